@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Picture.h"
+#include "engine/base/Math.h"
+
+namespace tide {
+
+/// The edges of a sprite that keep their size when it is stretched, in the sprite's own units.
+struct SpriteBorder {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A flat drawing kept as SVG, so that it can be turned into pixels at whatever size it is shown.
+///
+/// Its size in canvas units is the root element's `width` and `height`, or else its `viewBox`. A root
+/// attribute `data-slice="24"`, or `data-slice="left top right bottom"`, gives it nine-slice borders.
+/// Shapes, paths, strokes, gradients, opacity and transforms are drawn; text, `use`, clips and filters are
+/// not.
+class Sprite final : public Asset {
+public:
+    static constexpr std::string_view LABEL = "Icon";
+
+    /// Throws when the text is no SVG or states no size.
+    explicit Sprite(std::string svg);
+
+    static void Register(std::string name, std::string svg);
+    /// Registers every SVG file below `folder` by its stem. The files are read on first use.
+    static void RegisterFolder(const std::filesystem::path& folder);
+    /// Null, with a logged error, when there is none.
+    static Sprite* Get(std::string_view name) { return Assets::Get<Sprite>(name); }
+
+    [[nodiscard]] Vec2 GetSize() const { return _size; }
+    [[nodiscard]] const SpriteBorder& GetBorder() const { return _border; }
+    [[nodiscard]] bool HasBorder() const { return _border != SpriteBorder{}; }
+
+    /// Empty, with a logged error, when the drawing is faulty.
+    [[nodiscard]] Picture Rasterise(float pixelsPerUnit) const;
+
+private:
+    std::string _svg;
+    Vec2 _size;
+    SpriteBorder _border;
+};
+
+} // namespace tide
