@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/canvas/CanvasElement.h"
+
+namespace tide {
+
+/// Fades, locks or lets pointers through a node and everything below it. Nested groups add up.
+class CanvasGroup final : public CanvasElement {
+public:
+    float alpha = 1;
+    /// When false, controls still stop pointers but do not answer them.
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+} // namespace tide

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Guard.h"
+#include "engine/canvas/PointerEvent.h"
+
+#include <vector>
+
+namespace tide {
+
+/// Routes fingers and the mouse to the handlers on the canvases. It listens to the input from the moment the
+/// first canvas is enabled.
+class EventSystem {
+public:
+    /// How far a pointer moves before a drag begins, in reference pixels.
+    static constexpr float DRAG_THRESHOLD = 18;
+
+    /// The nodes whose graphics take pointers at a screen point, foremost first; only those at or below
+    /// `within`, if given.
+    [[nodiscard]] static std::vector<SceneNode*> RaycastAll(Vec2 screenPoint,
+                                                            const SceneNode* within = nullptr);
+    [[nodiscard]] static SceneNode* Raycast(Vec2 screenPoint);
+
+    /// The nearest node at or above `node` with an enabled handler of that kind.
+    template <class Handler> [[nodiscard]] static SceneNode* FindHandler(SceneNode* node) {
+        while (node && GetHandlers<Handler>(*node).empty()) {
+            node = node->GetParent();
+        }
+        return node;
+    }
+
+    /// Calls every enabled handler of that kind on the node, if there is one.
+    ///
+    ///     EventSystem::Send(&list, &IDragHandler::OnDrag, event);
+    template <class Handler>
+    static void Send(SceneNode* node, void (Handler::*method)(const PointerEvent&),
+                     const PointerEvent& event) {
+        if (!node) {
+            return;
+        }
+        for (Handler* handler : GetHandlers<Handler>(*node)) {
+            if (IsListening(handler)) {
+                Guard([&] { (handler->*method)(event); }, [node] { return node->GetPath(); });
+            }
+        }
+    }
+
+    // What the input feeds it.
+
+    static void ListenToInput();
+    static void Press(int pointerId, Vec2 position);
+    static void Move(int pointerId, Vec2 position);
+    static void Release(int pointerId, Vec2 position);
+
+private:
+    template <class Handler> static bool IsListening(const Handler* handler) {
+        return dynamic_cast<const Component&>(*handler).IsActiveAndEnabled();
+    }
+
+    template <class Handler> static std::vector<Handler*> GetHandlers(const SceneNode& node) {
+        std::vector<Handler*> handlers = node.GetComponents<Handler>();
+        std::erase_if(handlers, [](const Handler* handler) { return !IsListening(handler); });
+        return handlers;
+    }
+};
+
+} // namespace tide

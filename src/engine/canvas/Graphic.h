@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/canvas/CanvasElement.h"
+
+namespace tide {
+
+/// Something that a canvas draws and that pointers can hit. By itself it shows nothing: a bare `Graphic` is
+/// an invisible touch area. A node has at most one.
+class Graphic : public CanvasElement {
+public:
+    /// Whether pointers stop here.
+    bool raycastTarget = true;
+    /// How far beyond its rectangle it still takes pointers.
+    float touchMargin = 0;
+
+    [[nodiscard]] Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    /// A second colour, multiplied in, by which a control shows that it is pressed or locked.
+    void SetStateTint(Color tint) { _stateTint = tint; }
+    [[nodiscard]] Color GetDrawnColor() const { return _color * _stateTint; }
+
+    // What layouts give it if they can; negative for no wish. Call `MarkLayoutDirty` when either changes.
+
+    [[nodiscard]] virtual float GetPreferredWidth() const { return -1; }
+    /// At the width that the rectangle has now.
+    [[nodiscard]] virtual float GetPreferredHeight() const { return -1; }
+
+protected:
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnDisable() override { MarkLayoutDirty(); }
+
+private:
+    Color _color;
+    Color _stateTint;
+};
+
+} // namespace tide
