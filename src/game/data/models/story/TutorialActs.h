@@ -1,0 +1,238 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "game/data/models/ModelRef.h"
+#include "game/data/models/WindowType.h"
+#include "game/data/models/items/Ingredient.h"
+#include "game/data/models/story/StoryEnums.h"
+
+#include <string>
+
+namespace tide::models {
+
+/// Base of what a scripted tutorial can do.
+struct TutActBase : DesignModel {};
+
+/// Lets the player skip the step.
+struct TutActCanSkipCurrentStep : TutActBase {};
+
+/// Switches the game mode.
+struct TutActChangeGameMode : TutActBase {
+    int mode = 0;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Waits.
+struct TutActDelay : TutActBase {
+    float delay = 0; ///< Seconds.
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Takes the popup away.
+struct TutActHidePopup : TutActBase {};
+
+/// Pans to a named object.
+struct TutActMoveCamera : TutActBase {
+    float speed = 0;
+    std::string targetId;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Opens a window.
+struct TutActOpenWindow : TutActBase {
+    WindowType windowType{};
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Names a timeline. Nothing plays it.
+struct TutActPlayTimeline : TutActBase {
+    std::string timeline;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Waives or restores the price of skipping a craft.
+struct TutActSetCraftFreeSkip : TutActBase {
+    bool free = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Holds or releases the craft timers.
+struct TutActSetCraftTimer : TutActBase {
+    bool isFrozen = false;
+    int frozenTimer = 0; ///< Seconds left.
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Wakes enemies or puts them away.
+struct TutActSetEnemiesActive : TutActBase {
+    bool active = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Shows or hides the fader.
+struct TutActSetFader : TutActBase {
+    bool active = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Shows or hides the story's fader.
+struct TutActSetFaderForStory : TutActBase {
+    bool active = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Eases the game to a stop, or back to speed.
+struct TutActSetGamePause : TutActBase {
+    bool pause = false;
+    float time = 0; ///< Seconds.
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Shows or hides the HUD.
+struct TutActSetHudVisible : TutActBase {
+    bool visible = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Blocks or allows touches on the interface.
+struct TutActSetInteractable : TutActBase {
+    bool interactable = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Lights up a named object or a point of the screen.
+struct TutActSetObjectHighlight : TutActBase {
+    Vec2 offset{};
+    std::string objectId;
+    Vec2 screenPoint{};
+    bool visible = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Points at a named object or a point of the screen.
+struct TutActSetObjectPointer : TutActBase {
+    Vec2 offset{};
+    bool visible = false;
+    std::string objectId;
+    RotationType rotationType{};
+    bool waitClick = false;
+    Vec2 screenPoint{};
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Places the hero.
+struct TutActSetPlayerPosition : TutActBase {
+    Vec3 position{};
+    int rotation = 0; ///< Yaw in degrees.
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Starts or stops the rain.
+struct TutActSetRain : TutActBase {
+    bool isRain = false;
+    int rainDuration = 0;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Waives or restores the price of skipping research.
+struct TutActSetResearchFreeSkip : TutActBase {
+    bool free = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Holds or releases the research timer.
+struct TutActSetResearchTimer : TutActBase {
+    bool isFrozen = false;
+    int frozenTimer = 0; ///< Seconds left.
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Brings the shark back if it has strayed.
+struct TutActSetSharkPosition : TutActBase {
+    Vec3 position{};
+    int rotation = 0;         ///< Yaw in degrees.
+    float applyThreshold = 0; ///< Metres from the origin.
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Sets the shark on the raft.
+struct TutActSharkAttackRaft : TutActBase {};
+
+/// Plays a cutscene.
+struct TutActShowCutscene : TutActBase {
+    CutsceneName name{};
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Shows a tutor popup.
+struct TutActShowPopup : TutActBase {
+    ModelRef<TutorialStepModel> step;
+    std::string closeText;
+    bool fadeBg = false;
+    bool selfClose = false;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Sets a named piece of loot afloat.
+struct TutActSpawnLoot : TutActBase {
+    Ingredient ingredient;
+    Vec3 position{};
+    std::string objectId;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Waits for a scene.
+struct TutActWaitForChangeScene : TutActBase {
+    std::string scene;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Waits until no window is open.
+struct TutActWaitForCloseAll : TutActBase {};
+
+/// Waits until the hero holds enough of an item.
+struct TutActWaitForItem : TutActBase {
+    ModelRef<ItemModel> item;
+    int count = 0;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Waits for a window.
+struct TutActWaitForOpenWindow : TutActBase {
+    WindowType windowType{};
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Waits for the shark to bite.
+struct TutActWaitSharkAttack : TutActBase {};
+
+/// Waits for the shark to let go.
+struct TutActWaitSharkStopAttack : TutActBase {};
+
+} // namespace tide::models
