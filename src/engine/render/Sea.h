@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+
+#include <vector>
+
+namespace tide {
+
+/// Endless, faceted water at its node's height. What lies just below the surface shows through it.
+class Sea : public MeshRenderer {
+public:
+    Sea();
+
+    Color deepColor = Color::Hex(0x0E6BA8);
+    Color shallowColor = Color::Hex(0x2EC4C6);
+    Color foamColor = Color::Hex(0xF2FBFA);
+    float waveHeight = 0.09f; ///< Units above and below the water line.
+};
+
+/// Marks where something meets the sea: foam laps round the shape, and the water near it turns shallow.
+/// The shape lies in the node's x and z, and follows its position, yaw and scale.
+class FoamMark : public Rostered<FoamMark> {
+public:
+    struct Shape {
+        Vec2 size;                 ///< A rectangle about the node,
+        float radius = 0;          ///< grown by this much all round. With no size it is a disc.
+        std::vector<Vec2> shore{}; ///< In place of the rectangle: a closed water line.
+        float shallows = 1.5f;     ///< Units from the edge at which the water is deep again.
+    };
+
+    explicit FoamMark(Shape shape) : _shape(std::move(shape)) {}
+
+    [[nodiscard]] const Shape& GetShape() const { return _shape; }
+
+private:
+    Shape _shape;
+};
+
+} // namespace tide
