@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/models/DictionarySource.h"
 #include "game/data/models/ModelRef.h"
 
-#include <functional>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +10,7 @@
 
 namespace tide {
 
+struct BackendConfig;
 struct DataReport;
 
 template <class T> using ModelList = std::vector<const T*>;
@@ -21,13 +22,11 @@ using ModelMap = std::unordered_map<const Key*, Mapped, models::ById, models::By
 /// Lists are in the order of their dictionary unless they say otherwise.
 class DataEditor {
 public:
-    /// Gives the text of the dictionary of a class, or nothing when there is none.
-    using DictionarySource = std::function<std::string(const std::string& className)>;
-
     /// Fills the registry when the backend has its dictionaries. Call it before the backend starts.
     static void Init();
 
-    /// Fills the registry from the source. Whatever is wrong with the data is logged and skipped.
+    /// Fills the registry from the source. What cannot be read is logged and skipped. Models of an earlier
+    /// call are freed, so the game does this once.
     static void PrepareModelsAndData(const DictionarySource& source);
 
     /// Everything that is wrong with the data, and the assets and texts that it names.
@@ -118,6 +117,13 @@ public:
     /// By its `order`.
     static const models::LocationConfig* GetLocationAtIndex(int index);
     static const models::LocationConfig* GetScenarioIslandLocation(const models::IslandModel* island);
+};
+
+/// The entry to the game's design data.
+class Main {
+public:
+    /// Prepares the registry, then starts the backend that fills it.
+    static void Init(BackendConfig config);
 };
 
 } // namespace tide

@@ -14,7 +14,7 @@ struct DataPlace {
     [[nodiscard]] std::string ToString() const;
 };
 
-enum class DataFault { InvalidJson, WrongType, MissingId, DuplicateId, UnreadKey, DanglingReference };
+enum class DataFault { InvalidJson, WrongType, DuplicateId, MissingId, UnreadKey, DanglingReference };
 
 /// One thing that is wrong with the dictionaries.
 struct DataFinding {
@@ -22,6 +22,8 @@ struct DataFinding {
     DataPlace place;
     std::string message;
 
+    /// The game logs these findings. The others are left to the content check.
+    [[nodiscard]] bool LosesData() const;
     [[nodiscard]] std::string ToString() const;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "game/data/models/BexelRange.h"
 #include "game/data/models/DataReport.h"
+#include "game/data/models/Flags.h"
 #include "game/data/models/LocalizedText.h"
 #include "game/data/models/ModelRef.h"
 
@@ -35,9 +36,6 @@ class FieldReader {
 public:
     FieldReader(const nlohmann::json& object, DataPlace place, ReadingNotes& notes);
 
-    /// Reads the model's table of fields, and notes the keys that it has no use for.
-    void ReadModel(models::DesignModel& model);
-
     void Read(const char* key, int& field);
     void Read(const char* key, float& field);
     void Read(const char* key, bool& field);
@@ -58,7 +56,7 @@ public:
     template <class Enum>
     requires std::is_enum_v<Enum>
     void Read(const char* key, Enum& field) {
-        field = static_cast<Enum>(ReadEnum(key, detail::EnumeratorsOf<Enum>()));
+        field = static_cast<Enum>(ReadEnum(key, detail::EnumeratorsOf<Enum>(), FlagSet<Enum>));
     }
 
     template <class T> void Read(const char* key, ModelRef<T>& field) {
@@ -78,7 +76,7 @@ public:
     }
 
     template <std::derived_from<models::DesignModel> T> void Read(const char* key, std::vector<T>& nested) {
-        ReadObjects(key, [&nested](FieldReader& element) { element.ReadModel(nested.emplace_back()); });
+        ReadObjects(key, [&nested](FieldReader& element) { nested.emplace_back().ReadFields(element); });
     }
 
     using ObjectReader = std::function<void(FieldReader&)>;
@@ -93,6 +91,7 @@ public:
 
 private:
     using TypeTest = bool (*)(const nlohmann::json&);
+    using ElementVisitor = std::function<void(const nlohmann::json& element, std::string_view key)>;
 
     template <class T> void NoteReference(const char* key, const std::string& id) {
         const auto accepts = [](const models::DesignModel* model) {
@@ -103,9 +102,9 @@ private:
         }
     }
 
-    const nlohmann::json* Find(const char* key);
     const nlohmann::json* Find(const char* key, TypeTest fits, const char* expected);
-    int ReadEnum(const char* key, const std::vector<detail::Enumerator>& enumerators);
+    void ForEachElement(const char* key, TypeTest fits, const char* expected, const ElementVisitor& visit);
+    int ReadEnum(const char* key, const std::vector<detail::Enumerator>& enumerators, bool isFlagSet);
     void Descend(const nlohmann::json& object, std::string_view key, const ObjectReader& read);
     void NoteName(const char* key, const std::string& name, NameKind kind);
     [[nodiscard]] DataPlace PlaceOf(std::string_view key) const;
