@@ -50,9 +50,12 @@ public:
 private:
     friend class Container;
 
+    static Context* FindRootContext(const Scene& scene, ContextScope scope);
+
     void MeetDuringInjection(Container& parent);
     void Install(std::shared_ptr<Container> parent);
 
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;

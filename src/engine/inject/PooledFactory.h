@@ -38,7 +38,7 @@ struct PoolSettings {
     Ref<Template> source;
     int initialSize = 0;
     std::string instanceName{}; ///< Empty keeps the template's name.
-    Ref<SceneNode> folder{};    ///< Where instances are made and wait. Empty: the node of the pool's context.
+    Ref<SceneNode> folder{};    ///< Where instances are made and wait. Empty: below the pool's context.
 };
 
 /// Copies of one template that are used again and again. It grows by one whenever it runs out.
@@ -61,7 +61,7 @@ private:
 
     SceneNode& Grow();
     void Return(SceneNode& node);
-    [[nodiscard]] SceneNode* GetFolder() const;
+    SceneNode* GetFolder();
 
     PoolSettings _settings;
     Container& _container;

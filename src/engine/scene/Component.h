@@ -90,9 +90,9 @@ private:
     virtual void OnPhysicsStep();
 
     /// Runs whichever of create, enable and disable the node's and the component's switches call for.
-    void Refresh();
-    void Create();
-    void Disable();
+    void SyncLifeCycle();
+    void RunCreateCallback();
+    void RunDestroyCallback();
     void RunGuarded(void (Component::*callback)());
 
     SceneNode* _node = nullptr;
@@ -100,6 +100,7 @@ private:
     bool _isEnabled = true;
     bool _isConstructed = false;
     bool _isCreated = false;
+    bool _isCreating = false;
     bool _isRunning = false;
     bool _isBeingDestroyed = false;
     bool _hasRoutines = false;

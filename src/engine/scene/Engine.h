@@ -12,7 +12,7 @@ enum class FramePhase {
     Input,      ///< Touches, keys and pointer events are delivered.
     Loading,    ///< Asset requests are answered; then `OnStart`.
     Update,     ///< Then `OnUpdate`, and after that the routines.
-    Tweens,     ///<
+    Tweens,
     Animation,  ///< Then `OnLateUpdate` and `OnPhysicsStep`.
     Physics,    ///< Contacts are found and reported, once a frame; then scenes are loaded.
     Layout,     ///< The canvas settles. The frame is now ready to draw.

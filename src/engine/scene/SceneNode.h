@@ -50,7 +50,7 @@ public:
     SceneNode& SetLayerRecursively(int layer);
     /// The template whose root this node is; empty for any other node.
     [[nodiscard]] const std::string& GetTemplateName() const { return _templateName; }
-    /// Null while the node is being built and once it is destroyed.
+    /// Null once the node is destroyed.
     [[nodiscard]] Scene* GetScene() const;
 
     // Activity
@@ -165,7 +165,6 @@ private:
     friend class Component;
     friend class Container;
     friend class Context;
-    friend class Scene;
     friend class SceneGraph;
     friend class Template;
 
@@ -192,17 +191,18 @@ private:
 
     void Attach(std::unique_ptr<SceneNode> child);
     std::unique_ptr<SceneNode> Detach();
+    [[nodiscard]] bool CanMoveUnder(const SceneNode& parent) const;
     void SetDormant(bool dormant);
     void RefreshActivity();
     void UpdateActivityFlags(std::vector<Component*>& affected);
     void Notify(void (Component::*notice)());
     void NotifySubtree(void (Component::*notice)());
 
-    void DisableForDestruction();
     void RunDestroyCallbacks();
     void RetireSubtree();
 
     void InvalidatePose();
+    void SetWorldScale(Vec3 scale);
     void UpdatePose() const;
 
     std::string _name;
@@ -227,7 +227,7 @@ private:
 
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
-    bool _isDormant = false; ///< Being built, or waiting for its context to run.
+    std::uint8_t _dormancy = 0; ///< Counts the reasons to wait: being built, a context that has yet to run.
     bool _isBeingDestroyed = false;
 };
 

@@ -12,20 +12,17 @@ namespace tide {
 /// One loaded scene: a name and its root nodes.
 class Scene final : public Object {
 public:
-    explicit Scene(std::string name);
-    ~Scene() override;
+    Scene(std::string name, SceneNode& holder) : _name(std::move(name)), _holder(&holder) {}
 
     [[nodiscard]] const std::string& GetName() const { return _name; }
 
-    SceneNode& AddRoot(std::string name, Vec3 position = {});
+    SceneNode& AddRoot(std::string name, Vec3 position = {}) { return _holder->AddChild(std::move(name), position); }
     [[nodiscard]] std::vector<SceneNode*> GetRoots() const { return _holder->GetChildren(); }
 
     /// The hidden node above the roots. It is nobody's parent as far as `GetParent` and paths are concerned.
     [[nodiscard]] SceneNode& GetHolder() const { return *_holder; }
 
 private:
-    friend class SceneGraph;
-
     std::string _name;
     SceneNode* _holder;
 };

@@ -43,6 +43,8 @@ public:
     void Inspect(const std::function<void(SceneNode&)>& look) const;
 
 private:
+    void Fill(SceneNode& root) const;
+
     Builder _build;
 };
 

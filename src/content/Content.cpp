@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace tide {
+
+void RegisterContent() {}
+
+} // namespace tide

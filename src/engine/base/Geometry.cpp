@@ -1,0 +1,56 @@
+#include "engine/base/Geometry.h"
+
+#include <cmath>
+
+namespace tide {
+
+bool Rect::Contains(Vec2 point) const {
+    const Vec2 max = GetMax();
+    return point.x >= position.x && point.x < max.x && point.y >= position.y && point.y < max.y;
+}
+
+bool Rect::Overlaps(const Rect& other) const {
+    return !Intersection(other).IsEmpty();
+}
+
+Rect Rect::Intersection(const Rect& other) const {
+    const Vec2 min = glm::max(GetMin(), other.GetMin());
+    return FromCorners(min, glm::max(min, glm::min(GetMax(), other.GetMax())));
+}
+
+bool Bounds::Contains(Vec3 point) const {
+    return ClosestPoint(point) == point;
+}
+
+bool Bounds::Overlaps(const Bounds& other) const {
+    const Vec3 gap = glm::abs(center - other.center) - (size + other.size) * 0.5f;
+    return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
+}
+
+Vec3 Bounds::ClosestPoint(Vec3 point) const {
+    return glm::clamp(point, GetMin(), GetMax());
+}
+
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+    const auto reach = [&](int column) { return glm::abs(Vec3(matrix[column])) * size[column]; };
+    return {TransformPoint(matrix, center), reach(0) + reach(1) + reach(2)};
+}
+
+void Bounds::Encapsulate(Vec3 point) {
+    Encapsulate(Bounds{point, {}});
+}
+
+void Bounds::Encapsulate(const Bounds& other) {
+    *this = FromCorners(glm::min(GetMin(), other.GetMin()), glm::max(GetMax(), other.GetMax()));
+}
+
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+    const float approach = Dot(ray.direction, normal);
+    if (std::abs(approach) < 1e-6f) {
+        return std::nullopt;
+    }
+    const float distance = Dot(point - ray.origin, normal) / approach;
+    return distance >= 0 ? std::optional(distance) : std::nullopt;
+}
+
+} // namespace tide
