@@ -8,6 +8,10 @@ set(TIDEWRACK_COMMON_HEADERS
 
 function(tidewrack_add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
+        file(TOUCH ${sources})
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} PRIVATE ${TIDEWRACK_COMMON_HEADERS})
 endfunction()

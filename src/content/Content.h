@@ -2,7 +2,8 @@
 
 namespace tide {
 
-/// Names the layers and registers every scene, template and authored asset. Nothing is built until it is used.
+/// Names the layers and registers every scene, template and authored asset. Nothing is built until it is
+/// used.
 void RegisterContent();
 
 } // namespace tide

@@ -67,7 +67,8 @@ std::vector<std::string> NamesLabelled(const std::string& label) {
 } // namespace
 
 void Assets::Register(std::string name, Factory make, std::string label) {
-    if (!registry->entries.try_emplace(name, AssetRegistry::Entry{std::move(make), std::move(label)}).second) {
+    if (!registry->entries.try_emplace(name, AssetRegistry::Entry{std::move(make), std::move(label)})
+             .second) {
         Log::Error("Two assets are named \"{}\"", name);
     }
 }

@@ -53,7 +53,8 @@ std::shared_ptr<void> MakeOnce(Binding& binding, Container& container) {
 
 } // namespace
 
-Container::Container(std::shared_ptr<Container> parent, SceneNode* home) : _parent(std::move(parent)), _home(home) {}
+Container::Container(std::shared_ptr<Container> parent, SceneNode* home)
+    : _parent(std::move(parent)), _home(home) {}
 
 Container::~Container() {
     // A service goes before those it was given.

@@ -18,7 +18,8 @@ void Poolable::Dispose() {
     }
 }
 
-NodePool::NodePool(PoolSettings settings, Container& container) : _settings(std::move(settings)), _container(container) {}
+NodePool::NodePool(PoolSettings settings, Container& container)
+    : _settings(std::move(settings)), _container(container) {}
 
 void NodePool::Initialize() {
     while (_madeCount < _settings.initialSize) {
@@ -40,7 +41,8 @@ SceneNode& NodePool::Take() {
 
 void NodePool::Activate(SceneNode& node, Poolable* product) {
     if (!product) {
-        throw std::logic_error("The root of template \"" + node.GetTemplateName() + "\" lacks its pool's product");
+        throw std::logic_error("The root of template \"" + node.GetTemplateName() +
+                               "\" lacks its pool's product");
     }
     product->_pool = this;
     product->_pooledNode = node;
@@ -56,7 +58,8 @@ SceneNode& NodePool::Grow() {
         }
     };
     ++_madeCount;
-    return _settings.source->Instantiate({.parent = GetFolder(), .container = &_container, .prepare = prepare});
+    return _settings.source->Instantiate(
+        {.parent = GetFolder(), .container = &_container, .prepare = prepare});
 }
 
 void NodePool::Return(SceneNode& node) {

@@ -9,9 +9,9 @@ namespace tide {
 
 /// The parts of a frame, in order. The handlers of a phase run before the component callback named beside it.
 enum class FramePhase {
-    Input,      ///< Touches, keys and pointer events are delivered.
-    Loading,    ///< Asset requests are answered; then `OnStart`.
-    Update,     ///< Then `OnUpdate`, and after that the routines.
+    Input,   ///< Touches, keys and pointer events are delivered.
+    Loading, ///< Asset requests are answered; then `OnStart`.
+    Update,  ///< Then `OnUpdate`, and after that the routines.
     Tweens,
     Animation,  ///< Then `OnLateUpdate` and `OnPhysicsStep`.
     Physics,    ///< Contacts are found and reported, once a frame; then scenes are loaded.

@@ -37,10 +37,12 @@ void RoutineHandle::Stop() const {
     }
 }
 
-RunningRoutine::RunningRoutine(Routine routine, Component& owner) : _routine(std::move(routine)), _owner(owner) {}
+RunningRoutine::RunningRoutine(Routine routine, Component& owner)
+    : _routine(std::move(routine)), _owner(owner) {}
 
 bool RunningRoutine::IsDue() const {
-    return !IsDestroyed() && Time::GetFrameCount() > _waitFrame && Time::GetGameTime() + TOLERANCE_SECONDS >= _wakeTime;
+    return !IsDestroyed() && Time::GetFrameCount() > _waitFrame &&
+           Time::GetGameTime() + TOLERANCE_SECONDS >= _wakeTime;
 }
 
 bool RunningRoutine::BelongsTo(const Component& owner) const {
@@ -63,7 +65,8 @@ RoutineRunner& RoutineRunner::Get() {
 }
 
 RoutineHandle RoutineRunner::Start(Routine routine, Component& owner) {
-    RunningRoutine& running = *_routines.emplace_back(std::make_unique<RunningRoutine>(std::move(routine), owner));
+    RunningRoutine& running =
+        *_routines.emplace_back(std::make_unique<RunningRoutine>(std::move(routine), owner));
     running.Resume();
     return RoutineHandle(running);
 }

@@ -8,8 +8,9 @@
 
 namespace tide {
 
-/// The one tree of a run: a hidden world node, a hidden holder for each scene, and the scenes' roots below those.
-/// It carries out scene loads and keeps destroyed objects until the end of the frame. The game uses `Scenes`.
+/// The one tree of a run: a hidden world node, a hidden holder for each scene, and the scenes' roots below
+/// those. It carries out scene loads and keeps destroyed objects until the end of the frame. The game uses
+/// `Scenes`.
 class SceneGraph {
 public:
     struct LoadRequest {

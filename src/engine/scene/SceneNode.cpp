@@ -246,7 +246,8 @@ int SceneNode::GetSiblingIndex() const {
         return 0;
     }
     const auto& siblings = _parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneNode>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneNode>::get) -
+                            siblings.begin());
 }
 
 void SceneNode::SetSiblingIndex(int index) {

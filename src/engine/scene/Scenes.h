@@ -16,7 +16,9 @@ public:
 
     [[nodiscard]] const std::string& GetName() const { return _name; }
 
-    SceneNode& AddRoot(std::string name, Vec3 position = {}) { return _holder->AddChild(std::move(name), position); }
+    SceneNode& AddRoot(std::string name, Vec3 position = {}) {
+        return _holder->AddChild(std::move(name), position);
+    }
     [[nodiscard]] std::vector<SceneNode*> GetRoots() const { return _holder->GetChildren(); }
 
     /// The hidden node above the roots. It is nobody's parent as far as `GetParent` and paths are concerned.

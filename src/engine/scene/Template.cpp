@@ -9,7 +9,8 @@ namespace tide {
 namespace {
 
 Container* ChooseContainer(const Placement& placement, const SceneNode& root) {
-    Container* container = placement.container ? placement.container : Context::FindContainerFor(placement.parent);
+    Container* container =
+        placement.container ? placement.container : Context::FindContainerFor(placement.parent);
     if (!container && root.GetComponentInChildren<Context>(Search::IncludeInactive)) {
         return &Context::GetProjectContainer();
     }
@@ -19,11 +20,13 @@ Container* ChooseContainer(const Placement& placement, const SceneNode& root) {
 } // namespace
 
 void Template::Register(std::string name, Builder build) {
-    Assets::Register(std::move(name), [build = std::move(build)] { return std::make_unique<Template>(build); });
+    Assets::Register(std::move(name),
+                     [build = std::move(build)] { return std::make_unique<Template>(build); });
 }
 
 SceneNode& Template::Instantiate(const Placement& placement) const {
-    SceneNode& root = (placement.parent ? *placement.parent : Scenes::GetCurrent().GetHolder()).AddChild(GetName());
+    SceneNode& root =
+        (placement.parent ? *placement.parent : Scenes::GetCurrent().GetHolder()).AddChild(GetName());
     root.SetDormant(true);
     Fill(root);
     if (placement.prepare) {
