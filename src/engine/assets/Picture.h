@@ -16,8 +16,8 @@ public:
     Picture() = default;
     Picture(int width, int height, Color fill = Color::Clear());
 
-    /// Draws the SVG at `scale` times its own size, rounded up to whole pixels. Throws when it cannot.
-    static Picture FromSvg(std::string_view svg, float scale = 1);
+    /// Draws the SVG `width` pixels wide, or at its own size for 0. Throws when it cannot.
+    static Picture FromSvg(std::string_view svg, int width = 0);
     /// Throws when the file cannot be read.
     static Picture LoadPng(const std::filesystem::path& file);
     /// False, with a logged error, when the file cannot be written.

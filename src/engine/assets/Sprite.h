@@ -39,8 +39,8 @@ public:
     [[nodiscard]] const SpriteBorder& GetBorder() const { return _border; }
     [[nodiscard]] bool HasBorder() const { return _border != SpriteBorder{}; }
 
-    /// Empty, with a logged error, when the drawing is faulty.
-    [[nodiscard]] Picture Rasterise(float pixelsPerUnit) const;
+    /// The drawing `width` pixels wide. Empty, with a logged error, when it is faulty.
+    [[nodiscard]] Picture Rasterise(int width) const;
 
 private:
     std::string _svg;

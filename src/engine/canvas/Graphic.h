@@ -5,6 +5,8 @@
 
 namespace tide {
 
+class Painter;
+
 /// Something that a canvas draws and that pointers can hit. By itself it shows nothing: a bare `Graphic` is
 /// an invisible touch area. A node has at most one.
 class Graphic : public CanvasElement {
@@ -25,6 +27,9 @@ public:
     [[nodiscard]] virtual float GetPreferredWidth() const { return -1; }
     /// At the width that the rectangle has now.
     [[nodiscard]] virtual float GetPreferredHeight() const { return -1; }
+
+    /// Draws in the node's own space.
+    virtual void Paint(Painter& /*painter*/) const {}
 
 protected:
     void OnEnable() override { MarkLayoutDirty(); }
