@@ -16,10 +16,12 @@ enum class BackendErrorCode {
     None = 0,
     BadConfiguration = 1001,
     NoDictionaries = 1002,
-    NotInitialized = 1003,
     GameVersion = 1004, ///< This build is older than the game's data allows.
     UnreadableSave = 1005,
 };
+
+/// The code's name, or its number when it has none. (`EnumName` does not reach values as large as these.)
+std::string NameOf(BackendErrorCode code);
 
 /// The step of the client's start that met an error.
 enum class PreparationType { Storage, Auth };

@@ -15,4 +15,7 @@ std::string ReadFile(const std::filesystem::path& file);
 void ReplaceFile(const std::filesystem::path& file, std::string_view text,
                  const std::filesystem::path& backup = {});
 
+/// Renames the file to the first free "<name>.unreadable-<number>" beside it, and returns that path.
+std::filesystem::path SetFileAside(const std::filesystem::path& file);
+
 } // namespace tide

@@ -1,0 +1,47 @@
+#include "platform/Platform.h"
+
+#include "engine/base/RunLocal.h"
+#include "platform/storage/FileDescriptor.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include <fcntl.h>
+
+namespace tide {
+
+namespace {
+
+struct Device {
+    PlatformOptions options;
+    std::optional<FileDescriptor> lockedFolder;
+};
+
+RunLocal<Device> device;
+
+void ClaimFolder(const std::filesystem::path& folder) {
+    try {
+        std::filesystem::create_directories(folder);
+        device->lockedFolder.emplace(folder, O_RDONLY | O_DIRECTORY);
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error(
+            fmt::format("cannot use the data folder {}: {}", folder.string(), failure.code().message()));
+    }
+    if (!device->lockedFolder->TryLock()) {
+        throw std::runtime_error(fmt::format("the game is already running on {}", folder.string()));
+    }
+}
+
+} // namespace
+
+void Platform::SetUp(PlatformOptions options) {
+    if (!options.dataFolder.empty()) {
+        ClaimFolder(options.dataFolder);
+    }
+    device->options = std::move(options);
+}
+
+const PlatformOptions& Platform::GetOptions() { return device->options; }
+
+} // namespace tide

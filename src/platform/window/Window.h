@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "platform/window/GlSurface.h"
+
+#include <string>
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace tide {
+
+/// The game's window. It hands touches, the mouse and keys to `Input`, and its size to `Screen`.
+class Window final : public GlSurface {
+public:
+    Window(PixelSize size, bool isFullscreen);
+
+    /// Takes what the system has for us. Closing the window asks the engine to quit.
+    void PumpEvents();
+    /// Sleeps until there is an event, or for so long.
+    void WaitForEvents(int milliseconds);
+
+    /// Shows what was drawn.
+    void Present();
+
+    /// True while the window is minimised or the application is in the background.
+    [[nodiscard]] bool IsInBackground() const { return _isInBackground; }
+    /// Frames a second that the display shows, if `Present` waits for it; otherwise 0.
+    [[nodiscard]] int GetSyncedRate() const;
+
+    /// A message box, for what the player must know even without a terminal. Returns once it is dismissed.
+    void ShowError(const std::string& message);
+    static void OpenInBrowser(const std::string& address);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleMouse(const SDL_Event& event) const;
+    void ToggleFullscreen();
+    [[nodiscard]] Vec2 ToScreen(int windowX, int windowY) const;
+
+    bool _isInBackground = false;
+};
+
+} // namespace tide
