@@ -15,15 +15,25 @@ std::string GetLocaleName() {
 
 } // namespace
 
-std::string DeviceInfo::GetVersion() { return TIDEWRACK_VERSION; }
+std::string DeviceInfo::GetVersion() {
+    return TIDEWRACK_VERSION;
+}
 
-std::string DeviceInfo::GetIdentifier() { return Settings::GetString("application/identifier"); }
+std::string DeviceInfo::GetIdentifier() {
+    return Settings::GetString("application/identifier");
+}
 
-std::string DeviceInfo::GetProductName() { return Settings::GetString("application/productName"); }
+std::string DeviceInfo::GetProductName() {
+    return Settings::GetString("application/productName");
+}
 
-std::string DeviceInfo::GetInstallerName() { return Settings::GetString("application/installer"); }
+std::string DeviceInfo::GetInstallerName() {
+    return Settings::GetString("application/installer");
+}
 
-std::string DeviceInfo::GetInstallMode() { return GetInstallerName().empty() ? "DeveloperBuild" : "Store"; }
+std::string DeviceInfo::GetInstallMode() {
+    return GetInstallerName().empty() ? "DeveloperBuild" : "Store";
+}
 
 bool DeviceInfo::IsAndroid() {
 #ifdef __ANDROID__
@@ -33,7 +43,9 @@ bool DeviceInfo::IsAndroid() {
 #endif
 }
 
-bool DeviceInfo::IsEditor() { return Platform::GetOptions().isEditor; }
+bool DeviceInfo::IsEditor() {
+    return Platform::GetOptions().isEditor;
+}
 
 std::optional<std::string> DeviceInfo::GetLanguageCode() {
     const std::string name = GetLocaleName();

@@ -18,6 +18,8 @@ void Links::Open(const std::string& address) {
     onOpen->Invoke(address);
 }
 
-Event<const std::string&>& Links::OnOpen() { return *onOpen; }
+Event<const std::string&>& Links::OnOpen() {
+    return *onOpen;
+}
 
 } // namespace tide

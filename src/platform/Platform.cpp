@@ -42,6 +42,8 @@ void Platform::SetUp(PlatformOptions options) {
     device->options = std::move(options);
 }
 
-const PlatformOptions& Platform::GetOptions() { return device->options; }
+const PlatformOptions& Platform::GetOptions() {
+    return device->options;
+}
 
 } // namespace tide

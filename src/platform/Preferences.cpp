@@ -42,7 +42,8 @@ private:
                 Json::parse(ReadFile(_file)).get_to(_values);
             }
         } catch (const std::exception& failure) {
-            Log::Warning("{} cannot be read ({}); the default settings apply", _file.string(), failure.what());
+            Log::Warning("{} cannot be read ({}); the default settings apply", _file.string(),
+                         failure.what());
         }
     }
 

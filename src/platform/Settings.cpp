@@ -25,7 +25,9 @@ public:
     }
 
     /// Null when there is none.
-    [[nodiscard]] Json Get(std::string_view path) const { return _values.value("/" + std::string(path), Json()); }
+    [[nodiscard]] Json Get(std::string_view path) const {
+        return _values.value("/" + std::string(path), Json());
+    }
 
 private:
     Json _values = Json::object();

@@ -206,7 +206,8 @@ private:
     }
 
     Touch* FindFinger(std::int64_t id) {
-        const auto found = std::ranges::find(touches, id, [this](const Touch& touch) { return GetId(touch); });
+        const auto found =
+            std::ranges::find(touches, id, [this](const Touch& touch) { return GetId(touch); });
         return found == touches.end() ? nullptr : &*found;
     }
 
@@ -226,39 +227,73 @@ RunLocal<InputState> state;
 
 } // namespace
 
-Event<const Touch&>& Input::OnFingerDown() { return state->onFingerDown; }
+Event<const Touch&>& Input::OnFingerDown() {
+    return state->onFingerDown;
+}
 
-Event<const Touch&>& Input::OnFingerMove() { return state->onFingerMove; }
+Event<const Touch&>& Input::OnFingerMove() {
+    return state->onFingerMove;
+}
 
-Event<const Touch&>& Input::OnFingerUp() { return state->onFingerUp; }
+Event<const Touch&>& Input::OnFingerUp() {
+    return state->onFingerUp;
+}
 
-std::span<const Touch> Input::GetTouches() { return state->touches; }
+std::span<const Touch> Input::GetTouches() {
+    return state->touches;
+}
 
-Vec2 Input::GetMousePosition() { return state->mouse.position; }
+Vec2 Input::GetMousePosition() {
+    return state->mouse.position;
+}
 
-bool Input::IsMouseHeld() { return state->mouseButton.isHeld; }
+bool Input::IsMouseHeld() {
+    return state->mouseButton.isHeld;
+}
 
-bool Input::WasMousePressed() { return state->mouseButton.WasPressed(); }
+bool Input::WasMousePressed() {
+    return state->mouseButton.WasPressed();
+}
 
-bool Input::WasMouseReleased() { return state->mouseButton.WasReleased(); }
+bool Input::WasMouseReleased() {
+    return state->mouseButton.WasReleased();
+}
 
-Event<float>& Input::OnScroll() { return state->onScroll; }
+Event<float>& Input::OnScroll() {
+    return state->onScroll;
+}
 
-Event<const Touch&>& Input::OnPointerDown() { return state->onPointerDown; }
+Event<const Touch&>& Input::OnPointerDown() {
+    return state->onPointerDown;
+}
 
-Event<const Touch&>& Input::OnPointerMove() { return state->onPointerMove; }
+Event<const Touch&>& Input::OnPointerMove() {
+    return state->onPointerMove;
+}
 
-Event<const Touch&>& Input::OnPointerUp() { return state->onPointerUp; }
+Event<const Touch&>& Input::OnPointerUp() {
+    return state->onPointerUp;
+}
 
-bool Input::IsKeyHeld(Key key) { return state->GetKey(key).isHeld; }
+bool Input::IsKeyHeld(Key key) {
+    return state->GetKey(key).isHeld;
+}
 
-bool Input::WasKeyPressed(Key key) { return state->GetKey(key).WasPressed(); }
+bool Input::WasKeyPressed(Key key) {
+    return state->GetKey(key).WasPressed();
+}
 
-bool Input::WasKeyReleased(Key key) { return state->GetKey(key).WasReleased(); }
+bool Input::WasKeyReleased(Key key) {
+    return state->GetKey(key).WasReleased();
+}
 
-Event<Key, bool>& Input::OnKey() { return state->onKey; }
+Event<Key, bool>& Input::OnKey() {
+    return state->onKey;
+}
 
-Event<const std::string&>& Input::OnText() { return state->onText; }
+Event<const std::string&>& Input::OnText() {
+    return state->onText;
+}
 
 void Input::QueueFingerDown(std::int64_t id, Vec2 position) {
     state->queue.emplace_back(FingerChange{TouchPhase::Began, id, position});
@@ -272,16 +307,28 @@ void Input::QueueFingerUp(std::int64_t id, Vec2 position) {
     state->queue.emplace_back(FingerChange{TouchPhase::Ended, id, position});
 }
 
-void Input::QueueMouseMove(Vec2 position) { state->queue.emplace_back(MouseMove{position}); }
+void Input::QueueMouseMove(Vec2 position) {
+    state->queue.emplace_back(MouseMove{position});
+}
 
-void Input::QueueMouseButton(bool isDown, Vec2 position) { state->queue.emplace_back(MouseButton{isDown, position}); }
+void Input::QueueMouseButton(bool isDown, Vec2 position) {
+    state->queue.emplace_back(MouseButton{isDown, position});
+}
 
-void Input::QueueScroll(float notches) { state->queue.emplace_back(Scroll{notches}); }
+void Input::QueueScroll(float notches) {
+    state->queue.emplace_back(Scroll{notches});
+}
 
-void Input::QueueKey(Key key, bool isDown) { state->queue.emplace_back(KeyChange{key, isDown}); }
+void Input::QueueKey(Key key, bool isDown) {
+    state->queue.emplace_back(KeyChange{key, isDown});
+}
 
-void Input::QueueText(std::string text) { state->queue.emplace_back(TypedText{std::move(text)}); }
+void Input::QueueText(std::string text) {
+    state->queue.emplace_back(TypedText{std::move(text)});
+}
 
-void Input::QueueReleaseAll() { state->queue.emplace_back(ReleaseAll{}); }
+void Input::QueueReleaseAll() {
+    state->queue.emplace_back(ReleaseAll{});
+}
 
 } // namespace tide

@@ -27,10 +27,16 @@ void BackendLocalization::ChangeLanguage(const std::string& language) {
     manager->onChanged.Invoke(language);
 }
 
-Event<const std::string&>& BackendLocalization::OnLocalizationChanged() { return manager->onChanged; }
+Event<const std::string&>& BackendLocalization::OnLocalizationChanged() {
+    return manager->onChanged;
+}
 
-void BackendLocalization::SetLookUpHook(LookUpHook hook) { manager->lookUp = hook; }
+void BackendLocalization::SetLookUpHook(LookUpHook hook) {
+    manager->lookUp = hook;
+}
 
-void BackendLocalization::SetLanguageHook(LanguageHook hook) { manager->beforeLanguageChange = hook; }
+void BackendLocalization::SetLanguageHook(LanguageHook hook) {
+    manager->beforeLanguageChange = hook;
+}
 
 } // namespace tide

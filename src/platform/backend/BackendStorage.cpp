@@ -32,7 +32,8 @@ public:
 
     /// Never waits: while a slow disk is still busy with the last write, the next is put off.
     void WriteIfDue() {
-        const bool isBusy = _write.valid() && _write.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        const bool isBusy =
+            _write.valid() && _write.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         if (!isBusy) {
             FinishWrite();
             if (Time::GetRealTime() - _lastWriteTime >= WRITE_INTERVAL_SECONDS) {
@@ -56,9 +57,10 @@ public:
             _write.get();
         } catch (const std::exception& failure) {
             _isDirty = true;
-            Log::Error("The game could not be saved ({}). The last save is unharmed, and saving will be tried "
-                       "again.",
-                       failure.what());
+            Log::Error(
+                "The game could not be saved ({}). The last save is unharmed, and saving will be tried "
+                "again.",
+                failure.what());
         }
     }
 
@@ -101,6 +103,7 @@ public:
     }
 
     std::map<std::string, KeptObject, std::less<>> objects;
+    Event<const std::string&> onLoadFailed;
 
 private:
     void OnFrameEnd() {
@@ -127,7 +130,8 @@ RunLocal<Storage> storage;
 
 /// Without its design data the game would "repair" a good save into a bad one.
 bool LacksDictionaries() {
-    return std::ranges::count(Backend::GetActiveErrors(), BackendErrorCode::NoDictionaries, &BackendError::code) > 0;
+    return std::ranges::count(Backend::GetActiveErrors(), BackendErrorCode::NoDictionaries,
+                              &BackendError::code) > 0;
 }
 
 std::optional<SaveFile> FindSaveFile(const std::string& name) {
@@ -135,6 +139,19 @@ std::optional<SaveFile> FindSaveFile(const std::string& name) {
         return std::nullopt;
     }
     return SaveFile(Platform::GetDataFolder() / (name + ".save"));
+}
+
+void ReadAndKeep(const std::string& name, std::shared_ptr<SelfSaving> object, std::string_view defaultText) {
+    const std::optional<SaveFile> file = FindSaveFile(name);
+    const auto read = [&](std::string_view text) { object->FromText(text); };
+    const SaveFile::Outcome outcome = file ? file->Load(read) : SaveFile::Outcome::NeverSaved;
+    if (outcome == SaveFile::Outcome::NeverSaved) {
+        read(defaultText);
+    }
+    KeptObject& kept = storage->objects.try_emplace(name, std::move(object), file).first->second;
+    if (outcome == SaveFile::Outcome::LoadedBackup) {
+        kept.MarkDirty();
+    }
 }
 
 } // namespace
@@ -145,20 +162,18 @@ LoadResponse BackendStorage::Load(const std::string& name, std::shared_ptr<SelfS
         return {BackendErrorCode::NoDictionaries};
     }
     storage->Release(name);
-    const std::optional<SaveFile> file = FindSaveFile(name);
-    const auto read = [&](std::string_view text) { object->FromText(text); };
-    const SaveFile::Outcome outcome = file ? file->Load(read) : SaveFile::Outcome::NeverSaved;
-    if (outcome == SaveFile::Outcome::Failed) {
+    try {
+        ReadAndKeep(name, std::move(object), defaultText);
+        return {};
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        storage->onLoadFailed.Invoke(failure.what());
         return {BackendErrorCode::UnreadableSave};
     }
-    if (outcome == SaveFile::Outcome::NeverSaved) {
-        read(defaultText);
-    }
-    KeptObject& kept = storage->objects.try_emplace(name, std::move(object), file).first->second;
-    if (outcome == SaveFile::Outcome::LoadedBackup) {
-        kept.MarkDirty();
-    }
-    return {};
+}
+
+Event<const std::string&>& BackendStorage::OnLoadFailed() {
+    return storage->onLoadFailed;
 }
 
 bool BackendStorage::IsInitialized() {

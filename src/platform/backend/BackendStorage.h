@@ -39,6 +39,9 @@ public:
     static LoadResponse Load(const std::string& name, std::shared_ptr<SelfSaving> object,
                              std::string_view defaultText);
 
+    /// Raised with a message for the player when there is a save but no copy of it can be read.
+    static Event<const std::string&>& OnLoadFailed();
+
     /// True once an object has been loaded.
     [[nodiscard]] static bool IsInitialized();
 

@@ -41,27 +41,29 @@ SaveFile::Outcome SaveFile::Load(const Reader& read) const {
     if (IsMissing(_file) && IsMissing(_backup)) {
         return Outcome::NeverSaved;
     }
-    const auto problem = FindProblem(_file, read);
-    return problem ? FallBackOnBackup(read, *problem) : Outcome::Loaded;
+    if (const auto problem = FindProblem(_file, read)) {
+        FallBackOnBackup(read,
+                         fmt::format("The saved game {} cannot be read ({}).", _file.string(), *problem));
+        return Outcome::LoadedBackup;
+    }
+    return Outcome::Loaded;
 }
 
-SaveFile::Outcome SaveFile::FallBackOnBackup(const Reader& read, const std::string& problem) const {
+void SaveFile::FallBackOnBackup(const Reader& read, const std::string& problem) const {
     if (const auto backupProblem = FindProblem(_backup, read)) {
-        Log::Error("The saved game {} cannot be read ({}), nor can its backup {} ({}). Nothing was changed. "
-                   "Put a good copy in its place, or move both files away to start a new game.",
-                   _file.string(), problem, _backup.filename().string(), *backupProblem);
-        return Outcome::Failed;
+        throw std::runtime_error(
+            fmt::format("{} Nor can its backup {} ({}). Nothing was changed. Put a good copy "
+                        "in its place, or move both files away to start a new game.",
+                        problem, _backup.filename().string(), *backupProblem));
     }
     try {
-        const std::string kept = IsMissing(_file) ? "" : " It is kept as " + SetFileAside(_file).string() + ".";
-        Log::Warning("The saved game {} cannot be read ({}), so its backup was loaded.{}", _file.string(),
-                     problem, kept);
-        return Outcome::LoadedBackup;
+        const std::string kept =
+            IsMissing(_file) ? "" : " It is kept as " + SetFileAside(_file).string() + ".";
+        Log::Warning("{}{} Its backup was loaded.", problem, kept);
     } catch (const std::system_error& failure) {
-        Log::Error("The saved game {} cannot be read ({}) or set aside ({}). Move it away to play on from its "
-                   "backup.",
-                   _file.string(), problem, failure.code().message());
-        return Outcome::Failed;
+        throw std::runtime_error(
+            fmt::format("{} Nor can it be set aside ({}). Move it away to play on from its backup.", problem,
+                        failure.code().message()));
     }
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "platform/window/PixelSize.h"
+
 #include <memory>
 
 struct SDL_Window;
 
 namespace tide {
-
-struct PixelSize {
-    int width = 1280;
-    int height = 720;
-};
 
 /// Something to draw on, with an OpenGL ES 3.0 context that is current for as long as it lives.
 /// Whatever holds GL objects must go before it does.

@@ -11,8 +11,6 @@ namespace tide {
 
 namespace {
 
-constexpr PixelSize SMALLEST_WINDOW{320, 180};
-
 /// Named, since left to itself SDL would fall back on a driver that shows nothing.
 const char* ChooseVideoDrivers() {
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
@@ -83,7 +81,7 @@ Window::Window(PixelSize size, bool isFullscreen)
     // A finger is not also the mouse, nor the mouse a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetWindowMinimumSize(GetWindow(), SMALLEST_WINDOW.width, SMALLEST_WINDOW.height);
+    SDL_SetWindowMinimumSize(GetWindow(), SMALLEST_SCREEN.width, SMALLEST_SCREEN.height);
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -112,8 +110,13 @@ int Window::GetSyncedRate() const {
     return isKnown && SDL_GL_GetSwapInterval() != 0 ? mode.refresh_rate : 0;
 }
 
-void Window::ShowError(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(GetWindow()), message.c_str(), GetWindow());
+void Window::ShowError(std::string message) {
+    // The box does not wrap its text, so each sentence gets a line.
+    for (std::size_t stop = 0; (stop = message.find(". ", stop)) != std::string::npos;) {
+        message[++stop] = '\n';
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(GetWindow()), message.c_str(),
+                             GetWindow());
 }
 
 void Window::OpenInBrowser(const std::string& address) {

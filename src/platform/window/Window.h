@@ -29,7 +29,7 @@ public:
     [[nodiscard]] int GetSyncedRate() const;
 
     /// A message box, for what the player must know even without a terminal. Returns once it is dismissed.
-    void ShowError(const std::string& message);
+    void ShowError(std::string message);
     static void OpenInBrowser(const std::string& address);
 
 private:
