@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tide {
+
+/// Whether the hero may visit an island. The names of failures serve as text keys.
+enum class IslandStatus : int {
+    Success = 0,
+    NotEnoughIngredients = 1,
+    NotEnoughEnergy = 2,
+    NotEnoughRequiredItems = 3,
+    WrongLocation = 4,
+};
+
+} // namespace tide
