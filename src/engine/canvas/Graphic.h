@@ -20,6 +20,7 @@ public:
     void SetColor(Color color) { _color = color; }
     /// A second colour, multiplied in, by which a control shows that it is pressed or locked.
     void SetStateTint(Color tint) { _stateTint = tint; }
+    [[nodiscard]] Color GetStateTint() const { return _stateTint; }
     [[nodiscard]] Color GetDrawnColor() const { return _color * _stateTint; }
 
     // What layouts give it if they can; negative for no wish. Call `MarkLayoutDirty` when either changes.

@@ -10,6 +10,7 @@
 namespace tide {
 
 class Font;
+struct TextSetting;
 
 /// An edge and a shadow that keep a text readable over the world. Lengths are fractions of the font size.
 struct TextEffects {
@@ -76,6 +77,11 @@ private:
     /// The parsed text; `Arrange` also brings its layout up to date.
     Typeset& Parse() const;
     const Typeset& Arrange() const;
+    [[nodiscard]] TextSetting GetSetting() const;
+
+    /// The characters once more behind themselves, in one colour: an outline or a shadow.
+    void PaintBacking(Painter& painter, Vec2 offset, Color color) const;
+    void PaintFaces(Painter& painter) const;
 
     std::string _text;
     Font* _font = nullptr;

@@ -1,6 +1,6 @@
 #include "engine/scene/Engine.h"
 
-#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
@@ -12,6 +12,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Font.h"
 
 #include <array>
 
@@ -66,6 +67,8 @@ Engine::Engine(const EngineOptions& options) {
     Random::Seed(options.seed);
     Screen::SetSize(options.screenWidth, options.screenHeight);
     Assets::SetFolder(options.assetsFolder);
+    Sprite::RegisterFolder(options.assetsFolder / "icons");
+    Font::RegisterStandard();
     *state = {};
     Scheduler::Get();
     SceneGraph::Get();

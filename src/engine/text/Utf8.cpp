@@ -42,4 +42,14 @@ char32_t TakeCharacter(std::string_view& text) {
     return length == 0 ? first : REPLACEMENT_CHARACTER;
 }
 
+void AppendCharacter(std::string& text, char32_t character) {
+    const int followers = (character >= LOWEST_CHARACTER[2]) + (character >= LOWEST_CHARACTER[3]) +
+                          (character >= LOWEST_CHARACTER[4]);
+    const unsigned lengthBits = followers == 0 ? 0 : 0xFF80u >> followers;
+    text += static_cast<char>(lengthBits | character >> 6 * followers);
+    for (int left = followers - 1; left >= 0; --left) {
+        text += static_cast<char>(0x80 | (character >> 6 * left & 0x3F));
+    }
+}
+
 } // namespace tide

@@ -1,0 +1,16 @@
+// Colours and pictures have their alpha multiplied in.
+
+in vec2 vUv;
+in vec4 vColor;
+
+uniform sampler2D picture;
+
+out vec4 fragment;
+
+void main() {
+#ifdef TEXTURED
+    fragment = texture(picture, vUv) * vColor;
+#else
+    fragment = vColor;
+#endif
+}

@@ -1,0 +1,57 @@
+#include "engine/canvas/Spotlight.h"
+
+#include "engine/canvas/drawing/Painter.h"
+
+#include <cmath>
+
+namespace tide {
+
+namespace {
+
+constexpr int SEGMENTS = 48;
+constexpr int SOFT_RINGS = 6;
+/// The part of the oval's radius that is fully lit.
+constexpr float CORE = 0.6f;
+
+/// An oval line of one colour.
+struct Ring {
+    Vec2 radii;
+    Color color;
+};
+
+void FillBetween(Painter& painter, Vec2 center, const Ring& inner, const Ring& outer) {
+    const auto pointOn = [center](const Ring& ring, int segment) {
+        const float angle = 2 * PI * static_cast<float>(segment % SEGMENTS) / SEGMENTS;
+        return Painter::ShadedPoint{center + ring.radii * Vec2(std::cos(angle), std::sin(angle)), ring.color};
+    };
+    for (int segment = 0; segment < SEGMENTS; ++segment) {
+        painter.FillQuad({pointOn(inner, segment), pointOn(outer, segment), pointOn(outer, segment + 1),
+                          pointOn(inner, segment + 1)});
+    }
+}
+
+} // namespace
+
+void Spotlight::Paint(Painter& painter) const {
+    const Rect rect = GetRectTransform().GetRect();
+    const Color cover = GetDrawnColor();
+    if (!shape || !shape->GetNode().IsActiveInHierarchy()) {
+        painter.FillRect(rect, cover);
+        return;
+    }
+    const Vec2 center = Vec2(shape->GetNode().GetLocalPosition()) * shapeScale;
+    const Vec2 radii = shape->GetSize() * shapeScale * 0.5f;
+    const Color lit = cover.WithAlpha(cover.a * (1 - Clamp01(strength)));
+    painter.KeepWithin(rect);
+
+    Ring inner{{}, lit};
+    for (int step = 0; step <= SOFT_RINGS; ++step) {
+        const float t = static_cast<float>(step) / SOFT_RINGS;
+        const Ring outer{radii * Lerp(CORE, 1, t), Lerp(lit, cover, SmoothStep(0, 1, t))};
+        FillBetween(painter, center, std::exchange(inner, outer), outer);
+    }
+    const float reach = Distance(center, rect.GetCenter()) + Length(rect.size);
+    FillBetween(painter, center, inner, {radii + reach, cover});
+}
+
+} // namespace tide

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/assets/Picture.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace tide {
+
+class Font;
+class Sprite;
+
+/// Where a picture lies in the atlas.
+struct AtlasRegion {
+    int page = 0;
+    Rect uv;     ///< From the picture's bottom left corner. Pages run downward, so the height is negative.
+    Vec2 size;   ///< In pixels; zero when there is nothing to draw.
+    Vec2 offset; ///< For a glyph: pixels from the pen to the bottom left corner.
+    /// For a sprite with borders: the colour within them, if that is all one.
+    std::optional<Color> plainMiddle;
+};
+
+/// Pixels, with their alpha multiplied in, that are still to be copied into a page.
+struct AtlasUpload {
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    Picture picture;
+};
+
+/// Packs sprites and glyphs, at the sizes in which they are shown, into a few large pages.
+class Atlas {
+public:
+    static constexpr int PAGE_SIZE = 2048;
+    /// A white spot at the same place on every page, for plain shapes.
+    static constexpr Vec2 WHITE_UV{2.0f / PAGE_SIZE, 2.0f / PAGE_SIZE};
+
+    Atlas() { AddPage(); }
+
+    /// Regions stay valid until the next `Tidy`.
+    const AtlasRegion& GetSprite(const Sprite& sprite, float pixelsPerUnit, bool isGrey);
+    const AtlasRegion& GetGlyph(const Font& font, char32_t character, float sizePixels, float outlinePixels);
+
+    /// Starts afresh if sizes that are no longer shown may have piled up. Call it between frames.
+    void Tidy();
+
+    [[nodiscard]] int GetPageCount() const { return static_cast<int>(_pageHeights.size()); }
+    [[nodiscard]] std::vector<AtlasUpload> TakeUploads() { return std::exchange(_uploads, {}); }
+
+private:
+    struct Key {
+        ObjectHandle source;
+        char32_t character = 0;
+        int size = 0;
+        int variant = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    /// A row of pictures of about one height.
+    struct Shelf {
+        int page = 0;
+        int y = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    AtlasRegion Add(const Picture& picture);
+    Shelf& FindShelf(int width, int height);
+    void AddPage();
+
+    std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
+    std::vector<Shelf> _shelves;
+    std::vector<int> _pageHeights; ///< Taken by shelves.
+    std::vector<AtlasUpload> _uploads;
+    int _pageLimit = 1;
+    bool _isFresh = true;
+};
+
+} // namespace tide

@@ -1,0 +1,80 @@
+#include "engine/canvas/drawing/DrawList.h"
+
+#include "engine/base/Guard.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/drawing/Painter.h"
+
+namespace tide {
+
+namespace {
+
+/// A text may reach this many units out of its rectangle.
+constexpr float OVERHANG = 64;
+
+bool IsHidden(const CanvasItem& item) {
+    if (item.alpha <= 0 || !item.clip) {
+        return item.alpha <= 0;
+    }
+    const Rect area = item.graphic->GetRectTransform().GetWorldRect();
+    return item.clip->IsEmpty() ||
+           !item.clip->Overlaps(Rect::FromCorners(area.GetMin() - OVERHANG, area.GetMax() + OVERHANG));
+}
+
+} // namespace
+
+void DrawList::BuildScreen(Atlas& atlas) {
+    Clear();
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        if (canvas->IsOnScreen()) {
+            AddCanvas(*canvas, atlas);
+        }
+    }
+}
+
+void DrawList::BuildWorld(Atlas& atlas, LayerMask layers) {
+    Clear();
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        if (!canvas->IsOnScreen() && MaskHasLayer(layers, canvas->GetNode().GetLayer())) {
+            AddCanvas(*canvas, atlas);
+        }
+    }
+}
+
+void DrawList::AddPolygon(const CanvasSource& source, std::span<const CanvasVertex> corners) {
+    if (corners.size() < 3) {
+        return;
+    }
+    if (_batches.empty() || _batches.back().source != source) {
+        _batches.push_back({source, static_cast<std::uint32_t>(_indices.size())});
+    }
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    for (std::uint32_t corner = first + 2; corner < _vertices.size(); ++corner) {
+        _indices.insert(_indices.end(), {first, corner - 1, corner});
+        _batches.back().indexCount += 3;
+    }
+}
+
+int DrawList::GetOpenPage() const {
+    return _batches.empty() ? CanvasSource::NO_PAGE : _batches.back().source.page;
+}
+
+void DrawList::Clear() {
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+}
+
+void DrawList::AddCanvas(const Canvas& canvas, Atlas& atlas) {
+    std::vector<CanvasItem> items;
+    canvas.CollectItems(items);
+    Painter painter(*this, atlas, canvas);
+    for (const CanvasItem& item : items) {
+        if (!IsHidden(item)) {
+            Guard([&] { painter.Paint(item); }, [&] { return item.graphic->GetNode().GetPath(); });
+        }
+    }
+}
+
+} // namespace tide

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Layers.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tide {
+
+class Atlas;
+class Canvas;
+class RenderTexture;
+struct CanvasItem;
+
+struct CanvasVertex {
+    Vec3 position; ///< In the world, or in pixels for the screen.
+    Vec2 uv;
+    std::uint32_t color = 0; ///< With its alpha multiplied in.
+};
+
+/// What triangles are coloured from, besides their vertices. The default is nothing.
+struct CanvasSource {
+    static constexpr int NO_PAGE = -1;
+
+    int page = NO_PAGE;
+    RenderTexture* texture = nullptr;
+
+    bool operator==(const CanvasSource&) const = default;
+};
+
+/// A run of triangles for one draw call.
+struct CanvasBatch {
+    CanvasSource source;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// The triangles of the canvases, back to front, in as few batches as their order allows. Needs no GL.
+class DrawList {
+public:
+    // Each replaces what the list held.
+
+    void BuildScreen(Atlas& atlas);
+    void BuildWorld(Atlas& atlas, LayerMask layers);
+
+    /// `corners` go round a convex shape.
+    void AddPolygon(const CanvasSource& source, std::span<const CanvasVertex> corners);
+    /// The atlas page from which a plain shape can be drawn without starting a batch, if any.
+    [[nodiscard]] int GetOpenPage() const;
+
+    [[nodiscard]] const std::vector<CanvasVertex>& GetVertices() const { return _vertices; }
+    [[nodiscard]] const std::vector<std::uint32_t>& GetIndices() const { return _indices; }
+    [[nodiscard]] const std::vector<CanvasBatch>& GetBatches() const { return _batches; }
+
+private:
+    void Clear();
+    void AddCanvas(const Canvas& canvas, Atlas& atlas);
+
+    std::vector<CanvasVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<CanvasBatch> _batches;
+};
+
+} // namespace tide

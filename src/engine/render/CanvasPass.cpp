@@ -1,0 +1,69 @@
+#include "engine/render/CanvasPass.h"
+
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Screen.h"
+
+#include <cstddef>
+
+namespace tide {
+
+CanvasPass::CanvasPass()
+    : _geometry(sizeof(CanvasVertex), {{3, GL_FLOAT, offsetof(CanvasVertex, position)},
+                                       {2, GL_FLOAT, offsetof(CanvasVertex, uv)},
+                                       {4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, color)}}),
+      _plain("canvas"), _textured("canvas", "#define TEXTURED\n") {}
+
+void CanvasPass::DrawWorld(const Mat4& viewProjection, LayerMask layers) {
+    _list.BuildWorld(_atlas, layers);
+    Submit(viewProjection);
+}
+
+void CanvasPass::DrawScreen() {
+    _list.BuildScreen(_atlas);
+    Submit(ComposeMatrix({-1, -1, 0}, {}, Vec3(2.0f / Screen::GetSize(), 0)));
+    _atlas.Tidy();
+}
+
+void CanvasPass::Submit(const Mat4& toClipSpace) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (!_list.GetBatches().empty()) {
+        UploadPages();
+        _geometry.Upload(_list.GetVertices(), _list.GetIndices());
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const CanvasBatch& batch : _list.GetBatches()) {
+        if (Select(batch.source, toClipSpace)) {
+            _geometry.Draw(batch.firstIndex, batch.indexCount);
+        }
+    }
+    glDisable(GL_BLEND);
+}
+
+void CanvasPass::UploadPages() {
+    while (std::ssize(_pages) < _atlas.GetPageCount()) {
+        _pages.emplace_back(Atlas::PAGE_SIZE, Atlas::PAGE_SIZE);
+    }
+    for (const auto& [page, x, y, picture] : _atlas.TakeUploads()) {
+        _pages[page].Upload(x, y, picture.GetWidth(), picture.GetHeight(), picture.GetPixels().data());
+    }
+}
+
+bool CanvasPass::Select(const CanvasSource& source, const Mat4& toClipSpace) const {
+    const bool isPlain = source == CanvasSource{};
+    const gl::Program& program = isPlain ? _plain : _textured;
+    const bool isUndrawn = source.texture && source.texture->GetGlTexture() == 0;
+    if (isUndrawn || !program.Use()) {
+        return false;
+    }
+    program.Set("toClipSpace", toClipSpace);
+    if (!isPlain) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D,
+                      source.texture ? source.texture->GetGlTexture() : _pages[source.page].GetName());
+    }
+    return true;
+}
+
+} // namespace tide

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/canvas/drawing/Atlas.h"
+#include "engine/canvas/drawing/DrawList.h"
+#include "engine/render/gl/Gl.h"
+
+#include <deque>
+
+namespace tide {
+
+/// Draws the canvases into the bound framebuffer and viewport, over whatever is there and with no regard to
+/// depth. It leaves depth testing, culling and blending switched off.
+class CanvasPass {
+public:
+    CanvasPass();
+
+    /// The world canvases that stand on the layers.
+    void DrawWorld(const Mat4& viewProjection, LayerMask layers);
+    /// The screen canvases. Call it once a frame, last.
+    void DrawScreen();
+
+private:
+    void Submit(const Mat4& toClipSpace);
+    void UploadPages();
+    /// False when there is nothing to draw the source with.
+    [[nodiscard]] bool Select(const CanvasSource& source, const Mat4& toClipSpace) const;
+
+    Atlas _atlas;
+    DrawList _list;
+    std::deque<gl::Texture> _pages;
+    gl::Geometry _geometry;
+    gl::Program _plain;
+    gl::Program _textured;
+};
+
+} // namespace tide
