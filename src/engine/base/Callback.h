@@ -33,6 +33,8 @@ public:
 
     /// True when there is something to call and its owner is alive.
     explicit operator bool() const;
+    /// True when there was something to call, but its owner has been destroyed.
+    [[nodiscard]] bool IsOrphaned() const { return _body && !*this; }
     bool operator==(const AnyCallback& other) const;
 
     [[nodiscard]] CallbackBody* GetBody() const { return _body; }

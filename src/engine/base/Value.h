@@ -62,6 +62,8 @@ public:
 
     [[nodiscard]] bool IsEmpty() const;
     explicit operator bool() const { return !IsEmpty(); }
+    /// True when it was given nothing, as against an object that has since been destroyed.
+    [[nodiscard]] bool IsNull() const { return !_castable && !_shared; }
 
     /// The content as a `T`, or null. A `Castable` is also found as any of its bases and interfaces; anything
     /// else only as its own type. Ask for models as `As<const ItemModel>()`.

@@ -3,7 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Value.h"
 
-#include <string>
+#include <string_view>
 
 namespace tide {
 
@@ -18,7 +18,7 @@ public:
     static void LogError(const Value& sender, InventoryError code);
     static void LogError(const Value& sender, ProductionStatus status);
     static void LogError(const Value& sender, IslandStatus status);
-    static void LogError(const Value& sender, const std::string& key);
+    static void LogError(const Value& sender, std::string_view key);
 
     /// Using the item would change nothing.
     static void ConsumeWillHaveNoEffect(const Value& sender);

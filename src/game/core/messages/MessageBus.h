@@ -27,7 +27,8 @@ public:
     /// Does nothing for a token that is unknown or already removed.
     void Unsubscribe(const MessageToken& token);
 
-    /// Asks every filter before the first delivery. Throws when the message never had a sender.
+    /// Asks every filter before the first delivery; a filter must leave the subscriptions alone. Throws when
+    /// the message never had a sender.
     void Publish(const MessageBase& message);
 
     /// Returns at once; the message is published early in the next frame, and `published` called after it.

@@ -51,7 +51,8 @@ public:
 private:
     void Advance(Process& process, float dt) const;
     void Conclude(Process& process, PassResult& result);
-    void Remove(const Process& process);
+    /// Does nothing when a callback has already taken the process from that place.
+    void Remove(const Process& process, std::size_t index);
 
     std::vector<std::shared_ptr<Process>> _processList;
     ProcessFlag _pauseFlags = ProcessFlag::None;
