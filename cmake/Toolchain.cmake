@@ -12,8 +12,9 @@ add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -pipe)
 # Settings structures are filled with designated initialisers that name only what differs from the defaults.
 add_compile_options(-Wno-missing-field-initializers)
 
-# Vectors start at zero and quaternions at identity.
+# Vectors start at zero and quaternions at identity. This gives them copy constructors, but copies stay cheap.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+add_compile_options(-Wno-range-loop-construct)
 
 option(TIDEWRACK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(TIDEWRACK_SANITIZE)
