@@ -33,7 +33,8 @@ struct Rope {};
 struct Anchor {};
 
 struct Boat {
-    Boat(const Rope& line, Anchor* optional, std::shared_ptr<Journal> own) : rope(line), anchor(optional), log(std::move(own)) {}
+    Boat(const Rope& line, Anchor* optional, std::shared_ptr<Journal> own)
+        : rope(line), anchor(optional), log(std::move(own)) {}
     const Rope& rope;
     Anchor* anchor;
     std::shared_ptr<Journal> log;
@@ -98,14 +99,18 @@ TEST_F(Containers, AMissingBindingOrACycleNamesTheChain) {
     container.Bind<Boat>();
     container.Bind<Hen>();
     container.Bind<Egg>();
-    EXPECT_THAT([&] { container.Resolve<Boat>(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Rope, needed by Boat")));
-    EXPECT_THAT([&] { container.Resolve<Hen>(); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cycle of needs: Hen, needed by Egg, needed by Hen")));
+    EXPECT_THAT([&] { container.Resolve<Boat>(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Rope, needed by Boat")));
+    EXPECT_THAT([&] { container.Resolve<Hen>(); }, ThrowsMessage<std::runtime_error>(HasSubstr(
+                                                       "cycle of needs: Hen, needed by Egg, needed by Hen")));
 }
 
 TEST_F(Containers, EachScopeShadowsTheOneAboveAndInjectsBeforeCreation) {
-    Template::Register(Context::PROJECT_TEMPLATE, [](SceneNode& root) { AddContext(root, ContextScope::Project, BindWord("project")); });
-    Scenes::Register("Interface", [](Scene& scene) { AddContext(scene.AddRoot("Kept"), ContextScope::Kept, BindWord("kept")); });
+    Template::Register(Context::PROJECT_TEMPLATE,
+                       [](SceneNode& root) { AddContext(root, ContextScope::Project, BindWord("project")); });
+    Scenes::Register("Interface", [](Scene& scene) {
+        AddContext(scene.AddRoot("Kept"), ContextScope::Kept, BindWord("kept"));
+    });
     Scenes::Register("Sea", [](Scene& scene) {
         AddContext(scene.AddRoot("Context"), ContextScope::Scene, [](Container&) {});
         scene.AddRoot("Plain").AddComponent<Reader>();
@@ -135,7 +140,8 @@ TEST_F(Containers, ServicesAreBuiltThenInitialisedAndTheOldSceneIsDisposedFirst)
         Scenes::Load(name);
         RunFrames(3);
     }
-    EXPECT_EQ(journal->text, "A1.build A2.build A1.init A2.init A2.dispose A1.dispose B1.build B2.build B1.init B2.init ");
+    EXPECT_EQ(journal->text,
+              "A1.build A2.build A1.init A2.init A2.dispose A1.dispose B1.build B2.build B1.init B2.init ");
     EXPECT_EQ(Context::FindContainerFor(nullptr)->Resolve<Service<1>>().ticks, 2);
 }
 

@@ -123,7 +123,8 @@ TEST_F(LifeCycle, AnUnloadDisablesAllBeforeItDestroysAnyAndSparesKeptNodes) {
     Scenes::OnUnloaded().Add({this, [this](Scene& scene) { *journal += " unloaded " + scene.GetName(); }});
     Load("Two", [&](Scene& scene) { AddProbe(scene.AddRoot("c")); });
 
-    EXPECT_THAT(TakeJournal(), testing::EndsWith("a.disable b.disable a.destroy b.destroy unloaded One c.create c.enable"));
+    EXPECT_THAT(TakeJournal(),
+                testing::EndsWith("a.disable b.disable a.destroy b.destroy unloaded One c.create c.enable"));
     EXPECT_NE(Scenes::FindNode("keeper"), nullptr);
     EXPECT_EQ(Scenes::FindNode("a"), nullptr);
 }

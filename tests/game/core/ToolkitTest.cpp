@@ -32,7 +32,9 @@ class Toolkit : public EngineTest {
 protected:
     State& AddState(const char* name) { return root.AddChild(name).SetActive(false).AddComponent<State>(); }
 
-    template <class T> T& AddSwitchedOff() { return root.AddChild("Part").SetActive(false).AddComponent<T>(); }
+    template <class T> T& AddSwitchedOff() {
+        return root.AddChild("Part").SetActive(false).AddComponent<T>();
+    }
 
     SceneNode& root = SceneNode::Create("Root");
 };
@@ -77,7 +79,10 @@ TEST_F(Toolkit, ATimerEndsOnceAndRemovesOnlyItself) {
 }
 
 TEST_F(Toolkit, ACharacterFallsToTheGroundAndWalksByTheSumOfItsModifiers) {
-    SceneNode::Create("Ground").SetPosition({0, -0.5f, 0}).SetLocalScale({20, 1, 20}).AddComponent<BoxCollider>();
+    SceneNode::Create("Ground")
+        .SetPosition({0, -0.5f, 0})
+        .SetLocalScale({20, 1, 20})
+        .AddComponent<BoxCollider>();
     root.SetPosition({0, 3, 0}).SetActive(false);
     Container container;
     container.Bind<ProcessManager>();
@@ -157,7 +162,8 @@ TEST_F(Toolkit, InputReachesOnlyTheReceiverOfHighestPriority) {
     for (const int priority : {5, 10}) {
         auto& receiver = AddSwitchedOff<toolkit::InputReceiver>();
         receiver.priority = priority;
-        receiver.axisFloatResponses = {{steer, {this, [&, priority](float value) { heard.emplace_back(priority, value); }}}};
+        receiver.axisFloatResponses = {
+            {steer, {this, [&, priority](float value) { heard.emplace_back(priority, value); }}}};
         receiver.GetNode().SetActive(true);
     }
     Input::QueueKey(Key::D, true);
@@ -165,7 +171,8 @@ TEST_F(Toolkit, InputReachesOnlyTheReceiverOfHighestPriority) {
     EXPECT_THAT(heard, ElementsAre(std::pair(10, 1.0f), std::pair(5, 0.0f)));
 
     Assets::Author<toolkit::InputAction>("Jump");
-    root.GetComponentInChildren<toolkit::InputReceiver>()->actionResponses = {{Assets::Get<toolkit::InputAction>("Jump")}};
+    root.GetComponentInChildren<toolkit::InputReceiver>()->actionResponses = {
+        {Assets::Get<toolkit::InputAction>("Jump")}};
     RunFrames();
     ExpectError("Input action Jump has not been registered");
 }

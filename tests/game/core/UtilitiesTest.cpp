@@ -18,9 +18,9 @@ using testing::ElementsAre;
 using Utilities = EngineTest;
 
 TEST_F(Utilities, ADurationShowsItsLargestUnitAndTheNext) {
-    const std::pair<int, const char*> cases[] = {
-        {-5, "-5SS"},  {0, "0SS"},        {60, "1MM"},           {3599, "59MM 59SS"},
-        {3659, "1HH"}, {3660, "1HH 1MM"}, {86399, "23HH 59MM"}, {89999, "1DD"}, {90000, "1DD 1HH"}};
+    const std::pair<int, const char*> cases[] = {{-5, "-5SS"},         {0, "0SS"},     {60, "1MM"},
+                                                 {3599, "59MM 59SS"},  {3659, "1HH"},  {3660, "1HH 1MM"},
+                                                 {86399, "23HH 59MM"}, {89999, "1DD"}, {90000, "1DD 1HH"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(TimeFormatter::GetTimeString(seconds), text);
     }
@@ -44,7 +44,9 @@ TEST_F(Utilities, ACurveAnswersByEdgeAndGivesNothingPastItsLastBucket) {
 
 TEST_F(Utilities, LinesCrossARectangleInSideOrderAlsoThroughTheOrigin) {
     const Bounds square = Bounds::FromCorners({0, 0, 0}, {10, 10, 0});
-    const auto cross = [&](Vec3 p1, Vec3 p2) { return SimpleMath::FindRectAndLineIntersections(square, p1, p2); };
+    const auto cross = [&](Vec3 p1, Vec3 p2) {
+        return SimpleMath::FindRectAndLineIntersections(square, p1, p2);
+    };
     EXPECT_THAT(cross({1, 5, 3}, {9, 5, 0}), ElementsAre(Vec3(0, 5, 3), Vec3(10, 5, 3)));
     EXPECT_THAT(cross({4, 1, 0}, {4, 2, 0}), ElementsAre(Vec3(4, 10, 0), Vec3(4, 0, 0)));
     EXPECT_THAT(cross({2, 2, 0}, {4, 4, 0}), ElementsAre(Vec3(10, 10, 0), Vec3(0, 0, 0)));

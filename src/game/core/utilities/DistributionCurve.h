@@ -18,8 +18,8 @@ public:
         _maxEdge = std::max(_maxEdge, GetLastEdge());
     }
 
-    /// The value of the bucket that holds `target`, upper edge included; the default value past the last bucket.
-    /// Throws for a target outside 0 to the maximum edge.
+    /// The value of the bucket that holds `target`, upper edge included; the default value past the last
+    /// bucket. Throws for a target outside 0 to the maximum edge.
     T GetResult(float target, bool removeAfter = false) {
         if (_curve.empty()) {
             return T{};

@@ -13,7 +13,8 @@ bool Extensions::Approximately(Quat a, Quat b, float acceptableRange) {
 
 std::string StringExtensions::WithColour(std::string_view text, Color colour) {
     const auto toByte = [](float channel) { return std::clamp(RoundToInt(channel * 255), 0, 255); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", toByte(colour.r), toByte(colour.g), toByte(colour.b), text);
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", toByte(colour.r), toByte(colour.g),
+                       toByte(colour.b), text);
 }
 
 std::string SerializableVector2::ToString() const {

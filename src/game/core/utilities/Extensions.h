@@ -32,7 +32,9 @@ public:
     static Vec3 With(Vec3 vector, Maybe x, Maybe y = {}, Maybe z = {}) {
         return {x.value_or(vector.x), y.value_or(vector.y), z.value_or(vector.z)};
     }
-    static Vec2 With(Vec2 vector, Maybe x, Maybe y = {}) { return {x.value_or(vector.x), y.value_or(vector.y)}; }
+    static Vec2 With(Vec2 vector, Maybe x, Maybe y = {}) {
+        return {x.value_or(vector.x), y.value_or(vector.y)};
+    }
     static Vec2 ToVector2(Vec3 vector) { return {vector.x, vector.y}; }
 
     template <class Vector> static Vector ChangeX(Vector vector, float x) { return With(vector, x); }

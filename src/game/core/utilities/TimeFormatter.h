@@ -14,7 +14,9 @@ public:
 
     /// The largest unit and, unless it is zero, the next one: "1h 5m", "2d", "40s".
     static std::string GetTimeString(int totalSeconds);
-    static std::string GetTimeString(std::uint64_t totalSeconds) { return GetTimeString(static_cast<int>(totalSeconds)); }
+    static std::string GetTimeString(std::uint64_t totalSeconds) {
+        return GetTimeString(static_cast<int>(totalSeconds));
+    }
 };
 
 } // namespace tide

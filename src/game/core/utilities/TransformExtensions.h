@@ -9,7 +9,8 @@ namespace tide {
 
 /// Rebuilds a container of views from a list of data.
 ///
-///     TransformExtensions::Fill(*grid, slots, [&](const auto& slot) -> auto& { return _views->Create(slot); });
+///     TransformExtensions::Fill(*grid, slots, [&](const auto& slot) -> auto& { return _views->Create(slot);
+///     });
 class TransformExtensions {
 public:
     static void DestroyChildren(SceneNode& parent);
@@ -22,7 +23,8 @@ public:
 
     /// Puts the view that `factory` makes of `item` last in the container, with its pose reset. The factory
     /// returns a component by reference, or by a pointer that may be null. A null item gets no view.
-    template <class Item, class Factory> static void CreateAndAdd(SceneNode& container, const Item& item, Factory&& factory) {
+    template <class Item, class Factory>
+    static void CreateAndAdd(SceneNode& container, const Item& item, Factory&& factory) {
         if constexpr (std::is_pointer_v<Item> || requires { item.operator->(); }) {
             if (!item) {
                 return;
@@ -31,7 +33,8 @@ public:
         Add(container, factory(item));
     }
 
-    template <class Items, class Factory> static void Fill(SceneNode& container, const Items& items, Factory&& factory) {
+    template <class Items, class Factory>
+    static void Fill(SceneNode& container, const Items& items, Factory&& factory) {
         RemoveChildren(container);
         for (const auto& item : items) {
             CreateAndAdd(container, item, factory);

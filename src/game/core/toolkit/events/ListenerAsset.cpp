@@ -19,7 +19,8 @@ LayerMask MaskOf(const Ref<SceneNode>& node) {
 } // namespace
 
 bool CollisionListenerAsset::Filter(const CollisionEventArgs* args) const {
-    return args && Compare(detectorFilter, MaskOf(args->detector)) && Compare(otherFilter, MaskOf(args->other));
+    return args && Compare(detectorFilter, MaskOf(args->detector)) &&
+           Compare(otherFilter, MaskOf(args->other));
 }
 
 bool CollisionListenerAsset::Compare(LayerMask filterVal, LayerMask testVal) {
@@ -31,7 +32,8 @@ void IntersectionListenerAsset::OnEnable() {
 }
 
 void IntersectionListenerAsset::OnDisable() {
-    GlobalEvents::Collisions().IntersectionDetected.Remove({this, &IntersectionListenerAsset::OnIntersection});
+    GlobalEvents::Collisions().IntersectionDetected.Remove(
+        {this, &IntersectionListenerAsset::OnIntersection});
 }
 
 void IntersectionListenerAsset::OnIntersection(const std::shared_ptr<CollisionEventArgs>& args) {
@@ -41,7 +43,9 @@ void IntersectionListenerAsset::OnIntersection(const std::shared_ptr<CollisionEv
 }
 
 void DebrisStatusChangedListenerAsset::OnEnable() {
-    const auto passOn = [this](const DebrisStatusChanged& message) { Invoke(message.sender, message.content); };
+    const auto passOn = [this](const DebrisStatusChanged& message) {
+        Invoke(message.sender, message.content);
+    };
     const auto passes = [this](const DebrisStatusChanged& message) { return Filter(message.content.get()); };
     _token = MessageHub::Subscribe<DebrisStatusChanged>({this, passOn}, {this, passes});
 }

@@ -6,7 +6,8 @@ namespace tide::toolkit {
 
 namespace {
 
-template <class T> T Consume(std::map<const InputAsset*, InputValue<T>>& values, const InputAsset& asset, const char* kind) {
+template <class T>
+T Consume(std::map<const InputAsset*, InputValue<T>>& values, const InputAsset& asset, const char* kind) {
     const auto found = values.find(&asset);
     if (found == values.end()) {
         throw std::out_of_range(kind + asset.GetName() + " has not been registered");

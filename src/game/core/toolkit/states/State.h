@@ -41,7 +41,8 @@ struct StateTransition {
 };
 
 /// A state on a node of its own, which is active only while the state is current; so the conditions and
-/// behaviours on it run only then. Author the node inactive: nothing switches off a state that was never entered.
+/// behaviours on it run only then. Author the node inactive: nothing switches off a state that was never
+/// entered.
 class State : public Component, public IState {
 public:
     std::vector<StateTransition> transitions;
