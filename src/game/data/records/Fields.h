@@ -83,7 +83,8 @@ using FieldPointer = std::variant<bool*, int*, std::uint32_t*, std::uint64_t*, f
 /// Is shown the fields of a record one by one, each with its key in the save file.
 class FieldVisitor {
 public:
-    template <class T> void operator()(std::string_view key, T& field) { Visit(key, &field); }
+    template <class T>
+    requires(!std::is_enum_v<T>) void operator()(std::string_view key, T& field) { Visit(key, &field); }
 
     template <class Model> void operator()(std::string_view key, ModelReference<Model>& field) {
         Visit(key, &field._id);

@@ -56,6 +56,10 @@ public:
         return FindIndex(0, matches);
     }
 
+    template <class Predicate> [[nodiscard]] bool Any(Predicate matches) const {
+        return FindIndex(matches) >= 0;
+    }
+
     /// The first record that matches, or null.
     template <class Predicate> [[nodiscard]] Element Find(Predicate matches) const requires HOLDS_RECORDS {
         const int index = FindIndex(matches);
@@ -91,6 +95,25 @@ public:
         this->SetDirty();
         this->CheckRange(index, count, GetCount());
         _elements.erase(begin() + index, begin() + index + count);
+    }
+
+    /// From the last element to the first. Marks nothing when none matches.
+    template <class Predicate> void RemoveAll(Predicate matches) {
+        for (int index = GetCount() - 1; index >= 0; --index) {
+            if (matches(Unwrap((*this)[index]))) {
+                RemoveAt(index);
+            }
+        }
+    }
+
+    /// Drops records from the end, or appends new ones. Marks nothing when the count is already right.
+    void Resize(int count) requires HOLDS_RECORDS {
+        if (GetCount() > count) {
+            RemoveRange(count, GetCount() - count);
+        }
+        while (GetCount() < count) {
+            Add(T::Instantiate());
+        }
     }
 
     void Clear() {
