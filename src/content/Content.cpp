@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/sounds/Sounds.h"
+
 namespace tide {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterSounds();
+}
 
 } // namespace tide
