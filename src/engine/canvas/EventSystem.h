@@ -44,6 +44,9 @@ public:
         }
     }
 
+    /// Lets go of whatever the pointer has pressed, without a click. Its drag goes on.
+    static void CancelPress(int pointerId);
+
     // What the input feeds it.
 
     static void ListenToInput();

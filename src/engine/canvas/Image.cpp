@@ -30,7 +30,7 @@ HalfPlane GetFilledPart(const Rect& rect, ImageFill fill, float amount) {
 } // namespace
 
 void Image::SetSprite(Sprite* sprite) {
-    _sprite = sprite;
+    Change(_sprite, sprite);
 }
 
 void Image::SetSprite(std::string_view name) {
@@ -38,7 +38,15 @@ void Image::SetSprite(std::string_view name) {
 }
 
 void Image::SetOverrideSprite(Sprite* sprite) {
-    _overrideSprite = sprite;
+    Change(_overrideSprite, sprite);
+}
+
+void Image::Change(Sprite*& field, Sprite* sprite) {
+    const bool wasBlank = IsBlankIcon();
+    field = sprite;
+    if (IsBlankIcon() != wasBlank) {
+        MarkLayoutDirty();
+    }
 }
 
 void Image::SetFillAmount(float amount) {

@@ -43,9 +43,15 @@ public:
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
 
+    // An icon that has nothing to show takes no room.
+    [[nodiscard]] float GetPreferredWidth() const override { return IsBlankIcon() ? 0 : -1; }
+    [[nodiscard]] float GetPreferredHeight() const override { return GetPreferredWidth(); }
+
     void Paint(Painter& painter) const override;
 
 private:
+    [[nodiscard]] bool IsBlankIcon() const { return preserveAspect && !GetShownSprite() && !_texture; }
+    void Change(Sprite*& field, Sprite* sprite);
     [[nodiscard]] Rect GetShownRect() const;
     void PaintWhole(Painter& painter, const Rect& rect) const;
     void PaintPie(Painter& painter, const Rect& rect) const;

@@ -17,6 +17,8 @@ struct SizeWish {
 class Layout {
 public:
     static void MarkDirty(SceneNode& node);
+    /// For `RectTransform`: marks the node unless a layout is what resized it.
+    static void NoteResized(SceneNode& node);
     /// Settles the layout that the node is part of, and all below it, so that sizes are valid at once.
     static void RebuildNow(SceneNode& node);
     /// Settles everything that is marked.
@@ -34,8 +36,10 @@ public:
     LayoutElement& SetMinSize(Vec2 size) { return Change(_min, size); }
     [[nodiscard]] Vec2 GetPreferredSize() const { return _preferred; }
     LayoutElement& SetPreferredSize(Vec2 size) { return Change(_preferred, size); }
+    [[nodiscard]] Vec2 GetMaxSize() const { return _max; }
     /// Caps the preferred size: where a text starts to wrap, or a list to scroll.
     LayoutElement& SetMaxSize(Vec2 size) { return Change(_max, size); }
+    [[nodiscard]] Vec2 GetFlexibleSize() const { return _flexible; }
     LayoutElement& SetFlexibleSize(Vec2 shares) { return Change(_flexible, shares); }
 
     /// An ignored node is left to its anchors.
@@ -96,11 +100,15 @@ private:
 };
 
 /// A row, left to right, or a column, top to bottom. Short of room, children shrink toward their minimum.
+/// An empty child gets no gap.
 class LinearLayout final : public LayoutGroup {
 public:
     explicit LinearLayout(Axis2D direction) : _direction(direction) {}
 
+    [[nodiscard]] Axis2D GetDirection() const { return _direction; }
+
     float spacing = 0;
+
     /// Makes every child as tall as the row, or as wide as the column. Flexible children always are.
     bool stretchesChildren = false;
 

@@ -14,7 +14,7 @@ struct PointerEvent {
     Vec2 delta{}; ///< Since the last event.
     Vec2 pressPosition{};
 
-    Ref<SceneNode> hit{};     ///< The foremost graphic under the pointer.
+    Ref<SceneNode> hit{};     ///< The foremost graphic at the press, and then at the release.
     Ref<SceneNode> pressed{}; ///< Took the press, and will get the release.
     Ref<SceneNode> dragged{}; ///< Gets the drag events.
     bool isDragging = false;
@@ -23,8 +23,8 @@ struct PointerEvent {
 };
 
 // A component takes pointer events by deriving from these. Each goes to every enabled handler on the nearest
-// node, at or above the hit, that has one. They come in this order, but a release is: up, then click or drop,
-// then end drag.
+// node, at or above the hit, that has one. They come in this order, and a release is: up, click, drop,
+// end drag.
 
 struct IPointerDownHandler {
     virtual ~IPointerDownHandler() = default;

@@ -1,0 +1,148 @@
+#include "content/screens/kit/Kit.h"
+
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/controls/NumberField.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/controls/Toggle.h"
+
+namespace tide::kit {
+
+namespace {
+
+constexpr float FIELD_HEIGHT = 88;
+constexpr float KNOB_SIZE = 68;
+/// Over every window and popup.
+constexpr int DROPDOWN_ORDER = 30'000;
+/// Reaches past the edges of any screen.
+constexpr float BLOCKER_SIZE = 10'000;
+
+/// A control that looks lower than a finger needs.
+Widget TouchTall(Widget control, float height) {
+    return control.Height(height).Touchable().Edit<Graphic>(
+        [height](Graphic& area) { area.touchMargin = (TOUCH_SIZE - height) / 2; });
+}
+
+Widget Field(Widgets children) {
+    return TouchTall(Backed("ui_field", Row({.gap = 12, .padding = {24, 0}}, std::move(children))),
+                     FIELD_HEIGHT);
+}
+
+Button& BuildOptionRow(SceneNode& rows, const Dropdown::Option& option, bool isChosen) {
+    Widget icon = Icon("", 56).Edit<Image>([&option](Image& image) { image.SetSprite(option.image); });
+    const Widget row = Row({.gap = 12, .padding = {20, 0}},
+                           {option.image ? icon : icon.Hidden(), Readout(option.text, BODY.Left()).Wide()});
+    const Widget face = Backed(isChosen ? "ui_panel_selected" : "ui_panel", row);
+    return *Pressable(face).Height(TOUCH_SIZE).BuildUnder(rows).GetComponent<Button>();
+}
+
+Widget OptionList(Dropdown& dropdown) {
+    const Widget blocker = Widget("Blocker")
+                               .Size(BLOCKER_SIZE)
+                               .At({})
+                               .Touchable()
+                               .With<Button>()
+                               .OnClick({&dropdown, &Dropdown::Hide});
+    const Widget rows = Column({.gap = 6, .stretch = true}, {}).Bind(dropdown.rows);
+    const Widget backing =
+        Backed("ui_bubble", Stack({.padding = {10, 10, 10, 16}, .stretch = true}, {ScrollList(440, rows)}));
+    return Stack({.stretch = true}, {blocker, backing})
+        .Named("Options")
+        .Fill()
+        .Edit<RectTransform>(
+            [](RectTransform& rect) { rect.SetAnchors(anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT); })
+        .Raised(DROPDOWN_ORDER)
+        .Bind(dropdown.list)
+        .Hidden();
+}
+
+} // namespace
+
+Widget TabRow(Widgets tabs) {
+    return Row({.gap = 10}, std::move(tabs)).Named("Tabs").With<ToggleGroup>();
+}
+
+Widget Tab(std::string key, std::string icon, bool isOn) {
+    Widget label = Label(key, LIGHT.Sized(34));
+    const Insets padding{key.empty() ? 20.f : 30.f, 0, key.empty() ? 20.f : 30.f, 8};
+    return View<Toggle>([=](Toggle& toggle) {
+               const Widget selected = Art("ui_tab_selected").Named("Selected").Fill().Bind(toggle.onMark);
+               const Widget face =
+                   Backed("ui_tab", Row({.gap = 10, .padding = padding}, {selected, Icon(icon, 60), label}));
+               return Stack({.stretch = true}, {Widget(face).Named("Face").Bind(toggle.pressedBody)});
+           })
+        .Named("Tab")
+        .Touchable()
+        .Height(TOUCH_SIZE)
+        .MinWidth(TOUCH_SIZE)
+        .Edit<Toggle>([isOn](Toggle& toggle) { toggle.SetIsOnWithoutNotify(isOn); });
+}
+
+Widget Switch(bool isOn) {
+    const Widget looks = View<Toggle>([](Toggle& toggle) {
+        return Widget("Switch").Add({Art("ui_switch_off").Fill().Bind(toggle.offMark),
+                                     Art("ui_switch_on").Fill().Bind(toggle.onMark)});
+    });
+    return TouchTall(looks, 72).Named("Switch").Width(132).Edit<Toggle>(
+        [isOn](Toggle& toggle) { toggle.SetIsOnWithoutNotify(isOn); });
+}
+
+Widget SliderBar(float min, float max, float value) {
+    const Widget looks = View<Slider>([](Slider& slider) {
+        return Widget("Slider").Add({
+            Art("ui_bar_track").Fill({KNOB_SIZE / 2 - 6, 20}),
+            Widget("Track")
+                .Fill({KNOB_SIZE / 2, 24})
+                .Add({
+                    Art("ui_bar_fill", palette::SEA_SHALLOW).Named("Fill").Fill().Bind(slider.fill),
+                    Art("ui_knob")
+                        .Named("Handle")
+                        .Size(KNOB_SIZE)
+                        .At({})
+                        .Bind(slider.handle)
+                        .Bind(slider.pressedBody),
+                }),
+        });
+    });
+    return TouchTall(looks, 72).Width(380).Edit<Slider>([=](Slider& slider) {
+        slider.minValue = min;
+        slider.maxValue = max;
+        slider.SetValue(value);
+    });
+}
+
+Widget DropdownBox(std::vector<std::string> options) {
+    return View<Dropdown>([](Dropdown& dropdown) {
+               dropdown.buildRow = BuildOptionRow;
+               return Field({
+                                Icon("", 56).Bind(dropdown.captionImage).Hidden(),
+                                Readout("", BODY.Left()).Wide().Bind(dropdown.captionText),
+                                Icon("ui_arrow_down", 44).Named("Arrow"),
+                                OptionList(dropdown),
+                            })
+                   .Bind(dropdown.targetGraphic);
+           })
+        .Width(420)
+        .Edit<Dropdown>([options = std::move(options)](Dropdown& dropdown) {
+            for (const std::string& text : options) {
+                dropdown.AddOption({text});
+            }
+        });
+}
+
+Widget NumberBox(std::string text) {
+    return View<NumberField>([](NumberField& field) {
+               return Field({Readout().Wide().Bind(field.label)}).Bind(field.targetGraphic);
+           })
+        .Width(220)
+        .Edit<NumberField>([text = std::move(text)](NumberField& field) { field.SetText(text); });
+}
+
+Widget JoystickPad(float size) {
+    return Art("ui_joystick_base")
+        .Named("Pad")
+        .Size(size)
+        .Add({Art("ui_joystick_handle").Named("Handle").Size(size * 0.45f).At({})});
+}
+
+} // namespace tide::kit

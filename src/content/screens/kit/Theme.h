@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/models/Palette.h"
+#include "engine/text/TextAlign.h"
+
+namespace tide::kit {
+
+// Lengths are reference pixels.
+inline constexpr float TOUCH_SIZE = 96;
+inline constexpr float SLOT_SIZE = 128;
+inline constexpr float GAP = 16;
+inline constexpr float SCREEN_MARGIN = 24;
+
+inline constexpr Color FADED_INK = Color::Hex(0x7A5C3E);
+inline constexpr Color WARNING_RED = Color::Hex(0xC93A26);
+
+/// The colour of a button: coral for the one main action, teal for the rest, green for rewards, gold for
+/// prices.
+enum class Tone { Primary, Secondary, Positive, Gold, Wood };
+
+/// How a text is set.
+struct TextStyle {
+    float size = 36;
+    Color color = palette::INK;
+    bool isOutlined = false;
+    TextAlign align = TextAlign::Center;
+
+    [[nodiscard]] constexpr TextStyle Sized(float newSize) const {
+        return {newSize, color, isOutlined, align};
+    }
+    [[nodiscard]] constexpr TextStyle Colored(Color newColor) const {
+        return {size, newColor, isOutlined, align};
+    }
+    [[nodiscard]] constexpr TextStyle Left() const { return {size, color, isOutlined, TextAlign::Left}; }
+    [[nodiscard]] constexpr TextStyle Right() const { return {size, color, isOutlined, TextAlign::Right}; }
+};
+
+// On sand.
+inline constexpr TextStyle BODY{};
+inline constexpr TextStyle HEADING{.size = 44, .color = palette::TEAL};
+inline constexpr TextStyle NOTE{.size = 28, .color = FADED_INK};
+// On anything else: the world, a button, an icon.
+inline constexpr TextStyle LIGHT{.color = Color::White(), .isOutlined = true};
+inline constexpr TextStyle LIGHT_SMALL = LIGHT.Sized(28);
+inline constexpr TextStyle TITLE = LIGHT.Sized(50);
+
+} // namespace tide::kit

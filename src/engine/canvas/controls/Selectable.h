@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/PointerEvent.h"
+
+namespace tide {
+
+class Graphic;
+
+/// The base of the controls: it can be locked, and it shows when it is held.
+class Selectable : public CanvasElement, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    /// Takes the two tints.
+    Ref<Graphic> targetGraphic;
+    Color pressedTint = Color::Hex(0xE0E0E0);
+    Color lockedTint = Color::White();
+    /// Shrinks while the control is held, and springs back.
+    Ref<SceneNode> pressedBody;
+
+    /// The control's own switch.
+    [[nodiscard]] bool IsInteractable() const { return _isInteractable; }
+    virtual void SetInteractable(bool isInteractable);
+    /// Enabled, interactable, and in no locked group.
+    [[nodiscard]] bool AcceptsInput() const;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetPressed(bool isPressed);
+    void ShowTint();
+    Routine AnimateBody();
+
+    bool _isInteractable = true;
+    bool _isPressed = false;
+    RoutineHandle _animation;
+};
+
+} // namespace tide
