@@ -25,7 +25,7 @@ public:
     explicit Animator(std::string_view controllerName);
     ~Animator() override;
 
-    [[nodiscard]] AnimatorController* GetController() const { return _controller.Get(); }
+    [[nodiscard]] AnimatorController* GetController() const;
     /// Starts over, unless it has that controller already. Not for a state behaviour to call.
     void SetController(AnimatorController* controller);
 
@@ -69,6 +69,7 @@ private:
     void Wake();
     /// Returns whether there is more to do in the next frame.
     bool Advance(float seconds);
+    void RunLayers(float seconds);
     void BindJoints();
     void ShowPose();
     void ReturnToRest();

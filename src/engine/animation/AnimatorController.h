@@ -95,6 +95,7 @@ private:
 
     int _fromIndex = -1;
     int _toIndex = -1;
+    std::vector<int> _triggers;
 };
 
 /// A state machine that starts in its first state and tries its transitions in the order they were added. By
@@ -111,7 +112,6 @@ public:
     AnimatorState& AddAction(const std::string& trigger, AnimationClip clip, std::string then);
 
 private:
-    friend class Animator;
     friend class AnimatorController;
     friend class LayerPlayer;
 
@@ -155,10 +155,12 @@ private:
     /// Turns names into indices, once, and logs those that name nothing.
     void Resolve();
     void Resolve(AnimatorState& state);
-    void Resolve(AnimatorTransition& transition, const AnimatorLayer& layer) const;
+    /// Returns whether the transition is sound.
+    bool Resolve(AnimatorTransition& transition, const AnimatorLayer& layer) const;
     [[nodiscard]] int RequireParameter(const std::string& name) const;
     [[nodiscard]] int RequireState(const std::string& name, const AnimatorLayer& layer) const;
     [[nodiscard]] int FindParameter(AnimatorKey key) const;
+    [[nodiscard]] int FindLayer(std::string_view name) const;
     int GetSlotIndex(const Slot& slot);
 
     std::vector<AnimatorParameter> _parameters;

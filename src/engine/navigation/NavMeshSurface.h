@@ -10,6 +10,7 @@
 namespace tide {
 
 class TiledNavMesh;
+struct TileGeometry;
 
 /// The navigation mesh of one agent type in a scene, baked from the solid colliders around its node when it
 /// starts. Triggers, characters and the colliders on a `NavMeshObstacle`'s node are left out.
@@ -32,7 +33,6 @@ public:
     ~NavMeshSurface() override;
 
 private:
-    friend class NavMesh;
     friend class NavigationWorld;
 
     void OnEnable() override;
@@ -41,6 +41,7 @@ private:
 
     /// Up to date; null when the agent type is unknown.
     TiledNavMesh* GetMesh();
+    [[nodiscard]] TileGeometry Gather(const Bounds& bounds) const;
 
     std::unique_ptr<TiledNavMesh> _mesh;
 };

@@ -33,7 +33,7 @@ public:
     /// Replaces the callback that runs at the end.
     Tween OnComplete(const Callback<>& callback) const;
 
-    [[nodiscard]] bool IsActive() const { return static_cast<bool>(_playback); }
+    [[nodiscard]] bool IsActive() const;
 
     /// Stops where it is. A killed tween never completes.
     void Kill() const;
