@@ -1,0 +1,119 @@
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/DataReport.h"
+#include "game/data/models/GameConfig.h"
+#include "game/data/models/hero/HeroConfig.h"
+#include "game/data/models/items/ItemActions.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/world/ItemsLoot.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "platform/Localization.h"
+#include "platform/backend/Backend.h"
+#include "support/EngineTest.h"
+
+namespace tide {
+namespace {
+
+using namespace models;
+
+template <class Action> const Action* ActionOf(const ItemModel& item) {
+    for (const ItemAction* action : item.actions) {
+        if (const auto* found = dynamic_cast<const Action*>(action)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The game's own dictionaries, loaded as start-up loads them.
+class GameDataTest : public EngineTest {
+protected:
+    GameDataTest() {
+        Main::Init({.gameId = "test", .publicKey = "test", .onReady = {}});
+        RunFrames();
+    }
+};
+
+TEST_F(GameDataTest, IsSoundAndTranslated) {
+    ASSERT_TRUE(DataEditor::GetGameConfig() && DataEditor::GetPlayerConfig() &&
+                DataEditor::GetStartLocation());
+    for (const DataFinding& finding : DataEditor::GetReport().findings) {
+        ADD_FAILURE() << finding.ToString();
+    }
+    for (const NameUse& use : DataEditor::GetReport().names) {
+        const std::string term = use.name.find('/') == std::string::npos ? "Assets/" + use.name : use.name;
+        for (const char* language : {"en", "es"}) {
+            EXPECT_TRUE(use.kind != NameKind::Text || Localization::GetTable(language).contains(term))
+                << language << " lacks " << term;
+        }
+    }
+}
+
+TEST_F(GameDataTest, HoldsWhatTheCodeNamesById) {
+    for (const char* id : {"134", "742", "446", "428", "1692", "4", "233", "234", "311"}) {
+        EXPECT_TRUE(DataEditor::GetModelByBexelId<ItemModel>(id)) << id;
+    }
+    for (const char* id : {"184", "293", "3316", "3572"}) {
+        EXPECT_TRUE(DataEditor::GetModelByBexelId<ConstructionModel>(id)) << id;
+    }
+    EXPECT_TRUE(DataEditor::GetModelByBexelId<RecipeModel>("617"));
+    EXPECT_FALSE(DataEditor::GetModelByBexelId("0"));
+    EXPECT_EQ(DataEditor::GetGameConfig()->startConfig.resources.at(0).item.GetId(), "134");
+    EXPECT_EQ(DataEditor::GetGameConfig()->heroStats->allStats.size(), 16u);
+}
+
+TEST_F(GameDataTest, EveryRecipeCanBeLearnedAndMade) {
+    std::set<const RecipeModel*> researchable;
+    for (const ResearchModel* research : DataEditor::GetResearchModels()) {
+        researchable.insert(research->recipe);
+    }
+    for (const RecipeModel* recipe : DataEditor::GetRecipeModels()) {
+        SCOPED_TRACE(recipe->displayName);
+        EXPECT_TRUE(recipe->available || researchable.contains(recipe) ||
+                    recipe->type == RecipeType::Special);
+        for (const Ingredient& ingredient : recipe->ingredients) {
+            EXPECT_FALSE(ActionOf<ItemActionDurability>(*ingredient.item));
+        }
+        if (recipe->construction) {
+            EXPECT_TRUE(ActionOf<ItemActionProduction>(*recipe->construction));
+            EXPECT_FALSE(ActionOf<ItemActionDurability>(*recipe->item));
+            EXPECT_TRUE(recipe->craftPoints > 0 && recipe->amount > 0 && recipe->duration > 0);
+        }
+    }
+}
+
+TEST_F(GameDataTest, EveryConstructionHasAFamilyAndARepairPrice) {
+    for (const ConstructionModel* construction : DataEditor::GetConstructionModels()) {
+        SCOPED_TRACE(construction->assetName);
+        const auto& grades = DataEditor::GetAllConstructionGrades(construction);
+        EXPECT_EQ(grades.at(construction->level - 1), construction);
+        EXPECT_TRUE(DataEditor::FindFirstRecipeForItem(construction));
+    }
+}
+
+TEST_F(GameDataTest, EverythingThatIsNeededComesFromSomewhere) {
+    std::set<const ItemModel*> obtainable;
+    for (const ItemsLoot* table : DataEditor::GetItemsLoots()) {
+        for (const Loot& loot : table->loot) {
+            obtainable.insert(loot.item);
+        }
+    }
+    const auto isObtainable = [&](const Ingredient& needed) { return obtainable.contains(needed.item); };
+    for (std::size_t known = 0; known != obtainable.size();) {
+        known = obtainable.size();
+        for (const RecipeModel* recipe : DataEditor::GetRecipeModels()) {
+            if (std::ranges::all_of(recipe->ingredients, isObtainable)) {
+                obtainable.insert(recipe->item);
+            }
+        }
+    }
+    for (const RecipeModel* recipe : DataEditor::GetRecipeModels()) {
+        EXPECT_TRUE(obtainable.contains(recipe->item)) << recipe->displayName;
+    }
+    for (const ItemModel* item : DataEditor::GetItemModels()) {
+        EXPECT_TRUE(!ActionOf<ItemActionResearch>(*item) || obtainable.contains(item)) << item->assetName;
+    }
+}
+
+} // namespace
+} // namespace tide
