@@ -153,6 +153,9 @@ public:
 private:
     Part Begin() { return {*this, _faces.size()}; }
     void AddFace(std::vector<Vec3> corners, Color color);
+    void AddSplitQuad(std::array<Vec3, 4> corners, Color color);
+    /// As `Lathe`, but in triangles: each ring is turned half a side from the last.
+    Part Facets(const std::vector<Vec2>& profile, Color color, int sides);
 
     std::vector<Face> _faces;
     RandomGenerator _random;

@@ -12,8 +12,6 @@
 
 namespace tide {
 
-class RenderTexture;
-
 /// How a surface is drawn. All of them multiply the mesh's colours by "tintColor".
 enum class Shader {
     Lit,      ///< Opaque, in sun and shadow; greyed by "_GrayscaleAmount".
@@ -22,7 +20,6 @@ enum class Shader {
     Unlit,    ///< See-through and two-sided, with no shading: markers, zones, beams.
     Tiles,    ///< Grid lines over a flat mesh one unit square, as many cells as the "baseTexture" scale.
     Water,    ///< For a `Sea`; glints as brightly as "_LightIntensity".
-    Fader,    ///< For a canvas image: "tintColor", cut away by the main texture's alpha times "_Strength".
 };
 
 /// The names of the properties that the shaders read.
@@ -33,7 +30,6 @@ inline constexpr std::string_view OUTLINE_COLOR = "outlineColor";
 inline constexpr std::string_view OUTLINE_WIDTH = "outlineWidth";
 inline constexpr std::string_view BASE_TEXTURE = "baseTexture";
 inline constexpr std::string_view LIGHT_INTENSITY = "_LightIntensity";
-inline constexpr std::string_view STRENGTH = "_Strength";
 } // namespace property
 
 /// A shader and the values of its named properties. Meshes that share one material are drawn together.
@@ -59,8 +55,6 @@ public:
     Material& SetFloat(std::string_view name, float value);
     Material& SetColor(std::string_view name, Color value);
     Material& SetTextureScale(std::string_view name, Vec2 scale);
-
-    std::shared_ptr<RenderTexture> mainTexture;
 
 private:
     template <class T> T Read(std::string_view name, T fallback) const;

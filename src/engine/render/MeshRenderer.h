@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Roster.h"
+#include "engine/render/Stillness.h"
 
 #include <memory>
 
@@ -33,18 +34,11 @@ public:
 private:
     friend class MeshBatcher;
 
-    /// What the batcher last saw of this renderer.
-    struct Sighting {
-        std::uint64_t stamp = 0; ///< Unique to one mesh in one pose; 0 asks for a fresh look.
-        std::uint32_t poseVersion = 0;
-        int framesUntilSettled = 0;
-        Bounds bounds;
-    };
-
     std::shared_ptr<const Mesh> _mesh;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
-    Sighting _sighting;
+    Stillness _stillness;
+    Bounds _seenBounds; ///< As the batcher last saw them.
 };
 
 } // namespace tide

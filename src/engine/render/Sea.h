@@ -11,6 +11,9 @@ class Sea : public MeshRenderer {
 public:
     Sea();
 
+    /// The first enabled sea, or null.
+    [[nodiscard]] static const Sea* Find();
+
     Color deepColor = Color::Hex(0x0E6BA8);
     Color shallowColor = Color::Hex(0x2EC4C6);
     Color foamColor = Color::Hex(0xF2FBFA);
@@ -33,7 +36,10 @@ public:
     [[nodiscard]] const Shape& GetShape() const { return _shape; }
 
 private:
+    friend class ShoreMap;
+
     Shape _shape;
+    Stillness _stillness;
 };
 
 } // namespace tide

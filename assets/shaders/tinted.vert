@@ -1,0 +1,24 @@
+// The see-through shaders: unlit, GHOST and TILES.
+#include "view.glsl"
+
+uniform vec4 uTint;
+uniform mat4 uWorldToLocal;
+uniform vec2 uTiles;
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec3 aNormal;
+
+flat out vec4 vColor;
+out vec2 vCell;
+
+void main() {
+#ifdef GHOST
+    vec4 color = vec4(uTint.rgb * (0.78 + 0.3 * dot(aNormal, uToSun)), uTint.a);
+#else
+    vec4 color = aColor * uTint;
+#endif
+    vColor = vec4(color.rgb * color.a, color.a);
+    vCell = ((uWorldToLocal * vec4(aPosition, 1.0)).xz + 0.5) * uTiles;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}

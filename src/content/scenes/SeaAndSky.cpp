@@ -1,0 +1,54 @@
+#include "content/scenes/SeaAndSky.h"
+
+#include "content/models/Palette.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Sea.h"
+#include "engine/scene/Scenes.h"
+
+namespace tide {
+
+namespace {
+
+/// From the viewer's left and a little behind, so that faces are lit and shadows fall in plain sight.
+constexpr Vec3 SUN_ANGLES{52, 62, 0};
+constexpr float FIELD_OF_VIEW = 34;
+
+Sea& AddSea(SceneNode& root) {
+    Sea& sea = root.AddChild("Sea", {0, WATER_LINE, 0}).AddComponent<Sea>();
+    sea.deepColor = palette::SEA_DEEP;
+    sea.shallowColor = palette::SEA_SHALLOW;
+    sea.foamColor = palette::FOAM;
+    return sea;
+}
+
+GradingVolume& AddMood(SceneNode& root, std::string name, float saturation, Color multiply, Color add) {
+    auto& volume = root.AddChild(std::move(name)).AddComponent<GradingVolume>();
+    volume.weight = 0;
+    volume.saturation = saturation;
+    volume.multiply = multiply;
+    volume.add = add;
+    return volume;
+}
+
+} // namespace
+
+SeaAndSky AddSeaAndSky(Scene& scene) {
+    SceneNode& root = scene.AddRoot("SeaAndSky");
+    return {.sea = AddSea(root),
+            .sun = root.AddChild("Sun").SetLocalEuler(SUN_ANGLES).AddComponent<Light>(),
+            .atmosphere = root.AddChild("Atmosphere").AddComponent<Atmosphere>(),
+            .sunset = AddMood(root, "Sunset", 0.95f, {1, 0.8f, 0.74f}, {0.17f, 0.04f, 0.04f}),
+            .night = AddMood(root, "Night", 0.7f, {0.52f, 0.6f, 0.82f}, {0, 0.01f, 0.06f}),
+            .rain = AddMood(root, "Rain", 0.55f, {0.8f, 0.85f, 0.9f}, {0.02f, 0.03f, 0.04f})};
+}
+
+Camera& AddWorldCamera(SceneNode& node, Vec3 target) {
+    node.SetTag(std::string(Camera::MAIN_TAG)).SetEuler({WORLD_CAMERA_PITCH, 0, 0});
+    node.SetPosition(target - node.GetForward() * WORLD_CAMERA_DISTANCE);
+    auto& camera = node.AddComponent<Camera>();
+    camera.fieldOfView = FIELD_OF_VIEW;
+    return camera;
+}
+
+} // namespace tide

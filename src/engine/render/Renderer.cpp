@@ -1,0 +1,180 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasPass.h"
+#include "engine/render/passes/WorldPass.h"
+#include "engine/scene/Screen.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <list>
+#include <optional>
+
+namespace tide {
+
+namespace {
+
+constexpr int SMOOTH_SAMPLES = 4;
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+
+/// The device's side of a `RenderTexture`.
+struct TextureTarget {
+    explicit TextureTarget(const std::shared_ptr<RenderTexture>& texture)
+        : owner(texture), color(texture->GetWidth(), texture->GetHeight()),
+          framebuffer({texture->GetWidth(), texture->GetHeight()}) {
+        framebuffer.Attach(GL_COLOR_ATTACHMENT0, color);
+        framebuffer.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+        texture->SetGlTexture(color.GetName());
+    }
+
+    ~TextureTarget() {
+        if (const auto texture = owner.lock()) {
+            texture->SetGlTexture(0);
+        }
+    }
+
+    std::weak_ptr<RenderTexture> owner;
+    gl::Texture color;
+    gl::Framebuffer framebuffer;
+};
+
+glm::ivec2 GetScreenSize() {
+    return {Screen::GetWidth(), Screen::GetHeight()};
+}
+
+void BindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::GetWidth(), Screen::GetHeight());
+}
+
+/// Samples can be resolved only into a buffer of their own format.
+GLenum GetScreenFormat() {
+    GLint alphaBits = 0;
+    BindScreen();
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+} // namespace
+
+/// Everything that lives on the device.
+class Renderer::Passes {
+public:
+    void DrawFrame() {
+        FollowQuality();
+        std::erase_if(_textureTargets, [](const TextureTarget& target) { return target.owner.expired(); });
+        _batcher.Gather();
+
+        std::vector<Camera*> cameras = Camera::GetEnabled();
+        std::ranges::stable_sort(cameras, {}, &Camera::order);
+        for (const Camera* camera : cameras) {
+            if (camera->targetTexture) {
+                DrawCamera(*camera, &GetTarget(camera->targetTexture));
+            }
+        }
+        std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+        DrawToScreen(cameras);
+        _canvases.DrawScreen();
+    }
+
+private:
+    void FollowQuality() {
+        const WorldPass::Detail detail = WorldPass::Detail::FromQuality();
+        if (!_world || _world->GetDetail() != detail) {
+            _world.emplace(detail);
+        }
+        if (Quality::GetLevel() != Quality::Level::High) {
+            _smoothTarget.reset();
+        } else if (!_smoothTarget || _smoothTarget->GetSize() != GetScreenSize()) {
+            _smoothTarget.emplace(GetScreenSize());
+            _smoothTarget->AttachStorage(GL_COLOR_ATTACHMENT0, GetScreenFormat(), SMOOTH_SAMPLES);
+            _smoothTarget->AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, SMOOTH_SAMPLES);
+        }
+    }
+
+    void DrawToScreen(const std::vector<Camera*>& cameras) {
+        const gl::Framebuffer* target = _smoothTarget && !cameras.empty() ? &*_smoothTarget : nullptr;
+        if (cameras.empty() || cameras.front()->backdrop == Backdrop::Nothing) {
+            target ? target->Bind() : BindScreen();
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        for (const Camera* camera : cameras) {
+            DrawCamera(*camera, target);
+        }
+        if (target) {
+            target->CopyTo(nullptr, GL_COLOR_BUFFER_BIT);
+        }
+    }
+
+    void DrawCamera(const Camera& camera, const gl::Framebuffer* target) {
+        _world->Draw(camera, _batcher, target);
+        _canvases.DrawWorld(camera.GetViewProjection(), camera.cullingMask);
+    }
+
+    const gl::Framebuffer& GetTarget(const std::shared_ptr<RenderTexture>& texture) {
+        for (const TextureTarget& target : _textureTargets) {
+            if (target.owner.lock() == texture) {
+                return target.framebuffer;
+            }
+        }
+        return _textureTargets.emplace_back(texture).framebuffer;
+    }
+
+    MeshBatcher _batcher;
+    std::optional<WorldPass> _world;
+    CanvasPass _canvases;
+    std::optional<gl::Framebuffer> _smoothTarget;
+    std::list<TextureTarget> _textureTargets;
+};
+
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame() {
+    gl::GetFrameStats() = {};
+    if (Screen::GetWidth() > 0 && Screen::GetHeight() > 0) {
+        _passes->DrawFrame();
+    }
+    _stats = gl::GetFrameStats();
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Screenshot Renderer::ReadPixels() const {
+    Screenshot shot{Screen::GetWidth(), Screen::GetHeight(), {}};
+    std::vector<std::uint32_t> bottomUp(static_cast<std::size_t>(shot.width * shot.height));
+    BindScreen();
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (auto rowEnd = bottomUp.end(); rowEnd != bottomUp.begin(); rowEnd -= shot.width) {
+        std::transform(rowEnd - shot.width, rowEnd, std::back_inserter(shot.pixels),
+                       [](std::uint32_t pixel) { return pixel | OPAQUE; });
+    }
+    return shot;
+}
+
+Color Screenshot::GetPixel(int x, int y) const {
+    const std::uint32_t pixel = pixels.at(static_cast<std::size_t>(y * width + x));
+    const auto channel = [pixel](int shift) { return static_cast<float>((pixel >> shift) & 0xFF) / 255; };
+    return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+bool Screenshot::SavePng(const std::filesystem::path& file) const {
+    // The surface only borrows the pixels, and is only read.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
+                                           width * 4, SDL_PIXELFORMAT_ABGR8888),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        Log::Error("Cannot write the screenshot {}: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tide

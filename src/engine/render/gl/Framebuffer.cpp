@@ -1,0 +1,40 @@
+#include "engine/render/gl/Framebuffer.h"
+
+namespace tide::gl {
+
+Framebuffer::Framebuffer(glm::ivec2 size) : _size(size) {
+    glGenFramebuffers(1, &_name);
+}
+
+Framebuffer::~Framebuffer() {
+    glDeleteFramebuffers(1, &_name);
+    glDeleteRenderbuffers(static_cast<GLsizei>(_storage.size()), _storage.data());
+}
+
+void Framebuffer::Attach(GLenum attachment, const Texture& texture) const {
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.GetName(), 0);
+}
+
+void Framebuffer::AttachStorage(GLenum attachment, GLenum format, int samples) {
+    GLuint& storage = _storage.emplace_back();
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
+    Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+}
+
+void Framebuffer::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _name);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void Framebuffer::CopyTo(const Framebuffer* target, GLbitfield mask) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_name : 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _name);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, mask, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? target->_name : 0);
+}
+
+} // namespace tide::gl

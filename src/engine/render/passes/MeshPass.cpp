@@ -1,0 +1,121 @@
+#include "engine/render/passes/MeshPass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/passes/MeshBatcher.h"
+#include "engine/render/passes/View.h"
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+constexpr float DEFAULT_OUTLINE_WIDTH = 0.04f; // Units.
+
+const Material& MaterialOf(const MeshBatch& batch) {
+    return *batch.GetKey().material;
+}
+
+Shader ShaderOf(const MeshBatch& batch, const View& view) {
+    return view.camera.replacementShader.value_or(MaterialOf(batch).GetShader());
+}
+
+bool UseTinted(const gl::Program& program, const View& view, const MeshBatch& batch) {
+    if (!program.Use()) {
+        return false;
+    }
+    view.Apply(program);
+    program.Set("uTint", MaterialOf(batch).GetColor(property::TINT_COLOR));
+    return true;
+}
+
+} // namespace
+
+void MeshPass::SortVisible(const View& view, const MeshBatcher& batcher) {
+    _opaque.clear();
+    _translucent.clear();
+    for (MeshBatch* batch : batcher.GetBatches()) {
+        if (MaskHasLayer(view.camera.cullingMask, batch->GetKey().layer) &&
+            view.frustum.MayShow(batch->GetBounds())) {
+            const Shader shader = ShaderOf(*batch, view);
+            (shader == Shader::Lit || shader == Shader::Outlined ? _opaque : _translucent).push_back(batch);
+        }
+    }
+    const auto distanceTo = [eye = view.camera.GetNode().GetPosition()](const MeshBatch* batch) {
+        return SqrLength(batch->GetBounds().center - eye);
+    };
+    std::ranges::stable_sort(_opaque, std::less(), distanceTo);
+    std::ranges::stable_sort(_translucent, std::greater(), distanceTo);
+}
+
+void MeshPass::DrawOpaque(const View& view, const MeshBatcher& batcher) {
+    SortVisible(view, batcher);
+    if (_opaque.empty() || !_lit.Use()) {
+        return;
+    }
+    view.Apply(_lit);
+    const Material* applied = nullptr;
+    for (MeshBatch* batch : _opaque) {
+        const Material& material = MaterialOf(*batch);
+        if (std::exchange(applied, &material) != &material) {
+            _lit.Set("uTint", material.GetColor(property::TINT_COLOR));
+            _lit.Set("uGrayscale", material.GetFloat(property::GRAYSCALE_AMOUNT));
+        }
+        batch->Draw();
+    }
+    DrawOutlines(view);
+}
+
+void MeshPass::DrawOutlines(const View& view) {
+    glCullFace(GL_FRONT);
+    for (MeshBatch* batch : _opaque) {
+        if (ShaderOf(*batch, view) == Shader::Outlined && _outline.Use()) {
+            view.Apply(_outline);
+            _outline.Set("uColor", MaterialOf(*batch).GetColor(property::OUTLINE_COLOR));
+            _outline.Set("uWidth",
+                         MaterialOf(*batch).GetFloat(property::OUTLINE_WIDTH, DEFAULT_OUTLINE_WIDTH));
+            batch->DrawHull();
+        }
+    }
+    glCullFace(GL_BACK);
+}
+
+void MeshPass::DrawTranslucent(const View& view) {
+    for (MeshBatch* batch : _translucent) {
+        if (ShaderOf(*batch, view) == Shader::Ghost) {
+            DrawGhost(view, *batch);
+        } else {
+            DrawFlat(view, *batch);
+        }
+    }
+}
+
+/// Depth goes first, so that only the nearest surface is blended.
+void MeshPass::DrawGhost(const View& view, MeshBatch& batch) {
+    if (!UseTinted(_ghost, view, batch)) {
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    batch.Draw();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    batch.Draw();
+    glDisable(GL_CULL_FACE);
+}
+
+void MeshPass::DrawFlat(const View& view, MeshBatch& batch) {
+    const bool isTiled = ShaderOf(batch, view) == Shader::Tiles;
+    if (!UseTinted(isTiled ? _tiles : _unlit, view, batch)) {
+        return;
+    }
+    if (isTiled) {
+        _tiles.Set("uWorldToLocal", Inverse(batch.GetFirstMember().GetNode().GetWorldMatrix()));
+        _tiles.Set("uTiles", MaterialOf(batch).GetTextureScale(property::BASE_TEXTURE));
+    }
+    batch.Draw();
+}
+
+} // namespace tide

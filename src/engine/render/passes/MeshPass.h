@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/gl/Gl.h"
+
+#include <vector>
+
+namespace tide {
+
+class MeshBatch;
+class MeshBatcher;
+struct View;
+
+/// Draws the batches that a camera sees, each with its material's shader.
+class MeshPass {
+public:
+    explicit MeshPass(std::string_view defines) : _lit("lit", defines) {}
+
+    /// Nearest first. Expects the shadow map on texture unit 0.
+    void DrawOpaque(const View& view, const MeshBatcher& batcher);
+    /// Farthest first, of the batches that `DrawOpaque` left. Expects blending on and depth writes off.
+    void DrawTranslucent(const View& view);
+
+private:
+    void SortVisible(const View& view, const MeshBatcher& batcher);
+    void DrawOutlines(const View& view);
+    void DrawGhost(const View& view, MeshBatch& batch);
+    void DrawFlat(const View& view, MeshBatch& batch);
+
+    gl::Program _lit;
+    gl::Program _outline{"outline"};
+    gl::Program _ghost{"tinted", "#define GHOST"};
+    gl::Program _unlit{"tinted"};
+    gl::Program _tiles{"tinted", "#define TILES"};
+    std::vector<MeshBatch*> _opaque;
+    std::vector<MeshBatch*> _translucent;
+};
+
+} // namespace tide

@@ -1,0 +1,83 @@
+#include "engine/render/passes/ShadowPass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/passes/MeshBatcher.h"
+#include "engine/render/passes/View.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace tide {
+
+namespace {
+
+constexpr float MAX_REACH = 24;  // Units from the middle of the near edge of the picture's footprint.
+constexpr float HALF_DEPTH = 48; // Units along the light.
+constexpr float SIZE_STEP = 4;   // Units.
+constexpr float STOPS_ACROSS = 8;
+
+/// The box round the footprint, as the sun sees it.
+Bounds GetShadedArea(const View& view, const Mat4& toLight) {
+    const Vec3 nearEdge = (view.footprint.front() + view.footprint.back()) / 2.0f;
+    Bounds area{TransformPoint(toLight, nearEdge), Vec3()};
+    for (const Vec3& corner : view.footprint) {
+        area.Encapsulate(TransformPoint(toLight, nearEdge + ClampLength(corner - nearEdge, MAX_REACH)));
+    }
+    return area;
+}
+
+/// The map follows the camera in long strides of whole texels, so that it is seldom redrawn and never
+/// shimmers.
+Mat4 FitProjection(const View& view) {
+    const Mat4 toLight = Inverse(ComposeMatrix({}, LookRotation(-view.toSun), Vec3(1)));
+    const Bounds area = GetShadedArea(view, toLight);
+    const Vec2 needed = Vec2(area.size) * (STOPS_ACROSS / (STOPS_ACROSS - 1));
+    const Vec3 size{(glm::floor(needed / SIZE_STEP) + 1.0f) * SIZE_STEP, 2 * HALF_DEPTH};
+    const Vec3 stride = size / STOPS_ACROSS;
+    const Vec3 min = glm::round(area.center / stride) * stride - size / 2.0f;
+    const Vec3 max = min + size;
+    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toLight;
+}
+
+} // namespace
+
+ShadowPass::ShadowPass(int size)
+    : _depth(size, size, GL_DEPTH_COMPONENT16), _map({size, size}), _kept({size, size}) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    _map.Attach(GL_DEPTH_ATTACHMENT, _depth);
+    _kept.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
+}
+
+void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
+    if (view.shadowStrength <= 0 || !_program.Use()) {
+        return;
+    }
+    Setting setting{FitProjection(view), view.camera.cullingMask, batcher.GetSettledCasters()};
+    view.shadowMatrix = ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * setting.projection;
+    _program.Set("uProjection", setting.projection);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.2f, 12);
+
+    if (setting != _setting) {
+        _setting = std::move(setting);
+        _kept.Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(batcher, true);
+    }
+    _kept.CopyTo(&_map, GL_DEPTH_BUFFER_BIT);
+    _map.Bind();
+    DrawCasters(batcher, false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowPass::DrawCasters(const MeshBatcher& batcher, bool settled) const {
+    const Frustum frustum(_setting.projection);
+    for (MeshBatch* batch : batcher.GetBatches()) {
+        const MeshBatch::Key& key = batch->GetKey();
+        if (key.castsShadows && key.isSettled == settled && MaskHasLayer(_setting.layers, key.layer) &&
+            frustum.MayShow(batch->GetBounds())) {
+            batch->Draw();
+        }
+    }
+}
+
+} // namespace tide

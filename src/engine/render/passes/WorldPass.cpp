@@ -1,0 +1,86 @@
+#include "engine/render/passes/WorldPass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/passes/View.h"
+
+namespace tide {
+
+namespace {
+
+constexpr int COARSE_SHADOW_MAP = 1024;
+constexpr int FINE_SHADOW_MAP = 1536;
+
+std::string_view GetDefines(WorldPass::Detail detail) {
+    return detail.hasSoftShadows ? "#define SOFT_SHADOWS" : "";
+}
+
+void BeginOpaque() {
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+}
+
+/// Every see-through shader gives premultiplied colour.
+void BeginBlending() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+}
+
+void BindTarget(const gl::Framebuffer* target, const Camera& camera) {
+    if (target) {
+        target->Bind();
+        return;
+    }
+    const glm::ivec2 size(camera.GetPixelSize());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Clear(const View& view) {
+    const Color color = view.sea ? view.abyssColor : view.camera.backgroundColor;
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (view.camera.backdrop == Backdrop::Nothing ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+} // namespace
+
+WorldPass::Detail WorldPass::Detail::FromQuality() {
+    const bool isLow = Quality::GetLevel() == Quality::Level::Low;
+    return {.shadowMapSize = isLow ? COARSE_SHADOW_MAP : FINE_SHADOW_MAP,
+            .hasSoftShadows = !isLow && Quality::GetMaximumShaderDetail() >= Quality::FINE_SHADER_DETAIL};
+}
+
+WorldPass::WorldPass(Detail detail)
+    : _detail(detail), _shadows(detail.shadowMapSize), _meshes(GetDefines(detail)), _sea(GetDefines(detail)) {
+}
+
+void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target) {
+    View view(camera);
+    BeginOpaque();
+    _shadows.Draw(view, batcher);
+    if (view.sea) {
+        _sea.Prepare(view);
+    }
+
+    BindTarget(target, camera);
+    Clear(view);
+    _shadows.BindMap();
+    _meshes.DrawOpaque(view, batcher);
+
+    BeginBlending();
+    if (view.sea) {
+        _sea.Draw(view);
+    }
+    glDepthMask(GL_FALSE);
+    if (camera.backdrop == Backdrop::Sky && (!view.sea || view.seesFar)) {
+        _sky.Draw(view);
+    }
+    _meshes.DrawTranslucent(view);
+    _particles.Draw(view, view.sea ? _sea.GetGlints() : std::span<const Glint>());
+}
+
+} // namespace tide
