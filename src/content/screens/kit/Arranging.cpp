@@ -12,6 +12,7 @@ namespace {
 constexpr float SCROLL_RIM = 8;
 constexpr float SCROLL_PADDING = 8;
 constexpr float SCROLL_TRACK_WIDTH = 8;
+constexpr float SCROLL_TRACK_INSET = 12;
 
 template <class Group> void Apply(const Flow& flow, Group& group) {
     group.padding = flow.padding;
@@ -48,11 +49,11 @@ Widget ScrollTrack(Axis2D axis) {
             auto& rect = RectTransform::Of(node);
             if (axis == VERTICAL) {
                 rect.SetAnchors(anchor::BOTTOM_RIGHT, anchor::TOP_RIGHT)
-                    .SetAnchoredPosition({-SCROLL_RIM, 0});
+                    .SetAnchoredPosition({-SCROLL_TRACK_INSET, 0});
                 rect.SetSizeDelta({SCROLL_TRACK_WIDTH, -2 * END_MARGIN});
             } else {
                 rect.SetAnchors(anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT)
-                    .SetAnchoredPosition({0, SCROLL_RIM + 2});
+                    .SetAnchoredPosition({0, SCROLL_TRACK_INSET});
                 rect.SetSizeDelta({-2 * END_MARGIN, SCROLL_TRACK_WIDTH});
             }
             node.GetParent()->GetComponentInChildren<ScrollView>(Search::IncludeInactive)->thumb =
@@ -61,7 +62,9 @@ Widget ScrollTrack(Axis2D axis) {
 }
 
 Widget ScrollWell(Axis2D axis, Widget content) {
-    const Widget padded = Stack({.padding = SCROLL_PADDING, .stretch = true}, {std::move(content)});
+    Insets padding(SCROLL_PADDING);
+    (axis == VERTICAL ? padding.right : padding.bottom) += SCROLL_TRACK_WIDTH;
+    const Widget padded = Stack({.padding = padding, .stretch = true}, {std::move(content)});
     const Widget viewport = Viewport(padded, axis == HORIZONTAL, axis == VERTICAL).With<ScrollLayout>();
     return Backed("ui_well", Stack({.padding = SCROLL_RIM, .stretch = true}, {viewport, ScrollTrack(axis)}));
 }

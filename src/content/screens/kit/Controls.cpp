@@ -117,7 +117,7 @@ Widget DropdownBox(std::vector<std::string> options) {
                return Field({
                                 Icon("", 56).Bind(dropdown.captionImage).Hidden(),
                                 Readout("", BODY.Left()).Wide().Bind(dropdown.captionText),
-                                Icon("ui_arrow_down", 44).Named("Arrow"),
+                                Icon("ui_arrow_down", 44).Named("Arrow").Tint(palette::SEA_SHALLOW),
                                 OptionList(dropdown),
                             })
                    .Bind(dropdown.targetGraphic);

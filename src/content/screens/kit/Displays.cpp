@@ -9,9 +9,9 @@ namespace {
 
 /// Of its size, how far a text may shrink.
 constexpr float SMALLEST_TEXT = 0.6f;
-constexpr TextEffects OUTLINE{.outlineWidth = 0.085f,
+constexpr TextEffects OUTLINE{.outlineWidth = 0.1f,
                               .outlineColor = palette::INK,
-                              .shadowOffset = {0, -0.06f},
+                              .shadowOffset = {0, -0.05f},
                               .shadowColor = palette::INK};
 
 Widget Lettering(const TextStyle& style, bool wraps) {

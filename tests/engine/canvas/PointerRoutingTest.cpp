@@ -1,0 +1,209 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectMask.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/Joystick.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Recorder : Component {
+    void Note(const std::string& what) { journal->push_back(GetNode().GetName() + " " + what); }
+
+    std::vector<std::string>* journal = nullptr;
+};
+
+struct Pressed : Recorder, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+};
+
+struct Dragged : Recorder, IBeginDragHandler, IDragHandler, IEndDragHandler {
+    void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
+    void OnDrag(const PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+};
+
+struct DroppedOn : Recorder, IDropHandler {
+    void OnDrop(const PointerEvent& event) override {
+        Note("takes " + event.dragged->GetName() + (event.eligibleForClick ? "" : ", not eligible"));
+    }
+};
+
+/// Points are in reference pixels from the middle of a 1280x720 screen.
+class PointerRoutingTest : public EngineTest {
+protected:
+    PointerRoutingTest() { root.AddComponent<Canvas>(); }
+
+    template <class... Handlers>
+    SceneNode& AddBox(SceneNode& parent, std::string name, Vec2 position, float size = 100) {
+        SceneNode& node = parent.AddChild(std::move(name));
+        RectTransform::Of(node).SetSize(Vec2(size)).SetAnchoredPosition(position);
+        node.AddComponent<Graphic>();
+        ((node.AddComponent<Handlers>().journal = &journal), ...);
+        return node;
+    }
+
+    static Vec2 ToScreen(Vec2 point) { return point * (2.f / 3) + Vec2(640, 360); }
+
+    void Down(int finger, Vec2 point) {
+        Input::QueueFingerDown(finger, ToScreen(point));
+        RunFrames();
+    }
+    void Move(int finger, Vec2 point) {
+        Input::QueueFingerMove(finger, ToScreen(point));
+        RunFrames();
+    }
+    void Up(int finger, Vec2 point) {
+        Input::QueueFingerUp(finger, ToScreen(point));
+        RunFrames();
+    }
+
+    std::vector<std::string> HitsAt(Vec2 point) {
+        std::vector<std::string> names;
+        for (const SceneNode* node : EventSystem::RaycastAll(ToScreen(point))) {
+            names.push_back(node->GetName());
+        }
+        return names;
+    }
+
+    SceneNode& root = SceneNode::Create("Canvas");
+    std::vector<std::string> journal;
+};
+
+TEST_F(PointerRoutingTest, TwoFingersKeepTheirOwnTargets) {
+    AddBox(AddBox<Pressed>(root, "left", {-300, 0}), "icon", {});
+    AddBox<Pressed>(root, "right", {300, 0});
+    Down(0, {-300, 0});
+    Down(1, {300, 0});
+    Up(0, {-290, 10});
+    Up(1, {-300, 0});
+    EXPECT_THAT(journal, ElementsAre("left down", "right down", "left up", "left click", "right up"));
+}
+
+TEST_F(PointerRoutingTest, DragAndDropComeInOrderAfterTheThreshold) {
+    AddBox<Pressed, Dragged>(root, "item", {});
+    AddBox<DroppedOn>(root, "slot", {300, 0});
+    Down(0, {});
+    Move(0, {5, 0});
+    Move(0, {300, 0});
+    Up(0, {300, 0});
+    EXPECT_THAT(journal, ElementsAre("item down", "item begin", "item drag", "item up", "slot takes item",
+                                     "item end"));
+}
+
+TEST_F(PointerRoutingTest, ADragOfTheParentEndsTheChildsPress) {
+    AddBox<Pressed>(AddBox<Dragged, DroppedOn>(root, "list", {}, 400), "entry", {});
+    Down(0, {});
+    Move(0, {30, 0});
+    Up(0, {30, 0});
+    EXPECT_THAT(journal, ElementsAre("entry down", "list begin", "entry up", "list drag",
+                                     "list takes list, not eligible", "list end"));
+}
+
+TEST_F(PointerRoutingTest, BlockersLockedGroupsAndLostTargetsGiveNoClick) {
+    SceneNode& node = AddBox(root, "button", {});
+    int clicks = 0;
+    node.AddComponent<Button>().onClick.Add({this, [&] { ++clicks; }});
+    const auto tap = [this] {
+        Down(0, {});
+        Up(0, {});
+    };
+
+    SceneNode& blocker = AddBox(root, "blocker", {});
+    tap();
+    blocker.Destroy();
+    auto& group = root.AddComponent<CanvasGroup>();
+    group.interactable = false;
+    tap();
+    EXPECT_EQ(clicks, 0);
+
+    group.interactable = true;
+    tap();
+    Down(0, {});
+    node.Destroy();
+    Up(0, {});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerRoutingTest, HitsFollowOrderMasksAndGroups) {
+    SceneNode& window = AddBox(root, "window", {});
+    window.AddComponent<RectMask>();
+    SceneNode& wide = AddBox(window, "wide", {}, 400);
+    SceneNode& cover = AddBox(root, "cover", {});
+    EXPECT_THAT(HitsAt({}), ElementsAre("cover", "wide", "window"));
+    EXPECT_THAT(HitsAt({150, 0}), IsEmpty());
+
+    auto& raised = wide.AddComponent<Canvas>();
+    raised.overrideSorting = true;
+    raised.sortingOrder = 1;
+    EXPECT_THAT(HitsAt({}), ElementsAre("wide", "cover", "window"));
+    EXPECT_THAT(HitsAt({150, 0}), ElementsAre("wide"));
+
+    window.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    EXPECT_THAT(HitsAt({}), ElementsAre("cover"));
+    cover.SetLocalScale(0);
+    EXPECT_THAT(HitsAt({}), IsEmpty());
+}
+
+TEST_F(PointerRoutingTest, AWorldCanvasIsHitThroughItsCamera) {
+    auto& camera = SceneNode::Create("Camera").SetPosition({0, 5, -5}).LookAt({}).AddComponent<Camera>();
+    SceneNode& sign = SceneNode::Create("Sign").SetPosition({1, 0, 0}).SetLocalScale(0.01f).SetActive(false);
+    auto& canvas = sign.AddComponent<Canvas>();
+    canvas.space = CanvasSpace::World;
+    canvas.worldCamera = camera;
+    SceneNode& plate = AddBox(sign.SetActive(true), "plate", {});
+    EXPECT_EQ(EventSystem::Raycast(camera.WorldToScreenPoint({1.4f, 0.4f, 0})), &plate);
+    EXPECT_EQ(EventSystem::Raycast(camera.WorldToScreenPoint({1.6f, 0, 0})), nullptr);
+}
+
+TEST_F(PointerRoutingTest, AJoystickSteersBeyondItsDeadZoneAndCentresOnRelease) {
+    SceneNode& pad = AddBox(root, "pad", {-400, -200}, 200);
+    auto& joystick = pad.AddComponent<Joystick>();
+    joystick.background = RectTransform::Of(pad);
+    joystick.handle = RectTransform::Of(pad.AddChild("handle"));
+    joystick.deadZone = 0.2f;
+    Down(0, {-390, -200});
+    EXPECT_EQ(joystick.GetDirection(), Vec2());
+    Move(0, {-350, -200});
+    EXPECT_NEAR(joystick.GetHorizontal(), 0.5f, 0.001f);
+    Move(0, {-400, 300});
+    EXPECT_NEAR(joystick.handle->GetAnchoredPosition().y, 100, 0.01f);
+    Up(0, {-400, 300});
+    EXPECT_EQ(joystick.GetDirection(), Vec2());
+}
+
+TEST_F(PointerRoutingTest, AScrollViewGlidesAndComesToRestWithinItsZoomedContent) {
+    SceneNode& window = AddBox(root, "view", {}, 400);
+    SceneNode& map = AddBox(window, "map", {}, 1000);
+    auto& view = window.AddComponent<ScrollView>();
+    view.content = RectTransform::Of(map);
+    Down(0, {});
+    for (const float y : {30.f, 60.f, 90.f, 120.f}) {
+        Move(0, {y, y});
+    }
+    Up(0, {120, 120});
+    RunSeconds(3);
+    EXPECT_EQ(Vec2(map.GetLocalPosition()), Vec2(0, 300));
+    EXPECT_EQ(view.GetNormalizedPosition().y, 0);
+
+    map.SetLocalScale(0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(map.GetLocalPosition().y, 50);
+}
+
+} // namespace
+} // namespace tide
