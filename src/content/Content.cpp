@@ -1,11 +1,23 @@
 #include "content/Content.h"
 
+#include "content/scenes/MainScenes.h"
 #include "content/sounds/Sounds.h"
+#include "content/templates/ProjectContext.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/SceneNames.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 
 namespace tide {
 
 void RegisterContent() {
+    LayerMaskStruct::DefineLayers();
+    RegisterProjectContext();
     RegisterSounds();
+
+    Scenes::Register(scene_name::START, BuildStartScene);
+    Scenes::Register(scene_name::SPLASH, BuildSplashScene);
+    Scenes::Register(scene_name::GUI, BuildGuiScene);
+    Scenes::Register(scene_name::RAFT, BuildRaftScene);
 }
 
 } // namespace tide

@@ -1,0 +1,36 @@
+#include "content/scenes/GameplayScene.h"
+
+#include "engine/render/Camera.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/startup/RaftSceneManager.h"
+
+namespace tide {
+
+namespace {
+
+Camera& AddCamera(SceneNode& parent) {
+    Camera& camera = AddWorldCamera(parent.AddChild("MainCamera"));
+    camera.cullingMask = ALL_LAYERS & ~MaskOfLayer(LayerMaskStruct::Preview);
+    return camera;
+}
+
+} // namespace
+
+GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer) {
+    SceneNode& context = installer.GetNode();
+    const GameplayScene gameplay{.scene = scene,
+                                 .context = context,
+                                 .managers = context.AddChild("Managers"),
+                                 .camera = AddCamera(context),
+                                 .seaAndSky = AddSeaAndSky(scene),
+.staticFolder = scene.AddRoot("Static"),
+                                 .dynamicFolder = scene.AddRoot("Dynamic")};
+    installer.gameplayCamera = gameplay.camera;
+    installer.staticFolder = gameplay.staticFolder;
+    installer.dynamicFolder = gameplay.dynamicFolder;
+
+    gameplay.managers.AddComponent<RaftSceneManager>();
+    return gameplay;
+}
+
+} // namespace tide

@@ -1,0 +1,30 @@
+#include "content/templates/ProjectContext.h"
+
+#include "engine/scene/Template.h"
+#include "game/core/toolkit/FloatVariable.h"
+#include "game/startup/GeneralInstaller.h"
+#include "game/startup/ProcessManagerInstaller.h"
+
+namespace tide {
+
+namespace {
+
+void BuildProjectContext(SceneNode& root) {
+    root.AddComponent<Context>(ContextScope::Project);
+
+    auto& general = root.AddComponent<GeneralInstaller>();
+    general.horizontalInput = Assets::Get<FloatVariable>("HorizontalInput");
+    general.verticalInput = Assets::Get<FloatVariable>("VerticalInput");
+
+    root.AddComponent<ProcessManagerInstaller>();
+}
+
+} // namespace
+
+void RegisterProjectContext() {
+    Assets::Author<FloatVariable>("HorizontalInput");
+    Assets::Author<FloatVariable>("VerticalInput");
+    Template::Register(Context::PROJECT_TEMPLATE, BuildProjectContext);
+}
+
+} // namespace tide

@@ -1,0 +1,24 @@
+#include "game/startup/GuiInstallers.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Camera.h"
+#include "game/core/InjectTag.h"
+#include "game/ui/GUIManager.h"
+
+namespace tide {
+
+void GuiInstaller::Install(Container& container) {
+    container.BindInstance(*popUpCanvas).WithId(InjectTag::Canvas_Popup);
+}
+
+void UISceneInstaller::Install(Container& container) {
+    BindInterface(container, *guiManager);
+}
+
+void UISceneInstaller::BindInterface(Container& container, GUIManager& manager) {
+    container.BindInstance(*manager.uiCamera).WithId(InjectTag::Camera_UI);
+    container.BindInstance(*manager.mainCanvas);
+    container.BindInstance(manager);
+}
+
+} // namespace tide

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/inject/Context.h"
+
+namespace tide {
+
+class Canvas;
+class GUIManager;
+
+/// Binds the pieces of the interface that every later scene shares.
+class GuiInstaller final : public Installer {
+public:
+    Link<Canvas> popUpCanvas{this, "popUpCanvas"};
+
+    void Install(Container& container) override;
+};
+
+/// Serves the windows, which keep what they were given after their scene has gone.
+class UISceneInstaller final : public Installer {
+public:
+    Link<GUIManager> guiManager{this, "guiManager"};
+
+    void Install(Container& container) override;
+
+    /// The bindings that lead to the window manager. Every gameplay scene has them too.
+    static void BindInterface(Container& container, GUIManager& manager);
+};
+
+} // namespace tide

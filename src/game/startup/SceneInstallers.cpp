@@ -1,0 +1,31 @@
+#include "game/startup/SceneInstallers.h"
+
+#include "engine/render/Camera.h"
+#include "game/core/InjectTag.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/startup/GuiInstallers.h"
+#include "game/ui/GUIManager.h"
+
+namespace tide {
+
+void SceneInstaller::Install(Container& container) {
+    container.BindInstance(*gameplayCamera).WithId(InjectTag::Camera_Main);
+    if (GUIManager* manager = GUIManager::GetInstance()) {
+        UISceneInstaller::BindInterface(container, *manager);
+    }
+    if (const GameProfile* profile = GameData::GetGameProgress(); profile && profile->GetCurrentLocation()) {
+        container.BindInstance(*profile->GetCurrentLocation());
+    }
+}
+
+void RaftSceneInstaller::Install(Container& container) {
+    SceneInstaller::Install(container);
+}
+
+void IslandSceneInstaller::Install(Container& container) {
+    SceneInstaller::Install(container);
+}
+
+} // namespace tide

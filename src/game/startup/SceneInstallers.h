@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/inject/Context.h"
+
+namespace tide {
+
+class Camera;
+class Template;
+
+/// Binds what every gameplay scene has: its camera, its location and its pools.
+class SceneInstaller : public Installer {
+public:
+    Link<Camera> gameplayCamera{this, "gameplayCamera"};
+    Link<SceneNode> dynamicFolder{this, "dynamicFolder"};
+    Link<SceneNode> staticFolder{this, "staticFolder"};
+
+    void Install(Container& container) override;
+};
+
+/// Adds building, floating loot and the sea's enemies.
+class RaftSceneInstaller final : public SceneInstaller {
+public:
+    void Install(Container& container) override;
+};
+
+/// Keeps the step tutorial quiet ashore.
+class IslandSceneInstaller final : public SceneInstaller {
+public:
+    void Install(Container& container) override;
+};
+
+} // namespace tide
