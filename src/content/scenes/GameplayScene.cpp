@@ -23,7 +23,7 @@ GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer) {
                                  .managers = context.AddChild("Managers"),
                                  .camera = AddCamera(context),
                                  .seaAndSky = AddSeaAndSky(scene),
-.staticFolder = scene.AddRoot("Static"),
+                                 .staticFolder = scene.AddRoot("Static"),
                                  .dynamicFolder = scene.AddRoot("Dynamic")};
     installer.gameplayCamera = gameplay.camera;
     installer.staticFolder = gameplay.staticFolder;

@@ -9,8 +9,8 @@ namespace tide {
 /// The nodes that every gameplay scene has, for the raft or an island to build on.
 struct GameplayScene {
     Scene& scene;
-    SceneNode& context;       ///< Carries the installer. The camera and the managers are below it.
-    SceneNode& managers;      ///< For components that have no place in the world.
+    SceneNode& context;  ///< Carries the installer. The camera and the managers are below it.
+    SceneNode& managers; ///< For components that have no place in the world.
     Camera& camera;
     SeaAndSky seaAndSky;
     SceneNode& staticFolder;  ///< What stays where it is.

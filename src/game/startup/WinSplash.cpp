@@ -20,7 +20,8 @@ void WinSplash::OnCreate() {
     _tokens.push_back(MessageHub::Subscribe<GameLoadingProgress>({this, &WinSplash::OnProgress}));
     _tokens.push_back(MessageHub::Subscribe<PlayerHadDied>({this, &WinSplash::Complete}));
     GlobalEvents::Hero().PlayerWasSpawned.Add({this, &WinSplash::Complete});
-    versionText->SetText(FormatText("v {0} [{1}]", DeviceInfo::GetVersion(), EnumName(GameLoader::GetEnvironment())));
+    versionText->SetText(
+        FormatText("v {0} [{1}]", DeviceInfo::GetVersion(), EnumName(GameLoader::GetEnvironment())));
 }
 
 void WinSplash::OnUpdate() {
