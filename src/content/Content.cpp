@@ -4,6 +4,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/templates/ProjectContext.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/RichText.h"
 #include "game/core/SceneNames.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     LayerMaskStruct::DefineLayers();
     RegisterProjectContext();
     RegisterSounds();
+    Assets::Author<InlineSprites>(std::string(InlineSprites::NAME), [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
 
     Scenes::Register(scene_name::START, BuildStartScene);
     Scenes::Register(scene_name::SPLASH, BuildSplashScene);

@@ -5,6 +5,7 @@
 #include "engine/base/RunLocal.h"
 
 #include <map>
+#include <set>
 
 namespace tide {
 
@@ -45,6 +46,7 @@ public:
     std::filesystem::path folder;
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<Request> requests;
+    std::set<std::string> reportedMissing;
 
 private:
     std::vector<std::unique_ptr<Asset>> _assets;
@@ -121,7 +123,10 @@ Asset& Assets::Keep(std::unique_ptr<Asset> asset) {
 }
 
 void Assets::ReportMissing(std::string_view name, const std::type_info& type) {
-    Log::Error("There is no {} named \"{}\"", ShortNameOf(type), name);
+    const bool failedToLoad = Exists(name) && !FindAny(name);
+    if (!failedToLoad && registry->reportedMissing.emplace(name).second) {
+        Log::Error("There is no {} named \"{}\"", ShortNameOf(type), name);
+    }
 }
 
 } // namespace tide

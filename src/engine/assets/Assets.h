@@ -62,7 +62,7 @@ public:
         return dynamic_cast<T*>(FindAny(name));
     }
 
-    /// As `Find`, but a missing asset is a logged error that names it.
+    /// As `Find`, but a missing asset is a logged error, once, that names it.
     template <class T = Asset> static T* Get(std::string_view name) {
         T* asset = Find<T>(name);
         if (!asset) {

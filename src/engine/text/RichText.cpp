@@ -1,21 +1,15 @@
 #include "engine/text/RichText.h"
 
 #include "engine/assets/Sprite.h"
-#include "engine/base/Log.h"
-#include "engine/base/RunLocal.h"
 #include "engine/text/Utf8.h"
 
 #include <charconv>
-#include <set>
 
 namespace tide {
 
 namespace {
 
 constexpr float LARGEST_SIZE = 1000;
-
-/// The inline sprites already reported, as a text may be rewritten in every frame.
-RunLocal<std::set<std::string, std::less<>>> missingSprites;
 
 template <class Number, class... Base>
 std::optional<Number> ParseNumber(std::string_view text, Base... base) {
@@ -50,13 +44,7 @@ std::optional<Color> ParseColor(std::string_view text) {
 const Sprite* FindInlineSprite(std::string_view nameOrIndex) {
     const auto index = ParseNumber<std::size_t>(nameOrIndex);
     const auto* set = Assets::Find<InlineSprites>(InlineSprites::NAME);
-    const std::string_view name =
-        index && set && *index < set->names.size() ? set->names[*index] : nameOrIndex;
-    const Sprite* sprite = Assets::Find<Sprite>(name);
-    if (!sprite && missingSprites->emplace(name).second) {
-        Log::Error("A text shows the sprite \"{}\", which does not exist", name);
-    }
-    return sprite;
+    return Sprite::Get(index && set && *index < set->names.size() ? set->names[*index] : nameOrIndex);
 }
 
 template <class T> bool Open(std::vector<T>& stack, const std::optional<T>& value) {

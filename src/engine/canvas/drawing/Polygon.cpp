@@ -7,8 +7,9 @@ namespace tide {
 namespace {
 
 Polygon::Corner Between(const Polygon::Corner& from, const Polygon::Corner& to, float t) {
-    return {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
-            glm::mix(from.color, to.color, t)};
+    // In this form a value that both corners share comes out exactly.
+    const auto mix = [t](auto a, auto b) { return a + (b - a) * t; };
+    return {mix(from.position, to.position), mix(from.uv, to.uv), mix(from.color, to.color)};
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+#include "content/sounds/Sounds.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/events/SettingsEvents.h"
+#include "game/core/messages/ConstructionMessages.h"
+#include "game/core/messages/MessageHub.h"
+#include "game/core/messages/PlayerActionMessages.h"
+#include "game/core/messages/UiMessages.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/data/models/items/ItemEnums.h"
+#include "game/fx/audio/AudioSettings.h"
+#include "game/fx/audio/PlaySimpleSound.h"
+#include "game/fx/audio/SoundsManager.h"
+#include "platform/Preferences.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SoundsTest : public EngineTest {
+protected:
+    SoundsTest() { RegisterSounds(); }
+
+    static std::vector<std::string> ListAudible(bool loops) {
+        std::vector<std::string> names;
+        for (const Voice& voice : AudioSource::GetVoices()) {
+            if (voice.loops == loops && !voice.source->mute) {
+                names.push_back(voice.clip->GetName());
+            }
+        }
+        return names;
+    }
+
+    /// The cues that are playing, which it then lets end.
+    std::vector<std::string> HearCues() {
+        std::vector<std::string> names = ListAudible(false);
+        RunFrames(1, 2);
+        return names;
+    }
+};
+
+TEST_F(SoundsTest, EachEventPlaysItsCueOnceAcrossSceneLoads) {
+    SoundsManager::PlaySound(SoundsManager::SoundType::Click);
+    SoundsManager::Init();
+    SoundsManager::Init();
+    Scenes::Register("Elsewhere", [](Scene&) {});
+    Scenes::Load("Elsewhere");
+    EXPECT_THAT(HearCues(), IsEmpty());
+
+    MessageHub::Publish<OnButtonClicked>(this);
+    MessageHub::Publish<ConstructionWasAccepted>(this);
+    MessageHub::Publish<ConstructionWasStashed>(this);
+    MessageHub::Publish<ConstructionWasDiscarded>(this);
+    EXPECT_THAT(HearCues(), ElementsAre("SoundClick", "SoundConstructionAdded", "SoundConstructionRemoved",
+                                        "SoundConstructionRemoved"));
+
+    const InventoryEvents& inventory = GlobalEvents::Inventory();
+    inventory.HookStarted.Invoke();
+    inventory.HookEnded.Invoke();
+    for (const ItemType tool : {ItemType::FellingAxe, ItemType::Shovel, ItemType::Machete}) {
+        inventory.ToolWasUsed.Invoke(tool);
+    }
+    EXPECT_THAT(HearCues(), ElementsAre("SoundHookStarted", "SoundHookEnded", "SoundToolAxe",
+                                        "SoundToolShovel", "SoundToolPick"));
+}
+
+TEST_F(SoundsTest, FishingIsAnnouncedWhenItBeginsButNotWhenItEnds) {
+    SoundsManager::Init();
+    MessageHub::Publish<FishingStarted>(this, {this, [] {}});
+    GlobalEvents::Inventory().FishingComplete.Invoke(true);
+    GlobalEvents::Inventory().FishingComplete.Invoke(false);
+    MessageHub::Publish<FishingStarted>(this);
+    EXPECT_THAT(HearCues(), ElementsAre("SoundFishingStart", "SoundFishingSuccess", "SoundFishingFail"));
+}
+
+TEST_F(SoundsTest, OnlyARisingStatusIsHeard) {
+    SoundsManager::Init();
+    for (const int newValue : {39, 40, 41}) {
+        for (const auto status :
+             {HeroStatType::Food, HeroStatType::Water, HeroStatType::Health, HeroStatType::Cold}) {
+            GlobalEvents::Hero().StatusWasChanged.Invoke(status, 40, newValue);
+        }
+    }
+    EXPECT_THAT(HearCues(), ElementsAre("SoundRestoreFood", "SoundRestoreWater", "SoundRestoreHealth"));
+}
+
+TEST_F(SoundsTest, TheTwoSwitchesAreSavedAndMuteTheirOwnSounds) {
+    int changes = 0;
+    GlobalEvents::Settings().SoundChanged.Add({this, [&] { ++changes; }});
+    Preferences::SetInt("MusicEnabled", 0);
+    SoundsManager::Init();
+    EXPECT_THAT(ListAudible(true), ElementsAre("SoundSea"));
+    EXPECT_FALSE(Preferences::HasKey("SoundEnabled"));
+
+    MusicManager::SetEnabled(true);
+    SoundManager::SetEnabled(false);
+    SoundManager::SetEnabled(false);
+    EXPECT_THAT(ListAudible(true), ElementsAre("MusicAdrift"));
+    EXPECT_EQ(Preferences::GetInt("SoundEnabled", -1), 0);
+    EXPECT_EQ(changes, 1);
+
+    SoundsManager::PlaySound(SoundsManager::SoundType::Click);
+    SoundManager::SetEnabled(true);
+    EXPECT_THAT(HearCues(), IsEmpty());
+}
+
+TEST_F(SoundsTest, ASimpleSoundIsSilentTheFirstTime) {
+    SoundsManager::Init();
+    SceneNode& node = SceneNode::Create("Chest").SetActive(false);
+    node.AddComponent<PlaySimpleSound>().clip = AudioClip::Get("SoundClick");
+    node.SetActive(true).SetActive(false).SetActive(true);
+    EXPECT_THAT(HearCues(), ElementsAre("SoundClick"));
+}
+
+TEST_F(SoundsTest, EveryCueIsSoftAndStartsAndEndsWithoutAClick) {
+    SoundsManager::Init();
+    for (const auto& [type, clip] : Scenes::FindComponent<SoundsManager>()->sounds) {
+        const std::vector<float> samples = clip->Synthesise();
+        SCOPED_TRACE(clip->GetName());
+        EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(0.05f), testing::Lt(0.5f)));
+        EXPECT_NEAR(samples.front(), 0, 1e-4f);
+        EXPECT_NEAR(samples.back(), 0, 1e-4f);
+    }
+}
+
+} // namespace
+} // namespace tide
