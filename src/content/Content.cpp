@@ -14,7 +14,8 @@ void RegisterContent() {
     LayerMaskStruct::DefineLayers();
     RegisterProjectContext();
     RegisterSounds();
-    Assets::Author<InlineSprites>(std::string(InlineSprites::NAME), [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
+    Assets::Author<InlineSprites>(std::string(InlineSprites::NAME),
+                                  [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
 
     Scenes::Register(scene_name::START, BuildStartScene);
     Scenes::Register(scene_name::SPLASH, BuildSplashScene);
