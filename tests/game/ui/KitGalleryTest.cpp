@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Template.h"
 #include "platform/window/OffscreenContext.h"
 #include "support/EngineTest.h"
 
@@ -27,89 +28,98 @@ Widget Gauge(std::string icon, Color color, float amount) {
     return Row({.gap = 8}, {Icon(icon, 48), Bar(color, {280, 36}, amount)});
 }
 
-Widget Hud() {
-    const Vec2 margin(SCREEN_MARGIN);
-    return Layer(
-        "Hud",
-        {
-            Column({.gap = 4},
-                   {Gauge("ui_plus", palette::CORAL, 0.8f), Gauge("ui_clock", palette::GOLD, 0.45f),
-                    Gauge("ui_info", palette::SEA_SHALLOW, 1)})
-                .Pin(anchor::TOP_LEFT, margin),
-            Row({Counter("ui_clock", "Day 12"),
-                 Counter("ui_star", "1,250").Add({RoundButton(Tone::Positive, "ui_plus", 56)})})
-                .Pin(anchor::TOP, {0, SCREEN_MARGIN}),
-            Row({HudButton("ui_map", "Map"), HudButton("ui_shop", "Shop").Add({Badge()}),
-                 HudButton("ui_gear")})
-                .Pin(anchor::TOP_RIGHT, margin),
-            JoystickPad(300).At({276, 234}, anchor::BOTTOM_LEFT),
-            Row({HudButton("ui_bag", "Bag").Add({Badge("12")}), HudButton("ui_hammer", "Craft"),
-                 HudButton("ui_build", "Build"), Slot("ui_star", "3"), Slot()})
-                .Pin(anchor::BOTTOM, {0, SCREEN_MARGIN}),
-            RoundButton(Tone::Primary, "ui_hammer", 200).Pin(anchor::BOTTOM_RIGHT, {90, 90}),
-            Bubble({Paragraph("That barrel is drifting closer. Throw the hook!", BODY, 480)}).At({0, 120}),
-        });
+Widget Wearing(std::string sprite, Widget slot) {
+    return slot.Edit<Image>([sprite](Image& image) { image.SetSprite(sprite); });
 }
 
 Widget Items() {
     constexpr std::array ICONS{"ui_hammer", "ui_map", "ui_star", "ui_gear", "ui_bag", "ui_clock", "ui_bin"};
-    Widget grid =
-        Grid({.columns = 5},
-             {Slot("ui_build").Edit<Image>([](Image& image) { image.SetSprite("ui_slot_selected"); })});
+    Widget grid = Grid({.columns = 5}, {Wearing("ui_slot_selected", Slot("ui_build"))});
     for (std::size_t index = 1; index < 30; ++index) {
-        grid.Add(
-            {index < 12 ? Tappable(Slot(ICONS[index % ICONS.size()], std::to_string(index * 3))) : Slot()});
+        const Widget item = Tappable(Slot(ICONS[index % ICONS.size()], std::to_string(index * 3)));
+        grid.Add({index < 12 ? item : Slot()});
     }
     return ScrollList(640, grid);
-}
-
-Widget Workshop() {
-    const Widget details = Panel({
-        Label("Stone hammer", HEADING),
-        Paragraph("Mends what the sharks have chewed, and puts up walls that keep the wind out.", NOTE, 520),
-        Divider(),
-        Row({Slot("ui_map", "4/2", 112), Slot("ui_gear", "0/1", 112),
-             Slot("ui_lock", "", 112).Edit<Image>([](Image& image) { image.SetSprite("ui_slot_locked"); })}),
-        Bar(palette::LEAF_LIGHT, {440, 44}, 0.6f)
-            .Edit<Text>([](Text& text) { text.SetText("60/100"); }, "Value"),
-        Spacer(),
-        Row({RoundButton(Tone::Secondary, "ui_minus"), Readout("3", HEADING),
-             RoundButton(Tone::Secondary, "ui_plus"), PrimaryButton("Craft")}),
-    });
-    return WindowFrame({.title = "Workshop"},
-                       {
-                           TabRow({Tab("Tools", "ui_hammer", true), Tab("Raft", "ui_build").Add({Badge("2")}),
-                                   Tab("Supplies"), Tab("", "ui_star")}),
-                           Row({.gap = 24, .stretch = true}, {Items(), details}),
-                       });
 }
 
 Widget Setting(std::string name, Widget control) {
     return Row({.gap = 40}, {Label(name), Spacer(), control});
 }
 
-Widget Options() {
-    return Layer(
-        "Options",
-        {Scrim(),
-         PopupFrame({.title = "Settings"},
-                    {
-                        Panel({.gap = 12},
-                              {
-                                  Setting("Music", Switch(true)),
-                                  Setting("Sounds", Switch()),
-                                  Setting("Volume", SliderBar(0, 10, 6)),
-                                  Setting("Language", DropdownBox({"English", "Español", "Third"})),
-                                  Setting("Amount", NumberBox("25")),
-                              }),
-                        ScrollStrip(800, Row({TextButton(Tone::Gold, "250", "ui_star"),
-                                              TextButton(Tone::Positive, "Free", "ui_video"),
-                                              TextButton(Tone::Wood, "Later"), SecondaryButton("More")})),
-                        Row({SecondaryButton("Cancel"), PrimaryButton("Continue"),
-                             PrimaryButton("Locked").Edit<MyButton>(
-                                 [](MyButton& button) { button.SetInteractable(false); })}),
-                    })});
+// clang-format off
+Widget Hud() {
+    const Vec2 margin(SCREEN_MARGIN);
+    return Layer("Hud", {
+        Column({.gap = 4}, {
+            Gauge("ui_plus", palette::CORAL, 0.8f),
+            Gauge("ui_clock", palette::GOLD, 0.45f),
+            Gauge("ui_info", palette::SEA_SHALLOW, 1),
+        }).Pin(anchor::TOP_LEFT, margin),
+        Row({
+            Counter("ui_clock", "Day 12"),
+            Counter("ui_star", "1,250").Add({RoundButton(Tone::Positive, "ui_plus", 56)}),
+        }).Pin(anchor::TOP, {0, SCREEN_MARGIN}),
+        Row({
+            HudButton("ui_map", "Map"), HudButton("ui_shop", "Shop").Add({Badge()}), HudButton("ui_gear"),
+        }).Pin(anchor::TOP_RIGHT, margin),
+        Row({
+            HudButton("ui_bag", "Bag").Add({Badge("12")}), HudButton("ui_hammer", "Craft"),
+            HudButton("ui_build", "Build"), Slot("ui_star", "3"), Slot(),
+        }).Pin(anchor::BOTTOM, {0, SCREEN_MARGIN}),
+        JoystickPad(300).At({276, 234}, anchor::BOTTOM_LEFT),
+        RoundButton(Tone::Primary, "ui_hammer", 200).Pin(anchor::BOTTOM_RIGHT, {90, 90}),
+        Bubble({Paragraph("That barrel is drifting closer. Throw the hook!", BODY, 480)}).At({0, 120}),
+    });
 }
+
+Widget Workshop() {
+    return WindowFrame({.title = "Workshop"}, {
+        TabRow({
+            Tab("Tools", "ui_hammer", true), Tab("Raft", "ui_build").Add({Badge("2")}),
+            Tab("Supplies"), Tab("", "ui_star"),
+        }),
+        Row({.gap = 24, .stretch = true}, {
+            Items(),
+            Panel({
+                Label("Stone hammer", HEADING),
+                Paragraph("Mends what the sharks have chewed, and puts up walls.", NOTE, 520),
+                Divider(),
+                Well({.padding = 12}, {Row({
+                    Wearing("ui_slot_accepting", Slot("ui_map", "4/2")), Slot("ui_gear", "0/1"),
+                    Wearing("ui_slot_locked", Slot("ui_lock")),
+                })}),
+                Bar(palette::LEAF_LIGHT, {440, 44}, 0.6f)
+                    .Edit<Text>([](Text& text) { text.SetText("60/100"); }, "Value"),
+                Spacer(),
+                Row({
+                    RoundButton(Tone::Secondary, "ui_minus"), Readout("3", HEADING),
+                    RoundButton(Tone::Secondary, "ui_plus"), PrimaryButton("Craft"),
+                }),
+            }),
+        }),
+    });
+}
+
+Widget Options() {
+    return Layer("Options", {Scrim(), PopupFrame({.title = "Settings"}, {
+        Panel({.gap = 12}, {
+            Setting("Music", Switch(true)),
+            Setting("Sounds", Switch()),
+            Setting("Volume", SliderBar(0, 10, 6)),
+            Setting("Language", DropdownBox({"English", "Español", "Third"})),
+            Setting("Amount", NumberBox("25")),
+        }),
+        ScrollStrip(800, Row({
+            TextButton(Tone::Gold, "250", "ui_star"), TextButton(Tone::Positive, "Free", "ui_video"),
+            TextButton(Tone::Wood, "Later"), SecondaryButton("More"),
+        })),
+        Row({
+            SecondaryButton("Cancel"), PrimaryButton("Continue"),
+            PrimaryButton("Locked").Edit<MyButton>([](MyButton& button) { button.SetInteractable(false); }),
+        }),
+    })});
+}
+// clang-format on
 
 /// Shows every widget of the kit. Set TIDEWRACK_SHOTS to a folder to get pictures of the pages.
 class KitGalleryTest : public EngineTest {
@@ -236,6 +246,19 @@ TEST_F(KitGalleryTest, SliderAndNumberFieldTakeInput) {
     Input::QueueText("9");
     RunFrames(3);
     EXPECT_EQ(field.GetNumber(), 27);
+}
+
+TEST_F(KitGalleryTest, ATemplateKeepsItsShapeWhereverItIsPlaced) {
+    Ref<SceneNode> list;
+    Show(WindowFrame({}, {ScrollList(2000, Column({}).Bind(list))}));
+    Template::Register("Entry", [](SceneNode& node) { Panel({PrimaryButton("Take")}).BuildOn(node); });
+    for (int count = 0; count < 12; ++count) {
+        Template::Get("Entry")->Instantiate({.parent = list.Get()});
+    }
+    SceneNode& loose = Template::Get("Entry")->Instantiate({.parent = root.Get()});
+    RunFrames();
+    EXPECT_EQ(RectTransform::Of(list->GetChild(11)).GetSize(), RectTransform::Of(loose).GetSize());
+    ExpectAllFits("a list taller than the screen");
 }
 
 TEST_F(KitGalleryTest, BindingAMissingPartIsReportedByName) {

@@ -56,6 +56,48 @@ Widget OptionList(Dropdown& dropdown) {
         .Hidden();
 }
 
+Widget TabLooks(Toggle& toggle, const std::string& key, const std::string& icon) {
+    const float sides = key.empty() ? 20 : 30;
+    const Widgets content{
+        Art("ui_tab_selected").Named("Selected").Fill().Bind(toggle.onMark),
+        Icon(icon, 60),
+        Label(key, LIGHT.Sized(34)),
+    };
+    Widget face = Backed("ui_tab", Row({.gap = 10, .padding = {sides, 0, sides, 8}}, content));
+    return Stack({.stretch = true}, {face.Named("Face").Bind(toggle.pressedBody)});
+}
+
+Widget SwitchLooks(Toggle& toggle) {
+    return Widget("Switch").Add({
+        Art("ui_switch_off").Fill().Bind(toggle.offMark),
+        Art("ui_switch_on").Fill().Bind(toggle.onMark),
+    });
+}
+
+Widget SliderLooks(Slider& slider) {
+    Widget fill = Art("ui_bar_fill", palette::SEA_SHALLOW).Named("Fill").Fill().Bind(slider.fill);
+    Widget knob = Art("ui_knob").Named("Handle").Size(KNOB_SIZE).At({});
+    knob.Bind(slider.handle).Bind(slider.pressedBody);
+    return Widget("Slider").Add({
+        Art("ui_bar_track").Fill({KNOB_SIZE / 2 - 6, 20}),
+        Widget("Track").Fill({KNOB_SIZE / 2, 24}).Add({fill, knob}),
+    });
+}
+
+Widget DropdownLooks(Dropdown& dropdown) {
+    Widget field = Field({
+        Icon("", 56).Bind(dropdown.captionImage).Hidden(),
+        Readout("", BODY.Left()).Wide().Bind(dropdown.captionText),
+        Icon("ui_arrow_down", 44).Named("Arrow").Tint(palette::SEA_SHALLOW),
+        OptionList(dropdown),
+    });
+    return field.Bind(dropdown.targetGraphic);
+}
+
+Widget NumberFieldLooks(NumberField& field) {
+    return Field({Readout().Wide().Bind(field.label)}).Bind(field.targetGraphic);
+}
+
 } // namespace
 
 Widget TabRow(Widgets tabs) {
@@ -63,48 +105,18 @@ Widget TabRow(Widgets tabs) {
 }
 
 Widget Tab(std::string key, std::string icon, bool isOn) {
-    Widget label = Label(key, LIGHT.Sized(34));
-    const Insets padding{key.empty() ? 20.f : 30.f, 0, key.empty() ? 20.f : 30.f, 8};
-    return View<Toggle>([=](Toggle& toggle) {
-               const Widget selected = Art("ui_tab_selected").Named("Selected").Fill().Bind(toggle.onMark);
-               const Widget face =
-                   Backed("ui_tab", Row({.gap = 10, .padding = padding}, {selected, Icon(icon, 60), label}));
-               return Stack({.stretch = true}, {Widget(face).Named("Face").Bind(toggle.pressedBody)});
-           })
-        .Named("Tab")
-        .Touchable()
-        .Height(TOUCH_SIZE)
-        .MinWidth(TOUCH_SIZE)
-        .Edit<Toggle>([isOn](Toggle& toggle) { toggle.SetIsOnWithoutNotify(isOn); });
+    Widget tab = View<Toggle>([=](Toggle& toggle) { return TabLooks(toggle, key, icon); });
+    tab.Edit<Toggle>([isOn](Toggle& toggle) { toggle.SetIsOnWithoutNotify(isOn); });
+    return tab.Named("Tab").Touchable().Height(TOUCH_SIZE).MinWidth(TOUCH_SIZE);
 }
 
 Widget Switch(bool isOn) {
-    const Widget looks = View<Toggle>([](Toggle& toggle) {
-        return Widget("Switch").Add({Art("ui_switch_off").Fill().Bind(toggle.offMark),
-                                     Art("ui_switch_on").Fill().Bind(toggle.onMark)});
-    });
-    return TouchTall(looks, 72).Named("Switch").Width(132).Edit<Toggle>(
-        [isOn](Toggle& toggle) { toggle.SetIsOnWithoutNotify(isOn); });
+    Widget control = TouchTall(View<Toggle>(SwitchLooks), 72).Named("Switch").Width(132);
+    return control.Edit<Toggle>([isOn](Toggle& toggle) { toggle.SetIsOnWithoutNotify(isOn); });
 }
 
 Widget SliderBar(float min, float max, float value) {
-    const Widget looks = View<Slider>([](Slider& slider) {
-        return Widget("Slider").Add({
-            Art("ui_bar_track").Fill({KNOB_SIZE / 2 - 6, 20}),
-            Widget("Track")
-                .Fill({KNOB_SIZE / 2, 24})
-                .Add({
-                    Art("ui_bar_fill", palette::SEA_SHALLOW).Named("Fill").Fill().Bind(slider.fill),
-                    Art("ui_knob")
-                        .Named("Handle")
-                        .Size(KNOB_SIZE)
-                        .At({})
-                        .Bind(slider.handle)
-                        .Bind(slider.pressedBody),
-                }),
-        });
-    });
-    return TouchTall(looks, 72).Width(380).Edit<Slider>([=](Slider& slider) {
+    return TouchTall(View<Slider>(SliderLooks), 72).Width(380).Edit<Slider>([=](Slider& slider) {
         slider.minValue = min;
         slider.maxValue = max;
         slider.SetValue(value);
@@ -112,30 +124,17 @@ Widget SliderBar(float min, float max, float value) {
 }
 
 Widget DropdownBox(std::vector<std::string> options) {
-    return View<Dropdown>([](Dropdown& dropdown) {
-               dropdown.buildRow = BuildOptionRow;
-               return Field({
-                                Icon("", 56).Bind(dropdown.captionImage).Hidden(),
-                                Readout("", BODY.Left()).Wide().Bind(dropdown.captionText),
-                                Icon("ui_arrow_down", 44).Named("Arrow").Tint(palette::SEA_SHALLOW),
-                                OptionList(dropdown),
-                            })
-                   .Bind(dropdown.targetGraphic);
-           })
-        .Width(420)
-        .Edit<Dropdown>([options = std::move(options)](Dropdown& dropdown) {
-            for (const std::string& text : options) {
-                dropdown.AddOption({text});
-            }
-        });
+    return View<Dropdown>(DropdownLooks).Width(420).Edit<Dropdown>([options](Dropdown& dropdown) {
+        dropdown.buildRow = BuildOptionRow;
+        for (const std::string& text : options) {
+            dropdown.AddOption({text});
+        }
+    });
 }
 
 Widget NumberBox(std::string text) {
-    return View<NumberField>([](NumberField& field) {
-               return Field({Readout().Wide().Bind(field.label)}).Bind(field.targetGraphic);
-           })
-        .Width(220)
-        .Edit<NumberField>([text = std::move(text)](NumberField& field) { field.SetText(text); });
+    Widget box = View<NumberField>(NumberFieldLooks).Width(220);
+    return box.Edit<NumberField>([text](NumberField& field) { field.SetText(text); });
 }
 
 Widget JoystickPad(float size) {
