@@ -1,0 +1,78 @@
+#include "platform/Platform.h"
+#include "platform/storage/Files.h"
+#include "support/EngineTest.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+namespace tide {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the built programs as a player would, from a folder of the test's own and with no display.
+class ProgramTest : public testing::Test {
+protected:
+    struct Result {
+        int status = 0;
+        std::string output;
+        std::string errors;
+    };
+
+    /// In the command, $BUILD is the folder of the programs.
+    [[nodiscard]] Result Run(std::string_view command) const {
+        const std::string script = fmt::format(
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export XDG_DATA_HOME=\"$PWD\" "
+            "SDL_AUDIODRIVER=dummy BUILD='{}' && ({}) </dev/null >output 2>errors",
+            home.GetPath().string(), fs::read_symlink("/proc/self/exe").parent_path().string(), command);
+        const int status = std::system(script.c_str());
+        return {WEXITSTATUS(status), ReadFile(home.GetPath() / "output"), ReadFile(home.GetPath() / "errors")};
+    }
+
+    void ExpectRefusal(std::string_view command, std::string_view reason) const {
+        SCOPED_TRACE(command);
+        const Result result = Run(command);
+        EXPECT_THAT(result.status, testing::AnyOf(1, 2));
+        EXPECT_THAT(result.errors, HasSubstr(std::string(reason)));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+
+    TemporaryFolder home;
+};
+
+TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
+    ExpectRefusal("$BUILD/tidewrack --sails", "--sails");
+    ExpectRefusal("$BUILD/tidewrack --size 0x720", "WIDTHxHEIGHT");
+    ExpectRefusal("$BUILD/tidewrack --data-dir /dev/null/saves", "/dev/null/saves");
+    ExpectRefusal("SDL_VIDEODRIVER=x11 $BUILD/tidewrack", "no display");
+    ExpectRefusal("cp $BUILD/tidewrack alone && ./alone", "assets folder is missing");
+    ExpectRefusal("$BUILD/tidewrack-drive --seed many", "--seed");
+    ExpectRefusal("$BUILD/tidewrack-drive --assets nowhere", "assets folder is missing");
+}
+
+TEST_F(ProgramTest, ASecondInstanceOnTheSameFolderIsRefused) {
+    const Engine first;
+    Platform::SetUp({.dataFolder = home.GetPath() / "tidewrack"});
+    ExpectRefusal("$BUILD/tidewrack", "already running");
+}
+
+TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
+    EXPECT_THAT(Run("$BUILD/tidewrack --help").output, HasSubstr("--fullscreen"));
+    EXPECT_THAT(Run("$BUILD/tidewrack-drive --help").output, HasSubstr("monkey SECONDS"));
+    const Result version = Run("$BUILD/tidewrack --version");
+    EXPECT_THAT(version.output, testing::MatchesRegex("tidewrack [0-9.]+\n"));
+    EXPECT_EQ(version.status, 0);
+}
+
+TEST_F(ProgramTest, TheDriverAnswersEachCommandWithALineUntilQuit) {
+    const Result clean = Run(R"(printf 'profile\n\nquit\nsail\n' | $BUILD/tidewrack-drive)");
+    EXPECT_EQ(clean.output, "{\"ok\":true,\"profile\":null}\n{\"ok\":true}\n");
+    EXPECT_EQ(clean.status, 0) << clean.errors;
+    EXPECT_EQ(Run("echo sail | $BUILD/tidewrack-drive").status, 1);
+}
+
+} // namespace
+} // namespace tide

@@ -1,0 +1,25 @@
+#include "support/ScenarioTest.h"
+
+#include <fstream>
+
+namespace tide {
+
+ScenarioTest::~ScenarioTest() {
+    // The members of the derived test are gone by now, so its callbacks must not run while the game quits.
+    Retire();
+}
+
+Driver& ScenarioTest::Launch(DriverOptions options) {
+    options.dataFolder = dataFolder.GetPath();
+    options.start = [this, start = std::move(options.start)] {
+        log.Watch();
+        start();
+    };
+    return driver.emplace(std::move(options));
+}
+
+void ScenarioTest::WriteSave(std::string_view profile) const {
+    std::ofstream(GetSaveFile()) << profile;
+}
+
+} // namespace tide
