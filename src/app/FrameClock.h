@@ -10,7 +10,8 @@ public:
     /// Seconds since the last call.
     double TakeElapsed();
 
-    /// Sleeps out the rest of the frame. `syncedRate` is the display's rate if presenting waits for it, else 0.
+    /// Sleeps out the rest of the frame. `syncedRate` is the display's rate if presenting waits for it, else
+    /// 0.
     void WaitForNextFrame(int targetRate, int syncedRate);
 
     /// Unix seconds.

@@ -11,9 +11,13 @@ constexpr int EXIT_BAD_OPTIONS = 2;
 
 void DeclareOptions(CLI::App& parser, tide::ApplicationOptions& options) {
     parser.set_version_flag("--version", "tidewrack " + tide::DeviceInfo::GetVersion());
-    parser.add_option("--data-dir", options.dataFolder, "Where saves and settings live [$XDG_DATA_HOME/tidewrack]")
+    parser
+        .add_option("--data-dir", options.dataFolder,
+                    "Where saves and settings live [$XDG_DATA_HOME/tidewrack]")
         ->type_name("DIR");
-    const auto readSize = [&options](const std::string& text) { options.size = tide::PixelSize::Parse(text); };
+    const auto readSize = [&options](const std::string& text) {
+        options.size = tide::PixelSize::Parse(text);
+    };
     parser.add_option_function<std::string>("--size", readSize, "The size of the window [1280x720]")
         ->type_name("WIDTHxHEIGHT");
     parser.add_flag("--fullscreen", options.isFullscreen, "Fill the screen; F11 switches while playing");

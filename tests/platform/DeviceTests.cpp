@@ -59,7 +59,8 @@ TEST_F(PlatformTest, FaultsInTextFilesAreNamedAndCostOnlyThemselves) {
     Put(assets.GetPath() / "text/en/d.json", R"({"D": )");
 
     EXPECT_EQ(Localization::GetTable("en"), (Localization::Table{{"A", "first"}, {"B", "kept"}}));
-    for (const char* fault : {"a.json: the term \"A\"", "b.json: the term \"B\"", "c.json: \"C\"", "d.json"}) {
+    for (const char* fault :
+         {"a.json: the term \"A\"", "b.json: the term \"B\"", "c.json: \"C\"", "d.json"}) {
         ExpectError(fault);
     }
 }
@@ -83,7 +84,8 @@ TEST_F(GameTexts, EveryLanguageHasTheSameTermsAndPlaceholders) {
     const auto expected = ListTermsAndPlaceholders(Localization::DEFAULT_LANGUAGE);
     for (const std::string& language : Localization::GetLanguages()) {
         std::vector<std::string> differences;
-        std::ranges::set_symmetric_difference(expected, ListTermsAndPlaceholders(language), std::back_inserter(differences));
+        std::ranges::set_symmetric_difference(expected, ListTermsAndPlaceholders(language),
+                                              std::back_inserter(differences));
         EXPECT_THAT(differences, testing::IsEmpty()) << language;
     }
 }

@@ -13,7 +13,9 @@ using testing::ElementsAre;
 class InputTest : public EngineTest {
 protected:
     void Record(Event<const Touch&>& event, std::string name) {
-        event.Add({this, [this, name](const Touch& touch) { seen.push_back(fmt::format("{} {}", name, touch.index)); }});
+        event.Add({this, [this, name](const Touch& touch) {
+                       seen.push_back(fmt::format("{} {}", name, touch.index));
+                   }});
     }
 
     void SetKey(Key key, bool isDown) {

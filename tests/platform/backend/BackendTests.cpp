@@ -20,8 +20,10 @@ protected:
 
     void Start() {
         Backend::Init({.gameId = "id", .publicKey = "key", .onReady = {this, [this](bool isSuccess) {
-                           calls.emplace_back(isSuccess ? "ready" : "failed");
-                       }}});
+                                                                           calls.emplace_back(isSuccess
+                                                                                                  ? "ready"
+                                                                                                  : "failed");
+                                                                       }}});
         RunFrames(2);
     }
 
@@ -40,7 +42,8 @@ TEST_F(BackendTest, AnOutdatedBuildIsReported) {
     Put(assets.GetPath() / "settings.json", R"({"backend": {"minimumVersion": "100.0.0"}})");
     Start();
     EXPECT_THAT(calls, ElementsAre("models", "failed"));
-    EXPECT_THAT(Backend::GetActiveErrors(), ElementsAre(Field(&BackendError::code, BackendErrorCode::GameVersion)));
+    EXPECT_THAT(Backend::GetActiveErrors(),
+                ElementsAre(Field(&BackendError::code, BackendErrorCode::GameVersion)));
 }
 
 TEST_F(BackendTest, WithoutDictionariesNoSaveIsOpened) {

@@ -78,7 +78,8 @@ protected:
     }
 
     /// Simulated seconds outrun the disk, so each write is given the time it needs.
-    void Play(int seconds, const std::function<void()>& eachFrame = [] {}) {
+    void Play(
+        int seconds, const std::function<void()>& eachFrame = [] {}) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             eachFrame();
             RunFrames();

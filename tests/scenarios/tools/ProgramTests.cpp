@@ -29,7 +29,8 @@ protected:
             "SDL_AUDIODRIVER=dummy BUILD='{}' && ({}) </dev/null >output 2>errors",
             home.GetPath().string(), fs::read_symlink("/proc/self/exe").parent_path().string(), command);
         const int status = std::system(script.c_str());
-        return {WEXITSTATUS(status), ReadFile(home.GetPath() / "output"), ReadFile(home.GetPath() / "errors")};
+        return {WEXITSTATUS(status), ReadFile(home.GetPath() / "output"),
+                ReadFile(home.GetPath() / "errors")};
     }
 
     void ExpectRefusal(std::string_view command, std::string_view reason) const {

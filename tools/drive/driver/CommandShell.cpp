@@ -51,7 +51,8 @@ Json ToJson(const TimeSpread& spread) {
 }
 
 Json ToJson(const Rect& rect) {
-    return {RoundToInt(rect.position.x), RoundToInt(rect.position.y), RoundToInt(rect.size.x), RoundToInt(rect.size.y)};
+    return {RoundToInt(rect.position.x), RoundToInt(rect.position.y), RoundToInt(rect.size.x),
+            RoundToInt(rect.size.y)};
 }
 
 /// "Name (off) [Class, Class]", indented by depth, for the node and all below it.
@@ -60,7 +61,8 @@ void DescribeTree(const SceneNode& node, std::size_t depth, Json& lines) {
     for (const Component* component : node.GetComponents<Component>()) {
         classes += (classes.empty() ? "" : ", ") + component->GetClassName();
     }
-    lines.push_back(fmt::format("{:{}}{}{} [{}]", "", depth * 2, node.GetName(), node.IsActiveSelf() ? "" : " (off)", classes));
+    lines.push_back(fmt::format("{:{}}{}{} [{}]", "", depth * 2, node.GetName(),
+                                node.IsActiveSelf() ? "" : " (off)", classes));
     for (const SceneNode* child : node.GetChildren()) {
         DescribeTree(*child, depth + 1, lines);
     }
@@ -71,7 +73,8 @@ void DescribeTree(const SceneNode& node, std::size_t depth, Json& lines) {
 const std::vector<CommandShell::Command>& CommandShell::GetCommands() {
     static const std::vector<Command> commands{
         {"wait", "SECONDS", "run frames", &CommandShell::Wait},
-        {"until", "TARGET [SECONDS]", "run frames until the target is on the screen (30 s)", &CommandShell::Until},
+        {"until", "TARGET [SECONDS]", "run frames until the target is on the screen (30 s)",
+         &CommandShell::Until},
         {"away", "SECONDS", "pause, move the clocks, resume", &CommandShell::Away},
         {"tap", "TARGET", "finger down, two frames, up, one frame", &CommandShell::Tap},
         {"drag", "TARGET TARGET [SECONDS]", "press, slide and lift", &CommandShell::Drag},
@@ -97,11 +100,13 @@ const std::vector<CommandShell::Command>& CommandShell::GetCommands() {
 std::string CommandShell::DescribeCommands() {
     std::string text = "Commands, one a line on standard input, each answered with a line of JSON:\n";
     for (const Command& command : GetCommands()) {
-        text += fmt::format("  {:30}{}\n", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+        text += fmt::format("  {:30}{}\n", fmt::format("{} {}", command.name, command.arguments),
+                            command.purpose);
     }
-    return text + "\nA TARGET is X,Y in pixels from the top left, #ID as listed by ui or find, \"TEXT\" that is\n"
-                  "visible, or @PATH, the end of a node's path. A FINGER is 0 to 9 or mouse.\n"
-                  "The exit status is 0 only if no command failed and the game logged no error.";
+    return text +
+           "\nA TARGET is X,Y in pixels from the top left, #ID as listed by ui or find, \"TEXT\" that is\n"
+           "visible, or @PATH, the end of a node's path. A FINGER is 0 to 9 or mouse.\n"
+           "The exit status is 0 only if no command failed and the game logged no error.";
 }
 
 std::string CommandShell::Execute(std::string_view line) {
@@ -201,7 +206,8 @@ void CommandShell::Ui(Words&, Json& answer) {
 void CommandShell::Find(Words& words, Json& answer) {
     const std::string_view wanted = words.Take("COMPONENT");
     Json& nodes = answer["nodes"] = Json::array();
-    for (SceneNode* node : wanted.starts_with('@') ? FindNodesAt(Words::Unquote(wanted.substr(1))) : FindNodesWith(wanted)) {
+    for (SceneNode* node :
+         wanted.starts_with('@') ? FindNodesAt(Words::Unquote(wanted.substr(1))) : FindNodesWith(wanted)) {
         nodes.push_back(DescribeNode(*node));
     }
 }
@@ -209,7 +215,9 @@ void CommandShell::Find(Words& words, Json& answer) {
 void CommandShell::Tree(Words& words, Json& answer) {
     const std::string_view path = words.IsEmpty() ? "" : words.Take("@PATH");
     Json& lines = answer["lines"] = Json::array();
-    for (const SceneNode* node : path.empty() ? Scenes::GetAllRoots() : FindNodesAt(Words::Unquote(path.substr(path.starts_with('@'))))) {
+    for (const SceneNode* node : path.empty()
+                                     ? Scenes::GetAllRoots()
+                                     : FindNodesAt(Words::Unquote(path.substr(path.starts_with('@'))))) {
         DescribeTree(*node, 0, lines);
     }
 }

@@ -151,7 +151,8 @@ void Driver::Down(int finger, Vec2 point) {
     if (!_heldFingers.emplace(finger, point).second) {
         throw std::runtime_error("that finger is already down");
     }
-    finger == MOUSE ? Input::QueueMouseButton(true, FlipY(point)) : Input::QueueFingerDown(finger, FlipY(point));
+    finger == MOUSE ? Input::QueueMouseButton(true, FlipY(point))
+                    : Input::QueueFingerDown(finger, FlipY(point));
     RunFrame();
 }
 

@@ -42,8 +42,8 @@ void Monkey::Play(double seconds) {
 void Monkey::MakeGesture() {
     // A gesture that is listed more often is made more often.
     static constexpr std::array GESTURES{
-        &Monkey::TapControl,     &Monkey::TapControl,     &Monkey::TapControl,  &Monkey::TapControl,
-        &Monkey::TapWorldObject, &Monkey::TapWorldObject, &Monkey::TapAnywhere, &Monkey::DragBetweenControls,
+        &Monkey::TapControl,     &Monkey::TapControl,     &Monkey::TapControl,   &Monkey::TapControl,
+        &Monkey::TapWorldObject, &Monkey::TapWorldObject, &Monkey::TapAnywhere,  &Monkey::DragBetweenControls,
         &Monkey::PushAndHold,    &Monkey::PressKeys,      &Monkey::UseTwoFingers};
     (this->*PickFrom(GESTURES, _random))();
 }
@@ -69,7 +69,8 @@ void Monkey::DragBetweenControls() {
 void Monkey::PushAndHold() {
     const Vec2 from = PickPoint();
     _driver.Down(FIRST_FINGER, from);
-    _driver.Move(FIRST_FINGER, from + _random.InsideUnitCircle() * PUSH_SHARE_OF_HEIGHT * Screen::GetSize().y);
+    _driver.Move(FIRST_FINGER,
+                 from + _random.InsideUnitCircle() * PUSH_SHARE_OF_HEIGHT * Screen::GetSize().y);
     _driver.Wait(PickDuration());
     _driver.Up(FIRST_FINGER);
 }

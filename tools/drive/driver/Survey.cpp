@@ -33,7 +33,8 @@ Rect GetVisibleRect(const SceneNode& node) {
 /// The nodes that would take a click, a press and a drag that begin on `node`.
 std::array<SceneNode*, 3> FindHandlers(SceneNode* node) {
     return {EventSystem::FindHandler<IPointerClickHandler>(node),
-            EventSystem::FindHandler<IPointerDownHandler>(node), EventSystem::FindHandler<IDragHandler>(node)};
+            EventSystem::FindHandler<IPointerDownHandler>(node),
+            EventSystem::FindHandler<IDragHandler>(node)};
 }
 
 SceneNode* FindNearestControl(SceneNode* node) {
@@ -50,7 +51,8 @@ bool IsReachedAt(Vec2 point, const SceneNode* control) {
 
 bool TakesLabels(const SceneNode& control) {
     const Vec2 share = GetVisibleRect(control).size / Screen::GetSize();
-    const bool isTapped = control.GetComponent<IPointerClickHandler>() || control.GetComponent<IPointerDownHandler>();
+    const bool isTapped =
+        control.GetComponent<IPointerClickHandler>() || control.GetComponent<IPointerDownHandler>();
     return isTapped && share.x * share.y <= LARGEST_LABELLED_SHARE;
 }
 
@@ -95,12 +97,14 @@ private:
         const Rect rect = GetShownRect(node);
         if (!rect.IsEmpty()) {
             const Vec2 topLeft = FlipY({rect.GetMin().x, rect.GetMax().y});
-            items.push_back({node, std::move(text), {topLeft, rect.size}, IsReachedAt(rect.GetCenter(), control)});
+            items.push_back(
+                {node, std::move(text), {topLeft, rect.size}, IsReachedAt(rect.GetCenter(), control)});
         }
     }
 
     UiItem* FindItem(const SceneNode& node) {
-        const auto found = std::ranges::find_if(items, [&](const UiItem& item) { return item.node == &node; });
+        const auto found =
+            std::ranges::find_if(items, [&](const UiItem& item) { return item.node == &node; });
         return found == items.end() ? nullptr : &*found;
     }
 
@@ -147,7 +151,8 @@ std::optional<Vec2> FindMiddleInWorld(const SceneNode& node) {
         return std::nullopt;
     }
     const auto* collider = node.GetComponent<Collider>();
-    const Vec3 point = camera->WorldToScreenPoint(collider ? collider->GetBounds().center : node.GetPosition());
+    const Vec3 point =
+        camera->WorldToScreenPoint(collider ? collider->GetBounds().center : node.GetPosition());
     const bool isSeen = point.z > 0 && GetWholeScreen().Contains(Vec2(point));
     return isSeen ? std::optional(FlipY(Vec2(point))) : std::nullopt;
 }

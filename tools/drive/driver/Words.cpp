@@ -27,7 +27,8 @@ std::string_view Words::Take(std::string_view what) {
         throw std::runtime_error(fmt::format("{} is missing", what));
     }
     std::size_t end = 0;
-    for (bool isQuoted = false; end < _rest.size() && (isQuoted || BLANKS.find(_rest[end]) == BLANKS.npos); ++end) {
+    for (bool isQuoted = false; end < _rest.size() && (isQuoted || BLANKS.find(_rest[end]) == BLANKS.npos);
+         ++end) {
         isQuoted ^= _rest[end] == '"';
     }
     return std::exchange(_rest, Trim(_rest.substr(end))).substr(0, end);
@@ -63,7 +64,8 @@ std::string_view Words::Unquote(std::string_view word) {
 std::optional<double> Words::ToNumber(std::string_view text) {
     double number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc{} && end == text.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    return error == std::errc{} && end == text.end() && std::isfinite(number) ? std::optional(number)
+                                                                              : std::nullopt;
 }
 
 } // namespace tide

@@ -13,10 +13,13 @@ constexpr int EXIT_BAD_OPTIONS = 2;
 
 void DeclareOptions(CLI::App& parser, DriverOptions& options) {
     const auto readSize = [&options](const std::string& text) { options.size = PixelSize::Parse(text); };
-    parser.add_option("--data-dir", options.dataFolder, "Saves and settings [a fresh temporary folder]")->type_name("DIR");
-    parser.add_option("--assets", options.assetsFolder, "The assets folder [the program's own]")->type_name("DIR");
+    parser.add_option("--data-dir", options.dataFolder, "Saves and settings [a fresh temporary folder]")
+        ->type_name("DIR");
+    parser.add_option("--assets", options.assetsFolder, "The assets folder [the program's own]")
+        ->type_name("DIR");
     parser.add_option("--seed", options.seed, "Of the game and the monkey [1]")->type_name("N");
-    parser.add_option_function<std::string>("--size", readSize, "The screen [1280x720]")->type_name("WIDTHxHEIGHT");
+    parser.add_option_function<std::string>("--size", readSize, "The screen [1280x720]")
+        ->type_name("WIDTHxHEIGHT");
     parser.add_option("--now", options.now, "The date at the start [a fixed one]")->type_name("UNIX_SECONDS");
     parser.add_flag("--draw", options.draws, "Draw every frame off screen, and wait for it");
     parser.footer(CommandShell::DescribeCommands());
