@@ -4,4 +4,4 @@
 install(TARGETS tidewrack DESTINATION bin)
 install(DIRECTORY assets DESTINATION share/tidewrack)
 install(FILES packaging/tidewrack.desktop DESTINATION share/applications)
-install(FILES packaging/tidewrack.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES assets/tidewrack.svg DESTINATION share/icons/hicolor/scalable/apps)

@@ -1,11 +1,17 @@
 #include "platform/window/Window.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Picture.h"
+#include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
+#include "platform/storage/Files.h"
 
 #include <SDL.h>
+
+#include <climits>
 
 namespace tide {
 
@@ -51,7 +57,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& event) {
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) {
         return; // A touch pad, which already moves the mouse.
     }
     const Vec2 position = Vec2{event.x, 1 - event.y} * Screen::GetSize();
@@ -62,6 +68,16 @@ void HandleFinger(const SDL_TouchFingerEvent& event) {
     } else {
         Input::QueueFingerUp(event.fingerId, position);
     }
+}
+
+void SetIcon(SDL_Window* window) {
+    Picture icon = Picture::FromSvg(ReadFile(Assets::GetFolder() / "tidewrack.svg"));
+    constexpr int PIXEL_BYTES = 4;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.GetPixels().data(), icon.GetWidth(), icon.GetHeight(), PIXEL_BYTES * CHAR_BIT,
+        PIXEL_BYTES * icon.GetWidth(), SDL_PIXELFORMAT_ABGR8888);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void FollowSleepWish() {
@@ -83,6 +99,7 @@ Window::Window(PixelSize size, bool isFullscreen)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetWindowMinimumSize(GetWindow(), SMALLEST_SCREEN.width, SMALLEST_SCREEN.height);
     SDL_GL_SetSwapInterval(1);
+    Guard([this] { SetIcon(GetWindow()); }, [] { return std::string("The window's icon"); });
 }
 
 void Window::PumpEvents() {

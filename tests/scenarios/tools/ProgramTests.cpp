@@ -68,6 +68,27 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(version.status, 0);
 }
 
+TEST_F(ProgramTest, ASignalSavesBeforeTheGameEnds) {
+    for (const std::string signal : {"INT", "TERM"}) {
+        const Result result = Run(fmt::format(
+            "SDL_VIDEODRIVER=offscreen $BUILD/tidewrack --size 320x180 --data-dir {0} 2>{0}.log & "
+            "timeout 120 sh -c 'until grep -qs \"Start From Scene\" {0}.log; do sleep 0.05; done'; "
+            "kill -{0} $!; wait $!",
+            signal));
+        EXPECT_EQ(result.status, 0) << ReadFile(home.GetPath() / (signal + ".log"));
+        EXPECT_TRUE(fs::exists(home.GetPath() / signal / "Profile.save")) << signal;
+    }
+}
+
+TEST_F(ProgramTest, AnUnreadableSaveEndsTheGameWithAMessageAndIsLeftAlone) {
+    const Result result =
+        Run("echo '{\"raft\":' >Profile.save && "
+            "SDL_VIDEODRIVER=offscreen timeout 120 $BUILD/tidewrack --size 320x180 --data-dir .");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.errors, HasSubstr("Profile.save cannot be read"));
+    EXPECT_EQ(ReadFile(home.GetPath() / "Profile.save"), "{\"raft\":\n");
+}
+
 TEST_F(ProgramTest, TheDriverAnswersEachCommandWithALineUntilQuit) {
     const Result clean = Run(R"(printf 'profile\n\nquit\nsail\n' | $BUILD/tidewrack-drive)");
     EXPECT_EQ(clean.output, "{\"ok\":true,\"profile\":null}\n{\"ok\":true}\n");

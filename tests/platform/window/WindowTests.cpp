@@ -1,0 +1,60 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
+#include "platform/window/Window.h"
+#include "support/EngineTest.h"
+
+#include <SDL2/SDL.h>
+
+namespace tide {
+namespace {
+
+/// A real window on the video driver that needs no display, sent the events that a system would send.
+class WindowTest : public EngineTest {
+protected:
+    WindowTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window.emplace(PixelSize{800, 400}, false);
+        window->PumpEvents();
+    }
+
+    void Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        window->PumpEvents();
+        RunFrames();
+    }
+
+    std::optional<Window> window;
+};
+
+TEST_F(WindowTest, PointersArriveInPixelsFromTheBottomLeftAndKeysByTheirPlace) {
+    EXPECT_EQ(Screen::GetSize(), Vec2(800, 400));
+    Send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.25f, .y = 0.25f}});
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}});
+    EXPECT_FALSE(Input::IsMouseHeld());
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = SDL_PRESSED,
+                     .x = 600,
+                     .y = 100}});
+    Send({.key = {.type = SDL_KEYDOWN,
+                  .state = SDL_PRESSED,
+                  .keysym = {.scancode = SDL_SCANCODE_W, .sym = SDLK_z}}});
+
+    ASSERT_EQ(Input::GetTouches().size(), 1u);
+    EXPECT_EQ(Input::GetTouches()[0].position, Vec2(200, 300));
+    EXPECT_TRUE(Input::IsMouseHeld());
+    EXPECT_EQ(Input::GetMousePosition(), Vec2(600, 300));
+    EXPECT_TRUE(Input::IsKeyHeld(Key::W));
+}
+
+TEST_F(WindowTest, MinimisingGoesToTheBackgroundAndClosingAsksToQuit) {
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    EXPECT_TRUE(window->IsInBackground());
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    EXPECT_FALSE(window->IsInBackground());
+    Send({.type = SDL_QUIT});
+    EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+} // namespace
+} // namespace tide
