@@ -3,10 +3,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Font.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/pausing/PauseListener.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/localization/FontsHolder.h"
 
 namespace tide {
 
@@ -19,6 +21,11 @@ Camera& AddInterfaceCamera(SceneNode& parent) {
     camera.orthographicSize = Canvas::REFERENCE_SIZE.y / 2;
     camera.SetEnabled(false);
     return camera;
+}
+
+void AddFonts(SceneNode& node) {
+    Font* bold = Font::Get(Font::BOLD);
+    node.AddComponent<FontsHolder>().fonts = {{"en", bold}, {"es", bold}};
 }
 
 } // namespace
@@ -36,8 +43,10 @@ void BuildGuiScene(Scene& scene) {
     SceneNode& gui = scene.AddRoot("GUI").SetLayer("UI");
     auto& manager = gui.AddComponent<GUIManager>();
     context.AddComponent<UISceneInstaller>().guiManager = manager;
+    AddFonts(gui);
     manager.uiCamera = AddInterfaceCamera(gui);
     manager.mainCanvas = gui.AddChild("MainCanvas").AddComponent<Canvas>();
+    manager.mainCanvas->worldCamera = manager.uiCamera;
     shared.popUpCanvas = gui.AddChild("PopupCanvas").AddComponent<Canvas>();
 }
 

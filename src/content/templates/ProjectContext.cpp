@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/startup/GeneralInstaller.h"
+#include "game/startup/GlobalInstaller.h"
 #include "game/startup/ProcessManagerInstaller.h"
 
 namespace tide {
@@ -16,6 +17,7 @@ void BuildProjectContext(SceneNode& root) {
     general.horizontalInput = Assets::Get<FloatVariable>("HorizontalInput");
     general.verticalInput = Assets::Get<FloatVariable>("VerticalInput");
 
+    root.AddComponent<GlobalInstaller>();
     root.AddComponent<ProcessManagerInstaller>();
 }
 

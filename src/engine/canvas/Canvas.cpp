@@ -127,8 +127,13 @@ Camera* Canvas::FindCamera() const {
 }
 
 void Canvas::FitScreen() {
-    if (IsRoot() && IsOnScreen()) {
-        GetRectTransform().SetSize(Screen::GetSize() / GetScaleFactor());
+    if (!IsRoot() || !IsOnScreen()) {
+        return;
+    }
+    const Vec2 size = Screen::GetSize() / GetScaleFactor();
+    GetRectTransform().SetSize(size);
+    if (worldCamera) {
+        worldCamera->orthographicSize = size.y / 2;
     }
 }
 

@@ -34,7 +34,8 @@ public:
     int sortingOrder = 0;
     /// For a nested canvas: draws by its own `sortingOrder`, free of the masks above it.
     bool overrideSorting = false;
-    /// Through which a world canvas is touched; the main camera unless set.
+    /// Through which a world canvas is touched; the main camera unless set. A screen canvas needs none,
+    /// but keeps an orthographic one that it is given framing it exactly.
     Ref<Camera> worldCamera;
 
     /// The enabled roots and order overrides, back to front: those in the world, then those on the screen.

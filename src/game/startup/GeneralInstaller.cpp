@@ -4,12 +4,14 @@
 #include "game/core/InjectTag.h"
 #include "game/core/pausing/Pauser.h"
 #include "game/core/processes/ProcessManager.h"
+#include "game/core/processes/UpdateProcessHelper.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/GameConfig.h"
 #include "game/data/models/hero/HeroConfig.h"
+#include "game/ui/controls/LongTapHandler.h"
 
 namespace tide {
 
@@ -54,7 +56,7 @@ void GeneralInstaller::BindConfiguration(Container& container) const {
 }
 
 void GeneralInstaller::BindWatchers(Container& container) {
-    (void)container;
+    container.Bind<LongTapHandler>().Transient();
 }
 
 void GeneralInstaller::BindControllers(Container& container) {
