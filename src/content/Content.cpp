@@ -2,6 +2,7 @@
 
 #include "content/scenes/MainScenes.h"
 #include "content/sounds/Sounds.h"
+#include "content/templates/Effects.h"
 #include "content/templates/ProjectContext.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/RichText.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterSounds();
     Assets::Author<InlineSprites>(std::string(InlineSprites::NAME),
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
+    RegisterEffects();
 
     Scenes::Register(scene_name::START, BuildStartScene);
     Scenes::Register(scene_name::SPLASH, BuildSplashScene);

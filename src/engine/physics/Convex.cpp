@@ -70,6 +70,9 @@ template <class Core> Vec3 NearestToCore(const Capsule& capsule, const Core& cor
     if (isReceding(low)) {
         return low;
     }
+    if (!isReceding(high)) {
+        return high;
+    }
     for (int step = 0; step < BISECTIONS; ++step) {
         const Vec3 middle = (low + high) * 0.5f;
         (isReceding(middle) ? high : low) = middle;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace tide {
 
@@ -49,6 +50,13 @@ Walker::Walker(const convex::Capsule& capsule, float stepHeight, float slopeLimi
     : _start(capsule), _stepHeight(stepHeight),
       _minGroundNormalY(std::max(std::cos(slopeLimitDegrees * DEG_TO_RAD) - TOLERANCE, TOLERANCE)) {}
 
+auto Walker::Near(Vec3 motion) const {
+    Bounds swept = convex::GetBounds(GetCapsule().Moved(motion / 2.0f));
+    swept.size += glm::abs(motion);
+    return std::views::filter(_obstacles,
+                              [swept](const Obstacle& obstacle) { return obstacle.bounds.Overlaps(swept); });
+}
+
 Bounds Walker::GetReach(Vec3 motion) const {
     const float across = Length(motion) + _start.radius;
     const float upright = across + _stepHeight + GetClingDepth(motion);
@@ -57,8 +65,10 @@ Bounds Walker::GetReach(Vec3 motion) const {
     return reach;
 }
 
-bool Walker::Walk(Vec3 motion, bool wasGrounded, std::vector<convex::Solid> obstacles) {
-    _obstacles = std::move(obstacles);
+bool Walker::Walk(Vec3 motion, bool wasGrounded, const std::vector<convex::Solid>& obstacles) {
+    for (const convex::Solid& solid : obstacles) {
+        _obstacles.push_back({solid, convex::GetBounds(solid)});
+    }
     LeaveOverlaps();
     Cross(Flattened(motion));
     if (motion.y > 0) {
@@ -81,8 +91,8 @@ float Walker::GetClingDepth(Vec3 motion) const {
 void Walker::LeaveOverlaps() {
     for (int attempt = 0; attempt < MAX_DEFLECTIONS; ++attempt) {
         convex::Separation deepest;
-        for (const convex::Solid& solid : _obstacles) {
-            const convex::Separation separation = convex::Separate(GetCapsule(), solid);
+        for (const Obstacle& obstacle : Near({})) {
+            const convex::Separation separation = convex::Separate(GetCapsule(), obstacle.solid);
             deepest = separation.gap < deepest.gap ? separation : deepest;
         }
         if (deepest.gap > -TOLERANCE) {
@@ -97,10 +107,10 @@ std::optional<Walker::Contact> Walker::Advance(Vec3 motion) {
     const convex::Capsule capsule = GetCapsule();
     const convex::Solid* nearest = nullptr;
     float share = 1;
-    for (const convex::Solid& solid : _obstacles) {
-        if (const auto touch = convex::Sweep(capsule, motion, solid); touch && *touch < share) {
+    for (const Obstacle& obstacle : Near(motion)) {
+        if (const auto touch = convex::Sweep(capsule, motion, obstacle.solid); touch && *touch < share) {
             share = *touch;
-            nearest = &solid;
+            nearest = &obstacle.solid;
         }
     }
     _travel += motion * share;

@@ -16,11 +16,16 @@ public:
     [[nodiscard]] Bounds GetReach(Vec3 motion) const;
 
     /// Returns whether it ends on the ground.
-    bool Walk(Vec3 motion, bool wasGrounded, std::vector<convex::Solid> obstacles);
+    bool Walk(Vec3 motion, bool wasGrounded, const std::vector<convex::Solid>& obstacles);
 
     [[nodiscard]] Vec3 GetTravel() const { return _travel; }
 
 private:
+    struct Obstacle {
+        convex::Solid solid;
+        Bounds bounds;
+    };
+
     struct Contact {
         float share = 0; ///< Of the motion, covered before it.
         Vec3 normal;
@@ -28,6 +33,8 @@ private:
         bool isFoothold = false;
     };
 
+    /// A view of the obstacles that a motion from here may touch.
+    [[nodiscard]] auto Near(Vec3 motion) const;
     [[nodiscard]] convex::Capsule GetCapsule() const { return _start.Moved(_travel); }
     [[nodiscard]] float GetFootHeight() const { return GetCapsule().bottom.y - _start.radius; }
     [[nodiscard]] bool IsGentle(Vec3 normal) const { return normal.y >= _minGroundNormalY; }
@@ -47,7 +54,7 @@ private:
     convex::Capsule _start;
     float _stepHeight;
     float _minGroundNormalY;
-    std::vector<convex::Solid> _obstacles;
+    std::vector<Obstacle> _obstacles;
     Vec3 _travel;
 };
 

@@ -13,6 +13,7 @@
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/world/IslandModel.h"
+#include "game/fx/EffectsManager.h"
 #include "game/fx/audio/SoundsManager.h"
 #include "game/ui/GUIManager.h"
 #include "platform/Localization.h"
@@ -93,6 +94,7 @@ void GameLoader::LoadSplashScene() {
 }
 
 void GameLoader::InitServices() {
+    EffectsManager::Init();
     SoundsManager::Init();
 }
 

@@ -1,0 +1,34 @@
+#include "game/fx/Billboards.h"
+
+#include "engine/render/Camera.h"
+
+namespace tide {
+
+namespace {
+
+void AlignWith(SceneNode& node, const Ref<Camera>& camera) {
+    if (camera) {
+        node.LookAlong(camera->GetNode().GetForward());
+    }
+}
+
+} // namespace
+
+void BillboardBeh::DoBillboardStuff() {
+    if (!_camera) {
+        _camera = Camera::GetMain();
+    }
+    AlignWith(GetNode(), _camera);
+}
+
+void BillboardBeh::OnUpdate() {
+    if (updateEachFrame) {
+        DoBillboardStuff();
+    }
+}
+
+void WorldSpaceBillboard::OnUpdate() {
+    AlignWith(GetNode(), camera);
+}
+
+} // namespace tide
