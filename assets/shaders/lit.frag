@@ -10,5 +10,7 @@ out vec4 oColor;
 
 void main() {
     vec3 color = mix(vShaded, vSunlit, GetSunlight(vShadowPointAndDepth.xyz));
-    oColor = vec4(mix(color, uAbyssColor, clamp(vShadowPointAndDepth.w, 0.0, 1.0)), 1.0);
+    float depth = clamp(vShadowPointAndDepth.w, 0.0, 1.0);
+    color *= 1.0 - min(depth * 3.0, 1.0) * vec3(0.75, 0.4, 0.27);
+    oColor = vec4(mix(color, uAbyssColor, depth * depth), 1.0);
 }

@@ -5,10 +5,8 @@ uniform float uWidth;
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec3 aNormal;
 
-// Units. Set back like this, the line runs round the whole model and not round each of its parts.
-const float SETBACK = 0.1;
-
+// Drawn a little toward the eye, so that the ground does not swallow the line under the model.
 void main() {
-    vec3 position = aPosition + aNormal * uWidth + normalize(aPosition - uEye) * SETBACK;
+    vec3 position = aPosition + aNormal * uWidth + normalize(uEye - aPosition) * uWidth;
     gl_Position = uViewProjection * vec4(position, 1.0);
 }

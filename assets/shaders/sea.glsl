@@ -1,6 +1,6 @@
 // What the sea's vertex shader hands on, with PASS standing for `out` or `in`.
 
-const float OPACITY = 0.68;
+const float OPACITY = 0.55;
 
 flat PASS vec3 vDeep;    // The facet's colour in deep water.
 PASS vec3 vPlaceAndFog;

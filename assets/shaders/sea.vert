@@ -19,12 +19,12 @@ void main() {
 
     // Broad, drifting patches of lighter water keep the open sea from looking tiled.
     float patches = sin(aPosition.x * 0.21 + uTime * 0.1) * sin(aPosition.z * 0.27 - aPosition.x * 0.08 + uTime * 0.2);
-    vec3 deep = mix(uDeepColor.rgb, uShallowColor.rgb, 0.13 + 0.08 * patches + 0.15 * tilt);
-    vDeep = mix(deep * (1.0 + 0.07 * tilt), uFoamColor.rgb, sheen);
+    vec3 deep = mix(uDeepColor.rgb, uShallowColor.rgb, 0.13 + 0.08 * patches + 0.2 * tilt);
+    vDeep = mix(deep * (1.0 + 0.1 * tilt), uFoamColor.rgb, sheen);
 
     vPlaceAndFog = vec3(aPosition.xz, GetFog(aPosition));
 #ifdef NEAR_SHORE
-    vShallow = vec4(mix(uShallowColor.rgb * (1.0 + 0.1 * tilt), uFoamColor.rgb, sheen + 0.1 * max(tilt, 0.0)),
+    vShallow = vec4(mix(uShallowColor.rgb * (1.0 + 0.14 * tilt), uFoamColor.rgb, sheen + 0.16 * max(tilt, 0.0)),
                     aNormalAndShallowness.w);
     vShadowPointAndSwell = vec4((uShadowMatrix * vec4(aPosition, 1.0)).xyz, aPosition.y - uWaterLine);
 #endif

@@ -15,8 +15,8 @@ namespace {
 constexpr int PLANK_COUNT = 5;
 constexpr float PLANK_PITCH = 2.0f / PLANK_COUNT;
 constexpr float PLANK_THICKNESS = 0.12f;
-constexpr float LOG_RADIUS = 0.25f;
-constexpr float LOG_HEIGHT = -0.36f;
+constexpr float LOG_RADIUS = 0.28f;
+constexpr float LOG_HEIGHT = -0.41f;
 constexpr float LASHING_X = 0.66f;
 
 constexpr std::array<Color, 5> PLANK_COLORS{Color::Hex(0xCE9656), Color::Hex(0xBC8249), Color::Hex(0xD8A565),
@@ -68,8 +68,7 @@ void AddLogs(MeshKit& kit) {
             .NoBottom();
     }
     // The gaps between the planks show shade, not water.
-    kit.Polygon({{-0.9f, 0, -0.96f}, {-0.9f, 0, 0.96f}, {0.9f, 0, 0.96f}, {0.9f, 0, -0.96f}},
-                WOOD_DARK.Shaded(0.8f))
+    kit.Polygon({{-1, 0, -0.98f}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -0.98f}}, WOOD_DARK.Shaded(0.8f))
         .At(0, -0.1f, 0);
 }
 

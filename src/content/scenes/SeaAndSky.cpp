@@ -11,7 +11,7 @@ namespace tide {
 namespace {
 
 /// From the viewer's left and a little behind, so that faces are lit and shadows fall in plain sight.
-constexpr Vec3 SUN_ANGLES{52, 62, 0};
+constexpr Vec3 SUN_ANGLES{52, 55, 0};
 constexpr float FIELD_OF_VIEW = 34;
 
 Sea& AddSea(SceneNode& root) {
@@ -38,8 +38,8 @@ SeaAndSky AddSeaAndSky(Scene& scene) {
     return {.sea = AddSea(root),
             .sun = root.AddChild("Sun").SetLocalEuler(SUN_ANGLES).AddComponent<Light>(),
             .atmosphere = root.AddChild("Atmosphere").AddComponent<Atmosphere>(),
-            .sunset = AddMood(root, "Sunset", 0.95f, {1, 0.8f, 0.74f}, {0.17f, 0.04f, 0.04f}),
-            .night = AddMood(root, "Night", 0.7f, {0.52f, 0.6f, 0.82f}, {0, 0.01f, 0.06f}),
+            .sunset = AddMood(root, "Sunset", 1, {0.82f, 0.8f, 0.8f}, {0.25f, 0.03f, 0.07f}),
+            .night = AddMood(root, "Night", 0.8f, {0.62f, 0.68f, 0.84f}, {0, 0.01f, 0.06f}),
             .rain = AddMood(root, "Rain", 0.55f, {0.8f, 0.85f, 0.9f}, {0.02f, 0.03f, 0.04f})};
 }
 

@@ -19,7 +19,7 @@ public:
 /// A scene's air: the light that comes from all round, the fog and the sky. The last one enabled holds.
 class Atmosphere : public Rostered<Atmosphere> {
 public:
-    static constexpr Color DAYLIGHT_AMBIENT = Color::Hex(0x9AA6BC);
+    static constexpr Color DAYLIGHT_AMBIENT = Color::Hex(0xA0A9C0);
 
     /// Null when no scene has one.
     [[nodiscard]] static Atmosphere* GetCurrent();

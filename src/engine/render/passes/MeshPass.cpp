@@ -11,7 +11,7 @@ namespace tide {
 
 namespace {
 
-constexpr float DEFAULT_OUTLINE_WIDTH = 0.04f; // Units.
+constexpr float DEFAULT_OUTLINE_WIDTH = 0.05f; // Units.
 
 const Material& MaterialOf(const MeshBatch& batch) {
     return *batch.GetKey().material;
@@ -55,33 +55,37 @@ void MeshPass::DrawOpaque(const View& view, const MeshBatcher& batcher) {
         return;
     }
     view.Apply(_lit);
-    const Material* applied = nullptr;
     for (MeshBatch* batch : _opaque) {
-        const Material& material = MaterialOf(*batch);
-        if (std::exchange(applied, &material) != &material) {
-            _lit.Set("uTint", material.GetColor(property::TINT_COLOR));
-            _lit.Set("uGrayscale", material.GetFloat(property::GRAYSCALE_AMOUNT));
-        }
-        batch->Draw();
+        DrawLit(*batch);
     }
-    DrawOutlines(view);
 }
 
-void MeshPass::DrawOutlines(const View& view) {
-    glCullFace(GL_FRONT);
-    for (MeshBatch* batch : _opaque) {
-        if (ShaderOf(*batch, view) == Shader::Outlined && _outline.Use()) {
-            view.Apply(_outline);
-            _outline.Set("uColor", MaterialOf(*batch).GetColor(property::OUTLINE_COLOR));
-            _outline.Set("uWidth",
-                         MaterialOf(*batch).GetFloat(property::OUTLINE_WIDTH, DEFAULT_OUTLINE_WIDTH));
-            batch->DrawHull();
-        }
+void MeshPass::DrawLit(MeshBatch& batch) const {
+    _lit.Set("uTint", MaterialOf(batch).GetColor(property::TINT_COLOR));
+    _lit.Set("uGrayscale", MaterialOf(batch).GetFloat(property::GRAYSCALE_AMOUNT));
+    batch.Draw();
+}
+
+/// A swollen copy in the line's colour, and the model over it again: the line runs round the whole, on deck
+/// and water too, and not round each part.
+void MeshPass::DrawOutline(const View& view, MeshBatch& batch) const {
+    if (_outline.Use()) {
+        view.Apply(_outline);
+        _outline.Set("uColor", MaterialOf(batch).GetColor(property::OUTLINE_COLOR));
+        _outline.Set("uWidth", MaterialOf(batch).GetFloat(property::OUTLINE_WIDTH, DEFAULT_OUTLINE_WIDTH));
+        batch.DrawHull();
     }
-    glCullFace(GL_BACK);
+    if (_lit.Use()) {
+        DrawLit(batch);
+    }
 }
 
 void MeshPass::DrawTranslucent(const View& view) {
+    for (MeshBatch* batch : _opaque) {
+        if (ShaderOf(*batch, view) == Shader::Outlined) {
+            DrawOutline(view, *batch);
+        }
+    }
     for (MeshBatch* batch : _translucent) {
         if (ShaderOf(*batch, view) == Shader::Ghost) {
             DrawGhost(view, *batch);

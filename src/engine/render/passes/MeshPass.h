@@ -17,12 +17,14 @@ public:
 
     /// Nearest first. Expects the shadow map on texture unit 0.
     void DrawOpaque(const View& view, const MeshBatcher& batcher);
-    /// Farthest first, of the batches that `DrawOpaque` left. Expects blending on and depth writes off.
+    /// The outlines, then farthest first the batches that `DrawOpaque` left. Expects blending on and depth
+    /// writes off.
     void DrawTranslucent(const View& view);
 
 private:
     void SortVisible(const View& view, const MeshBatcher& batcher);
-    void DrawOutlines(const View& view);
+    void DrawLit(MeshBatch& batch) const;
+    void DrawOutline(const View& view, MeshBatch& batch) const;
     void DrawGhost(const View& view, MeshBatch& batch);
     void DrawFlat(const View& view, MeshBatch& batch);
 

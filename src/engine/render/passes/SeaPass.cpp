@@ -145,7 +145,7 @@ void SeaPass::AddFacet(const View& view, const std::array<std::uint32_t, 3>& cor
 void SeaPass::AddGlint(Vec3 position, std::uint32_t noise) {
     const float rhythm = 0.5f + 0.1f * static_cast<float>(noise % 4);
     const float flare = InverseLerp(GLINT_THRESHOLD, 1, std::sin(_time * rhythm + PickNoise(noise, 3) * PI));
-    if (flare > 0 && PickNoise(noise, 1) > 0) {
+    if (flare > 0 && PickNoise(noise, 1) > 0 && _shore.GetTexelAt({position.x, position.z}).nearness == 0) {
         _glints.push_back({position + axis::UP * GLINT_RADIUS, flare * GLINT_RADIUS * _sparkle});
     }
 }

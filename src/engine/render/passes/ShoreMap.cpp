@@ -11,7 +11,7 @@ namespace {
 
 constexpr float TEXEL_SIZE = ShoreMap::SIZE / ShoreMap::TEXELS;
 constexpr float STRIDE = 8;        // Units by which the chart follows the camera.
-constexpr float FULL_SHALLOWS = 4; // A mark whose shallows reach less far than this makes them fainter too.
+constexpr float FULL_SHALLOWS = 4; // A mark whose shallows reach less far than this makes less of both.
 
 Vec2 OnWater(Vec3 point) {
     return {point.x, point.z};
@@ -89,6 +89,7 @@ void ShoreMap::Chart(const Patch& patch) {
     const Vec2 center = patch.center - _origin;
     const float reach = Length(patch.halfSize) + patch.radius + patch.shallows;
     const float strength = std::min(patch.shallows / FULL_SHALLOWS, 1.0f);
+    const float foamReach = FOAM_REACH * Lerp(0.35f, 1, strength);
     const int firstColumn = ToInnerTexel(center.x - reach);
     const int endColumn = ToInnerTexel(center.x + reach + TEXEL_SIZE);
     const int endRow = ToInnerTexel(center.y + reach + TEXEL_SIZE);
@@ -103,7 +104,7 @@ void ShoreMap::Chart(const Patch& patch) {
                 std::max(std::abs(z * patch.right.x - x * patch.right.y) - patch.halfSize.y, 0.0f);
             const float distance = std::sqrt(along * along + across * across) - patch.radius;
             Texel& texel = _texels[row * TEXELS + column];
-            Raise(texel.nearness, 1 - distance / FOAM_REACH);
+            Raise(texel.nearness, 1 - distance / foamReach);
             Raise(texel.shallowness, (1 - distance / patch.shallows) * strength);
         }
     }

@@ -14,7 +14,7 @@ namespace tide {
 namespace {
 
 constexpr float FOOTPRINT_REACH = 55; // Units from the camera.
-constexpr float SUN_GAIN = 0.8f;      // Makes a deck in daylight show its own colour.
+constexpr float SUN_GAIN = 0.68f;     // Makes a deck in daylight show its own colour.
 constexpr float FAR_AWAY = 1e5f;
 constexpr Vec3 LUMINANCE{0.3f, 0.59f, 0.11f};
 

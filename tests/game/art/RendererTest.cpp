@@ -1,0 +1,173 @@
+#include "engine/render/Renderer.h"
+
+#include "content/models/MeshKit.h"
+#include "content/models/RaftFloor.h"
+#include "content/scenes/SeaAndSky.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "platform/window/OffscreenContext.h"
+#include "support/EngineTest.h"
+
+namespace tide {
+
+namespace {
+
+constexpr int WIDTH = 480;
+constexpr int HEIGHT = 270;
+constexpr int FRAMES_TO_BE_CACHED = 8;
+constexpr Color RED{1, 0, 0};
+
+bool IsRed(Color color) {
+    return color.r > 0.4f && color.g < 0.1f && color.b < 0.1f;
+}
+
+bool IsWater(Color color) {
+    return color.b > 0.5f && color.r < 0.4f;
+}
+
+/// The open sea under the game's camera, drawn off screen.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { Screen::SetSize(WIDTH, HEIGHT); }
+
+    void Draw(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            renderer->DrawFrame();
+        }
+        shot = renderer->ReadPixels();
+    }
+
+    [[nodiscard]] Color GetColorAt(Vec3 point) const {
+        const Vec3 pixel = camera.WorldToScreenPoint(point);
+        return shot.GetPixel(FloorToInt(pixel.x), HEIGHT - 1 - FloorToInt(pixel.y));
+    }
+
+    SceneNode& AddRedCube(Vec3 position) {
+        return AddModel(
+            root, "Cube",
+            [](MeshKit& kit) {
+                kit.Box({1, 1, 1}, RED);
+            },
+            position);
+    }
+
+    OffscreenContext context{WIDTH, HEIGHT};
+    std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
+    SeaAndSky outdoors = AddSeaAndSky(Scenes::GetCurrent());
+    Camera& camera = AddWorldCamera(SceneNode::Create("Camera"));
+    SceneNode& root = SceneNode::Create("Things");
+    Screenshot shot;
+};
+
+} // namespace
+
+TEST_F(RendererTest, ARaftLiesInFoamAndShallowsOnADeepSeaAtEveryQuality) {
+    AddRaftFloor(root, 0);
+    for (const auto level : {Quality::Level::Low, Quality::Level::High, Quality::Level::Medium}) {
+        Quality::SetLevel(level);
+        Draw();
+        const Color deck = GetColorAt({});
+        const Color deep = GetColorAt({-7, WATER_LINE, 2});
+        EXPECT_GT(deck.r, deck.b + 0.3f);
+        EXPECT_GT(GetColorAt({-1.12f, WATER_LINE, -0.3f}).r, 0.8f) << "foam";
+        EXPECT_GT(GetColorAt({-2.4f, WATER_LINE, 0}).g, deep.g + 0.08f) << "shallows";
+        EXPECT_TRUE(IsWater(deep));
+    }
+}
+
+TEST_F(RendererTest, CachedMeshesAndShadowsFollowEveryChange) {
+    AddModel(root, "Ground", [](MeshKit& kit) { kit.Disc(8, Color::White()); });
+    SceneNode& cube = AddRedCube({0, 2, 0});
+    const Vec3 sunward = outdoors.sun.GetNode().GetForward();
+    const auto expectCubeAt = [&](Vec3 position, bool isThere) {
+        EXPECT_EQ(IsRed(GetColorAt(position)), isThere);
+        EXPECT_EQ(GetColorAt(position - sunward * (position.y / sunward.y)).r < 0.8f, isThere)
+            << "its shadow";
+    };
+    Draw(FRAMES_TO_BE_CACHED);
+    expectCubeAt({0, 2, 0}, true);
+
+    cube.SetActive(false);
+    Draw();
+    expectCubeAt({0, 2, 0}, false);
+
+    cube.SetActive(true);
+    Draw();
+    cube.SetPosition({-4, 2, 0}).SetLocalScale({-1, 1, 1});
+    Draw();
+    expectCubeAt({0, 2, 0}, false);
+    expectCubeAt({-4, 2, 0}, true);
+
+    camera.cullingMask = ~MaskOfLayer(cube.SetLayer(3).GetLayer());
+    Draw();
+    expectCubeAt({-4, 2, 0}, false);
+}
+
+TEST_F(RendererTest, MaterialsAndGradingChangeTheLook) {
+    auto& cube = *AddRedCube({0, 1, 0}).GetComponent<MeshRenderer>();
+    const Vec3 beside{0.68f, 1, 0};
+    Draw(FRAMES_TO_BE_CACHED);
+    EXPECT_TRUE(IsWater(GetColorAt(beside)));
+
+    cube.SetSharedMaterial(std::make_shared<Material>("Outlined", Shader::Outlined));
+    cube.GetSharedMaterial()->SetColor("outlineColor", {1, 1, 0}).SetFloat("outlineWidth", 0.4f);
+    Draw();
+    EXPECT_EQ(GetColorAt(beside), (Color{1, 1, 0}));
+    EXPECT_TRUE(IsRed(GetColorAt({0, 1, 0})));
+
+    cube.SetSharedMaterial(std::make_shared<Material>("Preview", Shader::Ghost));
+    cube.GetSharedMaterial()->SetColor("tintColor", RED.WithAlpha(0.5f));
+    Draw();
+    EXPECT_GT(GetColorAt({0, 1, 0}).r, 0.35f);
+    EXPECT_GT(GetColorAt({0, 1, 0}).b, 0.25f) << "the sea shows through";
+
+    root.AddComponent<GradingVolume>().saturation = 0;
+    Draw();
+    EXPECT_NEAR(GetColorAt(beside).r, GetColorAt(beside).b, 0.02f);
+}
+
+TEST_F(RendererTest, ACamerasPictureShowsUprightOnACanvas) {
+    AddRedCube({100, 1, 5});
+    auto& portrait = SceneNode::Create("Portrait").SetPosition({100, 0, 0}).AddComponent<Camera>();
+    portrait.backdrop = Backdrop::Color;
+    portrait.targetTexture = std::make_shared<RenderTexture>(64, 64);
+    root.AddComponent<Canvas>();
+    auto& image = root.AddChild("Picture").AddComponent<Image>();
+    image.SetTexture(portrait.targetTexture);
+    image.GetRectTransform().SetSize({1080, 1080});
+    Draw();
+    EXPECT_TRUE(IsRed(shot.GetPixel(WIDTH / 2, HEIGHT / 4)));
+    EXPECT_TRUE(IsWater(shot.GetPixel(WIDTH / 2, HEIGHT * 3 / 4))) << "the rest of the picture is clear";
+}
+
+TEST_F(RendererTest, ManyMeshesTakeFewDrawCalls) {
+    for (int cell = 0; cell < 150; ++cell) {
+        AddRaftFloor(root, cell % RAFT_FLOOR_VARIANTS)
+            .SetPosition({cell % 13 * 2 - 12, 0, cell / 13 * 2 - 12});
+    }
+    Draw(FRAMES_TO_BE_CACHED);
+    EXPECT_GT(renderer->GetStats().triangles, 5000);
+    EXPECT_LT(renderer->GetStats().drawCalls, 30);
+}
+
+TEST_F(RendererTest, AMissingShaderIsOneErrorAndTheRestIsDrawn) {
+    const TemporaryFolder folder;
+    std::filesystem::copy(GetProjectAssets() / "shaders", folder.GetPath() / "shaders");
+    std::filesystem::remove(folder.GetPath() / "shaders/lit.frag");
+    Assets::SetFolder(folder.GetPath());
+    AddRedCube({});
+    Draw(2);
+    ExpectError("lit.frag");
+    EXPECT_EQ(Log::GetErrorCount(), 1);
+    EXPECT_TRUE(IsWater(GetColorAt({})));
+}
+
+} // namespace tide
