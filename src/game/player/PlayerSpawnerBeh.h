@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/core/messages/MessageToken.h"
+#include "game/core/processes/Delay.h"
+#include "game/core/scene/TemplateSpawner.h"
+
+namespace tide {
+
+class CameraFollowBeh;
+class GameProfile;
+class GameRaft;
+class IslandsController;
+
+/// Puts the hero into a gameplay scene, declares him dead for good a while after he falls, and stands him up
+/// again, beside his death bag, when he is resurrected.
+class PlayerSpawnerBeh final : public Component {
+public:
+    static constexpr const char* DEATH_BAG_TEMPLATE = "DeathBag";
+
+    Link<SceneNode> dynamicFolder{this, "dynamicFolder"};
+    Link<CameraFollowBeh> cameraFollowBeh{this, "cameraFollowBeh"};
+    float deadPlayerDuration = 2; ///< Seconds.
+
+    // For islands.
+    Ref<SceneNode> spawnPoint;
+    Ref<SceneNode> deathBagPoint;
+
+private:
+    void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+    void SpawnPlayer();
+    void WaitUntilDeadForGood();
+    void AnnounceDeadForGood();
+    void OnPlayerResurrected();
+    [[nodiscard]] Vec3 GetRespawnPosition() const;
+
+    void CreateDeathBag();
+    void PlaceDeathBag(SceneNode* bag, Vec3 position);
+    [[nodiscard]] Vec3 GetBestBagPosition(Vec3 playerPosition) const;
+
+    Ref<TemplateSpawner::Factory> _factory;
+    Ref<Delay::Factory> _delay;
+    GameProfile* _gameProfile = nullptr;
+    Ref<GameRaft> _gameRaft;
+    Ref<IslandsController> _islandsController;
+
+    MessageToken _token;
+    Ref<SceneNode> _player;
+    Ref<SceneNode> _deathBag;
+};
+
+} // namespace tide

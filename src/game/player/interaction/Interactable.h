@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Event.h"
+#include "game/core/InventoryError.h"
+#include "game/data/models/ModelsFwd.h"
+
+#include <algorithm>
+
+namespace tide {
+
+class SceneNode;
+
+/// Something that the hero can use. Whatever implements it is a component.
+class ICanInteract {
+public:
+    virtual ~ICanInteract() = default;
+
+    /// The flag says whether to animate the change; for floating loot, whether it can still be taken.
+    Event<ICanInteract&, bool> onStateChanged;
+
+    virtual InventoryError Interact() = 0;
+    /// `None`, or the reason why it cannot be used now.
+    [[nodiscard]] virtual InventoryError CanInteract() const = 0;
+    [[nodiscard]] virtual SceneObjectState GetState() const = 0;
+};
+
+/// Something that stands in the world to be used, perhaps with a tool.
+class IInteractableObject : public ICanInteract {
+public:
+    [[nodiscard]] virtual ItemType GetInteractionItemType() const = 0;
+    [[nodiscard]] virtual SceneNode& GetSceneNode() const = 0;
+    [[nodiscard]] virtual bool IsActive() const = 0;
+};
+
+/// Shows that its object has become, or is no longer, the hero's target.
+class IInteractionComponent {
+public:
+    virtual ~IInteractionComponent() = default;
+
+    virtual void OnEnter() = 0;
+    virtual void OnExit() = 0;
+};
+
+/// When an interaction takes effect and when it ends, in seconds from its beginning.
+class InteractionConfig : public Asset {
+public:
+    float startInteractionDelay = 0;
+    float stopInteractionDelay = 0;
+
+    // The stop never comes before the start, whichever way round the two were authored.
+    [[nodiscard]] float GetStartInteractionDelay() const {
+        return std::min(startInteractionDelay, stopInteractionDelay);
+    }
+    [[nodiscard]] float GetStopInteractionDelay() const {
+        return std::max(startInteractionDelay, stopInteractionDelay);
+    }
+};
+
+} // namespace tide

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/player/navigation/PlayerNavigateTo.h"
+
+namespace tide {
+
+class GameConstruction;
+class IInteractableObject;
+class PlayerInteractionDetector;
+struct CollisionEventArgs;
+
+/// Walks up to a tapped object and uses it.
+class PlayerNavigateToInteractable final : public PlayerNavigateTo {
+private:
+    void OnCreate() override;
+
+    void OnSceneNodeWasPicked(const Value& picked) override;
+    void OnInteraction() override;
+    [[nodiscard]] bool IsTargetReachedPredicate() const override;
+
+    void WalkToward(IInteractableObject& object);
+    void OnIntersectionDetected(const std::shared_ptr<CollisionEventArgs>& contact);
+    void OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed);
+    [[nodiscard]] bool IsFacing(const IInteractableObject& object) const;
+
+    Ref<PlayerInteractionDetector> _playerInteractionDetector;
+    Ref<IInteractableObject> _interactable;
+    bool _isTargetReached = false;
+};
+
+} // namespace tide

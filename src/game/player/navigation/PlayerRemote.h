@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Predicate.h"
+#include "engine/inject/Binding.h"
+#include "game/core/processes/UpdateProcessHelper.h"
+#include "game/player/input/MovementAxes.h"
+#include "game/player/navigation/PathFollower.h"
+
+namespace tide {
+
+class IslandsController;
+class TouchListener;
+
+/// Walks the hero to a goal by writing the same movement axes that the player does. A drag of any finger,
+/// death and leaving the scene all stop the walk.
+class PlayerRemote final : public Object, public IInitializable {
+public:
+    static constexpr float PATH_UPDATE_PERIOD = 1; ///< Seconds.
+    // How near a corner counts as reached.
+    static constexpr float DISTANCE_WHILE_WALKING_ON_ISLAND = 1;
+    static constexpr float DISTANCE_WHILE_WALKING_ON_RAFT = 0.2f;
+
+    /// A fixed point, or a node that is followed as it moves.
+    struct Goal {
+        Goal(Vec3 point = {}) : position(point) {}
+        Goal(SceneNode& target);
+
+        Ref<SceneNode> node;
+        Vec3 position; ///< Of a node: where it was last seen.
+    };
+
+    PlayerRemote(Container& container, UpdateProcessHelper::Factory& updaterFactory,
+                 TouchListener& touchListener, IslandsController& islandsController);
+
+    /// Followed by `Stopped`.
+    Event<> TargetReached;
+    /// Not raised for a walk that another replaces.
+    Event<> Stopped;
+
+    /// When no path reaches the goal, it is shifted toward `attractionPoint`. `isTargetReached` may end the
+    /// walk early.
+    void MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attractionPoint, Predicate<> isTargetReached,
+                bool updatePath = false);
+    void Stop();
+
+    /// While locked, walks are not started.
+    void SetLocked(bool isLocked) { _isLocked = isLocked; }
+    [[nodiscard]] bool IsLocked() const { return _isLocked; }
+    [[nodiscard]] bool IsWalking() const { return _isWalking; }
+    /// `distance` is to the next corner.
+    [[nodiscard]] bool IsDestinationReached(float distance) const;
+
+    void Initialize() override;
+
+private:
+    void StopIfWalking();
+    void Move();
+    void UpdatePath();
+    Vec3 LocateGoal();
+
+    MovementAxes _axes;
+    TouchListener& _touchListener;
+    IslandsController& _islandsController;
+    std::shared_ptr<UpdateProcessHelper> _movementUpdater;
+    std::shared_ptr<UpdateProcessHelper> _pathUpdater;
+
+    Ref<SceneNode> _walker;
+    Goal _goal;
+    Vec3 _attractionPoint;
+    Predicate<> _isTargetReached;
+    PathFollower _path;
+    float _distanceForPoint = 0;
+    bool _isWalking = false;
+    bool _isLocked = false;
+};
+
+} // namespace tide

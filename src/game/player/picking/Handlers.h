@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Event.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Layers.h"
+
+#include <vector>
+
+namespace tide {
+
+class SceneNode;
+
+/// An authored reaction to an object that a pointer has picked.
+class PointerHandler : public Asset {
+public:
+    LayerMask layer = 0; ///< What can be picked for it.
+
+    virtual void Handle(SceneNode& picked) = 0;
+};
+
+/// An authored reaction to anything. It ignores an argument of the wrong kind.
+class DefaultHandler : public Asset {
+public:
+    virtual void Handle(const Value& argument) = 0;
+};
+
+/// An authored yes or no.
+class Validator : public Asset {
+public:
+    [[nodiscard]] virtual bool Validate(const Value& subject) const = 0;
+};
+
+/// What a `CollisionListener` does about the objects on some layers.
+struct HandlerHelper {
+    LayerMask mask = 0;
+    std::vector<Ref<DefaultHandler>> handlers{};
+    Event<> editorHandler{};
+};
+
+} // namespace tide

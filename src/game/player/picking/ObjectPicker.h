@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "game/core/messages/PointerMessages.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace tide {
+
+class Camera;
+class PointerHandler;
+
+/// Finds what lies under a screen point.
+class ObjectPicker : public Object {
+public:
+    explicit ObjectPicker(Camera& camera);
+
+    /// Null when nothing on those layers is hit, or when a collider of the interface is in the way.
+    [[nodiscard]] SceneNode* PickObject(Vec2 screenPosition, LayerMask mask, float rayLength) const;
+    /// The point of the building board.
+    [[nodiscard]] std::optional<Vec3> GetProjectionHitPoint(Vec2 screenPosition, float rayLength) const;
+    [[nodiscard]] static LayerMask GetUiLayer();
+
+private:
+    Ref<Camera> _camera;
+};
+
+/// Hands a tapped object to a handler. A tap counts when the same object lies under the same pointer as it
+/// goes down and as it comes up.
+class MouseObjectPicker final : public Component {
+public:
+    static constexpr float MAX_RAY_LENGTH = 50;
+
+    Ref<PointerHandler> pointerDownHandler;
+    Ref<PointerHandler> pointerUpHandler;
+
+private:
+    void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnPointerDown(const PointerDown& message);
+    void OnPointerUp(const PointerUp& message);
+    [[nodiscard]] SceneNode* Pick(const Ref<PointerHandler>& handler, Vec2 screenPosition) const;
+
+    std::vector<MessageToken> _tokens;
+    Ref<ObjectPicker> _objectPicker;
+    std::map<int, Ref<SceneNode>> _downResult; ///< By pointer index.
+};
+
+} // namespace tide

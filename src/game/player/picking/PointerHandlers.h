@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/data/models/ModelsFwd.h"
+#include "game/player/picking/Handlers.h"
+
+namespace tide {
+
+/// Announces the picked node itself.
+class DefaultPointerPickerHandler final : public PointerHandler {
+public:
+    void Handle(SceneNode& picked) override;
+};
+
+/// Announces the `GameConstructionBeh` of a picked construction of one of the listed types.
+class ConstructionPickerHandler final : public PointerHandler {
+public:
+    std::vector<ConstructionType> constructionTypes;
+
+    void Handle(SceneNode& picked) override;
+};
+
+/// Announces the `IItemData` of picked loot that is still afloat.
+class FloatingLootPointerHandler final : public PointerHandler {
+public:
+    void Handle(SceneNode& picked) override;
+};
+
+/// Takes loot out of the sea and pays out what it holds. A barrel is opened on the spot.
+class FloatingLootTakeByHandHandler final : public PointerHandler {
+public:
+    void Handle(SceneNode& picked) override;
+
+private:
+    static void RemoveLootObject(SceneNode& owner);
+    void AutoOpenBarrel(const models::ItemModel& barrel, int count);
+};
+
+} // namespace tide
