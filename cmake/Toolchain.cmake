@@ -23,6 +23,12 @@ if(TIDEWRACK_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# GCC 12's optimiser raises these falsely inside std::string and std::optional, depending on what it inlines.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND (CMAKE_BUILD_TYPE STREQUAL Release OR TIDEWRACK_SANITIZE))
+    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread
+                        -Wno-error=maybe-uninitialized)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings the cache works with the precompiled header and across checkouts.
