@@ -7,6 +7,7 @@
 #include "game/core/messages/MessageHub.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/raft/GameRaft.h"
 
 namespace tide {
 
@@ -59,7 +60,9 @@ IStorageObject* InjectHelper::GetCurrentSceneObjectInProgress() {
 
 // Conditions
 
-// Raft
+GameRaft* InjectHelper::GetGameRaft() {
+    return Locate<GameRaft>();
+}
 
 // Outline
 

@@ -11,6 +11,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/GameConfig.h"
 #include "game/data/models/hero/HeroConfig.h"
+#include "game/raft/GameRaft.h"
 #include "game/ui/controls/LongTapHandler.h"
 
 namespace tide {
@@ -39,6 +40,7 @@ void GeneralInstaller::Install(Container& container) {
 }
 
 void GeneralInstaller::BindProfile(Container& container, GameProfile& profile) {
+    container.BindShared(GameRaft::Instantiate(profile.GetRaft()));
     container.BindInstance(profile);
     container.BindInstance(profile.GetEnvironment());
     container.BindInstance(profile.GetVisitedIslands());

@@ -1,0 +1,224 @@
+#include "game/raft/GameRaft.h"
+
+#include "game/core/GameLog.h"
+#include "game/core/events/RaftEvents.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/data/rules/production/RaftExtension.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace tide {
+
+namespace {
+
+bool Produces(const GameConstruction& construction) {
+    return ItemModelExtension::HasProductionAction(construction.GetModel());
+}
+
+std::optional<Vec3> ToWorld(std::optional<Vector2i> cell) {
+    return cell ? std::optional(ConstructionModelExtension::BoardToWorld(*cell)) : std::nullopt;
+}
+
+} // namespace
+
+GameRaft::GameRaft(records::Raft& raftData) : _raftData(raftData.Share()) {
+    for (const auto& record : raftData.GetConstructions()) {
+        const Construction& construction = _constructions.emplace_back(GameConstruction::Instantiate(record));
+        if (construction->IsDestroyed()) {
+            GameLog::Error(this, "Error: DESTROYED Construction" + construction->GetModel()->name.GetValue());
+        }
+        construction->OnConstructionDestroyed.Add({this, &GameRaft::ConstructionDestroyed});
+    }
+}
+
+Board& GameRaft::GetBoard() const {
+    if (!_board) {
+        _board = std::make_unique<Board>(*this);
+    }
+    return *_board;
+}
+
+std::vector<GameRaft::Construction> GameRaft::GetConstructions(const Filter& matches) const {
+    std::vector<Construction> found = _constructions;
+    std::erase_if(found, [&](const Construction& each) { return !matches(*each); });
+    return found;
+}
+
+bool GameRaft::AnyConstructionRequiresRepair() const {
+    return Find(&GameConstruction::IsDamaged) != nullptr;
+}
+
+GameRaft::Construction GameRaft::GetConstructionById(std::uint32_t id) const {
+    return Find([id](const GameConstruction& each) { return each.GetId() == id; });
+}
+
+GameRaft::Construction GameRaft::GetConstructionAtPosition(Vector2i pos, ConstructionType type) const {
+    return Find([&](const GameConstruction& each) {
+        return each.GetPosition() == pos && each.GetModel()->type == type;
+    });
+}
+
+GameRaft::Construction GameRaft::GetBasementAtPosition(Vector2i pos) const {
+    return GetConstructionAtPosition(pos, ConstructionType::Base);
+}
+
+GameRaft::Construction GameRaft::GetGameConstruction(const models::ConstructionModel* model) const {
+    const models::ConstructionModel* parent = DataEditor::GetParentConstruction(model);
+    return Find([parent](const GameConstruction& each) {
+        return DataEditor::GetParentConstruction(each.GetModel()) == parent;
+    });
+}
+
+GameRaft::Construction GameRaft::GetFirstGameConstructionWithProductionAction() const {
+    return Find(Produces);
+}
+
+bool GameRaft::HasConstruction(const models::ConstructionModel* model) const {
+    return RaftExtension::HasConstruction(*_raftData, model);
+}
+
+int GameRaft::GetConstructionsCount(const models::ConstructionModel* model) const {
+    const auto& grades = DataEditor::GetAllConstructionGrades(model);
+    return Count(
+        [&](const GameConstruction& each) { return std::ranges::count(grades, each.GetModel()) > 0; });
+}
+
+int GameRaft::GetConstructionsCountByType(ConstructionType type) const {
+    return Count([type](const GameConstruction& each) { return each.GetModel()->type == type; });
+}
+
+int GameRaft::GetConstructionsCountBySpecialType(ItemSpecialType specialType) const {
+    return Count([specialType](const GameConstruction& each) {
+        return ItemModelExtension::HasItemSpecialType(each.GetModel(), specialType);
+    });
+}
+
+std::vector<std::string> GameRaft::GetWorkstations() const {
+    std::vector<std::string> names;
+    for (const Construction& workstation : GetConstructions(Produces)) {
+        names.push_back(workstation->GetModel()->assetName);
+    }
+    return names;
+}
+
+std::optional<Vec3> GameRaft::GetClosestEmptyCellOnRaft(Vec3 pos, bool excludeCenter) const {
+    return ToWorld(
+        GetBoard().GetClosestEmptyCellOnRaft(ConstructionModelExtension::WorldToBoard(pos), excludeCenter));
+}
+
+std::optional<Vec3> GameRaft::GetClosestAnyCellOnRaft(Vec3 pos) const {
+    return ToWorld(GetBoard().GetClosestAnyCellOnRaft(ConstructionModelExtension::WorldToBoard(pos)));
+}
+
+bool GameRaft::CanPlaceConstruction(const GameConstruction& construction) const {
+    if (!construction.IsBasementUpgrade()) {
+        return GetBoard().CanPlaceConstruction(construction);
+    }
+    const Construction below = GetBasementAtPosition(construction.GetPosition());
+    return below && construction.GetModel()->level == below->GetModel()->level + 1;
+}
+
+bool GameRaft::TryToPlaceConstruction(const Construction& construction, bool force) {
+    if (ConstructionModelExtension::CheckForConstructionLimit(construction->GetModel(), *this) ||
+        (!force && !CanPlaceConstruction(*construction))) {
+        return false;
+    }
+    PlaceConstruction(construction, force);
+    return true;
+}
+
+void GameRaft::PlaceConstruction(const Construction& construction, bool force) {
+    if (construction->IsBasementUpgrade()) {
+        RemovePreviousBasement(*construction);
+    }
+    GetBoard().AddConstructionFlags(*construction, force);
+    AddConstruction(construction);
+}
+
+void GameRaft::RemovePreviousBasement(const GameConstruction& construction) {
+    RemoveConstruction(GetBasementAtPosition(construction.GetPosition()));
+}
+
+bool GameRaft::CanRemoveConstruction(const GameConstruction& construction) const {
+    const bool isLastFloor = construction.IsBase() && IsOnlyOneRaftBaseLeft();
+    return !isLastFloor && construction.IsRemovable() && GetBoard().CanRemoveConstruction(construction);
+}
+
+bool GameRaft::RemoveConstruction(Construction construction) {
+    if (!construction) {
+        return true;
+    }
+    const auto found = std::ranges::find(_constructions, construction->GetId(), &GameConstruction::GetId);
+    if (found == _constructions.end()) {
+        GameLog::Error(this, "Construction wasn't found to be removed");
+        return false;
+    }
+    // One that is being dragged has no marks, and the cells under it may be another's.
+    if (!construction->IsMoveOpen()) {
+        GetBoard().RemoveConstructionFlags(*construction);
+    }
+    RemoveConstructionAtIndex(static_cast<int>(found - _constructions.begin()));
+    return true;
+}
+
+GameRaft::Construction GameRaft::Find(const Filter& matches) const {
+    const auto found =
+        std::ranges::find_if(_constructions, [&](const Construction& each) { return matches(*each); });
+    return found == _constructions.end() ? nullptr : *found;
+}
+
+int GameRaft::Count(const Filter& matches) const {
+    return static_cast<int>(
+        std::ranges::count_if(_constructions, [&](const Construction& each) { return matches(*each); }));
+}
+
+void GameRaft::AddConstruction(Construction construction) {
+    construction->SetId(GenerateNewIdForConstruction());
+    _constructions.push_back(construction);
+    construction->SaveConstructionToRaft(*_raftData);
+    OnConstructionAdded.Invoke(construction);
+    GlobalEvents::Raft().ConstructionBuilt.Invoke(construction);
+    construction->OnConstructionDestroyed.Add({this, &GameRaft::ConstructionDestroyed});
+}
+
+std::uint32_t GameRaft::GenerateNewIdForConstruction() {
+    _raftData->SetLastConstructionId(_raftData->GetLastConstructionId() + 1);
+    return _raftData->GetLastConstructionId();
+}
+
+void GameRaft::RemoveConstructionAtIndex(int index) {
+    const Construction construction = _constructions[index];
+    _raftData->GetConstructions().RemoveAt(index);
+    _constructions.erase(_constructions.begin() + index);
+    OnConstructionRemoved.Invoke(construction);
+    construction->RemoveConstruction();
+    GlobalEvents::Raft().ConstructionRemoved.Invoke(construction);
+    construction->OnConstructionDestroyed.Remove({this, &GameRaft::ConstructionDestroyed});
+}
+
+void GameRaft::ConstructionDestroyed(const Construction& construction) {
+    RemoveConstruction(construction);
+    ValidateRaft();
+}
+
+void GameRaft::ValidateRaft() {
+    const std::vector<Construction> standing = _constructions;
+    for (const Construction& construction : standing | std::views::reverse) {
+        if (GetConstructionById(construction->GetId()) && !IsSupported(*construction)) {
+            RemoveConstruction(construction);
+        }
+    }
+}
+
+bool GameRaft::IsSupported(const GameConstruction& construction) const {
+    if (construction.IsBase() || GetBoard().HasAnyBasement(construction)) {
+        return true;
+    }
+    return construction.IsAFence() &&
+           construction.CanBePlacedInCell(GetBoard(), construction.GetPosition(), {});
+}
+
+} // namespace tide

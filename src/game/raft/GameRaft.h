@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/raft/GameConstruction.h"
+#include "game/raft/board/Board.h"
+
+namespace tide {
+
+/// The live raft: its constructions and its board. Every change goes to the saved raft at once.
+class GameRaft final : public Object {
+public:
+    using Construction = std::shared_ptr<GameConstruction>;
+    using Filter = std::function<bool(const GameConstruction&)>;
+
+    GameConstruction::Notice OnConstructionAdded;
+    GameConstruction::Notice OnConstructionRemoved;
+
+    explicit GameRaft(records::Raft& raftData);
+    static std::shared_ptr<GameRaft> Instantiate(records::Raft& raftData) {
+        return std::make_shared<GameRaft>(raftData);
+    }
+
+    [[nodiscard]] Board& GetBoard() const;
+    /// The live list, in the order of building. Walk a copy to change the raft.
+    [[nodiscard]] const std::vector<Construction>& GetConstructions() const { return _constructions; }
+    [[nodiscard]] std::vector<Construction> GetConstructions(const Filter& matches) const;
+    [[nodiscard]] bool AnyConstructionRequiresRepair() const;
+
+    // Each gives the first match, or null.
+    [[nodiscard]] Construction GetConstructionById(std::uint32_t id) const;
+    /// By its anchor cell.
+    [[nodiscard]] Construction GetConstructionAtPosition(Vector2i pos, ConstructionType type) const;
+    [[nodiscard]] Construction GetBasementAtPosition(Vector2i pos) const;
+    /// Any grade of the model's family.
+    [[nodiscard]] Construction GetGameConstruction(const models::ConstructionModel* model) const;
+    [[nodiscard]] Construction GetFirstGameConstructionWithProductionAction() const;
+
+    /// That model, or a higher grade of a chain that it heads.
+    [[nodiscard]] bool HasConstruction(const models::ConstructionModel* model) const;
+    /// Every grade of the model's family counts.
+    [[nodiscard]] int GetConstructionsCount(const models::ConstructionModel* model) const;
+    [[nodiscard]] int GetConstructionsCountByType(ConstructionType type) const;
+    [[nodiscard]] int GetConstructionsCountBySpecialType(ItemSpecialType specialType) const;
+    [[nodiscard]] int GetRaftBasesCount() const {
+        return GetConstructionsCountByType(ConstructionType::Base);
+    }
+    [[nodiscard]] bool IsOnlyOneRaftBaseLeft() const { return GetRaftBasesCount() < 2; }
+    /// The asset names of the constructions that produce something.
+    [[nodiscard]] std::vector<std::string> GetWorkstations() const;
+
+    // In the world; the answer is the centre of a cell.
+    [[nodiscard]] std::optional<Vec3> GetClosestEmptyCellOnRaft(Vec3 pos, bool excludeCenter) const;
+    [[nodiscard]] std::optional<Vec3> GetClosestAnyCellOnRaft(Vec3 pos) const;
+
+    [[nodiscard]] bool CanPlaceConstruction(const GameConstruction& construction) const;
+    /// `force` overrides the placement rules, but not the model's limit.
+    bool TryToPlaceConstruction(const Construction& construction, bool force);
+    /// Asks no questions.
+    void PlaceConstruction(const Construction& construction, bool force);
+    void RemovePreviousBasement(const GameConstruction& construction);
+
+    [[nodiscard]] bool CanRemoveConstruction(const GameConstruction& construction) const;
+    /// False, with a logged error, for one that is not on the raft.
+    bool RemoveConstruction(Construction construction);
+
+private:
+    [[nodiscard]] Construction Find(const Filter& matches) const;
+    [[nodiscard]] int Count(const Filter& matches) const;
+
+    void AddConstruction(Construction construction);
+    std::uint32_t GenerateNewIdForConstruction();
+    void RemoveConstructionAtIndex(int index);
+
+    void ConstructionDestroyed(const Construction& construction);
+    /// Removes whatever has lost the floor that held it.
+    void ValidateRaft();
+    [[nodiscard]] bool IsSupported(const GameConstruction& construction) const;
+
+    std::shared_ptr<records::Raft> _raftData;
+    std::vector<Construction> _constructions; ///< Index for index the same as the saved list.
+    mutable std::unique_ptr<Board> _board;    ///< Made on first use.
+};
+
+} // namespace tide
