@@ -36,17 +36,16 @@ float GetFoam(float distance, vec2 place, float swell) {
 #endif
 
 void main() {
-    vec3 color = vDeep;
+    float shallowness = mix(vShallownessAndFog.x, vShallow.a, 0.2);
+    vec3 color = mix(vDeep, vShallow.rgb, shallowness * shallowness * (2.0 - shallowness));
     float foam = 0.0;
 #ifdef NEAR_SHORE
-    vec2 shore = texture(uShoreMap, (vPlaceAndFog.xy - uShoreArea.xy) / uShoreArea.z).rg;
-    float shallowness = mix(shore.g, vShallow.a, 0.45);
-    color = mix(color, vShallow.rgb, shallowness * shallowness * (2.0 - shallowness));
-    foam = GetFoam((1.0 - shore.r) * uFoamReach, vPlaceAndFog.xy, vShadowPointAndSwell.w);
-    color = mix(color, uFoamColor.rgb, foam);
-    color *= 1.0 - (1.0 - GetSunlight(vShadowPointAndSwell.xyz)) * uShadowStrength * vec3(0.3, 0.22, 0.14);
+    float nearness = texture(uShoreMap, (vPlace - uShoreArea.xy) / uShoreArea.z).r;
+    foam = GetFoam((1.0 - nearness) * uFoamReach, vPlace, vShadowPointAndSwell.w);
+    float shadow = (1.0 - GetSunlight(vShadowPointAndSwell.xyz)) * uShadowStrength * min(nearness * 2.5, 1.0);
+    color = mix(color, uFoamColor.rgb, foam) * (1.0 - shadow * vec3(0.3, 0.22, 0.14));
 #endif
-    color = mix(color, uFogColor, vPlaceAndFog.z);
+    color = mix(color, uFogColor, vShallownessAndFog.y);
 
     // Over the abyss this blends to exactly `color`; anything nearer the surface shows as a difference from it.
     float clearness = (1.0 - OPACITY) * (1.0 - foam);

@@ -3,8 +3,9 @@
 const float OPACITY = 0.55;
 
 flat PASS vec3 vDeep;    // The facet's colour in deep water.
-PASS vec3 vPlaceAndFog;
+flat PASS vec4 vShallow; // Its colour in the shallows, and how shallow its last corner is.
+PASS vec2 vShallownessAndFog;
 #ifdef NEAR_SHORE
-flat PASS vec4 vShallow; // Its colour in the shallows, and how shallow it is as a whole.
+PASS vec2 vPlace;
 PASS vec4 vShadowPointAndSwell;
 #endif

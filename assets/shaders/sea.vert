@@ -22,10 +22,11 @@ void main() {
     vec3 deep = mix(uDeepColor.rgb, uShallowColor.rgb, 0.13 + 0.08 * patches + 0.2 * tilt);
     vDeep = mix(deep * (1.0 + 0.1 * tilt), uFoamColor.rgb, sheen);
 
-    vPlaceAndFog = vec3(aPosition.xz, GetFog(aPosition));
-#ifdef NEAR_SHORE
     vShallow = vec4(mix(uShallowColor.rgb * (1.0 + 0.14 * tilt), uFoamColor.rgb, sheen + 0.16 * max(tilt, 0.0)),
                     aNormalAndShallowness.w);
+    vShallownessAndFog = vec2(aNormalAndShallowness.w, GetFog(aPosition));
+#ifdef NEAR_SHORE
+    vPlace = aPosition.xz;
     vShadowPointAndSwell = vec4((uShadowMatrix * vec4(aPosition, 1.0)).xyz, aPosition.y - uWaterLine);
 #endif
     gl_Position = uViewProjection * vec4(aPosition, 1.0);

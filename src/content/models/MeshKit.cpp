@@ -125,9 +125,14 @@ void MeshKit::AddFace(std::vector<Vec3> corners, Color color) {
 }
 
 Mesh MeshKit::Build() const {
-    Welder welder;
+    // The camera looks down, so with the highest faces first what they hide is never shaded.
+    std::multimap<float, const Face*, std::greater<>> fromTheTop;
     for (const Face& face : _faces) {
-        welder.Add(face);
+        fromTheTop.emplace(face.GetCenter().y, &face);
+    }
+    Welder welder;
+    for (const auto& [height, face] : fromTheTop) {
+        welder.Add(*face);
     }
     return welder.Finish();
 }

@@ -26,22 +26,26 @@ float GetPlankZ(int plank) {
     return (static_cast<float>(plank) + 0.5f) * PLANK_PITCH - 1;
 }
 
-/// A long, thin diamond that lies on the deck.
-void AddGrain(MeshKit& kit, Vec3 center, float reach, Color color) {
-    kit.Polygon({{-reach, 0, 0}, {0, 0, 0.014f}, {reach, 0, 0}, {0, 0, -0.014f}}, color).At(center);
+/// A long, thin wedge that lies on the deck.
+void AddGrain(MeshKit& kit, float plankLength, Color color) {
+    const float reach = kit.Random(0.1f, 0.22f) * plankLength;
+    const Vec3 center{kit.Random(-0.25f, 0.25f) * plankLength, 0.004f, kit.Random(-0.1f, 0.1f)};
+    kit.Polygon({{-reach, 0, 0}, {kit.Random(-reach, reach), 0, 0.024f}, {reach, 0, 0}}, color).At(center);
 }
 
-/// From one x to another, across the logs.
+/// From one x to another. Its sides slope down to meet its neighbours', which makes the dark seams.
 void AddPlank(MeshKit& kit, int plank, float from, float to, Color color) {
     const float length = to - from;
-    const float yaw = kit.Random(-0.9f, 0.9f);
+    const float yaw = kit.Random(-0.7f, 0.7f);
     const float sag = kit.Random(-0.02f, 0);
+    const auto narrowTheTop = [](Vec3 corner) { return corner * Vec3(1, 1, corner.y > 0 ? 0.86f : 1); };
     kit.Add([&](MeshKit&) {
-           kit.Plank({length, PLANK_THICKNESS, PLANK_PITCH - 0.035f}, color).At(0, -PLANK_THICKNESS / 2, 0);
-           for (const float side : {-1.0f, 1.0f}) {
-               const Vec3 center{kit.Random(-0.2f, 0.2f) * length, 0.004f, side * kit.Random(0.03f, 0.11f)};
-               AddGrain(kit, center, kit.Random(0.1f, 0.26f) * length, color.Shaded(0.86f));
-           }
+           kit.Box({length, PLANK_THICKNESS, PLANK_PITCH + 0.02f}, color.Shaded(0.68f), 0)
+               .NoBottom()
+               .Warp(narrowTheTop)
+               .Top(color)
+               .At(0, -PLANK_THICKNESS / 2, 0);
+           AddGrain(kit, length, color.Shaded(0.86f));
        })
         .Turn(0, yaw, 0)
         .At((from + to) / 2, sag, GetPlankZ(plank));
@@ -49,27 +53,33 @@ void AddPlank(MeshKit& kit, int plank, float from, float to, Color color) {
 
 /// A cross of rope over a plank, where it meets a log.
 void AddLashing(MeshKit& kit, float x, int plank) {
-    constexpr float REACH = PLANK_PITCH / 2;
-    const std::vector<Vec3> left{{-0.028f, 0, -REACH}, {0, 0.03f, -REACH}, {0.028f, 0, -REACH}};
-    for (const float yaw : {-20.0f, 20.0f}) {
-        kit.Polygon({left[0], left[0] + Vec3(0, 0, 2 * REACH), left[1] + Vec3(0, 0, 2 * REACH), left[1]},
-                    ROPE)
-            .MirrorX()
-            .Turn(0, yaw, 0)
-            .At(x, 0, GetPlankZ(plank));
-    }
+    const std::vector<Vec3> strand{
+        {-0.1f, 0, -0.19f}, {0.04f, 0.02f, 0.19f}, {0.1f, 0.02f, 0.19f}, {-0.04f, 0, -0.19f}};
+    kit.Polygon(strand, ROPE).At(x, 0.012f, GetPlankZ(plank));
+    kit.Polygon(strand, ROPE.Shaded(0.88f)).Scale(-1, 0.5f, 1).At(x, 0.008f, GetPlankZ(plank));
 }
 
-void AddLogs(MeshKit& kit) {
+/// Only what shows past the deck is built, since a large raft draws it a hundred times over: the logs' ends,
+/// the flanks of the outer ones, and shade in the gap between two cells.
+void AddUnderside(MeshKit& kit) {
+    const Color bark = WOOD_DARK.Shaded(1.2f);
     for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
-        const Vec3 from{x, LOG_HEIGHT, -kit.Random(1.08f, 1.2f)};
-        const Vec3 to{x, LOG_HEIGHT, kit.Random(1.06f, 1.16f)};
-        kit.Log(from, to, LOG_RADIUS * kit.Random(0.95f, 1.08f), kit.Vary(WOOD_DARK.Shaded(1.15f)))
-            .NoBottom();
+        const float radius = LOG_RADIUS * kit.Random(0.95f, 1.08f);
+        const float end = kit.Random(1.08f, 1.2f);
+        const Color shade = kit.Vary(bark);
+        kit.Lathe({{radius, 0.7f}, {radius, end}, {0, end}}, shade, 7)
+            .Top(WOOD_LIGHT.Shaded(1.1f))
+            .Turn(90, 0, 0)
+            .NoBottom()
+            .At(x, LOG_HEIGHT, 0)
+            .MirrorZ();
     }
-    // The gaps between the planks show shade, not water.
-    kit.Polygon({{-1, 0, -0.98f}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -0.98f}}, WOOD_DARK.Shaded(0.8f))
-        .At(0, -0.1f, 0);
+    kit.Polygon({{0.86f, -0.2f, -0.9f}, {0.86f, -0.2f, 0.9f}, {0.96f, -0.6f, 0.9f}, {0.96f, -0.6f, -0.9f}},
+                bark)
+        .MirrorX();
+    kit.Polygon({{0.9f, 0, -1}, {0.9f, 0, 1}, {1, 0, 1}, {1, 0, -1}}, WOOD_DARK)
+        .At(0, -PLANK_THICKNESS, 0)
+        .MirrorX();
 }
 
 SceneNode& AddFoam(SceneNode& floor) {
@@ -80,7 +90,7 @@ SceneNode& AddFoam(SceneNode& floor) {
 } // namespace
 
 void BuildRaftFloor(MeshKit& kit, int variant) {
-    AddLogs(kit);
+    AddUnderside(kit);
     for (int plank = 0; plank < PLANK_COUNT; ++plank) {
         const Color color = PLANK_COLORS[static_cast<std::size_t>(plank + 2 * variant) % PLANK_COLORS.size()];
         const float from = -kit.Random(0.94f, 1.02f);
@@ -93,7 +103,10 @@ void BuildRaftFloor(MeshKit& kit, int variant) {
 }
 
 void BuildBrokenRaftFloor(MeshKit& kit) {
-    AddLogs(kit);
+    AddUnderside(kit);
+    for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
+        kit.Log({x, LOG_HEIGHT, -0.9f}, {x, LOG_HEIGHT, 0.9f}, LOG_RADIUS).NoBottom();
+    }
     AddPlank(kit, 0, -1, 0.1f, PLANK_COLORS[4]);
     AddPlank(kit, 1, -0.97f, -0.3f, PLANK_COLORS[1]);
     AddPlank(kit, 1, 0.45f, 0.98f, PLANK_COLORS[1]);

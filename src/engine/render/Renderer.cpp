@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/passes/SmoothingPass.h"
 #include "engine/render/passes/WorldPass.h"
 #include "engine/scene/Screen.h"
 
@@ -16,7 +17,6 @@ namespace tide {
 
 namespace {
 
-constexpr int SMOOTH_SAMPLES = 4;
 constexpr std::uint32_t OPAQUE = 0xFF000000;
 
 /// The device's side of a `RenderTexture`.
@@ -49,14 +49,6 @@ void BindScreen() {
     glViewport(0, 0, Screen::GetWidth(), Screen::GetHeight());
 }
 
-/// Samples can be resolved only into a buffer of their own format.
-GLenum GetScreenFormat() {
-    GLint alphaBits = 0;
-    BindScreen();
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
-
 } // namespace
 
 /// Everything that lives on the device.
@@ -71,7 +63,8 @@ public:
         std::ranges::stable_sort(cameras, {}, &Camera::order);
         for (const Camera* camera : cameras) {
             if (camera->targetTexture) {
-                DrawCamera(*camera, &GetTarget(camera->targetTexture));
+                _world->Draw(*camera, _batcher, &GetTarget(camera->targetTexture));
+                DrawWorldCanvases(*camera);
             }
         }
         std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
@@ -86,31 +79,32 @@ private:
             _world.emplace(detail);
         }
         if (Quality::GetLevel() != Quality::Level::High) {
-            _smoothTarget.reset();
-        } else if (!_smoothTarget || _smoothTarget->GetSize() != GetScreenSize()) {
-            _smoothTarget.emplace(GetScreenSize());
-            _smoothTarget->AttachStorage(GL_COLOR_ATTACHMENT0, GetScreenFormat(), SMOOTH_SAMPLES);
-            _smoothTarget->AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, SMOOTH_SAMPLES);
+            _smoothing.reset();
+        } else if (!_smoothing || _smoothing->GetTarget().GetSize() != GetScreenSize()) {
+            _smoothing.emplace(GetScreenSize());
         }
     }
 
     void DrawToScreen(const std::vector<Camera*>& cameras) {
-        const gl::Framebuffer* target = _smoothTarget && !cameras.empty() ? &*_smoothTarget : nullptr;
+        const gl::Framebuffer* target = _smoothing && !cameras.empty() ? &_smoothing->GetTarget() : nullptr;
         if (cameras.empty() || cameras.front()->backdrop == Backdrop::Nothing) {
             target ? target->Bind() : BindScreen();
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
         for (const Camera* camera : cameras) {
-            DrawCamera(*camera, target);
+            _world->Draw(*camera, _batcher, target);
         }
         if (target) {
-            target->CopyTo(nullptr, GL_COLOR_BUFFER_BIT);
+            BindScreen();
+            _smoothing->Draw();
+        }
+        for (const Camera* camera : cameras) {
+            DrawWorldCanvases(*camera);
         }
     }
 
-    void DrawCamera(const Camera& camera, const gl::Framebuffer* target) {
-        _world->Draw(camera, _batcher, target);
+    void DrawWorldCanvases(const Camera& camera) {
         _canvases.DrawWorld(camera.GetViewProjection(), camera.cullingMask);
     }
 
@@ -126,7 +120,7 @@ private:
     MeshBatcher _batcher;
     std::optional<WorldPass> _world;
     CanvasPass _canvases;
-    std::optional<gl::Framebuffer> _smoothTarget;
+    std::optional<SmoothingPass> _smoothing;
     std::list<TextureTarget> _textureTargets;
 };
 

@@ -16,11 +16,11 @@ void Framebuffer::Attach(GLenum attachment, const Texture& texture) const {
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.GetName(), 0);
 }
 
-void Framebuffer::AttachStorage(GLenum attachment, GLenum format, int samples) {
+void Framebuffer::AttachStorage(GLenum attachment, GLenum format) {
     GLuint& storage = _storage.emplace_back();
     glGenRenderbuffers(1, &storage);
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, _size.x, _size.y);
     Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
@@ -30,11 +30,10 @@ void Framebuffer::Bind() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void Framebuffer::CopyTo(const Framebuffer* target, GLbitfield mask) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_name : 0);
+void Framebuffer::CopyTo(const Framebuffer& target, GLbitfield mask) const {
+    target.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _name);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, mask, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? target->_name : 0);
 }
 
 } // namespace tide::gl

@@ -19,13 +19,12 @@ public:
     /// The texture must outlive the framebuffer.
     void Attach(GLenum attachment, const Texture& texture) const;
     /// Attaches storage that can be drawn to and copied, but not sampled.
-    void AttachStorage(GLenum attachment, GLenum format, int samples = 0);
+    void AttachStorage(GLenum attachment, GLenum format);
 
     /// Also sets the viewport.
     void Bind() const;
-    /// Copies the buffers in `mask` to a framebuffer of the same size, and leaves that one bound. Null is the
-    /// screen.
-    void CopyTo(const Framebuffer* target, GLbitfield mask) const;
+    /// Copies the buffers in `mask` to a framebuffer of the same size, and leaves that one bound.
+    void CopyTo(const Framebuffer& target, GLbitfield mask) const;
 
     [[nodiscard]] glm::ivec2 GetSize() const { return _size; }
 

@@ -92,6 +92,7 @@ void SeaPass::Prepare(const View& view) {
 
 /// Odd rows are shifted by half a facet. Each point is stored twice, since it carries the normals of two
 /// facets.
+/// The vertices hold noise in place of a colour, and shallowness in place of glow.
 void SeaPass::AddLattice(const View& view, const Lattice& lattice) {
     const glm::ivec2 first = glm::ivec2(glm::floor(lattice.area.GetMin() / lattice.facetSize)) - 2;
     const glm::ivec2 last = glm::ivec2(glm::ceil(lattice.area.GetMax() / lattice.facetSize)) + 1;
@@ -106,9 +107,10 @@ void SeaPass::AddLattice(const View& view, const Lattice& lattice) {
                 (Vec2(column, row) + offset + Vec2(isShifted ? 0.5f : 0, 0)) * lattice.facetSize;
             const float wave = GetWave(place, PickNoise(noise, 2) * PI, _time);
             const Vec3 position{place.x, lattice.height + wave * lattice.waveHeight, place.y};
+            const auto shallowness = static_cast<std::int8_t>(_shore.GetTexelAt(place).shallowness / 2);
             const auto here = static_cast<std::uint32_t>(_vertices.size());
-            _vertices.push_back({.position = position, .color = noise});
-            _vertices.push_back({.position = position, .color = Scramble(row, ~column)});
+            _vertices.push_back({.position = position, .color = noise, .glow = shallowness});
+            _vertices.push_back({.position = position, .color = Scramble(row, ~column), .glow = shallowness});
             if (row > first.y && column > first.x) {
                 const std::uint32_t left = here - 2;
                 const std::uint32_t below = here - rowLength;
@@ -127,17 +129,18 @@ void SeaPass::AddFacet(const View& view, const std::array<std::uint32_t, 3>& cor
             Bounds::FromCorners(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))))) {
         return;
     }
-    const auto shallownessAt = [this](Vec3 point) {
-        return _shore.GetTexelAt({point.x, point.z}).shallowness;
-    };
-    const int shallowness = shallownessAt(a) + shallownessAt(b) + shallownessAt(c);
     MeshVertex& carrier = _vertices[corners[2]];
     carrier.SetNormal(Normalized(Cross(b - a, c - a)));
-    carrier.glow = static_cast<std::int8_t>(shallowness / 3 / 2);
 
-    AddGlint((a + b + c) / 3.0f, carrier.color);
+    const std::array<Vec3, 6> probes{a, b, c, (a + b) / 2.0f, (b + c) / 2.0f, (c + a) / 2.0f};
+    const bool isNearShore = std::ranges::any_of(probes, [this](Vec3 probe) {
+        return _shore.GetTexelAt({probe.x, probe.z}).nearness > 0;
+    });
+    if (!isNearShore) {
+        AddGlint((a + b + c) / 3.0f, carrier.color);
+    }
 
-    std::vector<std::uint32_t>& indices = shallowness > 0 ? _shoreIndices : _openIndices;
+    std::vector<std::uint32_t>& indices = isNearShore ? _shoreIndices : _openIndices;
     indices.insert(indices.end(), corners.begin(), corners.end());
 }
 
@@ -145,7 +148,7 @@ void SeaPass::AddFacet(const View& view, const std::array<std::uint32_t, 3>& cor
 void SeaPass::AddGlint(Vec3 position, std::uint32_t noise) {
     const float rhythm = 0.5f + 0.1f * static_cast<float>(noise % 4);
     const float flare = InverseLerp(GLINT_THRESHOLD, 1, std::sin(_time * rhythm + PickNoise(noise, 3) * PI));
-    if (flare > 0 && PickNoise(noise, 1) > 0 && _shore.GetTexelAt({position.x, position.z}).nearness == 0) {
+    if (flare > 0 && PickNoise(noise, 1) > 0) {
         _glints.push_back({position + axis::UP * GLINT_RADIUS, flare * GLINT_RADIUS * _sparkle});
     }
 }

@@ -63,8 +63,7 @@ void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawCasters(batcher, true);
     }
-    _kept.CopyTo(&_map, GL_DEPTH_BUFFER_BIT);
-    _map.Bind();
+    _kept.CopyTo(_map, GL_DEPTH_BUFFER_BIT);
     DrawCasters(batcher, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
