@@ -7,6 +7,7 @@
 #include "game/core/messages/MessageHub.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 
 namespace tide {
@@ -50,7 +51,9 @@ IStorageObject* InjectHelper::GetCurrentSceneObjectInProgress() {
 
 // Mail box
 
-// Status
+StatusController* InjectHelper::GetStatusController() {
+    return Locate<StatusController>();
+}
 
 // Islands
 

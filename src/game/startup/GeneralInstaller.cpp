@@ -11,6 +11,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/GameConfig.h"
 #include "game/data/models/hero/HeroConfig.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/ui/controls/LongTapHandler.h"
 
@@ -58,6 +59,7 @@ void GeneralInstaller::BindConfiguration(Container& container) const {
 }
 
 void GeneralInstaller::BindWatchers(Container& container) {
+    container.Bind<StatusController>();
     container.Bind<LongTapHandler>().Transient();
 }
 

@@ -6,11 +6,13 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/pausing/Pauser.h"
+#include "game/player/statuses/StatusController.h"
 
 namespace tide {
 
 void PauseListener::Construct(Container& container) {
     _pauser = container.Resolve<Pauser>();
+    _statusController = container.Resolve<StatusController>();
 }
 
 void PauseListener::OnCreate() {
@@ -45,10 +47,12 @@ void PauseListener::OnGamePause(ProcessFlag pauseFlags, bool shouldPause) {
 
 void PauseListener::OnPlayerHadDied() {
     _pauser->Pause(GAMEPLAY_PROCESSES);
+    _statusController->PauseStatuses(true);
 }
 
 void PauseListener::OnPlayerWasSpawned() {
     _pauser->UnPause(GAMEPLAY_PROCESSES);
+    _statusController->PauseStatuses(false);
 }
 
 void PauseListener::OnSceneUnloaded() {

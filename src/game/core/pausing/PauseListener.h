@@ -7,6 +7,7 @@
 namespace tide {
 
 class Pauser;
+class StatusController;
 
 /// Turns pause requests, and the hero's death and return, into calls on the `Pauser`, whose counts it resets
 /// when a scene unloads. The game has exactly one: without it nothing ever pauses.
@@ -24,6 +25,7 @@ private:
     void OnSceneUnloaded();
 
     Ref<Pauser> _pauser;
+    Ref<StatusController> _statusController;
     std::vector<MessageToken> _tokens;
 };
 
