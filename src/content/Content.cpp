@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "content/ServiceSettings.h"
 #include "content/scenes/MainScenes.h"
+#include "content/screens/popups/PopupConfigs.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Effects.h"
 #include "content/templates/ProjectContext.h"
@@ -18,6 +20,8 @@ void RegisterContent() {
     Assets::Author<InlineSprites>(std::string(InlineSprites::NAME),
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
     RegisterEffects();
+    RegisterServiceSettings();
+    RegisterPopupConfigs();
 
     Scenes::Register(scene_name::START, BuildStartScene);
     Scenes::Register(scene_name::SPLASH, BuildSplashScene);

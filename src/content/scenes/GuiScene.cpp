@@ -1,5 +1,7 @@
 #include "content/scenes/MainScenes.h"
 
+#include "content/screens/Gui.h"
+#include "content/screens/popups/DefaultPopup.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +13,8 @@
 #include "game/ui/localization/FontsHolder.h"
 
 namespace tide {
+
+using namespace kit;
 
 namespace {
 
@@ -26,6 +30,80 @@ Camera& AddInterfaceCamera(SceneNode& parent) {
 void AddFonts(SceneNode& node) {
     Font* bold = Font::Get(Font::BOLD);
     node.AddComponent<FontsHolder>().fonts = {{"en", bold}, {"es", bold}};
+}
+
+Widget Hud(HudRegions& hud) {
+    constexpr float MARGIN = SCREEN_MARGIN;
+    const Flow left{.gap = 10, .align = anchor::TOP_LEFT};
+    // clang-format off
+    return Layer("Hud", {
+        Layer("JoystickArea").Bind(hud.joystick),
+        Column({.gap = 20, .align = anchor::TOP_LEFT}, {
+            Column(left, {}).Named("Statuses").Bind(hud.statuses),
+            Column(left, {}).Named("Quests").Bind(hud.quests),
+        }).Named("Left").Pin(anchor::TOP_LEFT, {MARGIN, MARGIN}),
+        Row({}).Named("TopBar").Pin(anchor::TOP, {0, MARGIN}).Bind(hud.topBar),
+        Column({.gap = 10}, {}).Named("Notices").Pin(anchor::TOP, {0, 116}).Bind(hud.notices),
+        Row({}).Named("Menu").Pin(anchor::TOP_RIGHT, {MARGIN, MARGIN}).Bind(hud.menu),
+        Column({}).Named("SideMenu").Pin(anchor::TOP_RIGHT, {MARGIN, 172}).Bind(hud.sideMenu),
+        Widget("Actions").Size(480).Pin(anchor::BOTTOM_RIGHT, {MARGIN, MARGIN}).Bind(hud.actions),
+        Row({.align = anchor::BOTTOM}, {})
+            .Named("BottomBar").Pin(anchor::BOTTOM, {0, MARGIN}).Bind(hud.bottomBar),
+    }).Bind(hud.root);
+    // clang-format on
+}
+
+Widget MainCanvas(Gui& gui) {
+    using namespace draw_order;
+    // clang-format off
+    return ScreenCanvas(MAIN_CANVAS, {
+        Layer("WorldMarkers").Raised(WORLD_MARKERS).Bind(gui.worldMarkers),
+        Hud(gui.hud).Raised(HUD).Fading().Bind(gui.manager->hudGroup),
+        Layer("Panels").Raised(PANELS).Bind(gui.panels),
+        Layer("Windows").Raised(WINDOWS).Bind(gui.windows).Bind(gui.manager->windowsGroup),
+        Layer("PopupBackground", {Scrim()}).Raised(POPUP_BACKGROUND).Bind(gui.manager->popupBg),
+        Layer("Popups").Raised(POPUPS).Bind(gui.popups).Bind(gui.manager->popupsGroup),
+        Layer("Banners").Raised(BANNERS).Bind(gui.banners),
+    }).Named("MainCanvas").Bind(gui.manager->mainCanvas);
+    // clang-format on
+}
+
+Gui AddLayers(GUIManager& manager, GuiInstaller& installer) {
+    Gui gui;
+    gui.manager = manager;
+    gui.installer = installer;
+    MainCanvas(gui).BuildUnder(manager.GetNode());
+    manager.mainCanvas->worldCamera = manager.uiCamera;
+    Widget popupCanvas = ScreenCanvas(draw_order::TOOLTIPS, {}).Named("PopupCanvas");
+    gui.tooltips = popupCanvas.Bind(installer.popUpCanvas).BuildUnder(manager.GetNode());
+    return gui;
+}
+
+/// Pieces that share a row or a column stand in the order of these calls.
+void AddHudPieces([[maybe_unused]] const Gui& gui) {
+    // Left: statuses and quests
+
+    // Top
+
+    // Menu
+
+    // Bottom
+
+    // Joystick and actions
+}
+
+void AddWindows([[maybe_unused]] const Gui& gui) {
+    // Belongings
+
+    // The raft
+
+    // The world
+
+    // Trade
+}
+
+void AddPopups(const Gui& gui) {
+    AddDefaultPopup(gui);
 }
 
 } // namespace
@@ -45,9 +123,11 @@ void BuildGuiScene(Scene& scene) {
     context.AddComponent<UISceneInstaller>().guiManager = manager;
     AddFonts(gui);
     manager.uiCamera = AddInterfaceCamera(gui);
-    manager.mainCanvas = gui.AddChild("MainCanvas").AddComponent<Canvas>();
-    manager.mainCanvas->worldCamera = manager.uiCamera;
-    shared.popUpCanvas = gui.AddChild("PopupCanvas").AddComponent<Canvas>();
+
+    const Gui layers = AddLayers(manager, shared);
+    AddHudPieces(layers);
+    AddWindows(layers);
+    AddPopups(layers);
 }
 
 } // namespace tide

@@ -15,6 +15,7 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/fx/EffectsManager.h"
 #include "game/fx/audio/SoundsManager.h"
+#include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/GUIManager.h"
 #include "platform/Localization.h"
 #include "platform/Settings.h"
@@ -94,6 +95,7 @@ void GameLoader::LoadSplashScene() {
 }
 
 void GameLoader::InitServices() {
+    RewardedAdsManager::Init();
     EffectsManager::Init();
     SoundsManager::Init();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/InjectTag.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/WndSetup.h"
 
 namespace tide {
 
@@ -19,6 +20,7 @@ void UISceneInstaller::BindInterface(Container& container, GUIManager& manager) 
     container.BindInstance(*manager.uiCamera).WithId(InjectTag::Camera_UI);
     container.BindInstance(*manager.mainCanvas);
     container.BindInstance(manager);
+    container.Bind<WndSetup>().Transient();
 }
 
 } // namespace tide

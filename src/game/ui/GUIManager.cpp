@@ -1,13 +1,71 @@
 #include "game/ui/GUIManager.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/RunLocal.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/controls/Joystick.h"
+#include "engine/render/Camera.h"
+#include "engine/text/FormatText.h"
+#include "engine/tween/Tween.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/events/IslandEvents.h"
+#include "game/core/events/ProductionEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/core/messages/ConstructionMessages.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/data/records/World.h"
+#include "game/services/ads/RewardedAdsManager.h"
+#include "game/ui/popups/NewBlueprintPopupArgs.h"
+#include "game/ui/popups/PopupConfig.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace tide {
 
 namespace {
 
+constexpr float HUD_FADE_SECONDS = 0.3f;
+
 RunLocal<Event<>> onGUIInitialized;
+RunLocal<Event<>> readyForUse;
+RunLocal<Event<>> allClosed;
 RunLocal<Ref<GUIManager>> instance;
+
+std::vector<Ref<WinBase>> FindWindowsUnder(const SceneNode& group) {
+    const std::vector<WinBase*> found = group.GetComponentsInChildren<WinBase>();
+    return {found.begin(), found.end()};
+}
+
+std::map<WindowType, Ref<WinBase>> InitializeByType(const std::vector<Ref<WinBase>>& windows) {
+    std::map<WindowType, Ref<WinBase>> table;
+    for (const Ref<WinBase>& window : windows) {
+        if (window) {
+            window->Initialize();
+            table[window->GetWindowType()] = window;
+        }
+    }
+    return table;
+}
+
+WinBase* Find(const std::map<WindowType, Ref<WinBase>>& table, WindowType type) {
+    const auto found = table.find(type);
+    return found == table.end() ? nullptr : found->second.Get();
+}
+
+bool IsMeantBy(const WinBase& window, WindowType type) {
+    return type == WindowType::None ? !window.IsClosed() : window.GetWindowType() == type;
+}
+
+Tween FadeTo(CanvasGroup& group, float alpha) {
+    return Tweens::Run(group, HUD_FADE_SECONDS, [&group, alpha, start = group.alpha](float share) {
+        group.alpha = std::lerp(start, alpha, share);
+    });
+}
 
 } // namespace
 
@@ -15,17 +73,316 @@ Event<>& GUIManager::OnGUIInitialized() {
     return *onGUIInitialized;
 }
 
+Event<>& GUIManager::ReadyForUse() {
+    return *readyForUse;
+}
+
+Event<>& GUIManager::AllClosed() {
+    return *allClosed;
+}
+
 GUIManager* GUIManager::GetInstance() {
     return instance->Get();
 }
 
+Camera& GUIManager::GetUICamera() {
+    return *(*instance)->uiCamera;
+}
+
+Canvas& GUIManager::GetMainCanvas() {
+    return *(*instance)->mainCanvas;
+}
+
+Joystick* GUIManager::GetJoystick() {
+    return (*instance)->_joystick.Get();
+}
+
+// Life cycle
+
 void GUIManager::OnCreate() {
     *instance = this;
+    _allWindows = FindWindowsUnder(*windowsGroup);
+    _popups = FindWindowsUnder(*popupsGroup);
+    _joystick = GetComponentInChildren<Joystick>();
     GetNode().KeepAcrossLoads();
+    ListenForNotices();
 }
 
 void GUIManager::OnStart() {
-    std::exchange(*onGUIInitialized, {}).Invoke();
+    HidePopupBg();
+    _windowPerType = InitializeByType(_allWindows);
+    _popupPerType = InitializeByType(_popups);
+    RewardedAdsManager::OnRewardedAdNotAvailable().Add({this, &GUIManager::OpenAdsNotAvailablePopup});
+    if (onGUIInitialized->HasHandlers()) {
+        ListenForRequests();
+        std::exchange(*onGUIInitialized, {}).Invoke();
+    }
+    readyForUse->Invoke();
+}
+
+void GUIManager::OnDestroy() {
+    MessageHub::Unsubscribe(_subscriptionTokens);
+}
+
+void GUIManager::OnApplicationPause(bool isPaused) {
+    GlobalEvents::General().AppPaused.Invoke(isPaused);
+}
+
+void GUIManager::ListenForNotices() {
+    const auto onBlueprint = [](const models::ResearchModel* research, bool isNew) {
+        OpenWindow(WindowType::NewBlueprintPopup, NewBlueprintPopupArgs{research, isNew});
+    };
+    const auto onRecipe = [](const models::RecipeModel* recipe) {
+        OpenWindow(WindowType::ResearchCompletePopup, recipe);
+    };
+    const auto onLocation = [](const std::shared_ptr<records::LocationInfo>& location) {
+        OpenWindow(WindowType::GoToIslandPopup, location);
+    };
+    GlobalEvents::Inventory().BlueprintAcquired.Add({this, onBlueprint});
+    GlobalEvents::Production().NewRecipeReceived.Add({this, onRecipe});
+    GlobalEvents::Islands().NewLocationAdded.Add({this, onLocation});
+}
+
+void GUIManager::ListenForRequests() {
+    const auto hideWidget = [] { HideConstructionWidget(); };
+    const auto hasLainDead = [](const PlayerHadDied& death) { return !death.content.diedJustNow; };
+    _subscriptionTokens.push_back(MessageHub::Subscribe<ConstructionWasCancelled>({this, hideWidget}));
+    _subscriptionTokens.push_back(MessageHub::Subscribe<ConstructionWasAccepted>({this, hideWidget}));
+    _subscriptionTokens.push_back(
+        MessageHub::Subscribe<PlayerHadDied>({this, &GUIManager::OnPlayerDied}, hasLainDead));
+    GlobalEvents::Hero().PlayerResurrected.Add({this, &GUIManager::OnPlayerResurrected});
+
+    UiEvents& ui = GlobalEvents::Ui();
+    ui.OpenWindow.Add({this, [](WindowType type, const Value& setup) { OpenWindow(type, setup); }});
+    ui.CloseWindow.Add({this, &GUIManager::OnCloseWnd});
+    ui.CloseAllWindows.Add({this, [this] { CloseAll(true); }});
+}
+
+// Opening
+
+void GUIManager::OpenWindow(WindowType type, const Value& setup) {
+    GUIManager& manager = **instance;
+    if (WinBase* window = Find(manager._windowPerType, type)) {
+        manager.OpenWindow(*window, setup);
+    } else if (WinBase* popup = Find(manager._popupPerType, type)) {
+        manager.OpenPopup(*popup, setup);
+    }
+}
+
+void GUIManager::OpenWindow(WinBase& window, const Value& setup) {
+    if (std::ranges::count(_openedWindowsQueue, &window, &Ref<WinBase>::Get) > 0) {
+        return;
+    }
+    // Copied first: a closing window may be what holds the set-up.
+    const Value data = setup;
+    CloseAllWindows();
+    HideHud(true);
+    std::erase(_openedWindowsQueue, &window);
+    _openedWindowsQueue.emplace_back(window);
+    window.ShowWindow(data);
+}
+
+void GUIManager::OpenPopup(WinBase& popup, const Value& setup) {
+    // Copied first: it may be the very entry that is replaced.
+    const Value data = setup;
+    std::erase_if(_openedPopupQueue, [&popup](const PopupInfo& entry) { return entry.window == &popup; });
+    _openedPopupQueue.push_back({popup, data});
+    ShowPopupBg();
+    popup.GetNode().SetSiblingIndex(popup.GetNode().GetParent()->GetChildCount());
+    popup.ShowWindow(data);
+}
+
+void GUIManager::OpenVersionWarningPopup() {
+    PopupConfig& config = *(*instance)->oldVersionWarningPopupConfig;
+    OpenWindow(config.GetWindowType(), &config);
+}
+
+void GUIManager::OpenAdsNotAvailablePopup() {
+    OpenWindow(adsNotAvailableMessage->GetWindowType(), adsNotAvailableMessage);
+}
+
+// Closing
+
+void GUIManager::CloseWindow(WindowType type) {
+    (*instance)->OnCloseWnd(type);
+}
+
+void GUIManager::OnCloseWnd(WindowType type) {
+    if (IsAnyPopupOpened()) {
+        ClosePopup(type);
+    } else {
+        CloseListedWindow(type);
+    }
+    CheckAllClosed();
+}
+
+void GUIManager::ClosePopup(WindowType type) {
+    auto fromTop = _openedPopupQueue | std::views::reverse;
+    const auto chosen = std::ranges::find_if(
+        fromTop, [type](const PopupInfo& entry) { return IsMeantBy(*entry.window, type); });
+    if (chosen != fromTop.end()) {
+        WinBase& popup = *chosen->window;
+        _openedPopupQueue.erase(std::prev(chosen.base()));
+        popup.HideWindow();
+    }
+    if (!IsAnyPopupOpened()) {
+        HidePopupBg();
+        return;
+    }
+    const PopupInfo& top = _openedPopupQueue.back();
+    OpenWindow(top.window->GetWindowType(), top.data);
+}
+
+void GUIManager::CloseListedWindow(WindowType type) {
+    const auto chosen = std::ranges::find_if(
+        _openedWindowsQueue, [type](const Ref<WinBase>& window) { return IsMeantBy(*window, type); });
+    if (chosen != _openedWindowsQueue.end()) {
+        WinBase& window = **chosen;
+        _openedWindowsQueue.erase(chosen);
+        window.HideWindow();
+    }
+    if (IsAnyWindowOpen()) {
+        return;
+    }
+    if (_isPlayerDead) {
+        OpenDeathWindow();
+    } else {
+        ShowHud();
+    }
+}
+
+void GUIManager::CloseAll(bool showHud) {
+    CloseAllWindows();
+    CloseAllPopups();
+    HideConstructionWidget();
+    // Those who heard of the closing may have opened something new.
+    if (!IsAnyPopupOpened()) {
+        HidePopupBg();
+    }
+    if (showHud && !IsAnyWindowOpen()) {
+        ShowHud();
+    }
+}
+
+void GUIManager::CloseAllWindows() {
+    for (const Ref<WinBase>& window : std::exchange(_openedWindowsQueue, {})) {
+        window->HideWindow();
+    }
+}
+
+void GUIManager::CloseAllPopups() {
+    for (const PopupInfo& entry : std::exchange(_openedPopupQueue, {})) {
+        const bool wasReopened = std::ranges::count(_openedPopupQueue, entry.window, &PopupInfo::window) > 0;
+        if (!wasReopened) {
+            entry.window->HideWindow();
+        }
+    }
+}
+
+void GUIManager::CheckAllClosed() const {
+    if (!IsAnyOpened()) {
+        allClosed->Invoke();
+    }
+}
+
+// Death
+
+void GUIManager::OnPlayerDied() {
+    _isPlayerDead = true;
+    OpenDeathWindow();
+}
+
+void GUIManager::OpenDeathWindow() {
+    CloseAll(true);
+    OpenWindow(WindowType::Death);
+}
+
+void GUIManager::OnPlayerResurrected() {
+    _isPlayerDead = false;
+    // Not `OnCloseWnd`: a mere speech bubble would absorb the close.
+    CloseListedWindow(WindowType::Death);
+    CheckAllClosed();
+}
+
+// The construction widget
+
+WinBase* GUIManager::GetConstructionWidget() {
+    if (!_constructionWidget) {
+        const std::vector<WinBase*> all = GetNode().GetComponentsInChildren<WinBase>(Search::IncludeInactive);
+        const auto found = std::ranges::find(all, WindowType::ConstructionWidget, &WinBase::GetWindowType);
+        _constructionWidget = found == all.end() ? nullptr : *found;
+    }
+    return _constructionWidget.Get();
+}
+
+void GUIManager::ShowConstructionWidget(SceneNode* target) {
+    if (WinBase* widget = (*instance)->GetConstructionWidget()) {
+        widget->ShowWindow(target);
+    }
+}
+
+void GUIManager::HideConstructionWidget() {
+    GUIManager* manager = GetInstance();
+    if (!manager) {
+        return;
+    }
+    if (WinBase* widget = manager->GetConstructionWidget()) {
+        widget->HideWindow();
+    }
+    manager->CheckAllClosed();
+}
+
+// The HUD and the popups' background
+
+void GUIManager::HideHud(bool immediately) {
+    if (!hudGroup->GetNode().IsActiveSelf()) {
+        return;
+    }
+    Tweens::Kill(*hudGroup);
+    const auto deactivate = [this] {
+        hudGroup->alpha = 0;
+        hudGroup->GetNode().SetActive(false);
+    };
+    if (immediately) {
+        deactivate();
+    } else {
+        FadeTo(*hudGroup, 0).OnComplete({this, deactivate});
+    }
+}
+
+void GUIManager::ShowHud() {
+    if (hudGroup->GetNode().IsActiveSelf()) {
+        return;
+    }
+    Tweens::Kill(*hudGroup);
+    FadeTo(*hudGroup, 1);
+    hudGroup->GetNode().SetActive(true);
+}
+
+void GUIManager::ShowPopupBg() {
+    popupBg->SetEnabled(true);
+}
+
+void GUIManager::HidePopupBg() {
+    popupBg->SetEnabled(false);
+}
+
+// Questions
+
+std::vector<WindowType> GUIManager::GetOpenedWindowTypes() const {
+    std::vector<WindowType> types;
+    for (const Ref<WinBase>& window : _openedWindowsQueue) {
+        types.push_back(window->GetWindowType());
+    }
+    return types;
+}
+
+std::string GUIManager::GetActiveWindows() const {
+    std::string text = FormatText("Total: {0}; ", static_cast<int>(_openedWindowsQueue.size()));
+    for (int index = 0; const WindowType type : GetOpenedWindowTypes()) {
+        text += FormatText("{0} ) {1};", index++, EnumName(type));
+    }
+    return text;
 }
 
 } // namespace tide

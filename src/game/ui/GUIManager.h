@@ -1,25 +1,111 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/core/messages/MessageToken.h"
+#include "game/ui/WinBase.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace tide {
 
 class Camera;
 class Canvas;
+class CanvasGroup;
+class Joystick;
+class PopupConfig;
 
-/// Owns every window and popup, and outlives all scenes.
+/// Owns every window and popup, and outlives all scenes. One window is open at a time, in place of the HUD;
+/// popups stack on top of either.
 class GUIManager final : public Component {
 public:
+    Link<CanvasGroup> hudGroup{this, "hudGroup"};
+    // Only the windows and popups that are active at load are found.
+    Link<SceneNode> windowsGroup{this, "windowsGroup"};
+    Link<SceneNode> popupsGroup{this, "popupsGroup"};
+    Link<Canvas> popupBg{this, "popupBg"};
+    Link<PopupConfig> adsNotAvailableMessage{this, "adsNotAvailableMessage"};
+    Link<PopupConfig> oldVersionWarningPopupConfig{this, "oldVersionWarningPopupConfig"};
     Link<Canvas> mainCanvas{this, "mainCanvas"};
     Link<Camera> uiCamera{this, "uiCamera"};
 
-    /// Raised and cleared in the manager's first frame.
+    /// Raised and cleared in the manager's first frame. Without a handler here the manager does not listen
+    /// to requests, deaths or the construction widget.
     static Event<>& OnGUIInitialized();
+    /// Raised at the end of the first frame.
+    static Event<>& ReadyForUse();
+    /// Raised by every close that leaves no window and no popup.
+    static Event<>& AllClosed();
+
     [[nodiscard]] static GUIManager* GetInstance();
+    [[nodiscard]] static Camera& GetUICamera();
+    [[nodiscard]] static Canvas& GetMainCanvas();
+    [[nodiscard]] static Joystick* GetJoystick();
+
+    /// Opens the window or popup of that type, if there is one.
+    static void OpenWindow(WindowType type, const Value& setup = {});
+    /// While any popup is open only popups are closed. `None` means the top popup, or else the window.
+    static void CloseWindow(WindowType type = WindowType::None);
+    static void OpenVersionWarningPopup();
+
+    // The construction widget never counts as open.
+    static void ShowConstructionWidget(SceneNode* target);
+    static void HideConstructionWidget();
+    [[nodiscard]] WinBase* GetConstructionWidget();
+
+    void OpenWindow(WinBase& window, const Value& setup);
+    void OpenPopup(WinBase& popup, const Value& setup);
+    void OnCloseWnd(WindowType type);
+    void CloseAll(bool showHud);
+    void CloseAllWindows();
+    void CloseAllPopups();
+
+    void HideHud(bool immediately);
+    void ShowHud();
+    void ShowPopupBg();
+    void HidePopupBg();
+
+    [[nodiscard]] bool IsAnyWindowOpen() const { return !_openedWindowsQueue.empty(); }
+    [[nodiscard]] bool IsAnyPopupOpened() const { return !_openedPopupQueue.empty(); }
+    [[nodiscard]] bool IsAnyOpened() const { return IsAnyWindowOpen() || IsAnyPopupOpened(); }
+    /// Without the popups.
+    [[nodiscard]] std::vector<WindowType> GetOpenedWindowTypes() const;
+    /// For the log: "Total: 1; 0 ) Inventory;".
+    [[nodiscard]] std::string GetActiveWindows() const;
+    [[nodiscard]] bool IsPlayerDead() const { return _isPlayerDead; }
 
 private:
+    struct PopupInfo {
+        Ref<WinBase> window;
+        Value data; ///< The set-up that it was last opened with.
+    };
+
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool isPaused) override;
+
+    void ListenForNotices();
+    void ListenForRequests();
+    void OnPlayerDied();
+    void OnPlayerResurrected();
+    void OpenAdsNotAvailablePopup();
+
+    void ClosePopup(WindowType type);
+    void CloseListedWindow(WindowType type);
+    void OpenDeathWindow();
+    void CheckAllClosed() const;
+
+    std::vector<Ref<WinBase>> _allWindows;
+    std::vector<Ref<WinBase>> _popups;
+    std::map<WindowType, Ref<WinBase>> _windowPerType;
+    std::map<WindowType, Ref<WinBase>> _popupPerType;
+    std::vector<Ref<WinBase>> _openedWindowsQueue;
+    std::vector<PopupInfo> _openedPopupQueue; ///< The top one last.
+    std::vector<MessageToken> _subscriptionTokens;
+    Ref<Joystick> _joystick;
+    Ref<WinBase> _constructionWidget;
+    bool _isPlayerDead = false;
 };
 
 } // namespace tide

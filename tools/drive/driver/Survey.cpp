@@ -1,5 +1,6 @@
 #include "drive/driver/Survey.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Text.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "game/ui/GUIManager.h"
 
 #include <algorithm>
 #include <array>
@@ -210,7 +212,15 @@ std::optional<Vec2> FindMiddleAt(std::string_view pathSuffix) {
 }
 
 std::vector<std::string> ListOpenWindows() {
-    return {};
+    std::vector<std::string> names;
+    if (const GUIManager* manager = GUIManager::GetInstance()) {
+        for (const WinBase* window : manager->GetNode().GetComponentsInChildren<WinBase>()) {
+            if (!window->IsClosed()) {
+                names.emplace_back(EnumName(window->GetWindowType()));
+            }
+        }
+    }
+    return names;
 }
 
 Vec2 FlipY(Vec2 point) {

@@ -1,0 +1,23 @@
+#include "content/screens/Gui.h"
+
+#include "game/ui/WindowButtons.h"
+
+namespace tide::kit {
+
+void WireCloseButton(SceneNode& window) {
+    SceneNode* close = window.FindDescendant("Close");
+    const MyButton* button = close ? close->GetComponent<MyButton>() : nullptr;
+    if (button && !button->onClick.HasHandlers()) {
+        close->GetOrAddComponent<WindowCloseBeh>();
+    }
+}
+
+Widget Opening(WindowType type, Widget button) {
+    return button.With<WindowOpenerBeh>([type](WindowOpenerBeh& opener) { opener.windowType = type; });
+}
+
+Widget Closing(Widget button) {
+    return button.With<WindowCloseBeh>();
+}
+
+} // namespace tide::kit

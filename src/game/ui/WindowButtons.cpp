@@ -1,0 +1,20 @@
+#include "game/ui/WindowButtons.h"
+
+#include "game/ui/GUIManager.h"
+#include "game/ui/controls/MyButton.h"
+
+namespace tide {
+
+void WindowOpenerBeh::OnStart() {
+    Ref(GetComponent<MyButton>())->onClick.Add({this, &WindowOpenerBeh::OnClick});
+}
+
+void WindowOpenerBeh::OnClick() {
+    GUIManager::OpenWindow(windowType, GetComponent<WindowSetupBeh>());
+}
+
+void WindowCloseBeh::OnStart() {
+    Ref(GetComponent<MyButton>())->onClick.Add({this, [] { GUIManager::CloseWindow(); }});
+}
+
+} // namespace tide
