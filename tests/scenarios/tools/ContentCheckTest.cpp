@@ -1,0 +1,68 @@
+#include "check/checks/ContentCheck.h"
+
+#include "content/Content.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Template.h"
+#include "game/core/toolkit/states/StateMachine.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tide {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+void ReplaceFirst(const fs::path& file, const std::string& old, const std::string& replacement) {
+    std::string text = (std::stringstream() << std::ifstream(file).rdbuf()).str();
+    ASSERT_THAT(text, HasSubstr(old)) << file;
+    std::ofstream(file) << text.replace(text.find(old), old.size(), replacement);
+}
+
+void PlantFaults(const fs::path& assets) {
+    const fs::path data = assets / "dictionaries";
+    std::ofstream(data / "ItemActionLimit.json") << "{\"list\": [";
+    std::ofstream(data / "ConditionPlayerLevel.json") << R"({"list": [{"bexelId": "134", "level": 1, "colour": 2}]})";
+    ReplaceFirst(data / "ItemModel.json", "\"plank_icon\"", "\"plonk_icon\"");
+    ReplaceFirst(data / "ItemsLoot.json", "\"bexelIdItem\": \"4\"", "\"bexelIdItem\": \"404\"");
+    ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
+}
+
+TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
+    const TemporaryFolder folder;
+    fs::copy(GetProjectAssets(), folder.GetPath(), fs::copy_options::recursive);
+    PlantFaults(folder.GetPath());
+
+    const Engine engine({.assetsFolder = folder.GetPath()});
+    Log::StopPrinting();
+    RegisterContent();
+    Template::Register("Wreck", [](SceneNode& root) {
+        root.AddChild("Brain").AddComponent<StateMachineBeh>();
+        Template::Get("Mast");
+    });
+    const Findings findings = CheckContent();
+
+    const std::pair<const char*, const char*> expected[] = {
+        {"ItemActionLimit.json", "JSON"},
+        {"ConditionPlayerLevel.json", "colour"},
+        {"ConditionPlayerLevel.json", "inverted"},
+        {"ItemModel.json", "plonk_icon"},
+        {"ItemsLoot.json", "404"},
+        {"ItemModel.json", "es has no text \"Assets/ITEM_PLANK\""},
+        {"text/es", "en has no text \"Assets/ITEM_TABLA\""},
+        {"Wreck/Brain", "startingState"},
+        {"Wreck", "Mast"},
+    };
+    for (const auto& [place, problem] : expected) {
+        EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));
+    }
+}
+
+} // namespace
+} // namespace tide

@@ -1,0 +1,142 @@
+#include "check/checks/ContentCheck.h"
+
+#include "check/checks/DataRules.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "game/data/models/ConfigAssets.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/DataReport.h"
+#include "game/ui/localization/LocalizationUI.h"
+#include "platform/Localization.h"
+#include "platform/backend/Backend.h"
+
+namespace tide {
+
+namespace {
+
+/// One pass over the content.
+class Inspector : public Object {
+public:
+    Findings Run() {
+        CheckDictionaries();
+        Log::OnMessage().Add({this, &Inspector::OnLogged});
+        CheckDataRules(_findings);
+        CheckLanguages();
+        for (const std::string& name : Assets::GetNames()) {
+            CheckAsset(name);
+        }
+        for (const std::string& name : Scenes::GetRegisteredNames()) {
+            _place = "Scene " + name;
+            Scenes::Inspect(name, [this](Scene& scene) { CheckTree(scene.GetHolder()); });
+        }
+        return _findings;
+    }
+
+private:
+    void OnLogged(LogLevel level, const std::string& message) {
+        if (level == LogLevel::Error) {
+            _findings.Add(_place, message);
+        }
+    }
+
+    void CheckDictionaries() {
+        DataEditor::PrepareModelsAndData(&Backend::GetDictionary);
+        for (const DataFinding& finding : DataEditor::GetReport().findings) {
+            _findings.Add(finding.ToString());
+        }
+        for (const NameUse& use : DataEditor::GetReport().names) {
+            CheckName(use.kind, use.name, use.place.ToString());
+        }
+    }
+
+    void CheckName(NameKind kind, const std::string& name, const std::string& place) {
+        const auto require = [&](bool exists, const char* what) {
+            if (!exists) {
+                _findings.Add(place, fmt::format("there is no {} \"{}\"", what, name));
+            }
+        };
+        switch (kind) {
+        case NameKind::Asset:
+            return require(Assets::Exists(name), "asset");
+        case NameKind::Icon:
+            return require(Assets::Find<Sprite>(name), "icon");
+        case NameKind::Scene:
+            return require(Scenes::IsRegistered(name), "scene");
+        case NameKind::Text:
+            return CheckText(name, place);
+        }
+    }
+
+    void CheckText(const std::string& key, const std::string& place) {
+        const std::string term = key.find('/') == std::string::npos ? "Assets/" + key : key;
+        for (const std::string& language : Localization::GetLanguages()) {
+            if (!Localization::GetTable(language).contains(term)) {
+                _findings.Add(place, fmt::format("language {} has no text \"{}\"", language, term));
+            }
+        }
+    }
+
+    /// A term that only code asks for is still caught when one language has it and another lacks it.
+    void CheckLanguages() {
+        for (const std::string& language : Localization::GetLanguages()) {
+            _place = "text/" + language;
+            for (const auto& entry : Localization::GetTable(language)) {
+                CheckText(entry.first, _place);
+            }
+        }
+    }
+
+    void CheckAsset(const std::string& name) {
+        _place = "Asset " + name;
+        const Asset* asset = Assets::Find(name);
+        if (!asset) {
+            return;
+        }
+        CheckLinks(*asset, _place);
+        if (const auto* source = dynamic_cast<const Template*>(asset)) {
+            source->Inspect([this](SceneNode& root) { CheckTree(root); });
+        } else if (const auto* sprite = dynamic_cast<const Sprite*>(asset)) {
+            constexpr int PROOF_WIDTH = 16;
+            static_cast<void>(sprite->Rasterise(PROOF_WIDTH));
+        } else if (const auto* config = dynamic_cast<const assets::BexelConfig*>(asset)) {
+            CheckModelId(config->GetId());
+        }
+    }
+
+    void CheckModelId(const std::string& id) {
+        if (!DataEditor::GetModelByBexelId(id)) {
+            _findings.Add(_place, fmt::format("there is no model \"{}\"", id));
+        }
+    }
+
+    void CheckTree(const SceneNode& root) {
+        for (const Component* component : root.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+            const std::string place = fmt::format("{}, {} ({})", _place, component->GetNode().GetPath(), component->GetClassName());
+            CheckLinks(*component, place);
+            const auto* label = dynamic_cast<const LocalizationUI*>(component);
+            if (label && !label->localizationKey.empty()) {
+                CheckText(label->localizationKey, place);
+            }
+        }
+    }
+
+    void CheckLinks(const Authored& owner, const std::string& place) {
+        for (const std::string_view field : owner.FindEmptyLinks()) {
+            _findings.Add(place, fmt::format("the link \"{}\" is not set", field));
+        }
+    }
+
+    Findings _findings;
+    std::string _place = "Dictionaries"; ///< What is being looked at.
+};
+
+} // namespace
+
+Findings CheckContent() {
+    return Inspector().Run();
+}
+
+} // namespace tide

@@ -1,0 +1,204 @@
+#include "check/checks/DataRules.h"
+
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/GameConfig.h"
+#include "game/data/models/items/ItemActions.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/raft/ProductionConfig.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/store/StoreItem.h"
+#include "game/data/models/story/QuestModel.h"
+#include "game/data/models/story/TutorialActs.h"
+#include "game/data/models/story/TutorialModel.h"
+#include "game/data/models/world/IslandModel.h"
+#include "game/data/models/world/ItemsLoot.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "platform/backend/Backend.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <set>
+
+namespace tide {
+
+namespace {
+
+using namespace models;
+
+constexpr const char* GOLD_ID = "134";
+
+template <class Action> const Action* ActionOf(const ItemModel* item) {
+    if (item) {
+        for (const ItemAction* action : item->actions) {
+            if (const auto* found = dynamic_cast<const Action*>(action)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool WearsOut(const ItemModel* item) {
+    return ActionOf<ItemActionDurability>(item) != nullptr;
+}
+
+/// Reports broken rules against one model, by its file and id.
+class Subject {
+public:
+    Subject(const DesignModel& model, Findings& findings)
+        : _place(fmt::format("{}.json, id {}", ShortNameOf(typeid(model)), model.bexelId)), _findings(findings) {}
+
+    void Require(bool holds, const std::string& problem) const {
+        if (!holds) {
+            _findings.Add(_place, problem);
+        }
+    }
+
+    /// The count of an item that wears out is its durability, so giving 1 gives a tool about to break.
+    void RequireUsable(const ItemModel* item, int count) const {
+        if (WearsOut(item) && item->maxStack > 1) {
+            Require(count > 1, fmt::format("gives item {} with a durability of {}", item->bexelId, count));
+        }
+    }
+
+    void RequireUsable(const std::vector<Ingredient>& gifts) const {
+        for (const Ingredient& gift : gifts) {
+            RequireUsable(gift.item, gift.count);
+        }
+    }
+
+private:
+    std::string _place;
+    Findings& _findings;
+};
+
+void Check(const GameConfig& config, const Subject& subject) {
+    const StartConfig& start = config.startConfig;
+    subject.Require(start.resources.empty() || start.resources[0].item.GetId() == GOLD_ID, "the first starting resource is not gold");
+    subject.Require(std::ssize(start.items) <= start.inventorySlots, "there are more starting items than slots");
+    subject.RequireUsable(start.items);
+    subject.RequireUsable(start.equippedItems);
+}
+
+void Check(const ItemModel& item, const Subject& subject) {
+    subject.Require(item.bexelId != "0", "the id 0 means no model");
+    subject.Require(item.maxStack > 0, "maxStack is not above 0");
+    subject.Require(HasAnyFlag(item.slotMask, SlotType::None) || item.bexelId == GOLD_ID || item.bexelId == "742",
+                    "slotMask lacks None, so the item fits no general slot");
+    for (const ItemAction* action : item.actions) {
+        if (const auto* special = dynamic_cast<const ItemActionSpecial*>(action)) {
+            subject.Require(std::popcount(static_cast<unsigned>(special->type)) == 1, "a special action must have exactly one flag");
+        }
+    }
+}
+
+void Check(const ConstructionModel& construction, const Subject& subject) {
+    subject.Require(construction.type != ConstructionType::Storage || ActionOf<ItemActionBag>(&construction), "a storage needs a bag action");
+    const ConstructionModel* head = DataEditor::GetParentConstruction(&construction);
+    subject.Require(head && head->level == 1, "its chain of grades has no head of level 1");
+
+    subject.Require(!construction.upgrade.next || construction.upgrade.active, "its upgrade is not active, so it is never offered");
+}
+
+void Check(const RecipeModel& recipe, const Subject& subject) {
+    for (const Ingredient& ingredient : recipe.ingredients) {
+        subject.Require(!WearsOut(ingredient.item), "an ingredient is an item that wears out");
+    }
+    if (recipe.construction) {
+        const auto* production = ActionOf<ItemActionProduction>(recipe.construction);
+        subject.Require(production && production->slotsCount >= 1, "its workstation has no production slot");
+        subject.Require(recipe.craftPoints >= 1 && recipe.amount >= 1, "craftPoints and amount must be at least 1");
+        subject.RequireUsable(recipe.item, recipe.amount);
+    }
+}
+
+void Check(const ProductionConfig& config, const Subject& subject) {
+    const auto& prices = config.speedUpGold;
+    const auto failsToRise = [](const GoldPerTime& a, const GoldPerTime& b) { return b.time <= a.time; };
+    subject.Require(!prices.empty() && prices.front().time == 0, "speedUpGold does not start at time 0");
+    subject.Require(std::ranges::adjacent_find(prices, failsToRise) == prices.end(), "the times of speedUpGold do not rise");
+}
+
+void Check(const ItemsLoot& table, const Subject& subject) {
+    for (const Loot& loot : table.loot) {
+        subject.Require(loot.probability != 0, fmt::format("item {} has probability 0 and never drops", loot.item.GetId()));
+        subject.RequireUsable(loot.item, loot.count.min);
+    }
+}
+
+void Check(const ChestWithItems& chest, const Subject& subject) {
+    subject.RequireUsable(chest.fixedItems);
+}
+
+void Check(const QuestModel& quest, const Subject& subject) {
+    subject.RequireUsable(quest.reward);
+}
+
+void Check(const StoreItem& lot, const Subject& subject) {
+    subject.RequireUsable(lot.items);
+    subject.RequireUsable(lot.bonus);
+}
+
+void Check(const TutorialStep& step, const Subject& subject) {
+    for (const TutActBase* action : step.actions) {
+        subject.Require(!dynamic_cast<const TutActPlayTimeline*>(action), "a timeline action is never run");
+    }
+}
+
+template <class Model> void CheckAll(const ModelList<Model>& list, Findings& findings) {
+    for (const Model* model : list) {
+        Check(*model, Subject(*model, findings));
+    }
+}
+
+template <class Model> void CheckOrdersDiffer(const ModelList<Model>& list, Findings& findings) {
+    std::set<int> taken;
+    for (const Model* model : list) {
+        Subject(*model, findings).Require(taken.insert(model->order).second, "another has the same order");
+    }
+}
+
+/// An absent boolean reads as false, which turns a condition round. So a condition must say what it means.
+void CheckConditionsAreExplicit(const std::string& className, Findings& findings) {
+    const auto document = nlohmann::json::parse(Backend::GetDictionary(className).value_or(""), nullptr, false);
+    if (!document.contains("list")) {
+        return;
+    }
+    for (const nlohmann::json& condition : document["list"]) {
+        if (condition.contains("bexelId") && !condition.contains("positive")) {
+            findings.Add(fmt::format("{}.json, id {}", className, condition["bexelId"].dump()), "without \"positive\" it is inverted");
+        }
+    }
+}
+
+} // namespace
+
+void CheckDataRules(Findings& findings) {
+    if (const GameConfig* config = DataEditor::GetGameConfig()) {
+        Check(*config, Subject(*config, findings));
+    } else {
+        findings.Add("GameConfig.json", "no configuration is selected");
+    }
+    CheckAll(DataEditor::GetItemModels(), findings);
+    CheckAll(DataEditor::GetConstructionModels(), findings);
+    CheckAll(DataEditor::GetRecipeModels(), findings);
+    CheckAll(DataEditor::GetProductionConfigs(), findings);
+    CheckAll(DataEditor::GetItemsLoots(), findings);
+    CheckAll(DataEditor::GetChestWithItems(), findings);
+    CheckAll(DataEditor::GetQuestModels(), findings);
+    CheckAll(DataEditor::GetStoreItems(), findings);
+    CheckAll(DataEditor::GetTutorialSteps(), findings);
+
+    for (const char* className : {"ConditionAnotherQuest", "ConditionMilestone", "ConditionPlayerLevel"}) {
+        CheckConditionsAreExplicit(className, findings);
+    }
+
+    CheckOrdersDiffer(DataEditor::GetLocationConfigs(), findings);
+    CheckOrdersDiffer(DataEditor::GetSortedListOfScenarioIslands(), findings);
+    CheckOrdersDiffer(DataEditor::GetSortedListOfStoreCategories(), findings);
+    CheckOrdersDiffer(DataEditor::GetSortedListOfCraftCategories(), findings);
+}
+
+} // namespace tide
