@@ -28,7 +28,8 @@ void ReplaceFirst(const fs::path& file, const std::string& old, const std::strin
 void PlantFaults(const fs::path& assets) {
     const fs::path data = assets / "dictionaries";
     std::ofstream(data / "ItemActionLimit.json") << "{\"list\": [";
-    std::ofstream(data / "ConditionPlayerLevel.json") << R"({"list": [{"bexelId": "134", "level": 1, "colour": 2}]})";
+    std::ofstream(data / "ConditionPlayerLevel.json")
+        << R"({"list": [{"bexelId": "134", "level": 1, "colour": 2}]})";
     ReplaceFirst(data / "ItemModel.json", "\"plank_icon\"", "\"plonk_icon\"");
     ReplaceFirst(data / "ItemsLoot.json", "\"bexelIdItem\": \"4\"", "\"bexelIdItem\": \"404\"");
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");

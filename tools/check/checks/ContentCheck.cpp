@@ -114,7 +114,8 @@ private:
 
     void CheckTree(const SceneNode& root) {
         for (const Component* component : root.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
-            const std::string place = fmt::format("{}, {} ({})", _place, component->GetNode().GetPath(), component->GetClassName());
+            const std::string place =
+                fmt::format("{}, {} ({})", _place, component->GetNode().GetPath(), component->GetClassName());
             CheckLinks(*component, place);
             const auto* label = dynamic_cast<const LocalizationUI*>(component);
             if (label && !label->localizationKey.empty()) {

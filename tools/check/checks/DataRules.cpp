@@ -48,7 +48,8 @@ bool WearsOut(const ItemModel* item) {
 class Subject {
 public:
     Subject(const DesignModel& model, Findings& findings)
-        : _place(fmt::format("{}.json, id {}", ShortNameOf(typeid(model)), model.bexelId)), _findings(findings) {}
+        : _place(fmt::format("{}.json, id {}", ShortNameOf(typeid(model)), model.bexelId)),
+          _findings(findings) {}
 
     void Require(bool holds, const std::string& problem) const {
         if (!holds) {
@@ -76,8 +77,10 @@ private:
 
 void Check(const GameConfig& config, const Subject& subject) {
     const StartConfig& start = config.startConfig;
-    subject.Require(start.resources.empty() || start.resources[0].item.GetId() == GOLD_ID, "the first starting resource is not gold");
-    subject.Require(std::ssize(start.items) <= start.inventorySlots, "there are more starting items than slots");
+    subject.Require(start.resources.empty() || start.resources[0].item.GetId() == GOLD_ID,
+                    "the first starting resource is not gold");
+    subject.Require(std::ssize(start.items) <= start.inventorySlots,
+                    "there are more starting items than slots");
     subject.RequireUsable(start.items);
     subject.RequireUsable(start.equippedItems);
 }
@@ -85,21 +88,27 @@ void Check(const GameConfig& config, const Subject& subject) {
 void Check(const ItemModel& item, const Subject& subject) {
     subject.Require(item.bexelId != "0", "the id 0 means no model");
     subject.Require(item.maxStack > 0, "maxStack is not above 0");
-    subject.Require(HasAnyFlag(item.slotMask, SlotType::None) || item.bexelId == GOLD_ID || item.bexelId == "742",
+    subject.Require(HasAnyFlag(item.slotMask, SlotType::None) || item.bexelId == GOLD_ID ||
+                        item.bexelId == "742",
                     "slotMask lacks None, so the item fits no general slot");
     for (const ItemAction* action : item.actions) {
         if (const auto* special = dynamic_cast<const ItemActionSpecial*>(action)) {
-            subject.Require(std::popcount(static_cast<unsigned>(special->type)) == 1, "a special action must have exactly one flag");
+            subject.Require(std::popcount(static_cast<unsigned>(special->type)) == 1,
+                            "a special action must have exactly one flag");
         }
     }
 }
 
 void Check(const ConstructionModel& construction, const Subject& subject) {
-    subject.Require(construction.type != ConstructionType::Storage || ActionOf<ItemActionBag>(&construction), "a storage needs a bag action");
+    subject.Require(construction.type != ConstructionType::Storage || ActionOf<ItemActionBag>(&construction),
+                    "a storage needs a bag action");
     const ConstructionModel* head = DataEditor::GetParentConstruction(&construction);
     subject.Require(head && head->level == 1, "its chain of grades has no head of level 1");
 
-    subject.Require(!construction.upgrade.next || construction.upgrade.active, "its upgrade is not active, so it is never offered");
+    // A better floor is not offered as an upgrade: it is built over the old one.
+    subject.Require(!construction.upgrade.next || construction.upgrade.active ||
+                        construction.type == ConstructionType::Base,
+                    "its upgrade is not active, so it is never offered");
 }
 
 void Check(const RecipeModel& recipe, const Subject& subject) {
@@ -109,7 +118,8 @@ void Check(const RecipeModel& recipe, const Subject& subject) {
     if (recipe.construction) {
         const auto* production = ActionOf<ItemActionProduction>(recipe.construction);
         subject.Require(production && production->slotsCount >= 1, "its workstation has no production slot");
-        subject.Require(recipe.craftPoints >= 1 && recipe.amount >= 1, "craftPoints and amount must be at least 1");
+        subject.Require(recipe.craftPoints >= 1 && recipe.amount >= 1,
+                        "craftPoints and amount must be at least 1");
         subject.RequireUsable(recipe.item, recipe.amount);
     }
 }
@@ -118,12 +128,14 @@ void Check(const ProductionConfig& config, const Subject& subject) {
     const auto& prices = config.speedUpGold;
     const auto failsToRise = [](const GoldPerTime& a, const GoldPerTime& b) { return b.time <= a.time; };
     subject.Require(!prices.empty() && prices.front().time == 0, "speedUpGold does not start at time 0");
-    subject.Require(std::ranges::adjacent_find(prices, failsToRise) == prices.end(), "the times of speedUpGold do not rise");
+    subject.Require(std::ranges::adjacent_find(prices, failsToRise) == prices.end(),
+                    "the times of speedUpGold do not rise");
 }
 
 void Check(const ItemsLoot& table, const Subject& subject) {
     for (const Loot& loot : table.loot) {
-        subject.Require(loot.probability != 0, fmt::format("item {} has probability 0 and never drops", loot.item.GetId()));
+        subject.Require(loot.probability != 0,
+                        fmt::format("item {} has probability 0 and never drops", loot.item.GetId()));
         subject.RequireUsable(loot.item, loot.count.min);
     }
 }
@@ -162,13 +174,15 @@ template <class Model> void CheckOrdersDiffer(const ModelList<Model>& list, Find
 
 /// An absent boolean reads as false, which turns a condition round. So a condition must say what it means.
 void CheckConditionsAreExplicit(const std::string& className, Findings& findings) {
-    const auto document = nlohmann::json::parse(Backend::GetDictionary(className).value_or(""), nullptr, false);
+    const auto document =
+        nlohmann::json::parse(Backend::GetDictionary(className).value_or(""), nullptr, false);
     if (!document.contains("list")) {
         return;
     }
     for (const nlohmann::json& condition : document["list"]) {
         if (condition.contains("bexelId") && !condition.contains("positive")) {
-            findings.Add(fmt::format("{}.json, id {}", className, condition["bexelId"].dump()), "without \"positive\" it is inverted");
+            findings.Add(fmt::format("{}.json, id {}", className, condition["bexelId"].dump()),
+                         "without \"positive\" it is inverted");
         }
     }
 }

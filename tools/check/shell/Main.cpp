@@ -36,7 +36,8 @@ int Check(const std::filesystem::path& assetsFolder) {
 
 int main(int argc, char** argv) {
     std::filesystem::path assetsFolder;
-    CLI::App parser("Looks for faults in Tidewrack's data, texts, icons, scenes and templates.", "tidewrack-check");
+    CLI::App parser("Looks for faults in Tidewrack's data, texts, icons, scenes and templates.",
+                    "tidewrack-check");
     parser.add_option("--assets", assetsFolder, "The assets folder [the program's own]")->type_name("DIR");
     try {
         parser.parse(argc, argv);
