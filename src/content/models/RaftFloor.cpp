@@ -59,6 +59,17 @@ void AddLashing(MeshKit& kit, float x, int plank) {
     kit.Polygon(strand, ROPE.Shaded(0.88f)).Scale(-1, 0.5f, 1).At(x, 0.008f, GetPlankZ(plank));
 }
 
+/// As much of a log of radius 1 as lies above the water and beyond the deck.
+void AddLogEnd(MeshKit& kit, float end, Color bark) {
+    constexpr float START = 0.8f;
+    const std::vector<Vec3> cut{{0.9f, -0.7f, end},  {0.95f, 0.3f, end},  {0.4f, 0.92f, end},
+                                {-0.4f, 0.92f, end}, {-0.95f, 0.3f, end}, {-0.9f, -0.7f, end}};
+    kit.Polygon(cut, WOOD_LIGHT.Shaded(1.15f));
+    for (std::size_t side = 1; side + 2 < cut.size(); ++side) {
+        kit.Polygon({cut[side + 1], cut[side], {Vec2(cut[side]), START}, {Vec2(cut[side + 1]), START}}, bark);
+    }
+}
+
 /// Only what shows past the deck is built, since a large raft draws it a hundred times over: the logs' ends,
 /// the flanks of the outer ones, and shade in the gap between two cells.
 void AddUnderside(MeshKit& kit) {
@@ -67,10 +78,8 @@ void AddUnderside(MeshKit& kit) {
         const float radius = LOG_RADIUS * kit.Random(0.95f, 1.08f);
         const float end = kit.Random(1.08f, 1.2f);
         const Color shade = kit.Vary(bark);
-        kit.Lathe({{radius, 0.7f}, {radius, end}, {0, end}}, shade, 7)
-            .Top(WOOD_LIGHT.Shaded(1.1f))
-            .Turn(90, 0, 0)
-            .NoBottom()
+        kit.Add([&](MeshKit&) { AddLogEnd(kit, end, shade); })
+            .Scale(radius, radius, 1)
             .At(x, LOG_HEIGHT, 0)
             .MirrorZ();
     }

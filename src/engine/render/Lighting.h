@@ -11,7 +11,7 @@ class Light : public Rostered<Light> {
 public:
     static constexpr float DAYLIGHT_INTENSITY = 0.7f;
 
-    Color color = Color::Hex(0xFFF1D6);
+    Color color = Color::Hex(0xFFF3D0);
     float intensity = DAYLIGHT_INTENSITY;
     float shadowStrength = 1; ///< 0 to 1.
 };
