@@ -9,6 +9,11 @@
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/raft/inventory/UseController.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/services/mail/MailBoxController.h"
+#include "game/world/LocationsController.h"
 
 namespace tide {
 
@@ -45,11 +50,17 @@ IStorageObject* InjectHelper::GetCurrentSceneObjectInProgress() {
     return located->sceneObjectInProgress.Get();
 }
 
-// Production
+ProductionController* InjectHelper::GetProductionController() {
+    return Locate<ProductionController>();
+}
 
-// Inventory
+InventoryController* InjectHelper::GetInventoryController() {
+    return Locate<InventoryController>();
+}
 
-// Mail box
+MailBoxController* InjectHelper::GetMailBoxController() {
+    return Locate<MailBoxController>();
+}
 
 StatusController* InjectHelper::GetStatusController() {
     return Locate<StatusController>();
@@ -57,9 +68,13 @@ StatusController* InjectHelper::GetStatusController() {
 
 // Islands
 
-// Locations
+LocationsController* InjectHelper::GetLocationController() {
+    return Locate<LocationsController>();
+}
 
-// Use
+UseController* InjectHelper::GetUseController() {
+    return Locate<UseController>();
+}
 
 // Conditions
 

@@ -9,6 +9,7 @@
 #include "game/raft/board/Board.h"
 #include "game/raft/board/ConstructionControllers.h"
 #include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/production/ProductionController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +181,29 @@ void GameConstruction::RemoveConstructionFlags(IGetBoardCell& board, Vector2i ce
                                                Vector2i constructionCell) const {
     GetController().RemoveConstructionFlags(board, cellPos, constructionCell,
                                             HasBasementFlagInMask(constructionCell), GetRotation());
+}
+
+int GameConstruction::GetHarpoonDamage(ProductionController& production) {
+    const models::ItemActionHarpoon* harpoon = ItemModelExtension::GetHarpoonAction(GetModel());
+    return harpoon ? harpoon->baseDamage + SumHarpoonUpgrades(production, &models::HarpoonUpgrade::damage)
+                   : 0;
+}
+
+int GameConstruction::GetHarpoonRadius(ProductionController& production) {
+    const models::ItemActionHarpoon* harpoon = ItemModelExtension::GetHarpoonAction(GetModel());
+    return harpoon ? harpoon->baseRadius + SumHarpoonUpgrades(production, &models::HarpoonUpgrade::radius)
+                   : 0;
+}
+
+int GameConstruction::SumHarpoonUpgrades(ProductionController& production,
+                                         int models::HarpoonUpgrade::*bonus) const {
+    int sum = 0;
+    if (const auto harpoon = production.GetConstructionHarpoon(*this)) {
+        for (const auto& bought : harpoon->GetUpgrades()) {
+            sum += bought->GetUpgrade() ? bought->GetUpgrade()->*bonus : 0;
+        }
+    }
+    return sum;
 }
 
 } // namespace tide

@@ -124,6 +124,7 @@ private:
         RotationType rotation;
     };
 
+    int SumHarpoonUpgrades(ProductionController& production, int models::HarpoonUpgrade::*bonus) const;
     [[nodiscard]] bool IsBitSet(int mask, Vector2i constructionCell) const;
 
     std::shared_ptr<records::Construction> _construction;

@@ -1,11 +1,13 @@
 #include "game/raft/GameRaft.h"
 
 #include "game/core/GameLog.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/production/RaftExtension.h"
 #include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/production/ProductionController.h"
 
 #include <algorithm>
 #include <ranges>
@@ -194,6 +196,9 @@ void GameRaft::RemoveConstructionAtIndex(int index) {
     _raftData->GetConstructions().RemoveAt(index);
     _constructions.erase(_constructions.begin() + index);
     OnConstructionRemoved.Invoke(construction);
+    if (ProductionController* production = InjectHelper::GetProductionController()) {
+        production->ConstructionRemoved(*construction);
+    }
     construction->RemoveConstruction();
     GlobalEvents::Raft().ConstructionRemoved.Invoke(construction);
     construction->OnConstructionDestroyed.Remove({this, &GameRaft::ConstructionDestroyed});

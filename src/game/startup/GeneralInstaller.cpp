@@ -13,7 +13,17 @@
 #include "game/data/models/hero/HeroConfig.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/inventory/ConsumeController.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/raft/inventory/UseController.h"
+#include "game/raft/production/ConstructionUpgradeHelper.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/raft/production/ResearchFacade.h"
+#include "game/raft/special/RainCatcherManager.h"
+#include "game/raft/special/SteamEngineHelper.h"
+#include "game/services/mail/MailBoxController.h"
 #include "game/ui/controls/LongTapHandler.h"
+#include "game/world/LocationsController.h"
 
 namespace tide {
 
@@ -61,9 +71,19 @@ void GeneralInstaller::BindConfiguration(Container& container) const {
 void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<StatusController>();
     container.Bind<LongTapHandler>().Transient();
+    container.Bind<RainCatcherManager>();
+    container.Bind<ResearchFacade>();
 }
 
 void GeneralInstaller::BindControllers(Container& container) {
+    container.Bind<InventoryController>();
+    container.Bind<ConstructionUpgradeHelper>();
+    container.Bind<LocationsController>();
+    container.Bind<MailBoxController>();
+    container.Bind<ProductionController>();
+    container.Bind<UseController>();
+    container.Bind<SteamEngineHelper>();
+    container.Bind<ConsumeController>();
     container.Bind<Pauser>();
 }
 

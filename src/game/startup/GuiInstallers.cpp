@@ -3,6 +3,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectTag.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/raft/inventory/InventoryManager.h"
+#include "game/raft/inventory/UseController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WndSetup.h"
 
@@ -20,6 +23,7 @@ void UISceneInstaller::BindInterface(Container& container, GUIManager& manager) 
     container.BindInstance(*manager.uiCamera).WithId(InjectTag::Camera_UI);
     container.BindInstance(*manager.mainCanvas);
     container.BindInstance(manager);
+    container.Bind<InventoryManager>();
     container.Bind<WndSetup>().Transient();
 }
 

@@ -79,7 +79,8 @@ public:
     [[nodiscard]] bool CanReplaceBag(const records::ItemInSlot& stack) const;
     [[nodiscard]] bool HasBagEquipped() const;
     void ApplyNewBag(const records::ItemInSlot& stack);
-    void ExchangeBags(Item newBag, records::ItemSlot& bagSlot);
+    /// Puts the larger bag on, and picks the old one up. `amount` is 1, or the new bag's durability.
+    void ExchangeBags(Item newBag, records::ItemSlot& bagSlot, int amount = 1);
 
     // Looking things up
 
@@ -203,6 +204,7 @@ private:
     static SharedStack FindMostWorn(const std::vector<SharedStack>& stacks);
     /// The slots that hold a stack, in order.
     static std::vector<SharedSlot> ListFilledSlots(const Inventories& inventories);
+    /// An item that wears out is announced as one.
     static void AnnouncePickUp(Item item, int amount);
 
     void ApplyEquippedItems();
@@ -216,14 +218,17 @@ private:
 
     [[nodiscard]] bool IsInPocketsOrBag(const records::ItemSlot& slot) const;
     InventoryError MoveBags(records::ItemSlot& from, records::ItemSlot& to);
-    void CaptureExternalSlotExchange(const records::ItemSlot& from, const records::ItemSlot& to,
+    InventoryError MoveAndAnnounce(records::ItemSlot& from, records::ItemSlot& to);
+    void CaptureExternalSlotExchange(const records::ItemSlot& from, const records::ItemSlot& to, Item item,
                                      int amountMoved);
     void CaptureSpecificItems(records::ItemSlot& slot);
 
-    [[nodiscard]] Inventories GetSources(records::Inventory* source) const;
+    [[nodiscard]] Inventories GetSpendableInventories() const;
     [[nodiscard]] bool IsResourceEnough_impl(const models::Ingredient& price,
                                              const records::Inventory* source) const;
-    SharedSlot Drop(records::ItemSlot& slot);
+
+    std::vector<SharedSlot> DropEverything();
+    void FillDeathBag(std::span<const SharedSlot> slots, const models::IslandModel* island);
 
     GameProfile& _profile;
     const models::GeneralSettings& _generalSettings;

@@ -34,6 +34,7 @@ public:
     ProductionStatus SpeedUpForGold(GameConstruction& construction);
 
 private:
+    [[nodiscard]] bool HoldsProducts(const GameConstruction& construction) const;
     std::shared_ptr<GameConstruction> PlaceSuccessor(const GameConstruction& old);
     std::shared_ptr<records::Inventory> DetachStoredItems(const GameConstruction& construction);
     void AttachStoredItems(const GameConstruction& construction, std::shared_ptr<records::Inventory> items);

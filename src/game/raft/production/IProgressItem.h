@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend/Backend.h"
+#include "game/data/records/RecordsFwd.h"
 
 #include <string>
 

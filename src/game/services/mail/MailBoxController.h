@@ -25,6 +25,8 @@ public:
     void InvokeMailItemsCountChanged() const;
 
 private:
+    void RemoveEntry(const std::shared_ptr<records::ItemSlot>& entry);
+
     records::Inventory& _mailBox;
     InventoryController& _inventoryController;
 };

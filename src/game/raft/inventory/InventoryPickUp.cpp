@@ -1,0 +1,205 @@
+// The inventory service: how items come to the hero.
+
+#include "game/core/InjectHelper.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/data/models/world/ItemsLoot.h"
+#include "game/data/records/ConstructionFeatures.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/data/rules/world/LootExtensions.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/raft/inventory/UseController.h"
+#include "game/services/mail/MailBoxController.h"
+
+#include <algorithm>
+
+namespace tide {
+
+using records::Inventory;
+using records::ItemInSlot;
+using records::ItemSlot;
+
+namespace {
+
+constexpr InventoryError PLACED = InventoryError::None;
+constexpr InventoryError NO_ROOM = InventoryError::InventoryIsFull;
+constexpr InventoryError PARTLY_PLACED = InventoryError::InventoryIsFullButPickedUpSomeItems;
+
+/// Folds the results of a loot's stacks into one.
+class LootTally {
+public:
+    void Add(InventoryError stackResult) {
+        if (stackResult == PLACED) {
+            _anyPlacedWhole = true;
+            _result = _result == NO_ROOM ? PARTLY_PLACED : _result;
+        } else if (!_anyPlacedWhole) {
+            _result = _result == PARTLY_PLACED ? _result : stackResult;
+        } else if (stackResult == NO_ROOM || stackResult == PARTLY_PLACED) {
+            _result = PARTLY_PLACED;
+        }
+    }
+
+    [[nodiscard]] InventoryError GetResult() const { return _result; }
+
+private:
+    InventoryError _result = PLACED;
+    bool _anyPlacedWhole = false;
+};
+
+/// The slots that accept the item, those that hold a stack first.
+std::vector<std::shared_ptr<ItemSlot>> ListSlotsFor(const Inventory& equipped,
+                                                    const models::ItemModel* item) {
+    auto slots = equipped.GetItemSlots().ToVector();
+    std::erase_if(slots, [item](const auto& slot) { return !ItemSlotExtension::CanAcceptItem(*slot, item); });
+    std::ranges::stable_partition(slots, [](const auto& slot) { return ItemSlotExtension::AnyItem(*slot); });
+    return slots;
+}
+
+} // namespace
+
+InventoryError InventoryController::PickUpItem(Item item, int& amount, const Inventories& targets,
+                                               bool notify) {
+    if (!item) {
+        return InventoryError::CustomError;
+    }
+    if (ItemModelExtension::HasBarrelAction(item)) {
+        return OpenBarrels(item, std::exchange(amount, 0));
+    }
+    if (amount <= 0 || TryToAutoUse(item, amount, notify) || TryToEquip(item, amount, notify)) {
+        return PLACED;
+    }
+    return Store(item, amount, targets.empty() ? _inventoriesToTakeResources : targets, notify);
+}
+
+InventoryError InventoryController::PickUpItem(ItemInSlot& stack, const Inventories& targets) {
+    const SharedStack kept = stack.Share(); // A listener may take its slot away.
+    int left = stack.GetCount();
+    const InventoryError result = PickUpItem(stack.GetItem(), left, targets);
+    if (left < stack.GetCount()) {
+        ItemInSlotExtension::DecreaseAmountOfItemsInSlot(stack, stack.GetCount() - left);
+    }
+    return result;
+}
+
+InventoryError InventoryController::Store(Item item, int& amount, const Inventories& targets, bool notify) {
+    const int offered = amount;
+    const auto offerToEach = [&](auto add) {
+        for (Inventory* target : targets) {
+            const int before = amount;
+            add(*target, item, amount);
+            if (notify) {
+                AnnouncePickUp(item, before - amount);
+            }
+        }
+    };
+    offerToEach(InventoryExtension::AddItemOnlyMerge);
+    offerToEach(InventoryExtension::AddItemWithoutMerge);
+    if (amount == 0) {
+        return PLACED;
+    }
+    return amount < offered ? PARTLY_PLACED : NO_ROOM;
+}
+
+void InventoryController::AnnouncePickUp(Item item, int amount) {
+    if (amount > 0) {
+        const int count = ItemModelExtension::HasDurabilityAction(item) ? 1 : amount;
+        GlobalEvents::Inventory().ItemPickedUp.Invoke(item, count);
+    }
+}
+
+InventoryError InventoryController::PickUpLoot(const models::ItemsLoot* loot) {
+    if (!loot) {
+        return PLACED;
+    }
+    LootTally tally;
+    for (const SharedStack& stack : ItemsLootExtension::GenerateLoot(*loot)) {
+        tally.Add(PickUpItem(*stack));
+    }
+    return tally.GetResult();
+}
+
+InventoryError InventoryController::AutoOpenBarrel(Item item) {
+    const auto* barrel = ItemModelExtension::GetActionOfType<models::ItemActionBarrel>(item);
+    return barrel ? PickUpLoot(barrel->loot) : PLACED;
+}
+
+InventoryError InventoryController::OpenBarrels(Item barrel, int count) {
+    InventoryError lastFailure = PLACED;
+    for (int opened = 0; opened < count; ++opened) {
+        if (const InventoryError result = AutoOpenBarrel(barrel); result != PLACED) {
+            lastFailure = result;
+        }
+    }
+    return lastFailure;
+}
+
+InventoryError InventoryController::AddResources(Item item, int& amount) {
+    return InventoryExtension::AddItem(_resourcesInventory, item, amount);
+}
+
+void InventoryController::Refund(std::span<const models::Ingredient> price) {
+    for (const models::Ingredient& ingredient : price) {
+        int left = ingredient.count;
+        PickUpItem(ingredient.item, left, {}, /*notify=*/false);
+        for (const auto& storage : GetAllStorages()) {
+            InventoryExtension::AddItem(storage->GetInventory(), ingredient.item, left);
+        }
+        SendByMail(ingredient.item, left);
+    }
+}
+
+void InventoryController::SendByMail(Item item, int amount) {
+    MailBoxController* mail = InjectHelper::GetMailBoxController();
+    if (mail && item && amount > 0) {
+        mail->AddItem(item, amount);
+    }
+}
+
+bool InventoryController::TryToAutoUse(Item item, int& amount, bool notify) {
+    if (!ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::AutoUse)) {
+        return false;
+    }
+    const SharedStack stack = ItemInSlotExtension::Create(item, amount);
+    const bool isAnnouncedByUse = UseController::CanResearch(*stack) || UseController::IsMap(*stack);
+    if (UseController* use = InjectHelper::GetUseController()) {
+        use->UseItem(*stack);
+    }
+    const int used = amount - stack->GetCount();
+    amount -= used;
+    if (notify && !isAnnouncedByUse) {
+        GlobalEvents::Inventory().ItemPickedUp.Invoke(item, used);
+    }
+    return amount == 0;
+}
+
+bool InventoryController::TryToEquip(Item item, int& amount, bool notify) {
+    const int offered = amount;
+    for (const SharedSlot& slot : ListSlotsFor(_equipped, item)) {
+        if (amount > 0) {
+            EquipInto(*slot, item, amount);
+        }
+    }
+    if (notify) {
+        AnnouncePickUp(item, offered - amount);
+    }
+    return amount == 0;
+}
+
+void InventoryController::EquipInto(ItemSlot& slot, Item item, int& amount) {
+    ItemInSlot& stack = slot.GetItemInSlot();
+    if (!ItemSlotExtension::AnyItem(slot)) {
+        const int placed = std::min(item->maxStack, amount);
+        amount -= placed;
+        ItemInSlotExtension::PutNewItemInSlot(stack, item, placed);
+        if (IsBagSlot(slot)) {
+            ApplyNewBag(stack);
+        }
+    } else if (IsBagSlot(slot) && CanChangeBags(item, slot)) {
+        const int oneBag = ItemModelExtension::HasDurabilityAction(item) ? amount : 1;
+        amount -= oneBag;
+        ExchangeBags(item, slot, oneBag);
+    } else if (ItemInSlotExtension::CanMergeSlots(stack, item)) {
+        amount -= ItemInSlotExtension::IncreaseAmountOfItemsInSlot(stack, amount);
+    }
+}
+
+} // namespace tide

@@ -1,0 +1,50 @@
+#include "game/raft/special/RainCatcherManager.h"
+
+#include "game/core/events/EnvironmentEvents.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/data/rules/production/FeatureExtensions.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
+
+namespace tide {
+
+namespace {
+
+void FillSlots(const records::RainCatcher& catcher) {
+    for (const auto& slot : catcher.GetSlots().ToVector()) {
+        const auto bottle = ItemSlotExtension::Create(SlotType::Bottle);
+        bottle->SetItemInSlot(ItemInSlotExtension::Create(InventoryController::BOTTLE_ITEM(), 1));
+        RainCatcherSlotExtension::FillImmediate(*slot, *bottle);
+    }
+}
+
+} // namespace
+
+RainCatcherManager::RainCatcherManager(GameRaft& gameRaft, ProductionController& productionController)
+    : _gameRaft(gameRaft), _productionController(productionController) {}
+
+void RainCatcherManager::Initialize() {
+    GlobalEvents::Environment().RainStarted.Add({this, &RainCatcherManager::OnRain});
+}
+
+void RainCatcherManager::Dispose() {
+    GlobalEvents::Environment().RainStarted.Remove({this, &RainCatcherManager::OnRain});
+}
+
+void RainCatcherManager::OnRain(bool isStarted) {
+    if (!isStarted) {
+        Fill();
+        RainEnded.Invoke();
+    }
+}
+
+void RainCatcherManager::Fill() {
+    for (const auto& construction : _gameRaft.GetConstructions()) {
+        if (const auto catcher = _productionController.GetRainCatcher(*construction)) {
+            FillSlots(*catcher);
+        }
+    }
+}
+
+} // namespace tide
