@@ -7,7 +7,7 @@ class Quality {
 public:
     enum class Level {
         Low = 1,
-        Medium = 2, ///< Finer, softer shadows.
+        Medium = 2, ///< Finer shadows.
         High = 3,   ///< Smooth edges as well.
     };
 
@@ -15,7 +15,7 @@ public:
     [[nodiscard]] static Level GetLevel();
     static void SetLevel(Level level);
 
-    /// Shaders leave out their finer touches below `FINE_SHADER_DETAIL`.
+    /// Edges are not smoothed below `FINE_SHADER_DETAIL`.
     static constexpr int FINE_SHADER_DETAIL = 400;
     [[nodiscard]] static int GetMaximumShaderDetail();
     static void SetMaximumShaderDetail(int detail);

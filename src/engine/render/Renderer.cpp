@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/Quality.h"
 #include "engine/render/passes/SmoothingPass.h"
 #include "engine/render/passes/WorldPass.h"
 #include "engine/scene/Screen.h"
@@ -17,6 +18,8 @@ namespace tide {
 
 namespace {
 
+constexpr int COARSE_SHADOW_MAP = 1024; // Texels a side.
+constexpr int FINE_SHADOW_MAP = 1536;
 constexpr std::uint32_t OPAQUE = 0xFF000000;
 
 /// The device's side of a `RenderTexture`.
@@ -74,11 +77,13 @@ public:
 
 private:
     void FollowQuality() {
-        const WorldPass::Detail detail = WorldPass::Detail::FromQuality();
-        if (!_world || _world->GetDetail() != detail) {
-            _world.emplace(detail);
+        const int shadowMapSize =
+            Quality::GetLevel() == Quality::Level::Low ? COARSE_SHADOW_MAP : FINE_SHADOW_MAP;
+        if (!_world || _world->GetShadowMapSize() != shadowMapSize) {
+            _world.emplace(shadowMapSize);
         }
-        if (Quality::GetLevel() != Quality::Level::High) {
+        if (Quality::GetLevel() != Quality::Level::High ||
+            Quality::GetMaximumShaderDetail() < Quality::FINE_SHADER_DETAIL) {
             _smoothing.reset();
         } else if (!_smoothing || _smoothing->GetTarget().GetSize() != GetScreenSize()) {
             _smoothing.emplace(GetScreenSize());

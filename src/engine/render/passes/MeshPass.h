@@ -13,8 +13,6 @@ struct View;
 /// Draws the batches that a camera sees, each with its material's shader.
 class MeshPass {
 public:
-    explicit MeshPass(std::string_view defines) : _lit("lit", defines) {}
-
     /// Nearest first. Expects the shadow map on texture unit 0.
     void DrawOpaque(const View& view, const MeshBatcher& batcher);
     /// The outlines, then farthest first the batches that `DrawOpaque` left. Expects blending on and depth
@@ -28,7 +26,7 @@ private:
     void DrawGhost(const View& view, MeshBatch& batch);
     void DrawFlat(const View& view, MeshBatch& batch);
 
-    gl::Program _lit;
+    gl::Program _lit{"lit"};
     gl::Program _outline{"outline"};
     gl::Program _ghost{"tinted", "#define GHOST"};
     gl::Program _unlit{"tinted"};

@@ -61,9 +61,6 @@ Rect GetFootprintArea(const View& view) {
 
 } // namespace
 
-SeaPass::SeaPass(std::string_view defines)
-    : _openWater("sea", defines), _shoreWater("sea", std::string(defines) + "\n#define NEAR_SHORE") {}
-
 void SeaPass::Prepare(const View& view) {
     _time = GetWaveTime();
     _sparkle = GetSparkle(*view.sea->GetSharedMaterial());

@@ -13,8 +13,6 @@ struct View;
 /// shadows.
 class SeaPass {
 public:
-    explicit SeaPass(std::string_view defines);
-
     /// Builds this frame's surface; call it before the camera's framebuffer is drawn to.
     void Prepare(const View& view);
     /// After the opaque meshes, with blending on and the shadow map on texture unit 0.
@@ -36,8 +34,8 @@ private:
     void AddGlint(Vec3 position, std::uint32_t noise);
     void DrawFacets(const View& view, const gl::Program& program, std::size_t first, std::size_t count) const;
 
-    gl::Program _openWater;
-    gl::Program _shoreWater;
+    gl::Program _openWater{"sea"};
+    gl::Program _shoreWater{"sea", "#define NEAR_SHORE"};
     ShoreMap _shore;
     gl::Texture _shoreTexture{ShoreMap::TEXELS, ShoreMap::TEXELS, GL_RG8};
     MeshGeometry _geometry;

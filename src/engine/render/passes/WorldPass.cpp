@@ -7,13 +7,6 @@ namespace tide {
 
 namespace {
 
-constexpr int COARSE_SHADOW_MAP = 1024;
-constexpr int FINE_SHADOW_MAP = 1536;
-
-std::string_view GetDefines(WorldPass::Detail detail) {
-    return detail.hasSoftShadows ? "#define SOFT_SHADOWS" : "";
-}
-
 void BeginOpaque() {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -47,16 +40,6 @@ void Clear(const View& view) {
 }
 
 } // namespace
-
-WorldPass::Detail WorldPass::Detail::FromQuality() {
-    const bool isLow = Quality::GetLevel() == Quality::Level::Low;
-    return {.shadowMapSize = isLow ? COARSE_SHADOW_MAP : FINE_SHADOW_MAP,
-            .hasSoftShadows = !isLow && Quality::GetMaximumShaderDetail() >= Quality::FINE_SHADER_DETAIL};
-}
-
-WorldPass::WorldPass(Detail detail)
-    : _detail(detail), _shadows(detail.shadowMapSize), _meshes(GetDefines(detail)), _sea(GetDefines(detail)) {
-}
 
 void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target) {
     View view(camera);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Quality.h"
 #include "engine/render/passes/MeshPass.h"
 #include "engine/render/passes/ParticlePass.h"
 #include "engine/render/passes/SeaPass.h"
@@ -14,24 +13,16 @@ class Camera;
 /// Draws all that one camera sees of the world, pass after pass.
 class WorldPass {
 public:
-    /// What the passes are built for.
-    struct Detail {
-        int shadowMapSize = 0; ///< Texels a side.
-        bool hasSoftShadows = false;
+    /// `shadowMapSize` is in texels a side.
+    explicit WorldPass(int shadowMapSize) : _shadowMapSize(shadowMapSize), _shadows(shadowMapSize) {}
 
-        [[nodiscard]] static Detail FromQuality();
-        bool operator==(const Detail&) const = default;
-    };
-
-    explicit WorldPass(Detail detail);
-
-    [[nodiscard]] Detail GetDetail() const { return _detail; }
+    [[nodiscard]] int GetShadowMapSize() const { return _shadowMapSize; }
 
     /// A null target is the screen. The target is left bound.
     void Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target);
 
 private:
-    Detail _detail;
+    int _shadowMapSize;
     ShadowPass _shadows;
     MeshPass _meshes;
     SeaPass _sea;
