@@ -6,6 +6,9 @@
 #include "content/sounds/Sounds.h"
 #include "content/templates/Effects.h"
 #include "content/templates/ProjectContext.h"
+#include "content/templates/raft/Construction.h"
+#include "content/templates/raft/Floors.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/RichText.h"
 #include "game/core/SceneNames.h"
@@ -15,8 +18,11 @@ namespace tide {
 
 void RegisterContent() {
     LayerMaskStruct::DefineLayers();
+    NavMesh::DefineAgentType({.name = "Humanoid"});
     RegisterProjectContext();
     RegisterSounds();
+    RegisterConstructionFittings();
+    RegisterFloors();
     Assets::Author<InlineSprites>(std::string(InlineSprites::NAME),
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
     RegisterEffects();

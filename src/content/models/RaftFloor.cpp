@@ -91,6 +91,33 @@ void AddUnderside(MeshKit& kit) {
         .MirrorX();
 }
 
+void AddSparFrame(MeshKit& kit) {
+    kit.Plank({0.17f, 0.1f, 1.98f}, WOOD_DARK.Shaded(1.35f)).At(0.9f, -0.02f, 0).MirrorX();
+    for (const float z : {-0.62f, 0.0f, 0.62f}) {
+        kit.Plank({0.22f, 0.1f, 0.045f}, ROPE).At(0.9f, 0, z - 0.055f).Repeat(3, {0, 0, 0.055f}).MirrorX();
+    }
+}
+
+void AddIronFrame(MeshKit& kit) {
+    kit.Plank({0.14f, 0.14f, 1.6f}, IRON.Shaded(1.25f)).At(0.93f, -0.05f, 0).Around(4);
+    kit.Plank({0.32f, 0.16f, 0.32f}, STEEL.Shaded(0.8f)).At(0.84f, -0.045f, 0.84f).Around(4);
+    kit.Cone(0.06f, 0.035f, STEEL, 6).NoBottom().At(0.84f, 0.035f, 0.84f).Around(4);
+    kit.Cone(0.04f, 0.03f, STEEL, 5).NoBottom().At(0.93f, 0.02f, 0.25f).MirrorZ().Around(4);
+}
+
+SceneNode& AddFramedModel(SceneNode& parent, const std::string& name, FloorGrade grade,
+                          const MeshKit::Recipe& planks) {
+    constexpr std::array PREFIXES{"", "Lashed", "Ironclad"};
+    return AddModel(parent, PREFIXES[static_cast<std::size_t>(grade)] + name, [&](MeshKit& kit) {
+        planks(kit);
+        if (grade == FloorGrade::Lashed) {
+            AddSparFrame(kit);
+        } else if (grade == FloorGrade::Ironclad) {
+            AddIronFrame(kit);
+        }
+    });
+}
+
 SceneNode& AddFoam(SceneNode& floor) {
     floor.AddComponent<FoamMark>(FoamMark::Shape{.size = {1.7f, 1.9f}, .radius = 0.15f, .shallows = 5});
     return floor;
@@ -143,13 +170,13 @@ void BuildBrokenRaftFloor(MeshKit& kit) {
     addSplinters(-0.18f, 3, 180);
 }
 
-SceneNode& AddRaftFloor(SceneNode& parent, int variant) {
+SceneNode& AddRaftFloor(SceneNode& parent, int variant, FloorGrade grade) {
     const auto recipe = [variant](MeshKit& kit) { BuildRaftFloor(kit, variant); };
-    return AddFoam(AddModel(parent, "RaftFloor" + std::to_string(variant), recipe));
+    return AddFoam(AddFramedModel(parent, "RaftFloor" + std::to_string(variant), grade, recipe));
 }
 
-SceneNode& AddBrokenRaftFloor(SceneNode& parent) {
-    return AddFoam(AddModel(parent, "BrokenRaftFloor", BuildBrokenRaftFloor));
+SceneNode& AddBrokenRaftFloor(SceneNode& parent, FloorGrade grade) {
+    return AddFoam(AddFramedModel(parent, "BrokenRaftFloor", grade, BuildBrokenRaftFloor));
 }
 
 } // namespace tide

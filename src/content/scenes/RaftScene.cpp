@@ -1,11 +1,13 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MainScenes.h"
+#include "content/scenes/RaftDeck.h"
 
 namespace tide {
 
 void BuildRaftScene(Scene& scene) {
     auto& installer = AddSceneContext<RaftSceneInstaller>(scene);
-    AddGameplay(scene, installer);
+    const GameplayScene gameplay = AddGameplay(scene, installer);
+    AddRaftDeck(gameplay, installer);
 }
 
 } // namespace tide

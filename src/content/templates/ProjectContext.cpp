@@ -1,7 +1,10 @@
 #include "content/templates/ProjectContext.h"
 
+#include "content/templates/raft/Construction.h"
 #include "engine/scene/Template.h"
 #include "game/core/toolkit/FloatVariable.h"
+#include "game/fx/outline/OutlineConfig.h"
+#include "game/player/picking/PlaceConstructViewValidityHandler.h"
 #include "game/startup/GeneralInstaller.h"
 #include "game/startup/GlobalInstaller.h"
 #include "game/startup/ProcessManagerInstaller.h"
@@ -16,6 +19,8 @@ void BuildProjectContext(SceneNode& root) {
     auto& general = root.AddComponent<GeneralInstaller>();
     general.horizontalInput = Assets::Get<FloatVariable>("HorizontalInput");
     general.verticalInput = Assets::Get<FloatVariable>("VerticalInput");
+    general.validityHandler = Assets::Get<PlaceConstructViewValidityHandler>(fitting::VALIDITY_HANDLER);
+    general.outlines = Assets::Get<Mat2OutlinedConfigDict>(fitting::OUTLINES);
 
     root.AddComponent<GlobalInstaller>();
     root.AddComponent<ProcessManagerInstaller>();

@@ -7,6 +7,7 @@
 #include "game/core/messages/MessageHub.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/fx/outline/OutlineConfig.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -82,7 +83,9 @@ GameRaft* InjectHelper::GetGameRaft() {
     return Locate<GameRaft>();
 }
 
-// Outline
+Mat2OutlinedConfigDict* InjectHelper::GetMat2OutlinedConfigDict() {
+    return Locate<Mat2OutlinedConfigDict>();
+}
 
 // Statistics
 

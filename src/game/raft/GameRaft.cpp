@@ -123,6 +123,12 @@ bool GameRaft::CanPlaceConstruction(const GameConstruction& construction) const 
     return below && construction.GetModel()->level == below->GetModel()->level + 1;
 }
 
+bool GameRaft::CanPlaceConstructionAt(const GameConstruction& construction, Vector2i cell) const {
+    const Construction trial = GameConstruction::Instantiate(*construction.GetModel(), cell);
+    trial->SetRotation(construction.GetRotation());
+    return CanPlaceConstruction(*trial);
+}
+
 bool GameRaft::TryToPlaceConstruction(const Construction& construction, bool force) {
     if (ConstructionModelExtension::CheckForConstructionLimit(construction->GetModel(), *this) ||
         (!force && !CanPlaceConstruction(*construction))) {

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] std::optional<Vec3> GetClosestAnyCellOnRaft(Vec3 pos) const;
 
     [[nodiscard]] bool CanPlaceConstruction(const GameConstruction& construction) const;
+    /// As if it were anchored at that cell.
+    [[nodiscard]] bool CanPlaceConstructionAt(const GameConstruction& construction, Vector2i cell) const;
     /// `force` overrides the placement rules, but not the model's limit.
     bool TryToPlaceConstruction(const Construction& construction, bool force);
     /// Asks no questions.

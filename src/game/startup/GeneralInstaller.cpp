@@ -11,6 +11,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/GameConfig.h"
 #include "game/data/models/hero/HeroConfig.h"
+#include "game/fx/outline/OutlineConfig.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/ConsumeController.h"
@@ -19,6 +20,7 @@
 #include "game/raft/production/ConstructionUpgradeHelper.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/production/ResearchFacade.h"
+#include "game/raft/rendering/ConstructionRendererHelper.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/raft/special/SteamEngineHelper.h"
 #include "game/services/mail/MailBoxController.h"
@@ -84,12 +86,15 @@ void GeneralInstaller::BindControllers(Container& container) {
     container.Bind<UseController>();
     container.Bind<SteamEngineHelper>();
     container.Bind<ConsumeController>();
+    container.Bind<ConstructionRendererHelper>();
     container.Bind<Pauser>();
 }
 
 void GeneralInstaller::BindSharedObjects(Container& container) const {
     container.BindInstance(*horizontalInput).WithId(InjectTag::HorizontalInput);
     container.BindInstance(*verticalInput).WithId(InjectTag::VerticalInput);
+    container.BindInstance(*validityHandler);
+    container.BindInstance(*outlines);
     container.BindInstance(GetNode().AddChild("CurrentGameMode").AddComponent<CurrentGameMode>());
 }
 

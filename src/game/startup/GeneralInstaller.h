@@ -6,6 +6,8 @@ namespace tide {
 
 class FloatVariable;
 class GameProfile;
+class Mat2OutlinedConfigDict;
+class PlaceConstructViewValidityHandler;
 
 /// Binds the profile, the design configuration and the services that last for the whole run. The order of the
 /// bindings is the order in which the services are initialised.
@@ -13,6 +15,8 @@ class GeneralInstaller final : public Installer {
 public:
     Link<FloatVariable> horizontalInput{this, "horizontalInput"};
     Link<FloatVariable> verticalInput{this, "verticalInput"};
+    Link<PlaceConstructViewValidityHandler> validityHandler{this, "validityHandler"};
+    Link<Mat2OutlinedConfigDict> outlines{this, "outlines"};
 
     void Install(Container& container) override;
 

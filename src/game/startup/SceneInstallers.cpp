@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/core/InjectTag.h"
+#include "game/core/scene/TemplateSpawner.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/world/LocationConfig.h"
@@ -22,6 +23,10 @@ void SceneInstaller::Install(Container& container) {
 
 void RaftSceneInstaller::Install(Container& container) {
     SceneInstaller::Install(container);
+    container
+        .Bind<TemplateSpawner::Factory>(
+            PoolSettings{.source = repairNotificatorTemplate, .folder = staticFolder})
+        .WithId(InjectTag::RepairNotificator);
 }
 
 void IslandSceneInstaller::Install(Container& container) {

@@ -20,6 +20,8 @@ public:
 /// Adds building, floating loot and the sea's enemies.
 class RaftSceneInstaller final : public SceneInstaller {
 public:
+    Link<Template> repairNotificatorTemplate{this, "repairNotificatorTemplate"};
+
     void Install(Container& container) override;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace tide {
+
+class GameConstructionBeh;
+class SceneNode;
+
+/// Makes a template's root a construction: a solid box that stands on the deck about `foot`, by which it is
+/// picked, walked round and reached. A special renderer or kind of `GameConstructionBeh` is added before.
+GameConstructionBeh& MakeConstruction(SceneNode& root, Vec3 size, Vec3 foot = {});
+
+/// Registers what all constructions share: the materials of placing, the outline and the repair marker.
+void RegisterConstructionFittings();
+
+/// The names of those assets.
+namespace fitting {
+inline constexpr const char* VALIDITY_HANDLER = "PlaceConstructViewValidityHandler";
+inline constexpr const char* OUTLINES = "Mat2OutlinedConfigDict";
+inline constexpr const char* REPAIR_MARKER = "RepairNotificator";
+} // namespace fitting
+
+} // namespace tide

@@ -1,0 +1,36 @@
+#include "game/fx/outline/OutlineBeh.h"
+
+#include "engine/inject/Container.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/InjectHelper.h"
+#include "game/fx/outline/OutlineConfig.h"
+#include "game/player/PlayerInteractionMonitor.h"
+
+namespace tide {
+
+void OutlineBeh::OnDisable() {
+    for (const auto& [renderer, own, outlined] : std::exchange(_swaps, {})) {
+        // A mesh that has been given another material meanwhile, as for placing, keeps that.
+        if (renderer && renderer->GetSharedMaterial() == outlined) {
+            renderer->SetSharedMaterial(own);
+        }
+    }
+    _isActive = false;
+}
+
+void OutlineBeh::TryToShow() {
+    if (_isActive || !_isAllowed || (_monitor && !_monitor->CanInteract())) {
+        return;
+    }
+    _isActive = true;
+    const Mat2OutlinedConfigDict* outlines = InjectHelper::GetMat2OutlinedConfigDict();
+    for (MeshRenderer* renderer : GetNode().GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        const std::shared_ptr<Material> own = renderer->GetSharedMaterial();
+        if (const OutlineConfig* config = outlines ? outlines->GetOutlineConfig(own.get()) : nullptr) {
+            _swaps.push_back({renderer, own, config->GetMaterial()});
+            renderer->SetSharedMaterial(config->GetMaterial());
+        }
+    }
+}
+
+} // namespace tide

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/player/interaction/Interactable.h"
+
+namespace tide {
+
+class Material;
+class MeshRenderer;
+class PlayerInteractionMonitor;
+
+/// While enabled, dresses the meshes under its node in outlined materials. It starts switched off.
+class OutlineBeh final : public Component, public IInteractionComponent {
+public:
+    void OnEnter() override { SetEnabled(true); }
+    void OnExit() override { SetEnabled(false); }
+
+    /// The master switch: while it is off, no outline is put on.
+    void Activate(bool isOn) { _isAllowed = isOn; }
+
+private:
+    struct Swap {
+        Ref<MeshRenderer> renderer;
+        std::shared_ptr<Material> own;
+        std::shared_ptr<Material> outlined;
+    };
+
+    void OnCreate() override { SetEnabled(false); }
+    void OnEnable() override { TryToShow(); }
+    void OnUpdate() override { TryToShow(); }
+    void OnDisable() override;
+
+    /// Waits until the hero is free to interact.
+    void TryToShow();
+
+    Ref<PlayerInteractionMonitor> _monitor;
+    std::vector<Swap> _swaps;
+    bool _isAllowed = true;
+    bool _isActive = false;
+};
+
+} // namespace tide

@@ -1,0 +1,22 @@
+#include "game/player/picking/PlaceConstructViewValidityHandler.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "game/core/messages/ConstructionMessages.h"
+#include "game/raft/GameRaft.h"
+
+namespace tide {
+
+void PlaceConstructViewValidityHandler::Handle(GameConstruction& construction, MeshRenderer& renderer,
+                                               GameRaft& raft) {
+    const bool canPlace = raft.CanPlaceConstruction(construction);
+    renderer.SetSharedMaterial(canPlace ? valid : notValid);
+    MessageHub::Publish<NewConstructionPosition>(this, {construction.shared_from_this(), canPlace});
+}
+
+void PlaceConstructViewValidityHandler::SetActive(MeshRenderer& renderer,
+                                                  const std::shared_ptr<Material>& defaultMaterial,
+                                                  bool isActive) const {
+    renderer.SetSharedMaterial(isActive ? defaultMaterial : notActive);
+}
+
+} // namespace tide

@@ -1,0 +1,257 @@
+#include "game/raft/constructions/GameConstructionBeh.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/navigation/NavMesh.h"
+#include "game/core/InventoryError.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/data/models/WindowType.h"
+#include "game/data/models/world/WorldEnums.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/fx/audio/SoundsManager.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/constructions/ConstructionTabs.h"
+#include "game/raft/rendering/ConstructionRenderer.h"
+
+namespace tide {
+
+namespace {
+
+/// For a workstation or a storage; `None` when it has no window.
+WindowType ChooseWindow(const GameConstruction& construction) {
+    const models::ConstructionModel* model = construction.GetModel();
+    const bool isWorkstation = model->type == ConstructionType::WorkStation;
+    const bool isStanding = construction.GetDurability() > 0;
+    if (isWorkstation && ItemModelExtension::HasProductionAction(model)) {
+        return WindowType::Workbench;
+    }
+    if (isStanding && ItemModelExtension::GetHarpoonAction(model)) {
+        return WindowType::Harpoon;
+    }
+    if (isStanding && construction.IsToRepair()) {
+        return WindowType::SteamEngine;
+    }
+    if (!isWorkstation) {
+        return WindowType::Storage;
+    }
+    if (ItemModelExtension::HasItemSpecialType(model, ItemSpecialType::ResearchStation)) {
+        return WindowType::Research;
+    }
+    const bool showsMap = ItemModelExtension::HasItemSpecialType(model, ItemSpecialType::TravelStation);
+    return showsMap ? WindowType::WorldMap : WindowType::None;
+}
+
+} // namespace
+
+void GameConstructionBeh::Construct(std::shared_ptr<GameConstruction> construction, GameRaft& raft,
+                                    ConstructionRenderer& constructionRenderer, bool isOnRaft) {
+    _gameConstruction = std::move(construction);
+    _raft = raft;
+    _renderer = constructionRenderer;
+    _isNewConstruction = !isOnRaft;
+    _isSelected = false;
+
+    SetActive(true);
+    _renderer->ApplyPosition(_gameConstruction);
+    _renderer->ApplyRotation(*_gameConstruction);
+    if (isOnRaft) {
+        AddHeightAndScale(0, 1);
+        SaveLastValidPositionAndRotation();
+        ConstructionAdded.Invoke(*this);
+    } else {
+        ShowInValidationMode();
+    }
+    if (_gameConstruction->IsBase()) {
+        NavMesh::MarkStale();
+    }
+}
+
+std::string GameConstructionBeh::GetName() const {
+    return _gameConstruction->GetModel()->name.GetValue();
+}
+
+std::string GameConstructionBeh::GetDescription() const {
+    return _gameConstruction->GetModel()->description.GetValue();
+}
+
+void GameConstructionBeh::Select() {
+    if (CanBeMoved()) {
+        RemoveFlags();
+        ShowInValidationMode();
+    }
+    _isSelected = true;
+    Selected.Invoke(*this, true);
+}
+
+void GameConstructionBeh::UnSelect() {
+    _isSelected = false;
+    Selected.Invoke(*this, false);
+}
+
+void GameConstructionBeh::OnConstructionFinished() {
+    AddHeightAndScale(0, 1);
+    EnableOutline(false);
+}
+
+void GameConstructionBeh::EnableOutline(bool enable) {
+    _renderer->EnableOutline(enable);
+}
+
+void GameConstructionBeh::ShowInValidationMode() {
+    AddHeightAndScale(constructionY, highlightedConstructionScale);
+    _renderer->ShowInValidationMode(*_gameConstruction);
+}
+
+void GameConstructionBeh::AddHeightAndScale(float height, float scale) {
+    const Vec3 position = GetNode().GetPosition();
+    GetNode().SetPosition({position.x, defaultY + height, position.z}).SetLocalScale(scale);
+}
+
+void GameConstructionBeh::SetActive(bool isActive) {
+    _isActive = isActive;
+    _renderer->SetActive(isActive);
+    const int ownLayer =
+        _gameConstruction->IsAFence() ? LayerMaskStruct::Fence : LayerMaskStruct::Construction;
+    GetNode().SetLayer(isActive ? ownLayer : LayerMaskStruct::Default);
+}
+
+void GameConstructionBeh::Move(Vector2i newBoardPos) {
+    // A node that is back in the pool has no say any more in where its construction stands.
+    if (IsActiveAndEnabled() && newBoardPos != _gameConstruction->GetPosition()) {
+        SetBoardPosition(newBoardPos);
+        ShowInValidationMode();
+    }
+}
+
+void GameConstructionBeh::RotateConstruction(float angle) {
+    const models::ConstructionModel& model = *_gameConstruction->GetModel();
+    const float yaw = ConstructionModelExtension::GetWorldRotation(model, _gameConstruction->GetRotation()).y;
+    SetBoardRotation(ConstructionModelExtension::GetBoardRotation(
+        model, yaw + static_cast<float>(model.rotation) * angle));
+    SetBoardPosition(_gameConstruction->GetPosition());
+    ShowInValidationMode();
+}
+
+bool GameConstructionBeh::CanPlaceConstruction(Vec3 worldPoint) const {
+    return _raft->CanPlaceConstructionAt(*_gameConstruction, GetCellAt(worldPoint));
+}
+
+void GameConstructionBeh::SetNewPosition(Vec3 worldPoint) {
+    Move(worldPoint);
+    if (_raft->CanPlaceConstruction(*_gameConstruction)) {
+        SaveLastValidPositionAndRotation();
+    }
+    ApplyValidPos();
+}
+
+void GameConstructionBeh::ApplyValidPos(Vector2i pos, RotationType rotation) {
+    if (_isNewConstruction) {
+        return;
+    }
+    // A turned footprint has another centre, so the rotation goes first.
+    SetBoardRotation(rotation);
+    SetBoardPosition(pos);
+    ReturnToBoard();
+    _renderer->ResetRenderer();
+}
+
+void GameConstructionBeh::SetBoardPosition(Vector2i pos) {
+    _gameConstruction->SetPosition(pos);
+    _renderer->ApplyPosition(_gameConstruction);
+}
+
+void GameConstructionBeh::SetBoardRotation(RotationType rotation) {
+    _gameConstruction->SetRotation(rotation);
+    _renderer->ApplyRotation(*_gameConstruction);
+}
+
+void GameConstructionBeh::SaveLastValidPositionAndRotation() {
+    _lastValidBoardPosition = _gameConstruction->GetPosition();
+    _lastValidBoardRotation = _gameConstruction->GetRotation();
+}
+
+void GameConstructionBeh::RemoveFlags() {
+    if (!_isNewConstruction && !_gameConstruction->IsMoveOpen()) {
+        _raft->GetBoard().RemoveConstructionFlags(*_gameConstruction);
+        _gameConstruction->OpenMove();
+    }
+}
+
+int GameConstructionBeh::TakeDamage(int damage) {
+    _gameConstruction->TakeDamage(damage);
+    return DefaultDamageHandler::TakeDamage(damage);
+}
+
+void GameConstructionBeh::DealDamage() {
+    constexpr int TRIAL_DAMAGE = 10;
+    TakeDamage(TRIAL_DAMAGE);
+}
+
+InventoryError GameConstructionBeh::Interact() {
+    const ConstructionType type = _gameConstruction->GetModel()->type;
+    if (type == ConstructionType::WorkStation || type == ConstructionType::Storage) {
+        SoundsManager::PlaySound(interactionSound.Get());
+        if (const WindowType window = ChooseWindow(*_gameConstruction); window != WindowType::None) {
+            GlobalEvents::Ui().OpenWindow.Invoke(window, _gameConstruction);
+        }
+    }
+    return InventoryError::None;
+}
+
+InventoryError GameConstructionBeh::CanInteract() const {
+    return InventoryError::None;
+}
+
+SceneObjectState GameConstructionBeh::GetState() const {
+    return SceneObjectState::Normal;
+}
+
+void GameConstructionBeh::OnEnable() {
+    _token = MessageHub::Subscribe<ConstructionTabSelected>({this, &GameConstructionBeh::OnTabSelected});
+    GlobalEvents::Hero().PlayerDied.Add({this, &GameConstructionBeh::OnPlayerDied});
+}
+
+void GameConstructionBeh::OnDisable() {
+    MessageHub::Unsubscribe(_token);
+    GlobalEvents::Hero().PlayerDied.Remove({this, &GameConstructionBeh::OnPlayerDied});
+    const bool wasOnRaft = !std::exchange(_isNewConstruction, true);
+    if (!_gameConstruction || !_raft) {
+        return;
+    }
+    // The node can go in the middle of a drag, as when a repair swaps the model.
+    if (wasOnRaft && _gameConstruction->IsMoveOpen() &&
+        _raft->GetConstructionById(_gameConstruction->GetId())) {
+        _gameConstruction->SetPosition(_lastValidBoardPosition);
+        _gameConstruction->SetRotation(_lastValidBoardRotation);
+        ReturnToBoard();
+    }
+    if (_gameConstruction->IsBase()) {
+        NavMesh::MarkStale();
+    }
+}
+
+Vector2i GameConstructionBeh::GetCellAt(Vec3 worldPoint) const {
+    return ConstructionModelExtension::GetBoardPosition(*_gameConstruction->GetModel(), worldPoint,
+                                                        _gameConstruction->GetRotation());
+}
+
+void GameConstructionBeh::ReturnToBoard() {
+    _raft->GetBoard().AddConstructionFlags(*_gameConstruction, _gameConstruction->IsTrailer());
+    _gameConstruction->CloseMove();
+}
+
+void GameConstructionBeh::OnTabSelected(const ConstructionTabSelected& message) {
+    if (!_isNewConstruction) {
+        SetActive(IsActiveInTab(*_gameConstruction->GetModel(), message.content));
+    }
+}
+
+void GameConstructionBeh::OnPlayerDied() {
+    if (_isNewConstruction && _gameConstruction) {
+        SetActive(true);
+    }
+}
+
+} // namespace tide
