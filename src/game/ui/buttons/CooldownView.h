@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/core/GameBeh.h"
+
+#include <memory>
+
+namespace tide {
+
+class Image;
+class UpdateProcessHelper;
+
+/// Blocks an action button for a while, and shows the time left as a shrinking fill. The blocker is the first
+/// button below it, which swallows the taps.
+class CooldownView final : public GameBeh {
+public:
+    Link<Image> progressImage{this, "progressImage"};
+
+    /// Ignored while one is running.
+    void StartCooldown(float seconds, Callback<> onFinish = {});
+    /// Ends it without the callback.
+    void StopCooldown();
+    [[nodiscard]] bool IsBlocked() const;
+
+private:
+    void Construct(Container& container) override;
+    void OnCreate() override;
+
+    [[nodiscard]] SceneNode& GetBlocker() const;
+    void Tick(float seconds);
+    void OnEnd();
+    void Reset();
+
+    std::shared_ptr<UpdateProcessHelper> _updater;
+    Callback<> _finishCallback;
+    float _cooldown = 0;
+    float _cooldownTimer = 0; ///< Seconds left.
+};
+
+} // namespace tide

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string_view>
+
+namespace tide {
+
+class Canvas;
+class RectTransform;
+class Text;
+
+/// A bubble of text that stays clear of the canvas's top and right edges.
+class TooltipPopup final : public Component {
+public:
+    /// How much larger than its text the background is.
+    static constexpr float BACKGROUND_MARGIN = 20;
+
+    Link<RectTransform> popupRectTransform{this, "popupRectTransform"};
+    /// Grows up and to the right from the bubble's position.
+    Link<RectTransform> bgRectTransform{this, "bgRectTransform"};
+    Link<Text> text{this, "text"};
+    Vec2 offset{};        ///< From the pointer, in screen pixels.
+    float padding = 0;    ///< From the canvas's edge.
+    float maxWidth = 560; ///< Where the text wraps.
+
+    void Show(std::string_view message);
+    void Show(std::string_view message, Vec2 screenPosition);
+    void Hide();
+
+    void SetPosition(Vec2 canvasPosition);
+    void SetPointerPosition(Vec2 screenPosition);
+    [[nodiscard]] Vec2 GetSizeDelta() const;
+
+private:
+    void Construct(Container& container) override;
+
+    Ref<Canvas> _canvas;
+};
+
+} // namespace tide
