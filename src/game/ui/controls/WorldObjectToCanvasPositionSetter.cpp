@@ -29,7 +29,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     if (!camera || !canvas || !_target) {
         return;
     }
-    const Vec2 share = Vec2(camera->WorldToScreen(_target->GetPosition() + _offset)) / Screen::GetSize();
+    const Vec2 share = Vec2(camera->WorldToScreenPoint(_target->GetPosition() + _offset)) / Screen::GetSize();
     GetNode().SetLocalPosition({(share - 0.5f) * canvas->GetRectTransform().GetSize(), 0});
 }
 
