@@ -1,11 +1,14 @@
 #include "content/Content.h"
 
+#include "content/CollisionMatrix.h"
 #include "content/ServiceSettings.h"
+#include "content/scenes/HeroControls.h"
 #include "content/scenes/MainScenes.h"
 #include "content/screens/popups/PopupConfigs.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Effects.h"
 #include "content/templates/ProjectContext.h"
+#include "content/templates/hero/Hero.h"
 #include "content/templates/raft/Construction.h"
 #include "content/templates/raft/Floors.h"
 #include "engine/navigation/NavMesh.h"
@@ -19,7 +22,10 @@ namespace tide {
 void RegisterContent() {
     LayerMaskStruct::DefineLayers();
     NavMesh::DefineAgentType({.name = "Humanoid"});
+    DefineCollisionMatrix();
     RegisterProjectContext();
+    RegisterHero();
+    RegisterHeroControls();
     RegisterSounds();
     RegisterConstructionFittings();
     RegisterFloors();

@@ -1,6 +1,9 @@
 #include "content/scenes/GameplayScene.h"
 
+#include "content/scenes/HeroControls.h"
+#include "content/templates/hero/Hero.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/startup/RaftSceneManager.h"
 
@@ -30,6 +33,8 @@ GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer) {
     installer.dynamicFolder = gameplay.dynamicFolder;
 
     gameplay.managers.AddComponent<RaftSceneManager>();
+    installer.heroTemplate = Template::Get(HERO_TEMPLATE);
+    AddHeroAndControls(gameplay);
     return gameplay;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/MainScenes.h"
 
 #include "content/screens/Gui.h"
+#include "content/screens/TouchControls.h"
 #include "content/screens/popups/DefaultPopup.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/text/Font.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/pausing/PauseListener.h"
+#include "game/player/input/TouchInputBeh.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/localization/FontsHolder.h"
@@ -125,6 +127,7 @@ void BuildGuiScene(Scene& scene) {
     manager.uiCamera = AddInterfaceCamera(gui);
 
     const Gui layers = AddLayers(manager, shared);
+    shared.touchInputBeh = AddTouchControls(*layers.hud.joystick);
     AddHudPieces(layers);
     AddWindows(layers);
     AddPopups(layers);

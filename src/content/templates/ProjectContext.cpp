@@ -1,8 +1,10 @@
 #include "content/templates/ProjectContext.h"
 
+#include "content/templates/hero/Hero.h"
 #include "content/templates/raft/Construction.h"
 #include "engine/scene/Template.h"
 #include "game/core/toolkit/FloatVariable.h"
+#include "game/core/toolkit/events/ListenerAsset.h"
 #include "game/fx/outline/OutlineConfig.h"
 #include "game/player/picking/PlaceConstructViewValidityHandler.h"
 #include "game/startup/GeneralInstaller.h"
@@ -19,6 +21,7 @@ void BuildProjectContext(SceneNode& root) {
     auto& general = root.AddComponent<GeneralInstaller>();
     general.horizontalInput = Assets::Get<FloatVariable>("HorizontalInput");
     general.verticalInput = Assets::Get<FloatVariable>("VerticalInput");
+    general.lootNearChannel = Assets::Get<ListenerAsset>(hero_asset::LOOT_NEAR_CHANNEL);
     general.validityHandler = Assets::Get<PlaceConstructViewValidityHandler>(fitting::VALIDITY_HANDLER);
     general.outlines = Assets::Get<Mat2OutlinedConfigDict>(fitting::OUTLINES);
 

@@ -15,6 +15,7 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/services/mail/MailBoxController.h"
 #include "game/world/LocationsController.h"
+#include "game/world/travel/IslandsController.h"
 
 namespace tide {
 
@@ -67,7 +68,9 @@ StatusController* InjectHelper::GetStatusController() {
     return Locate<StatusController>();
 }
 
-// Islands
+IslandsController* InjectHelper::GetIslandController() {
+    return Locate<IslandsController>();
+}
 
 LocationsController* InjectHelper::GetLocationController() {
     return Locate<LocationsController>();

@@ -12,6 +12,10 @@
 #include "game/data/models/GameConfig.h"
 #include "game/data/models/hero/HeroConfig.h"
 #include "game/fx/outline/OutlineConfig.h"
+#include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/input/TouchListener.h"
+#include "game/player/navigation/PlayerRemote.h"
+#include "game/player/statuses/StatusChanger.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/ConsumeController.h"
@@ -26,6 +30,7 @@
 #include "game/services/mail/MailBoxController.h"
 #include "game/ui/controls/LongTapHandler.h"
 #include "game/world/LocationsController.h"
+#include "game/world/travel/IslandsController.h"
 
 namespace tide {
 
@@ -72,7 +77,9 @@ void GeneralInstaller::BindConfiguration(Container& container) const {
 
 void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<StatusController>();
+    container.Bind<StatusChanger>().NonLazy();
     container.Bind<LongTapHandler>().Transient();
+    container.Bind<PlayerRemote>();
     container.Bind<RainCatcherManager>();
     container.Bind<ResearchFacade>();
 }
@@ -80,6 +87,7 @@ void GeneralInstaller::BindWatchers(Container& container) {
 void GeneralInstaller::BindControllers(Container& container) {
     container.Bind<InventoryController>();
     container.Bind<ConstructionUpgradeHelper>();
+    container.Bind<IslandsController>();
     container.Bind<LocationsController>();
     container.Bind<MailBoxController>();
     container.Bind<ProductionController>();
@@ -87,6 +95,7 @@ void GeneralInstaller::BindControllers(Container& container) {
     container.Bind<SteamEngineHelper>();
     container.Bind<ConsumeController>();
     container.Bind<ConstructionRendererHelper>();
+    container.Bind<TouchListener>();
     container.Bind<Pauser>();
 }
 
@@ -96,6 +105,11 @@ void GeneralInstaller::BindSharedObjects(Container& container) const {
     container.BindInstance(*validityHandler);
     container.BindInstance(*outlines);
     container.BindInstance(GetNode().AddChild("CurrentGameMode").AddComponent<CurrentGameMode>());
+
+    auto& monitor = GetNode().AddChild("PlayerInteractionMonitor").AddComponent<PlayerInteractionMonitor>();
+    monitor.lootNearListener = lootNearChannel;
+    container.BindInstance(monitor);
+    GetNode().AddChild("MouseFinger").AddComponent<TouchListenerBeh>();
 }
 
 } // namespace tide

@@ -6,6 +6,7 @@ namespace tide {
 
 class FloatVariable;
 class GameProfile;
+class ListenerAsset;
 class Mat2OutlinedConfigDict;
 class PlaceConstructViewValidityHandler;
 
@@ -15,6 +16,7 @@ class GeneralInstaller final : public Installer {
 public:
     Link<FloatVariable> horizontalInput{this, "horizontalInput"};
     Link<FloatVariable> verticalInput{this, "verticalInput"};
+    Link<ListenerAsset> lootNearChannel{this, "lootNearChannel"};
     Link<PlaceConstructViewValidityHandler> validityHandler{this, "validityHandler"};
     Link<Mat2OutlinedConfigDict> outlines{this, "outlines"};
 

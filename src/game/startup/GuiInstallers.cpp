@@ -1,8 +1,10 @@
 #include "game/startup/GuiInstallers.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectTag.h"
+#include "game/player/input/TouchInputBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/inventory/InventoryManager.h"
 #include "game/raft/inventory/UseController.h"
@@ -13,6 +15,7 @@ namespace tide {
 
 void GuiInstaller::Install(Container& container) {
     container.BindInstance(*popUpCanvas).WithId(InjectTag::Canvas_Popup);
+    container.BindInstance(*touchInputBeh);
 }
 
 void UISceneInstaller::Install(Container& container) {
@@ -23,6 +26,9 @@ void UISceneInstaller::BindInterface(Container& container, GUIManager& manager) 
     container.BindInstance(*manager.uiCamera).WithId(InjectTag::Camera_UI);
     container.BindInstance(*manager.mainCanvas);
     container.BindInstance(manager);
+    if (auto* joystick = manager.GetComponentInChildren<Joystick>(Search::IncludeInactive)) {
+        container.BindInstance(*joystick);
+    }
     container.Bind<InventoryManager>();
     container.Bind<WndSetup>().Transient();
 }

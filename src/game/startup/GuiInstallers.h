@@ -6,11 +6,13 @@ namespace tide {
 
 class Canvas;
 class GUIManager;
+class TouchInputBeh;
 
 /// Binds the pieces of the interface that every later scene shares.
 class GuiInstaller final : public Installer {
 public:
     Link<Canvas> popUpCanvas{this, "popUpCanvas"};
+    Link<TouchInputBeh> touchInputBeh{this, "touchInputBeh"};
 
     void Install(Container& container) override;
 };

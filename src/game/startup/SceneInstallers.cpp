@@ -5,7 +5,10 @@
 #include "game/core/scene/TemplateSpawner.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/hero/HeroConfig.h"
 #include "game/data/models/world/LocationConfig.h"
+#include "game/player/camera/CameraFollow.h"
+#include "game/player/picking/ObjectPicker.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
 
@@ -19,6 +22,20 @@ void SceneInstaller::Install(Container& container) {
     if (const GameProfile* profile = GameData::GetGameProgress(); profile && profile->GetCurrentLocation()) {
         container.BindInstance(*profile->GetCurrentLocation());
     }
+    BindHero(container);
+}
+
+void SceneInstaller::BindHero(Container& container) const {
+    container.BindInstance(*Ref(GetComponentInChildren<CameraFollowBeh>(Search::IncludeInactive)));
+    container.Bind<ObjectPicker>(Ref<Camera>(gameplayCamera));
+    container.Bind<TemplateSpawner::Factory>(PoolSettings{heroTemplate, 1, "Player", dynamicFolder})
+        .WithId(InjectTag::PlayerFactory);
+
+    const auto& hero = container.Resolve<const models::HeroConfig>();
+    container
+        .Bind<CameraFollow>(CameraFollow::Settings{hero.cameraDistance, hero.cameraSmooth},
+                            Ref<Camera>(gameplayCamera))
+        .NonLazy();
 }
 
 void RaftSceneInstaller::Install(Container& container) {

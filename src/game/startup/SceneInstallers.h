@@ -13,8 +13,12 @@ public:
     Link<Camera> gameplayCamera{this, "gameplayCamera"};
     Link<SceneNode> dynamicFolder{this, "dynamicFolder"};
     Link<SceneNode> staticFolder{this, "staticFolder"};
+    Link<Template> heroTemplate{this, "heroTemplate"};
 
     void Install(Container& container) override;
+
+private:
+    void BindHero(Container& container) const;
 };
 
 /// Adds building, floating loot and the sea's enemies.

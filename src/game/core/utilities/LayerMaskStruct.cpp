@@ -19,6 +19,7 @@ void LayerMaskStruct::DefineLayers() {
     Layers::Define(Hook, "Hook");
     Layers::Define(EnemyRadar, "EnemyRadar");
     Layers::Define(Preview, "Preview");
+    Layers::Define(Player_Reach, "Player_Reach");
 }
 
 } // namespace tide

@@ -22,7 +22,8 @@ struct LayerMaskStruct {
     static constexpr int Equipment = 19;
     static constexpr int Hook = 20;
     static constexpr int EnemyRadar = 21;
-    static constexpr int Preview = 22; ///< Figures that only a window's own camera sees.
+    static constexpr int Preview = 22;      ///< Figures that only a window's own camera sees.
+    static constexpr int Player_Reach = 23; ///< The hero's arm's length.
 
     /// Tells the engine their names.
     static void DefineLayers();

@@ -15,7 +15,7 @@ public:
         float smoothSpeed = 0; ///< The share of the gap that is closed in a second.
     };
 
-    CameraFollow(const Settings& settings, Camera& camera);
+    CameraFollow(const Settings& settings, const Ref<Camera>& camera);
 
     /// A time of 0 keeps the usual smoothing; any other holds until the camera has nearly arrived.
     void SetTarget(SceneNode* target, float timeToReachTarget);

@@ -31,6 +31,10 @@ protected:
     virtual void OnInteraction() = 0;
     [[nodiscard]] virtual bool IsTargetReachedPredicate() const = 0;
 
+    /// Loot and constructions are both item data and both usable, so their layer tells them apart.
+    [[nodiscard]] static bool IsFloatingLoot(const Value& picked);
+    /// For a tap that needs no walk of its own.
+    void EndOtherWalk() const;
     /// Whether the running walk is on this behaviour's behalf.
     [[nodiscard]] bool IsWalking() const { return _isWalking; }
 
@@ -39,14 +43,10 @@ protected:
     Ref<SceneNode> _playerNode;
 
 private:
-    void OnPicked(const Value& picked);
-    void DetachRivals() const;
     void OnStop();
 
     Ref<PlayerRemote> _playerRemote;
     Ref<RotationBeh> _playerRotationBeh;
-    Value _lastPicked;
-    Value _walkPicked; ///< What the tap that began the walk had picked.
     bool _isWalking = false;
 };
 

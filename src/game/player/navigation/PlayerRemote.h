@@ -55,7 +55,7 @@ public:
 
 private:
     void StopIfWalking();
-    void Move();
+    void Move(float dt);
     void UpdatePath();
     Vec3 LocateGoal();
 

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "game/core/messages/PointerMessages.h"
 
 #include <map>
@@ -17,7 +18,7 @@ class PointerHandler;
 /// Finds what lies under a screen point.
 class ObjectPicker : public Object {
 public:
-    explicit ObjectPicker(Camera& camera);
+    explicit ObjectPicker(Ref<Camera> camera);
 
     /// Null when nothing on those layers is hit, or when a collider of the interface is in the way.
     [[nodiscard]] SceneNode* PickObject(Vec2 screenPosition, LayerMask mask, float rayLength) const;

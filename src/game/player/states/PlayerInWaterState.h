@@ -22,7 +22,7 @@ private:
     void Construct(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
-    void Tick();
+    void Tick(float dt);
 
     std::shared_ptr<UpdateProcessHelper> _update;
 };

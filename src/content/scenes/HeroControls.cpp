@@ -1,0 +1,92 @@
+#include "content/scenes/HeroControls.h"
+
+#include "content/scenes/GameplayScene.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameModeChangeListenerBeh.h"
+#include "game/core/toolkit/states/State.h"
+#include "game/core/toolkit/states/StateMachine.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/data/models/raft/RaftEnums.h"
+#include "game/player/PlayerSpawnerBeh.h"
+#include "game/player/camera/CameraFollow.h"
+#include "game/player/camera/MainCameraManager.h"
+#include "game/player/input/InputManager.h"
+#include "game/player/input/InputProviders.h"
+#include "game/player/input/PressButtonHandler.h"
+#include "game/player/picking/ObjectPicker.h"
+#include "game/player/picking/PointerHandlers.h"
+
+namespace tide {
+
+namespace {
+
+constexpr const char* PICK_LOOT = "PickLoot";
+constexpr const char* PICK_CONSTRUCTION = "PickConstruction";
+constexpr std::array SHORTCUT_KEYS{Key::I, Key::C, Key::O, Key::H};
+
+std::string NameOfShortcut(Key key) {
+    return "Shortcut" + std::to_string(static_cast<int>(key));
+}
+
+void AddInput(SceneNode& node) {
+    node.AddComponent<JoyInputProvider>();
+    auto& keyboard = node.AddComponent<KeyboardInputProvider>();
+    for (const Key key : SHORTCUT_KEYS) {
+        keyboard.keyHandlers.push_back({key, Assets::Get<DefaultHandler>(NameOfShortcut(key))});
+    }
+    node.AddComponent<input::InputManager>();
+}
+
+/// Taps send the hero about only in the main game mode; while building they mean other things.
+void AddPickers(SceneNode& node) {
+    auto& playing = node.AddChild("Playing").SetActive(false).AddComponent<State>();
+    auto& building = node.AddChild("Building").SetActive(false).AddComponent<State>();
+    for (const char* handler : {PICK_LOOT, PICK_CONSTRUCTION}) {
+        playing.GetNode().AddComponent<MouseObjectPicker>().pointerUpHandler =
+            Assets::Get<PointerHandler>(handler);
+    }
+
+    auto& machine = node.AddComponent<StateMachineBeh>();
+    machine.startingState = playing;
+    auto& modes = node.AddComponent<GameModeChangeListenerBeh>();
+    modes.fsm = machine;
+    modes.states = {
+        {GameMode::MainGamePlay, playing},
+        {GameMode::ConstructionsStore | GameMode::ConstructionsDrag | GameMode::ConstructionsWorldMove,
+         building}};
+}
+
+} // namespace
+
+void AddHeroAndControls(const GameplayScene& gameplay) {
+    SceneNode& camera = gameplay.camera.GetNode();
+    camera.AddComponent<MainCameraManager>();
+
+    auto& spawner = gameplay.managers.AddComponent<PlayerSpawnerBeh>();
+    spawner.dynamicFolder = gameplay.dynamicFolder;
+    spawner.cameraFollowBeh = camera.AddComponent<CameraFollowBeh>();
+
+    AddInput(gameplay.managers.AddChild("Input"));
+    AddPickers(gameplay.managers.AddChild("Pickers"));
+}
+
+void SetShortcut(SceneNode& button, Key key) {
+    if (auto* handler = Assets::Get<PressButtonHandler>(NameOfShortcut(key))) {
+        handler->button = button;
+    }
+}
+
+void RegisterHeroControls() {
+    for (const Key key : SHORTCUT_KEYS) {
+        Assets::Author<PressButtonHandler>(NameOfShortcut(key));
+    }
+    Assets::Author<FloatingLootPointerHandler>(
+        PICK_LOOT, [](PointerHandler& handler) { handler.layer = MaskOfLayer(LayerMaskStruct::Debris); });
+    Assets::Author<ConstructionPickerHandler>(PICK_CONSTRUCTION, [](ConstructionPickerHandler& handler) {
+        handler.layer = MaskOfLayer(LayerMaskStruct::Construction);
+        handler.constructionTypes = {ConstructionType::Default, ConstructionType::WorkStation,
+                                     ConstructionType::Storage, ConstructionType::Net};
+    });
+}
+
+} // namespace tide

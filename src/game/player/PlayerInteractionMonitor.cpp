@@ -1,0 +1,228 @@
+#include "game/player/PlayerInteractionMonitor.h"
+
+#include "engine/inject/Container.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/GameLog.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/core/events/CollisionEvents.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/core/messages/PlayerActionMessages.h"
+#include "game/core/processes/UpdateProcessHelper.h"
+#include "game/core/toolkit/events/ListenerAsset.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/data/models/items/ItemEnums.h"
+#include "game/player/combat/FocusTargetManager.h"
+#include "game/player/detection/IntersectionManagers.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+#include "game/world/travel/IslandsController.h"
+
+namespace tide {
+
+namespace {
+
+constexpr float FISHING_SPOT_DISTANCE = 1.5f; ///< Ahead of the hero.
+
+} // namespace
+
+void PlayerInteractionMonitor::Interact(ItemType tool) {
+    FinishInteract();
+    _actions = {.interaction = true,
+                .hooking = tool == ItemType::Hook,
+                .chopping = tool == ItemType::FellingAxe,
+                .mining = tool == ItemType::PickAxe,
+                .digging = tool == ItemType::Shovel,
+                .machetting = tool == ItemType::Machete,
+                .hummering = tool == ItemType::Hammer};
+    IngteractionStatusChanged.Invoke();
+}
+
+void PlayerInteractionMonitor::FinishInteract() {
+    _actions = {};
+    IngteractionStatusChanged.Invoke();
+}
+
+Vec3 PlayerInteractionMonitor::GetPlayerPosition() const {
+    return _playerTrm->TransformPoint(_playerCharacterController->GetCenter());
+}
+
+bool PlayerInteractionMonitor::IsInWater(Vec3 position) const {
+    if (IsOnIsland()) {
+        return _playerTrm && _playerTrm->GetPosition().y < PLAYER_SWIM_DEPTH;
+    }
+    const BoardCell* cell =
+        _gameRaft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(position), true);
+    return !cell || !cell->HasBase();
+}
+
+bool PlayerInteractionMonitor::IsOnIsland() const {
+    return _islandController->IsOnIsland();
+}
+
+bool PlayerInteractionMonitor::HasAggro() const {
+    return FocusTargetManager::AnyEnemyAttackingMe();
+}
+
+bool PlayerInteractionMonitor::IsPlayerMoving() const {
+    return !_isDead && _playerCharacterController &&
+           SqrLength(_playerCharacterController->GetVelocity()) > MOVE_TOLERANCE;
+}
+
+bool PlayerInteractionMonitor::IsPlayerOnRaftEdgeCell() const {
+    if (_isDead || !_playerCharacterController || IsOnIsland() || IsInWater(GetPlayerPosition())) {
+        return false;
+    }
+    return !_gameRaft->GetBoard().HasAllBaseAroundCell(
+        ConstructionModelExtension::WorldToBoard(GetPlayerPosition()), true);
+}
+
+bool PlayerInteractionMonitor::CanFishing() const {
+    return IsAtSeaWithFreeHook() && _isInFishingPos && !_lootNear && !_isInWater;
+}
+
+bool PlayerInteractionMonitor::CanAttack() const {
+    return !_isDead && _canAttack && !_actions.hooking && !_isFishingInProgress;
+}
+
+bool PlayerInteractionMonitor::CanTakeLoot() const {
+    return IsAtSeaWithFreeHook() && _lootNear && !IsFishingInProgress();
+}
+
+bool PlayerInteractionMonitor::CanHook() const {
+    return CanNavigateToHookPos() && _lootInFOV && IsPlayerOnRaftEdgeCell();
+}
+
+bool PlayerInteractionMonitor::CanNavigateToHookPos() const {
+    return IsAtSeaWithFreeHook() && !_isFishingInProgress && !_isInWater;
+}
+
+bool PlayerInteractionMonitor::IsAtSeaWithFreeHook() const {
+    return !_isDead && !IsOnIsland() && !_actions.hooking;
+}
+
+void PlayerInteractionMonitor::Construct(Container& container) {
+    _update = container.ResolveShared<UpdateProcessHelper>();
+    _gameRaft = container.Resolve<GameRaft>();
+    _islandController = container.Resolve<IslandsController>();
+}
+
+void PlayerInteractionMonitor::OnCreate() {
+    using Monitor = PlayerInteractionMonitor;
+    MessageHub::Subscribe<PlayerHadDied>({this, &Monitor::OnPlayerHadDied});
+    MessageHub::Subscribe<HookingStarted>({this, &Monitor::OnHookingStarted});
+    MessageHub::Subscribe<FishingStarted>({this, &Monitor::OnFishingStarted});
+    lootNearListener->Subscribe({this, &Monitor::OnLootNear});
+    Scenes::OnUnloaded().Add({this, &Monitor::OnSceneUnloaded});
+    GlobalEvents::Hero().PlayerWasSpawned.Add({this, &Monitor::OnPlayerWasSpawned});
+    GlobalEvents::Collisions().IntersectionDetected.Add({this, &Monitor::OnIntersectionDetected});
+    GlobalEvents::General().GameModeChanged.Add({this, &Monitor::OnGameModeChanged});
+    WatchEnemies();
+}
+
+void PlayerInteractionMonitor::WatchEnemies() {
+    BattleEvents& battle = GlobalEvents::Battle();
+    battle.EnemyFocusChanged.Add(
+        {this, [this](Ref<EnemyLogic> enemy) { _canAttack = static_cast<bool>(enemy); }});
+    battle.SharkStartedAttackingTheRaft.Add({this, [this] { _isSharkAttackingRaft = true; }});
+    battle.SharkStoppedAttackingTheRaft.Add({this, [this] { _isSharkAttackingRaft = false; }});
+}
+
+void PlayerInteractionMonitor::Tick() {
+    if (!_playerTrm) {
+        return;
+    }
+    if (const bool isInWater = IsInWater(GetPlayerPosition()); isInWater != _isInWater) {
+        _isInWater = isInWater;
+        FinishInteract();
+    }
+    UpdateFishingPosition();
+}
+
+void PlayerInteractionMonitor::UpdateFishingPosition() {
+    _isInFishingPos = IsInFishingPosition();
+    _isFishingInProgress = _isFishingInProgress && _isInFishingPos;
+}
+
+bool PlayerInteractionMonitor::IsInFishingPosition() const {
+    return _playerTrm && IsInWater(GetPlayerPosition() + _playerTrm->GetForward() * FISHING_SPOT_DISTANCE);
+}
+
+void PlayerInteractionMonitor::OnPlayerWasSpawned(SceneNode& player) {
+    _isDead = false;
+    _playerTrm = player;
+    _playerCharacterController = player.GetComponent<CharacterController>();
+    _lootInViewDetector =
+        player.GetComponentInChildren<FloatingLootBigSphereCollisionManager>(Search::IncludeInactive);
+    if (_lootInViewDetector) {
+        _lootInViewDetector->CollisionsUpdated.AddUnique(
+            {this, &PlayerInteractionMonitor::OnLootInViewUpdated});
+    }
+    _update->Start({this, &PlayerInteractionMonitor::Tick}, ProcessFlag::Independent);
+    // At once, so that a hero who drowned does not start his new life swimming on deck.
+    Tick();
+}
+
+void PlayerInteractionMonitor::OnPlayerHadDied() {
+    _isDead = true;
+    _update->Stop();
+}
+
+void PlayerInteractionMonitor::OnHookingStarted(const HookingStarted& message) {
+    _actions.hooking = _actions.interaction = static_cast<bool>(message.content);
+    IngteractionStatusChanged.Invoke();
+}
+
+void PlayerInteractionMonitor::OnFishingStarted(const FishingStarted& message) {
+    _isFishingInProgress = _actions.interaction = static_cast<bool>(message.content);
+    UpdateFishingPosition();
+    IngteractionStatusChanged.Invoke();
+}
+
+void PlayerInteractionMonitor::OnLootNear(const Value& sender, const Value& content) {
+    if (!content.Is<CollisionEventArgs>()) {
+        return;
+    }
+    if (const auto* detector = sender.As<IntersectionManagerBase>()) {
+        _lootNear = detector->HaveCollisions();
+    } else {
+        GameLog::Warning(this, "Unhandled loot collision");
+    }
+}
+
+void PlayerInteractionMonitor::OnLootInViewUpdated() {
+    _lootInFOV = _lootInViewDetector && _lootInViewDetector->HaveCollisions();
+}
+
+void PlayerInteractionMonitor::OnIntersectionDetected(const std::shared_ptr<CollisionEventArgs>& contact) {
+    const auto isOn = [](const Ref<SceneNode>& node, int layer) { return node && node->GetLayer() == layer; };
+    if (!contact || !isOn(contact->detector, LayerMaskStruct::Player)) {
+        return;
+    }
+    // An object that was destroyed while the hero faced it leaves with an empty reference.
+    const bool hasVanished = !contact->other && !contact->other.GetHandle().IsNull();
+    if (hasVanished || isOn(contact->other, LayerMaskStruct::Info)) {
+        _isInteractionObjectNear = contact->onEnter;
+    }
+}
+
+void PlayerInteractionMonitor::OnGameModeChanged(GameMode mode) {
+    if (mode != GameMode::MainGamePlay) {
+        FinishInteract();
+    }
+}
+
+void PlayerInteractionMonitor::OnSceneUnloaded() {
+    _update->Stop();
+    _playerTrm = nullptr;
+    _playerCharacterController = nullptr;
+    _lootInViewDetector = nullptr;
+    _actions = {};
+    _canAttack = _lootNear = _lootInFOV = _isFishingInProgress = _isInteractionObjectNear = false;
+    _isSharkAttackingRaft = false;
+}
+
+} // namespace tide

@@ -1,0 +1,88 @@
+#include "game/player/PlayerSpawnerBeh.h"
+
+#include "engine/inject/Container.h"
+#include "game/core/InjectTag.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/core/scene/ObjectsPool.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/player/camera/CameraFollow.h"
+#include "game/raft/GameRaft.h"
+#include "game/world/travel/IslandsController.h"
+
+namespace tide {
+
+namespace {
+
+constexpr float SPAWN_DELAY_SECONDS = 0.5f;
+constexpr float HEIGHT_OVER_DECK = 0.2f;
+constexpr float HEIGHT_OVER_CONSTRUCTIONS = 2;
+
+} // namespace
+
+void PlayerSpawnerBeh::Construct(Container& container) {
+    _factory = container.Resolve<TemplateSpawner::Factory>(InjectTag::PlayerFactory);
+    _delay = container.Resolve<Delay::Factory>();
+    _gameProfile = &container.Resolve<GameProfile>();
+    _gameRaft = container.Resolve<GameRaft>();
+    _islandsController = container.Resolve<IslandsController>();
+}
+
+void PlayerSpawnerBeh::OnEnable() {
+    const auto isJustNow = [](const PlayerHadDied& death) { return death.content.diedJustNow; };
+    _token = MessageHub::Subscribe<PlayerHadDied>({this, &PlayerSpawnerBeh::WaitUntilDeadForGood}, isJustNow);
+    GlobalEvents::Hero().PlayerResurrected.Add({this, &PlayerSpawnerBeh::OnPlayerResurrected});
+}
+
+void PlayerSpawnerBeh::OnStart() {
+    _delay->Create(SPAWN_DELAY_SECONDS, {this, &PlayerSpawnerBeh::SpawnPlayer}, ProcessFlag::Independent);
+}
+
+void PlayerSpawnerBeh::OnDisable() {
+    _token.Dispose();
+    GlobalEvents::Hero().PlayerResurrected.Remove({this, &PlayerSpawnerBeh::OnPlayerResurrected});
+}
+
+void PlayerSpawnerBeh::SpawnPlayer() {
+    _player = _factory->Create(GetRespawnPosition(), {}).GetNode();
+    _player->SetParent(dynamicFolder.Get());
+    cameraFollowBeh->SetTarget(_player.Get());
+
+    if (_gameProfile->GetHeroStatByType(HeroStatType::Health) <= 0) {
+        WaitUntilDeadForGood();
+    } else {
+        GlobalEvents::Hero().PlayerWasSpawned.Invoke(*_player);
+    }
+}
+
+void PlayerSpawnerBeh::WaitUntilDeadForGood() {
+    _delay->Create(deadPlayerDuration, {this, &PlayerSpawnerBeh::AnnounceDeadForGood},
+                   ProcessFlag::Independent);
+}
+
+void PlayerSpawnerBeh::AnnounceDeadForGood() {
+    MessageHub::Publish<PlayerHadDied>(this);
+    GlobalEvents::Hero().PlayerDied.Invoke(false);
+}
+
+void PlayerSpawnerBeh::OnPlayerResurrected() {
+    if (!_player) {
+        return;
+    }
+    _player->SetPosition(GetRespawnPosition()).SetRotation({});
+    GlobalEvents::Hero().PlayerWasSpawned.Invoke(*_player);
+}
+
+Vec3 PlayerSpawnerBeh::GetRespawnPosition() const {
+    if (spawnPoint) {
+        return spawnPoint->GetPosition();
+    }
+    if (const std::optional<Vec3> cell = _gameRaft->GetClosestEmptyCellOnRaft({}, false)) {
+        return {cell->x, HEIGHT_OVER_DECK, cell->z};
+    }
+    const std::optional<Vec3> cell = _gameRaft->GetClosestAnyCellOnRaft({});
+    return cell ? Vec3{cell->x, HEIGHT_OVER_CONSTRUCTIONS, cell->z} : Vec3{};
+}
+
+} // namespace tide

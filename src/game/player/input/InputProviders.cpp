@@ -1,0 +1,36 @@
+#include "game/player/input/InputProviders.h"
+
+#include "engine/canvas/controls/Joystick.h"
+#include "engine/inject/Container.h"
+#include "game/player/picking/Handlers.h"
+
+#include <algorithm>
+
+namespace tide {
+
+Vec2 JoyInputProvider::GetInput() const {
+    return _joystick->GetDirection();
+}
+
+void JoyInputProvider::Construct(Container& container) {
+    _joystick = container.Resolve<Joystick>();
+}
+
+void KeyboardInputProvider::OnCreate() {
+    _controls.movement.Enable();
+    _controls.keyPress.onPhase.Add({this, &KeyboardInputProvider::OnKeyPress});
+    _controls.keyPress.Enable();
+}
+
+void KeyboardInputProvider::OnKeyPress(ActionPhase phase) {
+    const std::optional<Key> key = _controls.keyPress.GetActiveKey();
+    if (phase != ActionPhase::Performed || !key || !IsActiveAndEnabled()) {
+        return;
+    }
+    const auto binding = std::ranges::find(keyHandlers, *key, &KeyPressActionBinding::key);
+    if (binding != keyHandlers.end() && binding->handler) {
+        binding->handler->Handle({});
+    }
+}
+
+} // namespace tide

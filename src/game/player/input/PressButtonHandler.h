@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/player/picking/Handlers.h"
+
+namespace tide {
+
+/// Makes a shortcut key tap a button of the interface. So the key works exactly when a finger would: not
+/// while the button is hidden, nor under a window or the tutorial's shade.
+class PressButtonHandler final : public DefaultHandler {
+public:
+    Ref<SceneNode> button;
+
+    void Handle(const Value& argument) override;
+};
+
+} // namespace tide

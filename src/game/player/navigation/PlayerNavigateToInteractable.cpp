@@ -1,0 +1,93 @@
+#include "game/player/navigation/PlayerNavigateToInteractable.h"
+
+#include "engine/physics/Collider.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/core/events/CollisionEvents.h"
+#include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/interaction/InteractionListeners.h"
+#include "game/player/interaction/PlayerInteractionDetector.h"
+#include "game/raft/GameConstruction.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+
+namespace tide {
+
+namespace {
+
+constexpr float USE_DELAY_SECONDS = 0.2f;
+
+} // namespace
+
+void PlayerNavigateToInteractable::OnCreate() {
+    PlayerNavigateTo::OnCreate();
+    _playerInteractionDetector =
+        _playerNode->GetComponentInChildren<PlayerInteractionDetector>(Search::IncludeInactive);
+    GlobalEvents::Battle().RaftWasDestroyed.Add({this, &PlayerNavigateToInteractable::OnRaftWasDestroyed});
+    GlobalEvents::Collisions().IntersectionDetected.Add(
+        {this, &PlayerNavigateToInteractable::OnIntersectionDetected});
+}
+
+void PlayerNavigateToInteractable::OnSceneNodeWasPicked(const Value& picked) {
+    auto* object = picked.As<IInteractableObject>();
+    if (!object || IsFloatingLoot(picked) || !_monitor->CanInteract()) {
+        return;
+    }
+    if (!IsFacing(*object)) {
+        WalkToward(*object);
+        return;
+    }
+    EndOtherWalk();
+    _interactable = object;
+    OnInteraction();
+}
+
+void PlayerNavigateToInteractable::OnInteraction() {
+    if (!_interactable) {
+        return;
+    }
+    RotateToTarget(_interactable->GetSceneNode().GetPosition(), true);
+    const auto use = [object = _interactable] {
+        if (object) {
+            object->Interact();
+        }
+    };
+    _delayFactory->Create(USE_DELAY_SECONDS, {this, use}, ProcessFlag::Independent);
+}
+
+bool PlayerNavigateToInteractable::IsTargetReachedPredicate() const {
+    return _isTargetReached || (_interactable && IsFacing(*_interactable));
+}
+
+void PlayerNavigateToInteractable::WalkToward(IInteractableObject& object) {
+    const auto* listener =
+        object.GetSceneNode().GetComponentInChildren<InteractionListener>(Search::IncludeInactive);
+    SceneNode& goal = listener ? listener->GetNode() : object.GetSceneNode();
+    if (MoveTo(goal, _playerNode->GetPosition())) {
+        _interactable = object;
+        _isTargetReached = false;
+        RotateToTarget(goal.GetPosition(), false);
+    }
+}
+
+void PlayerNavigateToInteractable::OnIntersectionDetected(
+    const std::shared_ptr<CollisionEventArgs>& contact) {
+    if (IsWalking() && contact && contact->other && _interactable &&
+        _interactable == contact->other->GetComponentInParent<IInteractableObject>()) {
+        _isTargetReached = contact->onEnter;
+    }
+}
+
+void PlayerNavigateToInteractable::OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed) {
+    const auto* target = dynamic_cast<const GameConstructionBeh*>(_interactable.Get());
+    if (IsWalking() && destroyed && target &&
+        target->GetGameConstruction()->GetPosition() == destroyed->GetPosition()) {
+        Stop();
+    }
+}
+
+bool PlayerNavigateToInteractable::IsFacing(const IInteractableObject& object) const {
+    const auto* listener = object.GetSceneNode().GetComponentInChildren<InteractionListener>();
+    const std::optional<RaycastHit> hit = _playerInteractionDetector->GetHit();
+    return listener && hit && hit->collider == listener->GetComponent<Collider>();
+}
+
+} // namespace tide

@@ -1,0 +1,123 @@
+#include "game/player/navigation/PlayerRemote.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/player/input/TouchListener.h"
+#include "game/world/NavMeshHelper.h"
+#include "game/world/travel/IslandsController.h"
+
+namespace tide {
+
+namespace {
+
+constexpr int GOAL_SHIFTS = 10;
+constexpr float GOAL_SHIFT_STEP = 0.2f;
+constexpr float SAMPLE_DISTANCE = 2;
+
+/// A path to the goal, or to a point near it. One without corners leads straight there.
+NavMeshPath FindPath(Vec3 start, Vec3 goal, Vec3 attractionPoint) {
+    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+    const Vec3 step = Normalized(attractionPoint - goal) * GOAL_SHIFT_STEP;
+    for (int shift = 0; shift < GOAL_SHIFTS; ++shift) {
+        if (NavMeshPath path = NavMesh::CalculatePath(start, goal + step * static_cast<float>(shift), filter);
+            path.IsFound()) {
+            return path;
+        }
+    }
+    const std::optional<Vec3> nearest = NavMesh::SamplePosition(goal, SAMPLE_DISTANCE, filter);
+    return nearest ? NavMesh::CalculatePath(start, *nearest, filter) : NavMeshPath{};
+}
+
+} // namespace
+
+PlayerRemote::Goal::Goal(SceneNode& target) : node(target), position(target.GetPosition()) {}
+
+PlayerRemote::PlayerRemote(Container& container, UpdateProcessHelper::Factory& updaterFactory,
+                           TouchListener& touchListener, IslandsController& islandsController)
+    : _axes(container), _touchListener(touchListener), _islandsController(islandsController),
+      _movementUpdater(updaterFactory.Create()), _pathUpdater(updaterFactory.Create()) {}
+
+void PlayerRemote::Initialize() {
+    GlobalEvents::Hero().PlayerDied.Add({this, &PlayerRemote::Stop});
+    _touchListener.FingerMove.Add({this, &PlayerRemote::StopIfWalking});
+    Scenes::OnUnloaded().Add({this, &PlayerRemote::StopIfWalking});
+}
+
+void PlayerRemote::MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attractionPoint,
+                          Predicate<> isTargetReached, bool updatePath) {
+    if (_isLocked) {
+        return;
+    }
+    _walker = objectToMove;
+    _goal = goal;
+    _attractionPoint = attractionPoint;
+    _isTargetReached = std::move(isTargetReached);
+    _distanceForPoint =
+        _islandsController.IsOnIsland() ? DISTANCE_WHILE_WALKING_ON_ISLAND : DISTANCE_WHILE_WALKING_ON_RAFT;
+    _isWalking = true;
+
+    UpdatePath();
+    _movementUpdater->Start({this, &PlayerRemote::Move}, ProcessFlag::Player);
+    _pathUpdater->Stop();
+    if (updatePath) {
+        _pathUpdater->Start({this, &PlayerRemote::UpdatePath}, ProcessFlag::Player, {}, PATH_UPDATE_PERIOD);
+    }
+}
+
+void PlayerRemote::Stop() {
+    _isWalking = false;
+    _movementUpdater->Stop();
+    _pathUpdater->Stop();
+    _axes.Set({});
+    Stopped.Invoke();
+}
+
+bool PlayerRemote::IsDestinationReached(float distance) const {
+    return _path.IsOnLastCorner() && distance < _distanceForPoint;
+}
+
+void PlayerRemote::StopIfWalking() {
+    if (_isWalking) {
+        Stop();
+    }
+}
+
+void PlayerRemote::Move(float dt) {
+    if (!_walker) {
+        Stop();
+        return;
+    }
+    const Vec3 position = _walker->GetPosition();
+    const Vec3 offset = _path.GetOffset(position, LocateGoal());
+    // In a long frame one stride is wider than a corner, and the hero would dither about it for ever.
+    const auto* controller = _walker->GetComponent<CharacterController>();
+    const float halfStride = controller ? Length(Flattened(controller->GetVelocity())) * dt / 2 : 0;
+    const float distance = Length(offset) - halfStride;
+
+    if (_isTargetReached() || IsDestinationReached(distance)) {
+        TargetReached.Invoke();
+        Stop();
+        return;
+    }
+    if (distance < _distanceForPoint) {
+        _path.Advance();
+    }
+    _axes.Set(_path.ToInput(offset));
+}
+
+void PlayerRemote::UpdatePath() {
+    if (const Camera* camera = Camera::GetMain(); camera && _walker) {
+        _path.Follow(FindPath(_walker->GetPosition(), LocateGoal(), _attractionPoint), camera->GetNode());
+    }
+}
+
+Vec3 PlayerRemote::LocateGoal() {
+    if (_goal.node) {
+        _goal.position = _goal.node->GetPosition();
+    }
+    return _goal.position;
+}
+
+} // namespace tide

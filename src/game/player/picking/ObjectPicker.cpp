@@ -1,0 +1,67 @@
+#include "game/player/picking/ObjectPicker.h"
+
+#include "engine/inject/Container.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/player/picking/Handlers.h"
+
+namespace tide {
+
+ObjectPicker::ObjectPicker(Ref<Camera> camera) : _camera(camera) {}
+
+SceneNode* ObjectPicker::PickObject(Vec2 screenPosition, LayerMask mask, float rayLength) const {
+    const Ray ray = _camera->ScreenPointToRay(screenPosition);
+    if (Physics::Raycast(ray, rayLength, GetUiLayer())) {
+        return nullptr;
+    }
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray, rayLength, mask);
+    return hit ? &hit->collider->GetNode() : nullptr;
+}
+
+std::optional<Vec3> ObjectPicker::GetProjectionHitPoint(Vec2 screenPosition, float rayLength) const {
+    const Ray ray = _camera->ScreenPointToRay(screenPosition);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(ray, rayLength, MaskOfLayer(LayerMaskStruct::Board));
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+LayerMask ObjectPicker::GetUiLayer() {
+    return MaskOfLayer(LayerMaskStruct::UI);
+}
+
+void MouseObjectPicker::Construct(Container& container) {
+    _objectPicker = container.Resolve<ObjectPicker>();
+}
+
+void MouseObjectPicker::OnEnable() {
+    _tokens.push_back(MessageHub::Subscribe<PointerDown>({this, &MouseObjectPicker::OnPointerDown}));
+    _tokens.push_back(MessageHub::Subscribe<PointerUp>({this, &MouseObjectPicker::OnPointerUp}));
+}
+
+void MouseObjectPicker::OnDisable() {
+    MessageHub::Unsubscribe(_tokens);
+}
+
+void MouseObjectPicker::OnPointerDown(const PointerDown& message) {
+    SceneNode* picked =
+        Pick(pointerDownHandler ? pointerDownHandler : pointerUpHandler, message.content.position);
+    _downResult[message.content.index] = picked;
+    if (picked && pointerDownHandler) {
+        pointerDownHandler->Handle(*picked);
+    }
+}
+
+void MouseObjectPicker::OnPointerUp(const PointerUp& message) {
+    const Ref<SceneNode> pressed = std::exchange(_downResult[message.content.index], nullptr);
+    if (pressed && pressed == Pick(pointerUpHandler, message.content.position)) {
+        pointerUpHandler->Handle(*pressed);
+    }
+}
+
+SceneNode* MouseObjectPicker::Pick(const Ref<PointerHandler>& handler, Vec2 screenPosition) const {
+    return handler ? _objectPicker->PickObject(screenPosition, handler->layer, MAX_RAY_LENGTH) : nullptr;
+}
+
+} // namespace tide

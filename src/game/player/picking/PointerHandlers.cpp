@@ -1,0 +1,64 @@
+#include "game/player/picking/PointerHandlers.h"
+
+#include "engine/base/Disposable.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/messages/ItemMessages.h"
+#include "game/data/models/world/ItemsLoot.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/data/rules/world/LootExtensions.h"
+#include "game/player/detection/ItemData.h"
+
+namespace tide {
+
+void DefaultPointerPickerHandler::Handle(SceneNode& picked) {
+    GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
+}
+
+void FloatingLootPointerHandler::Handle(SceneNode& picked) {
+    IItemData* loot = picked.GetComponent<IItemData>();
+    if (loot && loot->GetItemData() && loot->GetOwner() && loot->IsActive()) {
+        GlobalEvents::General().SceneNodeWasPicked.Invoke(loot);
+    }
+}
+
+void FloatingLootTakeByHandHandler::Handle(SceneNode& picked) {
+    // Loot that waits in its pool still holds its last item, which has been paid out already.
+    const IItemData* loot = picked.GetComponent<IItemData>();
+    if (!loot || !picked.IsActiveInHierarchy()) {
+        return;
+    }
+    const std::shared_ptr<records::ItemInSlot> stack = loot->GetItemData();
+    if (SceneNode* owner = loot->GetOwner()) {
+        RemoveLootObject(*owner);
+    }
+    if (!stack) {
+        return;
+    }
+    if (ItemInSlotExtension::AnyItem(*stack) && ItemModelExtension::HasBarrelAction(stack->GetItem())) {
+        AutoOpenBarrel(*stack->GetItem(), stack->GetCount());
+    } else {
+        MessageHub::Publish<FloatingLootGrabbed>(this, stack);
+    }
+    GlobalEvents::General().LootWasGrabbedByHand.Invoke(stack);
+}
+
+void FloatingLootTakeByHandHandler::RemoveLootObject(SceneNode& owner) {
+    owner.SetTag("Untagged");
+    if (auto* disposable = owner.GetComponent<IDisposable>()) {
+        disposable->Dispose();
+    } else {
+        owner.Destroy();
+    }
+}
+
+void FloatingLootTakeByHandHandler::AutoOpenBarrel(const models::ItemModel& barrel, int count) {
+    const models::ItemsLoot* table =
+        ItemModelExtension::GetActionOfType<models::ItemActionBarrel>(&barrel)->loot.Get();
+    for (int opened = 0; table && opened < count; ++opened) {
+        for (const auto& stack : ItemsLootExtension::GenerateLoot(*table)) {
+            MessageHub::Publish<FloatingLootGrabbed>(this, stack);
+        }
+    }
+}
+
+} // namespace tide
