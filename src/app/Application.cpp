@@ -38,7 +38,7 @@ Application::Application(const ApplicationOptions& options) : _engine(MakeEngine
     _renderer.emplace();
     _audio.emplace();
     Links::OnOpen().Add({this, [](const std::string& address) { Window::OpenInBrowser(address); }});
-    BackendStorage::OnLoadFailed().Add({this, &Application::OnLoadFailed});
+    BackendStorage::OnLoadFailed().Add({this, [this] { _hasLoadFailed = true; }});
     RegisterContent();
     Scenes::Load("Start");
 }
@@ -50,12 +50,7 @@ int Application::Run() {
         Engine::IsPaused() ? RestInBackground() : PlayFrame();
     }
     _engine.Quit();
-    if (!_fatalError) {
-        return EXIT_SUCCESS;
-    }
-    QuitSignals::Release();
-    _window->ShowError(*_fatalError);
-    return EXIT_FAILURE;
+    return _hasLoadFailed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void Application::PlayFrame() {
@@ -72,11 +67,6 @@ void Application::RestInBackground() {
     _window->WaitForEvents(BACKGROUND_WAKE_MILLISECONDS);
     Time::Skip(_clock.TakeElapsed());
     Time::SetDeviceTime(FrameClock::ReadCalendar());
-}
-
-void Application::OnLoadFailed(const std::string& message) {
-    _fatalError = message;
-    Engine::RequestQuit();
 }
 
 } // namespace tide

@@ -30,7 +30,6 @@ public:
 private:
     void PlayFrame();
     void RestInBackground();
-    void OnLoadFailed(const std::string& message);
 
     // The window opens last, once nothing else can refuse the start, but its GL context must outlast the run.
     std::optional<Window> _window;
@@ -38,7 +37,7 @@ private:
     std::optional<Renderer> _renderer;
     std::optional<AudioDevice> _audio;
     FrameClock _clock;
-    std::optional<std::string> _fatalError;
+    bool _hasLoadFailed = false; ///< The splash screen tells the player.
 };
 
 } // namespace tide

@@ -26,10 +26,6 @@ void QuitSignals::Catch() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void QuitSignals::Release() {
-    HandleWith(SIG_DFL);
-}
-
 bool QuitSignals::WasRaised() {
     return wasRaised;
 }

@@ -6,8 +6,6 @@ namespace tide {
 class QuitSignals {
 public:
     static void Catch();
-    /// Lets the signals end the process at once again.
-    static void Release();
     [[nodiscard]] static bool WasRaised();
 };
 

@@ -9,7 +9,8 @@ namespace tide {
 /// Opens web pages in the player's browser.
 class Links {
 public:
-    /// Anything but an http or https address is a logged warning and opens nothing.
+    /// Takes an http or https address, or "page:terms" for the game's own assets/pages/terms.html. Anything
+    /// else is a logged warning and opens nothing.
     static void Open(const std::string& address);
 
     /// Raised for every address that passed. The host listens; without one, nothing leaves the process.

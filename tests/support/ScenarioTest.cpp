@@ -1,5 +1,8 @@
 #include "support/ScenarioTest.h"
 
+#include "game/startup/WinSplash.h"
+#include "platform/Preferences.h"
+
 #include <fstream>
 
 namespace tide {
@@ -13,6 +16,9 @@ Driver& ScenarioTest::Launch(DriverOptions options) {
     options.dataFolder = dataFolder.GetPath();
     options.start = [this, start = std::move(options.start)] {
         log.Watch();
+        if (hasConsented) {
+            Preferences::SetInt(WinSplash::CONSENT_KEY, 1);
+        }
         start();
     };
     return driver.emplace(std::move(options));

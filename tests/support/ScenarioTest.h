@@ -9,7 +9,6 @@ namespace tide {
 /// logs fails the test unless it is expected.
 ///
 ///     Driver& game = Launch();
-///     game.TapText("Accept");
 ///     ASSERT_TRUE(game.WaitUntil([&] { return game.GetScene() == "Raft"; }));
 class ScenarioTest : public testing::Test, public Object {
 protected:
@@ -25,6 +24,8 @@ protected:
     /// Call it after the error should have been logged.
     void ExpectError(std::string_view text) { log.ExpectError(text); }
 
+    /// Clear it before a launch to meet the consent panel, as a new player does.
+    bool hasConsented = true;
     TemporaryFolder dataFolder;
     LogWatcher log;
     std::optional<Driver> driver;

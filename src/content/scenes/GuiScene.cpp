@@ -1,8 +1,10 @@
 #include "content/scenes/MainScenes.h"
 
+#include "content/screens/Advertisement.h"
 #include "content/screens/Gui.h"
 #include "content/screens/TouchControls.h"
 #include "content/screens/popups/DefaultPopup.h"
+#include "content/screens/popups/Settings.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -82,12 +84,13 @@ Gui AddLayers(GUIManager& manager, GuiInstaller& installer) {
 }
 
 /// Pieces that share a row or a column stand in the order of these calls.
-void AddHudPieces([[maybe_unused]] const Gui& gui) {
+void AddHudPieces(const Gui& gui) {
     // Left: statuses and quests
 
     // Top
 
     // Menu
+    AddSettingsButton(gui);
 
     // Bottom
 
@@ -106,6 +109,8 @@ void AddWindows([[maybe_unused]] const Gui& gui) {
 
 void AddPopups(const Gui& gui) {
     AddDefaultPopup(gui);
+    AddSettingsPopup(gui);
+    AddAdCard(gui);
 }
 
 } // namespace

@@ -1,26 +1,85 @@
 #include "content/scenes/MainScenes.h"
 
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasGroup.h"
-#include "engine/canvas/Image.h"
-#include "engine/canvas/Text.h"
+#include "content/screens/Gui.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "game/services/WinGDPR.h"
 #include "game/startup/GameLoader.h"
 #include "game/startup/WinSplash.h"
+#include "game/ui/controls/LinkClickHandler.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Settings.h"
 
 namespace tide {
+
+using namespace kit;
+
+namespace {
+
+/// Covers every screen from 4:3 to 21:9; what matters is in the middle 1920 by 1080.
+constexpr Vec2 PICTURE_SIZE{2560, 1440};
+
+Widget GameName() {
+    const auto carve = [](Text& text) {
+        text.effects = {.outlineWidth = 0.06f,
+                        .outlineColor = palette::TEAL,
+                        .shadowOffset = {0, -0.055f},
+                        .shadowColor = Color::Hex(0x0A353D)};
+    };
+    // clang-format off
+    return Column({.gap = -6}, {
+        Readout(DeviceInfo::GetProductName(), BODY.Sized(210).Colored(Color::Hex(0xFFF4D6))).Edit<Text>(carve),
+        Label("SPLASH_TAGLINE", BODY.Sized(48).Colored(Color::Hex(0xFFF4D6))).Edit<Text>(carve),
+    }).Named("Name");
+    // clang-format on
+}
+
+Widget Consent(WinGDPR& consent) {
+    consent.LINK_TERMS = Settings::GetString("links/terms");
+    consent.LINK_PRIVACY = Settings::GetString("links/privacy");
+    Widget notice = Paragraph({}, BODY.Sized(32).Left(), 820).With<LinkClickHandler>();
+    notice.Edit<Text>([](Text& text) { text.raycastTarget = true; }).Bind(consent.textMessage);
+    // clang-format off
+    return Backed("ui_frame", Column({.gap = 24, .padding = {64, 56, 64, 56}}, {
+        notice,
+        PrimaryButton("CONSENT_ACCEPT").Bind(consent.acceptButton),
+    })).At({-340, -170});
+    // clang-format on
+}
+
+Widget LoadFailure(WinSplash& splash) {
+    // clang-format off
+    return WindowFrame({.title = "SPLASH_SAVE_UNREADABLE", .hasCloseButton = false}, {
+        Icon("popup_warning", 140),
+        Paragraph({}, BODY.Sized(34), 1200).Bind(splash.failureText),
+        PrimaryButton("SPLASH_QUIT").OnClick({&splash, [] { Engine::RequestQuit(); }}),
+    }).Named("LoadFailure").Bind(splash.failurePanel).Hidden();
+    // clang-format on
+}
+
+Widget Splash(WinSplash& splash) {
+    // clang-format off
+    return ScreenCanvas(draw_order::SPLASH, {
+        Art({}, palette::TEAL).Touchable().Fill(),
+        Art("splash_picture").Size(PICTURE_SIZE.x, PICTURE_SIZE.y).At({}),
+        GameName().At({-340, 320}),
+        Bar(Color::Hex(0xF7C548), {900, 40}, 0).Pin(anchor::BOTTOM, {0, 44}).Bind(splash.progressImage),
+        Readout({}, LIGHT.Sized(26))
+            .Named("Version").Pin(anchor::BOTTOM_RIGHT, {32, 20}).Bind(splash.versionText),
+        View<WinGDPR>(Consent).Bind(splash.winGDPR).Hidden(),
+        LoadFailure(splash),
+    }).Fading().Bind(splash.canvasGroup);
+    // clang-format on
+}
+
+} // namespace
 
 void BuildStartScene(Scene& scene) {
     scene.AddRoot("GameLoader").AddComponent<GameLoader>();
 }
 
 void BuildSplashScene(Scene& scene) {
-    SceneNode& root = scene.AddRoot("Splash");
-    root.AddComponent<Canvas>().sortingOrder = 1000;
-    auto& splash = root.AddComponent<WinSplash>();
-    splash.canvasGroup = root.AddComponent<CanvasGroup>();
-    splash.progressImage = root.AddChild("Progress").AddComponent<Image>();
-    splash.versionText = root.AddChild("Version").AddComponent<Text>();
+    View<WinSplash>(Splash).BuildOn(scene.AddRoot("Splash"));
 }
 
 } // namespace tide

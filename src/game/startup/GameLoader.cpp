@@ -15,6 +15,7 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/fx/EffectsManager.h"
 #include "game/fx/audio/SoundsManager.h"
+#include "game/services/CrashReporterInitializer.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/GUIManager.h"
 #include "platform/Localization.h"
@@ -67,6 +68,7 @@ RunLocal<FirstScene> firstScene;
 } // namespace
 
 void GameLoader::OnCreate() {
+    CrashReporterInitializer::InitCrashReporter();
     _tokens.push_back(MessageHub::Subscribe<GameProfileLoaded>({this, &GameLoader::OnGameProfileLoaded}));
     _tokens.push_back(MessageHub::Subscribe<GameAssetsLoaded>({this, &GameLoader::OnGameAssetsLoaded}));
     InitLocalizations();

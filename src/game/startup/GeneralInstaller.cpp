@@ -27,6 +27,7 @@
 #include "game/raft/rendering/ConstructionRendererHelper.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/raft/special/SteamEngineHelper.h"
+#include "game/services/VersionChecker.h"
 #include "game/services/mail/MailBoxController.h"
 #include "game/ui/controls/LongTapHandler.h"
 #include "game/world/LocationsController.h"
@@ -76,6 +77,7 @@ void GeneralInstaller::BindConfiguration(Container& container) const {
 }
 
 void GeneralInstaller::BindWatchers(Container& container) {
+    container.Bind<VersionChecker>();
     container.Bind<StatusController>();
     container.Bind<StatusChanger>().NonLazy();
     container.Bind<LongTapHandler>().Transient();

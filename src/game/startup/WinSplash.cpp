@@ -10,8 +10,11 @@
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/LoadingMessages.h"
 #include "game/core/messages/MessageHub.h"
+#include "game/services/WinGDPR.h"
 #include "game/startup/GameLoader.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Preferences.h"
+#include "platform/backend/BackendStorage.h"
 
 namespace tide {
 
@@ -22,10 +25,15 @@ void WinSplash::OnCreate() {
     GlobalEvents::Hero().PlayerWasSpawned.Add({this, &WinSplash::Complete});
     versionText->SetText(
         FormatText("v {0} [{1}]", DeviceInfo::GetVersion(), EnumName(GameLoader::GetEnvironment())));
+    BackendStorage::OnLoadFailed().Add({this, &WinSplash::ShowLoadFailure});
+    _isGDPRAccepted = Preferences::GetInt(CONSENT_KEY) == 1;
+    if (!_isGDPRAccepted) {
+        ShowGDPR();
+    }
 }
 
 void WinSplash::OnUpdate() {
-    if (!_isComplete) {
+    if (!_isComplete || !_isGDPRAccepted) {
         return;
     }
     canvasGroup->alpha -= Time::GetDelta() / SPLASH_DISAPPEAR_DURATION;
@@ -49,6 +57,23 @@ void WinSplash::OnProgress(const GameLoadingProgress& message) {
 void WinSplash::Complete() {
     progressImage->SetFillAmount(1);
     _isComplete = true;
+}
+
+void WinSplash::ShowGDPR() {
+    winGDPR->GetNode().SetActive(true);
+    winGDPR->OnGDPRAccepted.Add({this, &WinSplash::OnGDPRAccepted});
+}
+
+void WinSplash::OnGDPRAccepted() {
+    winGDPR->GetNode().SetActive(false);
+    _isGDPRAccepted = true;
+    Preferences::SetInt(CONSENT_KEY, 1);
+}
+
+void WinSplash::ShowLoadFailure(const std::string& message) {
+    winGDPR->GetNode().SetActive(false);
+    failurePanel->SetActive(true);
+    failureText->SetText(message);
 }
 
 } // namespace tide

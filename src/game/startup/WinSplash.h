@@ -10,16 +10,22 @@ namespace tide {
 class CanvasGroup;
 class Image;
 class Text;
+class WinGDPR;
 struct GameLoadingProgress;
 
 /// Shows loading progress, and fades once the hero stands on deck and consent is given.
 class WinSplash final : public Component {
 public:
     static constexpr float SPLASH_DISAPPEAR_DURATION = 0.5f; ///< Seconds.
+    static constexpr const char* CONSENT_KEY = "GDPR_Accepted";
 
     Link<Image> progressImage{this, "progressImage"};
     Link<Text> versionText{this, "versionText"};
     Link<CanvasGroup> canvasGroup{this, "canvasGroup"};
+    Link<WinGDPR> winGDPR{this, "winGDPR"};
+    /// Tells of a save that cannot be read.
+    Link<SceneNode> failurePanel{this, "failurePanel"};
+    Link<Text> failureText{this, "failureText"};
 
 private:
     void OnCreate() override;
@@ -28,9 +34,13 @@ private:
 
     void OnProgress(const GameLoadingProgress& message);
     void Complete();
+    void ShowGDPR();
+    void OnGDPRAccepted();
+    void ShowLoadFailure(const std::string& message);
 
     std::vector<MessageToken> _tokens;
     bool _isComplete = false;
+    bool _isGDPRAccepted = false;
 };
 
 } // namespace tide

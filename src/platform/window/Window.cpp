@@ -127,15 +127,6 @@ int Window::GetSyncedRate() const {
     return isKnown && SDL_GL_GetSwapInterval() != 0 ? mode.refresh_rate : 0;
 }
 
-void Window::ShowError(std::string message) {
-    // The box does not wrap its text, so each sentence gets a line.
-    for (std::size_t stop = 0; (stop = message.find(". ", stop)) != std::string::npos;) {
-        message[++stop] = '\n';
-    }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(GetWindow()), message.c_str(),
-                             GetWindow());
-}
-
 void Window::OpenInBrowser(const std::string& address) {
     // SDL hands the address to xdg-open as one argument; no shell reads it.
     if (SDL_OpenURL(address.c_str()) != 0) {

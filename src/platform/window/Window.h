@@ -28,8 +28,6 @@ public:
     /// Frames a second that the display shows, if `Present` waits for it; otherwise 0.
     [[nodiscard]] int GetSyncedRate() const;
 
-    /// A message box, for what the player must know even without a terminal. Returns once it is dismissed.
-    void ShowError(std::string message);
     static void OpenInBrowser(const std::string& address);
 
 private:
