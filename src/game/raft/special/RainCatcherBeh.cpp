@@ -1,0 +1,85 @@
+#include "game/raft/special/RainCatcherBeh.h"
+
+#include "engine/inject/Container.h"
+#include "game/core/ErrorsHandler.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/fx/FlayingAwayNumber.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/raft/inventory/ConsumeController.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/raft/special/RainCatcherManager.h"
+
+namespace tide {
+
+void RainCatcherBeh::Construct(Container& container) {
+    _rainCatcherManager = container.Resolve<RainCatcherManager>();
+    _productionController = container.Resolve<ProductionController>();
+    _consumeController = container.Resolve<ConsumeController>();
+    _statusController = container.Resolve<StatusController>();
+    ConstructionAdded.AddUnique({this, &RainCatcherBeh::OnConstructionAdded});
+}
+
+void RainCatcherBeh::OnEnable() {
+    GameConstructionBeh::OnEnable();
+    _rainCatcherManager->RainEnded.Add({this, &RainCatcherBeh::RefreshMarker});
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &RainCatcherBeh::RefreshMarker});
+    RefreshMarker();
+}
+
+void RainCatcherBeh::OnDisable() {
+    GameConstructionBeh::OnDisable();
+    if (_rainCatcherManager) {
+        _rainCatcherManager->RainEnded.Remove({this, &RainCatcherBeh::RefreshMarker});
+    }
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &RainCatcherBeh::RefreshMarker});
+    _rainCatcher = nullptr; // The pool may hand the node out as a preview next.
+}
+
+void RainCatcherBeh::OnConstructionAdded() {
+    _rainCatcher = _productionController->GetRainCatcher(*GetGameConstruction());
+    RefreshMarker();
+}
+
+bool RainCatcherBeh::HaveWater() const {
+    return !_rainCatcher || _rainCatcher->GetSlots().Any([](const records::RainCatcherSlot& slot) {
+        return ItemSlotExtension::AnyItem(slot.GetItemSlot());
+    });
+}
+
+void RainCatcherBeh::RefreshMarker() {
+    const bool showWater = _rainCatcher && HaveWater();
+    notificator->SetActive(showWater);
+    if (waterInCap) {
+        waterInCap->SetActive(showWater);
+    }
+}
+
+InventoryError RainCatcherBeh::Interact() {
+    if (!HaveWater()) {
+        ErrorsHandler::LogError(this, "MSG_RAINCATCHER_NO_WATER");
+        return InventoryError::None;
+    }
+    const int waterBefore = _statusController->GetStatusValue(HeroStatType::Water);
+    Drink();
+    RefreshMarker();
+    if (auto* number = GetNode().GetComponentInChildren<FlayingAwayNumber>()) {
+        number->Show(_statusController->GetStatusValue(HeroStatType::Water) - waterBefore);
+    }
+    return InventoryError::None;
+}
+
+void RainCatcherBeh::Drink() {
+    if (!_rainCatcher) {
+        return;
+    }
+    for (const auto& slot : _rainCatcher->GetSlots().ToVector()) {
+        records::ItemInSlot& water = slot->GetItemSlot().GetItemInSlot();
+        if (_consumeController->ConsumeItem(water)) {
+            ItemInSlotExtension::RemoveItemFromSlot(water);
+        }
+    }
+}
+
+} // namespace tide
