@@ -16,6 +16,7 @@
 #include "engine/text/RichText.h"
 #include "game/core/SceneNames.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "content/models/hero/HeroModel.h"
 
 namespace tide {
 
@@ -32,6 +33,7 @@ void RegisterContent() {
     Assets::Author<InlineSprites>(std::string(InlineSprites::NAME),
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
     RegisterEffects();
+    RegisterHeroArt();
     RegisterServiceSettings();
     RegisterPopupConfigs();
 

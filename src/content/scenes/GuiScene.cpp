@@ -15,6 +15,7 @@
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/localization/FontsHolder.h"
+#include "content/screens/windows/DeathWindow.h"
 
 namespace tide {
 
@@ -103,6 +104,7 @@ void AddWindows([[maybe_unused]] const Gui& gui) {
     // The raft
 
     // The world
+    AddDeathWindow(gui);
 
     // Trade
 }

@@ -7,6 +7,11 @@
 #include "game/data/models/hero/HeroConfig.h"
 #include "game/player/movement/MovementInput.h"
 #include "game/player/picking/PlayerLineOfSightValidator.h"
+#include "game/player/interaction/InteractionManager.h"
+#include "game/data/GameProfile.h"
+#include "game/player/PlayerInteractionMonitor.h"
+#include "game/core/processes/UpdateProcessHelper.h"
+#include "game/raft/inventory/InventoryController.h"
 
 namespace tide {
 
@@ -36,6 +41,8 @@ void PlayerInstaller::BindParts(Container& container) const {
 void PlayerInstaller::BindServices(Container& container) const {
     container.Bind<MovementInput>();
     container.Bind<Movement>();
+    container.Bind<Outfit>(outfitSettings);
+    container.Bind<InteractionManager>();
 }
 
 } // namespace tide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/inject/Context.h"
+#include "game/player/outfit/Outfit.h"
 
 namespace tide {
 
@@ -21,6 +22,7 @@ public:
     Link<FloatVariable> delayBeforeThrow{this, "delayBeforeThrow"};
     Link<FloatVariable> delayBeforeShootBobber{this, "delayBeforeShootBobber"};
     Link<PlayerLineOfSightValidator> playerLineOfSightValidator{this, "playerLineOfSightValidator"};
+    Outfit::Settings outfitSettings;
 
     void Install(Container& container) override;
 

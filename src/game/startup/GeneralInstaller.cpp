@@ -32,6 +32,8 @@
 #include "game/ui/controls/LongTapHandler.h"
 #include "game/world/LocationsController.h"
 #include "game/world/travel/IslandsController.h"
+#include "game/player/death/DeathController.h"
+#include "game/world/RestorableResourcesManager.h"
 
 namespace tide {
 
@@ -83,6 +85,7 @@ void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<LongTapHandler>().Transient();
     container.Bind<PlayerRemote>();
     container.Bind<RainCatcherManager>();
+    container.Bind<RestorableResourcesManager>();
     container.Bind<ResearchFacade>();
 }
 
@@ -92,6 +95,7 @@ void GeneralInstaller::BindControllers(Container& container) {
     container.Bind<IslandsController>();
     container.Bind<LocationsController>();
     container.Bind<MailBoxController>();
+    container.Bind<DeathController>();
     container.Bind<ProductionController>();
     container.Bind<UseController>();
     container.Bind<SteamEngineHelper>();

@@ -14,6 +14,10 @@
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/core/toolkit/states/StateMachine.h"
 #include "support/EngineTest.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/hero/HeroConfig.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/core/processes/UpdateProcessHelper.h"
 
 namespace tide {
 namespace {
@@ -75,6 +79,9 @@ TEST_F(PausingTest, AResetLeavesProcessesPausedUntilAnyLift) {
 }
 
 TEST_F(PausingTest, TheListenerFollowsRequestsDeathSpawnAndUnloads) {
+    GameProfile profile(records::Profile::Instantiate());
+    StatusController statuses(profile, models::HeroStatsConfig(), std::make_shared<UpdateProcessHelper>(processes));
+    container->BindInstance(statuses);
     SceneNode& node = SceneNode::Create("Pausing");
     node.KeepAcrossLoads();
     container->AddComponent<PauseListener>(node);

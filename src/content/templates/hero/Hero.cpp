@@ -22,6 +22,7 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/picking/PlayerLineOfSightValidator.h"
 #include "game/player/picking/PointerHandlers.h"
+#include "content/models/hero/HeroModel.h"
 
 namespace tide {
 
@@ -115,12 +116,15 @@ void BuildHero(SceneNode& root) {
     root.AddComponent<ObjectId>(InjectHelper::PlayerObjectId);
     root.AddComponent<PlayerDamageHandler>();
     SceneNode& states = root.AddChild("States");
+    const HeroFigure figure = AddHeroFigure(root);
     const HeroRig hero{.root = root,
+                       .rightHand = figure.rightHand,
                        .installer = AddInstaller(root),
                        .animatorHolder = root.AddComponent<AnimatorHolder>(),
                        .states = states,
                        .walk = AddStateUnder(states, "Walk"),
                        .water = AddStateUnder(states, "Water")};
+    hero.installer.outfitSettings = figure.outfit;
     AddLocomotion(hero);
     AddFacingDetector(hero);
     hero.AddLootDetector<DebrisCollisionManager>("LootWithinReach", Layer::Player_Reach, ARM_REACH);

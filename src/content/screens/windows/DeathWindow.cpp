@@ -1,0 +1,36 @@
+#include "content/screens/windows/DeathWindow.h"
+
+#include "content/screens/Gui.h"
+#include "content/screens/kit/Kit.h"
+#include "game/ui/windows/death/WinDeath.h"
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+// clang-format off
+Widget DeathWindow(WinDeath& win) {
+    return WindowFrame({.title = "DEATH_TITLE", .hasCloseButton = false}, {
+        Icon("death_grave").Size(480, 280),
+        Readout({}, HEADING.Sized(54)).Bind(win.titleTExt),
+        Well({
+            Row({.gap = 24}, {
+                Icon("death_bag", 104),
+                Column({.gap = 0}, {Label("DEATH_BAG_AT"), Readout({}, HEADING).Bind(win.deathLocation)}),
+            }).Bind(win.deathWithBag),
+            Label("DEATH_NO_BAG").Bind(win.deathWithoutBag),
+        }).MinWidth(820),
+        PrimaryButton("DEATH_RESURRECT").MinWidth(400).Bind(win.resurrectBtn),
+    });
+}
+// clang-format on
+
+} // namespace
+
+void AddDeathWindow(const Gui& gui) {
+    WindowView<WinDeath>(WindowType::Death, DeathWindow).BuildUnder(*gui.windows);
+}
+
+} // namespace tide
