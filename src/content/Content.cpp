@@ -2,6 +2,7 @@
 
 #include "content/CollisionMatrix.h"
 #include "content/ServiceSettings.h"
+#include "content/models/hero/HeroModel.h"
 #include "content/scenes/HeroControls.h"
 #include "content/scenes/MainScenes.h"
 #include "content/screens/popups/PopupConfigs.h"
@@ -16,7 +17,6 @@
 #include "engine/text/RichText.h"
 #include "game/core/SceneNames.h"
 #include "game/core/utilities/LayerMaskStruct.h"
-#include "content/models/hero/HeroModel.h"
 
 namespace tide {
 

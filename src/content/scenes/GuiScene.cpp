@@ -5,6 +5,7 @@
 #include "content/screens/TouchControls.h"
 #include "content/screens/popups/DefaultPopup.h"
 #include "content/screens/popups/Settings.h"
+#include "content/screens/windows/DeathWindow.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -15,7 +16,6 @@
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/localization/FontsHolder.h"
-#include "content/screens/windows/DeathWindow.h"
 
 namespace tide {
 

@@ -2,15 +2,15 @@
 
 #include "engine/physics/CharacterController.h"
 #include "game/core/InjectTag.h"
+#include "game/core/processes/UpdateProcessHelper.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/core/toolkit/movement/MovementBehaviour.h"
+#include "game/data/GameProfile.h"
 #include "game/data/models/hero/HeroConfig.h"
+#include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/interaction/InteractionManager.h"
 #include "game/player/movement/MovementInput.h"
 #include "game/player/picking/PlayerLineOfSightValidator.h"
-#include "game/player/interaction/InteractionManager.h"
-#include "game/data/GameProfile.h"
-#include "game/player/PlayerInteractionMonitor.h"
-#include "game/core/processes/UpdateProcessHelper.h"
 #include "game/raft/inventory/InventoryController.h"
 
 namespace tide {

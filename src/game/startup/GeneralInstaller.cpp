@@ -13,6 +13,7 @@
 #include "game/data/models/hero/HeroConfig.h"
 #include "game/fx/outline/OutlineConfig.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/death/DeathController.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusChanger.h"
@@ -31,9 +32,8 @@
 #include "game/services/mail/MailBoxController.h"
 #include "game/ui/controls/LongTapHandler.h"
 #include "game/world/LocationsController.h"
-#include "game/world/travel/IslandsController.h"
-#include "game/player/death/DeathController.h"
 #include "game/world/RestorableResourcesManager.h"
+#include "game/world/travel/IslandsController.h"
 
 namespace tide {
 

@@ -11,13 +11,13 @@
 #include "game/core/pausing/Pauser.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/processes/UpdateProcess.h"
+#include "game/core/processes/UpdateProcessHelper.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/core/toolkit/states/StateMachine.h"
-#include "support/EngineTest.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/hero/HeroConfig.h"
 #include "game/player/statuses/StatusController.h"
-#include "game/core/processes/UpdateProcessHelper.h"
+#include "support/EngineTest.h"
 
 namespace tide {
 namespace {
@@ -80,7 +80,8 @@ TEST_F(PausingTest, AResetLeavesProcessesPausedUntilAnyLift) {
 
 TEST_F(PausingTest, TheListenerFollowsRequestsDeathSpawnAndUnloads) {
     GameProfile profile(records::Profile::Instantiate());
-    StatusController statuses(profile, models::HeroStatsConfig(), std::make_shared<UpdateProcessHelper>(processes));
+    StatusController statuses(profile, models::HeroStatsConfig(),
+                              std::make_shared<UpdateProcessHelper>(processes));
     container->BindInstance(statuses);
     SceneNode& node = SceneNode::Create("Pausing");
     node.KeepAcrossLoads();

@@ -21,7 +21,15 @@ void Skull(MeshKit& kit) {
 }
 
 void Sack(MeshKit& kit) {
-    kit.Lathe({{0, 0}, {0.36f, 0}, {0.47f, 0.14f}, {0.45f, 0.3f}, {0.28f, 0.6f}, {0.11f, 0.72f}, {0.21f, 0.88f}, {0, 0.8f}}, BURLAP, 10)
+    kit.Lathe({{0, 0},
+               {0.36f, 0},
+               {0.47f, 0.14f},
+               {0.45f, 0.3f},
+               {0.28f, 0.6f},
+               {0.11f, 0.72f},
+               {0.21f, 0.88f},
+               {0, 0.8f}},
+              BURLAP, 10)
         .Jitter(0.015f)
         .Mottle(0.08f);
     kit.Torus(0.125f, 0.035f, CORAL, 8).At(0, 0.72f, 0);

@@ -26,7 +26,8 @@ constexpr Color BLOOD = Color::Hex(0xB8232B);
 /// The torn lower edge of a sleeve or a trouser leg.
 void AddTatters(MeshKit& kit, float radius, float height, Color color) {
     const float half = radius * 0.42f;
-    kit.Sheet({{-half, height, radius}, {half, height, radius}, {0.01f, height - 0.06f, radius * 1.08f}}, color)
+    kit.Sheet({{-half, height, radius}, {half, height, radius}, {0.01f, height - 0.06f, radius * 1.08f}},
+              color)
         .Around(7);
 }
 
@@ -46,23 +47,31 @@ void Eyes(MeshKit& kit) {
 void HairAndBeard(MeshKit& kit) {
     kit.Blob({0.5f, 0.3f, 0.34f}, HAIR, 0.06f).At(0, 0.24f, -0.1f);
     for (const float yaw : {112.0f, 140.0f, 166.0f}) {
-        kit.Cone(0.07f, 0.17f, kit.Vary(HAIR), 4).Turn(155, 0, 0).At(0, 0.21f, 0.2f).Turn(0, yaw, 0).MirrorX();
+        kit.Cone(0.07f, 0.17f, kit.Vary(HAIR), 4)
+            .Turn(155, 0, 0)
+            .At(0, 0.21f, 0.2f)
+            .Turn(0, yaw, 0)
+            .MirrorX();
     }
     kit.Tube({{0.225f, 0.29f, 0.07f}, {0.205f, 0.12f, 0.1f}, {0.12f, 0.04f, 0.16f}, {0, 0.02f, 0.18f}},
              {0.025f, 0.04f, 0.062f, 0.07f}, HAIR, 5)
         .MirrorX();
     kit.Cone(0.09f, 0.13f, HAIR, 5).Turn(155, 0, 0).At(0, 0.03f, 0.17f);
-    kit.Tube({{0, 0.135f, 0.235f}, {0.06f, 0.122f, 0.228f}, {0.125f, 0.135f, 0.195f}}, {0.02f, 0.026f, 0.008f}, HAIR, 4)
+    kit.Tube({{0, 0.135f, 0.235f}, {0.06f, 0.122f, 0.228f}, {0.125f, 0.135f, 0.195f}},
+             {0.02f, 0.026f, 0.008f}, HAIR, 4)
         .MirrorX();
 }
 
 void Bandana(MeshKit& kit) {
-    kit.Lathe({{0.22f, 0}, {0.262f, 0}, {0.258f, 0.055f}, {0.21f, 0.13f}, {0.11f, 0.175f}, {0, 0.185f}}, CORAL, 10);
+    kit.Lathe({{0.22f, 0}, {0.262f, 0}, {0.258f, 0.055f}, {0.21f, 0.13f}, {0.11f, 0.175f}, {0, 0.185f}},
+              CORAL, 10);
     kit.Disc(0.026f, CLOTH, 6).Turn(57, 0, 0).At(0, 0.095f, 0.226f).Around(5);
     kit.Disc(0.024f, CLOTH, 6).Turn(25, 0, 0).At(0, 0.156f, 0.154f).Turn(0, 36, 0).Around(5);
     kit.Ball(0.055f, CORAL.Shaded(0.88f), 5).At(0.08f, 0.03f, -0.265f);
-    kit.Leaf(MeshKit::Curve({0.08f, 0.03f, -0.27f}, {0.18f, 0.04f, -0.38f}, {0.25f, -0.08f, -0.39f}, 3), 0.1f, CORAL);
-    kit.Leaf(MeshKit::Curve({0.08f, 0.03f, -0.27f}, {0.04f, 0.02f, -0.39f}, {0.02f, -0.13f, -0.4f}, 3), 0.1f, CORAL);
+    kit.Leaf(MeshKit::Curve({0.08f, 0.03f, -0.27f}, {0.18f, 0.04f, -0.38f}, {0.25f, -0.08f, -0.39f}, 3), 0.1f,
+             CORAL);
+    kit.Leaf(MeshKit::Curve({0.08f, 0.03f, -0.27f}, {0.04f, 0.02f, -0.39f}, {0.02f, -0.13f, -0.4f}, 3), 0.1f,
+             CORAL);
 }
 
 void Head(MeshKit& kit) {
@@ -72,9 +81,17 @@ void Head(MeshKit& kit) {
 }
 
 void StripedShirt(MeshKit& kit) {
-    const auto stripeColor = [](Vec3 center, Vec3) { return FloorToInt(center.y / 0.07f) % 2 == 1 ? STRIPE : CLOTH; };
-    kit.Lathe({{0.205f, 0}, {0.21f, 0.07f}, {0.215f, 0.14f}, {0.225f, 0.21f}, {0.235f, 0.28f}, {0.24f, 0.35f},
-               {0.21f, 0.42f}, {0.09f, 0.47f}},
+    const auto stripeColor = [](Vec3 center, Vec3) {
+        return FloorToInt(center.y / 0.07f) % 2 == 1 ? STRIPE : CLOTH;
+    };
+    kit.Lathe({{0.205f, 0},
+               {0.21f, 0.07f},
+               {0.215f, 0.14f},
+               {0.225f, 0.21f},
+               {0.235f, 0.28f},
+               {0.24f, 0.35f},
+               {0.21f, 0.42f},
+               {0.09f, 0.47f}},
               CLOTH, 8)
         .Paint(stripeColor)
         .Scale(1, 1, 0.74f);
@@ -82,7 +99,8 @@ void StripedShirt(MeshKit& kit) {
 }
 
 void BeltedHips(MeshKit& kit) {
-    kit.Lathe({{0, -0.13f}, {0.17f, -0.11f}, {0.225f, -0.03f}, {0.2f, 0.09f}, {0, 0.1f}}, SHORTS, 8).Scale(1, 1, 0.74f);
+    kit.Lathe({{0, -0.13f}, {0.17f, -0.11f}, {0.225f, -0.03f}, {0.2f, 0.09f}, {0, 0.1f}}, SHORTS, 8)
+        .Scale(1, 1, 0.74f);
     kit.Torus(0.21f, 0.028f, ROPE, 8).Scale(1, 1, 0.76f).At(0, 0.05f, 0);
     kit.Ball(0.04f, ROPE, 5).At(0.07f, 0.05f, 0.175f);
     kit.Rod({0.07f, 0.05f, 0.18f}, {0.11f, -0.09f, 0.19f}, 0.017f, ROPE, 4);
@@ -149,7 +167,8 @@ SceneNode& AddArm(SceneNode& chest, float side, std::string_view shoulder, std::
     return AddJoint(arm, elbow, {0, -0.25f, 0}, "HeroForearm", Forearm);
 }
 
-void AddLeg(Outfit::Settings& outfit, SceneNode& hips, float side, std::string_view hip, std::string_view knee) {
+void AddLeg(Outfit::Settings& outfit, SceneNode& hips, float side, std::string_view hip,
+            std::string_view knee) {
     SceneNode& thigh = AddJoint(hips, hip, {0.118f * side, -0.04f, 0}, "HeroThigh", Thigh);
     SceneNode& shin = AddJoint(thigh, knee, {0, -0.34f, 0}, "HeroShin", Shin);
     AddMount(outfit, thigh, "pivot_thigh");

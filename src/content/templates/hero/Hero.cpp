@@ -1,5 +1,6 @@
 #include "content/templates/hero/Hero.h"
 
+#include "content/models/hero/HeroModel.h"
 #include "content/templates/hero/HeroStates.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Template.h"
@@ -22,7 +23,6 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/picking/PlayerLineOfSightValidator.h"
 #include "game/player/picking/PointerHandlers.h"
-#include "content/models/hero/HeroModel.h"
 
 namespace tide {
 

@@ -22,7 +22,7 @@ inline constexpr const char* TAKE_BY_HAND = "TakeLootByHand";
 
 /// The hero's template while it is being built, for his looks and skills to add themselves to.
 struct HeroRig {
-    SceneNode& root; ///< At his feet. Carries the character controller.
+    SceneNode& root;      ///< At his feet. Carries the character controller.
     SceneNode& rightHand; ///< For what he holds apart from his outfit: the hook and its rope.
     PlayerInstaller& installer;
     AnimatorHolder& animatorHolder;

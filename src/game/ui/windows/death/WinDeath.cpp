@@ -26,7 +26,8 @@ bool WinDeath::ShowWindow(const Value& setup) {
         return false;
     }
     const int days = _profile->GetEnvironment().GetCurrentDay();
-    titleTExt->SetText(FormatText("{0} {1} {2}", _localizer->GetText("YOU_SURVIVED"), days, _localizer->GetText("DAYS")));
+    titleTExt->SetText(
+        FormatText("{0} {1} {2}", _localizer->GetText("YOU_SURVIVED"), days, _localizer->GetText("DAYS")));
     ShowDeathBag();
     return true;
 }
