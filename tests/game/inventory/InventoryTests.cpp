@@ -76,7 +76,7 @@ TEST_F(InventoryTest, ABagComesOffOnlyWhenItsContentsStillFit) {
     Put(Pocket(1), LEAF_PACK, 1);
     EXPECT_EQ(Items().MoveItemToAnotherSlot(bagSlot, Pocket(0)), InventoryError::CustomError);
     EXPECT_EQ(Items().MoveItemToAnotherSlot(Pocket(1), bagSlot), InventoryError::CustomError);
-    EXPECT_EQ(Items().RemoveItem(bagSlot), InventoryError::CustomError);
+    EXPECT_EQ(Items().RemoveItem(bagSlot), InventoryError::NotEmpty);
 
     Items().RemoveItem(*Hero().GetBag().GetItemSlots()[9]);
     EXPECT_EQ(Items().MoveItemToAnotherSlot(Pocket(1), bagSlot), InventoryError::None);

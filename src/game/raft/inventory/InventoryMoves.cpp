@@ -103,7 +103,7 @@ InventoryError InventoryController::RemoveItem(ItemSlot& slot) {
         return InventoryError::None;
     }
     if (IsBagSlot(slot) && !InventoryExtension::IsEmpty(_bag)) {
-        return InventoryError::CustomError;
+        return InventoryError::NotEmpty;
     }
     ItemInSlotExtension::RemoveItemFromSlot(slot.GetItemInSlot());
     if (IsBagSlot(slot)) {
