@@ -7,6 +7,7 @@
 #include "game/core/scene/ObjectsPool.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/raft/GameRaft.h"
 #include "game/world/travel/IslandsController.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr float SPAWN_DELAY_SECONDS = 0.5f;
 constexpr float HEIGHT_OVER_DECK = 0.2f;
 constexpr float HEIGHT_OVER_CONSTRUCTIONS = 2;
+
+// Where the death bag lies for want of a better place.
+constexpr Vec3 BESIDE_SPAWN_POINT{3, 0, 0};
+constexpr Vec3 BESIDE_HERO{2, 0, 0};
 
 } // namespace
 
@@ -48,6 +53,7 @@ void PlayerSpawnerBeh::SpawnPlayer() {
     _player = _factory->Create(GetRespawnPosition(), {}).GetNode();
     _player->SetParent(dynamicFolder.Get());
     cameraFollowBeh->SetTarget(_player.Get());
+    CreateDeathBag();
 
     if (_gameProfile->GetHeroStatByType(HeroStatType::Health) <= 0) {
         WaitUntilDeadForGood();
@@ -70,6 +76,7 @@ void PlayerSpawnerBeh::OnPlayerResurrected() {
     if (!_player) {
         return;
     }
+    CreateDeathBag();
     _player->SetPosition(GetRespawnPosition()).SetRotation({});
     GlobalEvents::Hero().PlayerWasSpawned.Invoke(*_player);
 }
@@ -83,6 +90,39 @@ Vec3 PlayerSpawnerBeh::GetRespawnPosition() const {
     }
     const std::optional<Vec3> cell = _gameRaft->GetClosestAnyCellOnRaft({});
     return cell ? Vec3{cell->x, HEIGHT_OVER_CONSTRUCTIONS, cell->z} : Vec3{};
+}
+
+void PlayerSpawnerBeh::CreateDeathBag() {
+    const records::DeathBag& record = _gameProfile->GetHero().GetDeathBag();
+    if (record.GetIsland() != _islandsController->GetCurrentIsland() ||
+        InventoryExtension::IsEmpty(record.GetInventory())) {
+        return;
+    }
+    const Vec3 position = GetBestBagPosition(_player->GetPosition());
+    ObjectsPool::GetInstantiatedObject(
+        DEATH_BAG_TEMPLATE, {this, [this, position](SceneNode* bag) { PlaceDeathBag(bag, position); }});
+}
+
+void PlayerSpawnerBeh::PlaceDeathBag(SceneNode* bag, Vec3 position) {
+    if (!bag) {
+        return;
+    }
+    // There is one record of lost items, so the bag of an earlier death makes way.
+    if (const Ref<SceneNode> earlier = std::exchange(_deathBag, bag); earlier && earlier != bag) {
+        earlier->Destroy();
+    }
+    bag->SetParent(dynamicFolder.Get());
+    bag->SetPosition(position);
+}
+
+Vec3 PlayerSpawnerBeh::GetBestBagPosition(Vec3 playerPosition) const {
+    if (deathBagPoint) {
+        return deathBagPoint->GetPosition();
+    }
+    if (spawnPoint) {
+        return spawnPoint->GetPosition() + BESIDE_SPAWN_POINT;
+    }
+    return _gameRaft->GetClosestEmptyCellOnRaft(playerPosition, true).value_or(playerPosition + BESIDE_HERO);
 }
 
 } // namespace tide

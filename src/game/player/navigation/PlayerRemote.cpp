@@ -19,6 +19,12 @@ constexpr float SAMPLE_DISTANCE = 2;
 /// A path to the goal, or to a point near it. One without corners leads straight there.
 NavMeshPath FindPath(Vec3 start, Vec3 goal, Vec3 attractionPoint) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+    // He swims only where he cannot walk.
+    const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    if (NavMeshPath path = NavMesh::CalculatePath(start, goal, dryFilter);
+        path.status == PathStatus::Complete) {
+        return path;
+    }
     const Vec3 step = Normalized(attractionPoint - goal) * GOAL_SHIFT_STEP;
     for (int shift = 0; shift < GOAL_SHIFTS; ++shift) {
         if (NavMeshPath path = NavMesh::CalculatePath(start, goal + step * static_cast<float>(shift), filter);
