@@ -5,6 +5,8 @@
 #include "content/models/hero/HeroModel.h"
 #include "content/scenes/HeroControls.h"
 #include "content/scenes/MainScenes.h"
+#include "content/screens/items/ItemWidgets.h"
+#include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/PopupConfigs.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Effects.h"
@@ -36,6 +38,8 @@ void RegisterContent() {
     RegisterHeroArt();
     RegisterServiceSettings();
     RegisterPopupConfigs();
+    RegisterItemTemplates();
+    RegisterCraftTemplates();
 
     Scenes::Register(scene_name::START, BuildStartScene);
     Scenes::Register(scene_name::SPLASH, BuildSplashScene);

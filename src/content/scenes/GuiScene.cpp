@@ -3,12 +3,15 @@
 #include "content/screens/Advertisement.h"
 #include "content/screens/Gui.h"
 #include "content/screens/TouchControls.h"
+#include "content/screens/items/ItemWidgets.h"
+#include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/DefaultPopup.h"
 #include "content/screens/popups/Settings.h"
 #include "content/screens/windows/DeathWindow.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Font.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/pausing/PauseListener.h"
@@ -94,12 +97,15 @@ void AddHudPieces(const Gui& gui) {
     AddSettingsButton(gui);
 
     // Bottom
+    AddBagAndCraftButtons(gui);
 
     // Joystick and actions
 }
 
 void AddWindows([[maybe_unused]] const Gui& gui) {
     // Belongings
+    AddInventoryWindow(gui);
+    AddCraftWindow(gui);
 
     // The raft
 
@@ -121,6 +127,7 @@ void BuildGuiScene(Scene& scene) {
     SceneNode& kept = scene.AddRoot("GuiContext");
     kept.AddComponent<Context>(ContextScope::Kept);
     auto& shared = kept.AddComponent<GuiInstaller>();
+    shared.itemPriceTemplate = Template::Get(item_template::PRICE);
     kept.AddComponent<InjectHelper>();
     kept.AddComponent<PauseListener>();
 

@@ -28,9 +28,11 @@
 #include "game/raft/rendering/ConstructionRendererHelper.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/raft/special/SteamEngineHelper.h"
+#include "game/sea/loot/SceneName2LootConfigs.h"
 #include "game/services/VersionChecker.h"
 #include "game/services/mail/MailBoxController.h"
 #include "game/ui/controls/LongTapHandler.h"
+#include "game/ui/hud/statuses/ItemConfig.h"
 #include "game/world/LocationsController.h"
 #include "game/world/RestorableResourcesManager.h"
 #include "game/world/travel/IslandsController.h"
@@ -110,6 +112,8 @@ void GeneralInstaller::BindSharedObjects(Container& container) const {
     container.BindInstance(*verticalInput).WithId(InjectTag::VerticalInput);
     container.BindInstance(*validityHandler);
     container.BindInstance(*outlines);
+    container.BindInstance(*sceneName2LootConfigs);
+    container.BindInstance(*heroStatType2ItemConfig);
     container.BindInstance(GetNode().AddChild("CurrentGameMode").AddComponent<CurrentGameMode>());
 
     auto& monitor = GetNode().AddChild("PlayerInteractionMonitor").AddComponent<PlayerInteractionMonitor>();

@@ -10,12 +10,15 @@
 #include "game/raft/inventory/UseController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WndSetup.h"
+#include "game/ui/windows/items/GenericFactory1.h"
 
 namespace tide {
 
 void GuiInstaller::Install(Container& container) {
     container.BindInstance(*popUpCanvas).WithId(InjectTag::Canvas_Popup);
     container.BindInstance(*touchInputBeh);
+    container.Bind<DesignModelFactory1::Factory>(PoolSettings{itemPriceTemplate.Get(), itemPricePoolSize})
+        .WithId(InjectTag::ItemPriceIcon);
 }
 
 void UISceneInstaller::Install(Container& container) {

@@ -6,6 +6,7 @@ namespace tide {
 
 class Canvas;
 class GUIManager;
+class Template;
 class TouchInputBeh;
 
 /// Binds the pieces of the interface that every later scene shares.
@@ -13,6 +14,8 @@ class GuiInstaller final : public Installer {
 public:
     Link<Canvas> popUpCanvas{this, "popUpCanvas"};
     Link<TouchInputBeh> touchInputBeh{this, "touchInputBeh"};
+    Link<Template> itemPriceTemplate{this, "itemPriceTemplate"};
+    int itemPricePoolSize = 10;
 
     void Install(Container& container) override;
 };

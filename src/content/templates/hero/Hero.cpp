@@ -1,6 +1,7 @@
 #include "content/templates/hero/Hero.h"
 
 #include "content/models/hero/HeroModel.h"
+#include "content/screens/items/ItemWindows.h"
 #include "content/templates/hero/HeroStates.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Template.h"
@@ -131,6 +132,7 @@ void BuildHero(SceneNode& root) {
     hero.AddLootDetector<FloatingLootBigSphereCollisionManager>("LootInView", Layer::Player_FOV, HOOK_REACH);
     AddNavigation(hero);
     AddHeroStates(hero);
+    AddPortraitCamera(root);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ public:
     Event<SelectableItemBeh&> LongTap;
     Event<SelectableItemBeh&> PointerDown;
 
+    /// Selects it within its group, as a tap does.
+    void OnClick();
     void SetSelected(bool isSelected);
     /// Locking it also deselects it, and gives no tint.
     void SetInteractable(bool isInteractable);
@@ -37,7 +39,6 @@ private:
     void OnDisable() override;
 
     [[nodiscard]] MyButton& GetButton() const;
-    void OnClick();
     void OnLongTap(bool isComplete);
     [[nodiscard]] bool IsOwnGroup(const ItemWasClicked& click) const;
     void OnItemWasClicked(const ItemWasClicked& click);

@@ -24,6 +24,8 @@ public:
     static void ShowRecycleWarning(const models::ItemActionRecycling& itemAction, const Callback<>& action);
     /// The configuration's callback button runs the action.
     static void ShowPopupWithAction(PopupConfig& config, const Callback<>& action);
+    /// Takes an `IItemInfo`: a view, or a shared plain one. On the raft it offers to craft the item.
+    static void ShowItemInfoPopup(const Value& itemInfo);
     static void ShowDialogueBubble(const Value& messenger);
 
 private:

@@ -1,0 +1,131 @@
+#include "content/screens/StatusConfigs.h"
+#include "content/screens/items/ItemWidgets.h"
+#include "content/screens/popups/PopupConfigs.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/EnumNames.h"
+#include "engine/canvas/Layout.h"
+#include "engine/scene/Template.h"
+#include "game/ui/hud/statuses/HeroStatsBeh.h"
+#include "game/ui/hud/statuses/IStatViewHandler.h"
+#include "game/ui/hud/statuses/ItemConfig.h"
+#include "game/ui/hud/statuses/StatusView.h"
+#include "game/ui/popups/PopupConfig.h"
+#include "game/ui/windows/craft/LockedRecipePanels.h"
+#include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/description/ItemDescriptionView.h"
+#include "game/ui/windows/items/description/ItemViewTapInfoManager.h"
+#include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
+
+namespace tide::kit {
+
+namespace {
+
+constexpr float PORTRAIT_SIZE = 148;
+
+// clang-format off
+Widget Summary(ItemDescriptionView& view, BaseItem& item) {
+    view.baseItem = item;
+    return Column({.gap = 10, .align = anchor::TOP, .stretch = true}, {
+        Row({.gap = 20}, {
+            Art("ui_slot").Size(PORTRAIT_SIZE).Add({
+                Icon().Fill(16).Bind(item.image),
+                Readout("", LIGHT).Named("Amount").Pin(anchor::BOTTOM_RIGHT, {12, 4}).Bind(view.amountText),
+            }),
+            Paragraph({}, HEADING.Left()).Named("Name").Wide().MaxHeight(PORTRAIT_SIZE).Bind(item.text),
+        }),
+        Paragraph({}, BODY.Sized(30).Left()).Named("Description").Bind(item.text2),
+    });
+}
+
+Widget ItemButtons(UseInfoDiscardButtonsView& view) {
+    view.warningPopupConfig = Assets::Get<PopupConfig>(popup_config::DISCARD);
+    return Row({.gap = 12}, {
+        PrimaryButton("INVENTORY_USE").Named("Use").MinWidth(200).Wide().Bind(view.useButton),
+        RoundButton(Tone::Secondary, "ui_info", 100).Named("Info").Bind(view.infoButton),
+        RoundButton(Tone::Wood, "ui_bin", 100).Named("Discard").Bind(view.discardButton),
+    });
+}
+
+/// The description is opaque, and covers the hint while it is shown.
+Widget TouchedItem(ItemViewTapInfoManager& manager) {
+    manager.itemTemplate = Template::Get(item_template::RECYCLE_OUTPUT);
+    const Widget outputs = Row({.gap = 8, .align = anchor::LEFT}, {}).Named("Outputs").Bind(manager.itemsParent);
+    return Backed("ui_panel", Stack({.padding = 40}, {
+        Column({
+            Icon("silhouette_pocket", 150),
+            Paragraph("INVENTORY_HINT", NOTE.Sized(32)),
+        }).Named("Hint"),
+        Backed("ui_panel", ItemDescription()).Add({outputs}).Fill()
+            .Edit<LinearLayout>([](LinearLayout& column) { column.padding = 28; }),
+    })).Tall();
+}
+
+Widget Notice(Widgets children) {
+    return Well({.gap = 20, .padding = {24, 14}}, {Row({.gap = 20}, std::move(children))});
+}
+// clang-format on
+
+} // namespace
+
+Widget StatLine(HeroStatType type, bool isNamed) {
+    const auto describe = [type, isNamed](StatusView& view) {
+        view.statType = type;
+        const ItemConfig& config = GetStatusConfig(type);
+        auto& handler = view.GetNode().AddComponent<StatusViewTextHandler>();
+        Widget line =
+            Row({.gap = 10, .align = anchor::LEFT},
+                {Icon(config.sprite->GetName(), 48), Readout("", LIGHT.Sized(34)).Bind(handler.text)});
+        return isNamed ? line.Add({Label(config.name, BODY.Sized(30).Left())}) : line;
+    };
+    return View<StatusView>(describe).Named(EnumName(type));
+}
+
+Widget StatLines() {
+    Widget lines = Column({.gap = 4, .align = anchor::TOP_LEFT}, {}).Named("Stats").With<HeroStatsBeh>();
+    for (int index = 0; index <= static_cast<int>(HeroStatType::ResistHot); ++index) {
+        lines.Add({StatLine(static_cast<HeroStatType>(index)).Hidden()});
+    }
+    return lines;
+}
+
+Widget ItemDescription() {
+    return View<ItemDescriptionView>([](ItemDescriptionView& view) {
+        const Widget summary = View<BaseItem>([&view](BaseItem& item) { return Summary(view, item); });
+        return Column({.gap = 14, .align = anchor::TOP, .stretch = true},
+                      {summary, StatLines().Bind(view.heroStats)});
+    });
+}
+
+Widget ItemInspector() {
+    return Column({.gap = 14, .stretch = true},
+                  {View<ItemViewTapInfoManager>(TouchedItem), View<UseInfoDiscardButtonsView>(ItemButtons)})
+        .Named("Inspector")
+        .Width(DETAILS_WIDTH);
+}
+
+// clang-format off
+Widget LockedRecipePanel() {
+    return View<LockedRecipeInfo>([](LockedRecipeInfo& info) {
+        info.locationFontSize = 36;
+        return Notice({
+            Icon("ui_lock", 64),
+            Paragraph({}, BODY.Sized(30).Left()).Wide().Bind(info.infoText),
+            SecondaryButton("CRAFT_TO_RESEARCH").Named("Research").Bind(info.researchButton).Hidden(),
+        });
+    }).Hidden();
+}
+
+Widget LockedByLevelPanel() {
+    return View<LockedByLevelInfo>([](LockedByLevelInfo& info) {
+        return Notice({
+            Icon("ui_star", 64),
+            Column({.gap = 0, .align = anchor::LEFT}, {
+                Readout("", BODY.Colored(WARNING_RED)).Bind(info.levelText),
+                Readout("", NOTE).Bind(info.currentLevelText),
+            }),
+        });
+    }).Hidden();
+}
+// clang-format on
+
+} // namespace tide::kit

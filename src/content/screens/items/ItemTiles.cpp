@@ -1,0 +1,236 @@
+#include "content/screens/items/ItemWidgets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Template.h"
+#include "game/core/scene/ObjectId.h"
+#include "game/ui/badges/CraftNotificators.h"
+#include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/windows/craft/CraftItemBeh.h"
+#include "game/ui/windows/inventory/InventoryView.h"
+#include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/ItemIcon.h"
+#include "game/ui/windows/items/ItemPriceIcon.h"
+#include "game/ui/windows/items/RecipeItemBeh.h"
+#include "game/ui/windows/items/slots/DragAndDrop.h"
+#include "game/ui/windows/items/slots/EquipSlotBeh.h"
+#include "game/ui/windows/items/slots/ItemBeh.h"
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+constexpr float SLOT_GAP = 8;
+constexpr float RECIPE_SIZE = 144;
+
+/// The `BaseItem` of a widget that has the parts of a tile.
+void WireTile(BaseItem& item) {
+    const SceneNode& node = item.GetNode();
+    item.bg = node.FindDescendant("Background")->GetComponent<Image>();
+    item.image = node.FindDescendant("Icon")->GetComponent<Image>();
+    item.text = node.FindDescendant("Count")->GetComponent<Text>();
+}
+
+void WireBadge(ButtonNotificatorBase& badge) {
+    badge.notificator = badge.GetNode().Find("Badge");
+}
+
+Widget DurabilityBar(float slotSize) {
+    return Bar(ItemBeh::PROGRESS_COLOR_DURABILITY, {slotSize * 0.74f, 16})
+        .Named("Durability")
+        .Pin(anchor::BOTTOM, {0, 8})
+        .Hidden();
+}
+
+/// Only its background takes touches, so an empty slot cannot be picked up.
+Widget DraggableItem(float size) {
+    const Widget tile = ItemTile(size)
+                            .Edit<Image>([](Image& image) { image.raycastTarget = true; }, "Background")
+                            .With<MyButton>([](MyButton& button) { button.longTapTime = 1; });
+    return SelectableIn(tile, selection_group::SLOTS)
+        .Fading()
+        .With<DragHandlerBeh>()
+        .Add({DurabilityBar(size)});
+}
+
+Widget SlotFrame(float size) {
+    return Art("ui_slot_empty")
+        .Named("Slot")
+        .Touchable()
+        .Size(size)
+        .With<DropHandlerBeh>()
+        .With<ItemSlotBeh>();
+}
+
+Widget InventorySlot() {
+    const Widget item = View<ItemBeh>([](ItemBeh& view) {
+        view.parentSlot = view.GetNode().GetParent();
+        const Widget mark = Icon("ui_star", 34).Named("Blueprint").Pin(anchor::TOP_LEFT, {4, 4}).Hidden();
+        return DraggableItem(INVENTORY_SLOT_SIZE)
+            .At({})
+            .Add({mark})
+            .Bind(view.progressObject, "Durability")
+            .Bind(view.progress, "Fill")
+            .Bind(view.blueprintIcon, "Blueprint");
+    });
+    return SlotFrame(INVENTORY_SLOT_SIZE).Add({item});
+}
+
+Widget AddPocketPlace() {
+    const Widget face = Art("ui_slot_accepting")
+                            .Add({
+                                Icon("ui_video", 58).At({-4, -6}),
+                                Art("ui_round_positive")
+                                    .Size(44)
+                                    .Pin(anchor::TOP_RIGHT, {2, 2})
+                                    .Add({Icon("ui_plus", 26).At({0, 2})}),
+                            });
+    return Pressable(face).Size(INVENTORY_SLOT_SIZE).Edit<MyButton>([](MyButton& button) {
+        button.onClick.Add(
+            {&button, [&button] { button.GetComponentInParent<InventoryView>()->OnAddNewSlot(); }});
+    });
+}
+
+Widget ClosedPlace(std::string icon, float opacity) {
+    return Art("ui_slot_locked")
+        .Size(INVENTORY_SLOT_SIZE)
+        .Add({Icon(std::move(icon), 48).At({0, -3})})
+        .Fading(opacity);
+}
+
+Widget IngredientView(RecipeItemBeh& view) {
+    view.bgGreen = Sprite::Get("ui_slot_accepting");
+    view.bgRed = Sprite::Get("ui_slot_lacking");
+    return TappableItemTile(INGREDIENT_SIZE);
+}
+
+Widget VendingItemView(VendingItemBeh& view) {
+    const Widget sold =
+        Art("ui_slot_locked", Color::White().WithAlpha(0.7f)).Add({Icon("ui_check", 72).At({})});
+    return TappableItemTile(SLOT_SIZE).Add(
+        {Widget(sold).Named("Sold").Fill().Bind(view.soldObject).Hidden()});
+}
+
+Widget RecipeView(CraftItemBeh& view) {
+    const Widget lock = Art("ui_slot_locked", Color::White().WithAlpha(0.55f))
+                            .Named("Lock")
+                            .Fill(7)
+                            .Add({Icon("ui_lock", 52).Pin(anchor::BOTTOM_RIGHT, {4, 4})})
+                            .Bind(view.lockImage);
+    return SelectableIn(TappableItemTile(RECIPE_SIZE), selection_group::RECIPES)
+        .Add({lock, Badge().Pin(anchor::TOP_RIGHT, {-4, -4}).Hidden()})
+        .With<ObjectId>()
+        .With<CraftItemNotificator>(WireBadge);
+}
+
+void Register(const char* name, Widget (*describe)()) {
+    Template::Register(name, [describe](SceneNode& root) { describe().BuildOn(root); });
+}
+
+} // namespace
+
+Widget kit::ItemTile(float size, std::string background) {
+    const Color tint = background.empty() ? Color::Clear() : Color::White();
+    // clang-format off
+    return Widget("Item").Size(size).Add({
+        Art(std::move(background), tint).Named("Background").Fill().Add({Icon().Fill(size / 9)}),
+        Readout("", LIGHT.Sized(size * 0.28f)).Named("Count").MaxWidth(size - 12)
+            .Pin(anchor::BOTTOM_RIGHT, {9, 2}),
+    }).With<BaseItem>(WireTile);
+    // clang-format on
+}
+
+Widget kit::TappableItemTile(float size, std::string background) {
+    return Tappable(ItemTile(size, std::move(background))).Edit<MyButton>([](MyButton& button) {
+        button.pressedBody = button.GetNode().Find("Background");
+    });
+}
+
+Widget kit::SelectableIn(Widget tile, std::string group, std::string selectedBackground) {
+    return tile.With<SelectableItemBeh>([=](SelectableItemBeh& item) {
+        item.itemTag = Assets::Get<Tag>(group);
+        item.selectedBg = Sprite::Get(selectedBackground);
+    });
+}
+
+Widget kit::PriceTag(float height) {
+    const auto describe = [height](BaseItem& item) {
+        return Row({.gap = 4}, {Icon().Size(height).Bind(item.image),
+                                Readout("", LIGHT.Sized(height * 0.6f)).Bind(item.text)});
+    };
+    return View<BaseItem>(describe).Named("Price").With<ItemPriceIcon>();
+}
+
+Widget kit::EquipmentSlot(int slotIndex, std::string silhouette, float size) {
+    const Widget item = View<EquipSlotBeh>([=](EquipSlotBeh& view) {
+        view.slotIndex = slotIndex;
+        view.defaultSprite = Sprite::Get(silhouette);
+        view.canReceveItemBg = Sprite::Get("ui_slot_accepting");
+        view.normalBg = Sprite::Get("ui_slot");
+        view.itemSlotBeh = view.GetComponentInParent<ItemSlotBeh>();
+        return DraggableItem(size).At({}).Bind(view.progressObject, "Durability").Bind(view.progress, "Fill");
+    });
+    return SlotFrame(size).Add({item});
+}
+
+Widget kit::WithSlotPool(Widget window, int initialSize) {
+    return window.With<Context>().With<InventoryViewInstaller>(
+        [initialSize](InventoryViewInstaller& installer) {
+            installer.slotTemplate = Template::Get(item_template::SLOT);
+            installer.inititalPoolSize = initialSize;
+        });
+}
+
+Widget kit::SlotGrid(int columns) {
+    return Grid({.columns = columns, .size = Vec2(INVENTORY_SLOT_SIZE), .gap = SLOT_GAP});
+}
+
+Widget kit::Captioned(std::string key, Widget content) {
+    return Column({.gap = 4, .align = anchor::TOP_LEFT},
+                  {Label(std::move(key), HEADING.Sized(30).Left()), std::move(content)});
+}
+
+Widget kit::InventoryGrids(InventoryView& view) {
+    view.addSlotItem = Template::Get(item_template::ADD_POCKET);
+    view.lockedItem = Template::Get(item_template::LOCKED_POCKET);
+    view.backPackGhostSlot = Template::Get(item_template::MISSING_BAG_SLOT);
+    // clang-format off
+    return Column({.gap = 10, .align = anchor::TOP}, {
+        Captioned("INVENTORY_POCKETS", SlotGrid().Named("Pockets").Bind(view.pockets)),
+        Captioned("INVENTORY_BACKPACK", SlotGrid().Named("Backpack").Bind(view.backpack)),
+    });
+    // clang-format on
+}
+
+Widget kit::IngredientRow() {
+    return Row({.gap = 12}, {}).Named("Ingredients").Height(INGREDIENT_SIZE);
+}
+
+Widget kit::WithCraftBadge(Widget button) {
+    return button.Add({Badge().Hidden()}).With<CraftButtonNotificator>(WireBadge);
+}
+
+Widget kit::RecipeGrid(int columns) {
+    return Grid({.columns = columns, .size = Vec2(RECIPE_SIZE)}).Named("Recipes");
+}
+
+void RegisterItemTemplates() {
+    for (const char* group :
+         {selection_group::SLOTS, selection_group::RECIPES, selection_group::CATEGORIES}) {
+        Assets::Author<Tag>(group);
+    }
+    using namespace item_template;
+    Register(SLOT, InventorySlot);
+    Register(ICON, [] { return TappableItemTile().With<ItemIcon>(); });
+    Register(ICON_WITH_AMOUNT, [] { return TappableItemTile().With<ItemIconWithAmount>(); });
+    Register(VENDING_ITEM, [] { return View<VendingItemBeh>(VendingItemView); });
+    Register(PRICE, [] { return PriceTag().With<DesignModelFactory1>(); });
+    Register(INGREDIENT, [] { return View<RecipeItemBeh>(IngredientView); });
+    Register(RECIPE, [] { return View<CraftItemBeh>(RecipeView); });
+    Register(RECYCLE_OUTPUT, [] { return ItemTile(88); });
+    Register(ADD_POCKET, AddPocketPlace);
+    Register(LOCKED_POCKET, [] { return ClosedPlace("ui_lock", 0.75f); });
+    Register(MISSING_BAG_SLOT, [] { return ClosedPlace("silhouette_bag", 0.4f); });
+}
+
+} // namespace tide

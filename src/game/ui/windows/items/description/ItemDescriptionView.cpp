@@ -1,0 +1,59 @@
+#include "game/ui/windows/items/description/ItemDescriptionView.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "game/core/events/UiEvents.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/ui/hud/statuses/HeroStatsBeh.h"
+#include "game/ui/windows/craft/CraftItemBeh.h"
+#include "game/ui/windows/items/BaseItem.h"
+
+namespace tide {
+
+void ItemDescriptionViewBase::Init(const Image* image, const std::string& iconName, std::string_view itemName,
+                                   std::string_view description, int amount,
+                                   std::span<const models::StatusChange> changeStatuses) {
+    baseItem->SetImage(iconName);
+    baseItem->SetText(itemName, description);
+    if (image) {
+        baseItem->SetImageColor(image->GetColor());
+    }
+    amountText->SetText(amount > 1 ? std::to_string(amount) : "");
+    ShowChangeInStats(changeStatuses);
+}
+
+void ItemDescriptionViewBase::ShowChangeInStats(std::span<const models::StatusChange> changeStatuses) {
+    heroStats->HideAll();
+    for (const models::StatusChange& change : changeStatuses) {
+        heroStats->SetStat(change.type, change.value);
+    }
+}
+
+void ItemDescriptionViewBase::ApplyItemInfo(const IItemInfo* info) {
+    if (const auto* weapon = info ? ItemModelExtension::GetWeaponAction(info->GetModel()) : nullptr) {
+        heroStats->AddRangeValues(HeroStatType::Damage, weapon->damage.min, weapon->damage.max);
+    }
+}
+
+void ItemDescriptionView::OnEnable() {
+    GlobalEvents::Ui().ItemSelected.Add({this, &ItemDescriptionView::OnItemSelected});
+}
+
+void ItemDescriptionView::OnDisable() {
+    GlobalEvents::Ui().ItemSelected.Remove({this, &ItemDescriptionView::OnItemSelected});
+}
+
+void ItemDescriptionView::OnItemSelected(const Value&, const ItemSelectedArgs& args) {
+    const IItemInfo* info = args.itemInfo;
+    if (!info) {
+        return;
+    }
+    Init(args.image.Get(), info->GetIconName(), info->GetName(), info->GetDescription(), info->GetAmount(),
+         info->GetChangeStatuses());
+    ApplyItemInfo(info);
+    if (const auto* recipe = dynamic_cast<const CraftItemBeh*>(info)) {
+        amountText->SetText(recipe->GetLimit());
+    }
+}
+
+} // namespace tide

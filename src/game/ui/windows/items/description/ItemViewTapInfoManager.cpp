@@ -1,0 +1,143 @@
+#include "game/ui/windows/items/description/ItemViewTapInfoManager.h"
+
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/Template.h"
+#include "engine/text/FormatText.h"
+#include "game/core/GameLog.h"
+#include "game/core/events/UiEvents.h"
+#include "game/data/GameProfile.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
+#include "game/player/input/TouchInputBeh.h"
+#include "game/ui/hud/statuses/StatusView.h"
+#include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/description/ItemDescriptionView.h"
+#include "game/ui/windows/items/slots/ItemBeh.h"
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+constexpr Color GAIN_COLOR{0, 1, 0, 1};
+constexpr Color LOSS_COLOR{1, 0, 0, 1};
+
+bool IsNourishment(HeroStatType type) {
+    return type == HeroStatType::Health || type == HeroStatType::Water || type == HeroStatType::Food;
+}
+
+bool IsGain(const models::StatusChange& change, const models::ItemModel* worn) {
+    if (!worn || IsNourishment(change.type)) {
+        return change.value > 0;
+    }
+    const std::vector<models::StatusChange> wornStats = ItemModelExtension::GetAllStatuses(worn);
+    const auto rival = std::ranges::find(wornStats, change.type, &models::StatusChange::type);
+    return rival == wornStats.end() || change.value >= rival->value;
+}
+
+bool HasEveryBit(SlotType mask, SlotType bits) {
+    return (mask | bits) == mask;
+}
+
+bool IsControl(const SceneNode* hit) {
+    return hit->GetComponentInParent<Button>() || hit->GetComponentInParent<ItemBeh>();
+}
+
+} // namespace
+
+void ItemViewTapInfoManager::SetStatusTextColor(const IItemInfo& itemInfo) {
+    if (!itemInfo.GetModel()) {
+        return;
+    }
+    const models::ItemModel* worn = FindComparisonItem(*itemInfo.GetModel());
+    for (const models::StatusChange& change : itemInfo.GetChangeStatuses()) {
+        if (const Ref<Text>& text = _statusTextDict[change.type]) {
+            text->SetColor(IsGain(change, worn) ? GAIN_COLOR : LOSS_COLOR);
+        }
+    }
+}
+
+void ItemViewTapInfoManager::Construct(Container& container) {
+    _touchInputBeh = container.Resolve<TouchInputBeh>();
+    _gameProfile = container.Resolve<GameProfile>();
+}
+
+void ItemViewTapInfoManager::OnCreate() {
+    _itemDescription = GetComponentInChildren<ItemDescriptionView>(Search::IncludeInactive);
+    for (const StatusView* view : GetNode().GetComponentsInChildren<StatusView>(Search::IncludeInactive)) {
+        _statusTextDict[view->statType] = view->GetComponentInChildren<Text>(Search::IncludeInactive);
+    }
+}
+
+void ItemViewTapInfoManager::OnEnable() {
+    _itemDescription->GetNode().SetActive(false);
+    GlobalEvents::Ui().ItemSelected.Add({this, &ItemViewTapInfoManager::OnItemSelected});
+    _touchInputBeh->FingerDownOnUi.Add({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
+}
+
+void ItemViewTapInfoManager::OnDisable() {
+    GlobalEvents::Ui().ItemSelected.Remove({this, &ItemViewTapInfoManager::OnItemSelected});
+    if (_touchInputBeh) {
+        _touchInputBeh->FingerDownOnUi.Remove({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
+    }
+}
+
+void ItemViewTapInfoManager::OnItemSelected(const Value& sender, const ItemSelectedArgs& args) {
+    if (!sender) {
+        _itemDescription->GetNode().SetActive(false);
+        return;
+    }
+    const IItemInfo* info = args.itemInfo;
+    if (!info) {
+        return;
+    }
+    _itemDescription->GetNode().SetActive(true);
+    // A panel that has only just been shown misses this event, and would keep the icon of an earlier item.
+    _itemDescription->Init(nullptr, info->GetIconName(), info->GetName(), info->GetDescription(), 1,
+                           info->GetChangeStatuses());
+    _itemDescription->ApplyItemInfo(info);
+    SetStatusTextColor(*info);
+    ShowItems(*info);
+}
+
+void ItemViewTapInfoManager::OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2) {
+    if (!hits.empty() && std::ranges::none_of(hits, IsControl)) {
+        GlobalEvents::Ui().ItemSelected.Invoke({}, {});
+    }
+}
+
+const models::ItemModel* ItemViewTapInfoManager::FindComparisonItem(const models::ItemModel& item) const {
+    const auto& equipment = _gameProfile->GetHero().GetEquippedItems().GetItemSlots();
+    const auto rival = equipment.Find([&item](const records::ItemSlot& slot) {
+        return ItemSlotExtension::AnyItem(slot) &&
+               HasEveryBit(slot.GetItemInSlot().GetItem()->slotMask, item.slotMask);
+    });
+    return rival ? rival->GetItemInSlot().GetItem() : nullptr;
+}
+
+void ItemViewTapInfoManager::ShowItems(const IItemInfo& itemInfo) {
+    if (!itemTemplate) {
+        GameLog::Error(this, "itemTemplate is missing");
+        return;
+    }
+    for (const Ref<BaseItem>& output : std::exchange(_baseItems, {})) {
+        output->GetNode().Destroy();
+    }
+    for (const auto* recycling : ItemModelExtension::GetRecycleActions(itemInfo.GetModel())) {
+        if (recycling->showInGUI && recycling->item) {
+            AddOutput(*recycling);
+        }
+    }
+}
+
+void ItemViewTapInfoManager::AddOutput(const models::ItemActionRecycling& recycling) {
+    BaseItem& output = *itemTemplate->Instantiate({.parent = itemsParent.Get()}).GetComponent<BaseItem>();
+    const auto [min, max] = recycling.count;
+    output.SetImage(ItemModelExtension::GetIconName(recycling.item, 1));
+    output.SetText(min == max ? std::to_string(min) : FormatText("{0}-{1}", min, max));
+    _baseItems.emplace_back(output);
+}
+
+} // namespace tide

@@ -1,0 +1,95 @@
+#include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
+
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/events/PopupConfigArgs.h"
+#include "game/core/events/UiEvents.h"
+#include "game/core/messages/ItemMessages.h"
+#include "game/data/records/Inventory.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/raft/inventory/UseController.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/popups/PopupConfig.h"
+#include "game/ui/windows/items/slots/IItem.h"
+
+namespace tide {
+
+namespace {
+
+/// Null for no item, and for one that the hero has equipped.
+std::shared_ptr<records::ItemSlot> GetCarriedSlot(const IItem* item) {
+    return item && !item->IsEquipped() ? item->GetItemSlotData() : nullptr;
+}
+
+bool CanDiscard(const IItem* item) {
+    const auto slot = GetCarriedSlot(item);
+    return slot && ItemSlotExtension::CanRemoveItem(*slot);
+}
+
+} // namespace
+
+void UseInfoDiscardButtonsView::ItemSelected(IItem* item) {
+    _item = item;
+    const auto slot = GetCarriedSlot(item);
+    useButton->SetInteractable(slot && CanUseItem(slot->GetItemInSlot()));
+    discardButton->SetInteractable(CanDiscard(item));
+    infoButton->SetInteractable(item && !item->IsEmpty());
+}
+
+bool UseInfoDiscardButtonsView::CanUseItem(const records::ItemInSlot& stack) {
+    return UseController::CanUseItem(stack);
+}
+
+void UseInfoDiscardButtonsView::OnCreate() {
+    useButton->onClick.Add({this, &UseInfoDiscardButtonsView::Use});
+    infoButton->onClick.Add({this, &UseInfoDiscardButtonsView::ShowInfo});
+    discardButton->onClick.Add({this, &UseInfoDiscardButtonsView::AskToDiscard});
+    Clear();
+}
+
+void UseInfoDiscardButtonsView::OnEnable() {
+    GlobalEvents::Ui().ItemSelected.Add({this, &UseInfoDiscardButtonsView::OnItemSelected});
+}
+
+void UseInfoDiscardButtonsView::OnDisable() {
+    GlobalEvents::Ui().ItemSelected.Remove({this, &UseInfoDiscardButtonsView::OnItemSelected});
+    Clear();
+}
+
+void UseInfoDiscardButtonsView::OnItemSelected(const Value& sender, const ItemSelectedArgs&) {
+    ItemSelected(sender.As<IItem>());
+}
+
+void UseInfoDiscardButtonsView::Use() {
+    if (const auto slot = GetCarriedSlot(_item.Get())) {
+        GlobalEvents::Inventory().UseItem.Invoke(slot);
+    }
+    ItemSelected(_item.Get());
+}
+
+void UseInfoDiscardButtonsView::ShowInfo() {
+    if (_item && !_item->IsEmpty()) {
+        _item->OnLongTap();
+    }
+}
+
+// The slot may be given another item after the selection, so both steps test it again.
+
+void UseInfoDiscardButtonsView::AskToDiscard() {
+    if (!CanDiscard(_item.Get())) {
+        ItemSelected(_item.Get());
+        return;
+    }
+    warningPopupConfig->SetDescription("UI/DELETE_ITEM_ALERT", false);
+    const Callback<> confirm{this, [this, item = _item] { Discard(item); }};
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::DefaultPopup,
+                                         PopupConfigArgs{warningPopupConfig.Get(), confirm, _item});
+}
+
+void UseInfoDiscardButtonsView::Discard(const Ref<IItem>& item) {
+    if (CanDiscard(item.Get())) {
+        MessageHub::Publish<DiscardItemClicked>(this, item->GetItemSlotData());
+    }
+    ItemSelected(item.Get());
+}
+
+} // namespace tide
