@@ -5,6 +5,7 @@
 #include "content/models/hero/HeroModel.h"
 #include "content/scenes/HeroControls.h"
 #include "content/scenes/MainScenes.h"
+#include "content/screens/building/BuildingScreens.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/PopupConfigs.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     RegisterSounds();
     RegisterConstructionFittings();
     RegisterFloors();
+    RegisterBuildingTemplates();
     Assets::Author<InlineSprites>(std::string(InlineSprites::NAME),
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
     RegisterEffects();

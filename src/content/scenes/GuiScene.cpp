@@ -3,6 +3,7 @@
 #include "content/screens/Advertisement.h"
 #include "content/screens/Gui.h"
 #include "content/screens/TouchControls.h"
+#include "content/screens/building/BuildingScreens.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/DefaultPopup.h"
@@ -99,6 +100,8 @@ void AddHudPieces(const Gui& gui) {
     // Bottom
     AddBagAndCraftButtons(gui);
 
+    AddBuildButton(gui);
+
     // Joystick and actions
 }
 
@@ -108,6 +111,7 @@ void AddWindows([[maybe_unused]] const Gui& gui) {
     AddCraftWindow(gui);
 
     // The raft
+    AddBuildingPanels(gui);
 
     // The world
     AddDeathWindow(gui);

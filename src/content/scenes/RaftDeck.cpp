@@ -1,13 +1,27 @@
 #include "content/scenes/RaftDeck.h"
 
+#include "content/ModeSwitch.h"
+#include "content/models/MeshKit.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/templates/raft/Construction.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
+#include "game/core/toolkit/states/State.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "game/fx/MaterialComponents.h"
+#include "game/player/camera/CameraFollow.h"
+#include "game/player/camera/CameraMoveBeh.h"
+#include "game/player/picking/Handlers.h"
+#include "game/player/picking/ObjectPicker.h"
 #include "game/raft/board/Board.h"
 #include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/building/ConstructionModeController.h"
+#include "game/raft/building/ConstructionModeListener.h"
+#include "game/raft/building/RaftObjectDrag.h"
+#include "game/raft/rendering/CameraFocusOnConstruction.h"
 #include "game/raft/rendering/RaftRenderer.h"
 
 namespace tide {
@@ -41,6 +55,43 @@ void AddPaths(SceneNode& parent) {
     surface.size = {side, 8, side};
 }
 
+/// One unit square, a hair above the deck; the construction mode stretches it over the board.
+void AddGrid(SceneNode& parent) {
+    const auto square = MeshKit::Shared("BoardGrid", [](MeshKit& kit) {
+        constexpr float HALF = 0.5f;
+        kit.Polygon({{-HALF, 0, -HALF}, {-HALF, 0, HALF}, {HALF, 0, HALF}, {HALF, 0, -HALF}}, Color::White())
+            .At(0, 0.03f, 0);
+    });
+    const auto lines = Material::Shared("BoardGrid", Shader::Tiles, [](Material& material) {
+        material.SetColor(property::TINT_COLOR, palette::FOAM.WithAlpha(0.3f));
+    });
+    constexpr float CELL = ConstructionModelExtension::CELL_SIZE;
+    SceneNode& grid = parent.AddChild("Cells").SetLocalScale({CELL, 1, CELL}).AddChild("Grid");
+    grid.AddComponent<MeshRenderer>(square, lines).castsShadows = false;
+    grid.AddComponent<MaterialTiles>();
+}
+
+void AddBuilding(const GameplayScene& gameplay) {
+    State& building = AddModeState(gameplay.managers, "Building", BUILDING_MODES);
+    SceneNode& node = building.GetNode();
+    node.AddComponent<ConstructionModeController>();
+    node.AddComponent<ConstructionModeListener>();
+    node.AddComponent<RaftObjectDrag>();
+    node.AddComponent<CameraFocusOnConstruction>();
+    node.AddComponent<MouseObjectPicker>().pointerDownHandler =
+        Assets::Get<PointerHandler>(fitting::PICK_HANDLER);
+    AddGrid(node);
+
+    // The camera leaves the hero, and follows any finger that is not dragging a construction.
+    CameraFollowBeh* follow = gameplay.camera.GetComponent<CameraFollowBeh>();
+    building.enterEvent.Add({follow, [follow] { follow->SetEnabled(false); }});
+    building.exitEvent.Add({follow, [follow] { follow->SetEnabled(true); }});
+    AddModeState(gameplay.managers, "Panning",
+                 GameMode::ConstructionsStore | GameMode::ConstructionsWorldMove)
+        .GetNode()
+        .AddComponent<CameraMoveBeh>();
+}
+
 } // namespace
 
 void AddRaftDeck(const GameplayScene& gameplay, RaftSceneInstaller& installer) {
@@ -48,6 +99,7 @@ void AddRaftDeck(const GameplayScene& gameplay, RaftSceneInstaller& installer) {
     gameplay.scene.AddRoot("Raft").AddComponent<RaftRenderer>();
     AddBoard(gameplay.staticFolder);
     AddPaths(gameplay.staticFolder);
+    AddBuilding(gameplay);
 }
 
 } // namespace tide

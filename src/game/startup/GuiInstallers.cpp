@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectTag.h"
+#include "game/core/scene/TemplateSpawner.h"
 #include "game/player/input/TouchInputBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/inventory/InventoryManager.h"
@@ -17,6 +18,9 @@ namespace tide {
 void GuiInstaller::Install(Container& container) {
     container.BindInstance(*popUpCanvas).WithId(InjectTag::Canvas_Popup);
     container.BindInstance(*touchInputBeh);
+    container
+        .Bind<TemplateSpawner::Factory>(PoolSettings{.source = constructionTooltipTemplate, .initialSize = 1})
+        .WithId(InjectTag::ConstructionTooltip);
     container.Bind<DesignModelFactory1::Factory>(PoolSettings{itemPriceTemplate.Get(), itemPricePoolSize})
         .WithId(InjectTag::ItemPriceIcon);
 }

@@ -14,6 +14,7 @@ class GuiInstaller final : public Installer {
 public:
     Link<Canvas> popUpCanvas{this, "popUpCanvas"};
     Link<TouchInputBeh> touchInputBeh{this, "touchInputBeh"};
+    Link<Template> constructionTooltipTemplate{this, "constructionTooltipTemplate"};
     Link<Template> itemPriceTemplate{this, "itemPriceTemplate"};
     int itemPricePoolSize = 10;
 

@@ -9,6 +9,8 @@
 #include "game/data/models/world/LocationConfig.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/picking/ObjectPicker.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/building/ConstructionBuildPositionHelper.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
 
@@ -40,6 +42,7 @@ void SceneInstaller::BindHero(Container& container) const {
 
 void RaftSceneInstaller::Install(Container& container) {
     SceneInstaller::Install(container);
+    container.Bind<ConstructionBuildPositionHelper>();
     container
         .Bind<TemplateSpawner::Factory>(
             PoolSettings{.source = repairNotificatorTemplate, .folder = staticFolder})

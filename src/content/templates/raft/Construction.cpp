@@ -11,6 +11,7 @@
 #include "game/fx/Billboards.h"
 #include "game/fx/outline/OutlineConfig.h"
 #include "game/player/picking/PlaceConstructViewValidityHandler.h"
+#include "game/player/picking/PointerHandlers.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/RepairNotificator.h"
 
@@ -67,6 +68,9 @@ GameConstructionBeh& MakeConstruction(SceneNode& root, Vec3 size, Vec3 foot) {
 void RegisterConstructionFittings() {
     Assets::Author<PlaceConstructViewValidityHandler>(fitting::VALIDITY_HANDLER, AuthorValidityMaterials);
     Assets::Author<Mat2OutlinedConfigDict>(fitting::OUTLINES, AuthorOutlines);
+    Assets::Author<DefaultPointerPickerHandler>(fitting::PICK_HANDLER, [](PointerHandler& handler) {
+        handler.layer = MaskOfLayer(LayerMaskStruct::Construction) | MaskOfLayer(LayerMaskStruct::Fence);
+    });
     Template::Register(fitting::REPAIR_MARKER, BuildRepairMarker);
 }
 

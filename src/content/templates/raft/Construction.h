@@ -11,13 +11,15 @@ class SceneNode;
 /// picked, walked round and reached. A special renderer or kind of `GameConstructionBeh` is added before.
 GameConstructionBeh& MakeConstruction(SceneNode& root, Vec3 size, Vec3 foot = {});
 
-/// Registers what all constructions share: the materials of placing, the outline and the repair marker.
+/// Registers what all constructions share: the materials of placing, the outline, the repair marker and
+/// picking.
 void RegisterConstructionFittings();
 
 /// The names of those assets.
 namespace fitting {
 inline constexpr const char* VALIDITY_HANDLER = "PlaceConstructViewValidityHandler";
 inline constexpr const char* OUTLINES = "Mat2OutlinedConfigDict";
+inline constexpr const char* PICK_HANDLER = "PickForBuilding";
 inline constexpr const char* REPAIR_MARKER = "RepairNotificator";
 } // namespace fitting
 

@@ -8,6 +8,10 @@
 
 namespace tide {
 
+void OutlineBeh::Construct(Container& container) {
+    _monitor = container.TryResolve<PlayerInteractionMonitor>();
+}
+
 void OutlineBeh::OnDisable() {
     for (const auto& [renderer, own, outlined] : std::exchange(_swaps, {})) {
         // A mesh that has been given another material meanwhile, as for placing, keeps that.

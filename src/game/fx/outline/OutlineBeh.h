@@ -25,6 +25,7 @@ private:
         std::shared_ptr<Material> outlined;
     };
 
+    void Construct(Container& container) override;
     void OnCreate() override { SetEnabled(false); }
     void OnEnable() override { TryToShow(); }
     void OnUpdate() override { TryToShow(); }

@@ -45,13 +45,17 @@ WindowType ChooseWindow(const GameConstruction& construction) {
 
 } // namespace
 
+GameConstructionBeh* GameConstructionBeh::Of(const SceneNode* node) {
+    GameConstructionBeh* beh = node ? node->GetComponent<GameConstructionBeh>() : nullptr;
+    return beh && beh->_gameConstruction ? beh : nullptr;
+}
+
 void GameConstructionBeh::Construct(std::shared_ptr<GameConstruction> construction, GameRaft& raft,
                                     ConstructionRenderer& constructionRenderer, bool isOnRaft) {
     _gameConstruction = std::move(construction);
     _raft = raft;
     _renderer = constructionRenderer;
     _isNewConstruction = !isOnRaft;
-    _isSelected = false;
 
     SetActive(true);
     _renderer->ApplyPosition(_gameConstruction);
@@ -216,6 +220,7 @@ void GameConstructionBeh::OnEnable() {
 void GameConstructionBeh::OnDisable() {
     MessageHub::Unsubscribe(_token);
     GlobalEvents::Hero().PlayerDied.Remove({this, &GameConstructionBeh::OnPlayerDied});
+    _isSelected = false;
     const bool wasOnRaft = !std::exchange(_isNewConstruction, true);
     if (!_gameConstruction || !_raft) {
         return;

@@ -25,6 +25,9 @@ public:
     /// It has been bound to a construction of the raft.
     Event<GameConstructionBeh&> ConstructionAdded;
 
+    /// The one on the node, if there is a node and it has been bound.
+    static GameConstructionBeh* Of(const SceneNode* node);
+
     /// Shows the construction, as a preview unless it is on the raft. A pooled node is bound many times.
     void Construct(std::shared_ptr<GameConstruction> construction, GameRaft& raft,
                    ConstructionRenderer& constructionRenderer, bool isOnRaft);

@@ -1,0 +1,167 @@
+#include "content/screens/building/BuildingScreens.h"
+
+#include "content/ModeSwitch.h"
+#include "content/screens/Gui.h"
+#include "content/screens/items/ItemWidgets.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Template.h"
+#include "game/core/toolkit/states/State.h"
+#include "game/startup/GuiInstallers.h"
+#include "game/ui/building/ConstructionTooltipManager.h"
+#include "game/ui/building/GameModeChanger.h"
+#include "game/ui/building/WinConstruction.h"
+#include "game/ui/building/WinConstructionsStore.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
+#include "game/ui/overlays/TooltipPopup.h"
+#include "game/ui/windows/items/BaseItem.h"
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+constexpr const char* ENTRY_TEMPLATE = "ConstructionEntry";
+constexpr const char* HINT_TEMPLATE = "ConstructionTooltip";
+
+constexpr float ENTRY_HEIGHT = 196;
+constexpr float STORE_WIDTH = 1820;
+constexpr float WIDGET_BUTTON_SIZE = 120;
+
+Widget SwitchingTo(GameMode mode, Widget button) {
+    return button.With<GameModeChanger>([mode](GameModeChanger& changer) {
+        changer.gameMode = mode;
+        changer.canBeUsedDuringAttacks = mode == GameMode::MainGamePlay;
+    });
+}
+
+Widget StoreEntry(ConstructionItemBeh& entry, BaseItem& item) {
+    // clang-format off
+    return Tappable(Backed("ui_panel", Row({.gap = 4, .padding = 16}, {
+        Stack({
+            Icon().Size(150).Bind(item.image),
+            Readout({}, LIGHT).Pin(anchor::BOTTOM_LEFT).Bind(item.text),
+        }),
+        Column({.gap = 0, .align = anchor::LEFT}, {}).Named("Price").Bind(entry.priceContainer),
+    }))).Height(ENTRY_HEIGHT).MinWidth(ENTRY_HEIGHT).Bind(item.bg);
+    // clang-format on
+}
+
+void BuildStoreEntry(SceneNode& root) {
+    auto& item = root.AddComponent<BaseItem>();
+    SelectableIn(StoreEntry(root.AddComponent<ConstructionItemBeh>(), item), selection_group::RECIPES,
+                 "ui_panel_selected")
+        .BuildOn(root);
+}
+
+void BuildHint(SceneNode& root) {
+    root.AddComponent<TemplateSpawner>();
+    auto& hint = root.AddComponent<TooltipPopup>();
+    hint.maxWidth = 1200;
+    // clang-format off
+    Widget("Hint").Size(0).Bind(hint.popupRectTransform).Add({
+        Widget("Background").Pin(anchor::BOTTOM).Bind(hint.bgRectTransform).Add({
+            Art("ui_plate").Fill({-20, 0, -20, 0}),
+            Readout({}, LIGHT.Sized(32)).Fill().Bind(hint.text),
+        }),
+    }).Untouchable().BuildOn(root);
+    // clang-format on
+}
+
+Widget StoreTab(std::string key, std::string icon) {
+    return SecondaryButton(std::move(key), std::move(icon)).Fading();
+}
+
+Widget Store(WinConstructionsStore& store) {
+    store.notActivTabAlpha = 0.65f;
+    // clang-format off
+    return Column({.gap = 8, .stretch = true}, {
+        Row({
+            StoreTab("BUILD_TAB_RAFT", "ui_build").Named("RaftTab").Bind(store.raftButton),
+            StoreTab("BUILD_TAB_INVENTORY", "ui_bag").Named("InventoryTab").Bind(store.inventoryButton),
+            Spacer(),
+            SwitchingTo(GameMode::MainGamePlay, RoundButton(Tone::Primary, "ui_cross"))
+                .Named("Close").Bind(store.closeButton),
+        }),
+        Backed("ui_frame", Stack({.padding = {28, 22}, .stretch = true}, {
+            ScrollStrip(STORE_WIDTH, Row({.gap = 12}, {}).Named("Entries").MinHeight(ENTRY_HEIGHT).Bind(store.container)),
+            Paragraph("BUILD_NOTHING_CARRIED", BODY, 1400).Hidden().Bind(store.inventoryTooltip),
+        })).Touchable(),
+    }).Width(STORE_WIDTH).Pin(anchor::BOTTOM);
+    // clang-format on
+}
+
+Widget WidgetButton(Tone tone, std::string icon, std::string name, Ref<Button>& link) {
+    return RoundButton(tone, std::move(icon), WIDGET_BUTTON_SIZE).Named(std::move(name)).Bind(link);
+}
+
+Widget ConstructionWidget(WinConstruction& widget) {
+    // clang-format off
+    return Widget("Widget").With<WorldObjectToCanvasPositionSetter>().Add({
+        Widget("TouchBlocker").Size(150, 120).At({}).Touchable().Bind(widget.touchBlocker),
+        Plate({
+            Row({}).Named("Price").Bind(widget.repairCostContainer),
+            TextButton(Tone::Gold, "BUILD_REPAIR", "ui_hammer").Named("Repair").Bind(widget.buttonRepair),
+        }).Named("RepairPanel").At({0, 220}).Bind(widget.repair),
+        Row({.gap = 20}, {
+            WidgetButton(Tone::Primary, "ui_cross", "Cancel", widget.buttonCancel),
+            WidgetButton(Tone::Primary, "ui_bin", "Discard", widget.buttonDiscard),
+            WidgetButton(Tone::Secondary, "ui_bag", "Stash", widget.buttonStash),
+            WidgetButton(Tone::Secondary, "build_rotate", "Rotate", widget.buttonRotate),
+            WidgetButton(Tone::Positive, "ui_check", "Accept", widget.buttonConstruct),
+        }).Named("Buttons").At({0, -200}),
+    });
+    // clang-format on
+}
+
+ConstructionTooltipManager& AddHints(const Gui& gui) {
+    gui.installer->constructionTooltipTemplate = Template::Get(HINT_TEMPLATE);
+    SceneNode& node = Widget("ConstructionHints").Size(0).Pin(anchor::BOTTOM).BuildUnder(*gui.panels);
+    auto& hints = node.AddComponent<ConstructionTooltipManager>();
+    hints.container = node;
+    return hints;
+}
+
+SceneNode& AddStore(const Gui& gui) {
+    SceneNode& context = Layer("Building").BuildUnder(*gui.hud.root);
+    context.AddComponent<Context>(ContextScope::Subtree);
+    context.AddComponent<ConstructionWndInstaller>().entryTemplate = Template::Get(ENTRY_TEMPLATE);
+    SceneNode& store = View<WinConstructionsStore>(Store).Hidden().BuildUnder(context);
+    store.GetComponent<WinConstructionsStore>()->tooltipManager = AddHints(gui);
+    return store;
+}
+
+void SetActiveDuring(State& state, SceneNode& node, bool isActive) {
+    state.enterEvent.Add({&node, [&node, isActive] { node.SetActive(isActive); }});
+    state.exitEvent.Add({&node, [&node, isActive] { node.SetActive(!isActive); }});
+}
+
+} // namespace
+
+void AddBuildButton(const Gui& gui) {
+    SwitchingTo(GameMode::ConstructionsStore, HudButton("ui_build", "BUILD_BUTTON"))
+        .Named("BuildButton")
+        .BuildUnder(*gui.hud.bottomBar);
+}
+
+void AddBuildingPanels(const Gui& gui) {
+    // The switch stands outside the HUD, which is off while a window asks for a construction.
+    State& building = AddModeState(*gui.panels, "BuildingHud", BUILDING_MODES);
+    SetActiveDuring(building, AddStore(gui), true);
+    const HudRegions& hud = gui.hud;
+    for (const Ref<SceneNode>& region :
+         {hud.joystick, hud.menu, hud.sideMenu, hud.quests, hud.actions, hud.bottomBar}) {
+        SetActiveDuring(building, *region, false);
+    }
+    WindowView<WinConstruction>(WindowType::ConstructionWidget, ConstructionWidget).BuildUnder(*gui.panels);
+}
+
+void RegisterBuildingTemplates() {
+    Template::Register(ENTRY_TEMPLATE, BuildStoreEntry);
+    Template::Register(HINT_TEMPLATE, BuildHint);
+}
+
+} // namespace tide

@@ -1,0 +1,85 @@
+#include "game/raft/building/RaftObjectDrag.h"
+
+#include "engine/inject/Container.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/player/picking/ObjectPicker.h"
+#include "game/raft/building/ConstructionBuildPositionHelper.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+
+namespace tide {
+
+void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
+    if (const std::optional<Vec3> point = GetWorldPos(pos); point && beh && beh->IsSelected()) {
+        beh->Move(*point);
+    }
+}
+
+std::optional<Vec3> RaftObjectDrag::GetWorldPos(Vec2 screenPoint) const {
+    return _objectPicker->GetProjectionHitPoint(screenPoint, ConstructionBuildPositionHelper::RAY_LENGTH);
+}
+
+void RaftObjectDrag::Construct(Container& container) {
+    _objectPicker = container.Resolve<ObjectPicker>();
+    auto& touchInput = container.Resolve<TouchInputBeh>();
+    auto& positionHelper = container.Resolve<ConstructionBuildPositionHelper>();
+    _newConstructionHandler = std::make_unique<NewConstructionDragHandler>(*this, positionHelper, touchInput);
+    _movableConstructionHandler = std::make_unique<MovableConstructionDragHandler>(*this, touchInput);
+    _notMovableConstructionHandler = std::make_unique<NotMovableConstructionDragHandler>(*this);
+}
+
+void RaftObjectDrag::OnEnable() {
+    _tokens = {
+        MessageHub::Subscribe<ConstructionObjectPlaced>({this, &RaftObjectDrag::OnPreviewPlaced}),
+        MessageHub::Subscribe<ConstructionWasAccepted>({this, &RaftObjectDrag::OnAccepted}),
+        MessageHub::Subscribe<ConstructionWasCancelled>({this, &RaftObjectDrag::OnCancelled}),
+    };
+    GlobalEvents::General().SceneNodeWasPicked.Add({this, &RaftObjectDrag::OnPicked});
+}
+
+void RaftObjectDrag::OnDisable() {
+    MessageHub::Unsubscribe(_tokens);
+    GlobalEvents::General().SceneNodeWasPicked.Remove({this, &RaftObjectDrag::OnPicked});
+    OnCancelled();
+}
+
+void RaftObjectDrag::OnPreviewPlaced(const ConstructionObjectPlaced& message) {
+    if (GameConstructionBeh* preview = GameConstructionBeh::Of(message.content.Get())) {
+        ClearCurrentHandler();
+        _currentHandler = _newConstructionHandler.get();
+        _currentHandler->SetTarget(*preview);
+    }
+}
+
+void RaftObjectDrag::OnPicked(const Value& picked) {
+    GameConstructionBeh* beh = GameConstructionBeh::Of(picked.As<SceneNode>());
+    if (!beh) {
+        return;
+    }
+    // Picking the selected one again goes on with its move.
+    if (_currStatus == Status::None || (_currStatus == Status::RaftConstruction && !beh->IsSelected())) {
+        ClearCurrentHandler();
+        _currentHandler =
+            (beh->CanBeMoved() ? _movableConstructionHandler : _notMovableConstructionHandler).get();
+    }
+    _currentHandler->SetTarget(*beh);
+}
+
+void RaftObjectDrag::OnAccepted() {
+    if (auto* handler = std::exchange(_currentHandler, nullptr)) {
+        handler->OnConstructionWasAccepted();
+    }
+}
+
+void RaftObjectDrag::OnCancelled() {
+    if (auto* handler = std::exchange(_currentHandler, nullptr)) {
+        handler->OnConstructionWasCancelled();
+    }
+}
+
+void RaftObjectDrag::ClearCurrentHandler() {
+    if (auto* handler = std::exchange(_currentHandler, nullptr)) {
+        handler->Dispose();
+    }
+}
+
+} // namespace tide

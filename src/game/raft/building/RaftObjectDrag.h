@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/core/GameBeh.h"
+#include "game/core/messages/ConstructionMessages.h"
+#include "game/raft/building/ConstructionDragHandlers.h"
+
+namespace tide {
+
+class ObjectPicker;
+
+/// While enabled, hands each new preview or picked construction to the drag handler of its kind.
+class RaftObjectDrag final : public GameBeh {
+public:
+    /// What is selected.
+    enum class Status { None, NewConstruction, RaftConstruction };
+
+    void SetCurrentStatus(Status status) { _currStatus = status; }
+    /// Sends a selected construction to the cell under the screen point, if that is on the board.
+    void Move(GameConstructionBeh* beh, Vec2 pos) const;
+    [[nodiscard]] std::optional<Vec3> GetWorldPos(Vec2 screenPoint) const;
+
+private:
+    void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnPreviewPlaced(const ConstructionObjectPlaced& message);
+    void OnPicked(const Value& picked);
+    void OnAccepted();
+    void OnCancelled();
+    void ClearCurrentHandler();
+
+    std::vector<MessageToken> _tokens;
+    Status _currStatus = Status::None;
+    Ref<ObjectPicker> _objectPicker;
+    std::unique_ptr<ConstructionDragHandlerBase> _newConstructionHandler;
+    std::unique_ptr<ConstructionDragHandlerBase> _movableConstructionHandler;
+    std::unique_ptr<ConstructionDragHandlerBase> _notMovableConstructionHandler;
+    ConstructionDragHandlerBase* _currentHandler = nullptr;
+};
+
+} // namespace tide

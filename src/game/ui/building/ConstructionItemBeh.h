@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/Value.h"
+#include "engine/inject/Context.h"
+#include "game/ui/windows/items/GenericFactory1.h"
+
+namespace tide {
+
+class GameRaft;
+class SelectableItemBeh;
+
+/// An entry of the construction store: a recipe with its price, or a construction that the hero carries.
+/// Selecting it asks for the construction to be placed.
+class ConstructionItemBeh final : public Component, public Poolable {
+public:
+    using Factory =
+        PooledFactory<ConstructionItemBeh, const models::DesignModel*, const models::DesignModel*>;
+
+    Link<SceneNode> priceContainer{this, "priceContainer"};
+
+    void OnSpawned(const models::DesignModel* constructionModel, const models::DesignModel* recipeModel);
+    void Refresh();
+    void Select(const Value& sender) const;
+
+private:
+    void Construct(Container& container) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDespawned() override;
+
+    void FillRecipeContainer();
+    void OnItemSelected(SelectableItemBeh& sender, bool isSelected);
+
+    const models::ConstructionModel* _constructionModel = nullptr;
+    const models::RecipeModel* _recipeModel = nullptr;
+    Ref<DesignModelFactory1::Factory> _priceIconFactory;
+    Ref<GameRaft> _gameRaft;
+};
+
+/// Gives the construction store its pool of entries.
+class ConstructionWndInstaller final : public Installer {
+public:
+    Link<Template> entryTemplate{this, "entryTemplate"};
+    int constructionIconPoolInitialSize = 5;
+
+    void Install(Container& container) override;
+};
+
+} // namespace tide

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/core/GameMode.h"
+#include "game/core/messages/ConstructionMessages.h"
+#include "game/core/scene/TemplateSpawner.h"
+
+namespace tide {
+
+class CurrentGameMode;
+class ILocalizationManager;
+class TooltipPopup;
+
+/// A stack of hints on what to do next while building, the newest at the bottom.
+class ConstructionTooltipManager final : public Component {
+public:
+    enum class TooltipType { None, Select, Place, Move, Repair };
+
+    Link<SceneNode> container{this, "container"};
+    float spacing = 10;
+
+    /// Replaces a hint of the same type.
+    void Show(TooltipType type);
+    void Remove(TooltipType type);
+    void Clear();
+
+    /// Above the construction store.
+    void ShowHigh();
+    void ShowLow();
+
+    // For the tutorial, which has bubbles of its own.
+    void HideCurrent() { SetBubblesActive(false); }
+    void ShowCurrent() { SetBubblesActive(true); }
+
+private:
+    struct Hint {
+        TooltipType type;
+        Ref<TooltipPopup> bubble;
+    };
+
+    void Construct(Container& from) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void RemoveAll();
+    void UpdatePositions() const;
+    void SetBubblesActive(bool isActive) const;
+    void UnSubscribeOnRepair();
+    [[nodiscard]] bool IsBuilding() const;
+
+    void OnGameModeChanged(GameMode mode);
+    void OnPreviewPlaced();
+    void OnDragged();
+    void OnConstructionFinished();
+    void OnPicked(const Value& picked);
+    void OnConstructionRepaired() { Remove(TooltipType::Repair); }
+
+    Ref<ILocalizationManager> _localizer;
+    Ref<TemplateSpawner::Factory> _tooltipSpawner;
+    Ref<CurrentGameMode> _currentGameMode;
+    std::vector<Hint> _opened; ///< Oldest first.
+    std::vector<MessageToken> _tokens;
+    std::shared_ptr<GameConstruction> _currConstruction;
+    bool _isNewConstructionSelected = false;
+};
+
+} // namespace tide

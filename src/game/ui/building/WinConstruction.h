@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/core/messages/ConstructionMessages.h"
+#include "game/data/Vector2i.h"
+#include "game/data/models/items/Ingredient.h"
+#include "game/ui/WinBase.h"
+#include "game/ui/windows/items/GenericFactory1.h"
+
+namespace tide {
+
+class Button;
+class GUIManager;
+class ProductionController;
+class WorldObjectToCanvasPositionSetter;
+
+/// The buttons that float round the selected construction, in place of the HUD. Each press becomes a message.
+class WinConstruction final : public WinBase {
+public:
+    Link<Button> buttonConstruct{this, "buttonConstruct"};
+    Link<Button> buttonCancel{this, "buttonCancel"};
+    Link<Button> buttonRotate{this, "buttonRotate"};
+    Link<Button> buttonStash{this, "buttonStash"};
+    Link<Button> buttonDiscard{this, "buttonDiscard"};
+    Link<Button> buttonRepair{this, "buttonRepair"};
+    Link<SceneNode> repair{this, "repair"};
+    Link<SceneNode> repairCostContainer{this, "repairCostContainer"};
+    /// Covers a construction that cannot be dragged.
+    Link<SceneNode> touchBlocker{this, "touchBlocker"};
+
+    /// The set-up is the construction's node.
+    bool ShowWindow(const Value& setup) override;
+    void HideWindow() override;
+
+private:
+    void Construct(Container& container) override;
+    void OnCreate() override;
+    void OnDisable() override;
+
+    void SetTarget(SceneNode* node);
+    void ShowButtons(GameConstructionBeh* beh);
+    void SetRepair(const GameConstructionBeh* beh);
+    /// While there is a change to accept, there is also a way to cancel it; otherwise accepting only closes.
+    void SetHasChange(bool hasChange);
+    void OnPositionJudged(const NewConstructionPosition& message);
+
+    template <class Message> void PublishForTarget();
+    void OnButtonConstructClicked();
+    void OnButtonCancelClicked();
+    void OnRotateClicked();
+    void OnStashClicked();
+    void OnDiscardClicked();
+    void OnRepairClicked();
+
+    Ref<DesignModelFactory1::Factory> _repairPriceIconFactory;
+    Ref<ProductionController> _productionController;
+    Ref<GUIManager> _guiManager;
+    Ref<WorldObjectToCanvasPositionSetter> _positionSetter;
+
+    Ref<GameConstructionBeh> _targetBeh;
+    std::vector<models::Ingredient> _repairPrice; ///< The price icons point into it.
+    Vector2i _startPosition;
+    RotationType _startRotation{};
+    bool _isOnRaft = false;
+    bool _hasChange = false;
+};
+
+} // namespace tide
