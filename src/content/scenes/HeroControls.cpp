@@ -84,8 +84,7 @@ void RegisterHeroControls() {
         PICK_LOOT, [](PointerHandler& handler) { handler.layer = MaskOfLayer(LayerMaskStruct::Debris); });
     Assets::Author<ConstructionPickerHandler>(PICK_CONSTRUCTION, [](ConstructionPickerHandler& handler) {
         handler.layer = MaskOfLayer(LayerMaskStruct::Construction);
-        handler.constructionTypes = {ConstructionType::Default, ConstructionType::WorkStation,
-                                     ConstructionType::Storage, ConstructionType::Net};
+        handler.constructionTypes = {ConstructionType::WorkStation, ConstructionType::Storage};
     });
 }
 

@@ -96,6 +96,16 @@ TEST_F(Walking, HeFallsOffEverySideSwimsAndClimbsBack) {
     EXPECT_EQ(splashes, 4);
 }
 
+TEST_F(Walking, StoppingOnTheRimHeStepsBackAboard) {
+    for (const Vec3 rim : {Vec3(3.2f, 0, 0), Vec3(-1.2f, 0, 2), Vec3(2, 0, 3.2f), Vec3(0, 0, -1.2f),
+                           Vec3(3.15f, 0, 1.1f), Vec3(-1.1f, 0, -1.1f)}) {
+        Hero().SetPosition(rim);
+        driver->Wait(0.6);
+        EXPECT_EQ(StateName(), "Walk") << rim.x << ", " << rim.z;
+        EXPECT_TRUE(IsNear(Hero().GetPosition(), rim, 0.5f));
+    }
+}
+
 TEST_F(Walking, AHitDoesNotHaltHimAndDrowningEndsBackOnDeck) {
     driver->SetKey(Key::A, true);
     driver->RunFrames(4);

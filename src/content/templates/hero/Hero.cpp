@@ -19,6 +19,7 @@
 #include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/player/movement/PlayerMoveBlendBeh.h"
 #include "game/player/movement/RotationBeh.h"
+#include "game/player/movement/StepSmoother.h"
 #include "game/player/navigation/PlayerNavigateToHookPosition.h"
 #include "game/player/navigation/PlayerNavigateToInteractable.h"
 #include "game/player/navigation/WalkTowardsEnemy.h"
@@ -38,7 +39,7 @@ constexpr float EYE_HEIGHT = 1.5f;
 
 constexpr float ARM_REACH = 1.8f;
 constexpr float HOOK_REACH = 10;
-constexpr float FACING_REACH = 1.4f;
+constexpr float FACING_REACH = 1.2f;
 constexpr float FACING_RAY_HEIGHT = 0.4f;
 
 void RegisterVariable(const char* name, float value = 0) {
@@ -126,6 +127,7 @@ void BuildHero(SceneNode& root) {
                        .walk = AddStateUnder(states, "Walk"),
                        .water = AddStateUnder(states, "Water")};
     hero.installer.outfitSettings = figure.outfit;
+    figure.outfit.modelRoot->AddComponent<StepSmoother>();
     AddLocomotion(hero);
     AddFacingDetector(hero);
     hero.AddLootDetector<DebrisCollisionManager>("LootWithinReach", Layer::Player_Reach, ARM_REACH);

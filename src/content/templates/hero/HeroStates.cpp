@@ -9,6 +9,7 @@
 #include "game/player/PlayerInstaller.h"
 #include "game/player/damage/DeathCondition.h"
 #include "game/player/movement/MovementInput.h"
+#include "game/player/movement/StepBackAboard.h"
 #include "game/player/states/PlayerConditions.h"
 #include "game/player/states/PlayerHitCondition.h"
 #include "game/player/states/PlayerInWaterState.h"
@@ -51,6 +52,7 @@ void WireWalk(const HeroRig& hero, Footing footing) {
 void WireWater(const HeroRig& hero, Footing footing) {
     LetMove(hero.water, hero.installer.playerSwimSpeed);
     hero.ShowAs(hero.water, "Swimming");
+    hero.water.GetNode().AddComponent<StepBackAboard>();
     auto& afloat = hero.water.GetNode().AddComponent<PlayerInWaterState>();
     afloat.rootTransform = hero.root;
     afloat.bobbing = footing.bobbing;

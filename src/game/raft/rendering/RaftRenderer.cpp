@@ -8,7 +8,9 @@
 #include "game/core/InjectTag.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsPool.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/fx/outline/OutlineBeh.h"
+#include "game/player/interaction/InteractionListeners.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/ConstructionRenderer.h"
@@ -18,6 +20,8 @@
 namespace tide {
 
 namespace {
+
+constexpr const char* USE_ZONE = "UseZone";
 
 RunLocal<Ref<RaftRenderer>> instance;
 
@@ -39,6 +43,18 @@ void AddNavigationObstacle(SceneNode& node) {
     obstacle.SetEnabled(true);
 }
 
+/// By this the hero's rays find a station or a chest, which then lights up, and a walk to it ends.
+void AddUseZone(SceneNode& node) {
+    SceneNode* zone = node.Find(USE_ZONE);
+    if (!zone) {
+        const auto& box = node.GetOrAddComponent<BoxCollider>();
+        zone = &node.AddChild(USE_ZONE).SetLayer(LayerMaskStruct::Info);
+        zone->AddComponent<BoxCollider>(box.GetSize(), box.GetCenter()).SetTrigger(true);
+        zone->AddComponent<PlayerInteractionListener>();
+    }
+    zone->SetActive(true);
+}
+
 template <class Fitting> void SwitchOff(SceneNode& node) {
     if (auto* fitting = node.GetComponent<Fitting>()) {
         fitting->SetEnabled(false);
@@ -54,6 +70,9 @@ void Release(GameConstructionBeh* beh) {
     SwitchOff<ObjectId>(node);
     SwitchOff<NavMeshObstacle>(node);
     SwitchOff<OutlineBeh>(node);
+    if (SceneNode* zone = node.Find(USE_ZONE)) {
+        zone->SetActive(false);
+    }
     if (auto* marker = node.GetComponentInChildren<RepairNotificator>(Search::IncludeInactive)) {
         marker->Init(nullptr);
     }
@@ -159,6 +178,10 @@ void RaftRenderer::Fit(GameConstructionBeh& beh, const Construction& constructio
         AddCellId(node, construction->GetPosition());
     } else {
         AddNavigationObstacle(node);
+    }
+    if (const ConstructionType type = construction->GetModel()->type;
+        type == ConstructionType::WorkStation || type == ConstructionType::Storage) {
+        AddUseZone(node);
     }
 }
 
