@@ -2,11 +2,13 @@
 
 #include "content/screens/Advertisement.h"
 #include "content/screens/Gui.h"
+#include "content/screens/Overlays.h"
 #include "content/screens/TouchControls.h"
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/DefaultPopup.h"
+#include "content/screens/popups/Notices.h"
 #include "content/screens/popups/Settings.h"
 #include "content/screens/windows/DeathWindow.h"
 #include "engine/canvas/Canvas.h"
@@ -122,6 +124,8 @@ void AddWindows([[maybe_unused]] const Gui& gui) {
 void AddPopups(const Gui& gui) {
     AddDefaultPopup(gui);
     AddSettingsPopup(gui);
+    AddNoticePopups(gui);
+    AddOverlays(gui);
     AddAdCard(gui);
 }
 

@@ -11,13 +11,19 @@
 #include "game/raft/inventory/UseController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WndSetup.h"
+#include "game/ui/hud/statuses/ProgressBarWithFillEffectHandler.h"
+#include "game/ui/overlays/TooltipManager.h"
+#include "game/ui/overlays/TooltipPopup.h"
 #include "game/ui/windows/items/GenericFactory1.h"
 
 namespace tide {
 
 void GuiInstaller::Install(Container& container) {
     container.BindInstance(*popUpCanvas).WithId(InjectTag::Canvas_Popup);
+    container.BindInstance(*tooltipPopup);
     container.BindInstance(*touchInputBeh);
+    container.BindInstance(*progressBarFillEffectConfig);
+    container.Bind<TooltipManager>();
     container
         .Bind<TemplateSpawner::Factory>(PoolSettings{.source = constructionTooltipTemplate, .initialSize = 1})
         .WithId(InjectTag::ConstructionTooltip);

@@ -7,13 +7,17 @@ namespace tide {
 class Canvas;
 class GUIManager;
 class Template;
+class ProgressBarFillEffectConfig;
+class TooltipPopup;
 class TouchInputBeh;
 
 /// Binds the pieces of the interface that every later scene shares.
 class GuiInstaller final : public Installer {
 public:
     Link<Canvas> popUpCanvas{this, "popUpCanvas"};
+    Link<TooltipPopup> tooltipPopup{this, "tooltipPopup"};
     Link<TouchInputBeh> touchInputBeh{this, "touchInputBeh"};
+    Link<ProgressBarFillEffectConfig> progressBarFillEffectConfig{this, "progressBarFillEffectConfig"};
     Link<Template> constructionTooltipTemplate{this, "constructionTooltipTemplate"};
     Link<Template> itemPriceTemplate{this, "itemPriceTemplate"};
     int itemPricePoolSize = 10;

@@ -19,6 +19,7 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/records/World.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/ui/overlays/Fade.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupConfig.h"
 
@@ -59,12 +60,6 @@ WinBase* Find(const std::map<WindowType, Ref<WinBase>>& table, WindowType type) 
 
 bool IsMeantBy(const WinBase& window, WindowType type) {
     return type == WindowType::None ? !window.IsClosed() : window.GetWindowType() == type;
-}
-
-Tween FadeTo(CanvasGroup& group, float alpha) {
-    return Tweens::Run(group, HUD_FADE_SECONDS, [&group, alpha, start = group.alpha](float share) {
-        group.alpha = std::lerp(start, alpha, share);
-    });
 }
 
 } // namespace
@@ -346,7 +341,7 @@ void GUIManager::HideHud(bool immediately) {
     if (immediately) {
         deactivate();
     } else {
-        FadeTo(*hudGroup, 0).OnComplete({this, deactivate});
+        FadeGroup(*hudGroup, 0, HUD_FADE_SECONDS, Ease::OutQuad).OnComplete({this, deactivate});
     }
 }
 
@@ -354,8 +349,7 @@ void GUIManager::ShowHud() {
     if (hudGroup->GetNode().IsActiveSelf()) {
         return;
     }
-    Tweens::Kill(*hudGroup);
-    FadeTo(*hudGroup, 1);
+    FadeGroup(*hudGroup, 1, HUD_FADE_SECONDS, Ease::OutQuad);
     hudGroup->GetNode().SetActive(true);
 }
 

@@ -1,12 +1,15 @@
 #include "content/screens/popups/DefaultPopup.h"
 
 #include "content/screens/Gui.h"
+#include "content/screens/items/ItemWidgets.h"
 #include "content/screens/popups/PopupConfigs.h"
 #include "engine/canvas/Layout.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/buttons/ButtonView.h"
+#include "game/ui/hud/statuses/HeroStatsBeh.h"
 #include "game/ui/popups/PopupWnd.h"
 #include "game/ui/popups/PopupsManager.h"
+#include "game/ui/windows/items/BaseItem.h"
 
 namespace tide {
 
@@ -25,7 +28,9 @@ Widget DefaultPopup(PopupWnd& popup) {
     // clang-format off
     return PopupFrame({}, {
         Icon().Size(PopupConfig::DefaultIconWidth).Bind(popup.iconView).Bind(popup.iconLayoutElement),
+        ItemTile(PopupConfig::DefaultIconWidth).Bind(popup.itemView),
         Paragraph().Bind(popup.descriptionText),
+        StatLines().Bind(popup.heroStats),
         Row({.gap = 24, .padding = {0, 12, 0, 0}}, {
             ConfiguredButton(popup), ConfiguredButton(popup), ConfiguredButton(popup),
         }),

@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "engine/assets/Sprite.h"
+#include "game/ui/buttons/SpeedUpHandlers.h"
 
 namespace tide {
 
@@ -58,6 +59,19 @@ void ShortOfGold(PopupConfig& config) {
                                   PopupButton(Tone::Primary, "POPUP_TO_SHOP", openShop, "ui_shop")};
 }
 
+void SpeedUp(PopupConfig& config) {
+    auto& watch = PopupButton(Tone::Positive, {}, Assets::Make<SpeedUpForAdButtonHandler>(), "ui_video");
+    watch.textHandler = Assets::Make<SpeedUpForAdButtonTextHandler>();
+
+    auto& payGold = Assets::Make<SpeedUpForGoldButtonHandler>();
+    payGold.popupConfig = Assets::Get<PopupConfig>(popup_config::SHORT_OF_GOLD);
+    auto& pay = PopupButton(Tone::Gold, {}, payGold, "ui_coin");
+    pay.textHandler = Assets::Make<SpeedUpForGoldButtonTextHandler>();
+
+    Say(config, "POPUP_SPEED_UP", "POPUP_SPEED_UP_DESC", "ui_clock");
+    config.buttonConfigFacades = {watch, pay};
+}
+
 void Recycle(PopupConfig& config) {
     Say(config, "HEADER_WARNING", {}, "popup_warning");
     config.buttonConfigFacades = {
@@ -94,6 +108,7 @@ void RegisterPopupConfigs() {
     Assets::Author<PopupConfig>(CRAFT_ITEM, CraftItem);
     Assets::Author<AlreadyLocalizedPopupConfig>(WORKSTATION_REQUIRED, WorkstationRequired);
     Assets::Author<PopupConfig>(SHORT_OF_GOLD, ShortOfGold);
+    Assets::Author<PopupConfig>(SPEED_UP, SpeedUp);
     Assets::Author<PopupConfig>(RECYCLE, Recycle);
     Assets::Author<PopupConfig>(DISCARD, Discard);
 }

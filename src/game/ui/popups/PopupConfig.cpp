@@ -3,10 +3,12 @@
 #include "engine/assets/Sprite.h"
 #include "engine/base/RunLocal.h"
 #include "game/core/scene/ObjectsPool.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/ui/buttons/ButtonConfig.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/popups/IPopupWnd.h"
+#include "game/ui/windows/items/ItemInfo.h"
 
 namespace tide {
 
@@ -41,6 +43,12 @@ void PopupConfig::ConfigureButtons(const std::vector<Ref<ButtonView>>& buttons,
     for (std::size_t i = 0; i < std::min(buttons.size(), buttonConfigFacades.size()); ++i) {
         buttonConfigFacades[i]->Configure(*buttons[i], data, &localizer);
     }
+}
+
+void PopupConfig::ConfigureWithItemInfo(IPopupWnd& wnd, const IItemInfo& info) const {
+    wnd.SetHeroStatuses(info.GetChangeStatuses());
+    wnd.SetItemIcon(ItemModelExtension::GetIconName(info.GetModel(), info.GetAmount()));
+    ConfigureIconSize(wnd);
 }
 
 void PopupConfig::ConfigureIconSize(IPopupWnd& wnd, int width, int height) {

@@ -41,6 +41,8 @@ public:
     virtual void ConfigureIcon(IPopupWnd& wnd) const;
     void ConfigureButtons(const std::vector<Ref<ButtonView>>& buttons, const ILocalizationManager& localizer,
                           const Value& data) const;
+    /// Shows the item and what it does to the hero, in place of the icon.
+    void ConfigureWithItemInfo(IPopupWnd& wnd, const IItemInfo& info) const;
     void ConfigureIconSize(IPopupWnd& wnd) const { ConfigureIconSize(wnd, iconWith, iconHeight); }
     static void ConfigureIconSize(IPopupWnd& wnd, int width, int height);
 };

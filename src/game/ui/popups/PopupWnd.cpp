@@ -6,8 +6,11 @@
 #include "engine/inject/Container.h"
 #include "game/core/events/PopupConfigArgs.h"
 #include "game/ui/buttons/ButtonView.h"
+#include "game/ui/hud/statuses/HeroStatsBeh.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/popups/PopupConfig.h"
+#include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/ItemInfo.h"
 
 namespace tide {
 
@@ -17,6 +20,7 @@ void PopupWnd::Construct(Container& container) {
 
 bool PopupWnd::ShowWindow(const Value& setup) {
     WinBase::ShowWindow({});
+    heroStats->GetNode().SetActive(false);
     if (auto* config = setup.As<PopupConfig>()) {
         Fill({.config = config});
         return true;
@@ -31,7 +35,15 @@ bool PopupWnd::ShowWindow(const Value& setup) {
 void PopupWnd::Fill(const PopupConfigArgs& args) {
     args.config->Configure(*this, *_localizer);
     args.config->ConfigureButtons(buttons, *_localizer, args.data);
-    args.config->ConfigureIcon(*this);
+    const auto* info = args.itemInfo.As<const IItemInfo>();
+    const bool showsItem = info && info->GetModel();
+    iconView->GetNode().SetActive(!showsItem);
+    itemView->GetNode().SetActive(showsItem);
+    if (showsItem) {
+        args.config->ConfigureWithItemInfo(*this, *info);
+    } else {
+        args.config->ConfigureIcon(*this);
+    }
 }
 
 void PopupWnd::HideWindow() {
@@ -47,7 +59,21 @@ void PopupWnd::SetDescription(const std::string& text) {
     descriptionText->SetText(text);
 }
 
+void PopupWnd::SetHeroStatuses(const std::vector<models::StatusChange>& changeStatuses) {
+    heroStats->HideAll();
+    for (const models::StatusChange& change : changeStatuses) {
+        heroStats->SetStat(change.type, change.value);
+    }
+    heroStats->GetNode().SetActive(heroStats->HasActiveEffects());
+}
+
+void PopupWnd::SetItemIcon(const std::string& iconName) {
+    itemView->SetEmpty();
+    itemView->SetImage(iconName);
+}
+
 void PopupWnd::Clear() {
+    heroStats->HideAll();
     SetHeader({});
     SetDescription({});
     for (const Ref<ButtonView>& button : buttons) {

@@ -5,7 +5,9 @@
 
 namespace tide {
 
+class BaseItem;
 class ButtonView;
+class HeroStatsBeh;
 class ILocalizationManager;
 class Image;
 class LayoutElement;
@@ -18,6 +20,8 @@ public:
     Link<Text> headerText{this, "headerText"};
     Link<Text> descriptionText{this, "descriptionText"};
     std::vector<Ref<ButtonView>> buttons;
+    Link<HeroStatsBeh> heroStats{this, "heroStats"};
+    Link<BaseItem> itemView{this, "itemView"};
     Link<Image> iconView{this, "iconView"};
     Link<LayoutElement> iconLayoutElement{this, "iconLayoutElement"};
     Link<SceneNode> crossButtonNode{this, "crossButtonNode"};
@@ -27,6 +31,8 @@ public:
 
     void SetHeader(const std::string& text) override;
     void SetDescription(const std::string& text) override;
+    void SetHeroStatuses(const std::vector<models::StatusChange>& changeStatuses) override;
+    void SetItemIcon(const std::string& iconName) override;
     void Clear() override;
     void SetIcon(Sprite* iconSprite) override;
     void SetIconSize(int width, int height) override;

@@ -1,0 +1,128 @@
+#include "game/ui/overlays/TargetObjectHealthBar.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "game/core/TimedRoutines.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/core/events/CollisionEvents.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/core/messages/WorldMessages.h"
+#include "game/player/combat/FocusTargetManager.h"
+#include "game/player/interaction/NamedObject.h"
+#include "game/ui/hud/statuses/IStatViewHandler.h"
+#include "game/ui/overlays/Fade.h"
+
+namespace tide {
+
+namespace {
+
+/// Lets the list of attackers hear of a change first.
+constexpr float ATTACK_NEWS_DELAY_SECONDS = 0.01f;
+
+const IObjectWithHP* HitPointsOf(const IObjectWithName* object) {
+    return dynamic_cast<const IObjectWithHP*>(object);
+}
+
+/// An enemy is shown by focus, never by touch.
+bool IsIgnoredOnContact(const IObjectWithName& object) {
+    const IObjectWithHP* hitPoints = HitPointsOf(&object);
+    return !object.HasName() || (hitPoints && hitPoints->IsEnemy());
+}
+
+} // namespace
+
+void TargetObjectHealthBar::OnCreate() {
+    const auto updateSoon = [this] {
+        TimedRoutines::Wait(ATTACK_NEWS_DELAY_SECONDS, {this, &TargetObjectHealthBar::UpdateState});
+    };
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Add({this, updateSoon});
+    GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Add({this, updateSoon});
+    GlobalEvents::Collisions().IntersectionDetected.Add({this, &TargetObjectHealthBar::OnIntersection});
+    _tokens.push_back(MessageHub::Subscribe<PlayerHadDied>({this, &TargetObjectHealthBar::ForgetTargets}));
+    _tokens.push_back(MessageHub::Subscribe<GoingToRaft>({this, &TargetObjectHealthBar::ForgetTargets}));
+    _tokens.push_back(MessageHub::Subscribe<GoingToIsland>({this, &TargetObjectHealthBar::ForgetTargets}));
+    GetNode().SetActive(false);
+}
+
+void TargetObjectHealthBar::OnUpdate() {
+    if (_currentObject) {
+        ShowHitPoints();
+    } else if (!_currentObject.GetHandle().IsNull()) {
+        // Destroyed while shown, of which no contact tells.
+        UpdateState();
+    }
+}
+
+void TargetObjectHealthBar::OnDestroy() {
+    MessageHub::Unsubscribe(_tokens);
+}
+
+void TargetObjectHealthBar::OnEnemyFocusChanged(Ref<IObjectWithName> enemy) {
+    _enemyFocus = enemy;
+    UpdateState();
+}
+
+void TargetObjectHealthBar::OnIntersection(const std::shared_ptr<CollisionEventArgs>& contact) {
+    auto* candidate = contact->other ? contact->other->GetComponent<IObjectWithName>() : nullptr;
+    if (candidate && IsIgnoredOnContact(*candidate)) {
+        return;
+    }
+    _intersectedObject = contact->onEnter ? candidate : nullptr;
+    UpdateState();
+}
+
+void TargetObjectHealthBar::ForgetTargets() {
+    _enemyFocus = nullptr;
+    _intersectedObject = nullptr;
+    Hide();
+}
+
+void TargetObjectHealthBar::UpdateState() {
+    if (_enemyFocus && (!_intersectedObject || FocusTargetManager::AnyEnemyAttackingMe())) {
+        SetCurrentObject(*_enemyFocus, true);
+    } else if (_intersectedObject) {
+        SetCurrentObject(*_intersectedObject, false);
+    } else {
+        Hide();
+    }
+}
+
+void TargetObjectHealthBar::SetCurrentObject(IObjectWithName& object, bool isEnemy) {
+    if (_currentObject == &object) {
+        return;
+    }
+    _currentObject = object;
+    objectNameText->SetText(object.GetObjectName());
+    healthBarLine->SetSprite(isEnemy ? enemyHealthBarSprite : resourceHealthBarSprite);
+    objectHpText->GetNode().SetActive(HitPointsOf(&object) != nullptr);
+    canvasGroup->alpha = 0;
+    GetNode().SetActive(true);
+    GetViewHandler().Clear();
+    ShowHitPoints();
+    FadeGroup(*canvasGroup, 1, ShowTime);
+}
+
+void TargetObjectHealthBar::ShowHitPoints() {
+    const IObjectWithHP* object = HitPointsOf(_currentObject.Get());
+    if (!object) {
+        healthBarLine->SetFillAmount(1);
+        return;
+    }
+    const int hitPoints = std::max(0, object->GetCurrentHP());
+    objectHpText->SetText(std::to_string(hitPoints));
+    GetViewHandler().Handle(hitPoints, object->GetMaxHP());
+}
+
+void TargetObjectHealthBar::Hide() {
+    _currentObject = nullptr;
+    if (GetNode().IsActiveSelf()) {
+        FadeGroup(*canvasGroup, 0, HideTime).OnComplete({this, [this] { GetNode().SetActive(false); }});
+    }
+}
+
+IStatViewHandler& TargetObjectHealthBar::GetViewHandler() const {
+    return *Ref(GetComponentInChildren<IStatViewHandler>());
+}
+
+} // namespace tide

@@ -1,0 +1,194 @@
+#include "content/screens/Gui.h"
+#include "content/screens/popups/PopupConfigs.h"
+#include "drive/driver/Survey.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
+#include "game/core/events/CollisionEvents.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/events/ProductionEvents.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/fx/audio/AudioSettings.h"
+#include "game/player/interaction/NamedObject.h"
+#include "game/services/ads/RewardedAdsManager.h"
+#include "game/startup/WinSplash.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/controls/Tooltips.h"
+#include "game/ui/popups/PopupsManager.h"
+#include "game/ui/windows/items/ItemInfo.h"
+#include "platform/ads/AdClient.h"
+#include "support/ScenarioTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+
+class Boulder final : public Component, public IObjectWithName, public IObjectWithHP {
+public:
+    [[nodiscard]] std::string GetObjectName() const override { return "Boulder"; }
+    [[nodiscard]] bool HasName() const override { return true; }
+    [[nodiscard]] int GetMaxHP() const override { return 1000; }
+    [[nodiscard]] int GetCurrentHP() const override { return hitPoints; }
+    [[nodiscard]] bool IsEnemy() const override { return false; }
+
+    int hitPoints = 777;
+};
+
+class InterfaceTest : public ScenarioTest {
+protected:
+    Driver& Play() {
+        Launch();
+        AwaitDeck();
+        return *driver;
+    }
+
+    void AwaitDeck() {
+        ASSERT_TRUE(driver->WaitUntil(
+            [] { return GUIManager::GetInstance() && !Scenes::FindComponent<WinSplash>(); }));
+    }
+
+    bool Shows(std::string_view text) {
+        driver->Wait(0.4);
+        if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
+            driver->Shot(std::filesystem::path(folder) / (std::string(text.substr(0, 8)) + ".png"));
+        }
+        return std::ranges::any_of(
+            ListUi(), [text](const UiItem& item) { return item.text.find(text) != item.text.npos; });
+    }
+};
+
+TEST_F(InterfaceTest, OnlyTheFirstStartAsksForConsent) {
+    hasConsented = false;
+    Driver& game = Launch();
+    ASSERT_TRUE(game.WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+    game.Wait(1);
+    ASSERT_TRUE(Scenes::FindComponent<WinSplash>());
+    game.TapText("Accept");
+    AwaitDeck();
+
+    game.Restart();
+    AwaitDeck();
+}
+
+TEST_F(InterfaceTest, AnUnreadableSaveIsNamedOnTheSplashScreen) {
+    WriteSave("{ broken");
+    std::ofstream(GetSaveFile().string() + ".bak") << "{ broken";
+    Launch();
+    EXPECT_TRUE(Shows("Profile.save"));
+    ExpectError("Profile.save");
+    ExpectError("Couldn't load progress");
+}
+
+TEST_F(InterfaceTest, SettingsChangeAtOnceAndSurviveARestart) {
+    Driver& game = Play();
+    game.TapNode("SettingsButton");
+    game.TapNode("Sound/Tabs/Off");
+    game.TapText("High");
+    game.TapText("English");
+    game.TapText("Español");
+    EXPECT_TRUE(Shows("Ajustes"));
+    EXPECT_EQ(Quality::GetLevel(), Quality::Level::High);
+
+    game.Restart();
+    AwaitDeck();
+    EXPECT_EQ(Quality::GetLevel(), Quality::Level::High);
+    EXPECT_FALSE(SoundManager::IsEnabled());
+    EXPECT_TRUE(MusicManager::IsEnabled());
+    game.TapNode("SettingsButton");
+    EXPECT_TRUE(Shows("Español"));
+    game.TapNode("SettingsPopup/Frame/Close");
+    EXPECT_THAT(ListOpenWindows(), ElementsAre());
+}
+
+TEST_F(InterfaceTest, OnlyAnAdvertisementWatchedToTheEndIsRewarded) {
+    Driver& game = Play();
+    int rewards = 0;
+    const Callback<> reward{this, [&] { ++rewards; }};
+    RewardedAdsManager::ShowRewardedAd(reward);
+    EXPECT_TRUE(Shows("Advertisement"));
+    game.TapNode("AdCard/Close");
+    game.Wait(3.2);
+    EXPECT_EQ(rewards, 0);
+
+    RewardedAdsManager::ShowRewardedAd(reward);
+    game.Wait(3.2);
+    EXPECT_EQ(rewards, 1);
+
+    AdClient::SetFailToLoad(true);
+    RewardedAdsManager::ShowRewardedAd(reward);
+    EXPECT_TRUE(Shows("No video"));
+}
+
+TEST_F(InterfaceTest, AConfirmationRunsOnceHoweverOftenItsPopupIsShown) {
+    Driver& game = Play();
+    int confirmations = 0;
+    PopupsManager::ShowPopupWithAction(*Assets::Get<PopupConfig>(popup_config::DISCARD),
+                                       {this, [&] { ++confirmations; }});
+    GUIManager::OpenWindow(WindowType::SettingsPopup);
+    GUIManager::CloseWindow();
+    EXPECT_TRUE(Shows("Throw this overboard"));
+    game.TapText("Discard");
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre());
+}
+
+TEST_F(InterfaceTest, AnItemsPopupSaysWhichWorkstationTheRaftLacks) {
+    Driver& game = Play();
+    const auto* grilledFish = DataEditor::GetModelByBexelId<models::ItemModel>("1030");
+    PopupsManager::ShowItemInfoPopup(std::make_shared<ItemInfo>(grilledFish, 1));
+    EXPECT_TRUE(Shows("Grilled Fish"));
+    game.TapNode("PopupWnd/Frame/Row/ButtonView");
+    EXPECT_TRUE(Shows("first build"));
+}
+
+TEST_F(InterfaceTest, ProgressIsAnnounced) {
+    Driver& game = Play();
+    const models::ResearchModel* research = DataEditor::GetResearchModels().front();
+    GlobalEvents::Inventory().BlueprintAcquired.Invoke(research, true);
+    EXPECT_TRUE(Shows("New blueprint"));
+    game.TapText("Research unlocked");
+    GlobalEvents::Production().NewRecipeReceived.Invoke(research->recipe.Get());
+    EXPECT_TRUE(Shows("You can now"));
+    game.TapText("Great!");
+    EXPECT_THAT(ListOpenWindows(), ElementsAre());
+}
+
+TEST_F(InterfaceTest, TheTargetBarFollowsWhatTheHeroTouchesUntilItIsGone) {
+    Play();
+    auto& boulder = SceneNode::Create("Boulder").AddComponent<Boulder>();
+    GlobalEvents::Collisions().InvokeIntersectionDetected(boulder.GetNode(), boulder.GetNode(), true);
+    EXPECT_TRUE(Shows("777"));
+    boulder.hitPoints = 333;
+    EXPECT_TRUE(Shows("333"));
+    boulder.GetNode().Destroy();
+    EXPECT_FALSE(Shows("Boulder"));
+}
+
+TEST_F(InterfaceTest, ATooltipStaysOnTheScreenUntilTheWorldIsTouched) {
+    Driver& game = Play();
+    kit::Icon("ui_info", 96)
+        .Named("Hint")
+        .Touchable()
+        .Pin(anchor::RIGHT)
+        .With<CustomTooltip>([](CustomTooltip& tooltip) { tooltip.text = "POPUP_NO_GOLD_DESC"; })
+        .BuildUnder(GUIManager::GetMainCanvas().GetNode());
+    game.TapNode("Hint");
+    ASSERT_TRUE(Shows("Your purse"));
+    const Rect bubble = RectTransform::Of(*FindNodesAt("TooltipPopup/Background").at(0)).GetScreenRect();
+    EXPECT_LT(bubble.GetMax().x, Screen::GetSize().x);
+
+    game.Tap(Screen::GetSize() * 0.4f);
+    EXPECT_FALSE(Shows("is too light"));
+}
+
+} // namespace
+} // namespace tide
