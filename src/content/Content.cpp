@@ -14,6 +14,7 @@
 #include "content/templates/ProjectContext.h"
 #include "content/templates/hero/Hero.h"
 #include "content/templates/raft/Construction.h"
+#include "content/templates/raft/Constructions.h"
 #include "content/templates/raft/Floors.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterSounds();
     RegisterConstructionFittings();
     RegisterFloors();
+    RegisterConstructions();
     RegisterBuildingTemplates();
     Assets::Author<InlineSprites>(std::string(InlineSprites::NAME),
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });

@@ -27,14 +27,20 @@ void BoardWalls(MeshKit& kit, Vec3 size, Color boards, Color posts) {
         kit.Box({size.x, height, THICKNESS}, kit.Vary(boards), 0).NoBottom().At(0, y, size.z / 2).MirrorZ();
         kit.Box({THICKNESS, height, size.z}, kit.Vary(boards), 0).NoBottom().At(size.x / 2, y, 0).MirrorX();
     }
-    kit.Plank({0.14f, size.y + 0.05f, 0.14f}, posts).At(size.x / 2, size.y / 2 + 0.02f, size.z / 2).MirrorX().MirrorZ();
+    kit.Plank({0.14f, size.y + 0.05f, 0.14f}, posts)
+        .At(size.x / 2, size.y / 2 + 0.02f, size.z / 2)
+        .MirrorX()
+        .MirrorZ();
 }
 
 void Crate(MeshKit& kit, float side) {
     const float half = side / 2;
     const float batten = side * 0.14f;
     kit.Plank(Vec3(side), WOOD).At(0, half, 0);
-    kit.Box({side + 0.03f, side + 0.03f, batten}, WOOD_LIGHT, 0).NoBottom().At(0, half, half - batten / 2 + 0.015f).MirrorZ();
+    kit.Box({side + 0.03f, side + 0.03f, batten}, WOOD_LIGHT, 0)
+        .NoBottom()
+        .At(0, half, half - batten / 2 + 0.015f)
+        .MirrorZ();
     kit.Box({batten, 0.03f, side * 1.1f}, WOOD_LIGHT, 0).NoBottom().Turn(0, 45, 0).At(0, side, 0);
 }
 
@@ -65,11 +71,13 @@ void Embers(MeshKit& kit, float radius) {
 MeshKit::Recipe Battered(MeshKit::Recipe whole) {
     return [whole = std::move(whole)](MeshKit& kit) {
         const auto sag = [](Vec3 point) {
-            return Vec3(point.x + point.y * 0.14f, point.y * (0.93f - point.x * 0.07f), point.z + point.y * 0.05f);
+            return Vec3(point.x + point.y * 0.14f, point.y * (0.93f - point.x * 0.07f),
+                        point.z + point.y * 0.05f);
         };
         kit.Add(whole).Warp(sag).Jitter(0.022f).Mottle(0.24f);
         for (int i = 0; i < 5; ++i) {
-            kit.Extrude({{-0.2f, -0.05f}, {0.14f, -0.06f}, {0.26f, 0.01f}, {-0.24f, 0.06f}}, 0.04f, kit.Vary(WOOD_DARK, 0.25f))
+            kit.Extrude({{-0.2f, -0.05f}, {0.14f, -0.06f}, {0.26f, 0.01f}, {-0.24f, 0.06f}}, 0.04f,
+                        kit.Vary(WOOD_DARK, 0.25f))
                 .Turn(80, kit.Random(0, 180), 0)
                 .At(kit.Random(-0.7f, 0.7f), 0.04f, kit.Random(-0.8f, -0.5f));
         }

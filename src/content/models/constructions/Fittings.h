@@ -2,7 +2,8 @@
 
 #include "content/models/MeshKit.h"
 
-// Pieces that several constructions are made of. A construction stands on the origin with its front toward -z.
+// Pieces that several constructions are made of. A construction stands on the origin with its front toward
+// -z.
 
 namespace tide::fittings {
 

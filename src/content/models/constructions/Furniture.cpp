@@ -27,7 +27,10 @@ void BuildVaultedChest(MeshKit& kit, Vec3 size, Color wood, Color metal) {
     const float strapX = size.x * 0.34f;
     kit.Plank(size, wood.Shaded(0.85f)).At(0, size.y / 2, 0);
     Vault(kit, size.x, size.z / 2, wood).Mottle(0.08f).At(0, size.y, 0);
-    kit.Box({size.x + 0.05f, 0.08f, size.z + 0.05f}, metal, 0).NoBottom().At(0, 0.04f, 0).Repeat(2, {0, size.y - 0.06f, 0});
+    kit.Box({size.x + 0.05f, 0.08f, size.z + 0.05f}, metal, 0)
+        .NoBottom()
+        .At(0, 0.04f, 0)
+        .Repeat(2, {0, size.y - 0.06f, 0});
     kit.Box({0.13f, size.y, size.z + 0.06f}, metal, 0).NoBottom().At(strapX, size.y / 2, 0).MirrorX();
     Vault(kit, 0.13f, size.z / 2 + 0.035f, metal).At(strapX, size.y, 0).MirrorX();
     kit.Box({0.2f, 0.26f, 0.08f}, GOLD).At(0, size.y - 0.02f, -size.z / 2 - 0.03f);
@@ -38,9 +41,15 @@ void BuildVaultedChest(MeshKit& kit, Vec3 size, Color wood, Color metal) {
 std::vector<Vec3> HullRing(float width, float length, float y, float sheer) {
     const float x = width / 2;
     const float z = length / 2;
-    return {{0, y + sheer, z},        {x * 0.75f, y, z * 0.55f}, {x, y, 0},  {x * 0.9f, y, -z * 0.6f},
-            {x * 0.6f, y + sheer / 2, -z}, {-x * 0.6f, y + sheer / 2, -z}, {-x * 0.9f, y, -z * 0.6f},
-            {-x, y, 0},               {-x * 0.75f, y, z * 0.55f}};
+    return {{0, y + sheer, z},
+            {x * 0.75f, y, z * 0.55f},
+            {x, y, 0},
+            {x * 0.9f, y, -z * 0.6f},
+            {x * 0.6f, y + sheer / 2, -z},
+            {-x * 0.6f, y + sheer / 2, -z},
+            {-x * 0.9f, y, -z * 0.6f},
+            {-x, y, 0},
+            {-x * 0.75f, y, z * 0.55f}};
 }
 
 /// Four poles that lean outward, to hold up a funnel.
@@ -61,7 +70,8 @@ void BuildRailing(MeshKit& kit) {
         Lashing(kit, {EDGE, 0.5f, z}, 0.11f);
     }
     kit.Plank({0.14f, 0.13f, 2}, WOOD_LIGHT).At(EDGE + 0.09f, 0.85f, 0);
-    kit.Tube(MeshKit::Curve({EDGE, 0.5f, 0}, {EDGE, 0.2f, 0.45f}, {EDGE, 0.5f, 0.9f}, 4), {0.035f}, ROPE, 4).MirrorZ();
+    kit.Tube(MeshKit::Curve({EDGE, 0.5f, 0}, {EDGE, 0.2f, 0.45f}, {EDGE, 0.5f, 0.9f}, 4), {0.035f}, ROPE, 4)
+        .MirrorZ();
 }
 
 void BuildLantern(MeshKit& kit) {
@@ -73,13 +83,15 @@ void BuildLantern(MeshKit& kit) {
         glass.Rod({0, 0.55f, 0}, {0, 0.75f, 0}, 0.02f, IRON, 4);
     };
     kit.Plank({0.8f, 0.12f, 0.18f}, WOOD).At(0, 0.06f, 0).Around(3).At(-0.25f, 0, 0);
-    kit.Tube({{-0.25f, 0, 0}, {-0.3f, 1, 0}, {-0.22f, 1.8f, 0}, {0.05f, 2.05f, 0}, {0.42f, 2, 0}}, {0.1f, 0.05f}, DRIFTWOOD);
+    kit.Tube({{-0.25f, 0, 0}, {-0.3f, 1, 0}, {-0.22f, 1.8f, 0}, {0.05f, 2.05f, 0}, {0.42f, 2, 0}},
+             {0.1f, 0.05f}, DRIFTWOOD);
     Lashing(kit, {-0.26f, 0.25f, 0}, 0.13f);
     kit.Add(lamp).At(0.35f, 1.25f, 0);
 }
 
 void BuildPottedPalm(MeshKit& kit) {
-    kit.Lathe({{0.3f, 0}, {0.44f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.64f}, {0.4f, 0.64f}, {0.4f, 0.55f}}, CORAL.Shaded(0.9f));
+    kit.Lathe({{0.3f, 0}, {0.44f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.64f}, {0.4f, 0.64f}, {0.4f, 0.55f}},
+              CORAL.Shaded(0.9f));
     kit.Disc(0.41f, SOIL, 8).At(0, 0.56f, 0);
     kit.Add([](MeshKit& palm) { BuildPalm(palm, 2.6f); }).Scale(0.5f).At(-0.05f, 0.55f, 0);
 }
@@ -108,8 +120,10 @@ void BuildSkiff(MeshKit& kit) {
         }
         return center.y > -0.14f ? CORAL : WOOD;
     };
-    kit.Loft({HullRing(0.9f, 2.7f, -0.75f, 0), HullRing(1.5f, 3.4f, -0.2f, 0.08f), HullRing(1.65f, 3.7f, 0.05f, 0.2f),
-              HullRing(1.42f, 3.4f, 0.06f, 0.2f)}, WOOD).Paint(strake);
+    kit.Loft({HullRing(0.9f, 2.7f, -0.75f, 0), HullRing(1.5f, 3.4f, -0.2f, 0.08f),
+              HullRing(1.65f, 3.7f, 0.05f, 0.2f), HullRing(1.42f, 3.4f, 0.06f, 0.2f)},
+             WOOD)
+        .Paint(strake);
     kit.Loft({HullRing(1.42f, 3.4f, 0.06f, 0.2f), HullRing(1.2f, 3.1f, -0.3f, 0)}, WOOD.Shaded(0.8f));
     kit.Polygon(HullRing(1.2f, 3.1f, -0.3f, 0), WOOD_DARK);
     kit.Plank({1.2f, 0.07f, 0.3f}, WOOD_LIGHT).At(0, 0, -1.2f);
@@ -122,8 +136,9 @@ void BuildRainCatcher(MeshKit& kit) {
     constexpr float HEIGHT = 1.3f;
     BuildPoles(kit, HEIGHT);
     for (int i = 0; i < 8; ++i) {
-        const float reach = i % 2 == 0 ? 0.78f : 1;
-        kit.Leaf(MeshKit::Curve({0, HEIGHT, reach}, {0, HEIGHT - 0.05f, 0.4f}, {0, 0.85f, 0.02f}, 3), 0.5f, i % 2 == 0 ? LEAF : LEAF_LIGHT)
+        const float reach = i % 2 == 0 ? 0.85f : 1.1f;
+        kit.Leaf(MeshKit::Curve({0, HEIGHT, reach}, {0, HEIGHT - 0.05f, 0.4f}, {0, 0.85f, 0.02f}, 3), 0.5f,
+                 i % 2 == 0 ? LEAF : LEAF_LIGHT)
             .Turn(0, 45 * static_cast<float>(i), 0);
     }
     kit.Lathe({{0.28f, 0}, {0.38f, 0.55f}, {0.33f, 0.55f}, {0.3f, 0.2f}, {0, 0.2f}}, Color::Hex(0x4A9FD8));
@@ -135,7 +150,8 @@ void BuildRainButt(MeshKit& kit) {
         return FloorToInt(std::atan2(center.x, center.z) / (PI / 4) + 8) % 2 == 0 ? CLOTH : CORAL;
     };
     BuildPoles(kit, HEIGHT);
-    kit.Lathe({{0.2f, 1.05f}, {0.95f, HEIGHT}, {0.9f, HEIGHT + 0.02f}, {0.2f, 1.2f}, {0, 1.2f}}, CLOTH).Paint(stripes);
+    kit.Lathe({{0.2f, 1.05f}, {0.95f, HEIGHT}, {0.9f, HEIGHT + 0.02f}, {0.2f, 1.2f}, {0, 1.2f}}, CLOTH)
+        .Paint(stripes);
     kit.Add(BuildBarrel).Scale(1.3f, 1.05f, 1.3f);
     kit.Tube({{0, 0.35f, -0.5f}, {0, 0.35f, -0.72f}, {0, 0.22f, -0.75f}}, {0.05f}, COPPER, 5);
 }

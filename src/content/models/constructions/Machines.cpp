@@ -18,7 +18,8 @@ void BuildFloats(MeshKit& kit, Color drums, Color deck) {
         .At(0, -0.42f, 0.56f)
         .MirrorZ();
     for (int board = 0; board < 8; ++board) {
-        kit.Plank({0.38f, 0.1f, kit.Random(1.6f, 1.75f)}, kit.Vary(deck)).At(0.4f * static_cast<float>(board) - 1.4f, -0.03f, 0);
+        kit.Plank({0.38f, 0.1f, kit.Random(1.6f, 1.75f)}, kit.Vary(deck))
+            .At(0.4f * static_cast<float>(board) - 1.4f, -0.03f, 0);
     }
     kit.Box({0.16f, 0.4f, 0.9f}, IRON, 0).At(-1, 0.2f, 0).Repeat(2, {1.1f, 0, 0});
 }
@@ -26,7 +27,16 @@ void BuildFloats(MeshKit& kit, Color drums, Color deck) {
 /// Lies along x, over the cradles of the floats.
 void BuildBoiler(MeshKit& kit, Color shell, Color bands) {
     const auto upright = [=](MeshKit& boiler) {
-        boiler.Lathe({{0, -1}, {0.36f, -0.95f}, {0.54f, -0.75f}, {0.54f, 0}, {0.54f, 0.75f}, {0.36f, 0.95f}, {0, 1}}, shell, 10).Mottle(0.08f);
+        boiler
+            .Lathe({{0, -1},
+                    {0.36f, -0.95f},
+                    {0.54f, -0.75f},
+                    {0.54f, 0},
+                    {0.54f, 0.75f},
+                    {0.36f, 0.95f},
+                    {0, 1}},
+                   shell, 10)
+            .Mottle(0.08f);
         boiler.Cylinder(0.57f, 0.1f, bands, 10).At(0, -0.7f, 0).Repeat(3, {0, 0.65f, 0});
     };
     kit.Add(upright).Turn(0, 0, 90).At(-0.45f, BOILER_HEIGHT, 0);
@@ -45,19 +55,26 @@ void BuildHarpoonGun(MeshKit& kit) {
     const Vec3 tip{0.75f, 0.12f, 0.25f};
     kit.Box({0.3f, 0.24f, 1.35f}, TEAL.Shaded(1.4f)).At(0, 0.03f, 0);
     kit.Box({0.34f, 0.28f, 0.09f}, GOLD, 0).At(0, 0.03f, -0.35f).Repeat(2, {0, 0, 0.95f});
-    kit.Tube(MeshKit::Curve({0, 0.1f, 0.55f}, {0.5f, 0.1f, 0.58f}, tip, 3), {0.08f, 0.04f}, WOOD_LIGHT, 5).MirrorX();
+    kit.Tube(MeshKit::Curve({0, 0.1f, 0.55f}, {0.5f, 0.1f, 0.58f}, tip, 3), {0.08f, 0.04f}, WOOD_LIGHT, 5)
+        .MirrorX();
     kit.Rod(tip, {0, BOLT_HEIGHT, -0.45f}, 0.018f, ROPE, 3).MirrorX();
     kit.Rod({0.1f, 0, -0.62f}, {0.26f, -0.08f, -0.9f}, 0.04f, WOOD_DARK, 5).MirrorX();
 }
 
 void BuildHarpoonBolt(MeshKit& kit) {
     kit.Rod({0, BOLT_HEIGHT, -0.45f}, {0, BOLT_HEIGHT, 0.9f}, 0.035f, WOOD_LIGHT, 5);
-    kit.Extrude({{0, 0.4f}, {0.15f, -0.05f}, {0, 0.03f}, {-0.15f, -0.05f}}, 0.05f, STEEL).Turn(90, 0, 0).At(0, BOLT_HEIGHT, 0.85f);
+    kit.Extrude({{0, 0.4f}, {0.15f, -0.05f}, {0, 0.03f}, {-0.15f, -0.05f}}, 0.05f, STEEL)
+        .Turn(90, 0, 0)
+        .At(0, BOLT_HEIGHT, 0.85f);
     kit.Box({0.16f, 0.03f, 0.2f}, CORAL, 0).At(0, BOLT_HEIGHT + 0.02f, -0.33f);
 }
 
 void BuildHarpoonBarbs(MeshKit& kit) {
-    kit.Cone(0.06f, 0.34f, FOAM, 4).Turn(90, 25, 0).At(0.25f, 0.1f, 0.58f).Repeat(3, {0.19f, 0, -0.08f}).MirrorX();
+    kit.Cone(0.06f, 0.34f, FOAM, 4)
+        .Turn(90, 25, 0)
+        .At(0.25f, 0.1f, 0.58f)
+        .Repeat(3, {0.19f, 0, -0.08f})
+        .MirrorX();
 }
 
 void BuildHarpoonSpyglass(MeshKit& kit) {
@@ -78,9 +95,14 @@ void BuildBrokenEngine(MeshKit& kit) {
     BuildFloats(kit, RUST.Shaded(0.8f), DRIFTWOOD);
     BuildBoiler(kit, RUST, STONE_DARK);
     kit.Blob({0.6f, 0.45f, 0.2f}, COAL, 0.25f).Turn(35, 0, 0).At(-0.2f, 1.02f, -0.38f);
-    kit.Lathe({{0.18f, 0}, {0.18f, 0.55f}, {0.12f, 0.5f}, {0, 0.3f}}, STONE_DARK, 7).Jitter(0.05f).Turn(0, 0, 20).At(-0.9f, 1.15f, 0);
+    kit.Lathe({{0.18f, 0}, {0.18f, 0.55f}, {0.12f, 0.5f}, {0, 0.3f}}, STONE_DARK, 7)
+        .Jitter(0.05f)
+        .Turn(0, 0, 20)
+        .At(-0.9f, 1.15f, 0);
     kit.Add([](MeshKit& wheel) { SpokedWheel(wheel, 0.5f, RUST); }).Turn(68, 25, 0).At(1.05f, 0.24f, -0.1f);
-    kit.Leaf(MeshKit::Curve({-1.3f, 1.15f, -0.2f}, {-1.3f, 1.1f, -0.7f}, {-1.25f, 0.2f, -0.62f}, 4), 0.2f, LEAF_DARK, 0.4f).Repeat(2, {1.6f, 0, 0});
+    kit.Leaf(MeshKit::Curve({-1.3f, 1.15f, -0.2f}, {-1.3f, 1.1f, -0.7f}, {-1.25f, 0.2f, -0.62f}, 4), 0.2f,
+             LEAF_DARK, 0.4f)
+        .Repeat(2, {1.6f, 0, 0});
 }
 
 void BuildSteamEngine(MeshKit& kit) {
@@ -88,14 +110,21 @@ void BuildSteamEngine(MeshKit& kit) {
     const float funnelHeight = ENGINE_FUNNEL_TOP.y - funnelFoot.y;
     BuildFloats(kit, TEAL.Shaded(1.4f), WOOD);
     BuildBoiler(kit, COPPER, GOLD);
-    kit.Lathe({{0.19f, 0}, {0.19f, 0.8f}, {0.3f, funnelHeight - 0.1f}, {0.3f, funnelHeight}, {0.2f, funnelHeight}}, IRON).At(funnelFoot);
+    kit.Lathe({{0.19f, 0},
+               {0.19f, 0.8f},
+               {0.3f, funnelHeight - 0.1f},
+               {0.3f, funnelHeight},
+               {0.2f, funnelHeight}},
+              IRON)
+        .At(funnelFoot);
     kit.Cylinder(0.21f, 0.16f, CORAL).At(funnelFoot + Vec3(0, 0.55f, 0));
     kit.Disc(0.22f, COAL, 8).At(ENGINE_FUNNEL_TOP - Vec3(0, 0.01f, 0));
     kit.Ball(0.22f, GOLD).At(-0.1f, 1.32f, 0);
     kit.Cylinder(0.16f, 0.08f, GOLD).Top(FOAM).Turn(-60, 0, 0).At(-0.75f, 1.02f, -0.45f);
 
     kit.Box({0.6f, 0.7f, 0.6f}, IRON).At(1.05f, 0.37f, 0.1f);
-    kit.Tube({{-0.1f, 1.4f, 0}, {0.5f, 1.5f, 0.05f}, {1, 1.25f, 0.1f}, {1.05f, 0.7f, 0.1f}}, {0.07f}, COPPER, 5);
+    kit.Tube({{-0.1f, 1.4f, 0}, {0.5f, 1.5f, 0.05f}, {1, 1.25f, 0.1f}, {1.05f, 0.7f, 0.1f}}, {0.07f}, COPPER,
+             5);
     kit.Add([](MeshKit& wheel) { SpokedWheel(wheel, 0.55f, CORAL); }).At(1.05f, 0.68f, -0.45f);
     kit.Rod({0.1f, 0.45f, -0.62f}, {1.2f, 0.85f, -0.58f}, 0.045f, STEEL, 5);
 }

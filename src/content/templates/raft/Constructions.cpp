@@ -62,8 +62,10 @@ SceneNode& AddSmoke(SceneNode& parent, Vec3 position) {
 Equip Burning(Vec3 hearth, float scale, Vec3 flue) {
     return [=](SceneNode& root) {
         SceneNode& effects = root.AddChild("Working").SetActive(false);
-        SceneNode& fire = AddModel(effects, "Embers", [](MeshKit& kit) { fittings::Embers(kit, 0.45f); }, hearth);
-        ParticleSettings& flames = fire.SetLocalScale(scale).AddComponent<ParticleSystem>(particles::Flames()).settings;
+        SceneNode& fire = AddModel(
+            effects, "Embers", [](MeshKit& kit) { fittings::Embers(kit, 0.45f); }, hearth);
+        ParticleSettings& flames =
+            fire.SetLocalScale(scale).AddComponent<ParticleSystem>(particles::Flames()).settings;
         flames.startSize *= scale;
         flames.velocity *= scale;
         flames.area *= scale;
@@ -75,8 +77,14 @@ Equip Burning(Vec3 hearth, float scale, Vec3 flue) {
 void AddFireflies(SceneNode& root) {
     constexpr Color GLOW = Color::Hex(0xFFE08A, 0.9f);
     SceneNode& swarm = root.AddChild("Fireflies", {0.35f, 1.4f, 0});
-    swarm.AddComponent<ParticleSystem>(ParticleSettings{
-        .rate = 3, .lifetime = 1.8f, .area = Vec3(0.9f), .scatter = 0.2f, .startSize = 0.08f, .endSize = 0.04f, .startColor = GLOW, .glows = true});
+    swarm.AddComponent<ParticleSystem>(ParticleSettings{.rate = 3,
+                                                        .lifetime = 1.8f,
+                                                        .area = Vec3(0.9f),
+                                                        .scatter = 0.2f,
+                                                        .startSize = 0.08f,
+                                                        .endSize = 0.04f,
+                                                        .startColor = GLOW,
+                                                        .glows = true});
     root.AddComponent<ConstructionWithEffectsRenderer>().objectsToActivate = {swarm};
 }
 
@@ -119,9 +127,12 @@ Equip Catching(float waterHeight, float radius) {
     return [=](SceneNode& root) {
         auto& catcher = root.AddComponent<RainCatcherBeh>();
         const auto puddle = [](MeshKit& kit) { kit.Disc(1, palette::SEA_SHALLOW, 8); };
-        catcher.waterInCap = AddModel(root, "Rainwater", puddle, {0, waterHeight, 0}).SetLocalScale(radius).SetActive(false);
+        catcher.waterInCap =
+            AddModel(root, "Rainwater", puddle, {0, waterHeight, 0}).SetLocalScale(radius).SetActive(false);
         catcher.notificator = AddBillboard(root, "Marker", waterHeight + 1.1f).SetActive(false);
-        kit::WorldCanvas(MARKER_PIXELS_PER_METRE, {kit::Icon("rainwater_icon", 84)}).Untouchable().BuildUnder(*catcher.notificator);
+        kit::WorldCanvas(MARKER_PIXELS_PER_METRE, {kit::Icon("rainwater_icon", 84)})
+            .Untouchable()
+            .BuildUnder(*catcher.notificator);
         AddRisingNumber(root, waterHeight + 0.6f);
     };
 }
@@ -129,35 +140,46 @@ Equip Catching(float waterHeight, float radius) {
 // Machines
 
 SceneNode& AddRangeMarker(SceneNode& root) {
-    const auto square = [](MeshKit& kit) { kit.Polygon({{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}}, Color::White()); };
-    const auto tint = [](Material& material) { material.SetColor(property::TINT_COLOR, palette::GOLD.WithAlpha(0.3f)); };
+    const auto square = [](MeshKit& kit) {
+        kit.Polygon({{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}}, Color::White());
+    };
+    const auto tint = [](Material& material) {
+        material.SetColor(property::TINT_COLOR, palette::GOLD.WithAlpha(0.3f));
+    };
     SceneNode& marker = AddModel(root, "HarpoonRange", square, {0, 0.06f, 0}).SetActive(false);
-    marker.GetComponent<MeshRenderer>()->SetSharedMaterial(Material::Shared("HarpoonRange", Shader::Unlit, tint));
+    marker.GetComponent<MeshRenderer>()->SetSharedMaterial(
+        Material::Shared("HarpoonRange", Shader::Unlit, tint));
     return marker;
 }
 
 void AddHarpoonGun(SceneNode& root) {
     auto& harpoon = root.AddComponent<HarpoonLogic>();
-    SceneNode& gun = AddModel(root, "HarpoonGun", BuildHarpoonGun, {0, HARPOON_PIVOT_HEIGHT, 0}).SetLocalEuler({0, 135, 0});
+    SceneNode& gun = AddModel(root, "HarpoonGun", BuildHarpoonGun, {0, HARPOON_PIVOT_HEIGHT, 0})
+                         .SetLocalEuler({0, 135, 0});
     harpoon.rotationTrm = gun;
     harpoon.arrowTrm = AddModel(gun, "HarpoonBolt", BuildHarpoonBolt);
     harpoon.radiusQuadTrm = AddRangeMarker(root);
     harpoon.allUpgrades = gun.AddChild("Upgrades");
 
-    const std::pair<std::string, MeshKit::Recipe> upgrades[] = {
-        {"Barbs", BuildHarpoonBarbs}, {"Spyglass", BuildHarpoonSpyglass}, {"Winch", BuildHarpoonWinch}, {"Spring", BuildHarpoonSpring}};
+    const std::pair<std::string, MeshKit::Recipe> upgrades[] = {{"Barbs", BuildHarpoonBarbs},
+                                                                {"Spyglass", BuildHarpoonSpyglass},
+                                                                {"Winch", BuildHarpoonWinch},
+                                                                {"Spring", BuildHarpoonSpring}};
     for (const auto& [name, model] : upgrades) {
         AddModel(*harpoon.allUpgrades, "Harpoon" + name, model).SetName(name).SetActive(false);
     }
 }
 
 Equip Afloat(Vec2 waterLine) {
-    return [waterLine](SceneNode& root) { root.AddComponent<FoamMark>(FoamMark::Shape{.size = waterLine, .radius = 0.4f}); };
+    return [waterLine](SceneNode& root) {
+        root.AddComponent<FoamMark>(FoamMark::Shape{.size = waterLine, .radius = 0.4f});
+    };
 }
 
 void AddSteam(SceneNode& root) {
     Afloat({2.8f, 1})(root);
-    root.AddComponent<ConstructionWithEffectsRenderer>().objectsToActivate = {AddSmoke(root, ENGINE_FUNNEL_TOP)};
+    root.AddComponent<ConstructionWithEffectsRenderer>().objectsToActivate = {
+        AddSmoke(root, ENGINE_FUNNEL_TOP)};
 }
 
 void RegisterFurniture() {
@@ -174,10 +196,15 @@ void RegisterFurniture() {
 
 void RegisterWorkstations() {
     Register({"RaftGrill1", BuildGrill, {1.2f, 1, 1.2f}, Burning({0, 0.69f, 0}, 1, {0, 1.4f, 0})});
-    Register({"RaftGrill2", BuildGalleyStove, ONE_CELL, Burning({0, 0.36f, -0.5f}, 0.5f, {0.42f, 1.95f, 0.3f})});
+    Register(
+        {"RaftGrill2", BuildGalleyStove, ONE_CELL, Burning({0, 0.36f, -0.5f}, 0.5f, {0.42f, 1.95f, 0.3f})});
     Register({"RaftStill", BuildStill, ONE_CELL, Burning({-0.3f, 0.06f, -0.42f}, 0.4f, {-0.3f, 1.5f, 0})});
-    Register({"RaftSmelter1", BuildSmelter, {1.4f, 1.4f, 1.4f}, Burning({0, 0.03f, -0.76f}, 0.6f, {0, 1.5f, 0})});
-    Register({"RaftSmelter2", BuildBlastFurnace, {1.4f, 1.6f, 1.4f}, Burning({0, 0.03f, -0.76f}, 0.6f, {0, 2, 0})});
+    Register(
+        {"RaftSmelter1", BuildSmelter, {1.4f, 1.4f, 1.4f}, Burning({0, 0.03f, -0.76f}, 0.6f, {0, 1.5f, 0})});
+    Register({"RaftSmelter2",
+              BuildBlastFurnace,
+              {1.4f, 1.6f, 1.4f},
+              Burning({0, 0.03f, -0.76f}, 0.6f, {0, 2, 0})});
     Register({"RaftGarden1", BuildGarden, ONE_CELL, Planted(GARDEN_SOIL_HEIGHT)});
     Register({"RaftGarden2", BuildRaisedGarden, ONE_CELL, Planted(RAISED_GARDEN_SOIL_HEIGHT)});
     Register({"RaftWorkbench1", BuildWorkbench, TWO_CELLS});
