@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* CATEGORY_TEMPLATE = "CraftCategoryView";
 constexpr float TAB_SIZE = 112;
-constexpr float PAGE_HEIGHT = 800;
+constexpr float PAGE_HEIGHT = 852;
 
 Widget CategoryTab() {
     Widget tab =
@@ -30,7 +30,7 @@ void AuthorPools(CraftWndInstaller& installer) {
 // clang-format off
 Widget RecipeDetails(WinCraft& window) {
     return Panel({.gap = 14, .padding = 28, .stretch = true}, {
-        ItemDescription(),
+        ItemDescription(2),
         Spacer(),
         Label("CRAFT_INGREDIENTS", HEADING.Sized(30)),
         IngredientRow().Bind(window.ingredientsContainer),

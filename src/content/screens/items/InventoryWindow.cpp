@@ -66,9 +66,8 @@ Widget Conditions() {
         Condition(HeroStatType::Health, palette::CORAL),
         Condition(HeroStatType::Water, palette::SEA_SHALLOW),
         Condition(HeroStatType::Food, palette::GOLD),
-        Row({.gap = 28}, {
-            Total(HeroStatType::Damage), Total(HeroStatType::Armor),
-            Total(HeroStatType::ResistCold), Total(HeroStatType::ResistHot),
+        Row({.gap = 64}, {
+            Total(HeroStatType::Armor), Total(HeroStatType::ResistCold), Total(HeroStatType::ResistHot),
         }).Height(64),
     }).Named("Conditions").Tall().With<HeroStatsBeh>().With<HeroStatsUpdater>();
 }

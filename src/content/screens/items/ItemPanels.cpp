@@ -21,11 +21,12 @@ namespace tide::kit {
 namespace {
 
 constexpr float PORTRAIT_SIZE = 148;
+constexpr Vec2 STAT_CELL{310, 48};
 
 // clang-format off
 Widget Summary(ItemDescriptionView& view, BaseItem& item) {
     view.baseItem = item;
-    return Column({.gap = 10, .align = anchor::TOP, .stretch = true}, {
+    return Column({.gap = 14, .align = anchor::TOP, .stretch = true}, {
         Row({.gap = 20}, {
             Art("ui_slot").Size(PORTRAIT_SIZE).Add({
                 Icon().Fill(16).Bind(item.image),
@@ -33,7 +34,8 @@ Widget Summary(ItemDescriptionView& view, BaseItem& item) {
             }),
             Paragraph({}, HEADING.Left()).Named("Name").Wide().MaxHeight(PORTRAIT_SIZE).Bind(item.text),
         }),
-        Paragraph({}, BODY.Sized(30).Left()).Named("Description").Bind(item.text2),
+        Divider(),
+        Paragraph({}, BODY.Sized(32).Left()).Named("Description").Bind(item.text2),
     });
 }
 
@@ -49,7 +51,7 @@ Widget ItemButtons(UseInfoDiscardButtonsView& view) {
 /// The description is opaque, and covers the hint while it is shown.
 Widget TouchedItem(ItemViewTapInfoManager& manager) {
     manager.itemTemplate = Template::Get(item_template::RECYCLE_OUTPUT);
-    const Widget outputs = Row({.gap = 8, .align = anchor::LEFT}, {}).Named("Outputs").Bind(manager.itemsParent);
+    const Widget outputs = Column({.gap = 4, .align = anchor::LEFT}, {}).Named("Outputs").Bind(manager.itemsParent);
     return Backed("ui_panel", Stack({.padding = 40}, {
         Column({
             Icon("silhouette_pocket", 150),
@@ -80,19 +82,21 @@ Widget StatLine(HeroStatType type, bool isNamed) {
     return View<StatusView>(describe).Named(EnumName(type));
 }
 
-Widget StatLines() {
-    Widget lines = Column({.gap = 4, .align = anchor::TOP_LEFT}, {}).Named("Stats").With<HeroStatsBeh>();
+Widget StatLines(int columns) {
+    Widget lines = columns > 1 ? Grid({.columns = columns, .size = STAT_CELL, .gap = 4})
+                               : Column({.gap = 4, .align = anchor::TOP_LEFT}, {});
+    lines.Named("Stats").With<HeroStatsBeh>();
     for (int index = 0; index <= static_cast<int>(HeroStatType::ResistHot); ++index) {
         lines.Add({StatLine(static_cast<HeroStatType>(index)).Hidden()});
     }
     return lines;
 }
 
-Widget ItemDescription() {
-    return View<ItemDescriptionView>([](ItemDescriptionView& view) {
+Widget ItemDescription(int statColumns) {
+    return View<ItemDescriptionView>([statColumns](ItemDescriptionView& view) {
         const Widget summary = View<BaseItem>([&view](BaseItem& item) { return Summary(view, item); });
         return Column({.gap = 14, .align = anchor::TOP, .stretch = true},
-                      {summary, StatLines().Bind(view.heroStats)});
+                      {summary, StatLines(statColumns).Bind(view.heroStats)});
     });
 }
 

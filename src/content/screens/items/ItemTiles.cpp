@@ -98,10 +98,18 @@ Widget ClosedPlace(std::string icon, float opacity) {
         .Fading(opacity);
 }
 
+Widget RecycleOutput() {
+    return View<BaseItem>([](BaseItem& item) {
+        return Row({.gap = 10},
+                   {Icon().Size(48).Bind(item.image), Readout("", LIGHT.Sized(34)).Bind(item.text),
+                    Label("INVENTORY_LEFT_OVER", BODY.Sized(30))});
+    });
+}
+
 Widget IngredientView(RecipeItemBeh& view) {
     view.bgGreen = Sprite::Get("ui_slot_accepting");
     view.bgRed = Sprite::Get("ui_slot_lacking");
-    return TappableItemTile(INGREDIENT_SIZE);
+    return RequirementTile();
 }
 
 Widget VendingItemView(VendingItemBeh& view) {
@@ -144,6 +152,16 @@ Widget kit::TappableItemTile(float size, std::string background) {
     return Tappable(ItemTile(size, std::move(background))).Edit<MyButton>([](MyButton& button) {
         button.pressedBody = button.GetNode().Find("Background");
     });
+}
+
+Widget kit::RequirementTile() {
+    const auto raiseIcon = [](RectTransform& icon) { icon.Stretch({14, 16, 14, 46}); };
+    const auto centreCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM, {0, 7}); };
+    return TappableItemTile(INGREDIENT_SIZE)
+        .Height(INGREDIENT_HEIGHT)
+        .Edit<RectTransform>(raiseIcon, "Icon")
+        .Edit<RectTransform>(centreCount, "Count")
+        .Edit<Text>([](Text& count) { count.SetFontSize(32); });
 }
 
 Widget kit::SelectableIn(Widget tile, std::string group, std::string selectedBackground) {
@@ -203,7 +221,7 @@ Widget kit::InventoryGrids(InventoryView& view) {
 }
 
 Widget kit::IngredientRow() {
-    return Row({.gap = 12}, {}).Named("Ingredients").Height(INGREDIENT_SIZE);
+    return Row({.gap = 12}, {}).Named("Ingredients").Height(INGREDIENT_HEIGHT);
 }
 
 Widget kit::WithCraftBadge(Widget button) {
@@ -227,7 +245,7 @@ void RegisterItemTemplates() {
     Register(PRICE, [] { return PriceTag().With<DesignModelFactory1>(); });
     Register(INGREDIENT, [] { return View<RecipeItemBeh>(IngredientView); });
     Register(RECIPE, [] { return View<CraftItemBeh>(RecipeView); });
-    Register(RECYCLE_OUTPUT, [] { return ItemTile(88); });
+    Register(RECYCLE_OUTPUT, RecycleOutput);
     Register(ADD_POCKET, AddPocketPlace);
     Register(LOCKED_POCKET, [] { return ClosedPlace("ui_lock", 0.75f); });
     Register(MISSING_BAG_SLOT, [] { return ClosedPlace("silhouette_bag", 0.4f); });

@@ -36,6 +36,7 @@ namespace kit {
 inline constexpr float INVENTORY_SLOT_SIZE = 100;
 inline constexpr float ITEM_SIZE = 112;
 inline constexpr float INGREDIENT_SIZE = 128;
+inline constexpr float INGREDIENT_HEIGHT = 152;
 /// Of the panel that describes the selected item.
 inline constexpr float DETAILS_WIDTH = 520;
 
@@ -46,6 +47,8 @@ inline constexpr float DETAILS_WIDTH = 520;
 Widget ItemTile(float size = ITEM_SIZE, std::string background = "ui_slot");
 /// An `ItemTile` with a `MyButton`.
 Widget TappableItemTile(float size = ITEM_SIZE, std::string background = "ui_slot");
+/// A tappable `BaseItem` whose text, such as "3/5", stands under the icon.
+Widget RequirementTile();
 /// Gives a tappable `BaseItem` a `SelectableItemBeh` of one of the `selection_group`s.
 Widget SelectableIn(Widget tile, std::string group, std::string selectedBackground = "ui_slot_selected");
 /// An `ItemPriceIcon`: an icon, then a count in `LIGHT` or red.
@@ -69,9 +72,9 @@ Widget InventoryGrids(InventoryView& view);
 /// A `StatusView` that shows its icon, its value and, if `isNamed`, its name.
 Widget StatLine(HeroStatType type, bool isNamed = true);
 /// A `HeroStatsBeh` with a line for each status, all hidden.
-Widget StatLines();
+Widget StatLines(int columns = 1);
 /// An `ItemDescriptionView`: the selected item's icon, name, text and stats, as wide as its column.
-Widget ItemDescription();
+Widget ItemDescription(int statColumns = 1);
 /// A panel, as high as its row, that describes and compares the touched item and holds the use, info and
 /// discard buttons. Put it below the `InventoryView`'s node.
 Widget ItemInspector();

@@ -28,13 +28,21 @@ bool IsNourishment(HeroStatType type) {
     return type == HeroStatType::Health || type == HeroStatType::Water || type == HeroStatType::Food;
 }
 
-bool IsGain(const models::StatusChange& change, const models::ItemModel* worn) {
+/// The value as the panel shows it: for a weapon's damage, the top of its range.
+int GetShownValue(const models::StatusChange& change, const models::ItemModel* item) {
+    const models::ItemActionWeapon* weapon = ItemModelExtension::GetWeaponAction(item);
+    return change.value + (weapon && change.type == HeroStatType::Damage ? weapon->damage.max : 0);
+}
+
+bool IsGain(const models::StatusChange& change, const models::ItemModel* item,
+            const models::ItemModel* worn) {
+    const int value = GetShownValue(change, item);
     if (!worn || IsNourishment(change.type)) {
-        return change.value > 0;
+        return value > 0;
     }
     const std::vector<models::StatusChange> wornStats = ItemModelExtension::GetAllStatuses(worn);
     const auto rival = std::ranges::find(wornStats, change.type, &models::StatusChange::type);
-    return rival == wornStats.end() || change.value >= rival->value;
+    return rival == wornStats.end() || value >= GetShownValue(*rival, worn);
 }
 
 bool HasEveryBit(SlotType mask, SlotType bits) {
@@ -54,7 +62,7 @@ void ItemViewTapInfoManager::SetStatusTextColor(const IItemInfo& itemInfo) {
     const models::ItemModel* worn = FindComparisonItem(*itemInfo.GetModel());
     for (const models::StatusChange& change : itemInfo.GetChangeStatuses()) {
         if (const Ref<Text>& text = _statusTextDict[change.type]) {
-            text->SetColor(IsGain(change, worn) ? GAIN_COLOR : LOSS_COLOR);
+            text->SetColor(IsGain(change, itemInfo.GetModel(), worn) ? GAIN_COLOR : LOSS_COLOR);
         }
     }
 }

@@ -1,0 +1,95 @@
+#include "game/core/InjectHelper.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/store/StoreItem.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/ui/GUIManager.h"
+#include "platform/backend/BackendLocalization.h"
+#include "scenarios/items/BelongingsScenario.h"
+
+namespace tide {
+namespace {
+
+constexpr const char* PLANK = "4";
+constexpr const char* SCRAP = "311";
+constexpr const char* ROPE = "1001";
+constexpr const char* SCRAP_AXE = "1037";
+constexpr const char* GARDEN_RECIPE = "1708";
+constexpr const char* SHOVEL_RECIPE = "1731";
+constexpr const char* GRAPNEL_RECIPE = "1737";
+constexpr const char* RAILING_RECIPE = "1707";
+
+class CraftWindowTest : public BelongingsScenario {
+protected:
+    void OpenAt(const Value& setup) {
+        GUIManager::CloseWindow();
+        GUIManager::OpenWindow(WindowType::Craft, setup);
+        driver->RunFrames(3);
+    }
+
+    void OpenAtRecipe(const char* id) { OpenAt(DataEditor::GetModelByBexelId<models::RecipeModel>(id)); }
+    static bool OffersCraft() { return !FindNodesAt("Row/Craft").empty(); }
+    static bool Owns(const char* id) {
+        return InjectHelper::GetInventoryController()->GetItemById(id) != nullptr;
+    }
+};
+
+TEST_F(CraftWindowTest, AToolIsCraftedOnceItsIngredientsAreThere) {
+    Put(Pocket(0), PLANK, 5);
+    Put(Pocket(1), SCRAP, 1);
+    Put(Pocket(2), ROPE, 1);
+    driver->HoldKey(Key::C, 0.05);
+    driver->RunFrames(3);
+    driver->Tap(FindMiddle(NodeAt("Recipes").GetChild(1)).value());
+    EXPECT_TRUE(Shows("Scrap Axe") && Shows("5/3") && Shows("1/2"));
+    driver->TapNode("Row/Craft");
+    EXPECT_FALSE(Owns(SCRAP_AXE));
+    Inspect("craft-short");
+
+    Put(Pocket(1), SCRAP, 2);
+    EXPECT_TRUE(Shows("2/2"));
+    driver->TapNode("Row/Craft");
+    EXPECT_TRUE(Owns(SCRAP_AXE));
+    EXPECT_TRUE(Shows("2/3"));
+}
+
+TEST_F(CraftWindowTest, ItOpensAtWhatIsAskedForAndSaysWhatLocksIt) {
+    OpenAt(ItemType::PickAxe);
+    EXPECT_TRUE(Shows("Scrap Pickaxe") && OffersCraft());
+
+    OpenAtRecipe(SHOVEL_RECIPE);
+    EXPECT_TRUE(Shows("Level needed: 2") && !OffersCraft());
+    Inspect("craft-level");
+
+    OpenAtRecipe(GRAPNEL_RECIPE);
+    EXPECT_TRUE(Shows("Find its blueprint") && !OffersCraft());
+    Inspect("craft-blueprint");
+
+    BackendLocalization::ChangeLanguage("es");
+    OpenAtRecipe(GARDEN_RECIPE);
+    EXPECT_TRUE(Shows("Investigar") && !OffersCraft());
+    Inspect("craft-research-es");
+}
+
+TEST_F(CraftWindowTest, EveryRecipeFitsItsPanelInBothLanguages) {
+    for (const char* language : {"en", "es"}) {
+        BackendLocalization::ChangeLanguage(language);
+        for (const models::RecipeModel* recipe : DataEditor::GetRecipeModels()) {
+            if (recipe->category) {
+                OpenAt(recipe);
+                ExpectTextsFit(recipe->displayName);
+            }
+        }
+    }
+}
+
+TEST_F(CraftWindowTest, AConstructionClosesTheWindowWithoutBeingPaidFor) {
+    Put(Pocket(0), PLANK, 5);
+    Put(Pocket(1), ROPE, 1);
+    OpenAtRecipe(RAILING_RECIPE);
+    driver->TapNode("Row/Craft");
+    EXPECT_TRUE(FindNodesAt("WinCraft").empty());
+    EXPECT_EQ(Pocket(0).GetCount(), 5);
+}
+
+} // namespace
+} // namespace tide

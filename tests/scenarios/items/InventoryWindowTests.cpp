@@ -1,0 +1,205 @@
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Camera.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/slots/DragAndDrop.h"
+#include "game/ui/windows/items/slots/IItem.h"
+#include "platform/backend/BackendLocalization.h"
+#include "scenarios/items/BelongingsScenario.h"
+
+namespace tide {
+namespace {
+
+constexpr const char* PLANK = "4";
+constexpr const char* SCRAP = "311";
+constexpr const char* BEANS = "1025";
+constexpr const char* SPEAR = "1046";
+constexpr const char* TOOTH_CLUB = "1047";
+constexpr const char* CUTLASS = "1048";
+constexpr const char* VEST = "1053";
+constexpr const char* LEAF_PACK = "1059";
+constexpr const char* RUSTY_KEY = "1062";
+constexpr int WEAPON_SLOT = 0;
+constexpr int CHEST_SLOT = 5;
+
+class InventoryWindowTest : public BelongingsScenario {
+protected:
+    void Open() {
+        driver->TapText("Bag");
+        driver->RunFrames(3);
+    }
+
+    static SceneNode& PocketView(int index) { return NodeAt("Pockets").GetChild(index); }
+    static Vec2 MiddleOf(const SceneNode& node) { return FindMiddle(node).value(); }
+    void TapPocket(int index) { driver->Tap(MiddleOf(PocketView(index))); }
+    void Drag(const SceneNode& from, const SceneNode& to) { driver->Drag(MiddleOf(from), MiddleOf(to), 0.1); }
+
+    static bool IsUnlocked(std::string_view button) {
+        return NodeAt(button).GetComponent<MyButton>()->IsInteractable();
+    }
+
+    static std::string BackgroundOf(std::string_view slot) {
+        return NodeAt(slot).GetComponentInChildren<BaseItem>()->bg->GetSprite()->GetName();
+    }
+};
+
+TEST_F(InventoryWindowTest, ArmourIsDraggedOnAndOnlyWhereItFits) {
+    Put(Pocket(0), VEST, 50);
+    driver->HoldKey(Key::I, 0.05);
+    driver->RunFrames(3);
+    const Camera& camera = *NodeAt("PortraitCamera").GetComponent<Camera>();
+    EXPECT_EQ(NodeAt("Figure/Picture").GetComponent<Image>()->GetTexture(), camera.targetTexture);
+
+    TapPocket(0);
+    EXPECT_EQ(BackgroundOf("Equipment/Column/Chest"), "ui_slot_accepting");
+    EXPECT_EQ(BackgroundOf("Equipment/Column/Head"), "ui_slot");
+    Inspect("inventory-touched");
+
+    Drag(PocketView(0), NodeAt("Equipment/Column/Head"));
+    EXPECT_EQ(IdOf(Pocket(0)), VEST);
+    Drag(PocketView(0), NodeAt("Equipment/Column/Chest"));
+    EXPECT_EQ(IdOf(StackIn(GetHero().GetEquippedItems(), CHEST_SLOT)), VEST);
+
+    driver->TapNode("Equipment/Column/Chest");
+    EXPECT_FALSE(IsUnlocked("Discard"));
+    Inspect("inventory-worn");
+    Drag(NodeAt("Equipment/Column/Chest"), PocketView(3));
+    EXPECT_EQ(IdOf(Pocket(3)), VEST);
+
+    GUIManager::CloseWindow();
+    EXPECT_FALSE(camera.IsActiveAndEnabled());
+}
+
+TEST_F(InventoryWindowTest, DropsMergeAndObeyTheirLocks) {
+    Put(Pocket(0), PLANK, 30);
+    Put(Pocket(1), PLANK, 35);
+    Put(Pocket(2), LEAF_PACK, 1);
+    Open();
+    Drag(PocketView(0), PocketView(1));
+    EXPECT_EQ(Pocket(0).GetCount(), 15);
+    EXPECT_EQ(Pocket(1).GetCount(), 50);
+
+    PocketView(0).GetComponentInChildren<IItem>()->SetLockedForExchange(true);
+    PocketView(4).GetComponent<DropHandlerBeh>()->SetEnabled(false);
+    Drag(PocketView(0), PocketView(2));
+    Drag(PocketView(0), PocketView(4));
+    EXPECT_EQ(IdOf(Pocket(0)), PLANK);
+    Drag(PocketView(0), PocketView(5));
+    EXPECT_EQ(IdOf(Pocket(5)), PLANK);
+
+    Drag(PocketView(2), NodeAt("Equipment/Column/Bag"));
+    EXPECT_EQ(NodeAt("Backpack").GetComponentsInChildren<DropHandlerBeh>().size(), 5u);
+    EXPECT_EQ(NodeAt("Backpack").GetChildCount(), 15);
+}
+
+TEST_F(InventoryWindowTest, NoDragOutlivesItsWindowOrLiftsASilhouette) {
+    Put(Pocket(0), PLANK, 3);
+    Open();
+    const auto lift = [this](const SceneNode& slot) {
+        const SceneNode& item = slot.GetChild(0);
+        driver->Down(0, MiddleOf(slot));
+        driver->Move(0, MiddleOf(slot) + Vec2(60, 60));
+        return &item;
+    };
+    const SceneNode& boots = NodeAt("Equipment/Column/Boots");
+    EXPECT_EQ(lift(boots)->GetParent(), &boots);
+    driver->Up(0);
+
+    const SceneNode& pocket = PocketView(0);
+    const SceneNode* item = lift(pocket);
+    EXPECT_NE(item->GetParent(), &pocket);
+    GUIManager::CloseWindow();
+    driver->RunFrames(2);
+    EXPECT_EQ(item->GetParent(), &pocket);
+}
+
+TEST_F(InventoryWindowTest, AWeaponIsComparedWithTheOneInHand) {
+    Put(StackIn(GetHero().GetEquippedItems(), WEAPON_SLOT), TOOTH_CLUB, 40);
+    Put(Pocket(0), SPEAR, 50);
+    Put(Pocket(1), CUTLASS, 30);
+    Open();
+    const auto damage = [] { return NodeAt("Stats/Damage").GetComponentInChildren<Text>(); };
+    TapPocket(0);
+    EXPECT_EQ(damage()->GetText(), "10-14");
+    EXPECT_EQ(damage()->GetColor(), (Color{1, 0, 0, 1}));
+    TapPocket(1);
+    EXPECT_EQ(damage()->GetColor(), (Color{0, 1, 0, 1}));
+    BackendLocalization::ChangeLanguage("es");
+    TapPocket(1);
+    Inspect("inventory-compared-es");
+
+    TapPocket(9);
+    EXPECT_TRUE(FindNodesAt("ItemDescriptionView").empty());
+    EXPECT_FALSE(IsUnlocked("Info"));
+}
+
+TEST_F(InventoryWindowTest, EatingTheLastTinLeavesScrapAndLocksTheButton) {
+    GameData::GetGameProgress()->GetStatus().GetStatuses().Set(static_cast<int>(HeroStatType::Food), 40);
+    Put(Pocket(0), BEANS, 1);
+    Open();
+    TapPocket(0);
+    EXPECT_EQ(NodeAt("Outputs").GetComponentInChildren<Text>()->GetText(), "1");
+    Inspect("inventory-food");
+    driver->TapText("Use");
+    EXPECT_EQ(IdOf(Pocket(0)), SCRAP);
+    EXPECT_GT(GameData::GetGameProgress()->GetHeroStatByType(HeroStatType::Food), 40);
+    EXPECT_FALSE(IsUnlocked("Use"));
+}
+
+TEST_F(InventoryWindowTest, DiscardingAsksFirstAndSparesImportantItems) {
+    Put(Pocket(0), PLANK, 3);
+    Put(Pocket(1), PLANK, 4);
+    Open();
+    const auto askToDiscard = [this](int pocket) {
+        TapPocket(pocket);
+        driver->TapNode("Discard");
+    };
+    const std::string confirm = BackendLocalization::Get("POPUP_DISCARD");
+    askToDiscard(0);
+    Inspect("inventory-discard");
+    driver->TapText("Cancel");
+    EXPECT_EQ(IdOf(Pocket(0)), PLANK);
+    askToDiscard(0);
+    driver->TapText(confirm);
+    EXPECT_EQ(IdOf(Pocket(0)), "");
+
+    askToDiscard(1);
+    Put(Pocket(1), RUSTY_KEY, 1);
+    driver->TapText(confirm);
+    EXPECT_EQ(IdOf(Pocket(1)), RUSTY_KEY);
+    EXPECT_FALSE(IsUnlocked("Discard"));
+
+    TapPocket(1);
+    driver->TapNode("Info");
+    EXPECT_EQ(ListOpenWindows().size(), 2u);
+    Inspect("inventory-info");
+}
+
+TEST_F(InventoryWindowTest, AnAdvertisementGivesAPocket) {
+    const auto& slots = GetHero().GetInventory().GetItemSlots();
+    const int before = slots.GetCount();
+    Open();
+    TapPocket(before);
+    ASSERT_TRUE(driver->WaitUntil([&] { return slots.GetCount() == before + 1; }));
+    EXPECT_TRUE(PocketView(before).GetComponent<DropHandlerBeh>());
+    EXPECT_TRUE(PocketView(before + 1).GetComponent<MyButton>());
+    EXPECT_EQ(NodeAt("Pockets").GetChildCount(), 20);
+}
+
+TEST_F(InventoryWindowTest, AnIconThatIsStillLoadingNeverFillsAnEmptiedView) {
+    Open();
+    BaseItem& item = *PocketView(0).GetComponentInChildren<BaseItem>();
+    Sprite::Register("late_icon", R"(<svg width="8" height="8"/>)");
+    item.SetImage("late_icon");
+    item.SetEmpty();
+    driver->RunFrames(3);
+    EXPECT_FALSE(item.bg->GetNode().IsActiveSelf());
+    item.SetImage("late_icon");
+    driver->RunFrames(3);
+    EXPECT_EQ(item.GetSprite(), Sprite::Get("late_icon"));
+}
+
+} // namespace
+} // namespace tide
