@@ -17,9 +17,9 @@ using namespace kit;
 
 namespace {
 
-/// From the top of the screen, clear of the HUD's notices. The two banners often come together.
-constexpr float LEVEL_BANNER_DROP = 210;
-constexpr float QUEST_BANNER_DROP = 340;
+/// From the top of the screen, between the top bar and the hero. The two banners often come together.
+constexpr float LEVEL_BANNER_DROP = 112;
+constexpr float QUEST_BANNER_DROP = 232;
 
 Widget Tooltip(TooltipPopup& tooltip) {
     constexpr float TEXT_INSET = TooltipPopup::BACKGROUND_MARGIN / 2;

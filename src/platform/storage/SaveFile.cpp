@@ -42,8 +42,9 @@ SaveFile::Outcome SaveFile::Load(const Reader& read) const {
         return Outcome::NeverSaved;
     }
     if (const auto problem = FindProblem(_file, read)) {
-        FallBackOnBackup(read,
-                         fmt::format("The saved game {} cannot be read ({}).", _file.string(), *problem));
+        // The reason goes to the log alone: the messages below are for the player.
+        Log::Warning("{}: {}", _file.string(), *problem);
+        FallBackOnBackup(read, fmt::format("The saved game {} cannot be read.", _file.string()));
         return Outcome::LoadedBackup;
     }
     return Outcome::Loaded;
@@ -51,10 +52,10 @@ SaveFile::Outcome SaveFile::Load(const Reader& read) const {
 
 void SaveFile::FallBackOnBackup(const Reader& read, const std::string& problem) const {
     if (const auto backupProblem = FindProblem(_backup, read)) {
-        throw std::runtime_error(
-            fmt::format("{} Nor can its backup {} ({}). Nothing was changed. Put a good copy "
-                        "in its place, or move both files away to start a new game.",
-                        problem, _backup.filename().string(), *backupProblem));
+        Log::Warning("{}: {}", _backup.string(), *backupProblem);
+        throw std::runtime_error(fmt::format("{} Nor can its backup {}. Nothing was changed. Put a good copy "
+                                             "in its place, or move both files away to start a new game.",
+                                             problem, _backup.filename().string()));
     }
     try {
         const std::string kept =

@@ -8,12 +8,20 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/PlayerEvents.h"
+#include "game/core/events/PopupConfigArgs.h"
 #include "game/core/events/ProductionEvents.h"
+#include "game/core/events/QuestEvents.h"
+#include "game/core/messages/ProductionMessages.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/fx/audio/AudioSettings.h"
 #include "game/player/interaction/NamedObject.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
@@ -21,6 +29,7 @@
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/items/ItemInfo.h"
 #include "platform/ads/AdClient.h"
+#include "platform/backend/Backend.h"
 #include "support/ScenarioTest.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +169,54 @@ TEST_F(InterfaceTest, ProgressIsAnnounced) {
     EXPECT_TRUE(Shows("You can now"));
     game.TapText("Great!");
     EXPECT_THAT(ListOpenWindows(), ElementsAre());
+}
+
+TEST_F(InterfaceTest, BannersComeAndGoByThemselves) {
+    Driver& game = Play();
+    models::QuestModel model;
+    model.iconName = "plank_icon";
+    const auto quest = records::QuestData::Instantiate();
+    quest->SetQuestModel(&model);
+    GlobalEvents::Quests().QuestWasClaimed.Invoke(quest, false);
+    EXPECT_FALSE(Shows("Quest complete"));
+
+    GlobalEvents::Quests().QuestWasClaimed.Invoke(quest, true);
+    GlobalEvents::Player().PlayerLevelUp.Invoke(GameData::GetGameProgress()->GetPlayerInfo().Share());
+    EXPECT_TRUE(Shows("Quest complete"));
+    game.Wait(3);
+    EXPECT_TRUE(Shows("Level up"));
+    game.Wait(1);
+    EXPECT_FALSE(Shows("up!"));
+}
+
+TEST_F(InterfaceTest, ASpeedUpShortensTheWaitForAnAdvertisementAndOffersTheShopWithoutGold) {
+    Driver& game = Play();
+    constexpr ServerSeconds DAY = 24 * 60 * 60;
+    const ServerSeconds due = Backend::GetServerTime() + DAY;
+    const auto slot = records::WorkstationSlot::Instantiate();
+    slot->SetRecipe(DataEditor::GetRecipeModels().front());
+    slot->SetCompleteTime(due);
+    const PopupConfigArgs offer{.config = Assets::Get<PopupConfig>(popup_config::SPEED_UP),
+                                .data =
+                                    SpeedUpButtonHandlerData{slot, InjectHelper::GetProductionController()}};
+
+    GUIManager::OpenWindow(WindowType::DefaultPopup, offer);
+    EXPECT_TRUE(Shows("In a hurry"));
+    game.TapNode("PopupWnd/Frame/Row/ButtonView");
+    game.Wait(3.2);
+    EXPECT_LT(slot->GetCompleteTime(), due);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre());
+
+    const auto payGold = [&] {
+        slot->SetCompleteTime(due);
+        GUIManager::OpenWindow(WindowType::DefaultPopup, offer);
+        game.TapText(
+            std::to_string(InjectHelper::GetProductionController()->GetSkipForGoldPrice(*slot).count));
+    };
+    payGold();
+    EXPECT_LE(slot->GetCompleteTime(), Backend::GetServerTime());
+    payGold(); // A new hero's purse pays for one skip only.
+    EXPECT_TRUE(Shows("Not enough gold"));
 }
 
 TEST_F(InterfaceTest, TheTargetBarFollowsWhatTheHeroTouchesUntilItIsGone) {

@@ -111,7 +111,8 @@ TEST_F(ProfileLoadingTest, AnOldProfileIsRepairedAndEachOfItsModelsPreloadedOnce
 TEST_F(ProfileLoadingTest, AnUnreadableSaveStopsTheLoad) {
     WriteSave(R"({"version": "three"})");
     Start();
-    ExpectError("Profile.version");
+    EXPECT_TRUE(log.HasWarning("Profile.version"));
+    ExpectError("Profile.save cannot be read");
     ExpectError("Couldn't load progress: UnreadableSave");
     EXPECT_FALSE(profile);
     EXPECT_EQ(GameData::GetGameProgress(), nullptr);
