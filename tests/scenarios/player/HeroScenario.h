@@ -14,6 +14,10 @@ class HeroScenario : public ScenarioTest {
 protected:
     void SetUp() override {
         Launch();
+        AwaitHero();
+    }
+
+    void AwaitHero() {
         ASSERT_TRUE(driver->WaitUntil([] {
             const auto* monitor = Scenes::FindComponent<PlayerInteractionMonitor>();
             return monitor && monitor->GetPlayerTrm();

@@ -130,7 +130,7 @@ AnimationClip Run() {
 // In the water the hero's origin is at the surface.
 AnimationClip TreadWater() {
     return AnimationClip::Looping(1.5f)
-        .Move(HIPS, {{0, {0, -1.08f, 0}}})
+        .Move(HIPS, {{0, {0, -0.98f, 0}}})
         .Hold(Upper{.head = {-10, 0, 0}, .left = {{-70, -45, 0}, 25}, .right = {{-70, 45, 0}, 25}})
         .Hold({{HIPS, {10, 0, 0}}, {KNEE_LEFT, {45, 0, 0}}, {KNEE_RIGHT, {45, 0, 0}}})
         .Swing(ARM_LEFT, {0, -30, 0})
@@ -148,7 +148,7 @@ AnimationClip Swim() {
                      .right = {{lift, 0, spread}, elbow}};
     };
     return AnimationClip::Looping(0.95f)
-        .Move(HIPS, {{0, {0, -0.86f, -0.3f}}})
+        .Move(HIPS, {{0, {0, -0.7f, -0.3f}}})
         .Hold({{HIPS, {76, 0, 0}},
                {THIGH_LEFT, {8, 0, -4}},
                {THIGH_RIGHT, {8, 0, 4}},

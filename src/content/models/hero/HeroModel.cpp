@@ -17,10 +17,11 @@ using namespace hero_joint;
 
 namespace {
 
+constexpr Color TAN = Color::Hex(0xFAB47C);
 constexpr Color HAIR = Color::Hex(0x7A4322);
 constexpr Color STRIPE = Color::Hex(0x2F7FB8);
 constexpr Color SHORTS = Color::Hex(0x1F6672);
-constexpr Color SUNBURN = Color::Hex(0xE8906E);
+constexpr Color SUNBURN = Color::Hex(0xF8906A);
 constexpr Color BLOOD = Color::Hex(0xB8232B);
 
 /// The torn lower edge of a sleeve or a trouser leg.
@@ -32,9 +33,9 @@ void AddTatters(MeshKit& kit, float radius, float height, Color color) {
 }
 
 void Face(MeshKit& kit) {
-    kit.Lathe({{0, 0}, {0.14f, 0.01f}, {0.22f, 0.09f}, {0.24f, 0.2f}, {0.235f, 0.36f}, {0, 0.44f}}, SKIN, 10);
+    kit.Lathe({{0, 0}, {0.14f, 0.01f}, {0.22f, 0.09f}, {0.24f, 0.2f}, {0.235f, 0.36f}, {0, 0.44f}}, TAN, 10);
     kit.Ball(0.05f, SUNBURN, 6).Scale(1, 0.9f, 1.1f).At(0, 0.175f, 0.245f);
-    kit.Ball(0.052f, SKIN, 6).Scale(0.7f, 1.1f, 0.9f).At(0.245f, 0.2f, 0.01f).MirrorX();
+    kit.Ball(0.052f, TAN, 6).Scale(0.7f, 1.1f, 0.9f).At(0.245f, 0.2f, 0.01f).MirrorX();
     kit.Torus(0.028f, 0.009f, GOLD, 6).Turn(90, 0, 0).At(-0.262f, 0.13f, 0.02f);
     kit.Box({0.09f, 0.026f, 0.03f}, HAIR, 0).Turn(0, 20, -8).At(0.1f, 0.315f, 0.21f).MirrorX();
 }
@@ -95,7 +96,7 @@ void StripedShirt(MeshKit& kit) {
               CLOTH, 8)
         .Paint(stripeColor)
         .Scale(1, 1, 0.74f);
-    kit.Cylinder(0.085f, 0.1f, SKIN, 6).NoBottom().At(0, 0.42f, 0);
+    kit.Cylinder(0.085f, 0.1f, TAN, 6).NoBottom().At(0, 0.42f, 0);
 }
 
 void BeltedHips(MeshKit& kit) {
@@ -110,27 +111,27 @@ void BeltedHips(MeshKit& kit) {
 void UpperArm(MeshKit& kit) {
     kit.Lathe({{0, -0.12f}, {0.092f, -0.12f}, {0.092f, 0}, {0.06f, 0.06f}, {0, 0.07f}}, CLOTH, 7);
     AddTatters(kit, 0.083f, -0.12f, CLOTH);
-    kit.Tube({{0, -0.1f, 0}, {0, -0.26f, 0}}, {0.066f, 0.058f}, SKIN);
+    kit.Tube({{0, -0.1f, 0}, {0, -0.26f, 0}}, {0.066f, 0.058f}, TAN);
 }
 
 void Forearm(MeshKit& kit) {
-    kit.Ball(0.06f, SKIN, 6);
-    kit.Tube({{0, 0, 0}, {0, -0.07f, 0}, {0, -0.2f, 0}}, {0.056f, 0.066f, 0.05f}, SKIN);
-    kit.Box({0.12f, 0.14f, 0.135f}, SKIN, 0.035f).At(0, -0.25f, 0);
-    kit.Ball(0.033f, SKIN, 5).At(0, -0.225f, 0.075f);
+    kit.Ball(0.06f, TAN, 6);
+    kit.Tube({{0, 0, 0}, {0, -0.07f, 0}, {0, -0.2f, 0}}, {0.056f, 0.066f, 0.05f}, TAN);
+    kit.Box({0.12f, 0.14f, 0.135f}, TAN, 0.035f).At(0, -0.25f, 0);
+    kit.Ball(0.033f, TAN, 5).At(0, -0.225f, 0.075f);
 }
 
 void Thigh(MeshKit& kit) {
     kit.Lathe({{0, -0.25f}, {0.112f, -0.25f}, {0.11f, 0}, {0, 0.07f}}, SHORTS, 7);
     AddTatters(kit, 0.101f, -0.25f, SHORTS);
     kit.Box({0.075f, 0.08f, 0.012f}, SAND_WET, 0).Turn(0, 0, 12).At(0, -0.16f, 0.102f);
-    kit.Tube({{0, -0.24f, 0}, {0, -0.35f, 0}}, {0.078f, 0.07f}, SKIN);
+    kit.Tube({{0, -0.24f, 0}, {0, -0.35f, 0}}, {0.078f, 0.07f}, TAN);
 }
 
 void Shin(MeshKit& kit) {
-    kit.Ball(0.073f, SKIN, 6);
-    kit.Tube({{0, 0, 0}, {0, -0.1f, -0.008f}, {0, -0.34f, 0}}, {0.068f, 0.076f, 0.052f}, SKIN);
-    kit.Box({0.135f, 0.085f, 0.25f}, SKIN, 0.032f).At(0, -0.357f, 0.05f);
+    kit.Ball(0.073f, TAN, 6);
+    kit.Tube({{0, 0, 0}, {0, -0.1f, -0.008f}, {0, -0.34f, 0}}, {0.068f, 0.076f, 0.052f}, TAN);
+    kit.Box({0.135f, 0.085f, 0.25f}, TAN, 0.032f).At(0, -0.357f, 0.05f);
 }
 
 void Cuts(MeshKit& kit) {

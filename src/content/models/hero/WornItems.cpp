@@ -36,8 +36,8 @@ void PalmHat(MeshKit& kit) {
            hat.Leaf(MeshKit::Curve({0.27f, 0.07f, 0.04f}, {0.32f, 0.27f, -0.02f}, {0.3f, 0.3f, -0.24f}),
                     0.13f, LEAF_LIGHT, 0.5f);
        })
-        .Turn(-14, 0, 0)
-        .At(0, 0.335f, -0.01f);
+        .Turn(-8, 0, 0)
+        .At(0, 0.355f, -0.015f);
 }
 
 void GasMask(MeshKit& kit) {
@@ -108,7 +108,7 @@ void IronCuirass(MeshKit& kit) {
 }
 
 void TrouserLeg(MeshKit& kit) {
-    kit.Lathe({{0, -0.4f}, {0.1f, -0.39f}, {0.13f, -0.29f}, {0.128f, 0.02f}, {0, 0.09f}}, LEATHER, 7)
+    kit.Lathe({{0, -0.4f}, {0.1f, -0.39f}, {0.13f, -0.29f}, {0.135f, -0.12f}, {0.155f, -0.02f}, {0.14f, 0.06f}, {0, 0.09f}}, LEATHER, 7)
         .Mottle(0.06f);
     kit.Torus(0.1f, 0.022f, WOOD_DARK, 7).At(0, -0.385f, 0);
     kit.Box({0.11f, 0.12f, 0.03f}, LEATHER.Shaded(0.75f)).At(0, -0.27f, 0.115f);
@@ -124,7 +124,7 @@ void Boot(MeshKit& kit, float height, Color color, Color cuff) {
 }
 
 void LeatherBoot(MeshKit& kit) {
-    Boot(kit, 0.25f, WOOD_DARK, LEATHER);
+    Boot(kit, 0.31f, WOOD_DARK, LEATHER);
     kit.Box({0.06f, 0.045f, 0.02f}, GOLD, 0).Turn(-35, 0, 0).At(0, 0.13f, 0.09f);
 }
 
