@@ -21,6 +21,7 @@
 #include "engine/text/RichText.h"
 #include "game/core/SceneNames.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "content/screens/windows/DeathTabs.h"
 
 namespace tide {
 
@@ -40,6 +41,7 @@ void RegisterContent() {
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
     RegisterEffects();
     RegisterHeroArt();
+    RegisterDeathTabs();
     RegisterServiceSettings();
     RegisterPopupConfigs();
     RegisterItemTemplates();

@@ -5,6 +5,11 @@
 #include "game/world/RestorableResourcesManager.h"
 #include "platform/backend/Backend.h"
 #include "scenarios/player/BodyScenario.h"
+#include "content/screens/windows/DeathTabs.h"
+#include "game/ui/windows/death/DeathTabBeh.h"
+#include "game/ui/windows/death/DeathTabConfig.h"
+#include "game/ui/buttons/ButtonView.h"
+#include "engine/canvas/Text.h"
 
 namespace tide {
 namespace {
@@ -17,7 +22,9 @@ constexpr const char* SPEAR = "1046";
 
 class Survival : public BodyScenario {
 protected:
-    static bool IsMourned() { return Scenes::FindComponent<WinDeath>() != nullptr; }
+    static bool IsMourned() {
+ const auto* window = Scenes::FindComponent<WinDeath>();
+ return window && !window->IsClosed(); }
     static int Energy() { return Get<GameProfile>().GetEnergy(); }
     static void SpendAllEnergy() { Get<InventoryController>().TakeItems(InventoryController::ENERGY_ITEM(), Energy()); }
 
@@ -28,7 +35,7 @@ protected:
         EXPECT_EQ(Status(Health), 100);
         EXPECT_EQ(Status(Thirst), 0);
         EXPECT_EQ(Get<GameProfile>().GetPlayerStatistics().GetDeathsCount(), 1);
-        EXPECT_NE(Scenes::FindNode("Dynamic/DeathBag"), nullptr);
+        EXPECT_NE(Hero().GetParent()->Find("DeathBag"), nullptr);
 
         const Vec3 start = Hero().GetPosition();
         driver->HoldKey(Key::W, 0.3);
@@ -38,6 +45,7 @@ protected:
 };
 
 TEST_F(Survival, ThirstKillsAndHeRisesBesideHisBag) {
+    Wear(SlotType::Weapon, SPEAR);
     SetStatus(Health, 1);
     SetStatus(Food, 40);
     SetStatus(Water, 1);
@@ -48,6 +56,7 @@ TEST_F(Survival, ThirstKillsAndHeRisesBesideHisBag) {
 }
 
 TEST_F(Survival, AGameClosedAtHisDeathOpensOnTheDeathWindow) {
+    Wear(SlotType::Weapon, SPEAR);
     Hero().GetComponent<PlayerDamageHandler>()->TakeDamage(1000);
     driver->Restart(60);
     ASSERT_TRUE(driver->WaitUntil(IsMourned));
@@ -71,6 +80,21 @@ TEST_F(Survival, AResurrectionThatCannotBePaidChangesNothing) {
     EXPECT_EQ(Get<GameProfile>().GetGold(), 0);
     EXPECT_EQ(Worn(SlotType::Weapon).GetCount(), 3);
     EXPECT_EQ(Status(Health), half.health);
+}
+
+TEST_F(Survival, TheGoldCardShowsItsPriceAndChargesIt) {
+    SetStatus(Health, 0);
+    ASSERT_TRUE(driver->WaitUntil(IsMourned));
+    DeathController::DeathOption option = Get<DeathController>().GetDeathOptions().back();
+    option.price.front().SetCount(7);
+    const int gold = Get<GameProfile>().GetGold();
+    Container& window = Scenes::FindComponent<WinDeath>()->GetComponent<Context>()->GetContainer();
+    DeathTabBeh& tab = window.Resolve<DeathTabBeh::Factory>().Create(option, *Assets::Get<DeathTabConfig>(death_tab::GOLD));
+    EXPECT_EQ(tab.buttonView->text->GetPlainText(), "7");
+
+    tab.buttonView->Click();
+    EXPECT_EQ(Get<GameProfile>().GetGold(), gold - 7);
+    EXPECT_FALSE(IsMourned());
 }
 
 TEST_F(Survival, ArmourSoftensBlowsAndAMaskTakesGasWhole) {

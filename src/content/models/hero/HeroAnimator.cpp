@@ -109,6 +109,7 @@ void AddDeath(AnimatorController& hero) {
     AnimatorLayer& layer = hero.AddLayer("Death");
     layer.AddState("Empty");
     AddWhileTrue(hero, layer, DEAD, hero_clips::FallDead());
+    AddWhileTrue(hero, layer, DROWNED, hero_clips::Drown());
 }
 
 } // namespace

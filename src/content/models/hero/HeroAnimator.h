@@ -12,6 +12,7 @@ inline constexpr const char* MOVE_SPEED = "MoveSpeed";
 // Bools, true for as long as the state lasts.
 inline constexpr const char* SWIMMING = "Swimming";
 inline constexpr const char* DEAD = "Dead";
+inline constexpr const char* DROWNED = "Drowned";
 inline constexpr const char* CHOP = "Chopping";
 inline constexpr const char* MINE = "Mining";
 inline constexpr const char* DIG = "Digging";

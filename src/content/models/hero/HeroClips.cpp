@@ -79,6 +79,9 @@ AnimationClip Standing(AnimationClip clip, float bend, float stride = 0) {
     return Stand(clip, 0, bend, stride);
 }
 
+constexpr Upper SPRAWLED{
+        .head = {16, 28, 0}, .left = {{6, 0, -62}, 10}, .right = {{6, 0, 98}, 5}, .wrist = 85};
+
 constexpr Upper ROD_HELD{.chest = {4, -8, 0},
                          .head = {8, 8, 0},
                          .left = {{-35, 48, 0}, 55},
@@ -416,15 +419,13 @@ AnimationClip FallDead() {
         .chest = {22, 0, 6}, .head = {25, 0, 10}, .left = {{-20, 0, 0}, 10}, .right = {{-20, 0, 0}, 10}};
     const Upper toppling{
         .chest = {8, 0, 0}, .head = {15, 0, 0}, .left = {{-80, 0, -35}, 25}, .right = {{-70, 0, 35}, 25}};
-    const Upper sprawled{
-        .head = {16, 28, 0}, .left = {{6, 0, -62}, 10}, .right = {{6, 0, 98}, 5}, .wrist = 85};
     const Vec3 down{0, -0.61f, -0.25f};
     AnimationClip clip = AnimationClip::Once(1.2f);
     Stand(clip, 0.3f, 24);
     return clip.Pose(0, AT_EASE)
         .Pose(0.3f, swaying)
         .Pose(0.62f, toppling)
-        .Pose(0.85f, sprawled)
+        .Pose(0.85f, SPRAWLED)
         .Move(HIPS, {{0.64f, down, Ease::InQuad},
                      {0.74f, down + Vec3(0, 0.07f, 0), Ease::OutQuad},
                      {0.85f, down, Ease::InQuad}})
@@ -435,6 +436,17 @@ AnimationClip FallDead() {
                       {THIGH_RIGHT, {2, 20, 12}},
                       {KNEE_RIGHT, {4, 0, 0}}})
         .Scale(EYES, {{0.3f, {1, 0.15f, 1}}});
+}
+
+AnimationClip Drown() {
+    const Upper flailing{.head = {-25, 0, 0}, .left = {{-165, 0, -20}, 15}, .right = {{-150, 0, 25}, 25}};
+    return AnimationClip::Once(1.8f)
+        .Move(HIPS, {{0, {0, -1, 0}}, {0.35f, {0, -1.6f, 0}}, {0.9f, {0, -0.7f, 0}}})
+        .Turn(HIPS, {{0.3f, {}}, {0.9f, {-82, 0, 0}}})
+        .Pose(0.2f, flailing)
+        .Pose(0.9f, SPRAWLED)
+        .Pose(0.9f, {{THIGH_LEFT, {0, 0, -14}}, {KNEE_LEFT, {25, 0, 0}}, {THIGH_RIGHT, {6, 0, 12}}})
+        .Scale(EYES, {{0.4f, {1, 0.15f, 1}}});
 }
 
 } // namespace tide::hero_clips

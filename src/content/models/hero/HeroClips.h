@@ -43,5 +43,6 @@ AnimationClip FireMusket();
 AnimationClip ShootBow();
 AnimationClip Flinch();
 AnimationClip FallDead();
+AnimationClip Drown();
 
 } // namespace tide::hero_clips

@@ -42,7 +42,7 @@ void Face(MeshKit& kit) {
 
 void Eyes(MeshKit& kit) {
     kit.Ball(0.034f, INK, 6).Scale(0.9f, 1.3f, 0.6f).At(0.092f, 0, 0.21f).MirrorX();
-    kit.Ball(0.011f, FOAM, 4).Glow().At(0.082f, 0.018f, 0.229f).Repeat(2, {0.184f, 0, -0.002f});
+    kit.Ball(0.011f, FOAM, 4).Glow().At(0.082f, 0.018f, 0.229f).Repeat(2, {-0.184f, 0, 0});
 }
 
 void HairAndBeard(MeshKit& kit) {

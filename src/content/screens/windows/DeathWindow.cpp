@@ -3,6 +3,9 @@
 #include "content/screens/Gui.h"
 #include "content/screens/kit/Kit.h"
 #include "game/ui/windows/death/WinDeath.h"
+#include "content/screens/windows/DeathTabs.h"
+#include "engine/scene/Template.h"
+#include "game/ui/windows/death/DeathTabBeh.h"
 
 namespace tide {
 
@@ -30,7 +33,9 @@ Widget DeathWindow(WinDeath& win) {
 } // namespace
 
 void AddDeathWindow(const Gui& gui) {
-    WindowView<WinDeath>(WindowType::Death, DeathWindow).BuildUnder(*gui.windows);
+    SceneNode& window = WindowView<WinDeath>(WindowType::Death, DeathWindow).BuildUnder(*gui.windows);
+    window.AddComponent<Context>();
+    window.AddComponent<DeathWndInstaller>().tabTemplate = Template::Get(DEATH_TAB_TEMPLATE);
 }
 
 } // namespace tide

@@ -14,6 +14,7 @@
 #include "game/player/states/PlayerHitCondition.h"
 #include "game/player/states/PlayerInWaterState.h"
 #include "game/sea/BobbingOnWavesBeh.h"
+#include "engine/render/Sea.h"
 
 namespace tide {
 
@@ -52,6 +53,7 @@ void WireWalk(const HeroRig& hero, Footing footing) {
 void WireWater(const HeroRig& hero, Footing footing) {
     LetMove(hero.water, hero.installer.playerSwimSpeed);
     hero.ShowAs(hero.water, "Swimming");
+    hero.water.GetNode().AddComponent<FoamMark>(FoamMark::Shape{.size = {}, .radius = 0.2f, .shallows = 1});
     hero.water.GetNode().AddComponent<StepBackAboard>();
     auto& afloat = hero.water.GetNode().AddComponent<PlayerInWaterState>();
     afloat.rootTransform = hero.root;
@@ -77,9 +79,9 @@ void AddHitState(const HeroRig& hero) {
     AddTransition<DelayCondition>(hit, hero.walk, FLINCH_SECONDS);
 }
 
-State& AddDeadState(const HeroRig& hero, std::string name) {
-    State& dead = hero.AddState(std::move(name));
-    hero.ShowAs(dead, "Dead");
+State& AddDeadState(const HeroRig& hero, const std::string& name) {
+    State& dead = hero.AddState(name);
+    hero.ShowAs(dead, name);
     AddTransition<DeathCondition>(dead, hero.walk, hero.root.GetComponent<DamageHandler>(), false);
     return dead;
 }
