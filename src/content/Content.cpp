@@ -9,6 +9,7 @@
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/PopupConfigs.h"
+#include "content/screens/windows/DeathTabs.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Effects.h"
 #include "content/templates/ProjectContext.h"
@@ -21,7 +22,6 @@
 #include "engine/text/RichText.h"
 #include "game/core/SceneNames.h"
 #include "game/core/utilities/LayerMaskStruct.h"
-#include "content/screens/windows/DeathTabs.h"
 
 namespace tide {
 

@@ -1,3 +1,4 @@
+#include "engine/base/EnumNames.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/processes/ProcessManager.h"
@@ -6,7 +7,6 @@
 #include "game/data/models/hero/HeroConfig.h"
 #include "game/player/statuses/StatusController.h"
 #include "support/EngineTest.h"
-#include "engine/base/EnumNames.h"
 
 namespace tide {
 namespace {
@@ -27,12 +27,15 @@ protected:
         for (const HeroStatType type : EnumValues<HeroStatType>()) {
             profile.GetStatus().GetStatuses().Add(type == Health ? 50 : 0);
         }
-        MessageHub::Subscribe<PlayerHadDied>({this, [this](const PlayerHadDied& death) { deaths.push_back(death.content.statusDeathReason); }});
+        MessageHub::Subscribe<PlayerHadDied>({this, [this](const PlayerHadDied& death) {
+                                                  deaths.push_back(death.content.statusDeathReason);
+                                              }});
     }
 
     /// Every effect acts on the health.
     void AddEffect(HeroStatType owner, StatusEffectType type, float value, BexelRange range = {1, 100}) {
-        auto& effect = std::ranges::find(config.allStats, owner, &models::StatusModel::type)->effects.emplace_back();
+        auto& effect =
+            std::ranges::find(config.allStats, owner, &models::StatusModel::type)->effects.emplace_back();
         effect.type = type;
         effect.value = value;
         effect.condition = range;
@@ -81,7 +84,8 @@ TEST_F(StatusTest, MultipliersGrowWithTheirStatusAndRoundHalvesAwayFromZero) {
     Start();
     const struct {
         int poison, virus, asked, applied;
-    } cases[] = {{50, 0, -3, -4}, {50, 0, -2, -3}, {50, 0, 2, 2}, {0, 100, 2, 3}, {0, 100, -2, -2}, {100, 100, -10, -15}};
+    } cases[] = {{50, 0, -3, -4}, {50, 0, -2, -3},  {50, 0, 2, 2},
+                 {0, 100, 2, 3},  {0, 100, -2, -2}, {100, 100, -10, -15}};
     for (const auto& [poison, virus, asked, applied] : cases) {
         statuses->SetStatusValue(Health, 50);
         statuses->SetStatusValue(Poison, poison);
@@ -108,7 +112,9 @@ TEST_F(StatusTest, AChangeAtABoundIsReportedAsAskedButChangesNothing) {
     Start();
     statuses->SetStatusValue(Health, 500);
     std::vector<int> heard;
-    statuses->StatValueModified.Add({this, [&](HeroStatType, int change, int value, HeroStatType) { heard = {change, value}; }});
+    statuses->StatValueModified.Add({this, [&](HeroStatType, int change, int value, HeroStatType) {
+                                         heard = {change, value};
+                                     }});
     GlobalEvents::Hero().StatusWasChanged.Add({this, [] { ADD_FAILURE() << "Nothing has changed"; }});
     EXPECT_TRUE(statuses->ChangeStatus(Health, 7, Health));
     EXPECT_EQ(heard, (std::vector{7, 100}));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/inject/Context.h"
 #include "engine/inject/Container.h"
+#include "engine/inject/Context.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
 #include "game/player/statuses/StatusController.h"
@@ -18,7 +18,9 @@ protected:
     }
 
     static int Status(HeroStatType type) { return Get<StatusController>().GetStatusValue(type); }
-    static void SetStatus(HeroStatType type, int value) { Get<StatusController>().SetStatusValue(type, value); }
+    static void SetStatus(HeroStatType type, int value) {
+        Get<StatusController>().SetStatusValue(type, value);
+    }
 
     static records::ItemInSlot& Worn(SlotType slot) {
         return Get<InventoryController>().GetEquippedSlotByType(slot)->GetItemInSlot();

@@ -1,15 +1,15 @@
+#include "content/screens/windows/DeathTabs.h"
+#include "engine/canvas/Text.h"
 #include "game/player/damage/PlayerDamageHandler.h"
 #include "game/player/death/DeathController.h"
 #include "game/player/statuses/StatusChanger.h"
+#include "game/ui/buttons/ButtonView.h"
+#include "game/ui/windows/death/DeathTabBeh.h"
+#include "game/ui/windows/death/DeathTabConfig.h"
 #include "game/ui/windows/death/WinDeath.h"
 #include "game/world/RestorableResourcesManager.h"
 #include "platform/backend/Backend.h"
 #include "scenarios/player/BodyScenario.h"
-#include "content/screens/windows/DeathTabs.h"
-#include "game/ui/windows/death/DeathTabBeh.h"
-#include "game/ui/windows/death/DeathTabConfig.h"
-#include "game/ui/buttons/ButtonView.h"
-#include "engine/canvas/Text.h"
 
 namespace tide {
 namespace {
@@ -23,10 +23,13 @@ constexpr const char* SPEAR = "1046";
 class Survival : public BodyScenario {
 protected:
     static bool IsMourned() {
- const auto* window = Scenes::FindComponent<WinDeath>();
- return window && !window->IsClosed(); }
+        const auto* window = Scenes::FindComponent<WinDeath>();
+        return window && !window->IsClosed();
+    }
     static int Energy() { return Get<GameProfile>().GetEnergy(); }
-    static void SpendAllEnergy() { Get<InventoryController>().TakeItems(InventoryController::ENERGY_ITEM(), Energy()); }
+    static void SpendAllEnergy() {
+        Get<InventoryController>().TakeItems(InventoryController::ENERGY_ITEM(), Energy());
+    }
 
     void ExpectAFullRecovery() {
         driver->TapText("Rise again");
@@ -73,7 +76,8 @@ TEST_F(Survival, AResurrectionThatCannotBePaidChangesNothing) {
 
     ASSERT_TRUE(driver->WaitUntil(IsMourned));
     Wear(SlotType::Weapon, SPEAR);
-    ItemInSlotExtension::DecreaseAmountOfItemsInSlot(Worn(SlotType::Weapon), Worn(SlotType::Weapon).GetCount() - 5);
+    ItemInSlotExtension::DecreaseAmountOfItemsInSlot(Worn(SlotType::Weapon),
+                                                     Worn(SlotType::Weapon).GetCount() - 5);
     DeathController::DeathOption half = death.GetDeathOptions().at(1);
     half.price = {{InventoryController::GOLD_ITEM(), Get<GameProfile>().GetGold()}};
     EXPECT_TRUE(death.SelectOption(half));
@@ -89,7 +93,8 @@ TEST_F(Survival, TheGoldCardShowsItsPriceAndChargesIt) {
     option.price.front().SetCount(7);
     const int gold = Get<GameProfile>().GetGold();
     Container& window = Scenes::FindComponent<WinDeath>()->GetComponent<Context>()->GetContainer();
-    DeathTabBeh& tab = window.Resolve<DeathTabBeh::Factory>().Create(option, *Assets::Get<DeathTabConfig>(death_tab::GOLD));
+    DeathTabBeh& tab =
+        window.Resolve<DeathTabBeh::Factory>().Create(option, *Assets::Get<DeathTabConfig>(death_tab::GOLD));
     EXPECT_EQ(tab.buttonView->text->GetPlainText(), "7");
 
     tab.buttonView->Click();
@@ -111,7 +116,8 @@ TEST_F(Survival, ArmourSoftensBlowsAndAMaskTakesGasWhole) {
     Wear(SlotType::Head, GAS_MASK);
     const int mask = Worn(SlotType::Head).GetCount();
     const int cuirass = Worn(SlotType::Chest).GetCount();
-    const AreaDamageInfo gas{.damageType = ItemProtectionType::Gas, .player = 20, .items = 3, .protectionItem = mask - 1};
+    const AreaDamageInfo gas{
+        .damageType = ItemProtectionType::Gas, .player = 20, .items = 3, .protectionItem = mask - 1};
     EXPECT_EQ(body.TakeDamage(gas), 0);
     EXPECT_EQ(body.TakeDamage(gas), 0) << "the last of the mask";
     EXPECT_EQ(Worn(SlotType::Chest).GetCount(), cuirass);
@@ -136,7 +142,8 @@ TEST_F(Survival, EnergyRefillsInPlayInTheBackgroundAndWhileClosed) {
 
 TEST_F(Survival, AStampInTheFutureGivesNoEnergyAndOneOfZeroFillsIt) {
     auto& manager = Get<RestorableResourcesManager>();
-    for (const auto& [stamp, energy] : {std::pair<ServerSeconds, int>{Backend::GetServerTime() + 999, 0}, {0, 100}}) {
+    for (const auto& [stamp, energy] :
+         {std::pair<ServerSeconds, int>{Backend::GetServerTime() + 999, 0}, {0, 100}}) {
         SpendAllEnergy();
         Get<GameProfile>().GetHero().SetLastResourcesRestore(stamp);
         manager.UpdateOfflineResource();

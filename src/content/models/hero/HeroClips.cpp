@@ -80,7 +80,7 @@ AnimationClip Standing(AnimationClip clip, float bend, float stride = 0) {
 }
 
 constexpr Upper SPRAWLED{
-        .head = {16, 28, 0}, .left = {{6, 0, -62}, 10}, .right = {{6, 0, 98}, 5}, .wrist = 85};
+    .head = {16, 28, 0}, .left = {{6, 0, -62}, 10}, .right = {{6, 0, 98}, 5}, .wrist = 85};
 
 constexpr Upper ROD_HELD{.chest = {4, -8, 0},
                          .head = {8, 8, 0},

@@ -108,7 +108,14 @@ void IronCuirass(MeshKit& kit) {
 }
 
 void TrouserLeg(MeshKit& kit) {
-    kit.Lathe({{0, -0.4f}, {0.1f, -0.39f}, {0.13f, -0.29f}, {0.135f, -0.12f}, {0.155f, -0.02f}, {0.14f, 0.06f}, {0, 0.09f}}, LEATHER, 7)
+    kit.Lathe({{0, -0.4f},
+               {0.1f, -0.39f},
+               {0.13f, -0.29f},
+               {0.135f, -0.12f},
+               {0.155f, -0.02f},
+               {0.14f, 0.06f},
+               {0, 0.09f}},
+              LEATHER, 7)
         .Mottle(0.06f);
     kit.Torus(0.1f, 0.022f, WOOD_DARK, 7).At(0, -0.385f, 0);
     kit.Box({0.11f, 0.12f, 0.03f}, LEATHER.Shaded(0.75f)).At(0, -0.27f, 0.115f);

@@ -94,7 +94,8 @@ void AtTheFirstDeath(DeathTabConfig_FirstDeath& config) {
 } // namespace
 
 void RegisterDeathTabs() {
-    Template::Register(DEATH_TAB_TEMPLATE, [](SceneNode& root) { View<DeathTabBeh>(DeathTab).BuildOn(root); });
+    Template::Register(DEATH_TAB_TEMPLATE,
+                       [](SceneNode& root) { View<DeathTabBeh>(DeathTab).BuildOn(root); });
     Assets::Author<DeathTabConfig_Free>(death_tab::FREE, ForFree);
     Assets::Author<DeathTabConfig_Ad>(death_tab::AD, ForAnAd);
     Assets::Author<DeathTabConfig_Gold>(death_tab::GOLD, ForGold);

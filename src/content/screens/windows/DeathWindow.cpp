@@ -2,10 +2,10 @@
 
 #include "content/screens/Gui.h"
 #include "content/screens/kit/Kit.h"
-#include "game/ui/windows/death/WinDeath.h"
 #include "content/screens/windows/DeathTabs.h"
 #include "engine/scene/Template.h"
 #include "game/ui/windows/death/DeathTabBeh.h"
+#include "game/ui/windows/death/WinDeath.h"
 
 namespace tide {
 

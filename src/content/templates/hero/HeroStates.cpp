@@ -1,6 +1,7 @@
 #include "content/templates/hero/HeroStates.h"
 
 #include "content/templates/hero/Hero.h"
+#include "engine/render/Sea.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/core/toolkit/movement/Gravity.h"
 #include "game/core/toolkit/states/DelayCondition.h"
@@ -14,7 +15,6 @@
 #include "game/player/states/PlayerHitCondition.h"
 #include "game/player/states/PlayerInWaterState.h"
 #include "game/sea/BobbingOnWavesBeh.h"
-#include "engine/render/Sea.h"
 
 namespace tide {
 

@@ -42,8 +42,9 @@ void DeathTabConfig::Configure(DeathTabBeh& tab, IButtonView& buttonView, const 
 }
 
 std::string DeathTabConfig::DescribeAllItems(int count, const ILocalizationManager& localizer) const {
-    return ColorTag(descriptionTextColor) +
-           FormatText("{0} ({1} {2})\n", localizer.GetText("ALL_INVENTORY_RESOURCES"), count, localizer.GetText("PCS"));
+    return ColorTag(descriptionTextColor) + FormatText("{0} ({1} {2})\n",
+                                                       localizer.GetText("ALL_INVENTORY_RESOURCES"), count,
+                                                       localizer.GetText("PCS"));
 }
 
 // For free
@@ -59,7 +60,8 @@ void DeathTabConfig_Free::OnClick(DeathController& deathController, const Option
 // For an advertisement
 
 std::string DeathTabConfig_Ad::Describe(const Option& option, const ILocalizationManager& localizer) const {
-    return ColorTag(descriptionTextColor2) + FormatText("{0} ({1} %)</color>\n", localizer.GetText("PART_OF_INVENTORY_RESOURCES"),
+    return ColorTag(descriptionTextColor2) + FormatText("{0} ({1} %)</color>\n",
+                                                        localizer.GetText("PART_OF_INVENTORY_RESOURCES"),
                                                         option.inventoryItemsSavePercentage * 100);
 }
 
@@ -76,7 +78,8 @@ std::string DeathTabConfig_Gold::Describe(const Option& option, const ILocalizat
 void DeathTabConfig_Gold::Configure(DeathTabBeh& tab, IButtonView& buttonView, const Option& option,
                                     HeroStatsBeh& statHandler, const ILocalizationManager& localizer) const {
     DeathTabConfig::Configure(tab, buttonView, option, statHandler, localizer);
-    const models::Ingredient* gold = ItemModelExtension::FindItemInIngredients(Currencies::GetGold(), option.price);
+    const models::Ingredient* gold =
+        ItemModelExtension::FindItemInIngredients(Currencies::GetGold(), option.price);
     buttonView.SetText(gold ? std::to_string(gold->count) : "");
 }
 
@@ -88,12 +91,14 @@ void DeathTabConfig_Gold::OnClick(DeathController& deathController, const Option
 
 // At the first death
 
-std::string DeathTabConfig_FirstDeath::Describe(const Option& option, const ILocalizationManager& localizer) const {
+std::string DeathTabConfig_FirstDeath::Describe(const Option& option,
+                                                const ILocalizationManager& localizer) const {
     return DescribeAllItems(option.inventoryItemsSave, localizer);
 }
 
 void DeathTabConfig_FirstDeath::Configure(DeathTabBeh& tab, IButtonView& buttonView, const Option& option,
-                                          HeroStatsBeh& statHandler, const ILocalizationManager& localizer) const {
+                                          HeroStatsBeh& statHandler,
+                                          const ILocalizationManager& localizer) const {
     DeathTabConfig::Configure(tab, buttonView, option, statHandler, localizer);
     tab.ShowOfferBanner(bannerSprite, localizer.GetText(bannerText));
 }
@@ -101,7 +106,8 @@ void DeathTabConfig_FirstDeath::Configure(DeathTabBeh& tab, IButtonView& buttonV
 void DeathTabConfig_FirstDeath::OnClick(DeathController& deathController, const Option& option) {
     Option waived = option;
     waived.price.clear();
-    RewardedAdsManager::ShowRewardedAd(Selecting(deathController, waived), RewardedAdPlacement::FirstTimeResurrectionForAdOffer);
+    RewardedAdsManager::ShowRewardedAd(Selecting(deathController, waived),
+                                       RewardedAdPlacement::FirstTimeResurrectionForAdOffer);
 }
 
 } // namespace tide

@@ -27,12 +27,13 @@ public:
     Link<ButtonConfigFacade> buttonConfig{this, "buttonConfig"};
 
     [[nodiscard]] virtual ResurrectOptionType GetType() const = 0;
-    virtual void Configure(DeathTabBeh& tab, IButtonView& buttonView, const Option& option, HeroStatsBeh& statHandler,
-                           const ILocalizationManager& localizer) const;
+    virtual void Configure(DeathTabBeh& tab, IButtonView& buttonView, const Option& option,
+                           HeroStatsBeh& statHandler, const ILocalizationManager& localizer) const;
     virtual void OnClick(DeathController& deathController, const Option& option) = 0;
 
 protected:
-    [[nodiscard]] virtual std::string Describe(const Option& option, const ILocalizationManager& localizer) const = 0;
+    [[nodiscard]] virtual std::string Describe(const Option& option,
+                                               const ILocalizationManager& localizer) const = 0;
     [[nodiscard]] std::string DescribeAllItems(int count, const ILocalizationManager& localizer) const;
 };
 
@@ -45,7 +46,8 @@ public:
     void OnClick(DeathController& deathController, const Option& option) override;
 
 private:
-    [[nodiscard]] std::string Describe(const Option& option, const ILocalizationManager& localizer) const override;
+    [[nodiscard]] std::string Describe(const Option& option,
+                                       const ILocalizationManager& localizer) const override;
 };
 
 /// Keeps a share of the items for an advertisement.
@@ -57,7 +59,8 @@ public:
     void OnClick(DeathController& deathController, const Option& option) override;
 
 private:
-    [[nodiscard]] std::string Describe(const Option& option, const ILocalizationManager& localizer) const override;
+    [[nodiscard]] std::string Describe(const Option& option,
+                                       const ILocalizationManager& localizer) const override;
 };
 
 /// Keeps the items for gold.
@@ -71,7 +74,8 @@ public:
     void OnClick(DeathController& deathController, const Option& option) override;
 
 private:
-    [[nodiscard]] std::string Describe(const Option& option, const ILocalizationManager& localizer) const override;
+    [[nodiscard]] std::string Describe(const Option& option,
+                                       const ILocalizationManager& localizer) const override;
 };
 
 /// Waives the option's price for an advertisement.
@@ -86,7 +90,8 @@ public:
     void OnClick(DeathController& deathController, const Option& option) override;
 
 private:
-    [[nodiscard]] std::string Describe(const Option& option, const ILocalizationManager& localizer) const override;
+    [[nodiscard]] std::string Describe(const Option& option,
+                                       const ILocalizationManager& localizer) const override;
 };
 
 } // namespace tide
