@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/Assets.h"
 #include "engine/base/Event.h"
+#include "game/core/AbstractGameConfig.h"
 #include "game/core/InventoryError.h"
 #include "game/data/models/ModelsFwd.h"
 
@@ -43,7 +43,7 @@ public:
 };
 
 /// When an interaction takes effect and when it ends, in seconds from its beginning.
-class InteractionConfig : public Asset {
+class InteractionConfig : public AbstractGameConfig {
 public:
     float startInteractionDelay = 0;
     float stopInteractionDelay = 0;
