@@ -6,6 +6,7 @@
 #include "content/scenes/HeroControls.h"
 #include "content/scenes/MainScenes.h"
 #include "content/screens/building/BuildingScreens.h"
+#include "content/screens/hud/ActionButtons.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/PopupConfigs.h"
@@ -17,6 +18,8 @@
 #include "content/templates/raft/Construction.h"
 #include "content/templates/raft/Constructions.h"
 #include "content/templates/raft/Floors.h"
+#include "content/templates/sea/FloatingLoot.h"
+#include "content/templates/sea/Tackle.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/RichText.h"
@@ -42,6 +45,9 @@ void RegisterContent() {
     RegisterEffects();
     RegisterHeroArt();
     RegisterDeathTabs();
+    RegisterFloatingLoot();
+    RegisterTackle();
+    RegisterActionButtons();
     RegisterServiceSettings();
     RegisterPopupConfigs();
     RegisterItemTemplates();

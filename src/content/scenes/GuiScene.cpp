@@ -5,6 +5,7 @@
 #include "content/screens/Overlays.h"
 #include "content/screens/TouchControls.h"
 #include "content/screens/building/BuildingScreens.h"
+#include "content/screens/hud/ActionButtons.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/DefaultPopup.h"
@@ -101,10 +102,12 @@ void AddHudPieces(const Gui& gui) {
 
     // Bottom
     AddBagAndCraftButtons(gui);
+    AddPocketButtons(gui);
 
     AddBuildButton(gui);
 
     // Joystick and actions
+    AddActionButtons(gui);
 }
 
 void AddWindows([[maybe_unused]] const Gui& gui) {

@@ -1,6 +1,7 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MainScenes.h"
 #include "content/scenes/RaftDeck.h"
+#include "content/templates/sea/FloatingLoot.h"
 
 namespace tide {
 
@@ -8,6 +9,7 @@ void BuildRaftScene(Scene& scene) {
     auto& installer = AddSceneContext<RaftSceneInstaller>(scene);
     const GameplayScene gameplay = AddGameplay(scene, installer);
     AddRaftDeck(gameplay, installer);
+    AddLootSpawner(gameplay);
 }
 
 } // namespace tide

@@ -2,11 +2,14 @@
 
 #include "engine/inject/Context.h"
 #include "game/player/outfit/Outfit.h"
+#include "game/sea/hook/Hook.h"
 
 namespace tide {
 
 class CharacterController;
 class FloatVariable;
+class HookBeh;
+class HookManager;
 class MovementBehaviour;
 class PlayerLineOfSightValidator;
 
@@ -22,7 +25,10 @@ public:
     Link<FloatVariable> delayBeforeThrow{this, "delayBeforeThrow"};
     Link<FloatVariable> delayBeforeShootBobber{this, "delayBeforeShootBobber"};
     Link<PlayerLineOfSightValidator> playerLineOfSightValidator{this, "playerLineOfSightValidator"};
+    Link<HookBeh> hookBeh{this, "hookBeh"};
+    Link<HookManager> hookManager{this, "hookManager"};
     Outfit::Settings outfitSettings;
+    Hook::Settings hookSettings;
 
     void Install(Container& container) override;
 

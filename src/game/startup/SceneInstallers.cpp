@@ -11,6 +11,7 @@
 #include "game/player/picking/ObjectPicker.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/building/ConstructionBuildPositionHelper.h"
+#include "game/sea/loot/LocationLootSelector.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
 
@@ -43,6 +44,7 @@ void SceneInstaller::BindHero(Container& container) const {
 void RaftSceneInstaller::Install(Container& container) {
     SceneInstaller::Install(container);
     container.Bind<ConstructionBuildPositionHelper>();
+    container.Bind<LocationLootSelector>();
     container
         .Bind<TemplateSpawner::Factory>(
             PoolSettings{.source = repairNotificatorTemplate, .folder = staticFolder})

@@ -1,7 +1,9 @@
 #include "content/templates/hero/Hero.h"
 
+#include "content/models/hero/HeroAnimator.h"
 #include "content/models/hero/HeroModel.h"
 #include "content/screens/items/ItemWindows.h"
+#include "content/templates/hero/HeroAtSea.h"
 #include "content/templates/hero/HeroStates.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Template.h"
@@ -51,8 +53,8 @@ void RegisterHeroAssets() {
     RegisterVariable("HeroRotationSpeed");
     RegisterVariable("HeroRunSpeed");
     RegisterVariable("HeroSwimSpeed");
-    RegisterVariable("DelayBeforeThrow", 0.3f);
-    RegisterVariable("DelayBeforeShootBobber", 0.5f);
+    RegisterVariable("DelayBeforeThrow", hero_animation::RELEASE_SECONDS);
+    RegisterVariable("DelayBeforeShootBobber", hero_animation::RELEASE_SECONDS);
 
     Assets::Author<FloatingLootTakeByHandHandler>(hero_asset::TAKE_BY_HAND);
     Assets::Author<PlayerLineOfSightValidator>(
@@ -134,6 +136,7 @@ void BuildHero(SceneNode& root) {
     hero.AddLootDetector<FloatingLootBigSphereCollisionManager>("LootInView", Layer::Player_FOV, HOOK_REACH);
     AddNavigation(hero);
     AddHeroStates(hero);
+    AddSeaSkills(hero);
     AddPortraitCamera(root);
 }
 
@@ -143,8 +146,8 @@ State& HeroRig::AddState(std::string name) const {
     return AddStateUnder(states, std::move(name));
 }
 
-void HeroRig::ShowAs(State& state, const std::string& flag) const {
-    auto& trigger = state.GetNode().AddComponent<AnimationTrigger>();
+void HeroRig::ShowAs(SceneNode& node, const std::string& flag) const {
+    auto& trigger = node.AddComponent<AnimationTrigger>();
     trigger.animatorHolder = animatorHolder;
     trigger.onDisable.parameterType = AnimationTrigger::ParameterType::Bool;
     trigger.onDisable.parameterName = flag;

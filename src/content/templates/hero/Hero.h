@@ -33,7 +33,9 @@ struct HeroRig {
     /// A new state that nothing leads to yet. Only death interrupts it.
     [[nodiscard]] State& AddState(std::string name) const;
     /// Holds a flag of the animator up for as long as the state lasts.
-    void ShowAs(State& state, const std::string& flag) const;
+    void ShowAs(State& state, const std::string& flag) const { ShowAs(state.GetNode(), flag); }
+    /// The same, for as long as the node is active.
+    void ShowAs(SceneNode& node, const std::string& flag) const;
     /// A sphere about the hero that meets floating loot, for a `LootDetector` to be added to.
     [[nodiscard]] SceneNode& AddLootSphere(std::string name, int layer, float radius) const;
 

@@ -96,7 +96,7 @@ struct ItemActionHarpoon : ItemAction {
 struct ItemActionHook : ItemAction {
     float distance = 0; ///< Metres of reach.
     float radius = 0;   ///< Metres around the hook in which loot is caught.
-    Vec3 offset{};      ///< From the hero.
+    Vec3 offset{};      ///< Of that reach, from the hook.
     std::string displayName;
 
     void ReadFields(FieldReader& fields) override;

@@ -84,8 +84,12 @@ int ItemsLootExtension::GetProbabilitiesSum(const models::ItemsLoot& itemsLoot) 
 }
 
 bool ItemsLootExtension::AreAllConditionsComplete(const models::Loot& loot) {
+    return AreAllConditionsComplete(loot.conditions);
+}
+
+bool ItemsLootExtension::AreAllConditionsComplete(const ModelRefs<models::BaseCondition>& conditions) {
     const IConditionsChecker* checker = conditionsChecker->Get();
-    return !checker || checker->AreAllConditionsComplete(loot.conditions);
+    return !checker || checker->AreAllConditionsComplete(conditions);
 }
 
 std::vector<models::Ingredient>

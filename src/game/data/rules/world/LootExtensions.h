@@ -28,6 +28,7 @@ public:
 
     static int GetProbabilitiesSum(const models::ItemsLoot& itemsLoot);
     static bool AreAllConditionsComplete(const models::Loot& loot);
+    static bool AreAllConditionsComplete(const ModelRefs<models::BaseCondition>& conditions);
 };
 
 /// Fills chests.

@@ -1,0 +1,150 @@
+#include "game/sea/loot/FloatingLootBeh.h"
+
+#include "engine/base/Random.h"
+#include "engine/inject/Container.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/InventoryError.h"
+#include "game/core/messages/ItemMessages.h"
+#include "game/core/processes/ProcessManager.h"
+#include "game/core/scene/ObjectId.h"
+#include "game/core/scene/ObjectsPool.h"
+#include "game/data/models/items/ItemEnums.h"
+#include "game/data/models/items/ItemModel.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/models/world/WorldEnums.h"
+#include "game/data/records/Inventory.h"
+#include "game/fx/outline/OutlineBeh.h"
+#include "game/player/interaction/InteractionListeners.h"
+#include "game/sea/loot/LocationLootSelector.h"
+
+namespace tide {
+
+void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& objectId) {
+    _itemData = std::move(item);
+    GetNode().SetPosition(position);
+    OnStartFloating();
+    if (!objectId.empty()) {
+        _objectId = GetNode().GetOrAddComponent<ObjectId>();
+        _objectId->SetId(objectId);
+    }
+    // Last, because a model that cannot be had sends the loot back to its pool.
+    SetView();
+}
+
+void FloatingLootBeh::OnStartFloating() {
+    if (const models::LocationLoot* loot = _locationLootSelector->GetActiveLoot()) {
+        MakeItFloat(loot->lootSpeed);
+    }
+}
+
+void FloatingLootBeh::SetInteractable(bool isInteractable) {
+    _isActive = isInteractable;
+    onStateChanged.Invoke(*this, isInteractable);
+}
+
+void FloatingLootBeh::SetAsHooked(bool isOnHook) {
+    GetNode().SetTag(isOnHook ? "Hooked" : "Untagged");
+    _isOnHook = isOnHook;
+}
+
+ItemType FloatingLootBeh::GetInteractionItemType() const {
+    return ItemType::Hook;
+}
+
+InventoryError FloatingLootBeh::Interact() {
+    MessageHub::Publish<TakeLootRequested>(this);
+    return InventoryError::None;
+}
+
+InventoryError FloatingLootBeh::CanInteract() const {
+    return _isActive ? InventoryError::None : InventoryError::NotAvailable;
+}
+
+SceneObjectState FloatingLootBeh::GetState() const {
+    return _isActive ? SceneObjectState::Normal : SceneObjectState::None;
+}
+
+void FloatingLootBeh::Construct(Container& container) {
+    _processManager = container.Resolve<ProcessManager>();
+    _moveByProcFactory = container.Resolve<MoveByProcess::Factory>();
+    _callbackProcessFactory = container.Resolve<CallbackProcess::Factory>();
+    _locationLootSelector = container.Resolve<LocationLootSelector>();
+    _interactionListener = GetComponentInChildren<InteractionListener>();
+}
+
+void FloatingLootBeh::OnDespawned() {
+    // The hook may have turned it, and its next drift must run true.
+    GetNode().SetLocalRotation({});
+    if (_objectId) {
+        _objectId->Destroy();
+    }
+}
+
+void FloatingLootBeh::SetView() {
+    const models::ItemModel* item = _itemData ? _itemData->GetItem() : nullptr;
+    if (!item) {
+        Dispose();
+        return;
+    }
+    const auto receive = [this, request = ++_modelRequests](SceneNode* model) {
+        OnModelArrived(request, model);
+    };
+    ObjectsPool::GetInstantiatedObject(item->assetName, {this, receive});
+}
+
+void FloatingLootBeh::OnModelArrived(int request, SceneNode* model) {
+    if (request != _modelRequests || !IsActiveAndEnabled()) {
+        ObjectsPool::ReturnObject(model);
+    } else if (model) {
+        SetModel(*model);
+    } else {
+        Dispose();
+    }
+}
+
+void FloatingLootBeh::SetModel(SceneNode& model) {
+    RemoveModel();
+    model.SetParent(modelHolder.Get());
+    model.SetLocalPosition({}).SetLocalEuler({0, Random::Range(0.0f, 360.0f), 0}).SetLocalScale(1);
+    SetUpOutline();
+}
+
+void FloatingLootBeh::SetUpOutline() {
+    const auto* renderer = modelHolder->GetComponentInChildren<MeshRenderer>();
+    if (!_interactionListener || !renderer) {
+        return;
+    }
+    auto& outline = renderer->GetNode().GetOrAddComponent<OutlineBeh>();
+    _interactionListener->SubscribeOnInteraction({&outline, &OutlineBeh::OnEnter},
+                                                 {&outline, &OutlineBeh::OnExit});
+    outline.SetEnabled(false);
+}
+
+void FloatingLootBeh::RemoveModel() {
+    for (SceneNode* model : modelHolder->GetChildren()) {
+        // The listener remembers the outline, and the model may next serve another piece.
+        if (auto* outline = model->GetComponentInChildren<OutlineBeh>()) {
+            outline->Destroy();
+        }
+        ObjectsPool::ReturnObject(model);
+    }
+}
+
+void FloatingLootBeh::MakeItFloat(float speed) {
+    OnStopFloating();
+    _process = _moveByProcFactory->Create(-floatingDistance, speed, GetNode());
+    _process->AttachChild(_callbackProcessFactory->Create({this, [this] { Dispose(); }}),
+                          ProcessFlag::MainGameplay);
+    _processManager->AttachProcess(_process, ProcessFlag::MainGameplay);
+}
+
+void FloatingLootBeh::Clear() {
+    RemoveModel();
+    OnStopFloating();
+    if (_interactionListener) {
+        _interactionListener->UnsubscribeOnInteraction();
+    }
+    SetAsHooked(false);
+}
+
+} // namespace tide

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/inject/PooledFactory.h"
+#include "game/core/processes/CallbackProcess.h"
+#include "game/core/processes/MoveProcesses.h"
+#include "game/core/toolkit/states/State.h"
+#include "game/player/detection/ItemData.h"
+#include "game/player/interaction/Interactable.h"
+
+#include <memory>
+#include <string>
+
+namespace tide {
+
+class InteractionListener;
+class LocationLootSelector;
+class ObjectId;
+class ProcessManager;
+
+/// One stack of items adrift. It floats against its own forward axis, and then goes back to its pool.
+class FloatingLootBeh final : public Component,
+                              public Poolable,
+                              public IItemData,
+                              public IInteractableObject {
+public:
+    using Stack = std::shared_ptr<records::ItemInSlot>;
+    using Factory = PooledFactory<FloatingLootBeh, Stack, Vec3, const std::string&>;
+
+    float floatingDistance = 40;
+    Link<SceneNode> modelHolder{this, "modelHolder"};
+
+    /// An empty `objectId` gives it none.
+    void OnSpawned(Stack item, Vec3 position, const std::string& objectId);
+
+    void OnStartFloating();
+    /// Also calls off the return to the pool.
+    void OnStopFloating() { DisposeAndForget(_process); }
+    [[nodiscard]] Vec3 GetVelocity() const { return _process ? _process->GetVelocity() : Vec3(); }
+
+    void SetInteractable(bool isInteractable);
+    void SetAsHooked(bool isOnHook);
+    [[nodiscard]] bool IsOnHook() const { return _isOnHook; }
+
+    [[nodiscard]] bool IsActive() const override { return _isActive; }
+    [[nodiscard]] Stack GetItemData() const override { return _itemData; }
+    [[nodiscard]] SceneNode* GetOwner() const override { return &GetNode(); }
+    [[nodiscard]] SceneNode& GetSceneNode() const override { return GetNode(); }
+    [[nodiscard]] ItemType GetInteractionItemType() const override;
+    InventoryError Interact() override;
+    [[nodiscard]] InventoryError CanInteract() const override;
+    [[nodiscard]] SceneObjectState GetState() const override;
+
+private:
+    void Construct(Container& container) override;
+    void OnDisable() override { Clear(); }
+    void OnDespawned() override;
+
+    void SetView();
+    void OnModelArrived(int request, SceneNode* model);
+    void SetModel(SceneNode& model);
+    void SetUpOutline();
+    void RemoveModel();
+    void MakeItFloat(float speed);
+    void Clear();
+
+    Ref<ProcessManager> _processManager;
+    Ref<MoveByProcess::Factory> _moveByProcFactory;
+    Ref<CallbackProcess::Factory> _callbackProcessFactory;
+    Ref<LocationLootSelector> _locationLootSelector;
+    Ref<InteractionListener> _interactionListener;
+    Ref<ObjectId> _objectId;
+    std::shared_ptr<MoveByProcess> _process;
+    Stack _itemData;
+    int _modelRequests = 0; ///< Only the latest one is answered.
+    bool _isActive = false;
+    bool _isOnHook = false;
+};
+
+/// Met while the loot hangs on the hook. With `shouldBe` cleared it is never met.
+class FloatingLootHookedCondition final : public StateTransitionCondition {
+public:
+    Link<FloatingLootBeh> beh{this, "beh"};
+    bool shouldBe = true;
+
+    bool IsMet() override { return shouldBe && beh->IsOnHook(); }
+};
+
+} // namespace tide

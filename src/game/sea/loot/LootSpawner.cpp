@@ -1,0 +1,75 @@
+#include "game/sea/loot/LootSpawner.h"
+
+#include "engine/base/Random.h"
+#include "game/core/processes/ProcessManager.h"
+#include "game/data/models/story/StoryEnums.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tide {
+
+LootSpawner::LootSpawner(ProcessManager& processes, DelayProcess::Factory& delays,
+                         CallbackProcess::Factory& callbacks, GameRaft& gameRaft)
+    : _processManager(processes), _delayProcFactory(delays), _callbackProcFactory(callbacks),
+      _gameRaft(gameRaft) {}
+
+void LootSpawner::Initialize(const models::LocationLoot& locationLoot, Callback<float> spawn) {
+    Stop();
+    _locationLoot = &locationLoot;
+    _spawn = std::move(spawn);
+    StartToSpawn(GetRaftMinMax());
+}
+
+float LootSpawner::GetSideSpawnLength() const {
+    return _locationLoot ? _locationLoot->sideSpawnLength : 0;
+}
+
+void LootSpawner::StartToSpawn(Extent extent) {
+    const auto append = [this](std::shared_ptr<Process> link) {
+        _rootProcess->AttachChild(std::move(link), ProcessFlag::MainGameplay);
+    };
+    const int count = _locationLoot->spawnsPerPhase.GetRandom();
+    _rootProcess = _delayProcFactory.Create(_locationLoot->spawnsCooldown.GetRandom());
+    for (int number = 1; number <= count; ++number) {
+        append(_callbackProcFactory.Create({this, [this, extent] { _spawn(DrawX(extent)); }}));
+        if (number < count) {
+            append(_delayProcFactory.Create(_locationLoot->spawnsCooldown.GetRandom()));
+        }
+    }
+    append(_delayProcFactory.Create(_locationLoot->phasesCooldown.GetRandom()));
+    append(_callbackProcFactory.Create({this, [this, next = GetRaftMinMax()] { StartToSpawn(next); }}));
+    _processManager.AttachProcess(_rootProcess, ProcessFlag::MainGameplay);
+}
+
+float LootSpawner::DrawX(Extent extent) const {
+    const float draw = Random::NextFloat();
+    if (draw < _locationLoot->sideSpawnChance / 2) {
+        return Random::Range(extent.left - GetSideSpawnLength(), extent.left);
+    }
+    if (draw < _locationLoot->sideSpawnChance) {
+        return Random::Range(extent.right, extent.right + GetSideSpawnLength());
+    }
+    const float halfWidth = (extent.right - extent.left) / 2;
+    return Random::Range(-halfWidth, halfWidth);
+}
+
+LootSpawner::Extent LootSpawner::GetRaftMinMax() const {
+    constexpr float HALF_CELL = ConstructionModelExtension::CELL_SIZE / 2;
+    std::vector<float> centers;
+    for (const auto& construction : _gameRaft.GetConstructions()) {
+        centers.push_back(ConstructionModelExtension::GetWorldPosition(
+                              *construction->GetModel(), construction->GetPosition(), RotationType::Top)
+                              .x);
+    }
+    if (centers.empty()) {
+        return {-HALF_CELL, HALF_CELL};
+    }
+    return {std::ranges::min(centers) - HALF_CELL, std::ranges::max(centers) + HALF_CELL};
+}
+
+} // namespace tide

@@ -1,0 +1,91 @@
+#include "game/ui/hud/actions/FishingButtonBeh.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/inject/Container.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/core/messages/PlayerActionMessages.h"
+#include "game/data/models/WindowType.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/data/records/Inventory.h"
+#include "game/player/PlayerInteractionMonitor.h"
+#include "game/raft/inventory/InventoryController.h"
+
+namespace tide {
+
+void FishingButtonBeh::Construct(Container& container) {
+    BaseActionButton::Construct(container);
+    _inventoryController = container.Resolve<InventoryController>();
+    _monitor = container.Resolve<PlayerInteractionMonitor>();
+}
+
+void FishingButtonBeh::OnEnable() {
+    _tokens.push_back(MessageHub::Subscribe<FishingStarted>({this, &FishingButtonBeh::OnFishingStarted}));
+    _tokens.push_back(MessageHub::Subscribe<FishHooked>({this, &FishingButtonBeh::OnFishHooked}));
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &FishingButtonBeh::OnInventoryChanged});
+    if (!_monitor->IsFishingInProgress()) {
+        _cancelAction = nullptr;
+    }
+    ShowCancelOrCheck();
+}
+
+void FishingButtonBeh::OnDisable() {
+    MessageHub::Unsubscribe(_tokens);
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &FishingButtonBeh::OnInventoryChanged});
+    progress->SetFillAmount(1);
+    _isPaid = false;
+}
+
+void FishingButtonBeh::OnUpdate() {
+    SetInteractable(_monitor->CanFishing());
+}
+
+void FishingButtonBeh::Check(bool force) {
+    const InventoryController::SharedStack rod = _inventoryController->GetFirstFishingRod();
+    const bool hasRod = rod != nullptr;
+    if (std::exchange(_hadRod, hasRod) == hasRod && !force) {
+        return;
+    }
+    Init(Callback<>(this,
+                    hasRod ? &FishingButtonBeh::FishingRequest : &FishingButtonBeh::OpenCraftWndRequest));
+    FillProgressBar(*progress, rod.get());
+}
+
+void FishingButtonBeh::ShowCancelOrCheck() {
+    if (_cancelAction) {
+        SwitchToCancelActionConfig(_cancelAction);
+    } else {
+        Check(true);
+    }
+}
+
+void FishingButtonBeh::OnFishingStarted(const FishingStarted& message) {
+    _isPaid = false;
+    _cancelAction = message.content;
+    ShowCancelOrCheck();
+}
+
+void FishingButtonBeh::OnFishHooked(const FishHooked& message) {
+    if (message.content) {
+        Init(message.content);
+    }
+}
+
+void FishingButtonBeh::FishingRequest() {
+    const InventoryController::SharedStack rod = _inventoryController->GetFirstFishingRod();
+    const models::Ingredient* cost = rod ? InventoryController::GetActionCost(rod->GetItem()) : nullptr;
+    if (!_isPaid && cost && !_inventoryController->TryToTakeResources(*cost)) {
+        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::NoEnergy, {});
+        return;
+    }
+    _isPaid = true;
+    MessageHub::Publish<StartFishingRequested>(this);
+}
+
+void FishingButtonBeh::OpenCraftWndRequest() {
+    if (const models::RecipeModel* recipe = InventoryController::GetFishingRod()) {
+        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Craft, recipe);
+    }
+}
+
+} // namespace tide

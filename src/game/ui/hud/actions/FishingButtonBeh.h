@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/core/messages/MessageToken.h"
+#include "game/ui/hud/actions/BaseActionButton.h"
+
+#include <vector>
+
+namespace tide {
+
+class InventoryController;
+class PlayerInteractionMonitor;
+struct FishHooked;
+struct FishingStarted;
+
+/// Casts, cancels the cast, and lands the fish. Without a rod it leads to the rod's recipe.
+class FishingButtonBeh final : public BaseActionButton {
+public:
+    Link<Image> progress{this, "progress"}; ///< The rod's durability.
+
+private:
+    void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    void Check(bool force);
+    void ShowCancelOrCheck();
+    void OnFishingStarted(const FishingStarted& message);
+    void OnFishHooked(const FishHooked& message);
+    void OnInventoryChanged() { Check(false); }
+    void FishingRequest();
+    void OpenCraftWndRequest();
+
+    Ref<InventoryController> _inventoryController;
+    Ref<PlayerInteractionMonitor> _monitor;
+    std::vector<MessageToken> _tokens;
+    Callback<> _cancelAction;
+    bool _hadRod = false;
+    bool _isPaid = false; ///< For a cast that has yet to begin.
+};
+
+} // namespace tide

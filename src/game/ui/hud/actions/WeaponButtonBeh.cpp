@@ -1,0 +1,84 @@
+#include "game/ui/hud/actions/WeaponButtonBeh.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/inject/Container.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/core/processes/UpdateProcessHelper.h"
+#include "game/data/models/items/ItemActions.h"
+#include "game/data/models/items/ItemModel.h"
+#include "game/data/records/Inventory.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/ui/buttons/ButtonView.h"
+#include "game/ui/buttons/CooldownView.h"
+
+namespace tide {
+
+void WeaponButtonBeh::Construct(Container& container) {
+    BaseActionButton::Construct(container);
+    _inventoryController = container.Resolve<InventoryController>();
+    _updater = container.ResolveShared<UpdateProcessHelper>();
+
+    // From now on, because the button is hidden for as long as there is nobody to fight.
+    GlobalEvents::Battle().EnemyFocusChanged.Add(
+        {this, [this](Ref<EnemyLogic> enemy) { _enemyLogic = enemy; }});
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, &WeaponButtonBeh::Refresh});
+    GlobalEvents::Hero().PlayerFellInWater.Add({this, [this] { _inWater = true; }});
+    GlobalEvents::Hero().PlayerWalkedOutOfTheWater.Add({this, [this] { _inWater = false; }});
+    MessageHub::Subscribe<PlayerAttacked>({this, &WeaponButtonBeh::OnPlayerAttacked});
+}
+
+void WeaponButtonBeh::OnEnable() {
+    Refresh();
+    SetInteractable(true);
+}
+
+void WeaponButtonBeh::OnDisable() {
+    _updater->Stop();
+}
+
+void WeaponButtonBeh::Refresh() {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    Init(Callback<>(this, &WeaponButtonBeh::OnClick));
+    _buttonView->SetPointerCallbacks({this, &WeaponButtonBeh::OnButtonDown},
+                                     {this, &WeaponButtonBeh::OnButtonUp});
+    if (const auto tool = _inWater ? nullptr : _inventoryController->GetEquippedTool()) {
+        SetButtonSprite(tool->GetItem()->iconName);
+        FillProgressBar(*durabilityProgress, tool.get());
+    } else {
+        durabilityProgress->SetFillAmount(1);
+    }
+}
+
+void WeaponButtonBeh::OnClick() {
+    if (_enemyLogic) {
+        GlobalEvents::Battle().PlayerWantsToAttack.Invoke(_enemyLogic);
+    }
+}
+
+void WeaponButtonBeh::OnButtonDown() {
+    _updater->Start({this, &WeaponButtonBeh::StrikeWhenReady}, ProcessFlag::MainGameplay);
+}
+
+void WeaponButtonBeh::OnButtonUp() {
+    _updater->Stop();
+}
+
+void WeaponButtonBeh::StrikeWhenReady() {
+    if (!_cooldownView->IsBlocked()) {
+        OnClick();
+    }
+}
+
+void WeaponButtonBeh::OnPlayerAttacked() {
+    // A button that has never been shown has not found its cooldown yet.
+    if (_cooldownView) {
+        const models::ItemActionWeapon* weapon = _inventoryController->GetWeapon();
+        _cooldownView->StartCooldown(weapon ? weapon->cooldown : cooldown);
+    }
+}
+
+} // namespace tide

@@ -1,0 +1,106 @@
+#include "game/core/events/InventoryEvents.h"
+#include "game/sea/fishing/Bobber.h"
+#include "game/ui/controls/MyButton.h"
+#include "scenarios/sea/SeaScenario.h"
+
+namespace tide {
+
+namespace {
+
+constexpr const char* ROD = "1045";
+constexpr int DURABILITY = 60;
+constexpr const char* BUTTON = "FishingButtonBeh";
+
+class Angling : public SeaScenario {
+protected:
+    void SetUp() override {
+        SeaScenario::SetUp();
+        Give(ROD, DURABILITY);
+        GlobalEvents::Inventory().FishingComplete.Add(
+            {this, [this](bool isCaught) { results.push_back(isCaught); }});
+        StandAtEdge();
+    }
+
+    void StandAtEdge() {
+        Hero().SetPosition({1.9f, 0, 2});
+        driver->HoldKey(Key::D, 0.15);
+        driver->Wait(0.4);
+    }
+
+    void Cast() {
+        driver->TapNode(BUTTON);
+        ASSERT_TRUE(Reaches("Fishing", 1));
+    }
+
+    void AwaitBite() {
+        ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("Catch").has_value(); }, 6));
+    }
+
+    std::vector<bool> results;
+};
+
+TEST_F(Angling, AFishIsTakenByEitherButtonOrLostAndEachWearsTheRod) {
+    for (const char* tapped : {"Catch", BUTTON, ""}) {
+        Cast();
+        AwaitBite();
+        if (*tapped) {
+            driver->TapNode(tapped);
+        }
+        ASSERT_TRUE(Reaches("Walk")) << tapped;
+    }
+    EXPECT_EQ(results, (std::vector{true, true, false}));
+    EXPECT_EQ(Inventory().GetFirstFishingRod()->GetCount(), DURABILITY - 3);
+    EXPECT_TRUE(HasControl());
+}
+
+TEST_F(Angling, ADoubleTapPaysOnceAndOnlyALaterTapCancels) {
+    const int energy = Count(ENERGY);
+    auto& button = *FindNodesAt(BUTTON).front()->GetComponent<MyButton>();
+    button.onClick.Invoke();
+    button.onClick.Invoke();
+    EXPECT_EQ(Count(ENERGY), energy - 1);
+
+    ASSERT_TRUE(Reaches("Fishing", 1));
+    driver->TapNode(BUTTON);
+    driver->Wait(1.2);
+    EXPECT_TRUE(FindNodesAt("Fishing/Reeling").empty());
+    driver->TapNode(BUTTON);
+    ASSERT_TRUE(Reaches("Walk", 3));
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(Inventory().GetFirstFishingRod()->GetCount(), DURABILITY);
+}
+
+TEST_F(Angling, LootDriftingNearOrDeathEndsTheAttemptCleanly) {
+    Give("1046", 50);
+    driver->Wait(0.2);
+    Cast();
+    FloatingLootBeh& loot = Drop(PLANK, 3.5f, 3);
+    ASSERT_TRUE(Reaches("Walk", 2));
+    loot.Dispose();
+    EXPECT_EQ(Scenes::FindComponent<BobberBeh>(), nullptr);
+    EXPECT_FALSE(FindNodesAt("pivot_right_hand/ItemSpear").empty()) << "His weapon is back in his hand";
+    EXPECT_TRUE(HasControl());
+
+    StandAtEdge();
+    Cast();
+    DieAndRise();
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(HasControl());
+}
+
+TEST_F(SeaScenario, APocketButtonDrinksOnceUntilItHasCooledDown) {
+    constexpr const char* RAINWATER = "446";
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 5);
+    driver->TapNode("Pockets/Pocket");
+    driver->TapNode("Pockets/Pocket");
+    EXPECT_EQ(Count(RAINWATER), 1);
+
+    driver->Wait(1.1);
+    driver->TapNode("Pockets/Pocket");
+    EXPECT_EQ(Count(RAINWATER), 0);
+    EXPECT_EQ(FindNodesAt("Pockets/Pocket").size(), 1u);
+}
+
+} // namespace
+
+} // namespace tide

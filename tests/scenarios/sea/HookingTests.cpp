@@ -1,0 +1,124 @@
+#include "game/core/events/UiEvents.h"
+#include "game/core/toolkit/FloatVariable.h"
+#include "game/data/models/WindowType.h"
+#include "game/sea/hook/HookBeh.h"
+#include "scenarios/sea/SeaScenario.h"
+
+namespace tide {
+
+namespace {
+
+class Hooking : public SeaScenario {
+protected:
+    /// Taps a plank that drifts by on the right, and waits for the hook to be in the air.
+    void ThrowAtPlank() {
+        TapOn(Drop(PLANK, 5.5f, 3));
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<HookBeh>() != nullptr; }, 5));
+    }
+};
+
+TEST_F(Hooking, HeWalksToTheEdgeLeadsTheLootAndPullsInAllThatTheHookTouches) {
+    Hero().SetPosition({-0.3f, 0, 0});
+    const int energy = Count(ENERGY);
+    Drop(PLANK, 7.2f, 4.6f);
+    Drop(PLANK, -6, 4);
+    TapOn(Drop(PLANK, 7, 4));
+
+    ASSERT_TRUE(Reaches("Hooking"));
+    EXPECT_GT(Hero().GetPosition().x, 1);
+    ASSERT_TRUE(driver->WaitUntil([&] { return Count(ENERGY) == energy - 1; }, 2));
+    ASSERT_TRUE(Reaches("Walk"));
+    EXPECT_EQ(Count(PLANK), 2);
+    EXPECT_EQ(Afloat().size(), 1u);
+    EXPECT_TRUE(HasControl());
+}
+
+TEST_F(Hooking, AHundredThrowsAllCatchAndLeaveNothingBehind) {
+    Hero().SetPosition({2.4f, 0, 1});
+    std::size_t objects = 0;
+    for (int number = 1; number <= 100; ++number) {
+        Give(ENERGY, 1);
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
+        TapOn(Drop(PLANK, 4.5f, 2.5f));
+        ASSERT_TRUE(Reaches("Hooking")) << number;
+        ASSERT_TRUE(Reaches("Walk")) << number;
+        ASSERT_EQ(Count(PLANK), 1) << number;
+        Inventory().TakeItems(Item(PLANK), 1);
+        objects = number == 20 ? driver->TakeStats().objects : objects;
+    }
+    EXPECT_LT(driver->TakeStats().objects, objects + 80) << "Something is kept of every throw";
+    EXPECT_TRUE(HasControl());
+}
+
+TEST_F(Hooking, WithoutEnergyNothingIsThrown) {
+    WindowType opened{};
+    GlobalEvents::Ui().OpenWindow.Clear();
+    GlobalEvents::Ui().OpenWindow.Add({this, [&](WindowType type, const Value&) { opened = type; }});
+    Hero().SetPosition({2.4f, 0, 1});
+    Inventory().TakeItems(Item(ENERGY), Count(ENERGY));
+    TapOn(Drop(PLANK, 5.5f, 3));
+    driver->Wait(1);
+
+    EXPECT_EQ(opened, WindowType::NoEnergy);
+    EXPECT_EQ(StateName(), "Walk");
+}
+
+TEST_F(Hooking, AThrowWithNoArcEndsEmptyHanded) {
+    Assets::Get<FloatVariable>("HookThrowingSpeed")->SetValue(0.1f);
+    TapOn(Drop(PLANK, 5.5f, 1));
+    ASSERT_TRUE(Reaches("Hooking"));
+    ASSERT_TRUE(Reaches("Walk", 2));
+    EXPECT_EQ(Count(PLANK), 0);
+    EXPECT_TRUE(HasControl());
+}
+
+TEST_F(Hooking, LootThatLeavesTheSeaBeforeItIsCaughtIsNotPaid) {
+    ThrowAtPlank();
+    const SceneNode& hook = Scenes::FindComponent<HookBeh>()->GetNode();
+    ASSERT_TRUE(driver->WaitUntil([&] { return hook.GetPosition().y < 0.2f; }));
+    Afloat().front()->Dispose();
+    ASSERT_TRUE(Reaches("Walk"));
+    EXPECT_EQ(Count(PLANK), 0);
+}
+
+TEST_F(Hooking, AfterDeathInMidThrowHeCanHookAgain) {
+    ThrowAtPlank();
+    DieAndRise();
+    EXPECT_TRUE(HasControl());
+
+    ThrowAtPlank();
+    ASSERT_TRUE(Reaches("Walk"));
+    EXPECT_EQ(Count(PLANK), 1);
+}
+
+TEST_F(Hooking, ASwimmerTakesOnlyTheBarrelWithinReachAndPaysNothing) {
+    Hero().SetPosition({6, 0, 0});
+    ASSERT_TRUE(Reaches("Water"));
+    const int gold = Count("134");
+    const int energy = Count(ENERGY);
+    Drop(PLANK, 9, 3);
+    Drop("1070", 6.5f, 2);
+    driver->Wait(1);
+    driver->TapNode("TakeLootByHandButton");
+
+    EXPECT_GT(Count("134"), gold) << "Every barrel holds gold";
+    EXPECT_GE(Count(ENERGY), energy);
+    EXPECT_EQ(Afloat().size(), 1u);
+}
+
+TEST_F(HeroScenario, LootKeepsDriftingPastAndIsUsedAgain) {
+    driver->Wait(45);
+    const std::vector<FloatingLootBeh*> afloat = Scenes::FindComponents<FloatingLootBeh>();
+    EXPECT_GE(afloat.size(), 6u);
+    EXPECT_LE(Scenes::FindComponents<FloatingLootBeh>(Search::IncludeInactive).size(), 18u);
+    for (const FloatingLootBeh* loot : afloat) {
+        const Vec3 place = loot->GetNode().GetPosition();
+        EXPECT_NEAR(place.x, 1, 7.01f);
+        EXPECT_NEAR(place.y, -0.5f, 0.12f);
+        EXPECT_NEAR(place.z, 0, 23);
+    }
+}
+
+} // namespace
+
+} // namespace tide
