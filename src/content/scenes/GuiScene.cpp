@@ -102,9 +102,8 @@ void AddHudPieces(const Gui& gui) {
 
     // Bottom
     AddBagAndCraftButtons(gui);
-    AddPocketButtons(gui);
-
     AddBuildButton(gui);
+    AddPocketButtons(gui);
 
     // Joystick and actions
     AddActionButtons(gui);
