@@ -28,10 +28,10 @@ std::shared_ptr<Material> MakeMaterial(std::string name, Shader shader, Color ti
 }
 
 void AuthorValidityMaterials(PlaceConstructViewValidityHandler& handler) {
-    handler.valid = MakeMaterial("Valid", Shader::Ghost, {0.45f, 1, 0.4f, 0.8f});
-    handler.notValid = MakeMaterial("NotValid", Shader::Ghost, {1, 0.28f, 0.22f, 0.8f});
-    handler.notActive = MakeMaterial("NotActive", Shader::Lit, Color::Hex(0xD8DCE0));
-    handler.notActive->SetFloat(property::GRAYSCALE_AMOUNT, 0.7f);
+    handler.valid = MakeMaterial("Valid", Shader::Ghost, {0.36f, 0.88f, 0.34f, 0.72f});
+    handler.notValid = MakeMaterial("NotValid", Shader::Ghost, {0.95f, 0.26f, 0.2f, 0.72f});
+    handler.notActive = MakeMaterial("NotActive", Shader::Lit, Color::Hex(0xE8ECF0));
+    handler.notActive->SetFloat(property::GRAYSCALE_AMOUNT, 0.5f);
 }
 
 void AuthorOutlines(Mat2OutlinedConfigDict& outlines) {

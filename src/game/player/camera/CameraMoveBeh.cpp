@@ -16,9 +16,8 @@ namespace {
 
 constexpr float GLIDE_END_SPEED_SQ = 0.1f;
 
-// How far the camera may go beyond half the largest raft's count of cells, toward -x and -z, and +x and +z.
-constexpr float NEAR_MARGIN = 2;
-constexpr float FAR_MARGIN = 12;
+/// How far past the edge of the largest raft the middle of the view may go, in world units.
+constexpr float MARGIN = 1;
 
 } // namespace
 
@@ -78,12 +77,15 @@ void CameraMoveBeh::Glide(float dt) {
 }
 
 void CameraMoveBeh::MoveCamera(float dt) const {
-    const auto half = static_cast<float>(ConstructionModelExtension::GetRaftMaxSize() / 2);
-    const auto limit = [half](float value) {
-        return std::clamp(value, -half - NEAR_MARGIN, half + FAR_MARGIN);
-    };
+    const auto cells = static_cast<float>(ConstructionModelExtension::GetRaftMaxSize());
+    const float reach = cells * ConstructionModelExtension::CELL_SIZE / 2 + MARGIN;
+    // The limits hold for the point of the deck that it looks at: the camera itself stands well behind that.
     const Vec3 position = _camera->GetPosition() + _velocity * dt;
-    _camera->SetPosition({limit(position.x), position.y, limit(position.z)});
+    const Vec3 forward = _camera->GetForward();
+    const Vec3 toDeck = forward.y < 0 ? Flattened(forward * (-position.y / forward.y)) : Vec3(0);
+    const Vec3 focus = position + toDeck;
+    _camera->SetPosition(
+        Vec3(std::clamp(focus.x, -reach, reach), focus.y, std::clamp(focus.z, -reach, reach)) - toDeck);
 }
 
 } // namespace tide

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "game/core/InventoryError.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -43,6 +44,13 @@ WindowType ChooseWindow(const GameConstruction& construction) {
     return showsMap ? WindowType::WorldMap : WindowType::None;
 }
 
+/// What is only held over the deck can be picked, but must not shove the hero overboard.
+void SetSolid(const SceneNode& node, bool isSolid) {
+    if (auto* box = node.GetComponent<BoxCollider>()) {
+        box->SetTrigger(!isSolid);
+    }
+}
+
 } // namespace
 
 GameConstructionBeh* GameConstructionBeh::Of(const SceneNode* node) {
@@ -62,6 +70,7 @@ void GameConstructionBeh::Construct(std::shared_ptr<GameConstruction> constructi
     _renderer->ApplyRotation(*_gameConstruction);
     if (isOnRaft) {
         AddHeightAndScale(0, 1);
+        SetSolid(GetNode(), true);
         SaveLastValidPositionAndRotation();
         ConstructionAdded.Invoke(*this);
     } else {
@@ -105,6 +114,7 @@ void GameConstructionBeh::EnableOutline(bool enable) {
 
 void GameConstructionBeh::ShowInValidationMode() {
     AddHeightAndScale(constructionY, highlightedConstructionScale);
+    SetSolid(GetNode(), false);
     _renderer->ShowInValidationMode(*_gameConstruction);
 }
 
@@ -158,6 +168,7 @@ void GameConstructionBeh::ApplyValidPos(Vector2i pos, RotationType rotation) {
     SetBoardRotation(rotation);
     SetBoardPosition(pos);
     ReturnToBoard();
+    SetSolid(GetNode(), true);
     _renderer->ResetRenderer();
 }
 

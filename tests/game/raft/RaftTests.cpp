@@ -1,0 +1,190 @@
+#include "../inventory/RaftServices.h"
+
+#include "game/core/events/BattleEvents.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+
+namespace tide {
+
+namespace {
+
+using testing::ElementsAre;
+using Cells = ConstructionModelExtension;
+using enum RotationType;
+
+constexpr int LASHED_FLOOR = 1201;
+constexpr int IRONCLAD_FLOOR = 1202;
+constexpr int RAILING = 1203;
+constexpr int SKIFF = 1209;
+
+/// The floors reach from -2 to 2 along both axes, on a board that is playable from -5 to 5.
+class RaftTest : public RaftServicesTest {
+protected:
+    static GameRaft::Construction Make(int model, Vector2i cell, RotationType rotation = Top) {
+        const auto construction =
+            GameConstruction::Instantiate(*Model<models::ConstructionModel>(model), cell);
+        construction->SetRotation(rotation);
+        return construction;
+    }
+
+    GameRaft::Construction Place(int model, Vector2i cell, RotationType rotation = Top) {
+        const auto construction = Make(model, cell, rotation);
+        EXPECT_TRUE(Raft().TryToPlaceConstruction(construction, false)) << model << cell.ToString();
+        return construction;
+    }
+
+    int FlagsAt(Vector2i cell) { return Raft().GetBoard().GetBoardCell(cell, true)->GetFlags(); }
+    GameRaft::Construction FloorAt(Vector2i cell) { return Raft().GetBasementAtPosition(cell); }
+};
+
+TEST_F(RaftTest, EachKindStandsOnlyWhereItsRulesAllow) {
+    Place(ids::WORKBENCH, {0, 0});
+    Place(RAILING, {-1, -1}, Top);
+    const struct {
+        const char* what;
+        int model;
+        Vector2i cell;
+        RotationType rotation;
+        bool fits;
+    } cases[] = {
+        {"floor beside a floor", ids::FLOOR, {3, 0}, Top, true},
+        {"floor at a corner only", ids::FLOOR, {3, 3}, Top, false},
+        {"floor on a floor", ids::FLOOR, {2, 0}, Top, false},
+        {"next grade on a floor", LASHED_FLOOR, {0, 0}, Top, true},
+        {"next grade on water", LASHED_FLOOR, {3, 0}, Top, false},
+        {"a grade skipped", IRONCLAD_FLOOR, {0, 0}, Top, false},
+        {"box on the bench's second cell", ids::BOX, {1, 0}, Top, false},
+        {"box on water", ids::BOX, {3, 0}, Top, false},
+        {"bench over the edge", ids::WORKBENCH, {2, 1}, Top, false},
+        {"bench along the edge", ids::WORKBENCH, {2, 1}, Left, true},
+        {"bench across a wall", ids::WORKBENCH, {-2, -1}, Top, false},
+        {"wall through the bench", RAILING, {1, 0}, Top, false},
+        {"wall on a taken edge, from the other side", RAILING, {-2, -1}, Bottom, false},
+        {"wall held from across its edge", RAILING, {3, 0}, Top, true},
+        {"wall facing open water", RAILING, {3, 0}, Bottom, false},
+        {"trailer alongside", SKIFF, {3, 0}, Top, true},
+        {"trailer on deck", SKIFF, {2, 1}, Top, false},
+        {"trailer adrift", SKIFF, {4, 0}, Top, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Raft().CanPlaceConstruction(*Make(each.model, each.cell, each.rotation)), each.fits)
+            << each.what;
+    }
+}
+
+TEST_F(RaftTest, OnlyTrailersUseTheReserveAndTheyBlockIt) {
+    for (int x = 3; x <= 5; ++x) {
+        Place(ids::FLOOR, {x, 0});
+    }
+    EXPECT_FALSE(Raft().CanPlaceConstruction(*Make(ids::FLOOR, {6, 0})));
+    const auto skiff = Place(SKIFF, {6, 0});
+    EXPECT_FALSE(Raft().CanPlaceConstruction(*Make(SKIFF, {6, 0})));
+    EXPECT_FALSE(Raft().CanRemoveConstruction(*skiff));
+    EXPECT_EQ(Raft().GetBoard().GetBoardCell({8, 0}, true), nullptr);
+}
+
+TEST_F(RaftTest, AFootprintMarksItsSeamAndTakesItAway) {
+    constexpr int TAKEN = BoardCell::FLAG_BASE | BoardCell::FLAG_CONSTRUCTION;
+    auto bench = Place(ids::WORKBENCH, {0, 0}, Top);
+    EXPECT_EQ(FlagsAt({0, 0}), TAKEN | BoardCell::FLAG_WALL_BOTTOM);
+    EXPECT_EQ(FlagsAt({1, 0}), TAKEN | BoardCell::FLAG_WALL_TOP);
+    Raft().RemoveConstruction(bench);
+
+    bench = Place(ids::WORKBENCH, {0, 0}, Right);
+    EXPECT_EQ(FlagsAt({0, 1}), TAKEN);
+    EXPECT_EQ(FlagsAt({0, 0}), TAKEN | BoardCell::FLAG_WALL_LEFT);
+    EXPECT_EQ(FlagsAt({0, -1}), BoardCell::FLAG_BASE | BoardCell::FLAG_WALL_RIGHT);
+    EXPECT_EQ(FlagsAt({1, 0}), BoardCell::FLAG_BASE);
+}
+
+TEST_F(RaftTest, AFloorStaysWhileAnythingRestsOnIt) {
+    Place(ids::BOX, {0, 0});
+    Place(RAILING, {2, 0}, Bottom);
+    Place(RAILING, {2, 1}, Top);
+    EXPECT_FALSE(Raft().CanRemoveConstruction(*FloorAt({0, 0})));
+    EXPECT_FALSE(Raft().CanRemoveConstruction(*FloorAt({2, 0})));
+    EXPECT_TRUE(Raft().CanRemoveConstruction(*FloorAt({2, 1})));
+
+    while (Raft().GetConstructions().size() > 1) {
+        Raft().RemoveConstruction(Raft().GetConstructions().back());
+    }
+    EXPECT_FALSE(Raft().CanRemoveConstruction(*Raft().GetConstructions().front()));
+}
+
+TEST_F(RaftTest, ADestroyedFloorTakesWhatItAloneCarried) {
+    const auto box = Place(ids::BOX, {2, 0});
+    const auto outerRailing = Place(RAILING, {2, 0}, Bottom);
+    const auto innerRailing = Place(RAILING, {2, 0}, Top);
+    int destroyed = 0;
+    GlobalEvents::Battle().RaftWasDestroyed.Add({this, [&] { ++destroyed; }});
+
+    FloorAt({2, 0})->TakeDamage(40);
+    EXPECT_TRUE(Raft().AnyConstructionRequiresRepair());
+    FloorAt({2, 0})->TakeDamage(500);
+
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(box->IsDestroyed() && outerRailing->IsDestroyed());
+    EXPECT_FALSE(innerRailing->IsDestroyed());
+    EXPECT_FALSE(Raft().AnyConstructionRequiresRepair());
+    EXPECT_EQ(FlagsAt({2, 0}), BoardCell::FLAG_WALL_TOP);
+
+    EXPECT_FALSE(Raft().RemoveConstruction(box));
+    ExpectError("wasn't found to be removed");
+}
+
+TEST_F(RaftTest, ARepairCostsTheLostShareButLessThanTheRecipe) {
+    const auto priceAt = [this](int durability) {
+        FloorAt({0, 0})->SetDurability(durability);
+        const auto price = FloorAt({0, 0})->GetRepairPrice().value();
+        return std::vector{price.at(0).count, price.at(1).count};
+    };
+    EXPECT_THAT(priceAt(100), ElementsAre(0, 0));
+    EXPECT_THAT(priceAt(90), ElementsAre(1, 1));
+    EXPECT_THAT(priceAt(1), ElementsAre(2, 1));
+}
+
+TEST_F(RaftTest, TheSaveHoldsUpgradesAndDamageButNoHalfMadeMove) {
+    const auto box = Place(ids::BOX, {1, 1});
+    const std::uint32_t floorId = Place(LASHED_FLOOR, {1, 1})->GetId();
+    EXPECT_EQ(floorId, box->GetId() + 1);
+    box->TakeDamage(1);
+    box->OpenMove();
+    box->SetPosition({5, 5});
+
+    Restart(0);
+    EXPECT_EQ(Raft().GetRaftBasesCount(), 25);
+    EXPECT_EQ(FloorAt({1, 1})->GetId(), floorId);
+    EXPECT_TRUE(Raft().GetConstructionAtPosition({1, 1}, ConstructionType::Storage));
+    EXPECT_TRUE(Raft().AnyConstructionRequiresRepair());
+    EXPECT_EQ(FlagsAt({1, 1}), BoardCell::FLAG_BASE | BoardCell::FLAG_CONSTRUCTION);
+}
+
+TEST_F(RaftTest, ALimitHoldsEvenWithForce) {
+    const auto table = Place(ids::RESEARCH_TABLE, {0, 0});
+    EXPECT_EQ(Cells::GetLimitString(table->GetModel(), Raft()), "1/1");
+    EXPECT_FALSE(Raft().TryToPlaceConstruction(Make(ids::RESEARCH_TABLE, {1, 1}), true));
+}
+
+TEST_F(RaftTest, PointsAndCellsConvertBothWays) {
+    EXPECT_EQ(Cells::BoardToWorld({1, -2}), Vec3(2, 0, -4));
+    EXPECT_EQ(Cells::WorldToBoard({-0.9f, 0, 1.1f}), (Vector2i{0, 1}));
+    for (const RotationType rotation : {Top, Right, Bottom, Left}) {
+        const auto bench = Make(ids::WORKBENCH, {-3, 2}, rotation);
+        const models::ConstructionModel& model = *bench->GetModel();
+        EXPECT_EQ(Cells::GetBoardPosition(model, bench->GetWorldPosition(), rotation), bench->GetPosition());
+        EXPECT_EQ(Cells::GetBoardRotation(model, Cells::GetWorldRotation(model, rotation).y), rotation);
+    }
+    EXPECT_EQ(Cells::GetBoardRotation(*FloorAt({})->GetModel(), -180), Bottom);
+}
+
+TEST_F(RaftTest, TheClosestCellIsFoundRingByRing) {
+    Place(ids::BOX, {-1, -1});
+    Board& board = Raft().GetBoard();
+    EXPECT_EQ(board.GetClosestEmptyCellOnRaft({0, 0}, false), (Vector2i{0, 0}));
+    EXPECT_EQ(board.GetClosestEmptyCellOnRaft({0, 0}, true), (Vector2i{0, -1}));
+    EXPECT_EQ(board.GetClosestAnyCellOnRaft({9, 9}), (Vector2i{2, 2}));
+    EXPECT_EQ(board.GetClosestAnyCellOnRaft({90, 0}), std::nullopt);
+}
+
+} // namespace
+
+} // namespace tide

@@ -1,0 +1,291 @@
+#include "content/models/MeshKit.h"
+#include "content/templates/raft/Construction.h"
+#include "drive/driver/Survey.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "game/core/CurrentGameMode.h"
+#include "game/core/InjectHelper.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/WindowType.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/building/ConstructionHelper.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/raft/rendering/RaftRenderer.h"
+#include "support/ScenarioTest.h"
+
+namespace tide {
+
+namespace {
+
+enum Id { PLANK = 4, FLOOR = 184, PLASTIC = 234, BOX = 1206, WORKBENCH = 1217 };
+
+/// Plain blocks for the furniture, so that these tests do not depend on its art.
+void StartWithFurniture() {
+    StartGame();
+    for (const auto& [name, length] : {std::pair{"RaftChest1", 1.4f}, {"RaftWorkbench1", 3.4f}}) {
+        for (const std::string& each : {std::string(name), std::string(name) + "Damaged"}) {
+            if (!Assets::Exists(each)) {
+                Template::Register(each, [size = Vec3(length, 1, 1.4f)](SceneNode& root) {
+                    AddModel(root, root.GetName(), [=](MeshKit& kit) { kit.Box(size, palette::WOOD); },
+                             {0, 0.5f, 0});
+                    MakeConstruction(root, size);
+                });
+            }
+        }
+    }
+}
+
+/// A new game, whose four floors lie from (0, 0) to (1, 1).
+class BuildingTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        Launch({.start = StartWithFurniture});
+        ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+        driver->Wait(2);
+    }
+
+    static GameRaft& Raft() { return *InjectHelper::GetGameRaft(); }
+    static GameMode GetMode() { return Scenes::FindComponent<CurrentGameMode>()->GetGameMode(); }
+    static bool IsShown(std::string_view path) { return !FindNodesAt(path).empty(); }
+
+    template <class T = models::ItemModel> static const T* Model(Id id) {
+        return DataEditor::GetModelByBexelId<T>(std::to_string(id));
+    }
+    static void Give(Id item, int amount) {
+        InjectHelper::GetInventoryController()->PickUpItem(Model(item), amount);
+    }
+    static int Carried(Id item) {
+        return InjectHelper::GetInventoryController()->GetCarriedCount(Model(item));
+    }
+
+    GameRaft::Construction Place(Id model, Vector2i cell) {
+        const auto construction =
+            GameConstruction::Instantiate(*Model<models::ConstructionModel>(model), cell);
+        EXPECT_TRUE(Raft().TryToPlaceConstruction(construction, false));
+        driver->RunFrames(3);
+        return construction;
+    }
+
+    static Vec2 OnScreen(Vector2i cell, float height = 0) {
+        const Vec3 point = ConstructionModelExtension::BoardToWorld(cell) + axis::UP * height;
+        return FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(point)));
+    }
+
+    void Tap(std::string_view path) {
+        driver->TapNode(path);
+        driver->Wait(0.4);
+    }
+
+    void TapCell(Vector2i cell, float height = 0) {
+        driver->Tap(OnScreen(cell, height));
+        driver->RunFrames(2);
+    }
+
+    void DragFurniture(Vector2i from, Vector2i to) {
+        driver->Drag(OnScreen(from, 0.3f), OnScreen(to), 0.1);
+        driver->RunFrames(2);
+    }
+
+    static bool CanWalkOn(Vector2i cell) {
+        const NavMeshFilter deck{.agentTypeId = NavMesh::FindAgentType("Humanoid").value(), .areaMask = 1};
+        return NavMesh::SamplePosition(ConstructionModelExtension::BoardToWorld(cell), 0.3f, deck)
+            .has_value();
+    }
+
+    /// The picture, the board and the save all tell the same story, and no preview is left about.
+    static void ExpectAgreement() {
+        const auto& saved = GameData::GetGameProgress()->GetRaft().GetConstructions();
+        ASSERT_EQ(std::ssize(Raft().GetConstructions()), saved.GetCount());
+        EXPECT_EQ(std::ssize(Scenes::FindComponents<GameConstructionBeh>()), saved.GetCount());
+        for (const auto& record : saved) {
+            const auto construction = Raft().GetConstructionById(record->GetId());
+            const SceneNode& node = RaftRenderer::GetConstructionBeh(construction.get())->GetNode();
+            EXPECT_EQ(record->GetPosition(), construction->GetPosition());
+            EXPECT_EQ(record->GetRotation(), construction->GetRotation());
+            EXPECT_EQ(node.GetPosition(), construction->GetWorldPosition());
+            EXPECT_EQ(node.GetLocalScale(), Vec3(1));
+        }
+        Board fresh(Raft());
+        for (int radius = 0; radius <= 5; ++radius) {
+            Board::CallMethodForAllCellsAroundCenter({}, radius, [&](Vector2i cell) {
+                EXPECT_EQ(Raft().GetBoard().GetBoardCell(cell, true)->GetFlags(),
+                          fresh.GetBoardCell(cell, true)->GetFlags())
+                    << cell.ToString();
+            });
+        }
+    }
+};
+
+TEST_F(BuildingTest, FloorsAreBuiltInARowUntilThePlanksRunOut) {
+    Give(PLANK, 7);
+    Give(PLASTIC, 6);
+    EXPECT_FALSE(CanWalkOn({2, 1}));
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+
+    TapCell({-3, 1});
+    Tap("Accept"); // Locked, over open water.
+    EXPECT_EQ(Raft().GetRaftBasesCount(), 4);
+    TapCell({2, 1});
+    Tap("Accept");
+    ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+    const Vector2i suggested = ConstructionHelper::GetCurrentConstruction()->GetPosition();
+    EXPECT_EQ((suggested - Vector2i{2, 1}).GetSqrMagnitude(), 1);
+    Tap("Accept");
+
+    EXPECT_TRUE(CanWalkOn({2, 1}) && CanWalkOn(suggested));
+    EXPECT_EQ(Carried(PLANK), 1);
+    EXPECT_EQ(Carried(PLASTIC), 2);
+    ExpectAgreement();
+    Tap("WinConstructionsStore/Row/Close");
+    EXPECT_EQ(GetMode(), GameMode::MainGamePlay);
+    EXPECT_TRUE(IsShown("BuildButton"));
+
+    driver->Restart();
+    driver->Wait(2);
+    EXPECT_EQ(Raft().GetRaftBasesCount(), 6);
+    ExpectAgreement();
+}
+
+TEST_F(BuildingTest, FurnitureIsMovedTurnedStashedAndPlacedAgain) {
+    const auto bench = Place(WORKBENCH, {0, 1});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+
+    DragFurniture({1, 1}, {3, 0});
+    Tap("Rotate");
+    Tap("Cancel");
+    EXPECT_EQ(bench->GetPosition(), (Vector2i{0, 1}));
+    EXPECT_EQ(bench->GetRotation(), RotationType::Top);
+    ExpectAgreement();
+
+    TapCell({1, 1}, 0.3f);
+    Tap("Rotate");
+    DragFurniture({0, 1}, {1, 1});
+    Tap("Accept");
+    EXPECT_EQ(bench->GetPosition(), (Vector2i{1, 0}));
+    EXPECT_EQ(bench->GetRotation(), RotationType::Left);
+    EXPECT_TRUE(CanWalkOn({0, 1}));
+    EXPECT_FALSE(CanWalkOn({1, 0}));
+    ExpectAgreement();
+
+    // Held over another construction, it must not take that one's marks with it.
+    Place(BOX, {0, 1});
+    DragFurniture({1, 0}, {0, 1});
+    Tap("Stash");
+    EXPECT_EQ(Carried(WORKBENCH), 1);
+    ExpectAgreement();
+
+    Tap("Entries/ConstructionEntry");
+    Tap("Accept");
+    EXPECT_EQ(Carried(WORKBENCH), 0);
+    EXPECT_TRUE(Raft().HasConstruction(Model<models::ConstructionModel>(WORKBENCH)));
+    ExpectAgreement();
+}
+
+TEST_F(BuildingTest, DamageIsRepairedForAPriceAndAFloorCanBeTakenAway) {
+    const auto floor = Raft().GetBasementAtPosition({1, 1});
+    const auto box = Place(BOX, {0, 1});
+    floor->TakeDamage(10);
+    box->TakeDamage(10);
+    Give(PLANK, 2);
+    Give(PLASTIC, 1);
+    driver->RunFrames(3);
+    const auto getLook = [&] {
+        return RaftRenderer::GetConstructionBeh(floor.get())->GetNode().GetTemplateName();
+    };
+    EXPECT_EQ(getLook(), "RaftFloor1Damaged");
+    EXPECT_FALSE(IsShown("Billboard"));
+
+    Tap("BuildButton");
+    Tap("Billboard");
+    Tap("Repair");
+    EXPECT_EQ(getLook(), "RaftFloor1");
+    EXPECT_FALSE(IsShown("RepairPanel"));
+    EXPECT_EQ(Carried(PLASTIC), 0);
+    Tap("Discard");
+    EXPECT_FALSE(CanWalkOn({1, 1}));
+
+    // Repaired in the middle of a drag, it goes back to its place and can be moved on.
+    Tap("InventoryTab");
+    DragFurniture({0, 1}, {-1, 1});
+    Tap("Repair");
+    Tap("Rotate");
+    Tap("Accept");
+    EXPECT_FALSE(Raft().AnyConstructionRequiresRepair());
+    EXPECT_EQ(box->GetPosition(), (Vector2i{0, 1}));
+    EXPECT_EQ(box->GetRotation(), RotationType::Left);
+    ExpectAgreement();
+}
+
+TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {
+    const SceneNode& camera = Camera::GetMain()->GetNode();
+    const Vec3 eye = camera.GetPosition();
+    const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    Tap("Entries/ConstructionEntry");
+    TapCell({-2, 1});
+    Tap("Cancel");
+    EXPECT_LT(Length(InjectHelper::GetPlayerTrm()->GetPosition() - hero), 0.01f);
+    EXPECT_LT(Length(camera.GetPosition() - eye), 0.01f);
+
+    driver->Drag(OnScreen({-2, 0}), OnScreen({-2, 2}));
+    EXPECT_LT(camera.GetPosition().z, eye.z - 1);
+}
+
+TEST_F(BuildingTest, ModelsThatLoadTooLateAreNeverShown) {
+    const auto box = GameConstruction::Instantiate(*Model<models::ConstructionModel>(BOX), {1, 1});
+    Raft().PlaceConstruction(box, false);
+    box->TakeDamage(1);
+    Raft().RemoveConstruction(box);
+    Tap("BuildButton");
+    ExpectAgreement();
+
+    for (const Id model : {WORKBENCH, FLOOR}) {
+        MessageHub::Publish<NewConstructionRequestedToBeBuilt>(this,
+                                                               {Model<models::ConstructionModel>(model)});
+    }
+    driver->RunFrames(3);
+    Tap("Cancel");
+    ExpectAgreement();
+}
+
+TEST_F(BuildingTest, ASharkEndsTheBuildingAndLeavesNoPreview) {
+    Give(PLANK, 3);
+    Give(PLASTIC, 2);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    MessageHub::Publish<BattleModeChanged>(this, true);
+    driver->Wait(0.4);
+    Tap("BuildButton");
+
+    EXPECT_EQ(GetMode(), GameMode::MainGamePlay);
+    EXPECT_FALSE(IsShown("WinConstruction"));
+    EXPECT_EQ(Carried(PLANK), 3);
+    ExpectAgreement();
+}
+
+TEST_F(BuildingTest, AConstructionUsedFromAWindowIsPlacedAndPlayGoesOn) {
+    Give(BOX, 1);
+    MessageHub::Publish<WndSetUp>(WindowType::Inventory, {.setup = Model(BOX)});
+    Scenes::FindComponent<CurrentGameMode>()->SetGameMode(GameMode::ConstructionsStore);
+    driver->Wait(0.4);
+    Tap("Accept");
+
+    EXPECT_EQ(Carried(BOX), 0);
+    EXPECT_EQ(GetMode(), GameMode::MainGamePlay);
+    ExpectAgreement();
+}
+
+} // namespace
+
+} // namespace tide
