@@ -1,6 +1,7 @@
 #include "content/screens/building/BuildingScreens.h"
 
 #include "content/ModeSwitch.h"
+#include "content/scenes/HeroControls.h"
 #include "content/screens/Gui.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "engine/canvas/Image.h"
@@ -142,9 +143,8 @@ void SetActiveDuring(State& state, SceneNode& node, bool isActive) {
 } // namespace
 
 void AddBuildButton(const Gui& gui) {
-    SwitchingTo(GameMode::ConstructionsStore, HudButton("ui_build", "BUILD_BUTTON"))
-        .Named("BuildButton")
-        .BuildUnder(*gui.hud.bottomBar);
+    Widget button = SwitchingTo(GameMode::ConstructionsStore, HudButton("ui_build", "BUILD_BUTTON"));
+    SetShortcut(button.Named("BuildButton").BuildUnder(*gui.hud.bottomBar), Key::H);
 }
 
 void AddBuildingPanels(const Gui& gui) {
