@@ -38,7 +38,7 @@ struct EnemyConfig : DesignModel {
     std::string comment;
     EnemyType enemyType{};
     float attackRadiusBattle = 0; ///< Once it is fighting.
-    float battleExit = 0;         ///< The distance at which it gives up.
+    float battleExit = 0;         ///< How long it stays alert after losing the hero.
 
     void ReadFields(FieldReader& fields) override;
 };

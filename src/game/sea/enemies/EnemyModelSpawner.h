@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tide {
+
+/// Hangs the figure of the enemy's kind under its node, unless one has been put there already.
+class EnemyModelSpawner final : public Component {
+private:
+    void Construct(Container& container) override;
+    void Place(SceneNode* model);
+
+    Ref<SceneNode> _instantiated;
+};
+
+} // namespace tide

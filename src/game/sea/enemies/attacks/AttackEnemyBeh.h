@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/data/models/ModelsFwd.h"
+#include "game/sea/enemies/conditions/TargetPointCondition.h"
+#include "game/sea/enemies/movement/TickBeh.h"
+
+namespace tide {
+
+class CharacterController;
+class DamageHandler;
+class PlayerRadar;
+
+/// One blow at the hero: a wind-up that he can step away from, then the hit. The state must be left as soon
+/// as this is met, or it strikes again.
+class AttackEnemyBeh final : public TickBeh, public IWaitSomeTime {
+public:
+    static constexpr float SAFE_DISTANCE_TO_DEAL_DAMAGE = 0.7f;
+    static constexpr float MAX_ANGLE_FOR_ATTACK = 30;
+
+    Link<PlayerRadar> playerRadar{this, "playerRadar"};
+
+    void StartAttack();
+    [[nodiscard]] bool IsMet() override { return _attacked || !_targetToAttack; }
+    /// Shorter after a miss.
+    [[nodiscard]] float GetWaitingTime() const override;
+    /// Sets the damage that far above its kind's.
+    void IncreaseDamageValue(int deltaDmg) { _extraDamage = deltaDmg; }
+
+private:
+    void Construct(Container& container) override;
+    void OnDisable() override;
+    void Tick(float dt) override;
+
+    /// Gives the degrees that are still to turn.
+    float TurnTowards(Vec3 offset, float dt) const;
+    void Hit(DamageHandler& target) const;
+
+    const models::EnemyConfig* _enemyConfig = nullptr;
+    Ref<CharacterController> _moveController;
+    Ref<SceneNode> _enemySceneNode;
+    Ref<DamageHandler> _targetToAttack;
+    double _startedAttackTime = 0;
+    int _extraDamage = 0;
+    bool _attacked = false;
+    bool _attackWasSuccessful = false;
+};
+
+} // namespace tide
