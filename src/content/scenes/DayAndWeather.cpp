@@ -1,0 +1,124 @@
+#include "content/scenes/DayAndWeather.h"
+
+#include "content/models/Particles.h"
+#include "content/scenes/GameplayScene.h"
+#include "content/sounds/Sounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sea.h"
+#include "game/fx/MaterialComponents.h"
+#include "game/fx/lighting/PostProcessingController.h"
+#include "game/world/day/PostProcessControllers.h"
+#include "game/world/day/SunMoon.h"
+#include "game/world/day/WeatherViews.h"
+
+namespace tide {
+
+namespace {
+
+constexpr const char* DAYLIGHT = "DaylightMood";
+constexpr const char* RAINLIGHT = "RainMood";
+constexpr const char* DEATHLIGHT = "DeathMood";
+
+constexpr float Hour(float hour) {
+    return hour / 24;
+}
+
+/// The same by night, at dawn and dusk, and by day, on either side of noon.
+template <class T> Keyframes<T> OverTheDay(T night, T twilight, T day) {
+    return {{{Hour(4.5f), night}, {Hour(6.5f), twilight}, {Hour(8), day}, {Hour(16), day}, {Hour(18), twilight}, {Hour(19.5f), night}}};
+}
+
+// The grading volumes give most of each mood, so these curves stay mild.
+
+void AuthorDaylight(PostProcessingState& mood) {
+    mood.directionLightColor = OverTheDay(Color::Hex(0xCFDFFF), Color::Hex(0xFFD2A0), Color::Hex(0xFFF1D6));
+    mood.directionLightIntensity = OverTheDay(0.5f, 0.66f, Light::DAYLIGHT_INTENSITY);
+    mood.skyLightColor = OverTheDay(Color::Hex(0x8E9CBE), Color::Hex(0xA29CB4), Atmosphere::DAYLIGHT_AMBIENT);
+}
+
+void AuthorRainlight(PostProcessingState& mood) {
+    mood.type = PostEffectType::Rain;
+    mood.transitionTime = 3;
+    mood.directionLightColor = {{{0, Color::Hex(0xE2EAF2)}}};
+    mood.directionLightIntensity = {{{0, 0.32f}}};
+    mood.skyLightColor = {{{0, Color::Hex(0xB4BECC)}}};
+}
+
+void AuthorDeathlight(PostProcessingState& mood) {
+    mood.type = PostEffectType::Death;
+    mood.transitionTime = 1.5f;
+    mood.directionLightColor = {{{0, Color::Hex(0xFF9C8A)}}};
+    mood.directionLightIntensity = {{{0, 0.3f}}};
+    mood.skyLightColor = {{{0, Color::Hex(0x6C5F74)}}};
+}
+
+void AddLighting(const GameplayScene& gameplay) {
+    auto& lighting = gameplay.camera.GetNode().AddComponent<PostProcessingController>();
+    lighting.directLight = gameplay.seaAndSky.sun;
+    lighting.waterMaterials = gameplay.seaAndSky.sea.GetNode().AddComponent<RuntimeMaterialHelper>();
+    lighting.postProcessingStates = {{*Assets::Get<PostProcessingState>(DAYLIGHT), true, 1},
+                                     {*Assets::Get<PostProcessingState>(RAINLIGHT), false},
+                                     {*Assets::Get<PostProcessingState>(DEATHLIGHT), false}};
+}
+
+void AddSunPath(const GameplayScene& gameplay) {
+    SceneNode& ecliptic = gameplay.scene.AddRoot("Ecliptic");
+    ecliptic.AddComponent<SunMoonEclipticBeh>().mainCamera = gameplay.camera;
+    SceneNode& body = ecliptic.AddChild("SunMoon");
+    body.AddComponent<SunMoonPathBeh>().tiltStrength = -0.5f;
+    gameplay.seaAndSky.sun.GetNode().AddComponent<SunlightBeh>().body = body;
+}
+
+/// Upright over the spot that the camera looks at, wherever it goes.
+SceneNode& AddOverView(const GameplayScene& gameplay, std::string name) {
+    return gameplay.camera.GetNode().AddChild(std::move(name), axis::FORWARD * WORLD_CAMERA_DISTANCE).SetRotation({});
+}
+
+void AddRain(const GameplayScene& gameplay) {
+    SceneNode& rain = AddOverView(gameplay, "Rain");
+    rain.AddChild("Drops", {1, 8, 0}).AddComponent<ParticleSystem>(particles::Rain());
+    rain.AddChild("Rings", {0, WATER_LINE + 0.1f, 0}).AddComponent<ParticleSystem>(particles::RainRings());
+    AddRainSound(rain);
+    rain.AddComponent<RainView>();
+}
+
+/// Specks of sea glow that drift through the night.
+void AddNightGlow(const GameplayScene& gameplay) {
+    SceneNode& node = AddOverView(gameplay, "NightGlow");
+    auto& glow = node.AddComponent<ParticleSystem>(ParticleSettings{.shape = ParticleShape::Star,
+                                                                    .rate = 7,
+                                                                    .lifetime = 3,
+                                                                    .area = {22, 0.6f, 15},
+                                                                    .velocity = {0, 0.15f, 0},
+                                                                    .scatter = 0.15f,
+                                                                    .startSize = 0.02f,
+                                                                    .endSize = 0.3f,
+                                                                    .startColor = Color::Hex(0xA8FFF0),
+                                                                    .glows = true,
+                                                                    .playsOnEnable = false});
+    auto& night = node.AddComponent<PartOfTheDayChangedListener>();
+    night.onEnter.Add({&glow, &ParticleSystem::Play});
+    night.onExit.Add({&glow, &ParticleSystem::Stop});
+}
+
+} // namespace
+
+void RegisterMoods() {
+    Assets::Author<PostProcessingState>(DAYLIGHT, AuthorDaylight);
+    Assets::Author<PostProcessingState>(RAINLIGHT, AuthorRainlight);
+    Assets::Author<PostProcessingState>(DEATHLIGHT, AuthorDeathlight);
+}
+
+void AddDayAndWeather(const GameplayScene& gameplay) {
+    gameplay.seaAndSky.night.GetNode().AddComponent<NightPostProcessController>().speed = 0.06f;
+    gameplay.seaAndSky.rain.GetNode().AddComponent<RainPostProcessController>().speed = 0.7f;
+    gameplay.seaAndSky.sunset.GetNode().AddComponent<SunsetPostProcessController>();
+    AddLighting(gameplay);
+    AddSunPath(gameplay);
+    AddRain(gameplay);
+    AddNightGlow(gameplay);
+}
+
+} // namespace tide

@@ -1,0 +1,108 @@
+#include "engine/render/Lighting.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/EnvironmentEvents.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/events/IslandEvents.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/world/IslandModel.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/models/world/WeatherModel.h"
+#include "game/world/day/DayManager.h"
+#include "game/world/day/SunMoon.h"
+#include "support/ScenarioTest.h"
+
+namespace tide {
+namespace {
+
+constexpr const char* HOT_SEA = "2102";
+
+class DayAndWeather : public ScenarioTest {
+protected:
+    static GameProfile& Profile() { return *GameData::GetGameProgress(); }
+    static DayManager& Day() { return *DayManager::GetInstance(); }
+    static float WeightOf(const std::string& mood) {
+        return Scenes::FindNode("SeaAndSky/" + mood)->GetComponent<GradingVolume>()->weight;
+    }
+
+    /// Starts a game whose save says that it is this hour of day 5.
+    Driver& LaunchAt(float hour, const char* sea = nullptr) {
+        Driver& game = Launch();
+        game.WaitUntil([&] { return game.GetScene() == "Raft"; });
+        Profile().GetEnvironment().SetCurrentTime(RoundToInt(hour * DayManager::HOUR));
+        Profile().GetEnvironment().SetCurrentDay(5);
+        Profile().GetEnvironment().SetNextRain(0);
+        if (sea) {
+            Profile().GetLocation().SetCurrentLocation(DataEditor::GetModelByBexelId<models::LocationConfig>(sea));
+        }
+        game.Restart();
+        game.WaitUntil([&] { return game.GetScene() == "Raft"; });
+        game.Wait(0.2);
+        return game;
+    }
+};
+
+TEST_F(DayAndWeather, MidnightCountsADayAndRainIsScheduledAcrossIt) {
+    Driver& game = LaunchAt(23.95f);
+    EXPECT_EQ(WeightOf("Night"), 1);
+    EXPECT_EQ(Profile().GetEnvironment().GetRainCheckDay(), 6);
+    EXPECT_NEAR(Profile().GetEnvironment().GetNextRain(), Day().GetWeather()->rain.period, 3);
+
+    game.Wait(2.5);
+    EXPECT_EQ(Profile().GetEnvironment().GetCurrentDay(), 6);
+    EXPECT_LT(Profile().GetEnvironment().GetCurrentTime(), DayManager::HOUR);
+
+    GlobalEvents::Hero().PlayerResurrected.Invoke();
+    EXPECT_EQ(Profile().GetEnvironment().GetCurrentDay(), 0);
+}
+
+TEST_F(DayAndWeather, ScheduledRainFallsDimsTheSunAndEnds) {
+    Driver& game = LaunchAt(9);
+    std::vector<bool> heard;
+    GlobalEvents::Environment().RainStarted.Add({this, [&](bool isRaining) { heard.push_back(isRaining); }});
+    Day().SetTimeMultiplier(100);
+    ASSERT_TRUE(game.WaitUntil([] { return Day().IsRaining(); }));
+    Day().SetTimeMultiplier(1);
+    game.Wait(4);
+
+    EXPECT_GT(WeightOf("Rain"), 0.9f);
+    EXPECT_LT(Scenes::FindComponent<Light>()->shadowStrength, 0.5f);
+    EXPECT_FALSE(Scenes::FindNode("SceneContext/MainCamera/Rain/Drops")->GetComponent<ParticleSystem>()->GetParticles().empty());
+
+    Day().SetTimeMultiplier(100);
+    ASSERT_TRUE(game.WaitUntil([] { return !Day().IsRaining(); }));
+    EXPECT_EQ(heard, (std::vector{true, false}));
+}
+
+TEST_F(DayAndWeather, RainAndShelterBothTakeTheNoonHeatAway) {
+    LaunchAt(12, HOT_SEA);
+    const auto heat = [] { return Profile().GetHeroStatByType(HeroStatType::Heat); };
+    EXPECT_EQ(heat(), Day().GetWeather()->hot);
+    Day().StartRain(30);
+    EXPECT_EQ(heat(), 0);
+    EXPECT_EQ(Profile().GetHeroStatByType(HeroStatType::Cold), 0);
+    Day().StopRain();
+
+    models::IslandModel cave;
+    cave.bexelId = "cave";
+    cave.settings = IslandSettings::NoHot;
+    Day().RainStarted.Add({this, [] { FAIL() << "Travel would fill the rain catchers"; }});
+    Profile().GetVisitedIslands().SetCurrentIsland(&cave);
+    GlobalEvents::Islands().VisitIsland.Invoke(&cave);
+    EXPECT_EQ(heat(), 0);
+    Profile().GetVisitedIslands().SetCurrentIsland(nullptr);
+    GlobalEvents::Islands().GoingToRaft.Invoke();
+    EXPECT_EQ(heat(), Day().GetWeather()->hot);
+}
+
+TEST_F(DayAndWeather, TheSunsetRisesWithTheClockAndTheSunFollowsItsOrbit) {
+    LaunchAt(17);
+    EXPECT_NEAR(WeightOf("Sunset"), 0.5f, 0.02f);
+    EXPECT_EQ(WeightOf("Night"), 0);
+    EXPECT_LT(Distance(SunMoonPathBeh().CalcLocalPosition(0.25f), {-35.36f, 35.36f, 7.25f}), 0.02f);
+}
+
+} // namespace
+} // namespace tide
