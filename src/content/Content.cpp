@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/DayAndWeather.h"
 #include "content/CollisionMatrix.h"
 #include "content/ServiceSettings.h"
 #include "content/models/hero/HeroModel.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterHero();
     RegisterHeroControls();
     RegisterSounds();
+    RegisterMoods();
     RegisterConstructionFittings();
     RegisterFloors();
     RegisterConstructions();

@@ -1,5 +1,6 @@
 #include "content/scenes/GameplayScene.h"
 
+#include "content/scenes/DayAndWeather.h"
 #include "content/scenes/HeroControls.h"
 #include "content/templates/hero/Hero.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,7 @@ GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer) {
     gameplay.managers.AddComponent<RaftSceneManager>();
     installer.heroTemplate = Template::Get(HERO_TEMPLATE);
     AddHeroAndControls(gameplay);
+    AddDayAndWeather(gameplay);
     return gameplay;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/MainScenes.h"
 
+#include "content/screens/DayCounter.h"
 #include "content/screens/Advertisement.h"
 #include "content/screens/Gui.h"
 #include "content/screens/Overlays.h"
@@ -93,6 +94,7 @@ Gui AddLayers(GUIManager& manager, GuiInstaller& installer) {
 
 /// Pieces that share a row or a column stand in the order of these calls.
 void AddHudPieces(const Gui& gui) {
+    AddDayCounter(gui);
     // Left: statuses and quests
 
     // Top

@@ -1,5 +1,7 @@
 #include "game/startup/GeneralInstaller.h"
 
+#include "game/world/day/DayManager.h"
+#include "game/world/day/EnvironmentController.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectTag.h"
 #include "game/core/pausing/Pauser.h"
@@ -82,6 +84,7 @@ void GeneralInstaller::BindConfiguration(Container& container) const {
 
 void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<VersionChecker>();
+    container.Bind<DayManager>();
     container.Bind<StatusController>();
     container.Bind<StatusChanger>().NonLazy();
     container.Bind<LongTapHandler>().Transient();
@@ -92,6 +95,7 @@ void GeneralInstaller::BindWatchers(Container& container) {
 }
 
 void GeneralInstaller::BindControllers(Container& container) {
+    container.Bind<EnvironmentController>().NonLazy();
     container.Bind<InventoryController>();
     container.Bind<ConstructionUpgradeHelper>();
     container.Bind<IslandsController>();

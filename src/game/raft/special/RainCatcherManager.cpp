@@ -1,6 +1,6 @@
 #include "game/raft/special/RainCatcherManager.h"
 
-#include "game/core/events/EnvironmentEvents.h"
+#include "game/world/day/DayManager.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/FeatureExtensions.h"
 #include "game/raft/GameRaft.h"
@@ -21,15 +21,15 @@ void FillSlots(const records::RainCatcher& catcher) {
 
 } // namespace
 
-RainCatcherManager::RainCatcherManager(GameRaft& gameRaft, ProductionController& productionController)
-    : _gameRaft(gameRaft), _productionController(productionController) {}
+RainCatcherManager::RainCatcherManager(DayManager& dayManager, GameRaft& gameRaft, ProductionController& productionController)
+    : _dayManager(dayManager), _gameRaft(gameRaft), _productionController(productionController) {}
 
 void RainCatcherManager::Initialize() {
-    GlobalEvents::Environment().RainStarted.Add({this, &RainCatcherManager::OnRain});
+    _dayManager.RainStarted.Add({this, &RainCatcherManager::OnRain});
 }
 
 void RainCatcherManager::Dispose() {
-    GlobalEvents::Environment().RainStarted.Remove({this, &RainCatcherManager::OnRain});
+    _dayManager.RainStarted.Remove({this, &RainCatcherManager::OnRain});
 }
 
 void RainCatcherManager::OnRain(bool isStarted) {

@@ -6,13 +6,14 @@
 
 namespace tide {
 
+class DayManager;
 class GameRaft;
 class ProductionController;
 
 /// Fills every rain catcher on the raft when a rain ends.
 class RainCatcherManager : public Object, public IInitializable, public IDisposable {
 public:
-    RainCatcherManager(GameRaft& gameRaft, ProductionController& productionController);
+    RainCatcherManager(DayManager& dayManager, GameRaft& gameRaft, ProductionController& productionController);
 
     /// Comes after the catchers have been filled.
     Event<> RainEnded;
@@ -23,6 +24,7 @@ public:
     void Fill();
 
 private:
+    DayManager& _dayManager;
     GameRaft& _gameRaft;
     ProductionController& _productionController;
 };

@@ -4,6 +4,7 @@
 #include "engine/inject/Container.h"
 #include "engine/text/FormatText.h"
 #include "game/data/GameProfile.h"
+#include "game/world/day/DayManager.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/player/death/DeathController.h"
 #include "game/ui/controls/MyButton.h"
@@ -14,6 +15,7 @@ namespace tide {
 void WinDeath::Construct(Container& container) {
     _deathController = container.Resolve<DeathController>();
     _localizer = container.Resolve<ILocalizationManager>();
+    _dayManager = container.Resolve<DayManager>();
     _profile = container.Resolve<GameProfile>();
 }
 
@@ -25,7 +27,7 @@ bool WinDeath::ShowWindow(const Value& setup) {
     if (!WinBase::ShowWindow(setup)) {
         return false;
     }
-    const int days = _profile->GetEnvironment().GetCurrentDay();
+    const int days = _dayManager->GetDayCounter();
     titleTExt->SetText(
         FormatText("{0} {1} {2}", _localizer->GetText("YOU_SURVIVED"), days, _localizer->GetText("DAYS")));
     ShowDeathBag();

@@ -5,6 +5,7 @@
 namespace tide {
 
 class DeathController;
+class DayManager;
 class GameProfile;
 class ILocalizationManager;
 class MyButton;
@@ -29,6 +30,7 @@ private:
 
     Ref<DeathController> _deathController;
     Ref<ILocalizationManager> _localizer;
+    Ref<DayManager> _dayManager;
     Ref<GameProfile> _profile;
 };
 
