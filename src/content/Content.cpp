@@ -1,9 +1,9 @@
 #include "content/Content.h"
 
-#include "content/scenes/DayAndWeather.h"
 #include "content/CollisionMatrix.h"
 #include "content/ServiceSettings.h"
 #include "content/models/hero/HeroModel.h"
+#include "content/scenes/DayAndWeather.h"
 #include "content/scenes/HeroControls.h"
 #include "content/scenes/MainScenes.h"
 #include "content/screens/building/BuildingScreens.h"

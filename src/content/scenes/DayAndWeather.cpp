@@ -27,7 +27,12 @@ constexpr float Hour(float hour) {
 
 /// The same by night, at dawn and dusk, and by day, on either side of noon.
 template <class T> Keyframes<T> OverTheDay(T night, T twilight, T day) {
-    return {{{Hour(4.5f), night}, {Hour(6.5f), twilight}, {Hour(8), day}, {Hour(16), day}, {Hour(18), twilight}, {Hour(19.5f), night}}};
+    return {{{Hour(4.5f), night},
+             {Hour(6.5f), twilight},
+             {Hour(8), day},
+             {Hour(16), day},
+             {Hour(18), twilight},
+             {Hour(19.5f), night}}};
 }
 
 // The grading volumes give most of each mood, so these curves stay mild.
@@ -73,7 +78,9 @@ void AddSunPath(const GameplayScene& gameplay) {
 
 /// Upright over the spot that the camera looks at, wherever it goes.
 SceneNode& AddOverView(const GameplayScene& gameplay, std::string name) {
-    return gameplay.camera.GetNode().AddChild(std::move(name), axis::FORWARD * WORLD_CAMERA_DISTANCE).SetRotation({});
+    return gameplay.camera.GetNode()
+        .AddChild(std::move(name), axis::FORWARD * WORLD_CAMERA_DISTANCE)
+        .SetRotation({});
 }
 
 void AddRain(const GameplayScene& gameplay) {

@@ -1,7 +1,7 @@
 #include "content/scenes/MainScenes.h"
 
-#include "content/screens/DayCounter.h"
 #include "content/screens/Advertisement.h"
+#include "content/screens/DayCounter.h"
 #include "content/screens/Gui.h"
 #include "content/screens/Overlays.h"
 #include "content/screens/TouchControls.h"

@@ -1,7 +1,5 @@
 #include "game/startup/GeneralInstaller.h"
 
-#include "game/world/day/DayManager.h"
-#include "game/world/day/EnvironmentController.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectTag.h"
 #include "game/core/pausing/Pauser.h"
@@ -37,6 +35,8 @@
 #include "game/ui/hud/statuses/ItemConfig.h"
 #include "game/world/LocationsController.h"
 #include "game/world/RestorableResourcesManager.h"
+#include "game/world/day/DayManager.h"
+#include "game/world/day/EnvironmentController.h"
 #include "game/world/travel/IslandsController.h"
 
 namespace tide {

@@ -30,15 +30,16 @@ protected:
     /// Starts a game whose save says that it is this hour of day 5.
     Driver& LaunchAt(float hour, const char* sea = nullptr) {
         Driver& game = Launch();
-        game.WaitUntil([&] { return game.GetScene() == "Raft"; });
+        EXPECT_TRUE(game.WaitUntil([&] { return game.GetScene() == "Raft"; }));
         Profile().GetEnvironment().SetCurrentTime(RoundToInt(hour * DayManager::HOUR));
         Profile().GetEnvironment().SetCurrentDay(5);
         Profile().GetEnvironment().SetNextRain(0);
         if (sea) {
-            Profile().GetLocation().SetCurrentLocation(DataEditor::GetModelByBexelId<models::LocationConfig>(sea));
+            Profile().GetLocation().SetCurrentLocation(
+                DataEditor::GetModelByBexelId<models::LocationConfig>(sea));
         }
         game.Restart();
-        game.WaitUntil([&] { return game.GetScene() == "Raft"; });
+        EXPECT_TRUE(game.WaitUntil([&] { return game.GetScene() == "Raft"; }));
         game.Wait(0.2);
         return game;
     }
@@ -69,7 +70,10 @@ TEST_F(DayAndWeather, ScheduledRainFallsDimsTheSunAndEnds) {
 
     EXPECT_GT(WeightOf("Rain"), 0.9f);
     EXPECT_LT(Scenes::FindComponent<Light>()->shadowStrength, 0.5f);
-    EXPECT_FALSE(Scenes::FindNode("SceneContext/MainCamera/Rain/Drops")->GetComponent<ParticleSystem>()->GetParticles().empty());
+    EXPECT_FALSE(Scenes::FindNode("SceneContext/MainCamera/Rain/Drops")
+                     ->GetComponent<ParticleSystem>()
+                     ->GetParticles()
+                     .empty());
 
     Day().SetTimeMultiplier(100);
     ASSERT_TRUE(game.WaitUntil([] { return !Day().IsRaining(); }));

@@ -20,7 +20,8 @@ void PostProcessingController::OnEnable() {
     OnRain(_dayManager->IsRaining());
 
     const auto diedJustNow = [](const PlayerHadDied& message) { return message.content.diedJustNow; };
-    _tokens.push_back(MessageHub::Subscribe<PlayerHadDied>({this, &PostProcessingController::OnPlayerDied}, diedJustNow));
+    _tokens.push_back(
+        MessageHub::Subscribe<PlayerHadDied>({this, &PostProcessingController::OnPlayerDied}, diedJustNow));
     GlobalEvents::Hero().PlayerResurrected.Add({this, &PostProcessingController::OnPlayerResurrected});
     _update->Start({this, &PostProcessingController::Tick}, ProcessFlag::MainGameplay);
 }
@@ -39,7 +40,8 @@ void PostProcessingController::SetActivePostProcState(PostEffectType type, bool 
 }
 
 PostProcessingStateController* PostProcessingController::GetPostProcState(PostEffectType type) {
-    const auto row = std::ranges::find(postProcessingStates, type, [](const auto& each) { return each.state->type; });
+    const auto row =
+        std::ranges::find(postProcessingStates, type, [](const auto& each) { return each.state->type; });
     return row == postProcessingStates.end() ? nullptr : &*row;
 }
 
@@ -60,7 +62,8 @@ void PostProcessingController::Tick(float dt) {
 
 void PostProcessingController::BlendDirectLight(const PostProcessingState& state, float weight) {
     if (Light* light = directLight.Get()) {
-        light->intensity = Lerp(light->intensity, state.directionLightIntensity.Evaluate(GetDayProgress()), weight);
+        light->intensity =
+            Lerp(light->intensity, state.directionLightIntensity.Evaluate(GetDayProgress()), weight);
         light->color = Lerp(light->color, state.directionLightColor.Evaluate(GetDayProgress()), weight);
     }
 }

@@ -1,11 +1,11 @@
 #include "game/raft/special/RainCatcherManager.h"
 
-#include "game/world/day/DayManager.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/FeatureExtensions.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/world/day/DayManager.h"
 
 namespace tide {
 
@@ -21,7 +21,8 @@ void FillSlots(const records::RainCatcher& catcher) {
 
 } // namespace
 
-RainCatcherManager::RainCatcherManager(DayManager& dayManager, GameRaft& gameRaft, ProductionController& productionController)
+RainCatcherManager::RainCatcherManager(DayManager& dayManager, GameRaft& gameRaft,
+                                       ProductionController& productionController)
     : _dayManager(dayManager), _gameRaft(gameRaft), _productionController(productionController) {}
 
 void RainCatcherManager::Initialize() {

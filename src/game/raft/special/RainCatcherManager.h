@@ -13,7 +13,8 @@ class ProductionController;
 /// Fills every rain catcher on the raft when a rain ends.
 class RainCatcherManager : public Object, public IInitializable, public IDisposable {
 public:
-    RainCatcherManager(DayManager& dayManager, GameRaft& gameRaft, ProductionController& productionController);
+    RainCatcherManager(DayManager& dayManager, GameRaft& gameRaft,
+                       ProductionController& productionController);
 
     /// Comes after the catchers have been filled.
     Event<> RainEnded;

@@ -40,7 +40,8 @@ int Sum(int counter, double amount) {
 } // namespace
 
 DayManager::DayManager(UpdateProcessHelper::Factory& updateFactory, records::Environment& environment,
-                       const models::GameConfig& config, GameProfile& gameProfile, IslandsController& islandsController)
+                       const models::GameConfig& config, GameProfile& gameProfile,
+                       IslandsController& islandsController)
     : _environment(environment), _gameProfile(gameProfile), _islandsController(islandsController),
       _updateFactory(updateFactory), _dayDuration(ReadDayDuration(config)),
       _timeScale(static_cast<float>(DAY) / static_cast<float>(_dayDuration)),
@@ -61,7 +62,8 @@ DayManager* DayManager::GetInstance() {
 
 void DayManager::Initialize() {
     const auto start = [this](Callback<float> update, float intervalSeconds) {
-        _updates.emplace_back(_updateFactory.Create())->Start(std::move(update), ProcessFlag::MainGameplay, {}, intervalSeconds);
+        _updates.emplace_back(_updateFactory.Create())
+            ->Start(std::move(update), ProcessFlag::MainGameplay, {}, intervalSeconds);
     };
     start({this, &DayManager::Tick}, 0);
     start({this, &DayManager::UpdatePartOfTheDay}, PART_CHECK_SECONDS);
@@ -141,7 +143,8 @@ void DayManager::AnnouncePartOfTheDay() {
 }
 
 bool DayManager::HasSetting(IslandSettings settings) const {
-    return _islandsController.IsOnIsland() && HasAnyFlag(_islandsController.GetCurrentIsland()->settings, settings);
+    return _islandsController.IsOnIsland() &&
+           HasAnyFlag(_islandsController.GetCurrentIsland()->settings, settings);
 }
 
 // The rain
@@ -173,7 +176,8 @@ void DayManager::UpdateRain() {
     if (!weather) {
         return;
     }
-    if (const models::WeatherModel* previous = std::exchange(_weather, weather); previous && previous != weather) {
+    if (const models::WeatherModel* previous = std::exchange(_weather, weather);
+        previous && previous != weather) {
         ResetWeather();
     }
     if (_dayCounter >= _environment.GetRainCheckDay()) {

@@ -34,7 +34,8 @@ public:
     static constexpr int PROFILE_UPDATE_TIME = 5;
 
     DayManager(UpdateProcessHelper::Factory& updateFactory, records::Environment& environment,
-               const models::GameConfig& config, GameProfile& gameProfile, IslandsController& islandsController);
+               const models::GameConfig& config, GameProfile& gameProfile,
+               IslandsController& islandsController);
 
     /// For code that no container builds; null before the profile is loaded.
     [[nodiscard]] static DayManager* GetInstance();

@@ -43,7 +43,8 @@ void PostProcessController::BlendTo(bool isOn) {
 }
 
 void PostProcessController::StartUpdate() {
-    _update->Start({this, &PostProcessController::Blend}, ProcessFlag::MainGameplay, {this, &PostProcessController::HasArrived});
+    _update->Start({this, &PostProcessController::Blend}, ProcessFlag::MainGameplay,
+                   {this, &PostProcessController::HasArrived});
 }
 
 void PostProcessController::Blend(float dt) {

@@ -32,7 +32,9 @@ void SunMoonPathBeh::Construct(Container& container) {
 void SunMoonPathBeh::OnUpdate() {
     if (_dayManager) {
         const float progress = _dayManager->GetProgress();
-        GetNode().SetLocalPosition(CalcLocalPosition(2 * (progress > 0.5f ? progress - 0.5f : progress))).LookAt({});
+        GetNode()
+            .SetLocalPosition(CalcLocalPosition(2 * (progress > 0.5f ? progress - 0.5f : progress)))
+            .LookAt({});
     }
 }
 

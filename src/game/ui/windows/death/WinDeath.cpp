@@ -4,11 +4,11 @@
 #include "engine/inject/Container.h"
 #include "engine/text/FormatText.h"
 #include "game/data/GameProfile.h"
-#include "game/world/day/DayManager.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/player/death/DeathController.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/localization/ILocalizationManager.h"
+#include "game/world/day/DayManager.h"
 
 namespace tide {
 
