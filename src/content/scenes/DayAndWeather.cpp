@@ -39,7 +39,7 @@ template <class T> Keyframes<T> OverTheDay(T night, T twilight, T day) {
 
 void AuthorDaylight(PostProcessingState& mood) {
     mood.directionLightColor = OverTheDay(Color::Hex(0xCFDFFF), Color::Hex(0xFFD2A0), Color::Hex(0xFFF1D6));
-    mood.directionLightIntensity = OverTheDay(0.5f, 0.66f, Light::DAYLIGHT_INTENSITY);
+    mood.directionLightIntensity = OverTheDay(0.55f, 0.66f, Light::DAYLIGHT_INTENSITY);
     mood.skyLightColor = OverTheDay(Color::Hex(0x8E9CBE), Color::Hex(0xA29CB4), Atmosphere::DAYLIGHT_AMBIENT);
 }
 
@@ -47,8 +47,8 @@ void AuthorRainlight(PostProcessingState& mood) {
     mood.type = PostEffectType::Rain;
     mood.transitionTime = 3;
     mood.directionLightColor = {{{0, Color::Hex(0xE2EAF2)}}};
-    mood.directionLightIntensity = {{{0, 0.32f}}};
-    mood.skyLightColor = {{{0, Color::Hex(0xB4BECC)}}};
+    mood.directionLightIntensity = {{{0, 0.34f}}};
+    mood.skyLightColor = {{{0, Color::Hex(0xC0C8D2)}}};
 }
 
 void AuthorDeathlight(PostProcessingState& mood) {

@@ -38,9 +38,9 @@ SeaAndSky AddSeaAndSky(Scene& scene) {
     return {.sea = AddSea(root),
             .sun = root.AddChild("Sun").SetLocalEuler(SUN_ANGLES).AddComponent<Light>(),
             .atmosphere = root.AddChild("Atmosphere").AddComponent<Atmosphere>(),
-            .sunset = AddMood(root, "Sunset", 1, {0.86f, 0.84f, 0.76f}, {0.22f, 0.05f, 0.07f}),
-            .night = AddMood(root, "Night", 0.8f, {0.62f, 0.68f, 0.84f}, {0, 0.01f, 0.06f}),
-            .rain = AddMood(root, "Rain", 0.55f, {0.8f, 0.85f, 0.9f}, {0.02f, 0.03f, 0.04f})};
+            .sunset = AddMood(root, "Sunset", 1, {0.9f, 0.88f, 0.9f}, {0.17f, 0.03f, 0.06f}),
+            .night = AddMood(root, "Night", 0.8f, {0.76f, 0.8f, 0.88f}, {0, 0.01f, 0.05f}),
+            .rain = AddMood(root, "Rain", 0.62f, {0.9f, 0.93f, 0.96f}, {0.02f, 0.03f, 0.04f})};
 }
 
 Camera& AddWorldCamera(SceneNode& node, Vec3 target) {
