@@ -88,17 +88,18 @@ TEST_F(Angling, LootDriftingNearOrDeathEndsTheAttemptCleanly) {
     EXPECT_TRUE(HasControl());
 }
 
-TEST_F(SeaScenario, APocketButtonDrinksOnceUntilItHasCooledDown) {
-    constexpr const char* RAINWATER = "446";
-    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 5);
-    driver->TapNode("Pockets/Pocket");
-    driver->TapNode("Pockets/Pocket");
-    EXPECT_EQ(Count(RAINWATER), 1);
+TEST_F(Angling, TheSceneMayEndWhileTheBobberIsOut) {
+    Cast();
+    AwaitBite();
+    Scenes::Load("Raft");
+    driver->Wait(3);
+    EXPECT_TRUE(HasControl());
 
-    driver->Wait(1.1);
-    driver->TapNode("Pockets/Pocket");
-    EXPECT_EQ(Count(RAINWATER), 0);
-    EXPECT_EQ(FindNodesAt("Pockets/Pocket").size(), 1u);
+    StandAtEdge();
+    ASSERT_TRUE(driver->WaitUntil([] { return Monitor().CanFishing(); }));
+    Cast();
+    driver->Wait(1);
+    driver->Quit();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/data/models/WindowType.h"
@@ -89,6 +90,26 @@ TEST_F(Hooking, AfterDeathInMidThrowHeCanHookAgain) {
     ThrowAtPlank();
     ASSERT_TRUE(Reaches("Walk"));
     EXPECT_EQ(Count(PLANK), 1);
+}
+
+TEST_F(Hooking, LootBeyondTheRopeIsMissedAndTheSceneMayEndInMidThrow) {
+    Hero().SetPosition({2.4f, 0, 1});
+    const auto throwAt = [this](FloatingLootBeh& loot) {
+        GlobalEvents::Inventory().FloatingLootSelected.Invoke({loot.GetNode(), loot.GetItemData()});
+        return driver->WaitUntil([] { return !FindNodesAt("Hooking/Pulling").empty(); }, 3);
+    };
+    ASSERT_TRUE(throwAt(Drop(PLANK, 14, 3)));
+    EXPECT_NEAR(
+        Length(Flattened(Scenes::FindComponent<HookBeh>()->GetNode().GetPosition() - Hero().GetPosition())),
+        Inventory().GetHookInfo().distance, 0.8f);
+    ASSERT_TRUE(Reaches("Walk"));
+    EXPECT_EQ(Count(PLANK), 0);
+
+    ASSERT_TRUE(throwAt(Drop(PLANK, 7, 3)));
+    driver->Wait(0.1);
+    Scenes::Load("Raft");
+    driver->Wait(3);
+    EXPECT_TRUE(HasControl());
 }
 
 TEST_F(Hooking, ASwimmerTakesOnlyTheBarrelWithinReachAndPaysNothing) {

@@ -24,7 +24,7 @@ constexpr const char* LOOT_TEMPLATE = "FloatingLoot";
 constexpr const char* ROCKING = "FloatingLootRocking";
 /// Generous, because it is what a finger has to hit.
 constexpr float TOUCH_RADIUS = 0.85f;
-constexpr float FOAM_RADIUS = 0.22f;
+constexpr float FOAM_RADIUS = 0.3f;
 
 void AuthorRocking(AnimatorController& controller) {
     controller.AddLayer("Base").AddState("Rock", AnimationClip::Looping(5.5f)

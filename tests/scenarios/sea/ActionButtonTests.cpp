@@ -1,0 +1,24 @@
+#include "scenarios/sea/SeaScenario.h"
+
+namespace tide {
+
+namespace {
+
+using ActionButtons = SeaScenario;
+
+TEST_F(ActionButtons, APocketButtonDrinksOnceUntilItHasCooledDown) {
+    constexpr const char* RAINWATER = "446";
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 5);
+    driver->TapNode("Pockets/Pocket");
+    driver->TapNode("Pockets/Pocket");
+    EXPECT_EQ(Count(RAINWATER), 1);
+
+    driver->Wait(1.1);
+    driver->TapNode("Pockets/Pocket");
+    EXPECT_EQ(Count(RAINWATER), 0);
+    EXPECT_EQ(FindNodesAt("Pockets/Pocket").size(), 1u);
+}
+
+} // namespace
+
+} // namespace tide
