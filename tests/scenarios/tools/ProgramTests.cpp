@@ -80,10 +80,13 @@ TEST_F(ProgramTest, ASignalSavesBeforeTheGameEnds) {
     }
 }
 
-TEST_F(ProgramTest, AnUnreadableSaveEndsTheGameWithAMessageAndIsLeftAlone) {
+TEST_F(ProgramTest, AnUnreadableSaveIsNamedLeftAloneAndFailsTheRun) {
+    // The splash shows the message until the player quits.
     const Result result =
-        Run("echo '{\"raft\":' >Profile.save && "
-            "SDL_VIDEODRIVER=offscreen timeout 120 $BUILD/tidewrack --size 320x180 --data-dir .");
+        Run("echo '{\"raft\":' >Profile.save; "
+            "SDL_VIDEODRIVER=offscreen $BUILD/tidewrack --size 320x180 --data-dir . & "
+            "timeout 120 sh -c 'until grep -qs \"cannot be read\" errors; do sleep 0.05; done'; "
+            "kill $!; wait $!");
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.errors, HasSubstr("Profile.save cannot be read"));
     EXPECT_EQ(ReadFile(home.GetPath() / "Profile.save"), "{\"raft\":\n");
