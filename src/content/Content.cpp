@@ -11,6 +11,7 @@
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/PopupConfigs.h"
+#include "content/screens/stations/UpgradeWidgets.h"
 #include "content/screens/windows/DeathTabs.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Effects.h"
@@ -54,6 +55,7 @@ void RegisterContent() {
     RegisterPopupConfigs();
     RegisterItemTemplates();
     RegisterCraftTemplates();
+    RegisterUpgradeConfirmation();
 
     Scenes::Register(scene_name::START, BuildStartScene);
     Scenes::Register(scene_name::SPLASH, BuildSplashScene);
