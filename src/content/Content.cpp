@@ -15,6 +15,7 @@
 #include "content/screens/windows/DeathTabs.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Effects.h"
+#include "content/templates/ImportanceMarker.h"
 #include "content/templates/ProjectContext.h"
 #include "content/templates/hero/Hero.h"
 #include "content/templates/raft/Construction.h"
@@ -46,6 +47,7 @@ void RegisterContent() {
     Assets::Author<InlineSprites>(std::string(InlineSprites::NAME),
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
     RegisterEffects();
+    RegisterImportanceMarker();
     RegisterHeroArt();
     RegisterDeathTabs();
     RegisterFloatingLoot();

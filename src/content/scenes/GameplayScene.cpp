@@ -2,6 +2,7 @@
 
 #include "content/scenes/DayAndWeather.h"
 #include "content/scenes/HeroControls.h"
+#include "content/templates/ImportanceMarker.h"
 #include "content/templates/hero/Hero.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
@@ -35,6 +36,7 @@ GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer) {
 
     gameplay.managers.AddComponent<RaftSceneManager>();
     installer.heroTemplate = Template::Get(HERO_TEMPLATE);
+    installer.exclamationTemplate = Template::Get(IMPORTANCE_MARKER_TEMPLATE);
     AddHeroAndControls(gameplay);
     AddDayAndWeather(gameplay);
     return gameplay;

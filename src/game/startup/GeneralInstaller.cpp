@@ -38,6 +38,7 @@
 #include "game/world/day/DayManager.h"
 #include "game/world/day/EnvironmentController.h"
 #include "game/world/travel/IslandsController.h"
+#include "game/world/travel/RandomIslandsManager.h"
 
 namespace tide {
 
@@ -90,6 +91,7 @@ void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<LongTapHandler>().Transient();
     container.Bind<PlayerRemote>();
     container.Bind<RainCatcherManager>();
+    container.Bind<RandomIslandsManager>();
     container.Bind<RestorableResourcesManager>();
     container.Bind<ResearchFacade>();
 }

@@ -26,6 +26,8 @@ void SceneInstaller::Install(Container& container) {
         container.BindInstance(*profile->GetCurrentLocation());
     }
     BindHero(container);
+    container.Bind<TemplateSpawner::Factory>(PoolSettings{exclamationTemplate, 1})
+        .WithId(InjectTag::ExclamationTemplate);
 }
 
 void SceneInstaller::BindHero(Container& container) const {

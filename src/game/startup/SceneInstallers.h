@@ -14,6 +14,7 @@ public:
     Link<SceneNode> dynamicFolder{this, "dynamicFolder"};
     Link<SceneNode> staticFolder{this, "staticFolder"};
     Link<Template> heroTemplate{this, "heroTemplate"};
+    Link<Template> exclamationTemplate{this, "exclamationTemplate"};
 
     void Install(Container& container) override;
 

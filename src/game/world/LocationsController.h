@@ -7,11 +7,28 @@
 namespace tide {
 
 class GameProfile;
+class GameRaft;
+class InventoryController;
 
-/// Knows the seas that the raft may travel to.
+/// Whether the raft may sail to another sea.
+enum class LocationError : int {
+    None = 0,
+    NotEnoughEnergy = 1,
+    LocationIsLocked = 2,
+    TheSameLocation = 3,
+    NotEnoughItems = 4,
+    NoRequiredConstruction = 5,
+};
+
+/// Knows the seas that the raft may travel to, and moves it between them.
 class LocationsController : public Object {
 public:
-    explicit LocationsController(GameProfile& profile);
+    LocationsController(GameProfile& profile, GameRaft& gameRaft, InventoryController& inventoryController);
+
+    [[nodiscard]] LocationError CanChangeLocation(const models::LocationConfig* location) const;
+    LocationError ChangeLocation(const models::LocationConfig* location);
+    /// Without any check. The price is taken only if all of it is held.
+    void ChangeLocationConfirmed(const models::LocationConfig* location);
 
     [[nodiscard]] bool IsLocationAvailable(const models::LocationConfig* location) const;
     /// Does nothing for one that is already open.
@@ -19,6 +36,8 @@ public:
 
 private:
     records::Location& _location;
+    GameRaft& _gameRaft;
+    InventoryController& _inventoryController;
 };
 
 } // namespace tide

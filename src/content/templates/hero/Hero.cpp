@@ -115,7 +115,7 @@ State& AddStateUnder(SceneNode& states, std::string name) {
 }
 
 void BuildHero(SceneNode& root) {
-    root.SetLayer(Layer::Player);
+    root.SetLayer(Layer::Player).SetTag("Player");
     root.AddComponent<TemplateSpawner>();
     root.AddComponent<ObjectId>(InjectHelper::PlayerObjectId);
     root.AddComponent<PlayerDamageHandler>();

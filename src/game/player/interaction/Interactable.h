@@ -26,7 +26,7 @@ public:
 };
 
 /// Something that stands in the world to be used, perhaps with a tool.
-class IInteractableObject : public ICanInteract {
+class IInteractableObject : public virtual ICanInteract {
 public:
     [[nodiscard]] virtual ItemType GetInteractionItemType() const = 0;
     [[nodiscard]] virtual SceneNode& GetSceneNode() const = 0;

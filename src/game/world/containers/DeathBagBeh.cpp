@@ -1,0 +1,102 @@
+#include "game/world/containers/DeathBagBeh.h"
+
+#include "engine/base/RunLocal.h"
+#include "game/core/ErrorsHandler.h"
+#include "game/core/events/UiEvents.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/ui/windows/PlainStorageInfo.h"
+
+namespace tide {
+
+namespace {
+
+RunLocal<Ref<DeathBagBeh>> currentBag;
+
+} // namespace
+
+void DeathBagBeh::OnCreate() {
+    CollisionChecker::OnCreate();
+    if (*currentBag) {
+        (*currentBag)->RemoveBag(false);
+    }
+    *currentBag = this;
+    _isActive = true;
+}
+
+void DeathBagBeh::SetInventory(records::Inventory& inventory) {
+    _inventory = inventory.Share();
+    _inventory->SubscribeForChanges({this, &DeathBagBeh::OnInventoryChanged});
+    UpdateStatus();
+}
+
+void DeathBagBeh::OnInventoryChanged() {
+    if (InventoryExtension::IsEmpty(*_inventory)) {
+        RemoveBag(true);
+    }
+}
+
+void DeathBagBeh::RemoveBag(bool closeWindow) {
+    _isActive = false;
+    if (IsDestroyed()) {
+        return;
+    }
+    if (_inventory) {
+        _inventory->UnsubscribeFromChanges({this, &DeathBagBeh::OnInventoryChanged});
+    }
+    if (closeWindow) {
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    }
+    GetNode().Destroy();
+}
+
+InventoryError DeathBagBeh::CanInteract() const {
+    return _isActive ? InventoryError::None : InventoryError::NotAvailable;
+}
+
+InventoryError DeathBagBeh::Interact() {
+    if (!_isActive || !_inventory) {
+        return InventoryError::NotAvailable;
+    }
+    DressHero();
+    PickUpAll();
+    if (InventoryExtension::IsEmpty(*_inventory)) {
+        RemoveBag(true);
+    } else {
+        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Storage, PlainStorageInfo{"DEATH_BAG", _inventory});
+    }
+    return CollisionChecker::Interact();
+}
+
+/// The biggest bag goes on first, so that there is room for the rest.
+void DeathBagBeh::DressHero() {
+    const auto bagSlot = _inventoryController->GetEquippedSlotByType(SlotType::Bag);
+    const auto biggestBag = InventoryExtension::GetTheBiggestBag(*_inventory);
+    if (bagSlot && biggestBag && !ItemSlotExtension::AnyItem(*bagSlot)) {
+        _inventoryController->MoveItemToAnotherSlot(*biggestBag, *bagSlot);
+    }
+    for (const auto& slot : _inventory->GetItemSlots().ToVector()) {
+        _inventoryController->TryToEquip(*slot);
+    }
+}
+
+void DeathBagBeh::PickUpAll() {
+    for (const auto& slot : _inventory->GetItemSlots().ToVector()) {
+        if (ItemSlotExtension::AnyItem(*slot)) {
+            _inventoryController->PickUpItem(slot->GetItemInSlot());
+        }
+    }
+}
+
+bool DeathBagBeh::AutoCollectAllItems() {
+    if (!_inventory) {
+        return false;
+    }
+    PickUpAll();
+    if (!InventoryExtension::IsEmpty(*_inventory)) {
+        ErrorsHandler::LogError(this, InventoryError::InventoryIsFull);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tide

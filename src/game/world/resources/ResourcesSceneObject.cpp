@@ -1,0 +1,95 @@
+#include "game/world/resources/ResourcesSceneObject.h"
+
+#include "engine/base/Log.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/data/models/ConfigAssets.h"
+#include "game/raft/inventory/InventoryController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tide {
+
+namespace {
+
+constexpr const char* COLLECTION_COUNT_KEY = "CollectionCount";
+constexpr const char* HITS_KEY = "HitsForTheNextLoot";
+
+} // namespace
+
+void ResourcesSceneObject::Load() {
+    CollisionChecker::Load();
+    _metaData = lootConfig ? MetaData{lootConfig->collectionCount, lootConfig->hitsPerLoot} : MetaData{};
+    ReadMeta([this](const std::string& meta) {
+        const auto saved = nlohmann::json::parse(meta);
+        _metaData = {saved.at(COLLECTION_COUNT_KEY).get<std::int16_t>(), saved.at(HITS_KEY).get<std::int16_t>()};
+    });
+}
+
+void ResourcesSceneObject::Save() {
+    const nlohmann::json meta{{COLLECTION_COUNT_KEY, _metaData.collectionCount},
+                              {HITS_KEY, _metaData.hitsForTheNextLoot}};
+    SetMeta(meta.dump());
+}
+
+InventoryError ResourcesSceneObject::CanInteract() const {
+    if (!CanCollect()) {
+        return InventoryError::NotAvailable;
+    }
+    return _inventoryController->GetMiningItem(itemTypeRequired) ? InventoryError::None : InventoryError::NoItem;
+}
+
+InventoryError ResourcesSceneObject::Interact() {
+    if (const InventoryError refusal = CanInteract(); refusal != InventoryError::None) {
+        return refusal;
+    }
+    const InventoryError result = Hit();
+    if (result == InventoryError::None) {
+        GlobalEvents::Inventory().ToolWasUsed.Invoke(itemTypeRequired);
+    }
+    CollisionChecker::Interact();
+    return result;
+}
+
+InventoryError ResourcesSceneObject::Hit() {
+    const models::ItemsLoot* loot = lootConfig ? lootConfig->GetLoot() : nullptr;
+    if (!loot) {
+        Log::Error("No Loot");
+        return InventoryError::None;
+    }
+    ItemInSlotExtension::DamageItem(*_inventoryController->GetMiningItem(itemTypeRequired), itemDamage);
+    const InventoryError result = --_metaData.hitsForTheNextLoot > 0 ? InventoryError::None : Yield(*loot);
+    Save();
+    return result;
+}
+
+InventoryError ResourcesSceneObject::Yield(const models::ItemsLoot& loot) {
+    _metaData.hitsForTheNextLoot = lootConfig->hitsPerLoot;
+    const InventoryError result = _inventoryController->PickUpLoot(&loot);
+    if (--_metaData.collectionCount <= 0) {
+        SetState(SceneObjectState::Collected, true);
+    }
+    return result;
+}
+
+int ResourcesSceneObject::GetMaxHP() const {
+    return lootConfig ? lootConfig->collectionCount * lootConfig->hitsPerLoot : 0;
+}
+
+int ResourcesSceneObject::GetCurrentHP() const {
+    if (!lootConfig || _metaData.collectionCount <= 0) {
+        return 0;
+    }
+    return _metaData.hitsForTheNextLoot + lootConfig->hitsPerLoot * (_metaData.collectionCount - 1);
+}
+
+std::string ResourcesSceneObject::GetLootConfigId() const {
+    return lootConfig ? lootConfig->GetId() : "";
+}
+
+void ResourcesSceneObject::OverrideLoot(assets::ResourcesLootConfig* newLoot) {
+    if (newLoot) {
+        lootConfig = newLoot;
+    }
+}
+
+} // namespace tide
