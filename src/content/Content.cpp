@@ -2,10 +2,12 @@
 
 #include "content/CollisionMatrix.h"
 #include "content/ServiceSettings.h"
+#include "content/islands/Islands.h"
 #include "content/models/hero/HeroModel.h"
 #include "content/scenes/DayAndWeather.h"
 #include "content/scenes/HeroControls.h"
 #include "content/scenes/MainScenes.h"
+#include "content/screens/SearchPanel.h"
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/hud/ActionButtons.h"
 #include "content/screens/items/ItemWidgets.h"
@@ -48,6 +50,7 @@ void RegisterContent() {
                                   [](InlineSprites& sprites) { sprites.names = {"ui_coin"}; });
     RegisterEffects();
     RegisterImportanceMarker();
+    RegisterSearchPanelTemplates();
     RegisterHeroArt();
     RegisterDeathTabs();
     RegisterFloatingLoot();
@@ -63,6 +66,7 @@ void RegisterContent() {
     Scenes::Register(scene_name::SPLASH, BuildSplashScene);
     Scenes::Register(scene_name::GUI, BuildGuiScene);
     Scenes::Register(scene_name::RAFT, BuildRaftScene);
+    RegisterIslands();
 }
 
 } // namespace tide

@@ -4,6 +4,7 @@
 #include "content/screens/DayCounter.h"
 #include "content/screens/Gui.h"
 #include "content/screens/Overlays.h"
+#include "content/screens/SearchPanel.h"
 #include "content/screens/TouchControls.h"
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/hud/ActionButtons.h"
@@ -109,6 +110,7 @@ void AddHudPieces(const Gui& gui) {
 
     // Joystick and actions
     AddActionButtons(gui);
+    AddSearchPanel(gui);
 }
 
 void AddWindows([[maybe_unused]] const Gui& gui) {

@@ -1,6 +1,6 @@
 #include "game/player/PlayerSpawnerBeh.h"
 
-#include "engine/inject/Container.h"
+#include "engine/inject/Context.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/CombatMessages.h"
@@ -10,7 +10,9 @@
 #include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/raft/GameRaft.h"
+#include "game/world/containers/DeathBagBeh.h"
 #include "game/world/travel/IslandsController.h"
+#include "game/world/travel/PlayerSpawnBeh.h"
 
 namespace tide {
 
@@ -76,6 +78,10 @@ void PlayerSpawnerBeh::OnPlayerResurrected() {
     if (!_player) {
         return;
     }
+    if (_islandsController->IsOnIsland()) {
+        _islandsController->ReturnToRaft();
+        return;
+    }
     CreateDeathBag();
     _player->SetPosition(GetRespawnPosition()).SetRotation({});
     GlobalEvents::Hero().PlayerWasSpawned.Invoke(*_player);
@@ -83,7 +89,9 @@ void PlayerSpawnerBeh::OnPlayerResurrected() {
 
 Vec3 PlayerSpawnerBeh::GetRespawnPosition() const {
     if (spawnPoint) {
-        return spawnPoint->GetPosition();
+        const auto* points = spawnPoint->GetComponent<PlayerSpawnBeh>();
+        return (points ? points->GetSpawnPointByName(_islandsController->GetSpawnPointName()) : *spawnPoint)
+            .GetPosition();
     }
     if (const std::optional<Vec3> cell = _gameRaft->GetClosestEmptyCellOnRaft({}, false)) {
         return {cell->x, HEIGHT_OVER_DECK, cell->z};
@@ -107,12 +115,10 @@ void PlayerSpawnerBeh::PlaceDeathBag(SceneNode* bag, Vec3 position) {
     if (!bag) {
         return;
     }
-    // There is one record of lost items, so the bag of an earlier death makes way.
-    if (const Ref<SceneNode> earlier = std::exchange(_deathBag, bag); earlier && earlier != bag) {
-        earlier->Destroy();
-    }
     bag->SetParent(dynamicFolder.Get());
     bag->SetPosition(position);
+    Context::FindContainerFor(bag)->AddComponent<DeathBagBeh>(*bag).SetInventory(
+        _gameProfile->GetHero().GetDeathBag().GetInventory());
 }
 
 Vec3 PlayerSpawnerBeh::GetBestBagPosition(Vec3 playerPosition) const {

@@ -49,7 +49,6 @@ private:
 
     MessageToken _token;
     Ref<SceneNode> _player;
-    Ref<SceneNode> _deathBag;
 };
 
 } // namespace tide

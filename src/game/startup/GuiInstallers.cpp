@@ -11,6 +11,7 @@
 #include "game/raft/inventory/UseController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WndSetup.h"
+#include "game/ui/hud/search/SearchWidgetItem.h"
 #include "game/ui/hud/statuses/ProgressBarWithFillEffectHandler.h"
 #include "game/ui/overlays/TooltipManager.h"
 #include "game/ui/overlays/TooltipPopup.h"
@@ -29,6 +30,7 @@ void GuiInstaller::Install(Container& container) {
         .WithId(InjectTag::ConstructionTooltip);
     container.Bind<DesignModelFactory1::Factory>(PoolSettings{itemPriceTemplate.Get(), itemPricePoolSize})
         .WithId(InjectTag::ItemPriceIcon);
+    container.Bind<SearchWidgetItem::Factory>(PoolSettings{searchWidgetItemTemplate, 1});
 }
 
 void UISceneInstaller::Install(Container& container) {

@@ -19,6 +19,7 @@ public:
     Link<TouchInputBeh> touchInputBeh{this, "touchInputBeh"};
     Link<ProgressBarFillEffectConfig> progressBarFillEffectConfig{this, "progressBarFillEffectConfig"};
     Link<Template> constructionTooltipTemplate{this, "constructionTooltipTemplate"};
+    Link<Template> searchWidgetItemTemplate{this, "searchWidgetItemTemplate"};
     Link<Template> itemPriceTemplate{this, "itemPriceTemplate"};
     int itemPricePoolSize = 10;
 

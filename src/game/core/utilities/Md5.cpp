@@ -46,7 +46,8 @@ Digest Absorb(const Digest& before, std::span<const Word> block) {
     Digest state = before;
     for (std::size_t step = 0; step < STEPS; ++step) {
         const auto [a, b, c, d] = state;
-        const auto sine = static_cast<Word>(std::ldexp(std::abs(std::sin(static_cast<double>(step + 1))), 32));
+        const auto sine =
+            static_cast<Word>(std::ldexp(std::abs(std::sin(static_cast<double>(step + 1))), 32));
         const Word sum = a + sine + Mix(step, b, c, d, block);
         state = {d, b + std::rotl(sum, ROTATIONS[step / BLOCK_WORDS][step % 4]), b, c};
     }

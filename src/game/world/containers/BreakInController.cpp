@@ -12,7 +12,8 @@ void BreakInController::BreakIn(const std::string& requiredUnlockItem, float unl
     const auto* item = DataEditor::GetModelByBexelId<models::ItemModel>(requiredUnlockItem);
     const auto slot = item ? _inventoryController.GetItemById(requiredUnlockItem) : nullptr;
     const auto isEquipped = [item, slot] {
-        return !item || (slot && ItemSlotExtension::AnyItem(*slot) && slot->GetItemInSlot().GetItem() == item);
+        return !item ||
+               (slot && ItemSlotExtension::AnyItem(*slot) && slot->GetItemInSlot().GetItem() == item);
     };
     const auto finish = [this, item, isEquipped, doneCb] {
         if (!isEquipped()) {

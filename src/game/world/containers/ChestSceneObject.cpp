@@ -71,7 +71,8 @@ bool InventoryObject::IsInImportantState() const {
         return ItemSlotExtension::AnyItem(slot) &&
                ItemSlotExtension::HasItemSpecialType(slot, ItemSpecialType::ImportantItem);
     };
-    return (_inventory && _inventory->GetItemSlots().Any(isImportant)) || SceneObjectBeh::IsInImportantState();
+    return (_inventory && _inventory->GetItemSlots().Any(isImportant)) ||
+           SceneObjectBeh::IsInImportantState();
 }
 
 void InventoryObject::OnInventoryChanged() {

@@ -8,7 +8,9 @@ namespace tide {
 class GameProfile;
 
 /// A scene object that holds an inventory, which it saves at every change.
-class InventoryObject : public InteractableSceneObject, public IResourcesLootSceneObject, public IStorageObject {
+class InventoryObject : public InteractableSceneObject,
+                        public IResourcesLootSceneObject,
+                        public IStorageObject {
 public:
     static constexpr int MAX_SIZE = 20; ///< Slots.
 

@@ -30,7 +30,9 @@ const models::VendingMachine* VendingMachineSceneObject::GetConfig() const {
 
 void VendingMachineSceneObject::Load() {
     _soldItems.assign(GetConfig() ? GetConfig()->slots.Get().size() : 0, false);
-    ReadMeta([this](const std::string& meta) { _soldItems = nlohmann::json::parse(meta).get<std::vector<bool>>(); });
+    ReadMeta([this](const std::string& meta) {
+        _soldItems = nlohmann::json::parse(meta).get<std::vector<bool>>();
+    });
     CollisionChecker::Load();
 }
 

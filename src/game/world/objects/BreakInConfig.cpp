@@ -17,7 +17,8 @@ const BreakInConfig& BreakInConfig::OrDefault(const Ref<BreakInConfig>& config) 
 }
 
 const models::ItemModel* BreakInConfig::GetRequiredItem() const {
-    return requiredItemId == NO_ITEM ? nullptr : DataEditor::GetModelByBexelId<models::ItemModel>(requiredItemId);
+    return requiredItemId == NO_ITEM ? nullptr
+                                     : DataEditor::GetModelByBexelId<models::ItemModel>(requiredItemId);
 }
 
 AnimatorKey BreakInConfig::GetCharAnimation() const {

@@ -113,7 +113,8 @@ void SceneObjectAnimationScript::RememberInitialStates(const std::vector<Pose>& 
 }
 
 SceneObjectAnimationScript::Mover& SceneObjectAnimationScript::GetMover(const Ref<SceneNode>& node) {
-    const auto found = std::ranges::find(_movers, node, [](const Mover& mover) { return mover.initial.node; });
+    const auto found =
+        std::ranges::find(_movers, node, [](const Mover& mover) { return mover.initial.node; });
     return found != _movers.end() ? *found : _movers.emplace_back(Mover{PoseOf(node)});
 }
 
@@ -143,7 +144,8 @@ void SceneObjectAnimationScript::Play(const std::vector<Pose>& poses, bool anima
 
 void SceneObjectAnimationScript::StartTween(Mover& mover, const Pose& target) {
     mover.tween = _updaterFactory->Create();
-    auto tick = [start = PoseOf(target.node), target, tween = Ref(*mover.tween), elapsed = 0.0f](float dt) mutable {
+    auto tick = [start = PoseOf(target.node), target, tween = Ref(*mover.tween),
+                 elapsed = 0.0f](float dt) mutable {
         elapsed += dt;
         if (elapsed < target.duration) {
             ShowBetween(start, target, elapsed / target.duration);

@@ -42,7 +42,8 @@ void SceneObjectBeh::AssignNewState(SceneObjectState newState) {
 }
 
 InventoryError SceneObjectBeh::CanInteract() const {
-    const bool isUsable = multiUse ? GetState() != SceneObjectState::None : GetState() == SceneObjectState::Normal;
+    const bool isUsable =
+        multiUse ? GetState() != SceneObjectState::None : GetState() == SceneObjectState::Normal;
     return isUsable ? InventoryError::None : InventoryError::AlreadyUsed;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "game/data/models/ModelsFwd.h"
+#include "game/data/models/items/ItemEnums.h"
+#include "game/data/models/world/WorldEnums.h"
 #include "game/data/records/RecordsFwd.h"
 #include "game/player/interaction/Interactable.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/models/world/WorldEnums.h"
 #include "game/player/interaction/Interactable.h"
 
 #include <string>

@@ -21,7 +21,8 @@ void ResourcesSceneObject::Load() {
     _metaData = lootConfig ? MetaData{lootConfig->collectionCount, lootConfig->hitsPerLoot} : MetaData{};
     ReadMeta([this](const std::string& meta) {
         const auto saved = nlohmann::json::parse(meta);
-        _metaData = {saved.at(COLLECTION_COUNT_KEY).get<std::int16_t>(), saved.at(HITS_KEY).get<std::int16_t>()};
+        _metaData = {saved.at(COLLECTION_COUNT_KEY).get<std::int16_t>(),
+                     saved.at(HITS_KEY).get<std::int16_t>()};
     });
 }
 
@@ -35,7 +36,8 @@ InventoryError ResourcesSceneObject::CanInteract() const {
     if (!CanCollect()) {
         return InventoryError::NotAvailable;
     }
-    return _inventoryController->GetMiningItem(itemTypeRequired) ? InventoryError::None : InventoryError::NoItem;
+    return _inventoryController->GetMiningItem(itemTypeRequired) ? InventoryError::None
+                                                                 : InventoryError::NoItem;
 }
 
 InventoryError ResourcesSceneObject::Interact() {

@@ -30,7 +30,8 @@ RandomIslandsManager::RandomIslandsManager(const UpdateProcessHelper::Factory& u
     : _randomIslandsConfig(config.randomIslands), _visitedIslands(profile.GetVisitedIslands()),
       _location(profile.GetLocation()), _currentLocation(_location.GetCurrentLocation()),
       _expiryUpdate(updateFactory.Create()), _generationUpdate(updateFactory.Create()) {
-    _visitedIslands.GetAvailableRandomIslands().RemoveAll([](const auto& offer) { return !offer.GetIsland(); });
+    _visitedIslands.GetAvailableRandomIslands().RemoveAll(
+        [](const auto& offer) { return !offer.GetIsland(); });
 }
 
 void RandomIslandsManager::Initialize() {
@@ -97,7 +98,8 @@ std::vector<const models::IslandModel*> RandomIslandsManager::FindCandidates() c
     return candidates;
 }
 
-void RandomIslandsManager::AddNewIslandsFromList(int count, std::vector<const models::IslandModel*> candidates) {
+void RandomIslandsManager::AddNewIslandsFromList(int count,
+                                                 std::vector<const models::IslandModel*> candidates) {
     const ServerSeconds now = Backend::GetServerTime();
     for (; count > 0 && !candidates.empty(); --count) {
         const auto pick = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));

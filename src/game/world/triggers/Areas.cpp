@@ -61,7 +61,8 @@ void DamageAreaSceneObject::OnTriggerEnter(Collider& other) {
 void DamageAreaSceneObject::OnTriggerExit(Collider& other) {
     AreaTriggerSceneObject::OnTriggerExit(other);
     const Ref handler = other.GetComponentInChildren<DamageHandler>();
-    std::erase_if(_activeObjects, [&handler](const DealDamageInfo& inside) { return inside.handler == handler; });
+    std::erase_if(_activeObjects,
+                  [&handler](const DealDamageInfo& inside) { return inside.handler == handler; });
 }
 
 void DamageAreaSceneObject::OnUpdate() {

@@ -16,7 +16,8 @@ void SceneObjectLure::SetState(SceneObjectState newState, bool animated, bool is
     SceneObjectBeh::SetState(newState, animated, isStartSceneSetting);
     if (newState == SceneObjectState::Activated) {
         ActivateAllTargets();
-        _timeLeft = deactivationTime > NEVER_BELOW_SECONDS ? deactivationTime : std::numeric_limits<float>::max();
+        _timeLeft =
+            deactivationTime > NEVER_BELOW_SECONDS ? deactivationTime : std::numeric_limits<float>::max();
     }
 }
 

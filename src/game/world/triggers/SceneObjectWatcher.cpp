@@ -42,7 +42,8 @@ void SceneObjectWatcher::StartObject() {
     }
     for (const SceneObjectStateCondition& condition : conditions) {
         if (condition.sceneObjectBeh) {
-            condition.sceneObjectBeh->onStateChanged.AddUnique({this, &SceneObjectWatcher::OnWatchedStateChanged});
+            condition.sceneObjectBeh->onStateChanged.AddUnique(
+                {this, &SceneObjectWatcher::OnWatchedStateChanged});
         } else {
             Log::Error("Watcher Condition is null {}", GetNode().GetPath());
         }

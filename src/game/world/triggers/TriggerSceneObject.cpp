@@ -22,7 +22,8 @@ InventoryError TriggerSceneObject::Interact() {
     } else if (GetState() == Activated && multiUse && toggle) {
         SetState(Normal, true);
     }
-    return GetState() == Activated || GetState() == Normal ? InventoryError::None : InventoryError::AlreadyUsed;
+    return GetState() == Activated || GetState() == Normal ? InventoryError::None
+                                                           : InventoryError::AlreadyUsed;
 }
 
 bool TriggerSceneObject::IsActive() const {

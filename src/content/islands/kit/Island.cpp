@@ -1,0 +1,135 @@
+#include "content/islands/kit/Island.h"
+
+#include "content/islands/kit/Scenery.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
+#include "game/player/PlayerSpawnerBeh.h"
+#include "game/world/NavMeshHelper.h"
+#include "game/world/objects/IslandSceneManager.h"
+#include "game/world/travel/LeaveIslandArea.h"
+#include "game/world/travel/PlayerSpawnBeh.h"
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+constexpr float LEAVE_ZONE_RADIUS = 2;
+constexpr float OBSTACLE_HEIGHT = 2.4f; ///< Too tall to be stepped onto.
+constexpr float STEEPEST_PROP_GROUND = 0.45f;
+constexpr int TRIES_PER_PROP = 40;
+constexpr Vec3 DROP_HEIGHT{0, 0.2f, 0};
+
+/// A ring and a fainter floor, draped over the ground round `center`.
+void BuildLeaveZone(MeshKit& kit, const IslandGround& ground, Vec3 center) {
+    constexpr int SIDES = 28;
+    const auto drape = [&](Vec3 at) {
+        return Vec3(at.x, ground.GetHeight({center.x + at.x, center.z + at.z}) - center.y + 0.06f, at.z);
+    };
+    constexpr float INNER = LEAVE_ZONE_RADIUS - 0.25f;
+    kit.Lathe({{LEAVE_ZONE_RADIUS, 0}, {INNER, 0}}, palette::TEAL, SIDES).Warp(drape);
+    kit.Lathe({{INNER, 0}, {INNER / 2, 0}, {0, 0}}, palette::SEA_SHALLOW, SIDES).Warp(drape);
+}
+
+} // namespace
+
+Island::Island(Scene& scene, Landscape landscape)
+    : gameplay(AddGameplay(scene, AddSceneContext<IslandSceneInstaller>(scene))), ground(std::move(landscape)),
+      _manager(gameplay.managers.AddComponent<IslandSceneManager>()),
+      _spawner(*gameplay.managers.GetComponent<PlayerSpawnerBeh>()) {
+    ground.BuildUnder(gameplay.staticFolder, scene.GetName() + "Ground");
+
+    auto& surface = gameplay.staticFolder.AddChild("Paths").AddComponent<NavMeshSurface>("Humanoid");
+    surface.sheet = {.height = WATER_LINE, .area = NavMeshHelper::WATER_AREA};
+    surface.size = {ground.GetSize().x, 20, ground.GetSize().y};
+}
+
+void Island::AddLanding(Spot spot, Spot boat) {
+    SetSpawnPoint(spot);
+    Place(scenery::Rowboat(), boat);
+
+    SceneNode& zone = AddNode("LeaveZone", {spot.x, spot.z}, LEAVE_ZONE_RADIUS);
+    const auto recipe = [&](MeshKit& kit) { BuildLeaveZone(kit, ground, zone.GetPosition()); };
+    const auto tint = [](Material& material) { material.SetColor("tintColor", Color::White().WithAlpha(0.25f)); };
+    zone.AddComponent<MeshRenderer>(MeshKit::Shared(gameplay.scene.GetName() + "LeaveZone", recipe),
+                                    Material::Shared("LeaveZone", Shader::Unlit, tint));
+    zone.AddComponent<SphereCollider>(LEAVE_ZONE_RADIUS).SetTrigger(true);
+    zone.AddComponent<LeaveIslandArea>();
+}
+
+void Island::SetSpawnPoint(Spot spot) {
+    SceneNode& point = AddNode("SpawnPoint", spot, 1);
+    _spawner.spawnPoint = point.SetPosition(point.GetPosition() + DROP_HEIGHT);
+    _spawner.deathBagPoint = AddNode("DeathBagPoint", {spot.x + 1.2f, spot.z + 1.2f}, 1);
+}
+
+void Island::AddArrival(std::string name, Spot spot) {
+    SceneNode& point = AddNode(std::move(name), spot, 1);
+    point.SetPosition(point.GetPosition() + DROP_HEIGHT);
+    _spawner.spawnPoint->GetOrAddComponent<PlayerSpawnBeh>().alternativeSpawnPoints.emplace_back(point);
+}
+
+SceneNode& Island::AddNode(std::string name, Spot spot, float room) {
+    _claims.push_back({{spot.x, spot.z}, room * spot.scale});
+    return gameplay.staticFolder.AddChild(std::move(name), {spot.x, ground.GetHeight({spot.x, spot.z}), spot.z})
+        .SetLocalEuler({0, spot.yaw, 0})
+        .SetLocalScale(spot.scale);
+}
+
+void Island::Enlist(SceneObjectBeh& object) {
+    object.systemName = object.GetNode().GetName();
+    _manager.listOfSceneObjects.emplace_back(object);
+}
+
+SceneNode& Island::Place(const Prop& prop, Spot spot) {
+    SceneNode& node = AddNode(prop.name, spot, prop.solidRadius + 0.3f);
+    node.AddComponent<MeshRenderer>(MeshKit::Shared(prop.name, prop.recipe));
+    if (prop.solidRadius > 0) {
+        AddObstacle(node, prop.solidRadius);
+    }
+    return node;
+}
+
+void Island::Scatter(const Prop& prop, int count, Zone zone) {
+    const Vec2 reach = ground.GetSize() / 2.0f;
+    // Solid things leave room to walk between them.
+    const float room = prop.solidRadius > 0 ? prop.solidRadius + 1 : 0.2f;
+    for (int tries = count * TRIES_PER_PROP; tries > 0 && count > 0; --tries) {
+        const Vec2 point{_random.Range(-reach.x, reach.x), _random.Range(-reach.y, reach.y)};
+        if (IsFree(point, room, zone)) {
+            Place(prop, {point.x, point.y, _random.Range(0.0f, 360.0f), _random.Range(0.8f, 1.25f)});
+            --count;
+        }
+    }
+}
+
+bool Island::IsFree(Vec2 point, float radius, Zone zone) const {
+    const float inland = ground.GetDistanceInland(point);
+    if (zone == Zone::Shallows ? inland > -1.8f || inland < -4 : inland < 0.7f) {
+        return false;
+    }
+    const auto overlaps = [&](const Claim& claim) { return Distance(point, claim.center) < claim.radius + radius; };
+    return (zone == Zone::Turf) == (ground.GetDistanceIntoTurf(point) > 0) &&
+           std::ranges::none_of(_claims, overlaps) && ground.GetDistanceFromTrail(point) > radius &&
+           ground.GetSteepness(point) < STEEPEST_PROP_GROUND;
+}
+
+SceneNode& AddObstacle(SceneNode& parent, Vec3 size) {
+    SceneNode& node = parent.AddChild("Obstacle");
+    node.AddComponent<BoxCollider>(size, Vec3(0, size.y / 2, 0));
+    node.AddComponent<NavMeshObstacle>(size, Vec3(0, size.y / 2, 0));
+    return node;
+}
+
+SceneNode& AddObstacle(SceneNode& parent, float radius) {
+    const Vec3 middle{0, OBSTACLE_HEIGHT / 2, 0};
+    SceneNode& node = parent.AddChild("Obstacle");
+    // The round ends lie under the ground and overhead, so that nobody rides up them.
+    node.AddComponent<CapsuleCollider>(radius, OBSTACLE_HEIGHT + 2 * radius, middle);
+    node.AddComponent<NavMeshObstacle>(Vec3(radius * 1.7f, OBSTACLE_HEIGHT, radius * 1.7f), middle);
+    return node;
+}
+
+} // namespace tide

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "content/islands/kit/Landscape.h"
+#include "content/models/MeshKit.h"
+#include "content/scenes/GameplayScene.h"
+#include "game/world/objects/SceneObjectBeh.h"
+
+namespace tide {
+
+class IslandSceneManager;
+class PlayerSpawnerBeh;
+
+/// A place on the ground. With no yaw, a thing faces the camera.
+struct Spot {
+    float x = 0;
+    float z = 0;
+    float yaw = 0;
+    float scale = 1;
+};
+
+/// Something that is only looked at.
+struct Prop {
+    std::string name; ///< Of its mesh, so unique in the game.
+    MeshKit::Recipe recipe;
+    float solidRadius = 0; ///< 0 lets everyone walk through.
+};
+
+/// The kinds of ground that props are scattered on.
+enum class Zone { Shallows, Beach, Turf };
+
+/// An island's scene while it is being laid out: the ground, the hero's way in and out, and the list of saved
+/// objects. An object's id in the save is its turn among the `AddObject` calls, so new ones always go last.
+class Island {
+public:
+    Island(Scene& scene, Landscape landscape);
+
+    const GameplayScene gameplay;
+    const IslandGround ground;
+
+    /// Where the hero arrives and may leave, and where he finds his death bag. His boat lies at `boat`.
+    void AddLanding(Spot spot, Spot boat);
+    /// Where the hero arrives in a scene that has no landing.
+    void SetSpawnPoint(Spot spot);
+    /// Where an entrance in another scene may send him.
+    void AddArrival(std::string name, Spot spot);
+
+    /// An empty node on the ground, with that much room kept free of scattered props.
+    SceneNode& AddNode(std::string name, Spot spot, float room = 0);
+    /// A saved object of the class `T` on a node of its own. The name is also its system name.
+    template <class T> T& AddObject(const std::string& name, Spot spot, float room = 1) {
+        T& object = AddNode(name, spot, room).AddComponent<T>();
+        Enlist(object);
+        return object;
+    }
+    /// Lists an object whose node is already in the scene.
+    void Enlist(SceneObjectBeh& object);
+
+    SceneNode& Place(const Prop& prop, Spot spot);
+    /// Strews up to `count` over what is still free, so do it last. They lie the same way at every visit.
+    void Scatter(const Prop& prop, int count, Zone zone);
+
+private:
+    struct Claim {
+        Vec2 center;
+        float radius;
+    };
+
+    [[nodiscard]] bool IsFree(Vec2 point, float radius, Zone zone) const;
+
+    IslandSceneManager& _manager;
+    PlayerSpawnerBeh& _spawner;
+    std::vector<Claim> _claims;
+    RandomGenerator _random;
+};
+
+/// Adds a child that nobody can walk through, or plan a way through, while it is active.
+SceneNode& AddObstacle(SceneNode& parent, Vec3 size);
+SceneNode& AddObstacle(SceneNode& parent, float radius);
+
+} // namespace tide

@@ -1,0 +1,206 @@
+#include "content/islands/kit/Landscape.h"
+
+#include "content/models/MeshKit.h"
+#include "content/scenes/SeaAndSky.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tide {
+
+namespace {
+
+using Polygon = std::vector<Vec3>;
+
+constexpr float FACET_SIZE = 1.1f;
+constexpr float SEA_FLOOR = -3.2f;
+constexpr float SEABED_SLOPE = 0.42f;
+constexpr float BEACH_HEIGHT = 0.7f; ///< Over the water line.
+constexpr float WET_HEIGHT = 0.3f;   ///< Over the water line.
+constexpr float UPLAND_HEIGHT = 1.1f;
+constexpr float VERGE_WIDTH = 0.7f;
+constexpr float CAVE_WALL_HEIGHT = 2.6f;
+constexpr float CAVE_WALL_SLOPE = 2.4f;
+constexpr float CLIFF_NORMAL_Y = 0.76f;
+constexpr float SEA_MARGIN = 7;
+constexpr float CAVE_MARGIN = 13; ///< As far as the camera sees.
+
+/// Cuts every corner, twice over. An open line keeps its ends.
+std::vector<Vec2> Rounded(std::vector<Vec2> line, bool isClosed) {
+    for (int pass = 0; pass < 2 && line.size() > 2; ++pass) {
+        std::vector<Vec2> cut;
+        for (std::size_t index = 0; index < line.size() - (isClosed ? 0 : 1); ++index) {
+            const Vec2 next = line[(index + 1) % line.size()];
+            cut.insert(cut.end(), {Lerp(line[index], next, 0.25f), Lerp(line[index], next, 0.75f)});
+        }
+        if (!isClosed) {
+            cut.front() = line.front();
+            cut.back() = line.back();
+        }
+        line = std::move(cut);
+    }
+    return line;
+}
+
+float DistanceToLine(Vec2 point, const std::vector<Vec2>& line, bool isClosed) {
+    float nearest = std::numeric_limits<float>::max();
+    Vec2 from = isClosed ? line.back() : line.front();
+    for (const Vec2 to : line) {
+        const float share = Dot(point - from, to - from) / std::max(SqrLength(to - from), 1e-6f);
+        nearest = std::min(nearest, Distance(point, Lerp(from, to, share)));
+        from = to;
+    }
+    return nearest;
+}
+
+bool IsInside(Vec2 point, const std::vector<Vec2>& outline) {
+    bool isInside = false;
+    Vec2 from = outline.back();
+    for (const Vec2 to : outline) {
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < Lerp(from.x, to.x, InverseLerp(from.y, to.y, point.y))) {
+            isInside = !isInside;
+        }
+        from = to;
+    }
+    return isInside;
+}
+
+/// Wanders smoothly between -1 and 1, over a few units.
+float Ripple(Vec2 point) {
+    return (std::sin(point.x * 0.71f + 2 * std::sin(point.y * 0.37f)) +
+            std::sin(point.y * 0.83f + 2 * std::sin(point.x * 0.29f + 1))) / 2;
+}
+
+Vec2 OnPaper(Vec3 point) {
+    return {point.x, point.z};
+}
+
+/// Paints the part of the polygon where `field` is negative, and leaves the rest in it. Cutting the facets
+/// gives each colour a clean edge.
+void PaintWhere(MeshKit& kit, Polygon& polygon, Color color, const std::function<float(Vec3)>& field) {
+    Polygon painted;
+    Polygon rest;
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Vec3 corner = polygon[index];
+        const Vec3 next = polygon[(index + 1) % polygon.size()];
+        const float here = field(corner);
+        const float there = field(next);
+        (here < 0 ? painted : rest).push_back(corner);
+        if ((here < 0) != (there < 0)) {
+            painted.push_back(Lerp(corner, next, std::clamp(here / (here - there), 0.02f, 0.98f)));
+            rest.push_back(painted.back());
+        }
+    }
+    if (!painted.empty()) {
+        kit.Polygon(std::move(painted), color);
+    }
+    polygon = std::move(rest);
+}
+
+} // namespace
+
+IslandGround::IslandGround(Landscape landscape) : _landscape(std::move(landscape)) {
+    _landscape.shore = Rounded(_landscape.shore, true);
+    for (Trail& trail : _landscape.trails) {
+        trail.points = Rounded(trail.points, false);
+    }
+}
+
+float IslandGround::GetHeight(Vec2 point) const {
+    const float inland = GetDistanceInland(point);
+    if (_landscape.isCave) {
+        const float wall = std::clamp(-inland * CAVE_WALL_SLOPE, 0.0f, CAVE_WALL_HEIGHT + 0.3f * Ripple(point));
+        return wall + GetRiseHeight(point) + 0.05f * Ripple(point);
+    }
+    if (inland < 0) {
+        return std::max(WATER_LINE + inland * SEABED_SLOPE, SEA_FLOOR);
+    }
+    const float beach = BEACH_HEIGHT * (1 - std::exp(-inland));
+    const float relief = GetRiseHeight(point) + 0.1f * (1 + Ripple(point));
+    return WATER_LINE + beach + relief * SmoothStep(0, 1, inland / 3);
+}
+
+float IslandGround::GetRiseHeight(Vec2 point) const {
+    float height = 0;
+    for (const Rise& rise : _landscape.rises) {
+        const float beyondTop = Distance(point, rise.at) - rise.radius + 0.4f * Ripple(point);
+        height = std::max(height, SmoothStep(rise.height, 0, beyondTop / rise.flank));
+    }
+    return height;
+}
+
+float IslandGround::GetDistanceInland(Vec2 point) const {
+    return DistanceToLine(point, _landscape.shore, true) * (IsInside(point, _landscape.shore) ? 1.0f : -1.0f);
+}
+
+float IslandGround::GetDistanceIntoTurf(Vec2 point) const {
+    return GetDistanceInland(point) - _landscape.beachWidth * (1 + 0.25f * Ripple(point * 0.7f));
+}
+
+float IslandGround::GetDistanceFromTrail(Vec2 point) const {
+    float nearest = 100;
+    for (const Trail& trail : _landscape.trails) {
+        const float halfWidth = trail.width / 2 + 0.15f * Ripple(point * 2.0f);
+        nearest = std::min(nearest, DistanceToLine(point, trail.points, false) - halfWidth);
+    }
+    return nearest;
+}
+
+float IslandGround::GetSteepness(Vec2 point) const {
+    const auto climb = [&](Vec2 step) { return GetHeight(point + step) - GetHeight(point - step); };
+    return Length(Vec2(climb({0.5f, 0}), climb({0, 0.5f})));
+}
+
+Vec2 IslandGround::GetSize() const {
+    Vec2 reach;
+    for (const Vec2 point : _landscape.shore) {
+        reach = {std::max(reach.x, std::abs(point.x)), std::max(reach.y, std::abs(point.y))};
+    }
+    return (reach + (_landscape.isCave ? CAVE_MARGIN : SEA_MARGIN)) * 2.0f;
+}
+
+void IslandGround::Paint(MeshKit& kit, const Polygon& triangle) const {
+    const Biome& colors = _landscape.biome;
+    const Vec3 normal = Normalized(Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
+    if (std::abs(normal.y) < CLIFF_NORMAL_Y) {
+        kit.Polygon(triangle, colors.cliff).Mottle(0.08f);
+        return;
+    }
+    const auto intoTurf = [this](Vec3 at) { return GetDistanceIntoTurf(OnPaper(at)); };
+    Polygon rest = triangle;
+    PaintWhere(kit, rest, colors.wetSand, [this](Vec3 at) {
+        return _landscape.isCave ? GetDistanceInland(OnPaper(at)) + 0.5f : at.y - WATER_LINE - WET_HEIGHT;
+    });
+    PaintWhere(kit, rest, colors.sand, intoTurf);
+    PaintWhere(kit, rest, colors.path, [this](Vec3 at) { return GetDistanceFromTrail(OnPaper(at)); });
+    PaintWhere(kit, rest, colors.verge, [&](Vec3 at) { return intoTurf(at) - VERGE_WIDTH; });
+    PaintWhere(kit, rest, colors.turf, [](Vec3 at) { return at.y - UPLAND_HEIGHT; });
+    PaintWhere(kit, rest, colors.upland, [](Vec3) { return -1.0f; });
+}
+
+void IslandGround::BuildUnder(SceneNode& parent, const std::string& name) const {
+    const auto relief = MeshKit::Shared(name + "Relief", [this](MeshKit& kit) {
+        kit.Terrain(GetSize(), FACET_SIZE, [this](Vec2 point) { return GetHeight(point); }, Color::White());
+    });
+    const std::vector<Vec3>& corners = relief->GetPositions();
+    const auto& indices = relief->GetIndices();
+
+    SceneNode& node = AddModel(parent, name, [&](MeshKit& kit) {
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            const Polygon triangle{corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]]};
+            if (std::ranges::any_of(triangle, [](Vec3 corner) { return corner.y > SEA_FLOOR; })) {
+                Paint(kit, triangle);
+            }
+        }
+    });
+    node.AddComponent<MeshCollider>(corners, std::vector<std::uint32_t>(indices.begin(), indices.end()));
+    if (!_landscape.isCave) {
+        node.AddComponent<FoamMark>(FoamMark::Shape{.size = {}, .shore = _landscape.shore, .shallows = 6});
+    }
+}
+
+} // namespace tide

@@ -1,0 +1,264 @@
+#include "content/islands/kit/Mechanisms.h"
+
+#include "content/islands/kit/ObjectParts.h"
+#include "content/models/Particles.h"
+#include "game/world/containers/CollectorSceneObject.h"
+
+namespace tide {
+
+using namespace palette;
+using enum SceneObjectState;
+using ResetType = SceneObjectBeh::ResetType;
+
+namespace {
+
+constexpr float GATE_HEIGHT = 2;
+constexpr float STAKE_SPACING = 0.36f;
+constexpr float LURE_SECONDS = 25;
+constexpr Color GAS_COLOR = Color::Hex(0xC7D14A);
+constexpr Color ACID_COLOR = Color::Hex(0x9BE82E);
+
+void BuildLeverBase(MeshKit& kit) {
+    kit.Box({0.85f, 0.4f, 0.6f}, STONE).Taper(0.85f).At(0, 0.12f, 0);
+    kit.Cylinder(0.24f, 0.06f, IRON).Turn(90, 0, 0).At(0, 0.33f, 0.07f).MirrorZ();
+}
+
+void BuildLeverHandle(MeshKit& kit) {
+    kit.Rod({}, {-0.5f, 0.75f, 0}, 0.05f, WOOD_LIGHT);
+    kit.Ball(0.13f, CORAL, 6).At(-0.5f, 0.75f, 0);
+}
+
+void BuildStake(MeshKit& kit, float height, Color color) {
+    kit.Lathe({{0.19f, -0.4f}, {0.17f, height - 0.3f}, {0, height}}, color, 5);
+}
+
+void BuildGatePosts(MeshKit& kit) {
+    kit.Box({0.5f, GATE_HEIGHT + 0.7f, 0.55f}, STONE, 0.08f).Top(LEAF).At(GATE_WIDTH / 2 + 0.25f, GATE_HEIGHT / 2, 0).MirrorX();
+}
+
+/// Hinged on the origin, and reaching toward +x.
+void BuildGateLeaf(MeshKit& kit) {
+    constexpr float BOARD = GATE_WIDTH / 8;
+    kit.Box({BOARD - 0.02f, GATE_HEIGHT, 0.12f}, WOOD, 0).At(BOARD / 2, GATE_HEIGHT / 2, 0).Repeat(4, {BOARD, 0, 0}).Mottle(0.1f);
+    kit.Box({BOARD * 4, 0.14f, 0.18f}, IRON, 0).At(BOARD * 2, 0.45f, 0).Repeat(2, {0, 1.1f, 0});
+    kit.Torus(0.11f, 0.03f, GOLD, 6).Turn(90, 0, 0).At(BOARD * 3.3f, 1, 0.09f).MirrorZ();
+}
+
+void AddGate(SceneObjectBeh& door) {
+    door.resetType = ResetType::DontReset;
+    SceneNode& node = door.GetNode();
+    AddModel(node, "GatePosts", BuildGatePosts);
+    std::vector<ObjectPose> open{Hidden(AddObstacle(node, {GATE_WIDTH, GATE_HEIGHT, 0.3f}))};
+    for (const float side : {-1.0f, 1.0f}) {
+        AddObstacle(node, 0.3f).SetLocalPosition({side * (GATE_WIDTH / 2 + 0.25f), 0, 0});
+        SceneNode& leaf = AddModel(node, "GateLeaf", BuildGateLeaf, {side * GATE_WIDTH / 2, 0, 0});
+        open.push_back(Turned(leaf.SetLocalEuler({0, side < 0 ? 0.0f : 180.0f, 0}), {0, side * 95, 0}, 1));
+    }
+    ShowIn(door, Activated, std::move(open));
+}
+
+void BuildCaveMouth(MeshKit& kit) {
+    const Color rock = Color::Hex(0x8C8478);
+    kit.Rock({1.9f, 2.9f, 2.6f}, rock).At(1.6f, -0.2f, 0.5f).MirrorX();
+    kit.Rock({4.4f, 3.4f, 2.6f}, rock.Shaded(0.9f)).At(0, -0.2f, 2);
+    kit.Blob({3.6f, 1.2f, 2}, rock).At(0, 2.55f, 0.8f);
+    kit.Box({2, 2.4f, 0.9f}, Color::Hex(0x15131C), 0).At(0, 1, 0.75f).Glow();
+    kit.Log({0.85f, -0.1f, -0.1f}, {0.8f, 2.05f, -0.1f}, 0.11f, WOOD).MirrorX();
+    kit.Log({-1.1f, 2.05f, -0.15f}, {1.1f, 2.05f, -0.15f}, 0.12f, WOOD);
+    kit.Ball(0.13f, FLAME, 5).At(0.8f, 1.6f, -0.32f).Glow();
+}
+
+void BuildNote(MeshKit& kit) {
+    kit.Rod({0, -0.1f, 0.05f}, {0, 1, 0.05f}, 0.07f, WOOD_DARK);
+    kit.Add([](MeshKit& board) {
+           board.Box({0.85f, 0.7f, 0.07f}, WOOD);
+           board.Box({0.52f, 0.54f, 0.02f}, CLOTH, 0).Turn(0, 0, 5).At(0, 0, -0.045f);
+           board.Box({0.34f, 0.03f, 0.01f}, INK, 0).At(0, -0.14f, -0.06f).Repeat(3, {0, 0.11f, 0});
+           board.Ball(0.045f, CORAL, 4).At(0, 0.22f, -0.06f);
+       })
+        .Turn(30, 0, 0)
+        .At(0, 1.05f, -0.05f);
+}
+
+void BuildVent(MeshKit& kit) {
+    kit.Lathe({{0.7f, -0.05f}, {0.35f, 0.3f}, {0.25f, 0.3f}, {0, 0.1f}}, STONE_DARK, 7).Jitter(0.04f);
+    kit.Disc(0.27f, GAS_COLOR, 7).At(0, 0.24f, 0).Glow();
+}
+
+/// One unit in radius.
+void BuildPuddle(MeshKit& kit) {
+    kit.Disc(1, ACID_COLOR, 14).At(0, 0.13f, 0).Glow();
+    kit.Lathe({{1.12f, -0.1f}, {1.02f, 0.2f}, {0.93f, 0.1f}}, SOIL, 14).Jitter(0.025f);
+}
+
+ParticleSettings Fumes(Hazard kind, float radius) {
+    const bool isGas = kind == Hazard::Gas;
+    return {.shape = isGas ? ParticleShape::Puff : ParticleShape::Drop,
+            .rate = radius * radius * 1.5f,
+            .lifetime = isGas ? 2.6f : 1,
+            .area = {radius * 1.3f, 0.3f, radius * 1.3f},
+            .velocity = {0, 0.35f, 0},
+            .scatter = 0.15f,
+            .startSize = isGas ? 1 : 0.1f,
+            .endSize = isGas ? 2.2f : 0.25f,
+            .startColor = isGas ? GAS_COLOR.WithAlpha(0.5f) : FOAM};
+}
+
+void BuildBaitPost(MeshKit& kit) {
+    kit.Log({0, -0.1f, 0}, {0, 1.7f, 0}, 0.1f);
+    kit.Log({-0.15f, 1.55f, 0}, {0.7f, 1.55f, 0}, 0.06f);
+    kit.Rod({0.58f, 1.55f, 0}, {0.58f, 1.15f, 0}, 0.02f, ROPE, 4);
+    kit.Rock({0.35f, 0.25f, 0.3f}).At(0.22f, 0, 0).Around(3);
+}
+
+void BuildBait(MeshKit& kit) {
+    kit.Extrude({{0, 0}, {0.16f, -0.22f}, {0.04f, -0.5f}, {0.15f, -0.66f}, {-0.15f, -0.66f}, {-0.04f, -0.5f}, {-0.16f, -0.22f}},
+                0.1f, STEEL)
+        .At(0.58f, 1.2f, 0);
+}
+
+} // namespace
+
+TriggerSceneObject& AddLever(Island& island, const std::string& name, Spot spot) {
+    constexpr float RADIUS = 0.4f;
+    auto& lever = island.AddObject<TriggerSceneObject>(name, spot);
+    lever.resetType = ResetType::DontReset;
+    MakeTargetable(lever, "OBJECT_LEVER", RADIUS);
+
+    SceneNode& node = lever.GetNode();
+    AddObstacle(node, RADIUS);
+    AddModel(node, "LeverBase", BuildLeverBase);
+    SceneNode& handle = AddModel(node, "LeverHandle", BuildLeverHandle, {0, 0.33f, 0});
+    ShowIn(lever, Activated, {Turned(handle, {0, 0, -68}, 0.3f)});
+    ShowIn(lever, Normal, {Turned(handle, {}, 0.3f)});
+    return lever;
+}
+
+SceneObjectBeh& AddDoor(Island& island, const std::string& name, Spot spot) {
+    auto& door = island.AddObject<SceneObjectBeh>(name, spot, GATE_WIDTH);
+    AddGate(door);
+    return door;
+}
+
+TriggerSceneObject& AddLockedDoor(Island& island, const std::string& name, Spot spot, const std::string& keyId) {
+    auto& door = island.AddObject<TriggerSceneObject>(name, spot, GATE_WIDTH);
+    door.breakInConfig = SearchOf(BreakInConfig::Animations::Door, keyId);
+    door.GetNode().AddComponent<BoxCollider>(Vec3(GATE_WIDTH, GATE_HEIGHT, 0.6f), Vec3(0, GATE_HEIGHT / 2 - 0.3f, 0));
+    MakeTargetable(door, "OBJECT_DOOR", 0);
+    AddGate(door);
+    return door;
+}
+
+void AddPalisade(Island& island, const std::vector<Vec2>& points) {
+    const Prop stakes[]{{"TallStake", [](MeshKit& kit) { BuildStake(kit, 1.8f, WOOD); }},
+                        {"ShortStake", [](MeshKit& kit) { BuildStake(kit, 1.55f, WOOD.Shaded(0.82f)); }}};
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const Vec2 from = points[leg - 1];
+        const Vec2 run = points[leg] - from;
+        const int count = std::max(RoundToInt(Length(run) / STAKE_SPACING), 1);
+        for (int stake = 0; stake < count; ++stake) {
+            const Vec2 at = from + run * ((static_cast<float>(stake) + 0.5f) / static_cast<float>(count));
+            SceneNode& node = island.Place(stakes[stake % 2], {at.x, at.y, static_cast<float>(stake) * 50});
+            if (stake % 2 == 0) {
+                AddObstacle(node, 0.3f);
+            }
+        }
+    }
+}
+
+SceneObjectWatcher& Connect(Island& island, std::vector<SceneObjectStateCondition> conditions,
+                            std::vector<SceneObjectStateEffect> effects) {
+    auto& watcher = island.AddObject<SceneObjectWatcher>("Watcher", {}, 0);
+    watcher.resetType = ResetType::DontReset;
+    watcher.conditions = std::move(conditions);
+    watcher.effects = std::move(effects);
+    return watcher;
+}
+
+void AddMilestone(SceneObjectBeh& object, SceneObjectState state, std::string milestone) {
+    object.GetNode().GetOrAddComponent<MilestoneObject>().milestones.push_back({state, std::move(milestone)});
+}
+
+SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName, std::string arrival) {
+    auto& entrance = island.AddObject<SceneEntranceSceneObject>("EntranceTo" + sceneName, spot, 2.8f);
+    entrance.resetType = ResetType::AlwaysReset;
+    entrance.newSceneName = std::move(sceneName);
+    entrance.spawnPointName = std::move(arrival);
+
+    SceneNode& node = entrance.GetNode();
+    node.AddComponent<BoxCollider>(Vec3(1.2f, 2, 0.4f), Vec3(0, 1, 0.25f)).SetTrigger(true);
+    AddModel(node, "CaveMouth", BuildCaveMouth);
+    AddObstacle(node, {4, 3, 2.4f}).SetLocalPosition({0, 0, 1.7f});
+    for (const float side : {-1.0f, 1.0f}) {
+        AddObstacle(node, 0.85f).SetLocalPosition({side * 1.65f, 0, 0.2f});
+    }
+    return entrance;
+}
+
+MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot, std::vector<std::string> pageKeys) {
+    constexpr float RADIUS = 0.3f;
+    auto& note = island.AddObject<MessengerSceneObject>(name, spot);
+    note.multiUse = true;
+    note.messengerConfig = ProvideAsset<MessengerConfig>(name + "Pages", [pageKeys](MessengerConfig& config) {
+        for (const std::string& key : pageKeys) {
+            config.messages.push_back({key, "note_icon"});
+        }
+    });
+    MakeTargetable(note, "OBJECT_NOTE", RADIUS);
+    AddObstacle(note.GetNode(), RADIUS);
+    AddModel(note.GetNode(), "NoteBoard", BuildNote);
+    return note;
+}
+
+AreaTriggerSceneObject& AddTrigger(Island& island, const std::string& name, Spot spot, float radius) {
+    auto& area = island.AddObject<AreaTriggerSceneObject>(name, spot, 0);
+    area.activateOnPlayer = true;
+    area.GetNode().AddComponent<SphereCollider>(radius).SetTrigger(true);
+    return area;
+}
+
+DamageAreaSceneObject& AddHazard(Island& island, Hazard kind, Spot spot, float radius) {
+    const bool isGas = kind == Hazard::Gas;
+    auto& area = island.AddObject<DamageAreaSceneObject>(isGas ? "Gas" : "Acid", spot, radius);
+    area.resetType = ResetType::AlwaysReset;
+    area.damageOnlyPlayer = true;
+    area.damageInfo.damageType = isGas ? ItemProtectionType::Gas : ItemProtectionType::Acid;
+    area.damageInfo.player = 6;
+
+    SceneNode& node = area.GetNode();
+    node.AddComponent<SphereCollider>(radius).SetTrigger(true);
+    node.AddChild("Fumes", {0, 0.3f, 0}).AddComponent<ParticleSystem>(Fumes(kind, radius));
+    if (isGas) {
+        AddModel(node, "GasVent", BuildVent);
+    } else {
+        AddModel(node, "AcidPuddle", BuildPuddle).SetLocalScale({radius, 1, radius});
+    }
+    return area;
+}
+
+SceneObjectLure& AddLure(Island& island, const std::string& name, Spot spot, const std::string& baitId) {
+    constexpr float RADIUS = 0.3f;
+    auto& post = island.AddObject<CollectorSceneObject>(name + "Post", spot);
+    post.requiredItems = ConfigOf<assets::ResourcesLootConfig>(baitId);
+    post.resetType = ResetType::AlwaysReset;
+    post.multiUse = true;
+    post.spriteName = "lure_icon";
+    post.hint = "HINT_LURE";
+    MakeTargetable(post, "OBJECT_LURE", RADIUS);
+    AddObstacle(post.GetNode(), RADIUS);
+    AddModel(post.GetNode(), "BaitPost", BuildBaitPost);
+
+    auto& lure = island.AddObject<SceneObjectLure>(name, spot, 0);
+    lure.resetType = ResetType::AlwaysReset;
+    lure.deactivationTime = LURE_SECONDS;
+    SceneNode& bait = AddModel(lure.GetNode(), "Bait", BuildBait);
+    ShowIn(lure, Normal, {Hidden(bait)});
+    ShowIn(lure, Activated, {Shown(bait)});
+
+    SceneObjectWatcher& watcher = Connect(island, {{post, Collected}}, {{lure, Activated}});
+    watcher.resetType = ResetType::AlwaysReset;
+    watcher.multiUse = true;
+    return lure;
+}
+
+} // namespace tide
