@@ -71,7 +71,8 @@ void AddScenery(Island& island) {
     island.Place({"GreatShell", BuildGreatShell, 1.6f}, {KNOLL.x - 0.5f, KNOLL.y + 1});
     island.Place(Tent(), {-8.8f, 2.2f, -15});
     island.Place(ColdCampfire(), {CAMP.x + 0.4f, CAMP.y - 0.8f});
-    for (const Spot spot : {Spot{-4, 12.5f}, Spot{8, 15, 70}, Spot{-18.5f, 1, 20, 0.8f}, Spot{18.5f, -12, 90, 0.7f}}) {
+    for (const Spot spot :
+         {Spot{-4, 12.5f}, Spot{8, 15, 70}, Spot{-18.5f, 1, 20, 0.8f}, Spot{18.5f, -12, 90, 0.7f}}) {
         island.Place(Crag(), spot);
     }
     island.Scatter(ShadeTree(), 4, Zone::Turf);

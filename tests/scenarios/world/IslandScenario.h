@@ -27,7 +27,8 @@ protected:
     }
 
     void AwaitHeroIn(const std::string& scene) {
-        ASSERT_TRUE(driver->WaitUntil([&] { return driver->GetScene() == scene && Monitor().GetPlayerTrm(); }));
+        ASSERT_TRUE(
+            driver->WaitUntil([&] { return driver->GetScene() == scene && Monitor().GetPlayerTrm(); }));
         driver->Wait(1.2);
     }
 
@@ -54,13 +55,17 @@ protected:
         return *Ref(Ref(Scenes::FindNode("Static/" + name))->GetComponent<T>());
     }
 
-    static const models::ItemModel* Item(const char* id) { return DataEditor::GetModelByBexelId<models::ItemModel>(id); }
+    static const models::ItemModel* Item(const char* id) {
+        return DataEditor::GetModelByBexelId<models::ItemModel>(id);
+    }
     static void Give(const char* id, int count) { Inventory().PickUpItem(Item(id), count); }
     static int Carried(const char* id) { return Inventory().GetCarriedCount(Item(id)); }
     static GameProfile& Profile() { return *GameData::GetGameProgress(); }
     static IslandsController& Islands() { return *InjectHelper::GetIslandController(); }
     static InventoryController& Inventory() { return *InjectHelper::GetInventoryController(); }
-    static PlayerInteractionMonitor& Monitor() { return Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>(); }
+    static PlayerInteractionMonitor& Monitor() {
+        return Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    }
     static SceneNode& Hero() { return *Monitor().GetPlayerTrm(); }
 };
 

@@ -32,7 +32,10 @@ void BuildChestBody(MeshKit& kit, const ChestStyle& style) {
     const Vec3 board{CHEST_SIZE.x, CHEST_SIZE.y / 2, CHEST_SIZE.z};
     kit.Box(board, style.boards, 0.03f).NoBottom().At(0, board.y / 2, 0).Repeat(2, {0, board.y, 0});
     kit.Plank({board.x - 0.16f, 0.02f, board.z - 0.16f}, INK).At(0, CHEST_SIZE.y, 0);
-    kit.Box({0.13f, CHEST_SIZE.y, 0.1f}, style.bands, 0).At(0.36f, board.y, board.z / 2 - 0.02f).MirrorX().MirrorZ();
+    kit.Box({0.13f, CHEST_SIZE.y, 0.1f}, style.bands, 0)
+        .At(0.36f, board.y, board.z / 2 - 0.02f)
+        .MirrorX()
+        .MirrorZ();
 }
 
 /// Hinged on the origin, and reaching toward -z.
@@ -40,8 +43,14 @@ void BuildChestLid(MeshKit& kit, const ChestStyle& style) {
     const auto addSlice = [&](float width, float swell, Color color) {
         const float half = CHEST_SIZE.z / 2 + swell;
         const float top = (style.isVaulted ? 0.3f : 0.09f) + swell;
-        return kit.Extrude({{-half, 0}, {-half * 0.85f, top * 0.65f}, {-half * 0.35f, top}, {half * 0.35f, top},
-                            {half * 0.85f, top * 0.65f}, {half, 0}}, width, color)
+        return kit
+            .Extrude({{-half, 0},
+                      {-half * 0.85f, top * 0.65f},
+                      {-half * 0.35f, top},
+                      {half * 0.35f, top},
+                      {half * 0.85f, top * 0.65f},
+                      {half, 0}},
+                     width, color)
             .Turn(0, 90, 0)
             .At(0, 0, -CHEST_SIZE.z / 2);
     };
@@ -53,7 +62,8 @@ void BuildChestLid(MeshKit& kit, const ChestStyle& style) {
 }
 
 void BuildBundle(MeshKit& kit) {
-    kit.Lathe({{0.2f, 0}, {0.33f, 0.15f}, {0.27f, 0.38f}, {0.08f, 0.5f}, {0.17f, 0.65f}, {0, 0.6f}}, ROPE.Shaded(0.9f), 7)
+    kit.Lathe({{0.2f, 0}, {0.33f, 0.15f}, {0.27f, 0.38f}, {0.08f, 0.5f}, {0.17f, 0.65f}, {0, 0.6f}},
+              ROPE.Shaded(0.9f), 7)
         .Jitter(0.02f);
     kit.Torus(0.1f, 0.04f, CORAL, 6).At(0, 0.5f, 0);
 }
@@ -77,7 +87,9 @@ void BuildVendingMachine(MeshKit& kit) {
     kit.Box({1.15f, 1.8f, 0.8f}, CORAL, 0.08f).At(0, 0.88f, 0);
     kit.Box({0.68f, 0.85f, 0.05f}, GLASS, 0).At(-0.13f, 1.1f, -0.4f).Glow();
     for (const float shelf : {0.85f, 1.2f}) {
-        kit.Box({0.14f, 0.2f, 0.06f}, shelf < 1 ? GOLD : TEAL, 0).At(-0.34f, shelf, -0.43f).Repeat(3, {0.21f, 0, 0});
+        kit.Box({0.14f, 0.2f, 0.06f}, shelf < 1 ? GOLD : TEAL, 0)
+            .At(-0.34f, shelf, -0.43f)
+            .Repeat(3, {0.21f, 0, 0});
     }
     kit.Ball(0.06f, CLOTH, 5).At(0.39f, 0.9f, -0.41f).Repeat(3, {0, 0.2f, 0});
     kit.Box({0.7f, 0.22f, 0.08f}, INK, 0).At(-0.1f, 0.35f, -0.39f);
@@ -110,7 +122,8 @@ ChestSceneObject& AddChest(Island& island, const std::string& name, Spot spot, c
     return chest;
 }
 
-DroppedLootObject& AddGroundLoot(Island& island, const std::string& name, Spot spot, const std::string& lootId) {
+DroppedLootObject& AddGroundLoot(Island& island, const std::string& name, Spot spot,
+                                 const std::string& lootId) {
     auto& loot = island.AddObject<DroppedLootObject>(name, spot, 0.6f);
     loot.lootConfig = ConfigOf<assets::ResourcesLootConfig>(lootId);
     loot.autoCollect = true;
@@ -119,7 +132,8 @@ DroppedLootObject& AddGroundLoot(Island& island, const std::string& name, Spot s
     return loot;
 }
 
-CollectorSceneObject& AddCollector(Island& island, const std::string& name, Spot spot, const std::string& demandsId) {
+CollectorSceneObject& AddCollector(Island& island, const std::string& name, Spot spot,
+                                   const std::string& demandsId) {
     constexpr float RADIUS = 0.65f;
     auto& collector = island.AddObject<CollectorSceneObject>(name, spot, 1.2f);
     collector.requiredItems = ConfigOf<assets::ResourcesLootConfig>(demandsId);

@@ -19,11 +19,14 @@ struct ChestOptions {
     bool canDoubleForAd = false;
 };
 
-ChestSceneObject& AddChest(Island& island, const std::string& name, Spot spot, const ChestOptions& options = {});
+ChestSceneObject& AddChest(Island& island, const std::string& name, Spot spot,
+                           const ChestOptions& options = {});
 /// A bundle that is picked up by walking into it.
-DroppedLootObject& AddGroundLoot(Island& island, const std::string& name, Spot spot, const std::string& lootId);
+DroppedLootObject& AddGroundLoot(Island& island, const std::string& name, Spot spot,
+                                 const std::string& lootId);
 /// An idol that asks for a roll of the loot table, and stays `Collected` for good once it has had it.
-CollectorSceneObject& AddCollector(Island& island, const std::string& name, Spot spot, const std::string& demandsId);
+CollectorSceneObject& AddCollector(Island& island, const std::string& name, Spot spot,
+                                   const std::string& demandsId);
 VendingMachineSceneObject& AddVendingMachine(Island& island, const std::string& name, Spot spot,
                                              const std::string& machineId);
 

@@ -36,8 +36,8 @@ void BuildLeaveZone(MeshKit& kit, const IslandGround& ground, Vec3 center) {
 } // namespace
 
 Island::Island(Scene& scene, Landscape landscape)
-    : gameplay(AddGameplay(scene, AddSceneContext<IslandSceneInstaller>(scene))), ground(std::move(landscape)),
-      _manager(gameplay.managers.AddComponent<IslandSceneManager>()),
+    : gameplay(AddGameplay(scene, AddSceneContext<IslandSceneInstaller>(scene))),
+      ground(std::move(landscape)), _manager(gameplay.managers.AddComponent<IslandSceneManager>()),
       _spawner(*gameplay.managers.GetComponent<PlayerSpawnerBeh>()) {
     ground.BuildUnder(gameplay.staticFolder, scene.GetName() + "Ground");
 
@@ -52,7 +52,9 @@ void Island::AddLanding(Spot spot, Spot boat) {
 
     SceneNode& zone = AddNode("LeaveZone", {spot.x, spot.z}, LEAVE_ZONE_RADIUS);
     const auto recipe = [&](MeshKit& kit) { BuildLeaveZone(kit, ground, zone.GetPosition()); };
-    const auto tint = [](Material& material) { material.SetColor("tintColor", Color::White().WithAlpha(0.25f)); };
+    const auto tint = [](Material& material) {
+        material.SetColor("tintColor", Color::White().WithAlpha(0.25f));
+    };
     zone.AddComponent<MeshRenderer>(MeshKit::Shared(gameplay.scene.GetName() + "LeaveZone", recipe),
                                     Material::Shared("LeaveZone", Shader::Unlit, tint));
     zone.AddComponent<SphereCollider>(LEAVE_ZONE_RADIUS).SetTrigger(true);
@@ -73,7 +75,8 @@ void Island::AddArrival(std::string name, Spot spot) {
 
 SceneNode& Island::AddNode(std::string name, Spot spot, float room) {
     _claims.push_back({{spot.x, spot.z}, room * spot.scale});
-    return gameplay.staticFolder.AddChild(std::move(name), {spot.x, ground.GetHeight({spot.x, spot.z}), spot.z})
+    return gameplay.staticFolder
+        .AddChild(std::move(name), {spot.x, ground.GetHeight({spot.x, spot.z}), spot.z})
         .SetLocalEuler({0, spot.yaw, 0})
         .SetLocalScale(spot.scale);
 }
@@ -110,7 +113,9 @@ bool Island::IsFree(Vec2 point, float radius, Zone zone) const {
     if (zone == Zone::Shallows ? inland > -1.8f || inland < -4 : inland < 0.7f) {
         return false;
     }
-    const auto overlaps = [&](const Claim& claim) { return Distance(point, claim.center) < claim.radius + radius; };
+    const auto overlaps = [&](const Claim& claim) {
+        return Distance(point, claim.center) < claim.radius + radius;
+    };
     return (zone == Zone::Turf) == (ground.GetDistanceIntoTurf(point) > 0) &&
            std::ranges::none_of(_claims, overlaps) && ground.GetDistanceFromTrail(point) > radius &&
            ground.GetSteepness(point) < STEEPEST_PROP_GROUND;

@@ -72,7 +72,8 @@ bool IsInside(Vec2 point, const std::vector<Vec2>& outline) {
 /// Wanders smoothly between -1 and 1, over a few units.
 float Ripple(Vec2 point) {
     return (std::sin(point.x * 0.71f + 2 * std::sin(point.y * 0.37f)) +
-            std::sin(point.y * 0.83f + 2 * std::sin(point.x * 0.29f + 1))) / 2;
+            std::sin(point.y * 0.83f + 2 * std::sin(point.x * 0.29f + 1))) /
+           2;
 }
 
 Vec2 OnPaper(Vec3 point) {
@@ -113,7 +114,8 @@ IslandGround::IslandGround(Landscape landscape) : _landscape(std::move(landscape
 float IslandGround::GetHeight(Vec2 point) const {
     const float inland = GetDistanceInland(point);
     if (_landscape.isCave) {
-        const float wall = std::clamp(-inland * CAVE_WALL_SLOPE, 0.0f, CAVE_WALL_HEIGHT + 0.3f * Ripple(point));
+        const float wall =
+            std::clamp(-inland * CAVE_WALL_SLOPE, 0.0f, CAVE_WALL_HEIGHT + 0.3f * Ripple(point));
         return wall + GetRiseHeight(point) + 0.05f * Ripple(point);
     }
     if (inland < 0) {
@@ -184,14 +186,16 @@ void IslandGround::Paint(MeshKit& kit, const Polygon& triangle) const {
 
 void IslandGround::BuildUnder(SceneNode& parent, const std::string& name) const {
     const auto relief = MeshKit::Shared(name + "Relief", [this](MeshKit& kit) {
-        kit.Terrain(GetSize(), FACET_SIZE, [this](Vec2 point) { return GetHeight(point); }, Color::White());
+        kit.Terrain(
+            GetSize(), FACET_SIZE, [this](Vec2 point) { return GetHeight(point); }, Color::White());
     });
     const std::vector<Vec3>& corners = relief->GetPositions();
     const auto& indices = relief->GetIndices();
 
     SceneNode& node = AddModel(parent, name, [&](MeshKit& kit) {
         for (std::size_t first = 0; first < indices.size(); first += 3) {
-            const Polygon triangle{corners[indices[first]], corners[indices[first + 1]], corners[indices[first + 2]]};
+            const Polygon triangle{corners[indices[first]], corners[indices[first + 1]],
+                                   corners[indices[first + 2]]};
             if (std::ranges::any_of(triangle, [](Vec3 corner) { return corner.y > SEA_FLOOR; })) {
                 Paint(kit, triangle);
             }

@@ -23,14 +23,18 @@ struct Biome {
 };
 
 namespace biome {
-inline constexpr Biome TROPICAL{palette::SAND_WET,    Color::Hex(0xF0DAA6), Color::Hex(0xA9CF62), Color::Hex(0x7DBC52),
-                                Color::Hex(0x67AE4D), Color::Hex(0xA39785), Color::Hex(0xD8B77E)};
-inline constexpr Biome VOLCANIC{Color::Hex(0x57505A), Color::Hex(0x77707A), Color::Hex(0xB08A58), Color::Hex(0xBC7A4A),
-                                Color::Hex(0xA35F3E), Color::Hex(0x4E464C), Color::Hex(0xDDB27A)};
-inline constexpr Biome FROZEN{Color::Hex(0x7F92A0), Color::Hex(0xA9B8C2), Color::Hex(0xCFE4EE), Color::Hex(0xE6F0F4),
-                              Color::Hex(0xF4F8FA), Color::Hex(0x74849A), Color::Hex(0xB3C6D4)};
-inline constexpr Biome CAVE{Color::Hex(0x24222E), Color::Hex(0x4F4A5A), Color::Hex(0x5F5866), Color::Hex(0x6E6570),
-                            Color::Hex(0x7A7078), Color::Hex(0x3F3B4C), Color::Hex(0x8E7C6C)};
+inline constexpr Biome TROPICAL{palette::SAND_WET,    Color::Hex(0xF0DAA6), Color::Hex(0xA9CF62),
+                                Color::Hex(0x7DBC52), Color::Hex(0x67AE4D), Color::Hex(0xA39785),
+                                Color::Hex(0xD8B77E)};
+inline constexpr Biome VOLCANIC{Color::Hex(0x57505A), Color::Hex(0x77707A), Color::Hex(0xB08A58),
+                                Color::Hex(0xBC7A4A), Color::Hex(0xA35F3E), Color::Hex(0x4E464C),
+                                Color::Hex(0xDDB27A)};
+inline constexpr Biome FROZEN{Color::Hex(0x7F92A0), Color::Hex(0xA9B8C2), Color::Hex(0xCFE4EE),
+                              Color::Hex(0xE6F0F4), Color::Hex(0xF4F8FA), Color::Hex(0x74849A),
+                              Color::Hex(0xB3C6D4)};
+inline constexpr Biome CAVE{Color::Hex(0x24222E), Color::Hex(0x4F4A5A), Color::Hex(0x5F5866),
+                            Color::Hex(0x6E6570), Color::Hex(0x7A7078), Color::Hex(0x3F3B4C),
+                            Color::Hex(0x8E7C6C)};
 } // namespace biome
 
 /// A flat-topped hill. A flank less than one and a half times as wide as the hill is high makes a cliff.

@@ -33,13 +33,19 @@ void BuildStake(MeshKit& kit, float height, Color color) {
 }
 
 void BuildGatePosts(MeshKit& kit) {
-    kit.Box({0.5f, GATE_HEIGHT + 0.7f, 0.55f}, STONE, 0.08f).Top(LEAF).At(GATE_WIDTH / 2 + 0.25f, GATE_HEIGHT / 2, 0).MirrorX();
+    kit.Box({0.5f, GATE_HEIGHT + 0.7f, 0.55f}, STONE, 0.08f)
+        .Top(LEAF)
+        .At(GATE_WIDTH / 2 + 0.25f, GATE_HEIGHT / 2, 0)
+        .MirrorX();
 }
 
 /// Hinged on the origin, and reaching toward +x.
 void BuildGateLeaf(MeshKit& kit) {
     constexpr float BOARD = GATE_WIDTH / 8;
-    kit.Box({BOARD - 0.02f, GATE_HEIGHT, 0.12f}, WOOD, 0).At(BOARD / 2, GATE_HEIGHT / 2, 0).Repeat(4, {BOARD, 0, 0}).Mottle(0.1f);
+    kit.Box({BOARD - 0.02f, GATE_HEIGHT, 0.12f}, WOOD, 0)
+        .At(BOARD / 2, GATE_HEIGHT / 2, 0)
+        .Repeat(4, {BOARD, 0, 0})
+        .Mottle(0.1f);
     kit.Box({BOARD * 4, 0.14f, 0.18f}, IRON, 0).At(BOARD * 2, 0.45f, 0).Repeat(2, {0, 1.1f, 0});
     kit.Torus(0.11f, 0.03f, GOLD, 6).Turn(90, 0, 0).At(BOARD * 3.3f, 1, 0.09f).MirrorZ();
 }
@@ -112,7 +118,13 @@ void BuildBaitPost(MeshKit& kit) {
 }
 
 void BuildBait(MeshKit& kit) {
-    kit.Extrude({{0, 0}, {0.16f, -0.22f}, {0.04f, -0.5f}, {0.15f, -0.66f}, {-0.15f, -0.66f}, {-0.04f, -0.5f}, {-0.16f, -0.22f}},
+    kit.Extrude({{0, 0},
+                 {0.16f, -0.22f},
+                 {0.04f, -0.5f},
+                 {0.15f, -0.66f},
+                 {-0.15f, -0.66f},
+                 {-0.04f, -0.5f},
+                 {-0.16f, -0.22f}},
                 0.1f, STEEL)
         .At(0.58f, 1.2f, 0);
 }
@@ -140,10 +152,12 @@ SceneObjectBeh& AddDoor(Island& island, const std::string& name, Spot spot) {
     return door;
 }
 
-TriggerSceneObject& AddLockedDoor(Island& island, const std::string& name, Spot spot, const std::string& keyId) {
+TriggerSceneObject& AddLockedDoor(Island& island, const std::string& name, Spot spot,
+                                  const std::string& keyId) {
     auto& door = island.AddObject<TriggerSceneObject>(name, spot, GATE_WIDTH);
     door.breakInConfig = SearchOf(BreakInConfig::Animations::Door, keyId);
-    door.GetNode().AddComponent<BoxCollider>(Vec3(GATE_WIDTH, GATE_HEIGHT, 0.6f), Vec3(0, GATE_HEIGHT / 2 - 0.3f, 0));
+    door.GetNode().AddComponent<BoxCollider>(Vec3(GATE_WIDTH, GATE_HEIGHT, 0.6f),
+                                             Vec3(0, GATE_HEIGHT / 2 - 0.3f, 0));
     MakeTargetable(door, "OBJECT_DOOR", 0);
     AddGate(door);
     return door;
@@ -179,7 +193,8 @@ void AddMilestone(SceneObjectBeh& object, SceneObjectState state, std::string mi
     object.GetNode().GetOrAddComponent<MilestoneObject>().milestones.push_back({state, std::move(milestone)});
 }
 
-SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName, std::string arrival) {
+SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName,
+                                          std::string arrival) {
     auto& entrance = island.AddObject<SceneEntranceSceneObject>("EntranceTo" + sceneName, spot, 2.8f);
     entrance.resetType = ResetType::AlwaysReset;
     entrance.newSceneName = std::move(sceneName);
@@ -195,7 +210,8 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     return entrance;
 }
 
-MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot, std::vector<std::string> pageKeys) {
+MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot,
+                              std::vector<std::string> pageKeys) {
     constexpr float RADIUS = 0.3f;
     auto& note = island.AddObject<MessengerSceneObject>(name, spot);
     note.multiUse = true;

@@ -17,7 +17,8 @@ TriggerSceneObject& AddLever(Island& island, const std::string& name, Spot spot)
 /// A gate, `GATE_WIDTH` between its posts, that is open for good once something makes it `Activated`.
 SceneObjectBeh& AddDoor(Island& island, const std::string& name, Spot spot);
 /// The same gate, opened with a key.
-TriggerSceneObject& AddLockedDoor(Island& island, const std::string& name, Spot spot, const std::string& keyId);
+TriggerSceneObject& AddLockedDoor(Island& island, const std::string& name, Spot spot,
+                                  const std::string& keyId);
 inline constexpr float GATE_WIDTH = 2.4f;
 /// A fence of stakes, to either side of a gate.
 void AddPalisade(Island& island, const std::vector<Vec2>& points);
@@ -28,9 +29,11 @@ SceneObjectWatcher& Connect(Island& island, std::vector<SceneObjectStateConditio
 void AddMilestone(SceneObjectBeh& object, SceneObjectState state, std::string milestone);
 
 /// A mouth of rock that leads to another scene, and there to the arrival of that name if it has one.
-SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName, std::string arrival = {});
+SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName,
+                                          std::string arrival = {});
 /// A board with one page for each localisation key. Its name must be unique in the game.
-MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot, std::vector<std::string> pageKeys);
+MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot,
+                              std::vector<std::string> pageKeys);
 /// Unseen; `Activated` once the hero has walked into it.
 AreaTriggerSceneObject& AddTrigger(Island& island, const std::string& name, Spot spot, float radius);
 

@@ -14,7 +14,8 @@ constexpr float BREAK_IN_SECONDS = 3;
 } // namespace
 
 assets::ResourcesLootConfig* YieldOf(const std::string& lootId, int collectionCount, int hitsPerLoot) {
-    const std::string name = "Yield" + lootId + "_" + std::to_string(collectionCount) + "x" + std::to_string(hitsPerLoot);
+    const std::string name =
+        "Yield" + lootId + "_" + std::to_string(collectionCount) + "x" + std::to_string(hitsPerLoot);
     return ProvideAsset<assets::ResourcesLootConfig>(name, [=](assets::ResourcesLootConfig& config) {
         config.bexelId = lootId;
         config.collectionCount = collectionCount;
@@ -49,7 +50,8 @@ void MakeTargetable(CollisionChecker& object, std::string nameKey, float radius)
 }
 
 void ShowIn(SceneObjectBeh& object, SceneObjectState state, std::vector<ObjectPose> poses) {
-    object.GetNode().GetOrAddComponent<SceneObjectAnimationScript>().animatedStates.push_back({state, std::move(poses)});
+    object.GetNode().GetOrAddComponent<SceneObjectAnimationScript>().animatedStates.push_back(
+        {state, std::move(poses)});
 }
 
 ObjectPose Shown(SceneNode& node) {

@@ -65,7 +65,8 @@ void BuildHole(MeshKit& kit) {
 
 void BuildThicket(MeshKit& kit) {
     kit.Blob({1.2f, 1, 1.2f}, LEAF_DARK.Shaded(0.8f)).NoBottom().At(0, 0.35f, 0);
-    kit.Tube(MeshKit::Curve({0.7f, 0, 0}, {0.7f, 1.7f, 0.4f}, {-0.5f, 0.3f, 0.55f}, 4), {0.06f, 0.03f}, WOOD_DARK, 4)
+    kit.Tube(MeshKit::Curve({0.7f, 0, 0}, {0.7f, 1.7f, 0.4f}, {-0.5f, 0.3f, 0.55f}, 4), {0.06f, 0.03f},
+             WOOD_DARK, 4)
         .Around(4);
     kit.Leaf(MeshKit::Curve({0, 0.5f, 0}, {0, 1.5f, 0.3f}, {0, 1, 0.95f}, 3), 0.36f, LEAF_LIGHT).Around(6);
     kit.Ball(0.1f, CORAL, 4).At(0.5f, 0.65f, 0.25f).Around(5);
@@ -77,7 +78,8 @@ void BuildStubble(MeshKit& kit) {
 
 void BuildWreck(MeshKit& kit) {
     kit.Log({-0.9f, 0.1f, 0}, {0.9f, 0.1f, 0}, 0.13f);
-    kit.Tube(MeshKit::Curve({-0.6f, 0.1f, 0}, {-0.6f, 0.1f, 0.7f}, {-0.6f, 1.1f, 0.6f}, 3), {0.08f}, DRIFTWOOD, 4)
+    kit.Tube(MeshKit::Curve({-0.6f, 0.1f, 0}, {-0.6f, 0.1f, 0.7f}, {-0.6f, 1.1f, 0.6f}, 3), {0.08f},
+             DRIFTWOOD, 4)
         .Repeat(3, {0.6f, 0, 0});
     kit.Box({1.6f, 0.24f, 0.06f}, WOOD, 0).Turn(0, 0, 5).At(0, 0.55f, 0.68f).Repeat(2, {-0.12f, 0.3f, 0});
     kit.Cylinder(0.3f, 0.75f, RUST).Top(IRON).Turn(75, 40, 0).At(-0.45f, 0.25f, -0.55f);
@@ -132,7 +134,8 @@ ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot) {
     SceneNode& node = resource.GetNode();
     SceneNode& wobbling = node.AddChild("Wobble");
     SceneNode& whole = AddModel(wobbling, std::string("Whole") + deposit.name, deposit.whole);
-    SceneNode& remains = AddModel(node, std::string("Spent") + deposit.name, deposit.remains).SetActive(false);
+    SceneNode& remains =
+        AddModel(node, std::string("Spent") + deposit.name, deposit.remains).SetActive(false);
     AddHitEffect(node, wobbling, deposit.chips);
 
     ObjectPose gone = Hidden(whole, kind == Resource::Palm ? FALL_SECONDS : CRUMBLE_SECONDS);
@@ -141,7 +144,8 @@ ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot) {
     } else {
         gone.localScale = Vec3(0.2f);
     }
-    ShowIn(resource, SceneObjectState::Collected, {gone, Shown(remains), Hidden(AddObstacle(node, deposit.radius))});
+    ShowIn(resource, SceneObjectState::Collected,
+           {gone, Shown(remains), Hidden(AddObstacle(node, deposit.radius))});
     return resource;
 }
 

@@ -12,7 +12,8 @@ constexpr Color WEATHERED = Color::Hex(0xA39785);
 void AddBlades(MeshKit& kit, int count, float length, float width, Color color, float notch = 0) {
     for (int blade = 0; blade < count; ++blade) {
         const float reach = length * kit.Random(0.7f, 1.1f);
-        kit.Leaf(MeshKit::Curve({}, {0, reach * 0.9f, reach * 0.25f}, {0, reach * 0.6f, reach * 0.8f}, notch > 0 ? 4 : 2),
+        kit.Leaf(MeshKit::Curve({}, {0, reach * 0.9f, reach * 0.25f}, {0, reach * 0.6f, reach * 0.8f},
+                                notch > 0 ? 4 : 2),
                  width, kit.Vary(color), notch)
             .Turn(0, 360 * static_cast<float>(blade) / static_cast<float>(count) + kit.Random(-20, 20), 0);
     }
@@ -58,7 +59,8 @@ void BuildShell(MeshKit& kit) {
 }
 
 void BuildDriftwood(MeshKit& kit) {
-    kit.Tube(MeshKit::Curve({-0.9f, 0.08f, 0}, {0, 0.15f, 0.3f}, {0.9f, 0.08f, 0}, 3), {0.15f, 0.08f}, DRIFTWOOD, 5);
+    kit.Tube(MeshKit::Curve({-0.9f, 0.08f, 0}, {0, 0.15f, 0.3f}, {0.9f, 0.08f, 0}, 3), {0.15f, 0.08f},
+             DRIFTWOOD, 5);
     kit.Tube({{0.1f, 0.1f, 0.12f}, {0.55f, 0.35f, -0.35f}}, {0.07f, 0.03f}, DRIFTWOOD, 4);
 }
 
@@ -68,7 +70,9 @@ void BuildCoral(MeshKit& kit) {
 }
 
 void BuildRowboat(MeshKit& kit) {
-    const auto pointBow = [](Vec3 at) { return Vec3(at.x * (1 - 0.3f * at.z), at.y + 0.12f * at.z * at.z, at.z * 2.1f); };
+    const auto pointBow = [](Vec3 at) {
+        return Vec3(at.x * (1 - 0.3f * at.z), at.y + 0.12f * at.z * at.z, at.z * 2.1f);
+    };
     kit.Lathe({{0, 0}, {0.5f, 0}, {0.72f, 0.3f}}, WOOD, 10).Warp(pointBow);
     kit.Lathe({{0.72f, 0.3f}, {0.78f, 0.52f}}, TEAL.Shaded(1.5f), 10).Warp(pointBow);
     kit.Lathe({{0.78f, 0.52f}, {0.68f, 0.52f}}, WOOD_LIGHT, 10).Warp(pointBow);
@@ -123,7 +127,11 @@ Prop Pebbles() {
 }
 
 Prop Boulder() {
-    return {"Boulder", [](MeshKit& kit) { kit.Rock({1.7f, 1.2f, 1.5f}, WEATHERED).Top(LEAF).At(0, -0.1f, 0); }, 0.75f};
+    return {"Boulder",
+            [](MeshKit& kit) {
+                kit.Rock({1.7f, 1.2f, 1.5f}, WEATHERED).Top(LEAF).At(0, -0.1f, 0);
+            },
+            0.75f};
 }
 
 Prop Crag() {
