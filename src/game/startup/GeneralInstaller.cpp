@@ -31,6 +31,7 @@
 #include "game/sea/loot/SceneName2LootConfigs.h"
 #include "game/services/VersionChecker.h"
 #include "game/services/mail/MailBoxController.h"
+#include "game/services/offers/OffersController.h"
 #include "game/ui/controls/LongTapHandler.h"
 #include "game/ui/hud/statuses/ItemConfig.h"
 #include "game/world/LocationsController.h"
@@ -92,6 +93,7 @@ void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<PlayerRemote>();
     container.Bind<RainCatcherManager>();
     container.Bind<RandomIslandsManager>();
+    container.Bind<OffersController>();
     container.Bind<RestorableResourcesManager>();
     container.Bind<ResearchFacade>();
 }
