@@ -10,6 +10,7 @@
 #include "content/screens/SearchPanel.h"
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/hud/ActionButtons.h"
+#include "content/screens/hud/Feeds.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/PopupConfigs.h"
@@ -59,6 +60,7 @@ void RegisterContent() {
     RegisterServiceSettings();
     RegisterPopupConfigs();
     RegisterItemTemplates();
+    RegisterFeedTemplates();
     RegisterCraftTemplates();
     RegisterUpgradeConfirmation();
 

@@ -8,11 +8,14 @@
 #include "content/screens/TouchControls.h"
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/hud/ActionButtons.h"
+#include "content/screens/hud/Feeds.h"
+#include "content/screens/hud/Gauges.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/DefaultPopup.h"
 #include "content/screens/popups/Notices.h"
 #include "content/screens/popups/Settings.h"
+#include "content/screens/popups/TravelPopups.h"
 #include "content/screens/windows/DeathWindow.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
@@ -24,6 +27,8 @@
 #include "game/player/input/TouchInputBeh.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/hud/MainHudBeh.h"
+#include "game/ui/hud/actions/FishingButtonBeh.h"
 #include "game/ui/localization/FontsHolder.h"
 
 namespace tide {
@@ -93,12 +98,21 @@ Gui AddLayers(GUIManager& manager, GuiInstaller& installer) {
     return gui;
 }
 
+void LinkRaftAndIslandButtons(SceneNode& root) {
+    auto& hud = root.AddComponent<MainHudBeh>();
+    hud.constructionModeButton = root.FindDescendant("BuildButton");
+    hud.fishingButton = root.GetComponentInChildren<FishingButtonBeh>(Search::IncludeInactive)->GetNode();
+    hud.leaveIslandButton = root.FindDescendant("LeaveIslandButton");
+}
+
 /// Pieces that share a row or a column stand in the order of these calls.
 void AddHudPieces(const Gui& gui) {
-    AddDayCounter(gui);
     // Left: statuses and quests
+    AddStatusGauges(gui);
 
     // Top
+    AddDayCounter(gui);
+    AddCurrencyGauges(gui);
 
     // Menu
     AddSettingsButton(gui);
@@ -111,6 +125,9 @@ void AddHudPieces(const Gui& gui) {
     // Joystick and actions
     AddActionButtons(gui);
     AddSearchPanel(gui);
+
+    AddFeeds(gui);
+    LinkRaftAndIslandButtons(*gui.hud.root);
 }
 
 void AddWindows([[maybe_unused]] const Gui& gui) {
@@ -131,6 +148,7 @@ void AddPopups(const Gui& gui) {
     AddDefaultPopup(gui);
     AddSettingsPopup(gui);
     AddNoticePopups(gui);
+    AddTravelPopups(gui);
     AddOverlays(gui);
     AddAdCard(gui);
 }

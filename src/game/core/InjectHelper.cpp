@@ -9,6 +9,7 @@
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/fx/outline/OutlineConfig.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/PlayerStatisticManager.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/inventory/UseController.h"
@@ -90,7 +91,9 @@ Mat2OutlinedConfigDict* InjectHelper::GetMat2OutlinedConfigDict() {
     return Locate<Mat2OutlinedConfigDict>();
 }
 
-// Statistics
+PlayerStatisticManager* InjectHelper::GetPlayerStatisticManager() {
+    return Locate<PlayerStatisticManager>();
+}
 
 void InjectHelper::Construct(Container& container) {
     _container = container;

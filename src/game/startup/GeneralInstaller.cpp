@@ -18,6 +18,8 @@
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusChanger.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/PlayerInfoController.h"
+#include "game/progression/PlayerStatisticManager.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/ConsumeController.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -96,11 +98,13 @@ void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<OffersController>();
     container.Bind<RestorableResourcesManager>();
     container.Bind<ResearchFacade>();
+    container.Bind<PlayerStatisticManager>().NonLazy();
 }
 
 void GeneralInstaller::BindControllers(Container& container) {
     container.Bind<EnvironmentController>().NonLazy();
     container.Bind<InventoryController>();
+    container.Bind<PlayerInfoController>().NonLazy();
     container.Bind<ConstructionUpgradeHelper>();
     container.Bind<IslandsController>();
     container.Bind<LocationsController>();

@@ -11,6 +11,7 @@
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/actions/FishingButtonBeh.h"
+#include "game/ui/hud/actions/InteractionButtonBeh.h"
 #include "game/ui/hud/actions/LootButtons.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
@@ -28,6 +29,7 @@ constexpr const char* TAKE = "action_take";
 constexpr const char* STRIKE = "action_strike";
 constexpr const char* CANCEL = "action_cancel";
 
+constexpr float INTERACTION_SIZE = 204;
 constexpr float ACTION_SIZE = 144;
 constexpr float POCKET_SIZE = 112;
 constexpr int POCKETS = 4;
@@ -58,15 +60,51 @@ Widget Cooldown() {
     });
 }
 
+/// The button dims as a whole, and its ring and shade keep their colours.
+void KeepColorsWhenLocked(MyButton& button) {
+    button.applyColorToInnerImage = false;
+    button.applyColorToInnerText = false;
+}
+
 /// A round button with a ring that shows wear.
-Widget ActionFace(BaseActionButton& action, const char* sprite, Ref<Image>& wear) {
+Widget ActionFace(BaseActionButton& action, const char* sprite, Ref<Image>& wear, float size = ACTION_SIZE) {
+    action.inactiveAlpha = 0.6f;
     action.buttonConfig = Assets::Get<ButtonConfigFacade>(ConfigNameOf(sprite));
     action.cancelActionButtonConfig = Assets::Get<ButtonConfigFacade>(ConfigNameOf(CANCEL));
-    return HudButton(sprite, {}, ACTION_SIZE)
+    return HudButton(sprite, {}, size)
         .Add({Dial("action_ring", palette::LEAF_LIGHT).Named("Wear").Fill({-7, -7, -7, -7}).Bind(wear)})
+        .Edit<MyButton>(KeepColorsWhenLocked)
         .Fading()
         .Bind(action.buttonImage, "Icon")
         .With<ButtonView>([&action](ButtonView& view) { view.buttonImage = action.buttonImage; });
+}
+
+/// The look of one kind of interaction, which takes effect and ends that many seconds after the tap.
+ButtonConfigFacade& MakeInteraction(std::string_view sprite, float effectSeconds, float endSeconds) {
+    auto& look = Assets::Make<ButtonViewConfig>();
+    look.buttonSprite = Sprite::Get(sprite);
+    auto& timing = Assets::Make<InteractionConfig>();
+    timing.startInteractionDelay = effectSeconds;
+    timing.stopInteractionDelay = endSeconds;
+    auto& config = Assets::Make<ButtonConfigFacade>();
+    config.viewConfig = look;
+    config.handler = Assets::Get<ButtonHandler>(CALLBACK_HANDLER);
+    config.interactionConfig = timing;
+    return config;
+}
+
+/// The times are those of the blows in the hero's clips.
+Widget Interaction(InteractionButtonBeh& button) {
+    button.choppinggButtonConfig = MakeInteraction("scrap_axe_icon", 0.45f, 0.9f);
+    button.miningButtonConfig = MakeInteraction("scrap_pickaxe_icon", 0.45f, 0.9f);
+    button.hummerButtonConfig = MakeInteraction("hammer_icon", 0.45f, 0.9f);
+    button.diggingButtonConfig = MakeInteraction("shovel_icon", 0.6f, 1.15f);
+    button.macheteButtonConfig = MakeInteraction("machete_icon", 0.33f, 0.65f);
+    button.workbenchButtonConfig = MakeInteraction("hand_icon", 0, 0);
+    button.hookingButtonConfig = MakeInteraction("hook_icon", 0, 0);
+    button.chestButtonConfig = MakeInteraction("magnifier_icon", 0, 0.3f);
+    Widget missingItem = Badge("?").Pin(anchor::TOP_RIGHT, {12, 12}).Hidden().Bind(button.questionMark);
+    return ActionFace(button, TAKE, button.progress, INTERACTION_SIZE).Add({Cooldown(), missingItem});
 }
 
 Widget FishingButton() {
@@ -122,6 +160,7 @@ void RegisterActionButtons() {
 
 void AddActionButtons(const Gui& gui) {
     constexpr Vec2 CORNER = anchor::BOTTOM_RIGHT;
+    View<InteractionButtonBeh>(Interaction).At({-122, 122}, CORNER).BuildUnder(*gui.hud.actions);
     ShownWhile<OnIslandCondition>(
         false, "AtSea", {FishingButton().At({-84, 328}, CORNER), TakeButton().At({-328, 84}, CORNER)})
         .BuildUnder(*gui.hud.actions);

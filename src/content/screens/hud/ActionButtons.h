@@ -6,7 +6,7 @@ struct Gui;
 
 /// The looks and actions of the buttons.
 void RegisterActionButtons();
-/// Fishing, taking by hand and the weapon, in an arc round the interaction button.
+/// The interaction button, and in an arc round it fishing, taking by hand and the weapon.
 void AddActionButtons(const Gui& gui);
 void AddPocketButtons(const Gui& gui);
 

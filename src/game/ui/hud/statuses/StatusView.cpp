@@ -11,6 +11,22 @@
 
 namespace tide {
 
+std::string StatusViewAbstract::GetName() const {
+    return _config ? _config->GetLocalizedName() : "Unknown";
+}
+
+std::string StatusViewAbstract::GetDescription() const {
+    return _config ? _config->GetDescription() : "No config for ths item";
+}
+
+std::string StatusViewAbstract::GetText() const {
+    return FormatText("<size=40>{0} {1}</size>\n{2}", GetName(), _value, GetDescription());
+}
+
+void StatusViewAbstract::Construct(Container& container) {
+    _config = container.Resolve<HeroStatType2ItemConfig>().TryGetValue(statType);
+}
+
 void StatusView::Handle(int value) {
     _value = value;
     _viewHandler->Handle(value, GetMaxValue());
@@ -24,24 +40,12 @@ void StatusView::AddRangeValues(int min, int max) {
     }
 }
 
-std::string StatusView::GetName() const {
-    return _config ? _config->GetLocalizedName() : "Unknown";
-}
-
-std::string StatusView::GetDescription() const {
-    return _config ? _config->GetDescription() : "No config for ths item";
-}
-
-std::string StatusView::GetText() const {
-    return FormatText("<size=40>{0} {1}</size>\n{2}", GetName(), _value, GetDescription());
-}
-
 int StatusView::GetMaxValue() {
     return DataEditor::GetGameConfig()->heroStats->maxValue;
 }
 
 void StatusView::Construct(Container& container) {
-    _config = container.Resolve<HeroStatType2ItemConfig>().TryGetValue(statType);
+    StatusViewAbstract::Construct(container);
     _viewHandler = GetComponent<IStatViewHandler>();
 }
 

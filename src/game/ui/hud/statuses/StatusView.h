@@ -10,22 +10,20 @@ class IStatViewHandler;
 class Image;
 class ItemConfig;
 
-/// Shows one of the hero's statuses through the `IStatViewHandler` on its node, and hides at 0.
-class StatusView : public GameBeh, public ITooltipInfo {
+/// Stands for one of the hero's statuses, and explains it in a tooltip.
+class StatusViewAbstract : public GameBeh, public ITooltipInfo {
 public:
     HeroStatType statType{};
     bool alwaysActive = false;
 
-    virtual void Handle(int value);
-    /// Shows the range, raised by the value. Only a view that draws a number can.
-    void AddRangeValues(int min, int max);
+    virtual void Handle(int value) = 0;
+    /// Shows the range, raised by the value.
+    virtual void AddRangeValues(int min, int max) = 0;
 
     [[nodiscard]] int GetValue() const { return _value; }
-    [[nodiscard]] bool IsActive() const { return GetNode().IsActiveSelf(); }
     [[nodiscard]] std::string GetName() const;
     [[nodiscard]] std::string GetDescription() const;
     [[nodiscard]] std::string GetText() const override;
-    [[nodiscard]] static int GetMaxValue();
 
 protected:
     void Construct(Container& container) override;
@@ -34,6 +32,22 @@ protected:
 
 private:
     Ref<ItemConfig> _config;
+};
+
+/// Shows a status through the `IStatViewHandler` on its node, and hides at 0.
+class StatusView : public StatusViewAbstract {
+public:
+    void Handle(int value) override;
+    /// Only a view that draws a number can.
+    void AddRangeValues(int min, int max) override;
+
+    [[nodiscard]] bool IsActive() const { return GetNode().IsActiveSelf(); }
+    [[nodiscard]] static int GetMaxValue();
+
+protected:
+    void Construct(Container& container) override;
+
+private:
     Ref<IStatViewHandler> _viewHandler;
 };
 

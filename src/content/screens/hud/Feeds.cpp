@@ -1,0 +1,143 @@
+#include "content/screens/hud/Feeds.h"
+
+#include "content/screens/Gui.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Template.h"
+#include "game/ui/controls/Tooltips.h"
+#include "game/ui/hud/MainHudBeh.h"
+#include "game/ui/hud/feeds/HUDDamageNumbers.h"
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
+#include "game/ui/hud/feeds/OutfitNotices.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
+#include "game/ui/hud/statuses/UIHeroStatChangeEffect.h"
+#include "game/ui/windows/items/BaseItem.h"
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+constexpr const char* FEED_ENTRY = "PickUpFeedEntry";
+constexpr const char* DAMAGE_NUMBER = "DamageNumber";
+constexpr const char* WEAR_NOTICE = "WearNotice";
+
+/// From the bottom right corner: over the action buttons, and clear of the side menu.
+constexpr Vec2 FEED_MARGIN{180, 560};
+/// From the top left corner, beside the vital bars.
+constexpr Vec2 WEAR_MARGIN{500, 112};
+/// From the bottom of the screen, over the bottom bar.
+constexpr float WARNING_RISE = 200;
+constexpr Color WORN_AWAY{0.75f, 0.2f, 0.15f, 0.8f};
+
+Widget FeedEntry(BaseItem& item) {
+    // clang-format off
+    return Backed("ui_plate", Row({.gap = 12, .padding = {14, 4, 28, 4}}, {
+        Icon().Size(64).Bind(item.image),
+        Readout({}, LIGHT).Named("Count").Bind(item.text),
+        Readout({}, LIGHT.Sized(32)).Named("Name").Bind(item.text2),
+    })).Pin(anchor::RIGHT).Fading().Untouchable().With<LootViewBeh>();
+    // clang-format on
+}
+
+Widget DamageNumber(DamageNumberMotion& motion) {
+    return Widget("Number").Size(0).At({}).Add(
+        {Readout({}, LIGHT.Sized(56)).At({}).Fading().Bind(motion.body)});
+}
+
+Widget WearNotice(BaseItem& item) {
+    Widget whole = Art().Fill().Edit<Image>([](Image& image) { image.fill = ImageFill::Upward; });
+    // clang-format off
+    return Art("ui_plate").Size(80).Fading().With<OutfitDamageNotificator>().Add({
+        Icon().Tint(WORN_AWAY).Fill(10).Bind(item.bg).Add({whole.Bind(item.image)}),
+    });
+    // clang-format on
+}
+
+Widget PickUpFeed() {
+    const auto install = [](LootViewInstaller& installer) {
+        installer.lootViewTemplate = Template::Get(FEED_ENTRY);
+    };
+    const auto space = [](LootViewManagerBeh& feed) { feed.spasing = 10; };
+    const Widget entries = Widget("Entries").Size(0).At({}).With<LootViewManagerBeh>(space);
+    return Widget("PickUps")
+        .Size(0)
+        .Pin(anchor::BOTTOM_RIGHT, FEED_MARGIN)
+        .With<Context>()
+        .With<LootViewInstaller>(install)
+        .Add({entries});
+}
+
+Widget WearNotices(OutfitNotificatorView& view) {
+    const auto install = [](OutfitDamageNotificationInstaller& installer) {
+        installer.noticeTemplate = Template::Get(WEAR_NOTICE);
+    };
+    return Widget("Wear")
+        .Size(0)
+        .Pin(anchor::TOP_LEFT, WEAR_MARGIN)
+        .With<Context>()
+        .With<OutfitDamageNotificationInstaller>(install)
+        .Add({Row({.gap = 8}, {}).Named("Notices").Pin(anchor::TOP_LEFT).Bind(view.container)});
+}
+
+Widget WarningLine() {
+    const auto wire = [](SceneNode& plate) {
+        plate.GetChild(0).AddComponent<WarningMessageText>().background = plate.GetComponent<Image>();
+    };
+    return Backed("hud_warning", Row({.padding = {40, 16, 40, 22}}, {Paragraph({}, LIGHT, 900)}))
+        .Do(wire)
+        .Named("Warning")
+        .Pin(anchor::BOTTOM, {0, WARNING_RISE})
+        .Untouchable();
+}
+
+Widget DamageNumbers(HUDDamageNumbers& numbers) {
+    numbers.numberTemplate = Template::Get(DAMAGE_NUMBER);
+    numbers.playerDamageColor = Color::Hex(0xFF5A48);
+    numbers.enemyDamageColor = Color::Hex(0xFFD65E);
+    numbers.constructionDamageColor = Color::Hex(0xF2A263);
+    return Layer("DamageNumbers");
+}
+
+Widget HealthFlash(UIHeroStatChangeEffect& flash) {
+    flash.randomSpritesDamage = {Sprite::Get("hud_flash_damage_1"), Sprite::Get("hud_flash_damage_2")};
+    flash.randomSpritesLowHP = {Sprite::Get("hud_flash_low_health")};
+    flash.randomSpritesHealing = {Sprite::Get("hud_flash_healing")};
+    flash.disappearTime = 0.45f;
+    return Art().Fill();
+}
+
+Widget MailBadge() {
+    return Icon("mail_icon", TOUCH_SIZE)
+        .Named("Mail")
+        .Touchable()
+        .Add({Badge()})
+        .With<CustomTooltip>([](CustomTooltip& tooltip) { tooltip.text = "HUD_MAIL_WAITING"; })
+        .With<MailBoxIndicator>();
+}
+
+template <class T> void RegisterView(const char* name, Widget (*describe)(T&)) {
+    Template::Register(name, [describe](SceneNode& root) { View<T>(describe).BuildOn(root); });
+}
+
+} // namespace
+
+void RegisterFeedTemplates() {
+    RegisterView(FEED_ENTRY, FeedEntry);
+    RegisterView(DAMAGE_NUMBER, DamageNumber);
+    RegisterView(WEAR_NOTICE, WearNotice);
+}
+
+void AddFeeds(const Gui& gui) {
+    SceneNode& hud = *gui.hud.root;
+    // These two lie behind the rest of the HUD.
+    View<HUDDamageNumbers>(DamageNumbers).BuildUnder(hud).SetSiblingIndex(0);
+    View<UIHeroStatChangeEffect>(HealthFlash).BuildUnder(hud).SetSiblingIndex(0);
+    PickUpFeed().BuildUnder(hud);
+    View<OutfitNotificatorView>(WearNotices).BuildUnder(hud);
+    MailBadge().BuildUnder(*gui.hud.sideMenu);
+    // Windows give warnings too, so the line is no part of the HUD.
+    WarningLine().BuildUnder(*gui.banners);
+}
+
+} // namespace tide

@@ -1,0 +1,80 @@
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
+
+#include "engine/scene/Template.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/utilities/TransformExtensions.h"
+#include "game/data/records/Inventory.h"
+
+#include <algorithm>
+
+namespace tide {
+
+void LootViewManagerBeh::ShowMessageForItem(std::shared_ptr<records::ItemInSlot> item) {
+    if (item && item->GetItem() && item->GetCount() != 0) {
+        _itemsQueue.push(std::move(item));
+    }
+    TryShowNext();
+}
+
+void LootViewManagerBeh::Construct(Container& container) {
+    _factory = container.Resolve<LootViewBeh::Factory>();
+}
+
+void LootViewManagerBeh::OnEnable() {
+    GlobalEvents::Inventory().ItemPickedUp.Add({this, &LootViewManagerBeh::OnItemPickedUp});
+    GlobalEvents::Inventory().ItemNotPickedUp.Add({this, &LootViewManagerBeh::OnItemNotPickedUp});
+}
+
+void LootViewManagerBeh::OnStart() {
+    TransformExtensions::UnparentChildren(&GetNode());
+}
+
+void LootViewManagerBeh::OnDisable() {
+    GlobalEvents::Inventory().ItemPickedUp.Remove({this, &LootViewManagerBeh::OnItemPickedUp});
+    GlobalEvents::Inventory().ItemNotPickedUp.Remove({this, &LootViewManagerBeh::OnItemNotPickedUp});
+}
+
+void LootViewManagerBeh::OnItemPickedUp(const models::ItemModel* item, int count) {
+    auto stack = records::ItemInSlot::Instantiate();
+    stack->SetItem(item);
+    stack->SetCount(count);
+    ShowMessageForItem(std::move(stack));
+}
+
+void LootViewManagerBeh::OnItemTimeExpired(LootViewBeh& entry) {
+    entry.ItemTimeExpired.Remove({this, &LootViewManagerBeh::OnItemTimeExpired});
+    entry.Discard(entry.GetY() + moveDistance, moveDuration);
+    std::erase(_activeItems, Ref(entry));
+    TryShowNext();
+}
+
+void LootViewManagerBeh::TryShowNext() {
+    if (!GetNode().IsActiveInHierarchy() || _activeItems.size() >= MAX_ACTIVE_ITEMS || _itemsQueue.empty()) {
+        return;
+    }
+    MakeRoom();
+    const auto item = std::move(_itemsQueue.front());
+    _itemsQueue.pop();
+    TransformExtensions::CreateAndAdd(
+        GetNode(), item, [this](const auto& stack) -> auto& {
+            return *_activeItems.emplace_back(_factory->Create(*stack));
+        });
+    _activeItems.back()->ItemTimeExpired.Add({this, &LootViewManagerBeh::OnItemTimeExpired});
+    _activeItems.back()->MoveTo(0, -moveDistance, moveDuration);
+}
+
+void LootViewManagerBeh::MakeRoom() {
+    if (!_activeItems.empty()) {
+        LootViewBeh& oldest =
+            *std::ranges::min(_activeItems, {}, [](const auto& entry) { return entry->TimeLeft(); });
+        oldest.MoveTo(oldest.GetSize().y + spasing, oldest.GetY(), moveDuration);
+    }
+}
+
+void LootViewInstaller::Install(Container& container) {
+    container.Bind<LootView>().Transient();
+    container.Bind<LootViewBeh::Factory>(
+        PoolSettings{lootViewTemplate.Get(), lootViewItemsPoolSize, "LootView"});
+}
+
+} // namespace tide

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/inject/Context.h"
+#include "game/data/models/ModelsFwd.h"
+#include "game/ui/hud/feeds/LootViewBeh.h"
+
+#include <queue>
+
+namespace tide {
+
+class Template;
+
+/// The pick-up feed: lists the items that arrive or find no room, two at a time.
+class LootViewManagerBeh final : public Component {
+public:
+    static constexpr std::size_t MAX_ACTIVE_ITEMS = 2;
+
+    float moveDistance = 50;
+    float moveDuration = 0.3f; ///< Seconds.
+    float spasing = 20;
+
+    /// An empty stack is ignored.
+    void ShowMessageForItem(std::shared_ptr<records::ItemInSlot> item);
+
+private:
+    void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+    void OnItemPickedUp(const models::ItemModel* item, int count);
+    void OnItemNotPickedUp(const models::ItemModel* item, int count) { OnItemPickedUp(item, -count); }
+    void OnItemTimeExpired(LootViewBeh& entry);
+    void TryShowNext();
+    void MakeRoom();
+
+    Ref<LootViewBeh::Factory> _factory;
+    std::queue<std::shared_ptr<records::ItemInSlot>> _itemsQueue;
+    std::vector<Ref<LootViewBeh>> _activeItems; ///< Oldest first.
+};
+
+/// Binds the pool of the feed's entries.
+class LootViewInstaller final : public Installer {
+public:
+    Link<Template> lootViewTemplate{this, "lootViewTemplate"};
+    int lootViewItemsPoolSize = 2;
+
+    void Install(Container& container) override;
+};
+
+} // namespace tide

@@ -1,0 +1,43 @@
+#include "game/ui/hud/feeds/WarningMessageText.h"
+
+#include "engine/base/Time.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "game/core/messages/UiMessages.h"
+
+namespace tide {
+
+void WarningMessageText::OnCreate() {
+    _text = GetComponent<Text>();
+    MessageHub::Subscribe<GameWarningMessage>({this, &WarningMessageText::OnWarning});
+    SetShown(false);
+}
+
+void WarningMessageText::OnUpdate() {
+    if (_showTimeLeft > 0) {
+        _showTimeLeft -= Time::GetDelta();
+        return;
+    }
+    const float alpha = _text->GetColor().a - ALPHA_DROP_SPEED * Time::GetDelta();
+    SetAlpha(std::max(alpha, 0.f));
+    SetShown(alpha > 0);
+}
+
+void WarningMessageText::OnWarning(const GameWarningMessage& message) {
+    _text->SetText(message.content);
+    _showTimeLeft = TEXT_SHOW_TIME;
+    SetAlpha(1);
+    SetShown(true);
+}
+
+void WarningMessageText::SetAlpha(float alpha) {
+    _text->SetColor(_text->GetColor().WithAlpha(alpha));
+    background->SetColor(Color::White().WithAlpha(alpha));
+}
+
+void WarningMessageText::SetShown(bool isShown) {
+    background->GetNode().SetActive(isShown);
+    GetNode().SetActive(isShown);
+}
+
+} // namespace tide

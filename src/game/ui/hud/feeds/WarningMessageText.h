@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tide {
+
+class Image;
+class Text;
+struct GameWarningMessage;
+
+/// The warning line: shows the latest warning in the text on its node for a moment, then fades.
+class WarningMessageText final : public Component {
+public:
+    static constexpr float TEXT_SHOW_TIME = 2;   ///< Seconds.
+    static constexpr float ALPHA_DROP_SPEED = 1; ///< Per second.
+
+    Link<Image> background{this, "background"};
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void OnWarning(const GameWarningMessage& message);
+    void SetAlpha(float alpha);
+    void SetShown(bool isShown);
+
+    Ref<Text> _text;
+    float _showTimeLeft = 0;
+};
+
+} // namespace tide

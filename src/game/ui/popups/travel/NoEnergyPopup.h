@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/ui/WinBase.h"
+
+namespace tide {
+
+class InventoryController;
+class MyButton;
+class Text;
+
+/// Offers energy for gold or for an advertisement. After a purchase, a set-up that is an `IClickable` is
+/// clicked again.
+class NoEnergyPopup final : public WinBase {
+public:
+    Link<MyButton> buttonBuy{this, "buttonBuy"};
+    Link<MyButton> buttonWatchAd{this, "buttonWatchAd"};
+    Link<Text> buttonBuyText{this, "buttonBuyText"};
+    Link<Text> buttonWatchAdText{this, "buttonWatchAdText"};
+
+    bool ShowWindow(const Value& setup) override;
+
+private:
+    void Construct(Container& container) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ShowPrice();
+    void Buy(const Value& setup);
+    void WatchAd();
+    void OnAdWatched();
+
+    Ref<InventoryController> _inventoryController;
+    int _energyForAdVal = 0;
+};
+
+} // namespace tide
