@@ -44,9 +44,10 @@ void BuildGreatShell(MeshKit& kit) {
 }
 
 void AddObjects(Island& island) {
-    AddNote(island, "ShellBeachNote", {-6.4f, 1.9f, 10}, {"NOTE_SHELL_BEACH_1", "NOTE_SHELL_BEACH_2"});
-    AddChest(island, "ShellBeachCrate", {-10.3f, -1.2f, -35}, {.look = ChestLook::Crate});
-    AddChest(island, "ShellBeachChest", {5.4f, 7.6f, 25}, {.canDoubleForAd = true});
+    AddNote(island, "note_shell_beach", {-6.4f, 1.9f, 10}, {"NOTE_SHELL_BEACH_1", "NOTE_SHELL_BEACH_2"});
+    AddChest(island, "ShellBeachCrate", {-10.3f, -1.2f, -35},
+             {.look = ChestLook::Crate, .canDoubleForAd = true});
+    AddChest(island, "chest_engineer", {5.4f, 7.6f, 25}, {.lootId = "6100"});
     AddChest(island, "ShellBeachStrongbox", {15.6f, -11.5f, 15},
              {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"});
     AddGroundLoot(island, "ShellBeachBundle", {-14, -9}, "2007");
@@ -91,7 +92,7 @@ void AddScenery(Island& island) {
 
 void BuildShellBeach(Scene& scene) {
     Island island(scene, DrawShellBeach());
-    island.AddLanding({0, -6.6f}, {3.2f, -8.7f, -25});
+    island.AddLanding({0, -7}, {3.2f, -8.7f, -25});
     AddObjects(island);
     AddScenery(island);
 }

@@ -52,7 +52,8 @@ protected:
 
     /// The first with that system name.
     template <class T = SceneObjectBeh> static T& ObjectNamed(const std::string& name) {
-        return *Ref(Ref(Scenes::FindNode("Static/" + name))->GetComponent<T>());
+        const Ref<SceneNode> node = Scenes::FindNode("Static/" + name);
+        return *Ref<T>(node->GetComponent<T>());
     }
 
     static const models::ItemModel* Item(const char* id) {

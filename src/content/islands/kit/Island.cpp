@@ -48,7 +48,8 @@ Island::Island(Scene& scene, Landscape landscape)
 
 void Island::AddLanding(Spot spot, Spot boat) {
     SetSpawnPoint(spot);
-    Place(scenery::Rowboat(), boat);
+    SceneNode& hull = Place(scenery::Rowboat(), boat);
+    hull.SetPosition(hull.GetPosition() + DROP_HEIGHT / 2.0f);
 
     SceneNode& zone = AddNode("LeaveZone", {spot.x, spot.z}, LEAVE_ZONE_RADIUS);
     const auto recipe = [&](MeshKit& kit) { BuildLeaveZone(kit, ground, zone.GetPosition()); };

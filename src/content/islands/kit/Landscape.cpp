@@ -24,7 +24,7 @@ constexpr float UPLAND_HEIGHT = 1.1f;
 constexpr float VERGE_WIDTH = 0.7f;
 constexpr float CAVE_WALL_HEIGHT = 2.6f;
 constexpr float CAVE_WALL_SLOPE = 2.4f;
-constexpr float CLIFF_NORMAL_Y = 0.76f;
+constexpr float CLIFF_STEEPNESS = 0.85f;
 constexpr float SEA_MARGIN = 7;
 constexpr float CAVE_MARGIN = 13; ///< As far as the camera sees.
 
@@ -167,13 +167,10 @@ Vec2 IslandGround::GetSize() const {
 
 void IslandGround::Paint(MeshKit& kit, const Polygon& triangle) const {
     const Biome& colors = _landscape.biome;
-    const Vec3 normal = Normalized(Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
-    if (std::abs(normal.y) < CLIFF_NORMAL_Y) {
-        kit.Polygon(triangle, colors.cliff).Mottle(0.08f);
-        return;
-    }
     const auto intoTurf = [this](Vec3 at) { return GetDistanceIntoTurf(OnPaper(at)); };
     Polygon rest = triangle;
+    PaintWhere(kit, rest, colors.cliff,
+               [this](Vec3 at) { return CLIFF_STEEPNESS - GetSteepness(OnPaper(at)); });
     PaintWhere(kit, rest, colors.wetSand, [this](Vec3 at) {
         return _landscape.isCave ? GetDistanceInland(OnPaper(at)) + 0.5f : at.y - WATER_LINE - WET_HEIGHT;
     });

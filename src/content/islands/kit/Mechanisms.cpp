@@ -100,7 +100,7 @@ void BuildPuddle(MeshKit& kit) {
 ParticleSettings Fumes(Hazard kind, float radius) {
     const bool isGas = kind == Hazard::Gas;
     return {.shape = isGas ? ParticleShape::Puff : ParticleShape::Drop,
-            .rate = radius * radius * 1.5f,
+            .rate = radius * (isGas ? 5 : 3),
             .lifetime = isGas ? 2.6f : 1,
             .area = {radius * 1.3f, 0.3f, radius * 1.3f},
             .velocity = {0, 0.35f, 0},

@@ -160,7 +160,21 @@ bool ChestSceneObject::IsActive() const {
         return true;
     }
     const bool isEmptied = _inventory && !HasItems() && CanInteract() == InventoryError::None;
-    return !isEmptied && GetState() != SceneObjectState::None && _collider && _collider->IsEnabled();
+    return !isEmptied && GetState() != SceneObjectState::None && (!_collider || _collider->IsEnabled());
+}
+
+void ChestSceneObject::StandInFor(const ChestSceneObject& original) {
+    systemName = original.systemName;
+    objectName = original.objectName;
+    expScale = original.expScale;
+    breakInConfig = original.breakInConfig;
+    autoOpen = original.autoOpen;
+    autoCollect = original.autoCollect;
+    canDoubleForAd = original.canDoubleForAd;
+    Init(original.GetRecord());
+    lootConfig = original.lootConfig;
+    SetInventory(original.GetInventory());
+    UpdateStatus();
 }
 
 bool ChestSceneObject::OpenChest() {

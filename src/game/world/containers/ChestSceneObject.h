@@ -47,6 +47,8 @@ public:
     [[nodiscard]] bool CanDoubleForAd() const;
     /// Calls back once the advertisement has been watched and the loot doubled.
     void CollectItemsWithAd(const Callback<>& callback);
+    /// Becomes a second face of that chest: its settings, its record and its very inventory.
+    void StandInFor(const ChestSceneObject& original);
     /// False when it turns out to be empty.
     bool OpenChest();
     /// As `SetState`, but the chest never opens by itself.

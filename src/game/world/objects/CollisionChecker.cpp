@@ -28,6 +28,10 @@ void CollisionChecker::OnCreate() {
         _collider = GetNode().AddComponent<SphereCollider>(DEFAULT_RADIUS, axis::UP * DEFAULT_RADIUS);
     }
     _collider->SetTrigger(true);
+    // One that was loaded while its node was inactive, such as an enemy's body, catches up.
+    if (GetState() != SceneObjectState::None) {
+        SetColliderStatus();
+    }
 }
 
 void CollisionChecker::SetState(SceneObjectState newState, bool animated, bool isStartSceneSetting) {

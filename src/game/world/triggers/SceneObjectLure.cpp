@@ -1,6 +1,7 @@
 #include "game/world/triggers/SceneObjectLure.h"
 
 #include "engine/base/Time.h"
+#include "game/sea/enemies/attacks/EnemyLure.h"
 
 #include <limits>
 
@@ -33,17 +34,17 @@ void SceneObjectLure::OnUpdate() {
 }
 
 void SceneObjectLure::ActivateAllTargets() const {
-    for (const Ref<ILureTarget>& target : targets) {
+    for (const Ref<EnemyLureTarget>& target : targets) {
         if (target) {
-            target->SetLureTarget(GetNode());
+            target->SetLureTarget(&GetNode());
         }
     }
 }
 
 void SceneObjectLure::DeactivateAllTargets() const {
-    for (const Ref<ILureTarget>& target : targets) {
+    for (const Ref<EnemyLureTarget>& target : targets) {
         if (target) {
-            target->RemoveLureTarget(GetNode());
+            target->RemoveLureTarget(&GetNode());
         }
     }
 }

@@ -6,21 +6,13 @@
 
 namespace tide {
 
-/// The part of an enemy that a lure speaks to.
-class ILureTarget {
-public:
-    virtual ~ILureTarget() = default;
-
-    virtual void SetLureTarget(SceneNode& lure) = 0;
-    /// Only if that is still the lure it follows.
-    virtual void RemoveLureTarget(const SceneNode& lure) = 0;
-};
+class EnemyLureTarget;
 
 /// Draws enemies to itself while it is `Activated`.
 class SceneObjectLure final : public SceneObjectBeh {
 public:
     float deactivationTime = 0; ///< Seconds; 0 for never.
-    std::vector<Ref<ILureTarget>> targets;
+    std::vector<Ref<EnemyLureTarget>> targets;
 
     void SetState(SceneObjectState newState, bool animated, bool isStartSceneSetting = false) override;
     void ActivateAllTargets() const;

@@ -21,7 +21,7 @@ namespace tide {
 
 namespace {
 
-constexpr Color SEARCHING_COLOR{0, 1, 0, 1};
+constexpr Color SEARCHING_COLOR{0.55f, 1, 0.5f, 1};
 constexpr float UNUSABLE_ALPHA = 0.75f;
 constexpr float BLEND_SECONDS = 0.2f;
 

@@ -1,0 +1,193 @@
+#include "content/islands/kit/Containers.h"
+#include "content/islands/kit/Mechanisms.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/events/IslandEvents.h"
+#include "game/core/messages/PlayerActionMessages.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/world/resources/ResourcesSceneObject.h"
+#include "scenarios/world/IslandScenario.h"
+
+namespace tide {
+
+using enum SceneObjectState;
+
+namespace {
+
+constexpr const char* AXE = "1037";
+constexpr const char* PLANK = "4";
+constexpr const char* BOILER = "1064";
+
+/// Shell Beach as it is, or a bare island of the test's own under the same saved record.
+class IslandObjects : public IslandScenario {
+protected:
+    void LandOnBareIsland(std::function<void(Island&)> furnish) {
+        Scenes::Register("Bare", [furnish](Scene& scene) {
+            Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
+            island.SetSpawnPoint({0, -6});
+            furnish(island);
+        });
+        ReturnToBareIsland();
+    }
+
+    void ReturnToBareIsland() {
+        Islands().LaunchIsland(SHELL_BEACH, "");
+        Islands().ChangeScene("Bare");
+        AwaitHeroIn("Bare");
+    }
+
+    void Offer(ISearchableSceneObject& object, bool isReady = true) {
+        GlobalEvents::Hero().ReadyToBreakIn.Invoke(object, isReady);
+        driver->RunFrames(2);
+    }
+};
+
+} // namespace
+
+TEST_F(IslandObjects, AChestIsSearchedKeepsItsRestAndRefillsAfterTheReset) {
+    Land();
+    auto* chest = &ObjectNamed<ChestSceneObject>("chest_engineer");
+    EXPECT_TRUE(Islands().IsAnyObjectInImportantState());
+    EXPECT_EQ(chest->Interact(), InventoryError::Locked);
+    Offer(*chest);
+    driver->TapNode("SearchButton");
+    driver->Wait(2.5);
+    ASSERT_EQ(chest->GetState(), Opened);
+    driver->TapNode("Items/SearchWidgetItem");
+    EXPECT_EQ(Carried(BOILER), 1);
+
+    Leave();
+    Land();
+    chest = &ObjectNamed<ChestSceneObject>("chest_engineer");
+    EXPECT_FALSE(chest->IsInImportantState());
+    const int gold = Profile().GetGold();
+    Offer(*chest);
+    driver->TapNode("TakeAllButton");
+    EXPECT_EQ(chest->GetState(), Collected);
+    EXPECT_GT(Profile().GetGold(), gold);
+
+    Leave();
+    driver->Away(300);
+    Land();
+    EXPECT_EQ(ObjectNamed("chest_engineer").GetState(), Normal);
+    EXPECT_TRUE(ObjectNamed<ChestSceneObject>("chest_engineer").HasItems());
+}
+
+TEST_F(IslandObjects, ADoubledChestIsCollectedOnlyOnce) {
+    Land();
+    auto& crate = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+    crate.OpenChest();
+    const auto collections = std::make_shared<int>();
+    GlobalEvents::Islands().ObjectInteraction.Add({this, [collections] { ++*collections; }});
+    const int gold = InventoryExtension::GetItemsCount(*crate.GetInventory(), "134");
+
+    crate.CollectItemsWithAd({});
+    ASSERT_TRUE(driver->WaitUntil([&] { return !crate.CanDoubleForAd(); }));
+    EXPECT_EQ(InventoryExtension::GetItemsCount(*crate.GetInventory(), "134"), 2 * gold);
+    EXPECT_TRUE(crate.AutoCollectAllItems());
+    crate.ChestSetState(Collected);
+    EXPECT_EQ(*collections, 1);
+}
+
+TEST_F(IslandObjects, AChestLeftBehindDoesNotDisturbTheNextSearch) {
+    Land();
+    auto& crate = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+    auto& strongbox = ObjectNamed<ChestSceneObject>("ShellBeachStrongbox");
+    Give("1061", 2);
+    Offer(crate);
+    Offer(strongbox);
+    driver->TapNode("SearchButton");
+    crate.OpenChest();
+    driver->Wait(3.5);
+    EXPECT_EQ(strongbox.GetState(), Opened);
+    EXPECT_EQ(Carried("1061"), 1);
+}
+
+TEST_F(IslandObjects, APalmFallsToAnAxeAndRemembersItsWounds) {
+    Land();
+    const auto palm = []() -> auto& {
+        return ObjectNamed<ResourcesSceneObject>("Palm");
+    };
+    const auto chop = [&] {
+        MessageHub::Publish<InteractionStarted>(this, {palm()});
+        driver->Wait(0.2);
+    };
+    Approach(palm().GetNode());
+    EXPECT_TRUE(Monitor().IsInteractionObjectNear());
+    EXPECT_EQ(palm().Interact(), InventoryError::NoItem);
+
+    Give(AXE, 40);
+    chop();
+    driver->Restart();
+    AwaitHeroIn(SHELL_BEACH);
+    EXPECT_EQ(palm().GetCurrentHP(), 3);
+
+    for (int hit = 0; hit < 4; ++hit) {
+        chop();
+    }
+    driver->Wait(1);
+    EXPECT_EQ(palm().GetState(), Collected);
+    EXPECT_FALSE(palm().GetNode().FindDescendant("WholePalm")->IsActiveSelf());
+    EXPECT_GE(Carried(PLANK), 6);
+    EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 36);
+}
+
+TEST_F(IslandObjects, AGateOpensForGoodEvenIfTheHeroLeavesBeforeItMoves) {
+    LandOnBareIsland([](Island& island) {
+        Connect(island,
+                {{AddLever(island, "Lever", {-4, 0}), Activated},
+                 {AddCollector(island, "Idol", {4, 0}, "2013"), Collected}},
+                {{AddDoor(island, "Gate", {0, 3}), Activated, 2}});
+    });
+    const auto passesTheGate = [this] {
+        Approach(ObjectNamed("Gate").GetNode());
+        driver->HoldKey(Key::W, 0.7);
+        return Hero().GetPosition().z > 3;
+    };
+    ObjectNamed("Lever").Interact();
+    EXPECT_FALSE(ObjectNamed<CollectorSceneObject>("Idol").InsertItems());
+    EXPECT_FALSE(passesTheGate());
+
+    Give("428", 10);
+    EXPECT_TRUE(ObjectNamed<CollectorSceneObject>("Idol").InsertItems());
+    Leave();
+    driver->Wait(1);
+    driver->Away(1000);
+    ReturnToBareIsland();
+    EXPECT_TRUE(passesTheGate());
+}
+
+TEST_F(IslandObjects, WalkingIntoThingsPicksUpHurtsAndCarriesAway) {
+    LandOnBareIsland([](Island& island) {
+        AddGroundLoot(island, "Bundle", {-5, 0}, "2013");
+        AddHazard(island, Hazard::Gas, {0, 0}, 2);
+        AddCaveEntrance(island, {6, 0}, SHELL_BEACH);
+    });
+    const auto health = [] { return Profile().GetHeroStatByType(HeroStatType::Health); };
+    Approach(ObjectNamed("Bundle").GetNode());
+    driver->HoldKey(Key::W, 0.3);
+    EXPECT_GE(Carried("428"), 2);
+    EXPECT_FALSE(ObjectNamed("Bundle").GetNode().IsActiveSelf());
+
+    const int unhurt = health();
+    Approach(ObjectNamed("Gas").GetNode());
+    driver->Wait(0.5);
+    const int gassed = health();
+    EXPECT_NEAR(gassed, unhurt - 12, 1);
+    Give("1052", 120);
+    driver->Wait(2);
+    EXPECT_GE(health(), gassed);
+
+    Approach(ObjectNamed(std::string("EntranceTo") + SHELL_BEACH).GetNode());
+    driver->HoldKey(Key::W, 0.4);
+    AwaitHeroIn(SHELL_BEACH);
+}
+
+TEST_F(IslandObjects, AnUnreadableMetaIsReportedAndTheObjectStartsAfresh) {
+    Land();
+    ObjectNamed("Palm").SetMeta("{\"CollectionCount\":[]}");
+    ObjectNamed("Palm").Load();
+    ExpectError("Static/Palm is unreadable");
+    EXPECT_EQ(ObjectNamed<ResourcesSceneObject>("Palm").GetCurrentHP(), 4);
+}
+
+} // namespace tide

@@ -1,0 +1,101 @@
+#include "game/core/events/CollisionEvents.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/records/World.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/world/LocationsController.h"
+#include "game/world/containers/DeathBagBeh.h"
+#include "game/world/travel/LeaveIslandArea.h"
+#include "platform/backend/BackendLocalization.h"
+#include "scenarios/world/IslandScenario.h"
+
+namespace tide {
+
+using Travel = IslandScenario;
+
+TEST_F(Travel, AVisitCostsEnergyAndOutlastsARestart) {
+    const auto* beach = DataEditor::GetScenarioIsland(0);
+    EXPECT_EQ(Islands().VisitIsland(nullptr, false), IslandStatus::NotEnoughIngredients);
+
+    const int energy = Profile().GetEnergy();
+    ASSERT_EQ(Islands().VisitIsland(beach, false), IslandStatus::Success);
+    EXPECT_EQ(Profile().GetEnergy(), energy - 10);
+    AwaitHeroIn(SHELL_BEACH);
+
+    driver->Restart(5);
+    AwaitHeroIn(SHELL_BEACH);
+    EXPECT_FALSE(Monitor().IsPlayerInWater());
+
+    Leave();
+    Inventory().TakeItems(InventoryController::ENERGY_ITEM(), 1000);
+    EXPECT_EQ(Islands().VisitIsland(beach, true), IslandStatus::NotEnoughEnergy);
+    EXPECT_FALSE(Islands().IsOnIsland());
+}
+
+TEST_F(Travel, SailingNeedsAnOpenSeaAndItsEngine) {
+    LocationsController& seas = *InjectHelper::GetLocationController();
+    const auto* home = DataEditor::GetLocationAtIndex(0);
+    const auto* scorch = DataEditor::GetLocationAtIndex(1);
+    EXPECT_EQ(seas.ChangeLocation(home), LocationError::TheSameLocation);
+    EXPECT_EQ(seas.ChangeLocation(scorch), LocationError::LocationIsLocked);
+    seas.OpenNewLocation(scorch);
+    EXPECT_EQ(seas.ChangeLocation(scorch), LocationError::NoRequiredConstruction);
+
+    seas.ChangeLocationConfirmed(scorch);
+    EXPECT_EQ(Islands().CanVisitIsland(DataEditor::GetScenarioIsland(0), true), IslandStatus::WrongLocation);
+    EXPECT_EQ(seas.ChangeLocation(home), LocationError::None);
+    EXPECT_EQ(Profile().GetCurrentLocation(), home);
+}
+
+TEST_F(Travel, TheHeroWadesOutAndBackIntoTheLeaveZone) {
+    bool isInZone = false;
+    const auto watch = [&](const std::shared_ptr<CollisionEventArgs>& contact) {
+        if (contact->other && contact->other->GetComponent<LeaveIslandArea>()) {
+            isInZone = contact->onEnter;
+        }
+    };
+    GlobalEvents::Collisions().IntersectionDetected.Add({this, watch});
+    Land();
+    EXPECT_TRUE(isInZone);
+
+    driver->HoldKey(Key::S, 2);
+    EXPECT_TRUE(Monitor().IsPlayerInWater());
+    EXPECT_FALSE(isInZone);
+
+    driver->SetKey(Key::W, true);
+    EXPECT_TRUE(driver->WaitUntil([&] { return isInZone; }, 5));
+    EXPECT_FALSE(Monitor().IsPlayerInWater());
+    GlobalEvents::Collisions().IntersectionDetected.Clear();
+}
+
+TEST_F(Travel, WhatWasLostAshoreWaitsInTheDeathBag) {
+    Land();
+    Give("4", 7);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    EXPECT_EQ(Carried("4"), 0);
+
+    Land();
+    const Ref bag = Scenes::FindComponent<DeathBagBeh>();
+    EXPECT_EQ(bag->Interact(), InventoryError::None);
+    EXPECT_EQ(Carried("4"), 7);
+    EXPECT_FALSE(bag);
+}
+
+TEST_F(Travel, RoundTripsLeaveNothingBehind) {
+    const auto countAfterTrip = [this] {
+        Land();
+        Leave();
+        const auto nodes = Scenes::FindComponents<Component>(Search::IncludeInactive);
+        return std::ranges::count_if(nodes, [](const Component* component) {
+            // Loot drifts in at random.
+            return !component->GetNode().GetPath().starts_with("Dynamic");
+        });
+    };
+    countAfterTrip();
+    const auto settled = countAfterTrip();
+    EXPECT_EQ(countAfterTrip(), settled);
+}
+
+} // namespace tide
