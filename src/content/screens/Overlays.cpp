@@ -54,7 +54,7 @@ Widget ConstructionDescription(ConstructionDescriptionPopup& popup) {
     // The text's own size is that of the blank lines between its paragraphs.
     const Widget text = Paragraph({}, LIGHT.Sized(10).Left(), 440);
     return Backed("ui_plate", Column({.padding = {28, 22}}, {text}))
-        .Pin(anchor::TOP_LEFT, {SCREEN_MARGIN, SCREEN_MARGIN})
+        .Pin(anchor::TOP_RIGHT, {SCREEN_MARGIN, SCREEN_MARGIN})
         .Raised(draw_order::PANELS)
         .Untouchable();
 }

@@ -22,7 +22,7 @@ constexpr float LIST_WIDTH = 5.5f * (TOUCH_SIZE + ITEM_GAP); ///< Half an item s
 
 // clang-format off
 Widget SearchOffer(SearchWidget_LockedState& state) {
-    const Widget face = Backed("ui_panel", Stack({.padding = 8}, {
+    const Widget face = Backed(ButtonSprite(Tone::Secondary), Stack({.padding = 8}, {
         ItemTile(TOUCH_SIZE - 8, "").Bind(state.buttonIcon),
     })).Bind(state.buttonImage).Add({Badge("?").Bind(state.questionMark)});
 

@@ -26,8 +26,8 @@ constexpr const char* WEAR_NOTICE = "WearNotice";
 constexpr Vec2 FEED_MARGIN{180, 560};
 /// From the top left corner, beside the vital bars.
 constexpr Vec2 WEAR_MARGIN{500, 112};
-/// From the bottom of the screen, over the bottom bar.
-constexpr float WARNING_RISE = 200;
+/// From the top of the screen, under the target's health bar.
+constexpr float WARNING_DROP = 206;
 constexpr Color WORN_AWAY{0.75f, 0.2f, 0.15f, 0.8f};
 
 Widget FeedEntry(BaseItem& item) {
@@ -87,7 +87,7 @@ Widget WarningLine() {
     return Backed("hud_warning", Row({.padding = {40, 16, 40, 22}}, {Paragraph({}, LIGHT, 900)}))
         .Do(wire)
         .Named("Warning")
-        .Pin(anchor::BOTTOM, {0, WARNING_RISE})
+        .Pin(anchor::TOP, {0, WARNING_DROP})
         .Untouchable();
 }
 

@@ -84,7 +84,7 @@ Widget LevelMedal(ExpHUD& hud) {
             ExperienceRing(palette::FOAM).Named("Next").Bind(hud.nextExp),
             ExperienceRing(EXPERIENCE_COLOR).Named("Current").Bind(hud.currentExp),
         }).Bind(hud.expBar),
-        Paragraph({}, LIGHT.Sized(32), 100).Named("Level").Size(100, 48).At({0, -16}).Bind(hud.currentLevel),
+        Readout({}, LIGHT.Sized(30)).Named("Level").MaxWidth(96).At({0, -16}).Bind(hud.currentLevel),
         Icon("ui_star", 46).At({0, 25}),
         Readout({}, LIGHT_SMALL.Colored(EXPERIENCE_COLOR))
             .Named("Gain").At({0, 2}, anchor::BOTTOM).Bind(hud.earnedExp),

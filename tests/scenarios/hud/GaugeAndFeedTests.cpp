@@ -1,0 +1,178 @@
+#include "engine/canvas/Image.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/events/MailEvents.h"
+#include "game/core/events/PlayerEvents.h"
+#include "game/core/messages/UiMessages.h"
+#include "game/core/messages/WorldMessages.h"
+#include "game/data/models/hero/HeroConfig.h"
+#include "game/data/models/world/EnemyConfig.h"
+#include "game/data/rules/story/PlayerInfoExtension.h"
+#include "game/player/damage/PlayerDamageHandler.h"
+#include "game/progression/PlayerStatisticManager.h"
+#include "game/ui/hud/feeds/HUDDamageNumbers.h"
+#include "game/ui/hud/feeds/LootViewBeh.h"
+#include "game/ui/hud/feeds/OutfitNotices.h"
+#include "game/ui/hud/statuses/EffectsStatsManager.h"
+#include "game/ui/hud/statuses/ExpHUD.h"
+#include "game/ui/hud/statuses/UIHeroStatChangeEffect.h"
+#include "platform/backend/BackendLocalization.h"
+#include "scenarios/hud/HudScenario.h"
+
+namespace tide {
+
+namespace {
+
+constexpr const char* COAT = "1054";
+
+using Hud = HudScenario;
+
+TEST_F(Hud, TheGaugesFollowStatusesGoldAndEnergy) {
+    Inspect("hud_at_rest");
+    const auto& effects = Find<EffectsStatsManager>();
+    EXPECT_FALSE(effects.bg->IsEnabled());
+
+    SetStatus(HeroStatType::Water, 37);
+    SetStatus(HeroStatType::Poison, 23);
+    Give(GOLD, 1000);
+    SpendAll(ENERGY);
+    EXPECT_EQ(TextAt("Vitals/Water/Number"), "37");
+    EXPECT_EQ(TextAt("Effects/Effect"), "23");
+    EXPECT_TRUE(effects.bg->IsEnabled());
+    EXPECT_EQ(TextAt("TopBar/Gold"), std::to_string(Count(GOLD)));
+    EXPECT_EQ(TextAt("Energy/Bar/Number"), "0");
+
+    SetStatus(HeroStatType::Poison, 0);
+    EXPECT_FALSE(effects.bg->IsEnabled());
+}
+
+TEST_F(Hud, LowHealthKeepsTheScreenRedUntilItRises) {
+    using enum UIHeroStatChangeEffect::ShowType;
+    SetStatus(HeroStatType::Food, 30); // Too hungry to heal.
+    SetStatus(HeroStatType::Health, 12);
+    const auto& flash = Find<UIHeroStatChangeEffect>();
+    EXPECT_EQ(flash.GetShowType(), Damage);
+    SetStatus(HeroStatType::Health, 9);
+    Inspect("hud_low_health");
+    driver->Wait(0.5);
+    EXPECT_EQ(flash.GetShowType(), LowHP);
+
+    SetStatus(HeroStatType::Health, 50);
+    EXPECT_EQ(flash.GetShowType(), Healing);
+    driver->Wait(0.6);
+    EXPECT_FALSE(flash.GetNode().IsActiveSelf());
+}
+
+TEST_F(Hud, ExperienceComesOnceAHaulAndItsOverflowShowsOnTheNextLevel) {
+    const models::PlayerConfig& config = *DataEditor::GetPlayerConfig();
+    records::PlayerInfo& info = Profile().GetPlayerInfo();
+    info.SetLevel(0);
+    GlobalEvents::General().LootWasGrabbedByHook.Invoke({});
+    GlobalEvents::Inventory().FishingComplete.Invoke(false);
+    GlobalEvents::General().LootWasGrabbedByHook.Invoke({Hero(), Hero()});
+    EXPECT_EQ(info.GetExperience(), config.hookingExp);
+
+    models::EnemyConfig enemy;
+    enemy.expScale =
+        static_cast<float>(config.expPerLevel * 3 / 2 - config.hookingExp) / config.baseExpEnemyKill;
+    GlobalEvents::Battle().EnemyWasKilled.Invoke(&enemy, nullptr);
+    const auto& medal = Find<ExpHUD>();
+    EXPECT_EQ(medal.currentLevel->GetText(), "1 LVL");
+    EXPECT_EQ(medal.currentExp->GetFillAmount(), 0);
+    EXPECT_NEAR(medal.nextExp->GetFillAmount(), 0.25f, 0.01f);
+    Inspect("hud_level_up");
+    EXPECT_TRUE(Shows(BackendLocalization::Get("BANNER_LEVEL_UP")));
+
+    driver->Wait(1.8);
+    EXPECT_EQ(medal.currentExp->GetFillAmount(), medal.nextExp->GetFillAmount());
+    EXPECT_EQ(medal.earnedExp->GetColor().a, 0);
+}
+
+TEST_F(Hud, AMilestoneIsAnnouncedOnceAndSurvivesARestart) {
+    int announcements = 0;
+    GlobalEvents::Player().NewMilestone.Add({this, [&] { ++announcements; }});
+    MessageHub::Publish<MilestoneCompleted>(this, {.name = "door"});
+    MessageHub::Publish<MilestoneCompleted>(this, {.name = "door"});
+    Give(PLANK, 1);
+    EXPECT_EQ(announcements, 1);
+
+    driver->Restart();
+    ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerStatisticManager() != nullptr; }));
+    EXPECT_TRUE(InjectHelper::GetPlayerStatisticManager()->HasMilestone("door"));
+}
+
+TEST_F(Hud, TheFeedShowsTwoPickUpsAtATimeAndDropsThoseUnderAWindow) {
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->Wait(0.6);
+    Give(PLANK, 9);
+    GUIManager::CloseWindow();
+    driver->Wait(0.1);
+    GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(PLANK), 0);
+    GlobalEvents::Inventory().ItemPickedUp.Invoke(nullptr, 1);
+    Give(PLANK, 5);
+    Give(GOLD, 3);
+    GlobalEvents::Inventory().ItemNotPickedUp.Invoke(Item(PLANK), 7);
+    driver->Wait(0.5);
+    EXPECT_EQ(Scenes::FindComponents<LootViewBeh>().size(), 2u);
+    EXPECT_TRUE(Shows("+ 5") && Shows("+ 3"));
+
+    driver->Wait(2);
+    EXPECT_TRUE(Shows("No room!"));
+    EXPECT_FALSE(Shows("+ 5"));
+    driver->Wait(2);
+    EXPECT_TRUE(Scenes::FindComponents<LootViewBeh>().empty());
+}
+
+TEST_F(Hud, AWarningReplacesTheLastOneAndShowsOverAWindow) {
+    MessageHub::Publish<GameWarningMessage>(this, "First");
+    GUIManager::OpenWindow(WindowType::Craft);
+    driver->Wait(2.5);
+    MessageHub::Publish<GameWarningMessage>(this, "Second");
+    driver->Wait(2.5);
+    EXPECT_TRUE(Shows("Second"));
+    driver->Wait(0.7);
+    EXPECT_FALSE(Shows("Second"));
+}
+
+TEST_F(Hud, DamageNumbersAndWearNoticesAreUsedAgain) {
+    auto& hero = *Hero().GetComponent<PlayerDamageHandler>();
+    const auto coat = ItemInSlotExtension::Create(Item(COAT), 20);
+    const auto strike = [&](int damage) {
+        GlobalEvents::Battle().OnDamaged.Invoke(hero, damage);
+        GlobalEvents::Inventory().ItemInSlotUpdated.Invoke(coat);
+        driver->Wait(0.1);
+    };
+    strike(0);
+    strike(17);
+    EXPECT_TRUE(Shows("17"));
+    driver->Wait(2.2);
+    EXPECT_TRUE(Scenes::FindComponents<OutfitDamageNotificator>().empty());
+
+    strike(19);
+    EXPECT_EQ(Find<HUDDamageNumbers>().GetNode().GetChildCount(), 1);
+    EXPECT_EQ(Scenes::FindComponents<OutfitDamageNotificator>().size(), 1u);
+}
+
+TEST_F(Hud, ABusyHudFitsEveryShapeOfScreenInBothLanguages) {
+    for (const auto& [width, language] : {std::pair{1200, "es"}, {1600, "en"}, {2100, "es"}}) {
+        Launch({.size = {width, 900}});
+        ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+        driver->Wait(1.5);
+        BackendLocalization::ChangeLanguage(language);
+        for (HeroStatType type : {HeroStatType::Poison, HeroStatType::Bleeding, HeroStatType::Thirst}) {
+            SetStatus(type, 20);
+        }
+        Give(COAT, 30);
+        GlobalEvents::Inventory().ItemNotPickedUp.Invoke(Item(PLANK), 7);
+        GlobalEvents::Mail().ItemsCountChanged.Invoke(1);
+        GlobalEvents::Battle().SharkStartedAttackingTheRaft.Invoke(nullptr, nullptr);
+        PlayerInfoExtension::AddExperience(Profile().GetPlayerInfo(), 15);
+        Hero().GetComponent<PlayerDamageHandler>()->TakeDamage(12);
+        Inspect("hud_busy_" + std::to_string(width));
+    }
+}
+
+} // namespace
+
+} // namespace tide

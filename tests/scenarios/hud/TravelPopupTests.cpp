@@ -1,0 +1,110 @@
+#include "game/core/events/IslandEvents.h"
+#include "game/data/models/items/Ingredient.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/records/World.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/popups/travel/GoToPopups.h"
+#include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
+#include "platform/backend/BackendLocalization.h"
+#include "scenarios/hud/HudScenario.h"
+
+namespace tide {
+
+namespace {
+
+/// Remembers how it was tried again.
+class Trip final : public Object, public IClickable, public IRequiredItemPopup {
+public:
+    Type type = Type::Island;
+    models::Ingredient required;
+    int retries = 0;
+    int freeRetries = 0;
+
+    void OnClick() override { ++retries; }
+    void OnClick(bool isFree) override { freeRetries += isFree ? 1 : 0; }
+    const models::Ingredient* GetRequiredItem() const override { return &required; }
+    const models::Ingredient* GetEnergyCost() const override { return nullptr; }
+    Type GetType() const override { return type; }
+};
+
+using TravelPopups = HudScenario;
+
+TEST_F(TravelPopups, BoughtEnergyRetriesTheTripOnceAndWithoutGoldNotAtAll) {
+    Trip trip;
+    Give(GOLD, 100);
+    SpendAll(ENERGY);
+    GUIManager::OpenWindow(WindowType::NoEnergy, &trip);
+    GUIManager::OpenWindow(WindowType::NoEnergy, &trip);
+    driver->TapText("Refill");
+    EXPECT_EQ(trip.retries, 1);
+    EXPECT_EQ(Count(ENERGY), Item(ENERGY)->maxStack);
+
+    SpendAll(GOLD);
+    SpendAll(ENERGY);
+    GUIManager::OpenWindow(WindowType::NoEnergy, &trip);
+    driver->TapText("Refill");
+    EXPECT_EQ(trip.retries, 1);
+}
+
+TEST_F(TravelPopups, AnAdvertisementWaivesAnIslandsItemButASeasMustBeCrafted) {
+    constexpr const char* ROPE = "1001";
+    Trip trip;
+    trip.required.item = ModelRef<models::ItemModel>(ROPE);
+    GUIManager::OpenWindow(WindowType::NoRequiredItemsPopup, &trip);
+    Inspect("travel_missing_item");
+    driver->TapText("Set sail");
+    driver->Wait(3.3);
+    EXPECT_EQ(trip.freeRetries, 1);
+
+    trip.type = Trip::Type::Location;
+    GUIManager::OpenWindow(WindowType::NoRequiredItemsPopup, &trip);
+    driver->Wait(0.2);
+    EXPECT_FALSE(Shows("Set sail"));
+    driver->Tap(FindMiddle(Find<RandomIslandNoRequiredItemPopup>().craftButton->GetNode()).value());
+    EXPECT_EQ(GUIManager::GetInstance()->GetOpenedWindowTypes(), std::vector{WindowType::Craft});
+}
+
+TEST_F(TravelPopups, ARefillSailsToTheIslandAndOnlyItsLandingLeadsBack) {
+    Give(GOLD, 100);
+    SpendAll(ENERGY);
+    GUIManager::OpenWindow(WindowType::GoToIslandPopup, Profile().GetCurrentLocation());
+    Inspect("travel_island");
+    driver->TapText("Set sail");
+    driver->TapText("Refill");
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+    driver->Wait(2);
+    Inspect("hud_on_island");
+    EXPECT_FALSE(Shows("Build"));
+
+    GUIManager::OpenWindow(WindowType::GoToIslandPopup);
+    Inspect("travel_way_back");
+    EXPECT_FALSE(Shows("To the raft"));
+    GUIManager::CloseWindow();
+    GUIManager::OpenWindow(WindowType::GoToIslandPopup, std::make_shared<GoToIslandPopupArgs>(true));
+    Inspect("travel_to_raft");
+    driver->TapText("To the raft");
+    EXPECT_TRUE(driver->WaitUntil([] { return Shows("Build"); }));
+}
+
+TEST_F(TravelPopups, TheirViewFollowsTheSetUp) {
+    BackendLocalization::ChangeLanguage("es");
+    const auto expectView = [this](const std::string& name, const std::string& header, bool offersTrip) {
+        Inspect(name);
+        EXPECT_EQ(Find<GoToPopup>().headerText->GetText(), header);
+        EXPECT_EQ(Shows("Zarpar"), offersTrip) << name;
+        GUIManager::CloseWindow();
+    };
+    GlobalEvents::Islands().NewLocationAdded.Invoke(records::LocationInfo::Instantiate());
+    expectView("travel_new_sea", BackendLocalization::Get("NEW_LOCATION_DISCOVERED"), false);
+
+    GUIManager::OpenWindow(WindowType::GoToIslandPopup);
+    expectView("travel_announcement", BackendLocalization::Get("ISLE_ANONS_HEADER"), false);
+
+    const models::LocationConfig* home = Profile().GetCurrentLocation();
+    GUIManager::OpenWindow(WindowType::GoToLocationPopup, home);
+    expectView("travel_sea", home->name.GetValue(), true);
+}
+
+} // namespace
+
+} // namespace tide
