@@ -73,10 +73,13 @@ void AddScenery(Island& island) {
     island.Place(Tent(), {-8.8f, 2.2f, -15});
     island.Place(ColdCampfire(), {CAMP.x + 0.4f, CAMP.y - 0.8f});
     for (const Spot spot :
-         {Spot{-4, 12.5f}, Spot{8, 15, 70}, Spot{-18.5f, 1, 20, 0.8f}, Spot{18.5f, -12, 90, 0.7f}}) {
+         {Spot{-4, 12.5f}, Spot{9.5f, 15, 70}, Spot{-18.5f, 1, 20, 0.8f}, Spot{18.5f, -12, 90, 0.7f}}) {
         island.Place(Crag(), spot);
     }
-    island.Scatter(ShadeTree(), 4, Zone::Turf);
+    for (const Spot spot :
+         {Spot{1, 14.8f}, Spot{6, 14, 120, 0.9f}, Spot{12.5f, 5, 200}, Spot{-12.8f, 4.6f, 60}}) {
+        island.Place(ShadeTree(), spot);
+    }
     island.Scatter(Bush(), 12, Zone::Turf);
     island.Scatter(Fern(), 22, Zone::Turf);
     island.Scatter(Flowers(), 30, Zone::Turf);
@@ -92,7 +95,7 @@ void AddScenery(Island& island) {
 
 void BuildShellBeach(Scene& scene) {
     Island island(scene, DrawShellBeach());
-    island.AddLanding({0, -7}, {3.2f, -8.7f, -25});
+    island.AddLanding({0, -6.8f}, {3.2f, -8.7f, -25});
     AddObjects(island);
     AddScenery(island);
 }

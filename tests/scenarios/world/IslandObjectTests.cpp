@@ -2,7 +2,6 @@
 #include "content/islands/kit/Mechanisms.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/IslandEvents.h"
-#include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "scenarios/world/IslandScenario.h"
@@ -35,8 +34,8 @@ protected:
         AwaitHeroIn("Bare");
     }
 
-    void Offer(ISearchableSceneObject& object, bool isReady = true) {
-        GlobalEvents::Hero().ReadyToBreakIn.Invoke(object, isReady);
+    void Offer(ISearchableSceneObject& object) {
+        GlobalEvents::Hero().ReadyToBreakIn.Invoke(object, true);
         driver->RunFrames(2);
     }
 };
@@ -48,8 +47,8 @@ TEST_F(IslandObjects, AChestIsSearchedKeepsItsRestAndRefillsAfterTheReset) {
     auto* chest = &ObjectNamed<ChestSceneObject>("chest_engineer");
     EXPECT_TRUE(Islands().IsAnyObjectInImportantState());
     EXPECT_EQ(chest->Interact(), InventoryError::Locked);
-    Offer(*chest);
-    driver->TapNode("SearchButton");
+    Approach(chest->GetNode());
+    driver->TapNode("InteractionButtonBeh");
     driver->Wait(2.5);
     ASSERT_EQ(chest->GetState(), Opened);
     driver->TapNode("Items/SearchWidgetItem");
@@ -60,7 +59,7 @@ TEST_F(IslandObjects, AChestIsSearchedKeepsItsRestAndRefillsAfterTheReset) {
     chest = &ObjectNamed<ChestSceneObject>("chest_engineer");
     EXPECT_FALSE(chest->IsInImportantState());
     const int gold = Profile().GetGold();
-    Offer(*chest);
+    Approach(chest->GetNode());
     driver->TapNode("TakeAllButton");
     EXPECT_EQ(chest->GetState(), Collected);
     EXPECT_GT(Profile().GetGold(), gold);
@@ -108,19 +107,21 @@ TEST_F(IslandObjects, APalmFallsToAnAxeAndRemembersItsWounds) {
         return ObjectNamed<ResourcesSceneObject>("Palm");
     };
     const auto chop = [&] {
-        MessageHub::Publish<InteractionStarted>(this, {palm()});
-        driver->Wait(0.2);
+        driver->TapNode("InteractionButtonBeh");
+        driver->Wait(1.1);
     };
     Approach(palm().GetNode());
     EXPECT_TRUE(Monitor().IsInteractionObjectNear());
     EXPECT_EQ(palm().Interact(), InventoryError::NoItem);
 
     Give(AXE, 40);
+    Approach(palm().GetNode());
     chop();
     driver->Restart();
     AwaitHeroIn(SHELL_BEACH);
     EXPECT_EQ(palm().GetCurrentHP(), 3);
 
+    Approach(palm().GetNode());
     for (int hit = 0; hit < 4; ++hit) {
         chop();
     }

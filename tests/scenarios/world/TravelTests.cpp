@@ -14,11 +14,11 @@ namespace tide {
 using Travel = IslandScenario;
 
 TEST_F(Travel, AVisitCostsEnergyAndOutlastsARestart) {
-    const auto* beach = DataEditor::GetScenarioIsland(0);
+    const auto beach = [] { return DataEditor::GetScenarioIsland(0); };
     EXPECT_EQ(Islands().VisitIsland(nullptr, false), IslandStatus::NotEnoughIngredients);
 
     const int energy = Profile().GetEnergy();
-    ASSERT_EQ(Islands().VisitIsland(beach, false), IslandStatus::Success);
+    ASSERT_EQ(Islands().VisitIsland(beach(), false), IslandStatus::Success);
     EXPECT_EQ(Profile().GetEnergy(), energy - 10);
     AwaitHeroIn(SHELL_BEACH);
 
@@ -28,7 +28,7 @@ TEST_F(Travel, AVisitCostsEnergyAndOutlastsARestart) {
 
     Leave();
     Inventory().TakeItems(InventoryController::ENERGY_ITEM(), 1000);
-    EXPECT_EQ(Islands().VisitIsland(beach, true), IslandStatus::NotEnoughEnergy);
+    EXPECT_EQ(Islands().VisitIsland(beach(), true), IslandStatus::NotEnoughEnergy);
     EXPECT_FALSE(Islands().IsOnIsland());
 }
 
@@ -64,6 +64,7 @@ TEST_F(Travel, TheHeroWadesOutAndBackIntoTheLeaveZone) {
 
     driver->SetKey(Key::W, true);
     EXPECT_TRUE(driver->WaitUntil([&] { return isInZone; }, 5));
+    driver->Wait(0.5);
     EXPECT_FALSE(Monitor().IsPlayerInWater());
     GlobalEvents::Collisions().IntersectionDetected.Clear();
 }

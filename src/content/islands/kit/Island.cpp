@@ -49,7 +49,7 @@ Island::Island(Scene& scene, Landscape landscape)
 void Island::AddLanding(Spot spot, Spot boat) {
     SetSpawnPoint(spot);
     SceneNode& hull = Place(scenery::Rowboat(), boat);
-    hull.SetPosition(hull.GetPosition() + DROP_HEIGHT / 2.0f);
+    hull.SetPosition(hull.GetPosition() + DROP_HEIGHT);
 
     SceneNode& zone = AddNode("LeaveZone", {spot.x, spot.z}, LEAVE_ZONE_RADIUS);
     const auto recipe = [&](MeshKit& kit) { BuildLeaveZone(kit, ground, zone.GetPosition()); };

@@ -215,7 +215,7 @@ MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot
     constexpr float RADIUS = 0.3f;
     auto& note = island.AddObject<MessengerSceneObject>(name, spot);
     note.multiUse = true;
-    note.messengerConfig = ProvideAsset<MessengerConfig>(name + "Pages", [pageKeys](MessengerConfig& config) {
+    note.messengerConfig = ProvideAsset<MessengerConfig>(name, [pageKeys](MessengerConfig& config) {
         for (const std::string& key : pageKeys) {
             config.messages.push_back({key, "note_icon"});
         }

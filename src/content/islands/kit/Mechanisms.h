@@ -31,9 +31,9 @@ void AddMilestone(SceneObjectBeh& object, SceneObjectState state, std::string mi
 /// A mouth of rock that leads to another scene, and there to the arrival of that name if it has one.
 SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName,
                                           std::string arrival = {});
-/// A board with one page for each localisation key. Its name must be unique in the game.
+/// A board that shows the story's note of that name; without one, a page for each localisation key.
 MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot,
-                              std::vector<std::string> pageKeys);
+                              std::vector<std::string> pageKeys = {});
 /// Unseen; `Activated` once the hero has walked into it.
 AreaTriggerSceneObject& AddTrigger(Island& island, const std::string& name, Spot spot, float radius);
 
