@@ -14,6 +14,8 @@
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/PopupConfigs.h"
+#include "content/screens/stations/Billboards.h"
+#include "content/screens/stations/StationWindows.h"
 #include "content/screens/stations/UpgradeWidgets.h"
 #include "content/screens/windows/DeathTabs.h"
 #include "content/sounds/Sounds.h"
@@ -63,6 +65,8 @@ void RegisterContent() {
     RegisterFeedTemplates();
     RegisterCraftTemplates();
     RegisterUpgradeConfirmation();
+    RegisterWorkbenchTemplates();
+    RegisterBillboards();
 
     Scenes::Register(scene_name::START, BuildStartScene);
     Scenes::Register(scene_name::SPLASH, BuildSplashScene);

@@ -16,6 +16,7 @@
 #include "content/screens/popups/Notices.h"
 #include "content/screens/popups/Settings.h"
 #include "content/screens/popups/TravelPopups.h"
+#include "content/screens/stations/StationWindows.h"
 #include "content/screens/windows/DeathWindow.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
@@ -137,6 +138,9 @@ void AddWindows([[maybe_unused]] const Gui& gui) {
 
     // The raft
     AddBuildingPanels(gui);
+    AddWorkbenchWindow(gui);
+    AddSteamEngineWindow(gui);
+    AddHarpoonWindow(gui);
 
     // The world
     AddDeathWindow(gui);

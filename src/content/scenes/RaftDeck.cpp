@@ -3,6 +3,7 @@
 #include "content/ModeSwitch.h"
 #include "content/models/MeshKit.h"
 #include "content/scenes/GameplayScene.h"
+#include "content/screens/stations/Billboards.h"
 #include "content/templates/raft/Construction.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
@@ -96,6 +97,9 @@ void AddBuilding(const GameplayScene& gameplay) {
 
 void AddRaftDeck(const GameplayScene& gameplay, RaftSceneInstaller& installer) {
     installer.repairNotificatorTemplate = Template::Get(fitting::REPAIR_MARKER);
+    installer.billboardTemplate = Template::Get(billboard::VIEW);
+    installer.craftMarkTemplate = Template::Get(billboard::CRAFT_MARK);
+    installer.upgradeMarkTemplate = Template::Get(billboard::UPGRADE_MARK);
     gameplay.scene.AddRoot("Raft").AddComponent<RaftRenderer>();
     AddBoard(gameplay.staticFolder);
     AddPaths(gameplay.staticFolder);

@@ -14,6 +14,7 @@
 #include "game/sea/loot/LocationLootSelector.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/billboards/FloatingCraftProgressView.h"
 
 namespace tide {
 
@@ -51,6 +52,9 @@ void RaftSceneInstaller::Install(Container& container) {
         .Bind<TemplateSpawner::Factory>(
             PoolSettings{.source = repairNotificatorTemplate, .folder = staticFolder})
         .WithId(InjectTag::RepairNotificator);
+    container.Bind<FloatingCraftProgressItem::Factory>(PoolSettings{craftMarkTemplate});
+    container.Bind<FloatingConstructionUpgradeNotificator::Factory>(PoolSettings{upgradeMarkTemplate});
+    container.Bind<FloatingCraftProgressView::Factory>(PoolSettings{billboardTemplate, 1});
 }
 
 void IslandSceneInstaller::Install(Container& container) {

@@ -26,6 +26,9 @@ private:
 class RaftSceneInstaller final : public SceneInstaller {
 public:
     Link<Template> repairNotificatorTemplate{this, "repairNotificatorTemplate"};
+    Link<Template> billboardTemplate{this, "billboardTemplate"};
+    Link<Template> craftMarkTemplate{this, "craftMarkTemplate"};
+    Link<Template> upgradeMarkTemplate{this, "upgradeMarkTemplate"};
 
     void Install(Container& container) override;
 };

@@ -95,6 +95,9 @@ ProductionStatus ProductionController::CraftOnWorkstation(const RecipeModel& rec
     if (!ItemModelExtension::HasProductionAction(recipe.construction)) {
         return ProductionStatus::WorkstationDoesntHaveProductionAction;
     }
+    if (workstation->GetUpgradeStartTime() != 0) {
+        return ProductionStatus::AllSlotsAreBusy; // The next grade starts with no queue.
+    }
     if (!CanAddNewCraftToConstruction(*workstation, &recipe)) {
         return ProductionStatus::AllCraftPointsAreUsed;
     }

@@ -16,12 +16,14 @@
 #include "game/raft/rendering/ConstructionRenderer.h"
 #include "game/raft/rendering/ConstructionRendererHelper.h"
 #include "game/raft/rendering/RepairNotificator.h"
+#include "game/ui/billboards/FloatingCraftProgressView.h"
 
 namespace tide {
 
 namespace {
 
 constexpr const char* USE_ZONE = "UseZone";
+constexpr float DEFAULT_HEIGHT = 2; ///< Metres, of a construction without a box.
 
 RunLocal<Ref<RaftRenderer>> instance;
 
@@ -76,7 +78,16 @@ void Release(GameConstructionBeh* beh) {
     if (auto* marker = node.GetComponentInChildren<RepairNotificator>(Search::IncludeInactive)) {
         marker->Init(nullptr);
     }
+    if (auto* billboard = node.GetComponentInChildren<FloatingCraftProgressView>(Search::IncludeInactive)) {
+        billboard->Dispose();
+    }
     ObjectsPool::ReturnObject(node);
+}
+
+/// Metres above the construction's pivot.
+float GetBillboardHeight(const SceneNode& node) {
+    const auto* box = node.GetComponent<BoxCollider>();
+    return (box ? box->GetCenter().y + box->GetSize().y / 2 : DEFAULT_HEIGHT) + RaftRenderer::ICON_OFFSET;
 }
 
 } // namespace
@@ -182,7 +193,14 @@ void RaftRenderer::Fit(GameConstructionBeh& beh, const Construction& constructio
     if (const ConstructionType type = construction->GetModel()->type;
         type == ConstructionType::WorkStation || type == ConstructionType::Storage) {
         AddUseZone(node);
+        AddFloatingProductionBillboard(beh);
     }
+}
+
+void RaftRenderer::AddFloatingProductionBillboard(GameConstructionBeh& beh) {
+    SceneNode& billboard = _container->Resolve<FloatingCraftProgressView::Factory>().Create(beh).GetNode();
+    billboard.SetParent(&beh.GetNode());
+    billboard.SetLocalPosition(axis::UP * GetBillboardHeight(beh.GetNode()));
 }
 
 void RaftRenderer::AddRepairNotificator(GameConstructionBeh& beh) {

@@ -44,6 +44,7 @@ private:
     void OnModelLoaded(const GameConstruction& construction, int loadingIndex, SceneNode* node);
     void Fit(GameConstructionBeh& beh, const Construction& construction);
     void AddRepairNotificator(GameConstructionBeh& beh);
+    void AddFloatingProductionBillboard(GameConstructionBeh& beh);
 
     Ref<Container> _container;
     Ref<GameRaft> _gameRaft;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/data/records/RecordsFwd.h"
+#include "game/ui/windows/items/RecipeItemBeh.h"
+
+#include <memory>
+
+namespace tide {
+
+class GameConstruction;
+class ILocalizationManager;
+class Image;
+class MyButton;
+class ProductionController;
+class Text;
+class WorkbenchItemsDivider;
+class WorkstationCraftedItemSlot;
+class WorkstationCraftingPrecessesItemSlot;
+class WorkstationUseInventoryButtonsView;
+
+/// Queues one recipe on a workstation, and shows what that workstation is making and has made.
+class WorkbenchCraftProcessView final : public Component {
+public:
+    Link<SceneNode> ingredientsContainer{this, "ingredientsContainer"};
+    Link<Text> productionTimeText{this, "productionTimeText"};
+    Link<SceneNode> craftButtonRoot{this, "craftButtonRoot"};
+    Link<MyButton> craftButton{this, "craftButton"};
+    /// The room left in the queue.
+    Link<Image> craftPointsGauge{this, "craftPointsGauge"};
+    Link<SceneNode> requiredLevelNotice{this, "requiredLevelNotice"};
+    Link<Text> requiredLevelText{this, "requiredLevelText"};
+    Link<WorkbenchItemsDivider> requiredLevelStars{this, "requiredLevelStars"};
+    Link<SceneNode> craftingTip{this, "craftingTip"};
+    Link<WorkstationCraftingPrecessesItemSlot> queueSlot{this, "queueSlot"};
+    Link<WorkstationCraftedItemSlot> completedSlot{this, "completedSlot"};
+    Link<WorkstationUseInventoryButtonsView> buttons{this, "buttons"};
+
+    Event<const std::shared_ptr<records::Workstation>&> InventoryClicked;
+
+    void Show(std::shared_ptr<GameConstruction> construction, const models::RecipeModel& recipe);
+    void Hide() { GetNode().SetActive(false); }
+
+private:
+    void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Refresh();
+    void UpdateCraftButton();
+    void ShowRequiredLevel();
+    void UpdateCraftProcessView();
+    void Craft();
+
+    Ref<ProductionController> _production;
+    Ref<RecipeItemBase::Factory> _ingredientFactory;
+    Ref<ILocalizationManager> _localizer;
+    std::shared_ptr<GameConstruction> _construction;
+    const models::RecipeModel* _recipe = nullptr;
+};
+
+} // namespace tide
