@@ -16,9 +16,11 @@
 #include "content/screens/popups/PopupConfigs.h"
 #include "content/screens/stations/Billboards.h"
 #include "content/screens/stations/StationWindows.h"
+#include "content/screens/quests/QuestScreens.h"
 #include "content/screens/stations/UpgradeWidgets.h"
 #include "content/screens/windows/DeathTabs.h"
 #include "content/sounds/Sounds.h"
+#include "content/story/Notes.h"
 #include "content/templates/Effects.h"
 #include "content/templates/ImportanceMarker.h"
 #include "content/templates/ProjectContext.h"
@@ -61,6 +63,8 @@ void RegisterContent() {
     RegisterActionButtons();
     RegisterServiceSettings();
     RegisterPopupConfigs();
+    RegisterQuestTemplates();
+    RegisterNotes();
     RegisterItemTemplates();
     RegisterFeedTemplates();
     RegisterCraftTemplates();

@@ -13,10 +13,12 @@
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/screens/popups/DefaultPopup.h"
+#include "content/screens/popups/MessengerPopups.h"
 #include "content/screens/popups/Notices.h"
 #include "content/screens/popups/Settings.h"
 #include "content/screens/popups/TravelPopups.h"
 #include "content/screens/stations/StationWindows.h"
+#include "content/screens/quests/QuestScreens.h"
 #include "content/screens/windows/DeathWindow.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
@@ -110,12 +112,14 @@ void LinkRaftAndIslandButtons(SceneNode& root) {
 void AddHudPieces(const Gui& gui) {
     // Left: statuses and quests
     AddStatusGauges(gui);
+    AddQuestCards(gui);
 
     // Top
     AddDayCounter(gui);
     AddCurrencyGauges(gui);
 
     // Menu
+    AddQuestsButton(gui);
     AddSettingsButton(gui);
 
     // Bottom
@@ -153,6 +157,7 @@ void AddPopups(const Gui& gui) {
     AddSettingsPopup(gui);
     AddNoticePopups(gui);
     AddTravelPopups(gui);
+    AddMessengerPopups(gui);
     AddOverlays(gui);
     AddAdCard(gui);
 }

@@ -10,6 +10,7 @@
 #include "game/fx/outline/OutlineConfig.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/PlayerStatisticManager.h"
+#include "game/progression/quests/ConditionsChecker.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/inventory/UseController.h"
@@ -81,7 +82,9 @@ UseController* InjectHelper::GetUseController() {
     return Locate<UseController>();
 }
 
-// Conditions
+ConditionsChecker* InjectHelper::GetConditionsChecker() {
+    return Locate<ConditionsChecker>();
+}
 
 GameRaft* InjectHelper::GetGameRaft() {
     return Locate<GameRaft>();

@@ -20,6 +20,9 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/PlayerInfoController.h"
 #include "game/progression/PlayerStatisticManager.h"
+#include "game/progression/quests/ConditionsChecker.h"
+#include "game/progression/quests/QuestsManager.h"
+#include "game/progression/speech/DialogPhrasesManager.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/ConsumeController.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -97,8 +100,11 @@ void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<RandomIslandsManager>();
     container.Bind<OffersController>();
     container.Bind<RestorableResourcesManager>();
+    container.Bind<QuestsManager>();
+    container.Bind<DialogPhrasesManager>();
     container.Bind<ResearchFacade>();
     container.Bind<PlayerStatisticManager>().NonLazy();
+    container.Bind<ConditionsChecker>().NonLazy();
 }
 
 void GeneralInstaller::BindControllers(Container& container) {

@@ -59,7 +59,10 @@ WinBase* Find(const std::map<WindowType, Ref<WinBase>>& table, WindowType type) 
 }
 
 bool IsMeantBy(const WinBase& window, WindowType type) {
-    return type == WindowType::None ? !window.IsClosed() : window.GetWindowType() == type;
+    if (type != WindowType::None) {
+        return window.GetWindowType() == type;
+    }
+    return !window.IsClosed() && window.GetWindowType() != WindowType::DialogueBubble;
 }
 
 } // namespace
@@ -203,7 +206,7 @@ void GUIManager::CloseWindow(WindowType type) {
 }
 
 void GUIManager::OnCloseWnd(WindowType type) {
-    if (IsAnyPopupOpened()) {
+    if (type == WindowType::DialogueBubble || IsAnyPopupOpenedBesides(WindowType::DialogueBubble)) {
         ClosePopup(type);
     } else {
         CloseListedWindow(type);
@@ -220,12 +223,15 @@ void GUIManager::ClosePopup(WindowType type) {
         _openedPopupQueue.erase(std::prev(chosen.base()));
         popup.HideWindow();
     }
-    if (!IsAnyPopupOpened()) {
+    if (!IsAnyPopupOpenedBesides(WindowType::DialogueBubble)) {
         HidePopupBg();
-        return;
+    } else if (type != WindowType::DialogueBubble) {
+        const PopupInfo& top =
+            *std::ranges::find_if(_openedPopupQueue | std::views::reverse, [](const PopupInfo& entry) {
+                return entry.window->GetWindowType() != WindowType::DialogueBubble;
+            });
+        OpenWindow(top.window->GetWindowType(), top.data);
     }
-    const PopupInfo& top = _openedPopupQueue.back();
-    OpenWindow(top.window->GetWindowType(), top.data);
 }
 
 void GUIManager::CloseListedWindow(WindowType type) {
@@ -294,7 +300,7 @@ void GUIManager::OpenDeathWindow() {
 
 void GUIManager::OnPlayerResurrected() {
     _isPlayerDead = false;
-    // Not `OnCloseWnd`: a mere speech bubble would absorb the close.
+    // Not `OnCloseWnd`: a popup would absorb the close.
     CloseListedWindow(WindowType::Death);
     CheckAllClosed();
 }
@@ -362,6 +368,11 @@ void GUIManager::HidePopupBg() {
 }
 
 // Questions
+
+bool GUIManager::IsAnyPopupOpenedBesides(WindowType type) const {
+    return std::ranges::any_of(
+        _openedPopupQueue, [type](const PopupInfo& entry) { return entry.window->GetWindowType() != type; });
+}
 
 std::vector<WindowType> GUIManager::GetOpenedWindowTypes() const {
     std::vector<WindowType> types;

@@ -45,6 +45,7 @@ public:
     /// Opens the window or popup of that type, if there is one.
     static void OpenWindow(WindowType type, const Value& setup = {});
     /// While any popup is open only popups are closed. `None` means the top popup, or else the window.
+    /// A speech bubble stands in nobody's way: it is closed only by name.
     static void CloseWindow(WindowType type = WindowType::None);
     static void OpenVersionWarningPopup();
 
@@ -67,6 +68,7 @@ public:
 
     [[nodiscard]] bool IsAnyWindowOpen() const { return !_openedWindowsQueue.empty(); }
     [[nodiscard]] bool IsAnyPopupOpened() const { return !_openedPopupQueue.empty(); }
+    [[nodiscard]] bool IsAnyPopupOpenedBesides(WindowType type) const;
     [[nodiscard]] bool IsAnyOpened() const { return IsAnyWindowOpen() || IsAnyPopupOpened(); }
     /// Without the popups.
     [[nodiscard]] std::vector<WindowType> GetOpenedWindowTypes() const;

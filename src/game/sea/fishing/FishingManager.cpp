@@ -75,12 +75,18 @@ void FishingManager::Listen() {
     _tokens.push_back(MessageHub::Subscribe<FishingStarted>({this, &FishingManager::OnFishingStarted}));
     _tokens.push_back(MessageHub::Subscribe<FishHooked>({this, &FishingManager::OnFishHooked}));
     _tokens.push_back(MessageHub::Subscribe<PlayerHadDied>({this, &FishingManager::OnPlayerHadDied}));
-    GlobalEvents::Ui().WindowWasClosed.AddUnique({this, &FishingManager::InterruptFishing});
+    GlobalEvents::Ui().WindowWasClosed.AddUnique({this, &FishingManager::OnWindowClosed});
 }
 
 void FishingManager::StopListening() {
     MessageHub::Unsubscribe(_tokens);
-    GlobalEvents::Ui().WindowWasClosed.Remove({this, &FishingManager::InterruptFishing});
+    GlobalEvents::Ui().WindowWasClosed.Remove({this, &FishingManager::OnWindowClosed});
+}
+
+void FishingManager::OnWindowClosed(WindowType type) {
+    if (type != WindowType::DialogueBubble) { // It closes by itself, and must not cost the player a cast.
+        InterruptFishing();
+    }
 }
 
 Vec3 FishingManager::GetTarget() const {

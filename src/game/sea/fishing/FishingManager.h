@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/messages/MessageToken.h"
 #include "game/core/processes/RotateProcess.h"
+#include "game/data/models/WindowType.h"
 #include "game/sea/PlayerPause.h"
 #include "game/sea/fishing/Fishing.h"
 
@@ -49,6 +50,7 @@ private:
     void OnFishingStarted(const FishingStarted& message);
     void OnFishHooked(const FishHooked& message);
     void OnPlayerHadDied(const PlayerHadDied& message);
+    void OnWindowClosed(WindowType type);
     void Show(bool isWaiting, bool isReeling);
     void InterruptFishing();
 

@@ -1,6 +1,10 @@
 #include "game/data/rules/story/QuestDataExtension.h"
 
+#include "game/core/ErrorsHandler.h"
+#include "game/core/InventoryError.h"
 #include "game/data/models/story/QuestModel.h"
+#include "game/progression/quests/TaskDataExtension.h"
+#include "game/services/shop/StoreItemExtension.h"
 
 namespace tide {
 
@@ -45,6 +49,24 @@ void QuestDataExtension::RemoveOldTasksIfAny(QuestData& questData) {
 
 bool QuestDataExtension::HasTask(const QuestData& questData, const models::QuestTask* task) {
     return questData.GetTasks().Any([task](const TaskData& saved) { return saved.GetTask() == task; });
+}
+
+void QuestDataExtension::Initialize(const QuestData& questData) {
+    for (const auto& task : questData.GetTasks()) {
+        TaskDataExtension::Initialize(*task);
+    }
+}
+
+void QuestDataExtension::Dispose(const QuestData& questData) {
+    for (const auto& task : questData.GetTasks()) {
+        TaskDataExtension::Dispose(*task);
+    }
+}
+
+void QuestDataExtension::GiveReward(QuestData& questData) {
+    if (StoreItemExtension::GiveResources(questData.GetQuestModel()->reward)) {
+        ErrorsHandler::LogError(questData.Share(), InventoryError::SomeResourcesSentByMail);
+    }
 }
 
 std::shared_ptr<TaskData> QuestDataExtension::GetDefaultTask(const QuestData& questData) {

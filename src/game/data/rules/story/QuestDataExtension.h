@@ -15,6 +15,12 @@ public:
     static bool Validate(records::QuestData& questData);
     static bool HasTask(const records::QuestData& questData, const models::QuestTask* task);
 
+    /// Starts and stops the counting of its tasks.
+    static void Initialize(const records::QuestData& questData);
+    static void Dispose(const records::QuestData& questData);
+    /// Warns the player when some of it had to be mailed.
+    static void GiveReward(records::QuestData& questData);
+
     /// The first task, or null.
     static std::shared_ptr<records::TaskData> GetDefaultTask(const records::QuestData& questData);
     static const models::QuestTask* GetDefaultTask(const models::QuestModel& questModel);

@@ -1,0 +1,64 @@
+#include "content/screens/popups/MessengerPopups.h"
+
+#include "content/screens/Gui.h"
+#include "content/screens/kit/Kit.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/Text.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
+#include "game/ui/popups/MessengerPopup.h"
+#include "game/ui/windows/items/BaseItem.h"
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+/// Covers the screen from wherever on it the note stands.
+constexpr float PAGE_TURNER_SIZE = 6000;
+/// From the point before the camera that a phrase follows down to the hero's head.
+constexpr float SPEECH_DROP = 240;
+
+// clang-format off
+Widget Message(MessengerPopup& popup, const TextStyle& style) {
+    return View<BaseItem>([style](BaseItem& item) {
+        return Bubble({
+            Row({.gap = 24}, {
+                Icon().Size(1).Bind(item.image),
+                Column({.gap = 0}, {
+                    Paragraph("", style).Bind(item.text),
+                    Paragraph("", NOTE.Sized(26)).Bind(item.text2),
+                }),
+            }),
+        });
+    }).Named("Bubble").Pin(anchor::BOTTOM).Bind(popup.background);
+}
+
+Widget Note(MessengerPopup& popup) {
+    popup.iconSize = Vec2(130);
+    popup.padding = {36, 28};
+    return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>().Add({
+        Tappable(Widget("PageTurner").Touchable()).Size(PAGE_TURNER_SIZE).At({}),
+        Message(popup, BODY.Sized(34).Left()).Untouchable(),
+    });
+}
+
+Widget Speech(MessengerPopup& popup) {
+    popup.padding = {32, 24};
+    return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>().Untouchable().Add({
+        Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM, {0, -SPEECH_DROP}),
+    });
+}
+// clang-format on
+
+} // namespace
+
+void AddMessengerPopups(const Gui& gui) {
+    WindowView<MessengerPopup>(WindowType::MessengerPopup, Note).BuildUnder(*gui.popups);
+    WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
+        .Named("DialogueBubble")
+        .BuildUnder(*gui.popups);
+}
+
+} // namespace tide

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "game/ui/WinBase.h"
+#include "game/world/triggers/Messenger.h"
+
+namespace tide {
+
+class BaseItem;
+class GUIManager;
+class ILocalizationManager;
+class LayoutGroup;
+class MyButton;
+class WorldObjectToCanvasPositionSetter;
+
+/// Shows a messenger's messages over a point of the world: a note page by page, or a line for a while.
+/// It gives way to any other window.
+class MessengerPopup final : public WinBase {
+public:
+    /// Lays out the icon and the texts.
+    Link<LayoutGroup> background{this, "background"};
+    float maxWidth = 600;
+    Vec2 iconSize{180, 180};
+    Vec2 padding{};
+
+    /// The set-up is an `IMessengerObject`, which replaces the one being shown.
+    bool ShowWindow(const Value& setup) override;
+    void HideWindow() override;
+
+private:
+    void Construct(Container& container) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void ApplySizes();
+    void OnWindowOpened(WindowType type);
+    void ShowNextMessage();
+    void SetData(const MessengerConfig::MessageInfo& message);
+    void SetIcon(const std::string& name);
+    void ShowCloseText();
+    void SetButtonAction(void (MessengerPopup::*action)());
+    void CloseSelf();
+
+    /// Null once an island's object has been destroyed.
+    [[nodiscard]] IMessengerObject* GetMessenger() const { return _messenger.As<IMessengerObject>(); }
+    [[nodiscard]] const MessengerConfig::MessageInfo* GetNextMessage() const;
+
+    Ref<ILocalizationManager> _localizer;
+    Ref<GUIManager> _guiManager;
+    Ref<BaseItem> _item;
+    Ref<WorldObjectToCanvasPositionSetter> _positionSetter;
+    Ref<MyButton> _button; ///< A speech bubble has none.
+    Value _messenger;
+    int _messageIndex = 0;
+    int _messagesCount = 0;
+    std::optional<float> _secondsLeft; ///< None while the player does the closing.
+};
+
+} // namespace tide

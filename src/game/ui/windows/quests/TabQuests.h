@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/ui/windows/quests/QuestView.h"
+
+namespace tide {
+
+class CanvasGroup;
+
+/// Lists the active quests. After a claim the old rows fade out, the rest close up, and new ones fade in.
+class TabQuests final : public Component {
+public:
+    static constexpr float DISAPPEAR_DURATION = 0.2f; ///< Seconds.
+    static constexpr float APPEAR_DURATION = 0.2f;    ///< Seconds.
+    static constexpr float MOVE_SPEED = 1000;         ///< Reference pixels a second.
+
+    /// The height of one row.
+    float contentSize = 100;
+    /// The rows hang from its pivot, and it asks its layout for their height.
+    Link<SceneNode> container{this, "container"};
+    Link<SceneNode> noQuestsGroup{this, "noQuestsGroup"};
+
+    void ShowItems(bool animated);
+
+private:
+    enum class QuestBarStatus { None, New, Removed };
+    enum class AnimationStatus { None, Disappear, Move, Appear };
+
+    struct QuestInfo {
+        Ref<QuestView> row;
+        Ref<CanvasGroup> canvasGroup;
+        QuestBarStatus status = QuestBarStatus::None;
+    };
+
+    void Construct(Container& services) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    void QuestWasClaimed() { ShowItems(true); }
+    void RemoveChildren();
+    void FillContent(bool animated);
+    void KeepOrAddRow(const std::shared_ptr<records::QuestData>& quest, bool animated);
+    void StartAnimation();
+    void UpdateNoQuestsGroup();
+    void RemoveOldQuests();
+    void FitContainer();
+
+    void PlayDisappearAnimation();
+    void PlayMoveAnimation();
+    void PlayAppearAnimation();
+    void EnterStage(AnimationStatus stage);
+    void ApplyAlphaForStatusGroup(QuestBarStatus status, float alpha);
+    [[nodiscard]] bool HasRow(QuestBarStatus status) const;
+    [[nodiscard]] float GetRowHeight(std::size_t index) const;
+
+    Ref<QuestsManager> _questsManager;
+    Ref<QuestView::Factory> _itemsFactory;
+    std::vector<QuestInfo> _questsInfo; ///< From the top row down.
+    AnimationStatus _animationStatus = AnimationStatus::None;
+    float _animationTime = 0;
+};
+
+} // namespace tide
