@@ -24,7 +24,9 @@
 #include "content/templates/Effects.h"
 #include "content/templates/ImportanceMarker.h"
 #include "content/templates/ProjectContext.h"
+#include "content/templates/enemies/Enemies.h"
 #include "content/templates/hero/Hero.h"
+#include "content/templates/hero/HeroCombat.h"
 #include "content/templates/raft/Construction.h"
 #include "content/templates/raft/Constructions.h"
 #include "content/templates/raft/Floors.h"
@@ -57,6 +59,8 @@ void RegisterContent() {
     RegisterImportanceMarker();
     RegisterSearchPanelTemplates();
     RegisterHeroArt();
+    RegisterProjectiles();
+    RegisterEnemies();
     RegisterDeathTabs();
     RegisterFloatingLoot();
     RegisterTackle();

@@ -21,6 +21,7 @@ namespace tide {
 namespace {
 
 constexpr const char* PICK_LOOT = "PickLoot";
+constexpr const char* PICK_ENEMY = "PickEnemy";
 constexpr const char* PICK_CONSTRUCTION = "PickConstruction";
 constexpr std::array SHORTCUT_KEYS{Key::I, Key::C, Key::O, Key::H};
 
@@ -41,7 +42,7 @@ void AddInput(SceneNode& node) {
 void AddPickers(SceneNode& node) {
     auto& playing = node.AddChild("Playing").SetActive(false).AddComponent<State>();
     auto& building = node.AddChild("Building").SetActive(false).AddComponent<State>();
-    for (const char* handler : {PICK_LOOT, PICK_CONSTRUCTION}) {
+    for (const char* handler : {PICK_LOOT, PICK_ENEMY, PICK_CONSTRUCTION}) {
         playing.GetNode().AddComponent<MouseObjectPicker>().pointerUpHandler =
             Assets::Get<PointerHandler>(handler);
     }
@@ -60,7 +61,7 @@ void AddPickers(SceneNode& node) {
 
 void AddHeroAndControls(const GameplayScene& gameplay) {
     SceneNode& camera = gameplay.camera.GetNode();
-    camera.AddComponent<MainCameraManager>();
+    camera.AddComponent<MainCameraManager>().focusScale = {1.1f, 1.45f, 1.45f};
 
     auto& spawner = gameplay.managers.AddComponent<PlayerSpawnerBeh>();
     spawner.dynamicFolder = gameplay.dynamicFolder;
@@ -82,6 +83,9 @@ void RegisterHeroControls() {
     }
     Assets::Author<FloatingLootPointerHandler>(
         PICK_LOOT, [](PointerHandler& handler) { handler.layer = MaskOfLayer(LayerMaskStruct::Debris); });
+    Assets::Author<EnemyPointerPickerHandler>(PICK_ENEMY, [](PointerHandler& handler) {
+        handler.layer = MaskOfLayer(LayerMaskStruct::Enemy_near);
+    });
     Assets::Author<ConstructionPickerHandler>(PICK_CONSTRUCTION, [](ConstructionPickerHandler& handler) {
         handler.layer = MaskOfLayer(LayerMaskStruct::Construction);
         handler.constructionTypes = {ConstructionType::WorkStation, ConstructionType::Storage};

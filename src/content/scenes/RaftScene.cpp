@@ -2,6 +2,7 @@
 #include "content/scenes/MainScenes.h"
 #include "content/scenes/RaftDeck.h"
 #include "content/templates/sea/FloatingLoot.h"
+#include "game/sea/enemies/EnemySpawnerBeh.h"
 
 namespace tide {
 
@@ -10,6 +11,7 @@ void BuildRaftScene(Scene& scene) {
     const GameplayScene gameplay = AddGameplay(scene, installer);
     AddRaftDeck(gameplay, installer);
     AddLootSpawner(gameplay);
+    gameplay.managers.AddChild("Sharks").AddComponent<EnemySpawnerBeh>();
 }
 
 } // namespace tide

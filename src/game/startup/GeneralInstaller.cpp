@@ -33,6 +33,7 @@
 #include "game/raft/rendering/ConstructionRendererHelper.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/raft/special/SteamEngineHelper.h"
+#include "game/sea/enemies/EnemyDeathWatcher.h"
 #include "game/sea/loot/SceneName2LootConfigs.h"
 #include "game/services/VersionChecker.h"
 #include "game/services/mail/MailBoxController.h"
@@ -99,6 +100,7 @@ void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<RainCatcherManager>();
     container.Bind<RandomIslandsManager>();
     container.Bind<OffersController>();
+    container.Bind<EnemyDeathWatcher>();
     container.Bind<RestorableResourcesManager>();
     container.Bind<QuestsManager>();
     container.Bind<DialogPhrasesManager>();

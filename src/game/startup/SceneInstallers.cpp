@@ -1,11 +1,13 @@
 #include "game/startup/SceneInstallers.h"
 
 #include "engine/render/Camera.h"
+#include "game/core/GameLog.h"
 #include "game/core/InjectTag.h"
 #include "game/core/scene/TemplateSpawner.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/hero/HeroConfig.h"
+#include "game/data/models/world/EnemyConfig.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/picking/ObjectPicker.h"
@@ -27,6 +29,10 @@ void SceneInstaller::Install(Container& container) {
         container.BindInstance(*profile->GetCurrentLocation());
     }
     BindHero(container);
+    container
+        .Bind<TemplateSpawner::Factory>(
+            PoolSettings{Template::Get("EnemyController"), 0, "SpawnedEnemy", dynamicFolder})
+        .WithId(InjectTag::EnemyController);
     container.Bind<TemplateSpawner::Factory>(PoolSettings{exclamationTemplate, 1})
         .WithId(InjectTag::ExclamationTemplate);
 }
@@ -48,6 +54,7 @@ void RaftSceneInstaller::Install(Container& container) {
     SceneInstaller::Install(container);
     container.Bind<ConstructionBuildPositionHelper>();
     container.Bind<LocationLootSelector>();
+    InstallSharks(container);
     container
         .Bind<TemplateSpawner::Factory>(
             PoolSettings{.source = repairNotificatorTemplate, .folder = staticFolder})
@@ -55,6 +62,22 @@ void RaftSceneInstaller::Install(Container& container) {
     container.Bind<FloatingCraftProgressItem::Factory>(PoolSettings{craftMarkTemplate});
     container.Bind<FloatingConstructionUpgradeNotificator::Factory>(PoolSettings{upgradeMarkTemplate});
     container.Bind<FloatingCraftProgressView::Factory>(PoolSettings{billboardTemplate, 1});
+}
+
+void RaftSceneInstaller::InstallSharks(Container& container) const {
+    for (const models::EnemyWithCondition* entry :
+         container.Resolve<const models::LocationConfig>().enemies) {
+        const models::EnemyConfig* enemy = entry->enemy.Get();
+        if (!enemy || container.Has<TemplateSpawner::Factory>(enemy->bexelId)) {
+            continue;
+        }
+        if (auto* controller = Assets::Find<Template>(enemy->controller)) {
+            container.Bind<TemplateSpawner::Factory>(PoolSettings{controller, 0, "Shark", dynamicFolder})
+                .WithId(enemy->bexelId);
+        } else {
+            GameLog::Error(this, "Controller wasn't found: " + enemy->controller);
+        }
+    }
 }
 
 void IslandSceneInstaller::Install(Container& container) {

@@ -31,6 +31,10 @@ public:
     Link<Template> upgradeMarkTemplate{this, "upgradeMarkTemplate"};
 
     void Install(Container& container) override;
+
+private:
+    /// A pool for each kind of enemy in the sea, under the kind's id.
+    void InstallSharks(Container& container) const;
 };
 
 /// Keeps the step tutorial quiet ashore.

@@ -1,6 +1,7 @@
 #include "content/islands/kit/Creatures.h"
 
 #include "content/islands/kit/ObjectParts.h"
+#include "content/templates/enemies/Enemies.h"
 #include "game/sea/enemies/EnemyInstaller.h"
 #include "game/sea/enemies/EnemyWayPoints.h"
 #include "game/sea/enemies/attacks/EnemyLure.h"
@@ -23,15 +24,14 @@ void AddSettings(Island& island, SceneNode& spawner, const CreatureOptions& opti
     auto& installer = spawner.AddComponent<EnemyInstaller>();
     installer.enemy = ConfigOf<assets::EnemyConfig>(options.enemyId);
     installer.lootConfig = ConfigOf<assets::ResourcesLootConfig>(options.lootId);
-    if (options.route.empty()) {
-        return;
-    }
     SceneNode& route = island.gameplay.staticFolder.AddChild(spawner.GetName() + "Route");
     installer.wayPoints = route.AddComponent<EnemyWayPoints>();
-    for (const Vec2 point : options.route) {
+    const Vec2 home{spawner.GetPosition().x, spawner.GetPosition().z};
+    for (const Vec2 point : options.route.empty() ? std::vector{home} : options.route) {
         SceneNode& stop = route.AddChild("WayPoint", {point.x, island.ground.GetHeight(point), point.y});
         installer.wayPoints->wayPoints.push_back({stop, REST_SECONDS});
     }
+    installer.startWayPoint = installer.wayPoints->wayPoints.front().point;
 }
 
 } // namespace
@@ -41,6 +41,7 @@ EnemySpawnerSceneObject& AddEnemy(Island& island, const std::string& name, Spot 
     auto& spawner = island.AddObject<EnemySpawnerSceneObject>(name, spot);
     spawner.autoActivationRadius = options.wakeRadius;
     spawner.removeDefaultLoot = true;
+    spawner.enemyTemplate = options.isBoss ? Template::Get(enemy_controller::BOSS) : nullptr;
     AddSettings(island, spawner.GetNode(), options);
 
     // The hero only ever meets this chest's stand-in, on the body.

@@ -12,6 +12,7 @@ struct CreatureOptions {
     std::string lootId;
     std::vector<Vec2> route{}; ///< The points that it patrols.
     float wakeRadius = 14;     ///< Just out of sight. With 0, something must make the spawner `Activated`.
+    bool isBoss = false;       ///< Gives it the larger body.
 };
 
 /// One creature. Once it is killed its body stays, with whatever is left in it, until the island resets.

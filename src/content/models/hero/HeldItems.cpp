@@ -1,5 +1,6 @@
 #include "content/models/hero/HeldItems.h"
 
+#include "content/templates/hero/HeroCombat.h"
 #include "engine/scene/Template.h"
 #include "game/player/outfit/Outfit.h"
 
@@ -212,8 +213,10 @@ SceneNode& AddHeldModel(SceneNode& root, std::string_view name, const MeshKit::R
 
 void RegisterHeldItems() {
     for (const HeldItem& item : HELD_ITEMS) {
-        Template::Register(
-            item.name, [item](SceneNode& root) { AddHeldModel(root, item.name, item.recipe, item.middle); });
+        Template::Register(item.name, [item](SceneNode& root) {
+            AddHeldModel(root, item.name, item.recipe, item.middle);
+            ArmHeldModel(root, item.name);
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "content/models/hero/HeroModel.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/templates/hero/HeroAtSea.h"
+#include "content/templates/hero/HeroCombat.h"
 #include "content/templates/hero/HeroStates.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Template.h"
@@ -136,6 +137,7 @@ void BuildHero(SceneNode& root) {
     hero.AddLootDetector<FloatingLootBigSphereCollisionManager>("LootInView", Layer::Player_FOV, HOOK_REACH);
     AddNavigation(hero);
     AddHeroStates(hero);
+    AddCombat(hero);
     AddSeaSkills(hero);
     AddPortraitCamera(root);
 }

@@ -19,6 +19,11 @@ void MakeFloor(SceneNode& root) {
     root.AddChild("Deck")
         .SetLayer(LayerMaskStruct::Floor)
         .AddComponent<BoxCollider>(DECK_SIZE, Vec3(0, -DECK_SIZE.y / 2, 0));
+    // Sharks dip under whatever they sense on the default layer.
+    root.AddChild("Keel", {0, -1.5f, 0})
+        .SetLayer(LayerMaskStruct::Default)
+        .AddComponent<SphereCollider>(0.4f)
+        .SetTrigger(true);
 }
 
 void RegisterFloor(const std::string& name, FloorGrade grade) {

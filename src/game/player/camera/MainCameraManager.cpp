@@ -1,15 +1,16 @@
 #include "game/player/camera/MainCameraManager.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/fx/outline/FocusOutliner.h"
 #include "game/player/combat/FocusTargetManager.h"
 
 namespace tide {
 
 void MainCameraManager::OnCreate() {
-    SceneNode& focus = GetNode().AddChild("focus", {0, 2, 10});
-    focus.SetLocalScale({20, 10, 10}).SetLayer(LayerMaskStruct::PlayerRadar_near);
+    SceneNode& focus = GetNode().AddChild("focus", Vec3(0, 2, 10) * focusScale);
+    focus.SetLocalScale(Vec3(20, 10, 10) * focusScale);
     focus.AddComponent<FocusTargetManager>();
+    focus.AddComponent<FocusOutliner>();
     focus.AddComponent<BoxCollider>().SetTrigger(true);
 }
 

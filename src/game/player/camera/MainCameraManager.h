@@ -6,6 +6,10 @@ namespace tide {
 
 /// Gives the main camera the trigger within which enemies come into focus.
 class MainCameraManager final : public Component {
+public:
+    /// Stretches the trigger about the camera. As it is, it suits a camera 10 units from the hero.
+    Vec3 focusScale{1};
+
 private:
     void OnCreate() override;
 };

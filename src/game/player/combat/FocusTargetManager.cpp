@@ -1,7 +1,12 @@
 #include "game/player/combat/FocusTargetManager.h"
 
 #include "engine/base/RunLocal.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/sea/enemies/EnemyLogic.h"
+#include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
 
@@ -17,9 +22,8 @@ void ForgetAttacker(Ref<EnemyLogic> enemy) {
                   [&enemy](const Ref<EnemyLogic>& listed) { return !listed || listed == enemy; });
 }
 
-void RememberAttacker(Ref<EnemyLogic> enemy) {
-    ForgetAttacker(enemy);
-    enemiesAttackingMe->push_back(enemy);
+bool IsAttackingMe(Ref<EnemyLogic> enemy) {
+    return enemy && std::ranges::count(*enemiesAttackingMe, enemy) > 0;
 }
 
 } // namespace
@@ -29,8 +33,119 @@ bool FocusTargetManager::AnyEnemyAttackingMe() {
 }
 
 void FocusTargetManager::OnCreate() {
-    GlobalEvents::Battle().EnemyIsAttackingPlayer.Add({this, RememberAttacker});
-    GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Add({this, ForgetAttacker});
+    GetNode().SetLayer(LayerMaskStruct::PlayerRadar_near);
+    BattleEvents& battle = GlobalEvents::Battle();
+    battle.EnemyWasSelected.Add({this, &FocusTargetManager::OnEnemyWasSelected});
+    battle.EnemyIsAttackingPlayer.Add({this, &FocusTargetManager::OnEnemyIsAttackingPlayer});
+    battle.EnemyStoppedAttackingPlayer.Add({this, ForgetAttacker});
+    battle.EnemyWasKilled.Add({this, &FocusTargetManager::OnEnemyWasKilled});
+}
+
+void FocusTargetManager::OnStart() {
+    const IslandsController* islands = InjectHelper::GetIslandController();
+    _isOnRaft = !islands || !islands->IsOnIsland();
+    if (!_isOnRaft) {
+        return;
+    }
+    GlobalEvents::Hero().PlayerFellInWater.Add({this, &FocusTargetManager::OnFellInWater});
+    GlobalEvents::Hero().PlayerWalkedOutOfTheWater.Add({this, &FocusTargetManager::OnWalkedOutOfTheWater});
+    BattleEvents& battle = GlobalEvents::Battle();
+    battle.SharkStartedAttackingTheRaft.Add({this, &FocusTargetManager::OnSharkStartedAttacking});
+    battle.SharkStoppedAttackingTheRaft.Add({this, &FocusTargetManager::OnSharkStoppedAttacking});
+}
+
+void FocusTargetManager::OnTriggerEnter(Collider& other) {
+    const Enemy enemy = other.GetComponent<EnemyLogic>();
+    if (enemy && enemy->IsAlive() && !IsNear(enemy)) {
+        _enemiesNear.push_back(enemy);
+        GlobalEvents::Battle().EnemyAppeared.Invoke(enemy);
+        TryToAutoAim();
+    }
+}
+
+void FocusTargetManager::OnTriggerExit(Collider& other) {
+    RemoveEnemy(other.GetComponent<EnemyLogic>());
+}
+
+void FocusTargetManager::OnEnemyWasSelected(Enemy enemy) {
+    if (enemy != _targetEnemy && IsNear(enemy)) {
+        Focus(enemy);
+    }
+}
+
+void FocusTargetManager::OnEnemyIsAttackingPlayer(Enemy enemy) {
+    const bool isEngaged = IsAttackingMe(_targetEnemy);
+    ForgetAttacker(enemy);
+    enemiesAttackingMe->push_back(enemy);
+    if (!isEngaged && !IsOnDeck()) {
+        Focus(enemy);
+    }
+}
+
+void FocusTargetManager::OnEnemyWasKilled(const models::EnemyConfig*, Ref<SceneNode> root) {
+    const Enemy enemy = root ? root->GetComponentInChildren<EnemyLogic>() : nullptr;
+    RemoveEnemy(enemy);
+    // An attacker takes the focus even from outside the trigger.
+    if (enemy && enemy == _targetEnemy && enemy != _sharkAttackingRaft) {
+        Focus(nullptr);
+    }
+}
+
+void FocusTargetManager::OnSharkStartedAttacking(Enemy shark, std::shared_ptr<GameConstruction>) {
+    _sharkAttackingRaft = shark;
+    if (shark != _targetEnemy) {
+        Focus(shark);
+    }
+}
+
+void FocusTargetManager::OnSharkStoppedAttacking(Enemy shark) {
+    _sharkAttackingRaft = nullptr;
+    if (shark && shark == _targetEnemy && (!_isInWater || !shark->IsAlive())) {
+        Focus(nullptr);
+    }
+}
+
+void FocusTargetManager::OnFellInWater() {
+    _isInWater = true;
+    TryToAutoAim();
+}
+
+void FocusTargetManager::OnWalkedOutOfTheWater() {
+    _isInWater = false;
+    if (!_sharkAttackingRaft && _targetEnemy) {
+        Focus(nullptr);
+    }
+}
+
+void FocusTargetManager::TryToAutoAim() {
+    std::erase(_enemiesNear, nullptr);
+    if (_enemiesNear.empty() || IsOnDeck() || AnyEnemyAttackingMe()) {
+        return;
+    }
+    const Vec3 middle = GetNode().GetPosition();
+    Focus(std::ranges::min(_enemiesNear, {}, [middle](const Enemy& enemy) {
+        return SqrLength(enemy->GetNode().GetPosition() - middle);
+    }));
+}
+
+void FocusTargetManager::RemoveEnemy(Enemy enemy) {
+    if (!IsNear(enemy)) {
+        return;
+    }
+    std::erase_if(_enemiesNear, [&enemy](const Enemy& listed) { return !listed || listed == enemy; });
+    GlobalEvents::Battle().EnemyDisappeared.Invoke(enemy);
+    if (enemy == _targetEnemy && enemy != _sharkAttackingRaft) {
+        Focus(_enemiesNear.empty() ? Enemy() : _enemiesNear.front());
+    }
+}
+
+void FocusTargetManager::Focus(Enemy enemy) {
+    _targetEnemy = enemy;
+    GlobalEvents::Battle().EnemyFocusChanged.Invoke(enemy);
+}
+
+bool FocusTargetManager::IsNear(Enemy enemy) const {
+    return enemy && std::ranges::count(_enemiesNear, enemy) > 0;
 }
 
 } // namespace tide

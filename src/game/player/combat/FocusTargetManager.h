@@ -1,16 +1,48 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/physics/Collider.h"
+#include "game/data/models/ModelsFwd.h"
+
+#include <memory>
+#include <vector>
 
 namespace tide {
 
-/// Knows which enemies are attacking the hero.
-class FocusTargetManager final : public Component {
+class EnemyLogic;
+class GameConstruction;
+
+/// Chooses, among the enemies inside the trigger on its node, the one that the attack button is aimed at.
+class FocusTargetManager final : public Component, public ITriggerListener {
 public:
     [[nodiscard]] static bool AnyEnemyAttackingMe();
 
 private:
+    using Enemy = Ref<EnemyLogic>;
+
     void OnCreate() override;
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void OnEnemyWasSelected(Enemy enemy);
+    void OnEnemyIsAttackingPlayer(Enemy enemy);
+    void OnEnemyWasKilled(const models::EnemyConfig* config, Ref<SceneNode> root);
+    void OnSharkStartedAttacking(Enemy shark, std::shared_ptr<GameConstruction> floor);
+    void OnSharkStoppedAttacking(Enemy shark);
+    void OnFellInWater();
+    void OnWalkedOutOfTheWater();
+
+    void TryToAutoAim();
+    void RemoveEnemy(Enemy enemy);
+    void Focus(Enemy enemy);
+    [[nodiscard]] bool IsNear(Enemy enemy) const;
+    [[nodiscard]] bool IsOnDeck() const { return _isOnRaft && !_isInWater; }
+
+    std::vector<Enemy> _enemiesNear; ///< In the order of their coming.
+    Enemy _targetEnemy;
+    bool _isOnRaft = false;
+    bool _isInWater = false;
+    Enemy _sharkAttackingRaft;
 };
 
 } // namespace tide

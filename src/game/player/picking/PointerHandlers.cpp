@@ -1,17 +1,26 @@
 #include "game/player/picking/PointerHandlers.h"
 
 #include "engine/base/Disposable.h"
+#include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/data/rules/world/LootExtensions.h"
 #include "game/player/detection/ItemData.h"
+#include "game/sea/enemies/EnemyLogic.h"
 
 namespace tide {
 
 void DefaultPointerPickerHandler::Handle(SceneNode& picked) {
     GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
+}
+
+void EnemyPointerPickerHandler::Handle(SceneNode& picked) {
+    const SceneNode* parent = picked.GetParent();
+    if (auto* enemy = parent ? parent->GetComponentInChildren<EnemyLogic>() : nullptr) {
+        GlobalEvents::Battle().EnemyWasSelected.Invoke(enemy);
+    }
 }
 
 void FloatingLootPointerHandler::Handle(SceneNode& picked) {

@@ -19,6 +19,12 @@ public:
     void Handle(SceneNode& picked) override;
 };
 
+/// Selects the enemy that a picked collider is a part of.
+class EnemyPointerPickerHandler final : public PointerHandler {
+public:
+    void Handle(SceneNode& picked) override;
+};
+
 /// Announces the `IItemData` of picked loot that is still afloat.
 class FloatingLootPointerHandler final : public PointerHandler {
 public:

@@ -12,6 +12,7 @@
 #include "game/sea/enemies/EnemyWayPoints.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/enemies/sensing/SharkSenses.h"
+#include "game/world/containers/ChestSceneObject.h"
 
 namespace tide {
 
@@ -127,6 +128,12 @@ void RaftSharkInstaller::InstallAdditionalParameters(Container& container) {
     container.BindInstance(*_sharkWithCondition);
     if (!_sharkWithCondition->loot) {
         GameLog::Error(this, "No shark loot was set up");
+        return;
+    }
+    if (auto* body = GetComponentInChildren<ChestSceneObject>(Search::IncludeInactive);
+        body && !body->lootConfig) {
+        body->lootConfig = Assets::Make<assets::ResourcesLootConfig>();
+        body->lootConfig->SetBexelId(_sharkWithCondition->loot->bexelId);
     }
 }
 

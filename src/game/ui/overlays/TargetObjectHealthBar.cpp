@@ -10,6 +10,7 @@
 #include "game/core/messages/WorldMessages.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/interaction/NamedObject.h"
+#include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/hud/statuses/IStatViewHandler.h"
 #include "game/ui/overlays/Fade.h"
 
@@ -36,6 +37,7 @@ void TargetObjectHealthBar::OnCreate() {
     const auto updateSoon = [this] {
         TimedRoutines::Wait(ATTACK_NEWS_DELAY_SECONDS, {this, &TargetObjectHealthBar::UpdateState});
     };
+    GlobalEvents::Battle().EnemyFocusChanged.Add({this, &TargetObjectHealthBar::OnEnemyFocusChanged});
     GlobalEvents::Battle().EnemyIsAttackingPlayer.Add({this, updateSoon});
     GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Add({this, updateSoon});
     GlobalEvents::Collisions().IntersectionDetected.Add({this, &TargetObjectHealthBar::OnIntersection});

@@ -18,6 +18,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Glides back from wherever the node has got to meanwhile.
+    void OnEnable() override { _currentPosition = GetNode().GetPosition(); }
     void OnPhysicsStep() override;
 
     Vec3 _initialPosition;

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tide {
+
+// Each registers the jointed figures, under the names that the design data gives them, and their animators.
+// A figure faces +z.
+
+/// "ReefShark" and "GreatShark", whose origin is at the jaws.
+void RegisterSharkFigures();
+/// "Crab", and the boss "Wreckback".
+void RegisterCrabFigures();
+/// "Boar" and "Lizard".
+void RegisterBeastFigures();
+
+} // namespace tide

@@ -1,0 +1,128 @@
+#include "content/templates/enemies/EnemyRig.h"
+
+#include "content/models/enemies/Anatomy.h"
+#include "engine/physics/CharacterController.h"
+#include "game/core/scene/TemplateSpawner.h"
+#include "game/core/toolkit/movement/MovementBehaviour.h"
+#include "game/core/toolkit/states/StateMachine.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/fx/AnimatorHolder.h"
+#include "game/fx/outline/OutlineBeh.h"
+#include "game/player/damage/DeathCondition.h"
+#include "game/player/interaction/InteractionListeners.h"
+#include "game/sea/enemies/EnemyAggroWatcher.h"
+#include "game/sea/enemies/EnemyModelSpawner.h"
+#include "game/sea/enemies/attacks/AttackEnemyBeh.h"
+#include "game/sea/enemies/conditions/BodyEmptiedCondition.h"
+#include "game/sea/enemies/sensing/SharkSenses.h"
+#include "game/world/objects/BreakInConfig.h"
+
+namespace tide {
+
+namespace {
+
+using Layer = LayerMaskStruct;
+
+/// The holder's node carries the selection circle, so it sits at the figure's middle and has the circle's
+/// scale.
+AnimatorHolder& AddLook(SceneNode& root, const EnemyRig::Build& build) {
+    SceneNode& look = root.AddChild("Look", build.middle).SetLocalScale(build.circle);
+    look.AddChild("Model", -build.middle / build.circle)
+        .SetLocalScale(1 / build.circle)
+        .AddComponent<EnemyModelSpawner>();
+    return look.AddComponent<AnimatorHolder>();
+}
+
+PlayerRadar& AddRadar(SceneNode& root) {
+    SceneNode& node = root.AddChild("Radar").SetLayer(Layer::EnemyRadar);
+    node.AddComponent<SphereCollider>().SetTrigger(true);
+    return node.AddComponent<PlayerRadar>();
+}
+
+EnemyLogic& AddLogic(SceneNode& radar, const EnemyRig::Build& build) {
+    SceneNode& node = radar.AddChild("Logic").SetLayer(Layer::Enemy_near);
+    node.AddComponent<SphereCollider>(build.reach, build.middle).SetTrigger(true);
+    return node.AddComponent<EnemyLogic>();
+}
+
+/// The hero's rays ignore a collider that they start in, and he may stand on the body: hence a ring of small
+/// ones.
+void AddSearchTriggers(SceneNode& node, float reach) {
+    constexpr int COUNT = 6;
+    constexpr float RADIUS = 0.5f;
+    node.AddComponent<SphereCollider>(reach, axis::UP * 0.3f).SetTrigger(true);
+    for (int i = 0; i < COUNT; ++i) {
+        const Vec3 outward = Euler(0, 360.0f * static_cast<float>(i) / COUNT, 0) * axis::FORWARD;
+        node.AddComponent<SphereCollider>(RADIUS, outward * (reach - RADIUS) + axis::UP * 0.3f)
+            .SetTrigger(true);
+    }
+}
+
+} // namespace
+
+EnemyRig::EnemyRig(SceneNode& node, const Build& measures)
+    : root(node), build(measures), animator(AddLook(root, build)), radar(AddRadar(root)),
+      logic(AddLogic(radar.GetNode(), build)),
+      machine(root.AddChild("States").AddComponent<StateMachineBeh>()),
+      aggro(root.AddChild("Aggro").SetActive(false)) {
+    root.SetLayer(Layer::Enemy);
+    root.AddComponent<Context>().runsOnDemand = true;
+    root.AddComponent<TemplateSpawner>();
+    root.AddComponent<CharacterController>(build.radius, build.height);
+    root.AddComponent<MovementBehaviour>();
+    root.AddComponent<RadiusShrinker>().playerRadar = radar;
+    root.AddComponent<OutlineBeh>();
+
+    logic.animatorHolder = animator;
+    logic.controllerNode = root;
+    aggro.AddComponent<EnemyAggroWatcher>().enemyLogic = logic;
+}
+
+State& EnemyRig::AddState(std::string name) const {
+    return machine.GetNode().AddChild(std::move(name)).SetActive(false).AddComponent<State>();
+}
+
+void EnemyRig::SetAggro(State& state, bool isHunting) const {
+    state.enterEvent.Add({&aggro, [&node = aggro, isHunting] { node.SetActive(isHunting); }});
+}
+
+void EnemyRig::ShowAs(State& state, const char* flag) const {
+    state.enterEvent.Add({&animator, [&holder = animator, flag] { holder.SetValue(flag, true); }});
+    state.exitEvent.Add({&animator, [&holder = animator, flag] { holder.SetValue(flag, false); }});
+}
+
+State& EnemyRig::AddMelee(State& next) const {
+    State& melee = AddState("Melee");
+    auto& attack = AddTransition<AttackEnemyBeh>(melee, next);
+    attack.playerRadar = radar;
+    StartOnEnter(attack, &AttackEnemyBeh::StartAttack);
+    melee.enterEvent.Add({&animator, [&holder = animator] { holder.SetTrigger(enemy_animation::ATTACK); }});
+    return melee;
+}
+
+EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
+    State& dead = AddState("Dead");
+    State& gone = AddState("Gone");
+    SetAggro(dead, false);
+    ShowAs(gone, enemy_animation::GONE);
+    AddTransition<BodyEmptiedCondition>(dead, gone);
+
+    auto& anyState = machine.GetNode().AddComponent<GlobalStateBeh>();
+    anyState.fsm = machine;
+    anyState.transitions = {{dead, {machine.GetNode().AddComponent<DeathCondition>(logic)}}};
+    dead.enterEvent.Add({&anyState, [&anyState, &holder = animator] {
+                             anyState.SetEnabled(false);
+                             holder.SetValue(enemy_animation::DEAD, true);
+                         }});
+
+    SceneNode& body = dead.GetNode().AddChild("Remains", build.middle).SetLayer(Layer::Info);
+    AddSearchTriggers(body, build.reach);
+    body.AddComponent<PlayerInteractionListener>();
+    auto& chest = body.AddComponent<ChestSceneObject>();
+    chest.objectName = "ENEMY_REMAINS";
+    chest.resetType = SceneObjectBeh::ResetType::AlwaysReset;
+    chest.breakInConfig = Assets::Get<BreakInConfig>(breakInConfig);
+    return {dead, gone, chest};
+}
+
+} // namespace tide

@@ -1,0 +1,119 @@
+#include "game/core/events/BattleEvents.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/raft/GameRaft.h"
+#include "game/sea/enemies/attacks/RaftAttackConditions.h"
+#include "game/world/containers/ChestSceneObject.h"
+#include "scenarios/enemies/CombatScenario.h"
+
+namespace tide {
+
+namespace {
+
+class SharkScenario : public CombatScenario {
+protected:
+    static constexpr const char* HARPOON = "3572";
+    static constexpr const char* BOLT = "1020";
+    static constexpr Vec3 OFF_THE_RAFT{-3.5f, -0.5f, 0};
+
+    static EnemyLogic& Shark() { return *Ref(Scenes::FindComponent<EnemyLogic>()); }
+    static GameRaft& Raft() { return *InjectHelper::GetGameRaft(); }
+
+    static void Provoke() {
+        Scenes::FindComponent<WaitForTimeCondition>(Search::IncludeInactive)->Activate();
+    }
+
+    void AwaitBite() {
+        Provoke();
+        ASSERT_TRUE(Reaches(Shark(), "Bite"));
+    }
+};
+
+TEST_F(SharkScenario, ItGnawsThroughTheWeakestFloorAndSparesTheLast) {
+    while (Raft().GetRaftBasesCount() > 2) {
+        Raft().RemoveConstruction(Raft().GetConstructions().back());
+    }
+    const auto weakest = Raft().GetConstructions().back();
+    weakest->SetDurability(12);
+    AwaitBite();
+    EXPECT_LT(Distance(Shark().GetNode().GetPosition(), weakest->GetWorldPosition()), 1.4f);
+
+    ASSERT_TRUE(Reaches(Shark(), "Flee"));
+    EXPECT_TRUE(weakest->IsDestroyed());
+    ASSERT_TRUE(Reaches(Shark(), "Cruise"));
+    Provoke();
+    EXPECT_FALSE(Reaches(Shark(), "Approach", 1));
+}
+
+TEST_F(SharkScenario, HoldingTheButtonDrivesItOffAndWearsTheSpear) {
+    Give(SPEAR, 50);
+    EXPECT_FALSE(IsButtonShown());
+    AwaitBite();
+    ASSERT_TRUE(HoldAttackUntil([] { return StateOf(Shark()) == "Flee"; }));
+
+    EXPECT_EQ(Inventory().GetEquippedTool()->GetCount(), 48);
+    EXPECT_TRUE(driver->WaitUntil([] { return !IsButtonShown(); }, 1));
+    EXPECT_FALSE(Monitor().IsInWater(Hero().GetPosition()));
+}
+
+TEST_F(SharkScenario, TheHarpoonSpendsBoltsOnIt) {
+    const auto* harpoon = DataEditor::GetModelByBexelId<models::ConstructionModel>(HARPOON);
+    ASSERT_TRUE(Raft().TryToPlaceConstruction(GameConstruction::Instantiate(*harpoon, {1, 1}), true));
+    Give(BOLT, 10);
+    AwaitBite();
+    ASSERT_TRUE(Reaches(Shark(), "Flee", 15));
+    EXPECT_LE(Shark().GetCurrentHP(), Shark().GetMaxHP() - 20);
+    EXPECT_LT(Carried(BOLT), 10);
+}
+
+TEST_F(SharkScenario, ItBitesASwimmerOnceAndLetsHimClimbOut) {
+    Hero().SetPosition(OFF_THE_RAFT);
+    ASSERT_TRUE(Reaches(Shark(), "Melee"));
+    const int before = Health();
+    ASSERT_TRUE(Reaches(Shark(), "Cruise", 3));
+    EXPECT_NEAR(Health(), before - 8, 1);
+    EXPECT_FALSE(Reaches(Shark(), "Chase", 1.5));
+
+    ASSERT_TRUE(Reaches(Shark(), "Chase"));
+    Hero().SetPosition({1, 0.2f, 1});
+    EXPECT_TRUE(Reaches(Shark(), "Cruise", 2));
+}
+
+TEST_F(SharkScenario, AKilledOneIsSearchedAndAnotherComes) {
+    AwaitBite();
+    const Ref<EnemyLogic> first = Shark();
+    first->TakeDamage(first->GetCurrentHP());
+    driver->Wait(2);
+    EXPECT_FALSE(IsButtonShown());
+
+    const SceneNode& body = first->controllerNode->GetComponentInChildren<ChestSceneObject>()->GetNode();
+    const Vec3 jaws = first->GetNode().GetPosition();
+    Hero().SetPosition(Flattened(jaws + Normalized(jaws - body.GetPosition()) * 0.8f));
+    Hero().LookAlong(Flattened(body.GetPosition() - jaws));
+    driver->Wait(0.5);
+    driver->TapNode("SearchButton");
+    driver->TapNode("TakeAllButton");
+    EXPECT_TRUE(driver->WaitUntil([&] { return !first; }, 6));
+    EXPECT_GE(Carried(RAW_MEAT), 2);
+
+    GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
+    const auto newcomer = [] { return Scenes::FindComponent<EnemyLogic>(Search::IncludeInactive); };
+    ASSERT_TRUE(driver->WaitUntil(newcomer, 240));
+    EXPECT_FALSE(newcomer()->GetNode().IsActiveInHierarchy());
+    GlobalEvents::Battle().SetEnemiesActive.Invoke(true);
+    EXPECT_TRUE(Reaches(Shark(), "Cruise", 1));
+}
+
+TEST_F(SharkScenario, LeavingWithAnArrowInTheAirBreaksNothing) {
+    Give(BOW, 80);
+    AwaitBite();
+    ASSERT_TRUE(HoldAttackUntil([] { return Scenes::FindNode("Arrow") != nullptr; }));
+    Land();
+    EXPECT_EQ(Scenes::FindNode("Arrow"), nullptr);
+    Leave();
+    EXPECT_FALSE(IsButtonShown());
+    EXPECT_TRUE(Monitor().CanInteract());
+}
+
+} // namespace
+
+} // namespace tide
