@@ -18,6 +18,7 @@
 #include "content/screens/stations/Billboards.h"
 #include "content/screens/stations/StationWindows.h"
 #include "content/screens/stations/UpgradeWidgets.h"
+#include "content/screens/travel/TravelScreens.h"
 #include "content/screens/windows/DeathTabs.h"
 #include "content/sounds/Sounds.h"
 #include "content/story/Notes.h"
@@ -62,6 +63,8 @@ void RegisterContent() {
     RegisterProjectiles();
     RegisterEnemies();
     RegisterDeathTabs();
+    RegisterMapMarkers();
+    RegisterRandomIslandTemplates();
     RegisterFloatingLoot();
     RegisterTackle();
     RegisterActionButtons();

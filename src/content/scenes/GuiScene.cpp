@@ -19,6 +19,7 @@
 #include "content/screens/popups/TravelPopups.h"
 #include "content/screens/quests/QuestScreens.h"
 #include "content/screens/stations/StationWindows.h"
+#include "content/screens/travel/TravelScreens.h"
 #include "content/screens/windows/DeathWindow.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
@@ -120,11 +121,13 @@ void AddHudPieces(const Gui& gui) {
 
     // Menu
     AddQuestsButton(gui);
+    AddMapButton(gui);
     AddSettingsButton(gui);
 
     // Bottom
     AddBagAndCraftButtons(gui);
     AddBuildButton(gui);
+    AddIslandButtons(gui);
     AddPocketButtons(gui);
 
     // Joystick and actions
@@ -148,6 +151,8 @@ void AddWindows([[maybe_unused]] const Gui& gui) {
 
     // The world
     AddDeathWindow(gui);
+    AddWorldMap(gui);
+    AddLogbook(gui);
 
     // Trade
 }

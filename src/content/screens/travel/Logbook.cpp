@@ -1,0 +1,67 @@
+#include "content/screens/Gui.h"
+#include "content/screens/quests/QuestScreens.h"
+#include "content/screens/travel/TravelScreens.h"
+#include "engine/scene/Template.h"
+#include "game/ui/controls/TabSwitcher.h"
+#include "game/ui/windows/islands/WinRandomIslands.h"
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+/// The current tab's button is locked, which clears its dull face and bares the bright one.
+Widget PageTab(std::string key, std::string icon) {
+    const Widgets looks{Art("ui_tab").Named("Dull").Fill(), Icon(std::move(icon), 64),
+                        Label(std::move(key), LIGHT.Sized(34))};
+    return Pressable(Backed("ui_tab_selected", Row({.gap = 10, .padding = {30, 0, 30, 8}}, looks)))
+        .Height(TOUCH_SIZE)
+        .MinWidth(320)
+        .Edit<MyButton>([](MyButton& button) {
+            button.targetGraphic = button.GetNode().FindDescendant("Dull")->GetComponent<Graphic>();
+            button.lockedTint = Color::Clear();
+        });
+}
+
+void WireTabs(TabSwitcher& switcher) {
+    const SceneNode& window = switcher.GetNode();
+    for (const std::string name : {"Quests", "Islands"}) {
+        switcher.tabWindows.push_back({window.FindDescendant(name + "Tab")->GetComponent<Button>(),
+                                       window.FindDescendant(name + "Page")});
+    }
+    // The other tab is not offered on islands.
+    switcher.defaultTabButton = switcher.tabWindows.front().button;
+}
+
+void AuthorInstaller(RandomIslandsWndInstaller& installer) {
+    installer.entryTemplate = Template::Get(RANDOM_ISLAND_ENTRY);
+    installer.bagPivot = installer.GetNode().Find("BagPivot");
+}
+
+// clang-format off
+Widget Logbook(WinRandomIslands& window) {
+    return WindowFrame({.title = "LOGBOOK"}, {
+        Row({
+            PageTab("QUESTS", "quest_log_icon").Named("QuestsTab"),
+            PageTab("RANDOM_ISLANDS", "map_isle_button").Named("IslandsTab").Bind(window.randomIslandsTab),
+        }),
+        Stack({.stretch = true}, {
+            QuestsTab().Named("QuestsPage"),
+            RandomIslandsPage().Named("IslandsPage").Hidden(),
+        }).Size(1400, 740),
+    }).Add({
+        Art("ui_round_hud").Named("BagPivot").Size(150).At({0, 100}, anchor::BOTTOM).Hidden()
+            .Add({Icon("ui_bag", 96).At({})}),
+    }).With<TabSwitcher>(WireTabs).Bind(window.tabSwitcher)
+        .With<Context>().With<RandomIslandsWndInstaller>(AuthorInstaller);
+}
+// clang-format on
+
+} // namespace
+
+void AddLogbook(const Gui& gui) {
+    WindowView<WinRandomIslands>(WindowType::RandomIsland, Logbook).BuildUnder(*gui.windows);
+}
+
+} // namespace tide

@@ -1,0 +1,207 @@
+#include "content/screens/travel/SeaChart.h"
+
+#include "content/screens/items/ItemWidgets.h"
+#include "content/screens/travel/TravelScreens.h"
+#include "engine/assets/Sprite.h"
+#include "game/data/models/ConfigAssets.h"
+#include "game/ui/windows/items/BaseItem.h"
+#include "game/world/map/ScenarioIslandUiView.h"
+#include "game/world/map/ScenarioLocationView.h"
+
+#include <array>
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+struct ChartedSea {
+    const char* name;
+    const char* id;
+    const char* titleKey;
+    const char* water;
+    Vec2 middle;
+    Vec2 mooring; ///< From the middle.
+    Vec2 title;   ///< From the middle.
+};
+
+struct ChartedIsland {
+    const char* name;
+    const char* id;
+    const char* picture;
+    Vec2 place;
+};
+
+constexpr std::array SEAS{
+    ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {250, -560}},
+    ChartedSea{"ScorchSea", "2102", "SEA_SCORCH", "map_sea_scorch", {860, -560}, {-280, 20}, {-260, -430}},
+    ChartedSea{"FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-280, -60}, {0, 420}},
+};
+
+constexpr std::array ISLANDS{
+    ChartedIsland{"ShellBeach", "6001", "island_shell_beach_icon", {-1230, 250}},
+    ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1130, -300}},
+    ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-390, 300}},
+    ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -520}},
+    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1110, 620}},
+};
+
+constexpr Color OPEN_WATER = Color::Hex(0xA5D3CC);
+constexpr Color GRID_INK = palette::TEAL.WithAlpha(0.13f);
+constexpr float GRID_STEP = 300;
+constexpr float ISLAND_SIZE = 380;
+
+std::string ConfigName(const char* place) {
+    return std::string("MapMarker") + place;
+}
+
+/// A sprite at its own size.
+Widget Drawing(const char* sprite, Vec2 place, float scale = 1) {
+    const Vec2 size = Sprite::Get(sprite)->GetSize() * scale;
+    return Art(sprite).Named(sprite).Size(size.x, size.y).At(place);
+}
+
+Widget Coast(const char* sprite, Vec2 corner) {
+    return Drawing(sprite, {}).Pin(corner);
+}
+
+Widget Graticule() {
+    Widgets lines;
+    for (float x = GRID_STEP; x < CHART_SIZE.x; x += GRID_STEP) {
+        lines.push_back(Art({}, GRID_INK).Size(3, CHART_SIZE.y).At({x, 0}, anchor::LEFT));
+    }
+    for (float y = GRID_STEP; y < CHART_SIZE.y; y += GRID_STEP) {
+        lines.push_back(Art({}, GRID_INK).Size(CHART_SIZE.x, 3).At({0, y}, anchor::BOTTOM));
+    }
+    return Layer("Graticule", std::move(lines));
+}
+
+Widget Banner(const char* key) {
+    return Backed("map_banner", Row({.padding = {84, 0, 84, 18}}, {Label(key, HEADING.Sized(52))}))
+        .Named("Banner")
+        .Height(104);
+}
+
+Widget RequiredItem(float size) {
+    return View<BaseItem>([size](BaseItem& item) { return Row({Icon().Size(size).Bind(item.image)}); })
+        .Named("RequiredItem");
+}
+
+// clang-format off
+Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
+    view.islandConfig = Assets::Get<assets::IslandConfig>(ConfigName(island.name));
+    constexpr Vec2 BUTTON_PLACE{0, -292};
+    return Widget("Marker").Size(ISLAND_SIZE).At(island.place).Add({
+        Pressable(Art(island.picture)).Named("Picture").Fill().Bind(view.button),
+        Plate({
+            Icon("map_danger", 48).Bind(view.mediumTitleIcon),
+            Icon("map_deadly", 48).Bind(view.hardTitleIcon),
+            Readout("", LIGHT.Sized(42)).Bind(view.title),
+        }).Named("Name").At({0, -186}).Untouchable(),
+        Readout("", LIGHT.Sized(44)).Named("Warning").At({0, 196}).Bind(view.subtitle),
+        PrimaryButton("MAP_LAND").Named("Land").At(BUTTON_PLACE).Bind(view.landButton)
+            .Edit<SceneNode>([&view](SceneNode& face) {
+                RequiredItem(56).Bind(view.requiredItem).BuildUnder(face);
+                Row({.gap = 2}, {
+                    Icon("energy_icon", 52),
+                    Readout("", LIGHT.Sized(38)).Bind(view.energyPriceText),
+                }).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
+            }, "Face"),
+        TextButton(Tone::Wood, "MAP_OTHER_SEA", "ui_lock").Named("OtherSea").At(BUTTON_PLACE)
+            .Bind(view.lockedIslandButton),
+    });
+}
+
+Widget Clouds(Vec2 middle) {
+    return Widget("Clouds").At(middle).Fading().Add({
+        Drawing("map_cloud", {-300, 190}, 1.1f),
+        Drawing("map_cloud", {280, 190}, 1.25f),
+        Drawing("map_cloud", {400, -110}, 1.1f),
+        Drawing("map_cloud", {-340, -70}, 1.25f),
+        Drawing("map_cloud", {60, -180}, 1.15f),
+        Drawing("map_cloud", {30, 10}, 1.3f),
+        Column({.gap = 0}, {Icon("ui_lock", 120), Paragraph("MAP_FIND_CHART", HEADING.Sized(42), 400)})
+            .At({10, 16}),
+    });
+}
+
+Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
+    view.locationConfig = Assets::Get<assets::LocationConfig>(ConfigName(sea.name));
+    const Widget price = View<BaseItem>([](BaseItem& item) {
+        return Row({.gap = 2}, {Icon().Size(52).Bind(item.image), Readout("", LIGHT.Sized(38)).Bind(item.text)});
+    });
+    return Widget("Marker").Size(200).At(sea.middle + sea.mooring).Add({
+        Layer("Mooring", {
+            Pressable(Art("map_buoy")).Named("Buoy").Fill(16).Bind(view.button),
+            Plate({Label("MAP_SAIL_HERE", LIGHT)}).At({0, 140}).Untouchable().Bind(view.goToLocationTitle),
+        }).Bind(view.animatedBody),
+        Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent),
+        PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)
+            .Edit<SceneNode>([&view, price](SceneNode& face) {
+                RequiredItem(64).Bind(view.requiredItem).BuildUnder(face);
+                Widget(price).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
+            }, "Face"),
+        Clouds(-sea.mooring).Bind(view.clouds),
+    });
+}
+// clang-format on
+
+} // namespace
+
+Widget kit::ChartPicture() {
+    Widget picture = Layer("Picture", {Art({}, OPEN_WATER).Fill()});
+    for (const ChartedSea& sea : SEAS) {
+        picture.Add({Drawing(sea.water, sea.middle)});
+    }
+    picture.Add({
+        Graticule(),
+        Coast("map_coast_north", anchor::TOP_LEFT),
+        Coast("map_coast_south", anchor::BOTTOM_RIGHT),
+        Drawing("map_compass", {-1690, -560}, 1.1f),
+        Drawing("map_ship", {-1730, 440}, 0.8f),
+        Drawing("map_whale", {-120, 860}),
+        Drawing("map_whale", {-1150, -950}, 0.7f),
+        Drawing("map_serpent", {-160, -880}),
+        Drawing("map_ship", {1690, 0}, 0.8f),
+    });
+    for (const ChartedSea& sea : SEAS) {
+        picture.Add({Banner(sea.titleKey).At(sea.middle + sea.title)});
+    }
+    return picture;
+}
+
+Widgets kit::IslandMarkers() {
+    Widgets markers;
+    for (const ChartedIsland& island : ISLANDS) {
+        const auto describe = [&island](auto& view) { return IslandMarker(view, island); };
+        markers.push_back(View<ScenarioIslandUiView>(describe).Named(island.name));
+    }
+    return markers;
+}
+
+Widgets kit::SeaMarkers() {
+    Widgets markers;
+    for (const ChartedSea& sea : SEAS) {
+        const auto describe = [&sea](auto& view) { return SeaMarker(view, sea); };
+        markers.push_back(View<ScenarioLocationView>(describe).Named(sea.name));
+    }
+    return markers;
+}
+
+Widget kit::RaftMarker() {
+    return Pressable(Art("map_raft")).Named("Raft").Size(220).At({});
+}
+
+void RegisterMapMarkers() {
+    for (const ChartedSea& sea : SEAS) {
+        Assets::Author<assets::LocationConfig>(ConfigName(sea.name),
+                                               [&sea](auto& config) { config.bexelId = sea.id; });
+    }
+    for (const ChartedIsland& island : ISLANDS) {
+        Assets::Author<assets::IslandConfig>(ConfigName(island.name),
+                                             [&island](auto& config) { config.bexelId = island.id; });
+    }
+}
+
+} // namespace tide

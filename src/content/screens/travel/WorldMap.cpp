@@ -1,0 +1,86 @@
+#include "content/screens/Gui.h"
+#include "content/screens/items/ItemWidgets.h"
+#include "content/screens/travel/SeaChart.h"
+#include "content/screens/travel/TravelScreens.h"
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/scene/Template.h"
+#include "game/ui/windows/map/GlobalMapControlView.h"
+#include "game/ui/windows/map/PossibleResourcesView.h"
+#include "game/ui/windows/map/WinWorldMap.h"
+#include "game/world/map/DottedLine.h"
+#include "game/world/map/GlobalMapLineRenderer.h"
+#include "game/world/map/GlobalMapZoomer.h"
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+constexpr float DOT_SIZE = 28;
+constexpr float EDGE_MARGIN = 48;
+
+Widget RouteLeg() {
+    return Widget("Leg").Size(1, DOT_SIZE).At({}).Hidden().With<DottedLine>([](DottedLine& line) {
+        line.dot = Sprite::Get("map_dot");
+        line.raycastTarget = false;
+    });
+}
+
+Widget Route(GlobalMapLineRenderer& route) {
+    return Layer("Route", {RouteLeg().Bind(route.lines), RouteLeg().Bind(route.lines)});
+}
+
+Widget DeathNote(std::string icon, std::string key) {
+    return Row({.gap = 12}, {Icon(std::move(icon), 68), Paragraph(std::move(key), NOTE.Left(), 290)});
+}
+
+// clang-format off
+Widget IslandPanel(GlobalMapControlView& panel) {
+    return Backed("ui_frame", Column({.gap = 14, .padding = {52, 48, 52, 56}}, {
+        Paragraph({}, HEADING.Sized(36), 380).Bind(panel.header),
+        Grid({.columns = 4, .size = Vec2(TOUCH_SIZE), .gap = 6}).Named("Resources")
+            .With<PossibleResourcesView>().Bind(panel.possibleResourcesView),
+        DeathNote("death_bag", "MAP_DEATH_SAFE").Bind(panel.deathBagOn),
+        DeathNote("death_grave", "MAP_DEATH_UNSAFE").Bind(panel.deathBagOff),
+        Readout("", BODY.Sized(30)).MaxWidth(400).Bind(panel.resetTimer),
+    })).Touchable().Pin(anchor::BOTTOM_RIGHT, Vec2(EDGE_MARGIN));
+}
+
+Widget Chart(WinWorldMap& window) {
+    return Widget("Chart").Size(CHART_SIZE.x, CHART_SIZE.y).At({})
+        .Add({ChartPicture(), View<GlobalMapLineRenderer>(Route).Bind(window.globalMapLineRenderer)})
+        .Add(IslandMarkers())
+        .Add(SeaMarkers())
+        .Add({
+            RaftMarker().Bind(window.raftButton),
+            RaftMarker().Named("RaftAtEdge").Size(140).Bind(window.raftButtonCopy).Hidden(),
+        });
+}
+
+Widget WorldMap(WinWorldMap& window) {
+    auto& zoomer = window.GetNode().AddComponent<GlobalMapZoomer>();
+    window.globalMapZoomer = zoomer;
+    return Layer("WorldMap", {
+        ScrollArea(Chart(window)).Bind(zoomer.scrollRect).Bind(zoomer.globalMapLineRenderer),
+        Art("map_border").Named("Border").Fill(),
+        Ribbon("MAP_TITLE").Pin(anchor::TOP, {0, 8}),
+        View<GlobalMapControlView>(IslandPanel),
+        RoundButton(Tone::Secondary, "ui_minus", 112).Named("ZoomOut")
+            .Pin(anchor::BOTTOM_LEFT, Vec2(EDGE_MARGIN))
+            .With<GlobalMapZoomListener>().OnClick({&zoomer, &GlobalMapZoomer::ZoomOut}),
+        RoundButton(Tone::Primary, "ui_cross", 112).Named("Close").Pin(anchor::TOP_RIGHT, Vec2(EDGE_MARGIN)),
+    }).With<Context>().With<PossibleResourcesInstaller>([](PossibleResourcesInstaller& installer) {
+        installer.resourceItemTemplate = Template::Get(item_template::ICON);
+    });
+}
+// clang-format on
+
+} // namespace
+
+void AddWorldMap(const Gui& gui) {
+    WindowView<WinWorldMap>(WindowType::WorldMap, WorldMap).BuildUnder(*gui.windows);
+}
+
+} // namespace tide

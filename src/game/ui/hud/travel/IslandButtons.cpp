@@ -1,0 +1,102 @@
+#include "game/ui/hud/travel/IslandButtons.h"
+
+#include "engine/inject/Container.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/ErrorsHandler.h"
+#include "game/core/events/IslandEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/data/GameProfile.h"
+#include "game/raft/GameRaft.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/world/travel/IslandsController.h"
+
+namespace tide {
+
+void IslandButtonBase::OnCreate() {
+    GetComponent<MyButton>()->onClick.Add({this, &IslandButtonBase::OnClick});
+}
+
+void IslandButtonBase::OnClick() {
+    notificator->SetActive(false);
+    GlobalEvents::Ui().OpenWindow.Invoke(windowType, {});
+}
+
+void IslandAnnounceButton::OnCreate() {
+    IslandButtonBase::OnCreate();
+    notificator->SetActive(true);
+}
+
+void RandomIslandButton::Construct(Container& container) {
+    _visitedIslands = &container.Resolve<GameProfile>().GetVisitedIslands();
+    _controller = container.Resolve<IslandsController>();
+}
+
+void RandomIslandButton::OnCreate() {
+    IslandButtonBase::OnCreate();
+    GlobalEvents::Islands().NewRandomIslandAppeared.Add({this, &RandomIslandButton::NewRandomIslandAppeared});
+    UpdateNotificatorStatus(IsAnyOnOffer());
+}
+
+void RandomIslandButton::NewRandomIslandAppeared(const std::shared_ptr<records::RandomIslandInfo>& info) {
+    UpdateNotificatorStatus(info && !_controller->IsOnIsland());
+}
+
+void RandomIslandButton::UpdateNotificatorStatus(bool isNew) {
+    if (isNew) {
+        notificator->SetActive(true);
+        ErrorsHandler::LogError(this, "MSG_NEW_RANDOM_ISLE");
+    } else if (!IsAnyOnOffer()) {
+        notificator->SetActive(false);
+    }
+}
+
+bool RandomIslandButton::IsAnyOnOffer() const {
+    return !_visitedIslands->GetAvailableRandomIslands().IsEmpty();
+}
+
+void IslandButtonManager::Construct(Container& container) {
+    _islandAnnounce = GetComponentInChildren<IslandAnnounceButton>(Search::IncludeInactive);
+    _islandRandom = GetComponentInChildren<RandomIslandButton>(Search::IncludeInactive);
+    _controller = container.Resolve<IslandsController>();
+    _gameProfile = &container.Resolve<GameProfile>();
+    _gameRaft = container.Resolve<GameRaft>();
+}
+
+void IslandButtonManager::OnCreate() {
+    Scenes::OnLoaded().Add({this, &IslandButtonManager::ShowButton});
+}
+
+void IslandButtonManager::ShowButton() {
+    StopWaiting();
+    _islandAnnounce->GetNode().SetActive(false);
+    _islandRandom->GetNode().SetActive(false);
+    if (_controller->IsOnIsland()) {
+        return;
+    }
+    if (_controller->IsAnyIslandWasVisited()) {
+        _islandRandom->GetNode().SetActive(true);
+    } else if (IsFirstTutorStepComplete()) {
+        ShowAnnounceIslandButton();
+    } else {
+        GlobalEvents::Ui().WindowWasClosed.Add({this, &IslandButtonManager::ShowAnnounceIslandButton});
+    }
+}
+
+void IslandButtonManager::StopWaiting() {
+    GlobalEvents::Ui().WindowWasClosed.Remove({this, &IslandButtonManager::ShowAnnounceIslandButton});
+}
+
+void IslandButtonManager::ShowAnnounceIslandButton() {
+    StopWaiting();
+    _islandAnnounce->GetNode().SetActive(!HasNavigationTable());
+}
+
+bool IslandButtonManager::IsFirstTutorStepComplete() const {
+    return !_gameProfile->GetTutorial().GetCompletedSteps().IsEmpty();
+}
+
+bool IslandButtonManager::HasNavigationTable() const {
+    return _gameRaft->GetConstructionsCountBySpecialType(ItemSpecialType::TravelStation) > 0;
+}
+
+} // namespace tide

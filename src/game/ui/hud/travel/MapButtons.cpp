@@ -1,0 +1,57 @@
+#include "game/ui/hud/travel/MapButtons.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/canvas/Image.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/CollisionEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/popups/travel/TravelSetups.h"
+#include "game/world/travel/IslandsController.h"
+#include "game/world/travel/LeaveIslandArea.h"
+
+namespace tide {
+
+void LeaveZoneButton::OnCreate() {
+    GetComponent<MyButton>()->onClick.Add({this, &LeaveZoneButton::OnClick});
+    GlobalEvents::Collisions().IntersectionDetected.Add({this, &LeaveZoneButton::IntersectionDetected});
+    Scenes::OnLoaded().Add({this, [this] { SetInLeaveZone(false); }});
+    Refresh();
+}
+
+void LeaveZoneButton::IntersectionDetected(const std::shared_ptr<CollisionEventArgs>& contact) {
+    if (contact->other && contact->other->GetComponent<LeaveIslandArea>()) {
+        SetInLeaveZone(contact->onEnter);
+    }
+}
+
+void LeaveZoneButton::SetInLeaveZone(bool isInside) {
+    _isPlayerInLeaveZone = isInside;
+    Refresh();
+}
+
+void MapButton::Construct(Container& container) {
+    _controller = container.Resolve<IslandsController>();
+}
+
+void MapButton::OnClick() {
+    if (_controller->IsOnIsland() && !IsPlayerInLeaveZone()) {
+        Log::Info("Not In Leave Area");
+        return;
+    }
+    GUIManager::OpenWindow(WindowType::WorldMap);
+}
+
+void MapButton::Refresh() {
+    buttonImage->SetSprite(_controller->IsOnIsland() ? goHomeSprite.Get() : mapSprite.Get());
+}
+
+void LeaveIslandButton::OnClick() {
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::GoToIslandPopup,
+                                         std::make_shared<GoToIslandPopupArgs>(IsPlayerInLeaveZone()));
+}
+
+} // namespace tide

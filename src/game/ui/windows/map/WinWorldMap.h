@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/data/models/ModelsFwd.h"
+#include "game/data/records/RecordsFwd.h"
+#include "game/ui/WinBase.h"
+
+#include <optional>
+#include <vector>
+
+namespace tide {
+
+class GlobalMapLineRenderer;
+class GlobalMapZoomer;
+class IslandsController;
+class LocationsController;
+class MyButton;
+class ScenarioIslandUiView;
+class ScenarioLocationView;
+
+/// The chart of every sea and story island, on which the player picks where to go.
+class WinWorldMap final : public WinBase {
+public:
+    Link<MyButton> raftButton{this, "raftButton"};
+    /// Stands in for the raft at the screen's edge while the route leads out of sight.
+    Link<MyButton> raftButtonCopy{this, "raftButtonCopy"};
+    Link<GlobalMapZoomer> globalMapZoomer{this, "globalMapZoomer"};
+    Link<GlobalMapLineRenderer> globalMapLineRenderer{this, "globalMapLineRenderer"};
+
+    bool ShowWindow(const Value& setup) override;
+
+private:
+    using Location = const models::LocationConfig*;
+
+    void Construct(Container& container) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+    void CollectMarkers();
+
+    // Taps
+
+    /// Zooms in on the raft, or closes the map when it has done so already.
+    void RaftClicked();
+    void OnLocationSelected(ScenarioLocationView& view);
+    void OnIslandSelected(ScenarioIslandUiView& view);
+    void OnWrongLocation(ScenarioIslandUiView& view);
+    void OnLanding(ScenarioIslandUiView& view);
+    void OnZoomOut();
+
+    // The raft and the markers
+
+    void SetCurrentLocation(Location location, bool animated);
+    void CurrentLocationWasChangedEvent(Location location) { SetCurrentLocation(location, true); }
+    void UpdateMap();
+    void UpdateLocationView(ScenarioLocationView& view);
+    void MoveRaftAnimated();
+
+    // The route
+
+    void CenterOnView(const Component& view, bool far, bool animated);
+    void ShowRouteTo(const ScenarioIslandUiView& island);
+    void ShowLine(SceneNode& p1, SceneNode& p2, const SceneNode* p3 = nullptr);
+    void HideLines();
+    void UpdateRaftCopy(Vec3 start, Vec3 finish);
+
+    [[nodiscard]] ScenarioLocationView* GetLocationView(Location location) const;
+    [[nodiscard]] ScenarioLocationView* GetCurrentLocationView() const;
+    /// Null for a sea that is still locked.
+    [[nodiscard]] records::LocationInfo*
+    GetAvailableConfigForLocation(const ScenarioLocationView& view) const;
+
+    records::Location* _location = nullptr;
+    Ref<IslandsController> _islandsController;
+    Ref<LocationsController> _locationsController;
+    std::vector<Ref<ScenarioIslandUiView>> _islandView;
+    std::vector<Ref<ScenarioLocationView>> _locationView;
+    // The ends of the route's first leg; empty without a route.
+    Ref<SceneNode> _linesStart;
+    Ref<SceneNode> _linesFinish;
+    RoutineHandle _glide;
+    bool _centeredOnRaft = false;
+};
+
+} // namespace tide

@@ -1,0 +1,23 @@
+#include "game/world/map/DottedLine.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/base/Time.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/drawing/Painter.h"
+
+#include <cmath>
+
+namespace tide {
+
+void DottedLine::Paint(Painter& painter) const {
+    const Vec2 size = GetComponent<RectTransform>()->GetSize();
+    const float stretch = GetNode().GetLocalScale().x;
+    const float length = size.x * stretch;
+    const auto phase = static_cast<float>(std::fmod(Time::GetGameTime() * dotsPerSecond, 1.0));
+    for (float along = phase * spacing; along < length; along += spacing) {
+        const Vec2 corner{(along - (length + size.y) / 2) / stretch, -size.y / 2};
+        painter.DrawSprite(*dot, {corner, {size.y / stretch, size.y}}, GetDrawnColor());
+    }
+}
+
+} // namespace tide

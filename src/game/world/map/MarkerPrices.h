@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/data/models/ModelsFwd.h"
+
+namespace tide {
+
+class BaseItem;
+
+/// Shows what a trip needs besides energy: `construction` if there is one, else `ingredient`, else nothing.
+void ShowRequiredItem(BaseItem& view, const models::ItemModel* construction,
+                      const models::Ingredient* ingredient);
+
+} // namespace tide
