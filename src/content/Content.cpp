@@ -7,6 +7,8 @@
 #include "content/scenes/DayAndWeather.h"
 #include "content/scenes/HeroControls.h"
 #include "content/scenes/MainScenes.h"
+#include "content/screens/items/ResearchWindow.h"
+#include "content/screens/shop/ShopScreens.h"
 #include "content/screens/SearchPanel.h"
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/hud/ActionButtons.h"
@@ -75,6 +77,9 @@ void RegisterContent() {
     RegisterItemTemplates();
     RegisterFeedTemplates();
     RegisterCraftTemplates();
+    RegisterResearchTemplates();
+    RegisterShop();
+    RegisterOffers();
     RegisterUpgradeConfirmation();
     RegisterWorkbenchTemplates();
     RegisterBillboards();

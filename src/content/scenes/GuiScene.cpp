@@ -1,5 +1,8 @@
 #include "content/scenes/MainScenes.h"
 
+#include "content/screens/items/ContainerWindows.h"
+#include "content/screens/items/ResearchWindow.h"
+#include "content/screens/shop/ShopScreens.h"
 #include "content/screens/Advertisement.h"
 #include "content/screens/DayCounter.h"
 #include "content/screens/Gui.h"
@@ -122,7 +125,9 @@ void AddHudPieces(const Gui& gui) {
     // Menu
     AddQuestsButton(gui);
     AddMapButton(gui);
+    AddShopButton(gui);
     AddSettingsButton(gui);
+    AddResearchButton(gui);
 
     // Bottom
     AddBagAndCraftButtons(gui);
@@ -136,12 +141,17 @@ void AddHudPieces(const Gui& gui) {
 
     AddFeeds(gui);
     LinkRaftAndIslandButtons(*gui.hud.root);
+
+    // Last in the side menu
+    AddOfferIcons(gui);
 }
 
 void AddWindows([[maybe_unused]] const Gui& gui) {
     // Belongings
     AddInventoryWindow(gui);
     AddCraftWindow(gui);
+    AddResearchWindow(gui);
+    AddContainerWindows(gui);
 
     // The raft
     AddBuildingPanels(gui);
@@ -155,6 +165,8 @@ void AddWindows([[maybe_unused]] const Gui& gui) {
     AddLogbook(gui);
 
     // Trade
+    AddShopWindows(gui);
+    AddOfferWindow(gui);
 }
 
 void AddPopups(const Gui& gui) {

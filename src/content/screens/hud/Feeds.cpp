@@ -1,9 +1,9 @@
+#include "content/screens/shop/ShopScreens.h"
 #include "content/screens/hud/Feeds.h"
 
 #include "content/screens/Gui.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Template.h"
-#include "game/ui/controls/Tooltips.h"
 #include "game/ui/hud/MainHudBeh.h"
 #include "game/ui/hud/feeds/HUDDamageNumbers.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
@@ -108,11 +108,9 @@ Widget HealthFlash(UIHeroStatChangeEffect& flash) {
 }
 
 Widget MailBadge() {
-    return Icon("mail_icon", TOUCH_SIZE)
+    return OpeningMail(HudButton("mail_icon", {}, 112))
         .Named("Mail")
-        .Touchable()
         .Add({Badge()})
-        .With<CustomTooltip>([](CustomTooltip& tooltip) { tooltip.text = "HUD_MAIL_WAITING"; })
         .With<MailBoxIndicator>();
 }
 

@@ -11,6 +11,9 @@ class ResearchFacade;
 
 /// On while a research can be started and none is running.
 class ResearchButtonNotificator final : public ButtonNotificatorBase {
+public:
+    void UpdateNotificator() override { Show(ShouldNotify()); }
+
 private:
     void Construct(Container& container) override;
     void OnEnable() override;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/screens/kit/Kit.h"
+
+namespace tide {
+
+struct Gui;
+
+/// What the shop and the offers share.
+namespace shop_asset {
+inline constexpr const char* ITEM_TEMPLATE = "ShopItemView";
+inline constexpr const char* PURCHASED_POPUP = "PopupPurchased";
+inline constexpr const char* CHECK_MAIL_POPUP = "PopupCheckMail";
+} // namespace shop_asset
+
+namespace kit {
+
+/// A `ButtonView` for a price.
+Widget BuyButton();
+/// Makes a button open the shop at the mail box.
+Widget OpeningMail(Widget button);
+
+} // namespace kit
+
+void RegisterShop();
+void AddShopButton(const Gui& gui);
+void AddShopWindows(const Gui& gui);
+
+void RegisterOffers();
+void AddOfferIcons(const Gui& gui);
+void AddOfferWindow(const Gui& gui);
+
+} // namespace tide

@@ -1,0 +1,130 @@
+#include "game/ui/windows/shop/ShopLot.h"
+
+#include "engine/inject/Container.h"
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/Text.h"
+#include "game/core/events/OfferEvents.h"
+#include "game/core/utilities/TransformExtensions.h"
+#include "game/data/models/store/StoreItem.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/services/offers/StoreOfferExtension.h"
+#include "game/services/shop/StoreItemExtension.h"
+#include "game/core/events/UiEvents.h"
+#include "game/ui/buttons/ButtonView.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/localization/ILocalizationManager.h"
+#include "game/ui/popups/PopupConfig.h"
+#include "game/ui/windows/items/BaseItem.h"
+
+namespace tide {
+
+namespace {
+
+/// The count of an item that wears out is its durability, which is not shown.
+std::string DescribeCount(const models::Ingredient& ingredient) {
+    return ItemModelExtension::HasDurabilityAction(ingredient.item) ? "" : std::to_string(ingredient.count);
+}
+
+void Open(PopupConfig& popup) {
+    GlobalEvents::Ui().OpenWindow.Invoke(popup.GetWindowType(), &popup);
+}
+
+} // namespace
+
+void ShopLotHeader::SetHeader(std::string_view name) {
+    headerText->SetText(name);
+}
+
+void ShopItemView::Refresh() {
+    if (!GetModel()) {
+        _baseItem->SetEmpty();
+        return;
+    }
+    _baseItem->SetImage(GetIconName());
+    _baseItem->SetText(DescribeCount(*_data));
+}
+
+void ShopLot::Refresh() {
+    if (!_data) {
+        return;
+    }
+    header->SetHeader(_data->name.GetValue());
+    SetIconAndDescription();
+    SetBadge(_data->badge);
+    SetButton();
+    openOfferWndButton->GetNode().SetActive(StoreOfferExtension::FindOfferOf(_data) != nullptr);
+}
+
+void ShopLot::Construct(Container& container) {
+    _inventoryController = container.Resolve<InventoryController>();
+    _localizer = container.Resolve<ILocalizationManager>();
+}
+
+void ShopLot::OnCreate() {
+    openOfferWndButton->onClick.Add({this, &ShopLot::OnClickOfferWndButton});
+}
+
+void ShopLot::OnDespawned() {
+    GenericFactory1::OnDespawned();
+    OnPurchased.Clear();
+}
+
+void ShopLot::SetIconAndDescription() {
+    baseItem->SetImage(_data->icon);
+    baseItem->SetText(_data->items.size() == 1 ? DescribeCount(_data->items.front()) : "", _data->description.GetValue());
+}
+
+void ShopLot::SetBadge(const models::StoreBadge& look) {
+    badge->SetActive(look.visible);
+    if (look.visible) {
+        badgeText->SetText(_localizer->GetText(look.text));
+    }
+}
+
+void ShopLot::SetButton() {
+    buttonView->Clear();
+    buttonView->SetButtonSprite(buttonSprite.Get());
+    buttonView->SetInteractable(_inventoryController->IsResourcesEnough(_data->price));
+    buttonView->AddListener({this, &ShopLot::OnClick});
+    if (_data->price.empty()) {
+        buttonView->SetText(_localizer->GetText("FREE"));
+        return;
+    }
+    const models::Ingredient& price = _data->price.front();
+    buttonView->SetIconSprite(ItemModelExtension::GetIconName(price.item, price.count));
+    buttonView->SetText(std::to_string(price.count));
+}
+
+void ShopLot::OnClick() {
+    buttonView->SetInteractable(false);
+    StoreItemExtension::Purchase(*_data, {this, &ShopLot::OnPurchaseComplete});
+}
+
+void ShopLot::OnPurchaseComplete(InventoryError result) {
+    buttonView->SetInteractable(true);
+    if (result == InventoryError::NotEnoughResources) {
+        return;
+    }
+    OnPurchased.Invoke();
+    Open(*purchaseSuccessPopupConfig);
+    if (result == InventoryError::SomeResourcesSentByMail) {
+        Open(*chekMailPopupConfig);
+    }
+}
+
+void ShopLot::OnClickOfferWndButton() {
+    GlobalEvents::Offers().StoreItemOfferButton.Invoke(_data);
+}
+
+void ShopLotBigWithIcons::OnSpawned(const models::StoreItem* const& lot) {
+    ShopLot::OnSpawned(lot);
+    TransformExtensions::Fill(*iconsContainer, lot->items, [this](const auto& item) -> auto& { return _itemFactory->Create(item); });
+}
+
+void ShopLotBigWithIcons::Construct(Container& container) {
+    ShopLot::Construct(container);
+    _itemFactory = container.Resolve<RecipeItemBase::Factory>();
+}
+
+} // namespace tide

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "game/core/InventoryError.h"
+#include "game/ui/windows/items/GenericFactory1.h"
+#include "game/ui/windows/items/RecipeItemBeh.h"
+
+namespace tide {
+
+class ButtonView;
+class ILocalizationManager;
+class MyButton;
+class PopupConfig;
+class Text;
+
+/// The name over a lot.
+class ShopLotHeader final : public Component {
+public:
+    Link<Text> headerText{this, "headerText"};
+
+    void SetHeader(std::string_view name);
+};
+
+/// One of the items that a lot or an offer holds.
+class ShopItemView final : public RecipeItemBase {
+public:
+    void Refresh() override;
+};
+
+/// A card that sells one store item. Its layouts are the classes derived from it.
+class ShopLot : public GenericFactory1<const models::StoreItem*> {
+public:
+    using Factory = FactoryOf<ShopLot>;
+
+    Link<ShopLotHeader> header{this, "header"};
+    /// The icon, the count and the description.
+    Link<BaseItem> baseItem{this, "baseItem"};
+    Link<SceneNode> badge{this, "badge"};
+    Link<Text> badgeText{this, "badgeText"};
+    Link<ButtonView> buttonView{this, "buttonView"};
+    Link<Sprite> buttonSprite{this, "buttonSprite"};
+    /// Shown on a lot that an offer holds.
+    Link<MyButton> openOfferWndButton{this, "openOfferWndButton"};
+    Link<PopupConfig> purchaseSuccessPopupConfig{this, "purchaseSuccessPopupConfig"};
+    Link<PopupConfig> chekMailPopupConfig{this, "chekMailPopupConfig"};
+
+    /// Cleared when the lot goes back to its pool.
+    Event<> OnPurchased;
+
+    void Refresh() override;
+
+protected:
+    void Construct(Container& container) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Refresh(); }
+    void OnDespawned() override;
+
+    void SetIconAndDescription();
+    void SetBadge(const models::StoreBadge& look);
+    void SetButton();
+    void OnClick();
+    void OnPurchaseComplete(InventoryError result);
+    void OnClickOfferWndButton();
+
+    Ref<ILocalizationManager> _localizer;
+    Ref<InventoryController> _inventoryController;
+};
+
+/// A narrow lot: an icon and a count.
+class ShopLotSmall final : public ShopLot {};
+
+/// A wide lot with a description.
+class ShopLotBig final : public ShopLot {};
+
+/// A wide lot that shows each of its items.
+class ShopLotBigWithIcons final : public ShopLot {
+public:
+    Link<SceneNode> iconsContainer{this, "iconsContainer"};
+
+    void OnSpawned(const models::StoreItem* const& lot) override;
+
+private:
+    void Construct(Container& container) override;
+
+    Ref<RecipeItemBase::Factory> _itemFactory;
+};
+
+} // namespace tide

@@ -1,0 +1,87 @@
+#include "game/core/messages/ProductionMessages.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/raft/production/ProductionController.h"
+#include "scenarios/items/WindowScenario.h"
+
+namespace tide {
+
+namespace {
+
+constexpr const char* RESEARCH_TABLE = "1222";
+constexpr const char* LEAF_PACK_RECIPE = "1746";
+constexpr const char* LEAF_PACK_RESEARCH = "1913";
+constexpr const char* SMELTER_RECIPE = "1713";
+
+class ResearchWindow : public WindowScenario {
+protected:
+    static const models::RecipeModel* Recipe(const char* id) { return Find<models::RecipeModel>(id); }
+    static ProductionController& Production() { return *InjectHelper::GetProductionController(); }
+};
+
+TEST_F(ResearchWindow, ALockedRecipeIsResearchedHurriedClaimedAndCrafted) {
+    EXPECT_FALSE(Has("ResearchButton"));
+    Build(RESEARCH_TABLE);
+    EXPECT_TRUE(Has("ResearchButton/Badge"));
+    Inspect("research-hud");
+    InspectInBothLanguages("research", WindowType::Research);
+
+    Open(WindowType::Craft, Recipe(LEAF_PACK_RECIPE));
+    driver->TapNode("Research");
+    driver->TapText("Start research");
+    EXPECT_EQ(Production().GetCurrentResearch(), Find<models::ResearchModel>(LEAF_PACK_RESEARCH));
+    InspectInBothLanguages("research-running", WindowType::Research, Recipe(LEAF_PACK_RECIPE));
+
+    const int gold = Profile().GetGold();
+    driver->TapNode("Skip");
+    driver->Wait(0.2);
+    EXPECT_LT(Profile().GetGold(), gold);
+    EXPECT_TRUE(Shows("Research complete"));
+    Inspect("research-claimed");
+
+    Give("1003", 2);
+    Give(ROPE, 3);
+    Open(WindowType::Craft, Recipe(LEAF_PACK_RECIPE));
+    driver->TapNode("Row/Craft");
+    EXPECT_EQ(Carried("1059"), 1);
+}
+
+TEST_F(ResearchWindow, AFinishedResearchComesFirstAndIsClaimedOnceOnOpening) {
+    Build(RESEARCH_TABLE);
+    const auto claimed = std::make_shared<std::vector<const models::RecipeModel*>>();
+    const auto note = [claimed](const ResearchClaimed& claim) { claimed->push_back(claim.content->recipe); };
+    [[maybe_unused]] const MessageToken token = MessageHub::Subscribe<ResearchClaimed>({this, note});
+
+    Open(WindowType::Research, Recipe(SMELTER_RECIPE));
+    const int listed = NodeAt("Blueprints").GetChildCount();
+    driver->TapText("Start research");
+    driver->Tap(PlaceIn("Blueprints", 0));
+    driver->TapText("Start research");
+    EXPECT_EQ(Production().GetCurrentResearch()->recipe.Get(), Recipe(SMELTER_RECIPE));
+    GUIManager::CloseWindow();
+    driver->Away(60);
+    driver->RunFrames(2);
+
+    driver->TapNode("ResearchButton");
+    Inspect("research-finished");
+    EXPECT_EQ(*claimed, std::vector{Recipe(SMELTER_RECIPE)});
+    EXPECT_EQ(NodeAt("Blueprints").GetChildCount(), listed - 1);
+    EXPECT_FALSE(Shows("Start research"));
+}
+
+TEST_F(ResearchWindow, WithoutGoldTheShopIsOfferedAndAnAdvertisementStillHelps) {
+    Build(RESEARCH_TABLE);
+    Inventory().TakeItems(Item(GOLD), Profile().GetGold());
+    Open(WindowType::Research, Recipe(LEAF_PACK_RECIPE));
+    driver->TapText("Start research");
+    driver->TapNode("Skip");
+    EXPECT_TRUE(Shows("Shop"));
+    driver->TapText("Cancel");
+
+    driver->TapNode("Watch");
+    WatchAdvertisement();
+    EXPECT_TRUE(Production().IsRecipeAvailable(Recipe(LEAF_PACK_RECIPE)));
+}
+
+} // namespace
+
+} // namespace tide

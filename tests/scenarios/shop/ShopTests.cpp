@@ -1,0 +1,183 @@
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/events/TutorialEvents.h"
+#include "game/data/records/RecordJson.h"
+#include "platform/backend/Backend.h"
+#include "game/data/models/store/StoreItem.h"
+#include "game/data/models/store/StoreOffer.h"
+#include "game/services/mail/MailBoxController.h"
+#include "game/services/offers/MyOffersExtension.h"
+#include "game/services/offers/Offer.h"
+#include "game/services/shop/StoreItemExtension.h"
+#include "scenarios/items/WindowScenario.h"
+
+namespace tide {
+
+namespace {
+
+constexpr const char* BARRELS_LOT = "9506";
+constexpr const char* LARDER_LOT = "9505";
+constexpr const char* BAG_OFFER = "1641";
+constexpr const char* HARPOON_OFFER = "5217";
+constexpr const char* ARMOUR_OFFER = "5291";
+constexpr const char* PARCEL_OFFER = "9561";
+constexpr const char* SEA_BAG = "1060";
+
+class Shop : public WindowScenario {
+protected:
+    static int CountMail() { return InjectHelper::GetMailBoxController()->GetItemsCount(); }
+    static const models::StoreOffer* OfferOf(const char* id) { return Find<models::StoreOffer>(id); }
+    static MyOffersExtension::Info RunOf(const char* id) { return MyOffersExtension::GetActiveOffer(Profile().GetOffers(), OfferOf(id)); }
+    static bool Start(const char* id) { return MyOffersExtension::AddNewOffer(Profile().GetOffers(), OfferOf(id)); }
+    static void End(const char* id) { MyOffersExtension::Invalidate(Profile().GetOffers(), OfferOf(id)); }
+    static int CountIcons() { return NodeAt("OfferIcons").GetChildCount(); }
+    static std::string DescribeHero() { return records::ToJson(Profile().GetHero()); }
+
+    void Buy(int shelf, int place) {
+        driver->Tap(FindMiddle(*NodeAt("Shelves").GetChild(shelf).GetChild(place).FindDescendant("Buy")).value());
+        driver->RunFrames(2);
+    }
+};
+
+TEST_F(Shop, EveryPageFitsInBothLanguages) {
+    InspectInBothLanguages("shop-supplies", WindowType::Shop);
+    EXPECT_EQ(NodeAt("Shelves").GetChild(0).GetChildCount(), 4);
+    InspectInBothLanguages("shop-gear", WindowType::Shop, "1958");
+    InspectInBothLanguages("shop-gold", WindowType::Shop, Item(GOLD));
+    EXPECT_TRUE(Shows("Pearl Dealer"));
+    InspectInBothLanguages("product", WindowType::PurchaseProduct, Find<models::StoreItem>(LARDER_LOT));
+    for (const models::StoreOffer* offer : DataEditor::GetStoreOffers()) {
+        const auto run = RunOf(offer->bexelId.c_str());
+        InspectInBothLanguages("offer-" + offer->bexelId, WindowType::Offer, std::make_shared<Offer>(run ? run : MyOffersExtension::GetNewOfferInfo(offer)));
+    }
+}
+
+TEST_F(Shop, TheWorldStandsStillUntilItCloses) {
+    driver->TapNode("ShopButton");
+    const std::string hero = DescribeHero();
+    driver->Wait(10);
+    EXPECT_EQ(DescribeHero(), hero);
+    driver->TapNode("Close");
+    driver->Wait(10);
+    EXPECT_NE(DescribeHero(), hero);
+}
+
+TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
+    FillPockets();
+    driver->TapNode("ShopButton");
+    driver->RunFrames(2);
+    Buy(0, 1);
+    EXPECT_EQ(Profile().GetGold(), 8);
+    EXPECT_EQ(CountMail(), 1);
+    Inspect("shop-mailed");
+    EXPECT_TRUE(Shows("Pockets full"));
+    driver->TapText("OK");
+
+    Buy(0, 0);
+    EXPECT_EQ(Profile().GetGold(), 8);
+    EXPECT_EQ(CountMail(), 1);
+
+    // One entry for the scrap, one for the bonus, and the rest from inside the barrels.
+    EXPECT_TRUE(StoreItemExtension::GiveResources(*Find<models::StoreItem>(BARRELS_LOT)));
+    EXPECT_GT(CountMail(), 2);
+
+    const int letters = CountMail();
+    Open(WindowType::Shop);
+    driver->TapNode("MailTab");
+    Inspect("mail");
+    driver->TapNode("Take");
+    EXPECT_EQ(CountMail(), letters);
+    ItemInSlotExtension::RemoveItemFromSlot(Pockets().GetItemSlots()[0]->GetItemInSlot());
+    driver->TapNode("Take");
+    EXPECT_EQ(Carried("311"), 10);
+    EXPECT_EQ(NodeAt("Deliveries").GetChildCount(), letters - 1);
+}
+
+TEST_F(Shop, AFreeOfferPaysOnceAndComesBackAfterItsCooldown) {
+    EXPECT_FALSE(GUIManager::GetInstance()->IsAnyOpened());
+    driver->TapNode("OfferIconView/Open");
+    driver->TapNode("Buy");
+    EXPECT_EQ(Carried(ROPE), 0);
+    WatchAdvertisement();
+    EXPECT_EQ(Carried(ROPE), 3);
+    driver->TapText("OK");
+    driver->RunFrames(2);
+    EXPECT_EQ(CountIcons(), 0);
+
+    driver->Away(OfferOf(PARCEL_OFFER)->cooldown - 30);
+    EXPECT_FALSE(Start(PARCEL_OFFER));
+    driver->Away(30);
+    ASSERT_TRUE(driver->WaitUntil([] { return CountIcons() == 1; }, 11));
+
+    driver->TapNode("OfferIconView/Open");
+    driver->Away(OfferOf(PARCEL_OFFER)->duration);
+    driver->Wait(1.1);
+    EXPECT_FALSE(GUIManager::GetInstance()->IsAnyOpened());
+    EXPECT_EQ(CountIcons(), 0);
+}
+
+TEST_F(Shop, TheDailyLimitCountsStartsOnOneServerDay) {
+    constexpr int DAY = 86400;
+    const int cooldown = OfferOf(BAG_OFFER)->cooldown;
+    driver->Away(static_cast<double>(DAY - Backend::GetServerTime() % DAY));
+    for (const bool isAllowed : {true, true, false}) {
+        EXPECT_EQ(Start(BAG_OFFER), isAllowed);
+        EXPECT_FALSE(Start(BAG_OFFER));
+        End(BAG_OFFER);
+        driver->Away(cooldown);
+    }
+    driver->Away(DAY);
+    ASSERT_TRUE(Start(BAG_OFFER));
+    EXPECT_EQ(RunOf(BAG_OFFER)->GetCountPerLastDay(), 1);
+}
+
+TEST_F(Shop, ConditionalOffersFollowTheirTriggersAndKeepTheirOwnIcons) {
+    GlobalEvents::Inventory().InventoryIsFull.Invoke();
+    Build("3572");
+    ASSERT_TRUE(RunOf(BAG_OFFER) && RunOf(HARPOON_OFFER));
+    EXPECT_EQ(CountIcons(), 3);
+    Inspect("offer-icons");
+
+    End(HARPOON_OFFER);
+    driver->RunFrames(2);
+    driver->Tap(FindMiddle(*NodeAt("OfferIcons").GetChild(1).FindDescendant("Open")).value());
+    EXPECT_TRUE(Shows("Room to Spare"));
+    driver->TapNode("Buy");
+    driver->TapText("Cancel");
+    EXPECT_TRUE(RunOf(BAG_OFFER));
+
+    Give(GOLD, 100);
+    driver->TapNode("Buy");
+    EXPECT_EQ(Carried(SEA_BAG), 1);
+    EXPECT_EQ(Profile().GetGold(), 30);
+    EXPECT_FALSE(RunOf(BAG_OFFER));
+
+    driver->Away(OfferOf(BAG_OFFER)->cooldown + 1);
+    GlobalEvents::Inventory().InventoryIsFull.Invoke();
+    EXPECT_FALSE(RunOf(BAG_OFFER)) << "the hero wears as large a bag";
+}
+
+TEST_F(Shop, AnOfferOpensByItselfButNeverInATutorial) {
+    Start(ARMOUR_OFFER);
+    GlobalEvents::Tutorial().StateChanged.Invoke(nullptr, TutorialState::Start);
+    driver->Wait(2);
+    driver->TapNode("OfferIconView/Open");
+    EXPECT_FALSE(GUIManager::GetInstance()->IsAnyOpened());
+
+    driver->Restart();
+    EXPECT_TRUE(driver->WaitUntil([] { return Shows("Dressed for Trouble"); }));
+}
+
+TEST_F(Shop, ALotsOfferHasNoTimerToCloseIt) {
+    Open(WindowType::Shop, "1958");
+    driver->TapNode("ShowOffer");
+    driver->Wait(1.5);
+    EXPECT_TRUE(Has("WinOffer"));
+
+    Open(WindowType::Offer, std::make_shared<Offer>(MyOffersExtension::GetNewOfferInfo(OfferOf(BAG_OFFER))));
+    driver->Wait(1.5);
+    EXPECT_TRUE(Shows("Room to Spare"));
+}
+
+} // namespace
+
+} // namespace tide
