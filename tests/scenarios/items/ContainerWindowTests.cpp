@@ -40,7 +40,8 @@ TEST_F(ContainerWindows, ThingsGoIntoAStorageAndComeOutAgain) {
     const auto box = Build(BOX);
     Give(PLANK, 7);
     InspectInBothLanguages("storage", WindowType::Storage, box);
-    const records::Inventory& stored = InjectHelper::GetProductionController()->GetExternalStorage(*box)->GetInventory();
+    const records::Inventory& stored =
+        InjectHelper::GetProductionController()->GetExternalStorage(*box)->GetInventory();
 
     Drag("Pockets", 0, "Contents", 2);
     EXPECT_EQ(CountIn(stored, PLANK), 7);
@@ -114,7 +115,9 @@ TEST_F(ContainerWindows, AChestTakesNothingUntilItIsDoubledAndLeavesNoSlotLocked
 }
 
 TEST_F(ContainerWindows, ACollectorOpensOnlyWithEverythingThatItAsksFor) {
-    LandOnBareIsland([](Island& island) { AddCollector(island, "Idol", {0, 0}, "2019").canActivateForAd = true; });
+    LandOnBareIsland([](Island& island) {
+        AddCollector(island, "Idol", {0, 0}, "2019").canActivateForAd = true;
+    });
     auto& idol = ObjectNamed<CollectorSceneObject>("Idol");
     const auto& demands = idol.GetIngredients();
     Give(demands.front().item->bexelId.c_str(), demands.front().count);

@@ -13,20 +13,27 @@
 
 namespace tide {
 
-/// A new game, with the means to try the windows that trade and store. Set TIDEWRACK_SHOTS to a folder to get pictures.
+/// A new game, with the means to try the windows that trade and store. Set TIDEWRACK_SHOTS to a folder to get
+/// pictures.
 class WindowScenario : public IslandScenario {
 protected:
     static constexpr const char* GOLD = "134";
     static constexpr const char* PLANK = "4";
     static constexpr const char* ROPE = "1001";
 
-    template <class Model> static const Model* Find(const char* id) { return DataEditor::GetModelByBexelId<Model>(id); }
+    template <class Model> static const Model* Find(const char* id) {
+        return DataEditor::GetModelByBexelId<Model>(id);
+    }
     static SceneNode& NodeAt(std::string_view path) { return *FindNodesAt(path).at(0); }
     static bool Has(std::string_view path) { return !FindNodesAt(path).empty(); }
     static bool Shows(std::string_view text) { return FindText(text).has_value(); }
-    static Vec2 PlaceIn(std::string_view grid, int index) { return FindMiddle(NodeAt(grid).GetChild(index)).value(); }
+    static Vec2 PlaceIn(std::string_view grid, int index) {
+        return FindMiddle(NodeAt(grid).GetChild(index)).value();
+    }
     static records::Inventory& Pockets() { return Profile().GetHero().GetInventory(); }
-    static int CountIn(const records::Inventory& inventory, const char* id) { return InventoryExtension::GetItemsCount(inventory, id); }
+    static int CountIn(const records::Inventory& inventory, const char* id) {
+        return InventoryExtension::GetItemsCount(inventory, id);
+    }
 
     static void FillPockets() {
         for (const auto& slot : Pockets().GetItemSlots()) {

@@ -1,13 +1,13 @@
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/TutorialEvents.h"
-#include "game/data/records/RecordJson.h"
-#include "platform/backend/Backend.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/models/store/StoreOffer.h"
+#include "game/data/records/RecordJson.h"
 #include "game/services/mail/MailBoxController.h"
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/services/offers/Offer.h"
 #include "game/services/shop/StoreItemExtension.h"
+#include "platform/backend/Backend.h"
 #include "scenarios/items/WindowScenario.h"
 
 namespace tide {
@@ -26,14 +26,19 @@ class Shop : public WindowScenario {
 protected:
     static int CountMail() { return InjectHelper::GetMailBoxController()->GetItemsCount(); }
     static const models::StoreOffer* OfferOf(const char* id) { return Find<models::StoreOffer>(id); }
-    static MyOffersExtension::Info RunOf(const char* id) { return MyOffersExtension::GetActiveOffer(Profile().GetOffers(), OfferOf(id)); }
-    static bool Start(const char* id) { return MyOffersExtension::AddNewOffer(Profile().GetOffers(), OfferOf(id)); }
+    static MyOffersExtension::Info RunOf(const char* id) {
+        return MyOffersExtension::GetActiveOffer(Profile().GetOffers(), OfferOf(id));
+    }
+    static bool Start(const char* id) {
+        return MyOffersExtension::AddNewOffer(Profile().GetOffers(), OfferOf(id));
+    }
     static void End(const char* id) { MyOffersExtension::Invalidate(Profile().GetOffers(), OfferOf(id)); }
     static int CountIcons() { return NodeAt("OfferIcons").GetChildCount(); }
     static std::string DescribeHero() { return records::ToJson(Profile().GetHero()); }
 
     void Buy(int shelf, int place) {
-        driver->Tap(FindMiddle(*NodeAt("Shelves").GetChild(shelf).GetChild(place).FindDescendant("Buy")).value());
+        driver->Tap(
+            FindMiddle(*NodeAt("Shelves").GetChild(shelf).GetChild(place).FindDescendant("Buy")).value());
         driver->RunFrames(2);
     }
 };
@@ -47,7 +52,9 @@ TEST_F(Shop, EveryPageFitsInBothLanguages) {
     InspectInBothLanguages("product", WindowType::PurchaseProduct, Find<models::StoreItem>(LARDER_LOT));
     for (const models::StoreOffer* offer : DataEditor::GetStoreOffers()) {
         const auto run = RunOf(offer->bexelId.c_str());
-        InspectInBothLanguages("offer-" + offer->bexelId, WindowType::Offer, std::make_shared<Offer>(run ? run : MyOffersExtension::GetNewOfferInfo(offer)));
+        InspectInBothLanguages(
+            "offer-" + offer->bexelId, WindowType::Offer,
+            std::make_shared<Offer>(run ? run : MyOffersExtension::GetNewOfferInfo(offer)));
     }
 }
 

@@ -1,5 +1,5 @@
-#include "content/screens/shop/ShopScreens.h"
 #include "content/screens/hud/Feeds.h"
+#include "content/screens/shop/ShopScreens.h"
 
 #include "content/screens/Gui.h"
 #include "engine/assets/Sprite.h"
@@ -108,10 +108,7 @@ Widget HealthFlash(UIHeroStatChangeEffect& flash) {
 }
 
 Widget MailBadge() {
-    return OpeningMail(HudButton("mail_icon", {}, 112))
-        .Named("Mail")
-        .Add({Badge()})
-        .With<MailBoxIndicator>();
+    return OpeningMail(HudButton("mail_icon", {}, 112)).Named("Mail").Add({Badge()}).With<MailBoxIndicator>();
 }
 
 template <class T> void RegisterView(const char* name, Widget (*describe)(T&)) {

@@ -85,12 +85,14 @@ Widget ResearchButton(ResearchButtonNotificator& badge) {
 } // namespace
 
 void RegisterResearchTemplates() {
-    Template::Register(BLUEPRINT_TEMPLATE, [](SceneNode& root) { View<BlueprintItemBeh>(Blueprint).BuildOn(root); });
+    Template::Register(BLUEPRINT_TEMPLATE,
+                       [](SceneNode& root) { View<BlueprintItemBeh>(Blueprint).BuildOn(root); });
 }
 
 void AddResearchButton(const Gui& gui) {
     View<ResearchShortcut>([](ResearchShortcut& shortcut) {
-        return Stack({View<ResearchButtonNotificator>(ResearchButton).Named("ResearchButton").Bind(shortcut.button)});
+        return Stack(
+            {View<ResearchButtonNotificator>(ResearchButton).Named("ResearchButton").Bind(shortcut.button)});
     }).BuildUnder(*gui.hud.sideMenu);
 }
 

@@ -97,7 +97,8 @@ void RegisterOffers() {
     for (const OfferLook& look : LOOKS) {
         Assets::Author<OfferConfig>(look.name, [look](OfferConfig& config) { Dress(config, look); });
     }
-    Template::Register(ICON_TEMPLATE, [](SceneNode& root) { View<OfferNotificatorView>(OfferIcon).BuildOn(root); });
+    Template::Register(ICON_TEMPLATE,
+                       [](SceneNode& root) { View<OfferNotificatorView>(OfferIcon).BuildOn(root); });
 }
 
 void AddOfferIcons(const Gui& gui) {
@@ -107,7 +108,8 @@ void AddOfferIcons(const Gui& gui) {
         .Size(ICON_WIDTH)
         .Add({icons.With<OfferNotificationManager>()})
         .With<Context>()
-        .With<OffersInstaller>([](OffersInstaller& installer) { installer.iconTemplate = Template::Get(ICON_TEMPLATE); })
+        .With<OffersInstaller>(
+            [](OffersInstaller& installer) { installer.iconTemplate = Template::Get(ICON_TEMPLATE); })
         .BuildUnder(*gui.hud.sideMenu);
 }
 

@@ -171,7 +171,8 @@ void RegisterNotice(const char* name, std::string key, const char* icon) {
     Assets::Author<PopupConfig>(name, [key, icon](PopupConfig& config) {
         config.SetNameAndDescription(key, key + "_DESC", false);
         config.iconSprite = Sprite::Get(icon);
-        config.buttonConfigFacades = {PopupButton(Tone::Primary, "POPUP_OK", Assets::Make<CloseWndButtonHandler>())};
+        config.buttonConfigFacades = {
+            PopupButton(Tone::Primary, "POPUP_OK", Assets::Make<CloseWndButtonHandler>())};
     });
 }
 
@@ -179,13 +180,19 @@ void RegisterNotice(const char* name, std::string key, const char* icon) {
 
 Widget kit::BuyButton() {
     const auto looks = [](ButtonView& view) {
-        return TextButton(Tone::Gold, {}, "ui_coin").Bind(view.buttonImage, "Face").Bind(view.icon, "Icon").Bind(view.text).Edit<Text>([](Text& price) { price.SetFontSize(PRICE_FONT_SIZE); });
+        return TextButton(Tone::Gold, {}, "ui_coin")
+            .Bind(view.buttonImage, "Face")
+            .Bind(view.icon, "Icon")
+            .Bind(view.text)
+            .Edit<Text>([](Text& price) { price.SetFontSize(PRICE_FONT_SIZE); });
     };
     return View<ButtonView>(looks).Named("Buy");
 }
 
 Widget kit::OpeningMail(Widget button) {
-    return Opening(WindowType::Shop, std::move(button)).With<ShopWindowSetup>([](ShopWindowSetup& setup) { setup.openTab = ShopWindowSetup::Tab::Mail; });
+    return Opening(WindowType::Shop, std::move(button)).With<ShopWindowSetup>([](ShopWindowSetup& setup) {
+        setup.openTab = ShopWindowSetup::Tab::Mail;
+    });
 }
 
 void RegisterShop() {

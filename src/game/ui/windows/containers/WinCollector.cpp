@@ -22,7 +22,10 @@ void CollectorView::Init(CollectorSceneObject* collector) {
     _collector = collector;
     baseItem->SetImage(collector->spriteName);
     baseItem->SetText(_localizer->GetText(collector->hint));
-    TransformExtensions::Fill(*slotsContainer, collector->GetIngredients(), [this](const auto& needed) -> auto& { return _recipeBehFactory->Create(needed); });
+    TransformExtensions::Fill(
+        *slotsContainer, collector->GetIngredients(), [this](const auto& needed) -> auto& {
+            return _recipeBehFactory->Create(needed);
+        });
     openButton->SetInteractable(HasEverything());
     openForAdButton->GetNode().SetActive(collector->CanBeActivatedForAd());
 }

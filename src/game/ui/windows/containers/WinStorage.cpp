@@ -46,7 +46,8 @@ void WinStorage::OnCreate() {
     WinBase::OnCreate();
     constructionUpgradeHeader->ButtonClicked.Add({this, [this] { ShowUpgradeView(true); }});
     closeUpgradeViewButton->onClick.Add({this, [this] { ShowUpgradeView(false); }});
-    constructionUpgradeView->UpgradeReadyToFinish.Add({constructionUpgradeHeader.Get(), &ConstructionUpgradeHeader::OnUpgradeReadyToFinish});
+    constructionUpgradeView->UpgradeReadyToFinish.Add(
+        {constructionUpgradeHeader.Get(), &ConstructionUpgradeHeader::OnUpgradeReadyToFinish});
 }
 
 void WinStorage::ShowConstruction(const std::shared_ptr<GameConstruction>& construction) {
@@ -81,7 +82,8 @@ void WinStorage::SetConstruction(std::shared_ptr<GameConstruction> construction)
 
 /// Running, or waiting to be finished.
 bool WinStorage::IsUpgradeUnderWay() const {
-    return ConstructionUpgradeExtension::IsUpgradeInProgress(*_construction) || ConstructionUpgradeExtension::HasFinishedUpgrade(*_construction);
+    return ConstructionUpgradeExtension::IsUpgradeInProgress(*_construction) ||
+           ConstructionUpgradeExtension::HasFinishedUpgrade(*_construction);
 }
 
 void WinStorage::ShowUpgradeView(bool show) {

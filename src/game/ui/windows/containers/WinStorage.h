@@ -19,7 +19,8 @@ class StorageView;
 class Template;
 class Text;
 
-/// A storage beside the hero's belongings. Its set-up is a `GameConstruction`, which can also be upgraded here, or a `StorageInfo`.
+/// A storage beside the hero's belongings. Its set-up is a `GameConstruction`, which can also be upgraded
+/// here, or a `StorageInfo`.
 class WinStorage final : public WinBase, public IStorageObject {
 public:
     using StorageInfo = PlainStorageInfo;

@@ -1,7 +1,7 @@
 #include "game/ui/windows/containers/WinVendingMachine.h"
 
-#include "engine/base/Time.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Template.h"
 #include "engine/text/FormatText.h"
@@ -68,7 +68,9 @@ void WinVendingMachine::ShowSlots() {
     buyButton->SetInteractable(false);
     TransformExtensions::RemoveChildren(*slotsContainer);
     if (_vendingMachine) {
-        TransformExtensions::Fill(*slotsContainer, _vendingMachine->slots.Get(), [this](Slot slot) -> auto& { return CreateView(slot); });
+        TransformExtensions::Fill(
+            *slotsContainer,
+            _vendingMachine->slots.Get(), [this](Slot slot) -> auto& { return CreateView(slot); });
     }
 }
 

@@ -10,7 +10,8 @@ class InventoryController;
 class Text;
 class VendingMachineSceneObject;
 
-/// The wares of a vending machine, each sold once until the island resets. Its set-up is the `VendingMachineSceneObject`.
+/// The wares of a vending machine, each sold once until the island resets. Its set-up is the
+/// `VendingMachineSceneObject`.
 class WinVendingMachine final : public WinBase {
 public:
     /// Seconds between refreshes of the reset timer.

@@ -90,7 +90,8 @@ void OfferNotificationManager::OnAppStarted() {
 
 void OfferNotificationManager::OnSceneLoaded() {
     ClearIcons();
-    _delayFactory->Create(ICONS_DELAY_SECONDS, {this, &OfferNotificationManager::ShowOfferIconsAtSceneStart}, ProcessFlag::MainGameplay);
+    _delayFactory->Create(ICONS_DELAY_SECONDS, {this, &OfferNotificationManager::ShowOfferIconsAtSceneStart},
+                          ProcessFlag::MainGameplay);
 }
 
 void OfferNotificationManager::OnTutorialStateChanged(const models::TutorialModel*, TutorialState state) {
@@ -116,7 +117,8 @@ void OfferNotificationManager::OnOfferFinished(Info info) {
         icon->Dispose();
     }
     std::erase(_offersQueue, info);
-    const auto next = std::ranges::find(_offersQueue, info->GetOffer()->type, [](const Info& waiting) { return waiting->GetOffer()->type; });
+    const auto next = std::ranges::find(_offersQueue, info->GetOffer()->type,
+                                        [](const Info& waiting) { return waiting->GetOffer()->type; });
     if (next != _offersQueue.end()) {
         const Info promoted = *next;
         _offersQueue.erase(next);
@@ -137,7 +139,8 @@ std::vector<Info> OfferNotificationManager::ListRunningOffers() const {
 }
 
 bool OfferNotificationManager::IsPriority(const Info& info) const {
-    return _islandController->IsOnIsland() ? IsOneOf(info, {TOUGH_GUY, BACKPACK_SMILE}) : IsOneOf(info, {HARPOON, ENGINE, BACKPACK_SMILE});
+    return _islandController->IsOnIsland() ? IsOneOf(info, {TOUGH_GUY, BACKPACK_SMILE})
+                                           : IsOneOf(info, {HARPOON, ENGINE, BACKPACK_SMILE});
 }
 
 OfferNotificatorView* OfferNotificationManager::FindIcon(const Info& info) const {
@@ -153,7 +156,8 @@ void OfferNotificationManager::ClearIcons() {
 
 void OfferNotificationManager::ShowOfferIconsAtSceneStart() {
     ClearIcons();
-    for (const Info& info : Draw(ListRunningOffers(), [this](const Info& offer) { return IsPriority(offer); })) {
+    for (const Info& info :
+         Draw(ListRunningOffers(), [this](const Info& offer) { return IsPriority(offer); })) {
         if (HasRoomForIcon()) {
             AddIcon(info);
         } else {

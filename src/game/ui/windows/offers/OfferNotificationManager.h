@@ -12,7 +12,8 @@ namespace tide {
 
 class IslandsController;
 
-/// Keeps the icons of the running offers as the children of its node, and opens the offer window, though never during a tutorial.
+/// Keeps the icons of the running offers as the children of its node, and opens the offer window, though
+/// never during a tutorial.
 class OfferNotificationManager final : public Component {
 public:
     using Info = std::shared_ptr<records::OfferInfo>;

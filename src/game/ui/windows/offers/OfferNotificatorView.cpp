@@ -1,9 +1,9 @@
 #include "game/ui/windows/offers/OfferNotificatorView.h"
 
-#include "engine/inject/Container.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Container.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/core/utilities/TimeFormatter.h"
 #include "game/services/offers/Offer.h"

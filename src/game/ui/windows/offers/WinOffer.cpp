@@ -58,7 +58,9 @@ void WinOffer::ShowGoods() {
     descriptionText->SetText(_offer->GetDescription());
     offerItem->SetImage(_offer->GetSpriteName());
     itemsView->SetActive(_offer->HasSlots());
-    TransformExtensions::Fill(*slotsContainer, _offer->GetItems(), [this](const auto& item) -> auto& { return _itemFactory->Create(item); });
+    TransformExtensions::Fill(
+        *slotsContainer,
+        _offer->GetItems(), [this](const auto& item) -> auto& { return _itemFactory->Create(item); });
 }
 
 void WinOffer::ApplyConfig(OfferConfig* config) {
@@ -97,7 +99,8 @@ void WinOffer::Tick() {
         CloseWnd();
         return;
     }
-    timerText->SetText(FormatText("{0}: <color=#E9131C>{1}</color>", _localizer->GetText("OFFER_ENDS_IN"), TimeFormatter::GetTimeString(secondsLeft)));
+    timerText->SetText(FormatText("{0}: <color=#E9131C>{1}</color>", _localizer->GetText("OFFER_ENDS_IN"),
+                                  TimeFormatter::GetTimeString(secondsLeft)));
 }
 
 void WinOffer::OnClick() {
@@ -108,7 +111,8 @@ void WinOffer::OnResult(InventoryError result) {
     PopupConfig* popup = goToShopPopupConfig.Get();
     if (result != InventoryError::NotEnoughResources) {
         CloseWnd();
-        popup = result == InventoryError::None ? purchaseSuccessPopupConfig.Get() : checkMailPopupConfig.Get();
+        popup =
+            result == InventoryError::None ? purchaseSuccessPopupConfig.Get() : checkMailPopupConfig.Get();
     }
     GlobalEvents::Ui().OpenWindow.Invoke(popup->GetWindowType(), popup);
 }

@@ -1,8 +1,8 @@
 #include "game/ui/windows/research/BlueprintItemBeh.h"
 
-#include "engine/inject/Container.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Image.h"
+#include "engine/inject/Container.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/raft/production/ResearchFacade.h"

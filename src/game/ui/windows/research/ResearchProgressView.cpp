@@ -1,16 +1,16 @@
 #include "game/ui/windows/research/ResearchProgressView.h"
 
 #include "engine/base/EnumNames.h"
-#include "game/data/models/raft/RecipeModel.h"
-#include "engine/inject/Container.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Container.h"
 #include "game/core/GameLog.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/core/utilities/TimeFormatter.h"
 #include "game/data/models/GameConfig.h"
 #include "game/data/models/raft/ProductionConfig.h"
+#include "game/data/models/raft/RecipeModel.h"
 #include "game/raft/production/ResearchFacade.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/controls/MyButton.h"
@@ -74,7 +74,8 @@ void ResearchProgressView::ShowProgress() {
     InitSpeedUpButtons();
     progressNode->SetActive(true);
     Tick();
-    _updateProcessHelper->Start({this, &ResearchProgressView::Tick}, ProcessFlag::UI, {_research.Get(), &ResearchFacade::CanClaimResearch});
+    _updateProcessHelper->Start({this, &ResearchProgressView::Tick}, ProcessFlag::UI,
+                                {_research.Get(), &ResearchFacade::CanClaimResearch});
 }
 
 void ResearchProgressView::Tick() {
@@ -102,13 +103,15 @@ void ResearchProgressView::ClaimResearch() {
 void ResearchProgressView::InitSpeedUpButtons() {
     const int secondsSaved = _gameConfig->production->speedUpAd;
     const bool isLonger = std::cmp_greater(_research->GetTimeLeft(), secondsSaved);
-    adButtonText->SetText(isLonger ? "- " + TimeFormatter::GetTimeString(secondsSaved) : _localizer->GetText("SPEED_UP"));
+    adButtonText->SetText(isLonger ? "- " + TimeFormatter::GetTimeString(secondsSaved)
+                                   : _localizer->GetText("SPEED_UP"));
     const int price = _research->GetSkipCurrentResearchForGoldPrice();
     goldButtonText->SetText(price > 0 ? std::to_string(price) : _localizer->GetText("FREE"));
 }
 
 void ResearchProgressView::WatchAd() {
-    RewardedAdsManager::ShowRewardedAd({this, &ResearchProgressView::SpeedUpForAd}, RewardedAdPlacement::ResearchSpeedUp);
+    RewardedAdsManager::ShowRewardedAd({this, &ResearchProgressView::SpeedUpForAd},
+                                       RewardedAdPlacement::ResearchSpeedUp);
 }
 
 void ResearchProgressView::SpeedUpForAd() {
@@ -118,7 +121,8 @@ void ResearchProgressView::SpeedUpForAd() {
 
 void ResearchProgressView::SkipForGold() {
     if (_research->SkipCurrentResearchForGold() != ProductionStatus::Completed) {
-        GlobalEvents::Ui().OpenWindow.Invoke(goToStorePopupConfig->GetWindowType(), goToStorePopupConfig.Get());
+        GlobalEvents::Ui().OpenWindow.Invoke(goToStorePopupConfig->GetWindowType(),
+                                             goToStorePopupConfig.Get());
     }
 }
 

@@ -17,7 +17,8 @@ class ResearchFacade;
 class Text;
 class UpdateProcessHelper;
 
-/// Starts the selected research, shows and speeds up its progress, and claims it as soon as it is seen to be finished.
+/// Starts the selected research, shows and speeds up its progress, and claims it as soon as it is seen to be
+/// finished.
 class ResearchProgressView final : public Component {
 public:
     /// Holds the bar and the two speed-up buttons.

@@ -78,7 +78,8 @@ void WinResearch::ShowBlueprints() {
         const Recipe recipe = research->recipe;
         return !research->visible || !recipe || !recipe->item || _research->IsRecipeAvailable(recipe);
     });
-    TransformExtensions::Fill(*itemContainer, researches, [this](const auto* research) -> auto& { return CreateEntry(research); });
+    TransformExtensions::Fill(
+        *itemContainer, researches, [this](const auto* research) -> auto& { return CreateEntry(research); });
 }
 
 BlueprintItemBeh& WinResearch::CreateEntry(const models::ResearchModel* research) {
@@ -97,7 +98,9 @@ WinResearch::Entries WinResearch::Sort() {
 }
 
 void WinResearch::SelectItem(const Entries& items, Recipe recipe) {
-    const auto entry = std::ranges::find_if(items, [recipe](const BlueprintItemBeh* item) { return !recipe || item->GetResearchModel()->recipe.Get() == recipe; });
+    const auto entry = std::ranges::find_if(items, [recipe](const BlueprintItemBeh* item) {
+        return !recipe || item->GetResearchModel()->recipe.Get() == recipe;
+    });
     if (entry != items.end()) {
         (*entry)->Select();
     }

@@ -13,7 +13,8 @@ class ResearchProgressView;
 class Text;
 struct ItemSelectedArgs;
 
-/// The blueprints that are still to be researched. Its set-up is the recipe to select, or anything else for the first.
+/// The blueprints that are still to be researched. Its set-up is the recipe to select, or anything else for
+/// the first.
 class WinResearch final : public WinBase {
 public:
     Link<SceneNode> itemContainer{this, "itemContainer"};

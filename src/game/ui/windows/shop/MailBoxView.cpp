@@ -1,7 +1,7 @@
 #include "game/ui/windows/shop/MailBoxView.h"
 
-#include "engine/inject/Container.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Container.h"
 #include "game/core/ErrorsHandler.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/utilities/TransformExtensions.h"
@@ -22,7 +22,8 @@ void MailEntry::Refresh() {
     const records::ItemInSlot& stack = _data->GetItemInSlot();
     headerText->SetText(item->name.GetValue());
     baseItem->SetImage(ItemInSlotExtension::GetIconName(stack));
-    baseItem->SetText(ItemModelExtension::HasDurabilityAction(item) ? "" : std::to_string(stack.GetCount()), item->description.GetValue());
+    baseItem->SetText(ItemModelExtension::HasDurabilityAction(item) ? "" : std::to_string(stack.GetCount()),
+                      item->description.GetValue());
 }
 
 void MailEntry::Construct(Container& container) {
@@ -44,7 +45,10 @@ void MailEntry::OnClick() {
 }
 
 void MailBoxView::Show() {
-    TransformExtensions::Fill(*container, _controller->GetAllMail().ToVector(), [this](const auto& slot) -> auto& { return _mailEntryFactory->Create(slot); });
+    TransformExtensions::Fill(
+        *container, _controller->GetAllMail().ToVector(), [this](const auto& slot) -> auto& {
+            return _mailEntryFactory->Create(slot);
+        });
     _isActive = true;
     OnItemInSlotWasUpdated();
     GlobalEvents::Inventory().ItemInSlotUpdated.AddUnique({this, &MailBoxView::OnItemInSlotWasUpdated});

@@ -25,7 +25,8 @@ void ShopWndInstaller::Install(Container& container) {
 
 void PurchaseProductWndInstaller::Install(Container& container) {
     container.Bind<RecipeItemBase::Factory>(PoolOf(itemTemplate));
-    container.Bind<ShopLot::Factory>(PoolOf(bigLotWithIconsTemplate)).WithId(ShopWndInstaller::BigLotWithIcons);
+    container.Bind<ShopLot::Factory>(PoolOf(bigLotWithIconsTemplate))
+        .WithId(ShopWndInstaller::BigLotWithIcons);
 }
 
 } // namespace tide

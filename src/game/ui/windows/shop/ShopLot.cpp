@@ -1,16 +1,16 @@
 #include "game/ui/windows/shop/ShopLot.h"
 
-#include "engine/inject/Container.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Container.h"
 #include "game/core/events/OfferEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/services/offers/StoreOfferExtension.h"
 #include "game/services/shop/StoreItemExtension.h"
-#include "game/core/events/UiEvents.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/localization/ILocalizationManager.h"
@@ -72,7 +72,8 @@ void ShopLot::OnDespawned() {
 
 void ShopLot::SetIconAndDescription() {
     baseItem->SetImage(_data->icon);
-    baseItem->SetText(_data->items.size() == 1 ? DescribeCount(_data->items.front()) : "", _data->description.GetValue());
+    baseItem->SetText(_data->items.size() == 1 ? DescribeCount(_data->items.front()) : "",
+                      _data->description.GetValue());
 }
 
 void ShopLot::SetBadge(const models::StoreBadge& look) {
@@ -119,7 +120,9 @@ void ShopLot::OnClickOfferWndButton() {
 
 void ShopLotBigWithIcons::OnSpawned(const models::StoreItem* const& lot) {
     ShopLot::OnSpawned(lot);
-    TransformExtensions::Fill(*iconsContainer, lot->items, [this](const auto& item) -> auto& { return _itemFactory->Create(item); });
+    TransformExtensions::Fill(
+        *iconsContainer,
+        lot->items, [this](const auto& item) -> auto& { return _itemFactory->Create(item); });
 }
 
 void ShopLotBigWithIcons::Construct(Container& container) {

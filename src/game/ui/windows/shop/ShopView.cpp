@@ -1,7 +1,7 @@
 #include "game/ui/windows/shop/ShopView.h"
 
-#include "engine/inject/Container.h"
 #include "engine/canvas/Layout.h"
+#include "engine/inject/Container.h"
 #include "engine/scene/Template.h"
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/data/models/store/StoreItem.h"

@@ -18,11 +18,12 @@ bool WinPurchaseProduct::ShowWindow(const Value& setup) {
 
 void WinPurchaseProduct::UpdateItem(const models::StoreItem& lot) {
     TransformExtensions::RemoveChildren(*container);
-    TransformExtensions::CreateAndAdd(*container, &lot, [this](const auto* product) -> auto& {
-        ShopLot& view = _bigLotWithIconsLotFactory->Create(product);
-        view.OnPurchased.Add({this, [] { GUIManager::CloseWindow(); }});
-        return view;
-    });
+    TransformExtensions::CreateAndAdd(
+        *container, &lot, [this](const auto* product) -> auto& {
+            ShopLot& view = _bigLotWithIconsLotFactory->Create(product);
+            view.OnPurchased.Add({this, [] { GUIManager::CloseWindow(); }});
+            return view;
+        });
 }
 
 void WinPurchaseProduct::Construct(Container& services) {

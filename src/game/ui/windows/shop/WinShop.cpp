@@ -20,7 +20,9 @@ namespace {
 
 bool Sells(const models::StoreCategory* category, const models::ItemModel& item) {
     const auto* lots = DataEditor::GetStoreItemsPerCategory(category);
-    return lots && std::ranges::any_of(*lots, [&item](const models::StoreItem* lot) { return ItemModelExtension::FindItemInIngredients(&item, lot->items) != nullptr; });
+    return lots && std::ranges::any_of(*lots, [&item](const models::StoreItem* lot) {
+               return ItemModelExtension::FindItemInIngredients(&item, lot->items) != nullptr;
+           });
 }
 
 } // namespace
@@ -83,7 +85,10 @@ void WinShop::Construct(Container& container) {
 
 void WinShop::OnCreate() {
     WinBase::OnCreate();
-    TransformExtensions::Fill(*tabsContainer, DataEditor::GetSortedListOfStoreCategories(), [this](const auto* category) -> auto& { return FactoryWrapper(category); });
+    TransformExtensions::Fill(
+        *tabsContainer, DataEditor::GetSortedListOfStoreCategories(), [this](const auto* category) -> auto& {
+            return FactoryWrapper(category);
+        });
     mailButton->onClick.Add({this, &WinShop::OnMailButtonClick});
 }
 

@@ -21,7 +21,8 @@ public:
     Tab openTab = Tab::Default;
 };
 
-/// The shop and the mail box; the world stands still while it is open. Its set-up is a `ShopWindowSetup`, an item to look for, the id of a category, or nothing.
+/// The shop and the mail box; the world stands still while it is open. Its set-up is a `ShopWindowSetup`, an
+/// item to look for, the id of a category, or nothing.
 class WinShop final : public WinBase {
 public:
     Link<SceneNode> tabsContainer{this, "tabsContainer"};
