@@ -17,6 +17,8 @@ namespace {
 
 /// Covers the screen from wherever on it the note stands.
 constexpr float PAGE_TURNER_SIZE = 6000;
+/// From the foot of the board to its top.
+constexpr float NOTE_LIFT = 100;
 /// From the point before the camera that a phrase follows down to the hero's head.
 constexpr float SPEECH_DROP = 240;
 
@@ -32,7 +34,7 @@ Widget Message(MessengerPopup& popup, const TextStyle& style) {
                 }),
             }),
         });
-    }).Named("Bubble").Pin(anchor::BOTTOM).Bind(popup.background);
+    }).Named("Bubble").Bind(popup.background);
 }
 
 Widget Note(MessengerPopup& popup) {
@@ -40,7 +42,7 @@ Widget Note(MessengerPopup& popup) {
     popup.padding = {36, 28};
     return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>().Add({
         Tappable(Widget("PageTurner").Touchable()).Size(PAGE_TURNER_SIZE).At({}),
-        Message(popup, BODY.Sized(34).Left()).Untouchable(),
+        Message(popup, BODY.Sized(34).Left()).Pin(anchor::BOTTOM, {0, NOTE_LIFT}).Untouchable(),
     });
 }
 

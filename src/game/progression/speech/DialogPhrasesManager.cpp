@@ -1,7 +1,6 @@
 #include "game/progression/speech/DialogPhrasesManager.h"
 
 #include "engine/base/Random.h"
-#include "engine/base/RunLocal.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "game/core/events/GeneralEvents.h"
@@ -26,8 +25,6 @@ namespace {
 // Metres from the camera.
 constexpr float BUBBLE_DISTANCE = 5;
 constexpr float BUBBLE_HEIGHT = 1.5f;
-
-RunLocal<Ref<DialogPhrasesManager>> instance;
 
 float GetIdlePhraseCooldown() {
     return static_cast<float>(DataEditor::GetGameConfig()->generalSettings.idlePhraseCooldown);
@@ -69,13 +66,7 @@ private:
 };
 
 DialogPhrasesManager::DialogPhrasesManager(StatusController& statusController, GameRaft& raft)
-    : _statusController(statusController), _raft(raft), _timeTillTheNextIdlePhrase(GetIdlePhraseCooldown()) {
-    *instance = this;
-}
-
-DialogPhrasesManager* DialogPhrasesManager::GetInstance() {
-    return instance->Get();
-}
+    : _statusController(statusController), _raft(raft), _timeTillTheNextIdlePhrase(GetIdlePhraseCooldown()) {}
 
 void DialogPhrasesManager::Initialize() {
     _occuredEvents.Listen();

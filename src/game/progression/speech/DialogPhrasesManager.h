@@ -20,9 +20,6 @@ public:
 
     DialogPhrasesManager(StatusController& statusController, GameRaft& raft);
 
-    /// Null until the game has loaded.
-    static DialogPhrasesManager* GetInstance();
-
     void Initialize() override;
     void Tick() override;
 

@@ -1,0 +1,103 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/rules/story/QuestDataExtension.h"
+#include "game/progression/quests/QuestsManager.h"
+#include "game/ui/hud/quests/QuestHudView.h"
+#include "game/ui/windows/quests/QuestView.h"
+#include "scenarios/sea/SeaScenario.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+
+namespace {
+
+using testing::ElementsAre;
+
+class QuestScreens : public SeaScenario {
+protected:
+    static QuestsManager& Quests() { return *QuestsManager::GetInstance(); }
+    static void CheatFirstQuest() {
+        Quests().GiveRewardForQuestAndMoveToClaimed(*Quests().GetActiveQuests()[0], true);
+    }
+
+    static void Begin(const char* id) {
+        const auto quest =
+            QuestDataExtension::CreateQuest(DataEditor::GetModelByBexelId<models::QuestModel>(id));
+        GameData::GetGameProgress()->GetQuestsInfo().GetActiveQuests().Add(quest);
+        QuestDataExtension::Initialize(*quest);
+    }
+
+    /// The ids of the quests that such views show.
+    template <class View> static std::vector<std::string> Shown() {
+        std::vector<std::string> ids;
+        for (const View* view : Scenes::FindComponents<View>()) {
+            ids.push_back(view->GetData()->GetQuestModel()->bexelId);
+        }
+        return ids;
+    }
+
+    bool ComesToShow(const char* text) {
+        return driver->WaitUntil([text] { return FindText(text).has_value(); }, 5);
+    }
+};
+
+TEST_F(QuestScreens, HookedPlanksCountAndTheClaimFliesToTheBag) {
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PLANK), 7);
+    ASSERT_TRUE(ComesToShow("7/8"));
+    TapOn(Drop(PLANK, 5.5f, 3));
+    ASSERT_TRUE(driver->WaitUntil([] { return Quests().AnyQuestToClaim(); }));
+    driver->Wait(1.2);
+    EXPECT_TRUE(FindMiddleAt("QuestsButton/Badge"));
+    driver->TapText("Claim your reward!");
+    driver->TapText("Claim");
+    driver->Wait(0.8);
+    EXPECT_EQ(FindNodesAt("QuestFlyingReward").size(), 3u);
+    EXPECT_EQ(Count("234"), 4);
+    EXPECT_THAT(Shown<QuestView>(), ElementsAre("8002"));
+
+    driver->Wait(0.4);
+    EXPECT_TRUE(FindNodesAt("QuestFlyingReward").empty());
+    driver->TapText("How?");
+    EXPECT_TRUE(ComesToShow("Room to pace"));
+}
+
+TEST_F(QuestScreens, ClaimsDuringTheAnimationLeaveNoFadedOrStaleRow) {
+    Begin("8008");
+    driver->TapNode("QuestsButton");
+    driver->Wait(0.2);
+    for (int claim = 0; claim < 3; ++claim) {
+        CheatFirstQuest();
+        driver->RunFrames(3);
+    }
+    driver->Wait(1.5);
+    ASSERT_THAT(Shown<QuestView>(), ElementsAre("8003"));
+    const QuestView& row = *Scenes::FindComponent<QuestView>();
+    EXPECT_EQ(row.GetComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_NEAR(row.GetNode().GetLocalPosition().y, -103, 0.1);
+
+    driver->TapText("How?");
+    driver->Wait(0.2);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Craft")) << "a quest without a hint shows the recipe";
+}
+
+TEST_F(QuestScreens, TheHudShowsTwoQuestsAndBringsForwardOneThatProgresses) {
+    Begin("8008");
+    Begin("8011");
+    CheatFirstQuest();
+    Begin("8001");
+    EXPECT_THAT(Shown<QuestHudView>(), ElementsAre("8008", "8011"));
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PLANK), 2);
+    driver->Wait(2.2);
+    EXPECT_THAT(Shown<QuestHudView>(), ElementsAre("8001", "8011"));
+    for (const QuestHudView* view : Scenes::FindComponents<QuestHudView>()) {
+        EXPECT_EQ(view->card->GetAnchoredPosition().x, 0);
+    }
+}
+
+} // namespace
+
+} // namespace tide

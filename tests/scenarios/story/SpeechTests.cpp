@@ -1,0 +1,114 @@
+#include "drive/driver/Survey.h"
+#include "engine/canvas/Canvas.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/core/events/EnvironmentEvents.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/data/models/world/EnemyConfig.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/ui/GUIManager.h"
+#include "game/world/triggers/MessengerSceneObject.h"
+#include "scenarios/world/IslandScenario.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* TOOL_BROKE = "Handmade, and it shows.";
+constexpr const char* RAIN = "Drinks are on the sky.";
+
+class Speech : public IslandScenario {
+protected:
+    bool Shows(std::string_view text) {
+        driver->RunFrames(2);
+        return std::ranges::any_of(
+            ListUi(), [text](const UiItem& item) { return item.text.find(text) != std::string::npos; });
+    }
+    static void BreakTool() { GlobalEvents::Inventory().ItemBroke.Invoke(Item("1037")); }
+    static void Say() { GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN"); }
+    void TurnPage() { driver->Tap({300, 700}); }
+};
+
+TEST_F(Speech, TheMostUrgentRemarkWinsAndKeepsItsGapAndItsCooldown) {
+    driver->Wait(2);
+    BreakTool();
+    GlobalEvents::Environment().RainStarted.Invoke(true);
+    EXPECT_TRUE(Shows(TOOL_BROKE));
+    GlobalEvents::Environment().RainStarted.Invoke(true);
+    EXPECT_FALSE(Shows(RAIN)) << "too soon after the last";
+    driver->Wait(3);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty());
+
+    BreakTool();
+    GlobalEvents::Environment().RainStarted.Invoke(true);
+    EXPECT_TRUE(Shows(RAIN)) << "the other is cooling down, and a dropped remark is not";
+    GlobalEvents::Battle().RaftWasDestroyed.Invoke(nullptr);
+    EXPECT_TRUE(Shows("That was my favourite bit.")) << "forced";
+}
+
+TEST_F(Speech, RemarksFollowStatusesAndAttackers) {
+    driver->Wait(2);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, 21);
+    GlobalEvents::Battle().EnemyDamagedPlayer.Invoke(
+        5, DataEditor::GetModelByBexelId<models::EnemyConfig>("7003"), nullptr);
+    driver->RunFrames(2);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty());
+    GlobalEvents::Battle().EnemyDamagedPlayer.Invoke(
+        5, DataEditor::GetModelByBexelId<models::EnemyConfig>("7001"), nullptr);
+    EXPECT_TRUE(Shows("I am not on the menu"));
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, 20);
+    driver->Wait(3.1);
+    EXPECT_TRUE(Shows("look tasty"));
+}
+
+TEST_F(Speech, ABubbleTakesNoTapAndNoCloseAndLeavesAPopupModal) {
+    Say();
+    driver->TapText("Bag");
+    driver->Wait(0.3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Inventory"));
+    Say();
+    driver->TapNode("Frame/Close");
+    driver->Wait(0.3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("DialogueBubble"));
+
+    driver->TapNode("SettingsButton");
+    driver->Wait(0.3);
+    Say();
+    EXPECT_TRUE(GUIManager::GetInstance()->popupBg->IsEnabled());
+    driver->TapNode("Frame/Close");
+    driver->Wait(0.3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("DialogueBubble"));
+    EXPECT_FALSE(GUIManager::GetInstance()->popupBg->IsEnabled());
+}
+
+TEST_F(Speech, ANoteIsReadPageByPageAndFromTheStartWhenShownAgain) {
+    Land();
+    auto& note = ObjectNamed<MessengerSceneObject>("note_shell_beach");
+    Approach(note.GetNode());
+    driver->TapNode("InteractionButtonBeh");
+    ASSERT_TRUE(driver->WaitUntil([&] { return Shows("Unsinkable has sunk"); }));
+    EXPECT_TRUE(Shows("Tap to continue"));
+    TurnPage();
+    TurnPage();
+    EXPECT_TRUE(Shows("Tap to close"));
+
+    GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+    EXPECT_TRUE(Shows("Unsinkable has sunk"));
+    TurnPage();
+    EXPECT_TRUE(Shows("taken the engine apart"));
+    TurnPage();
+    EXPECT_EQ(note.GetState(), SceneObjectState::Activated);
+    TurnPage();
+    driver->RunFrames(2);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty());
+    EXPECT_EQ(note.GetState(), SceneObjectState::Normal);
+}
+
+} // namespace
+
+} // namespace tide
