@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasGroup.h"
+#include "game/core/events/IslandEvents.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
@@ -6,11 +7,13 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/travel/MapButtons.h"
+#include "game/ui/popups/travel/NoEnergyPopup.h"
+#include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
 #include "game/ui/windows/islands/TabRandomIslands.h"
 #include "game/ui/windows/map/WinWorldMap.h"
-#include "game/world/LocationsController.h"
 #include "game/world/map/GlobalMapLineRenderer.h"
 #include "game/world/map/ScenarioLocationView.h"
+#include "platform/backend/Backend.h"
 #include "scenarios/world/IslandScenario.h"
 
 namespace tide {
@@ -19,6 +22,20 @@ class WorldMap : public IslandScenario {
 protected:
     static WinWorldMap& Map() { return *Scenes::FindComponent<WinWorldMap>(Search::IncludeInactive); }
     static bool IsLegShown(int leg) { return Map().globalMapLineRenderer->lines.at(leg)->IsActiveSelf(); }
+
+    static ScenarioLocationView& Sea(const char* name) {
+        return *Map().GetNode().FindDescendant(name)->GetComponent<ScenarioLocationView>();
+    }
+
+    template <class T> static bool IsShown() { return Scenes::FindComponent<T>() != nullptr; }
+
+    static void Offer(int seconds) {
+        const auto offer = records::RandomIslandInfo::Instantiate();
+        offer->SetIsland(DataEditor::GetScenarioIsland(0));
+        offer->SetEndTime(Backend::GetServerTime() + seconds);
+        Profile().GetVisitedIslands().GetAvailableRandomIslands().Add(offer);
+        GlobalEvents::Islands().NewRandomIslandAppeared.Invoke(offer);
+    }
 
     void TapAndWait(const std::string& path) {
         driver->TapNode(path);
@@ -57,7 +74,7 @@ TEST_F(WorldMap, LeadsToAnIslandAndTheLeaveZoneLeadsBack) {
     driver->TapText("To the raft");
     AwaitHeroIn("Raft");
     TapAndWait("RandomIslandButton");
-    EXPECT_NE(Scenes::FindComponent<TabRandomIslands>(), nullptr);
+    EXPECT_TRUE(IsShown<TabRandomIslands>());
 }
 
 TEST_F(WorldMap, TheRaftMarkerZoomsInAndThenClosesIt) {
@@ -69,6 +86,64 @@ TEST_F(WorldMap, TheRaftMarkerZoomsInAndThenClosesIt) {
     EXPECT_FALSE(IsLegShown(0));
     TapAndWait("HomeSea/Raft");
     EXPECT_TRUE(Map().IsClosed());
+}
+
+TEST_F(WorldMap, AChartClearsTheCloudsAndTheFuelledEngineSailsThere) {
+    constexpr const char* SCORCH_CHART = "1068";
+    constexpr const char* FUEL = "1019";
+    const ScenarioLocationView& scorch = Sea("ScorchSea");
+    const SceneNode& clouds = scorch.clouds->GetNode();
+
+    Give(SCORCH_CHART, 1);
+    driver->Wait(0.5);
+    GUIManager::GetInstance()->CloseAll(true);
+    TapAndWait("MapButton");
+    EXPECT_TRUE(clouds.IsActiveSelf());
+    driver->Drag({900, 500}, {500, 350});
+    driver->Wait(2);
+    EXPECT_FALSE(clouds.IsActiveSelf());
+    EXPECT_TRUE(Sea("FrostSea").clouds->GetNode().IsActiveSelf());
+
+    TapAndWait("ScorchSea/Mooring/Buoy");
+    EXPECT_TRUE(Map().raftButtonCopy->GetNode().IsActiveSelf());
+    TapAndWait("ScorchSea/Sail");
+    EXPECT_TRUE(IsShown<RandomIslandNoRequiredItemPopup>());
+    GUIManager::CloseWindow();
+
+    const auto* engine = DataEditor::GetModelByBexelId<models::ConstructionModel>("3316");
+    InjectHelper::GetGameRaft()->PlaceConstruction(GameConstruction::Instantiate(*engine, {1, 1}), true);
+    Give(FUEL, 6);
+    TapAndWait("ScorchSea/Sail");
+    EXPECT_EQ(Profile().GetCurrentLocation(), scorch.GetLocationConfig());
+    EXPECT_EQ(Carried(FUEL), 1);
+    const SceneNode& raft = Map().raftButton->GetNode();
+    EXPECT_NE(raft.GetPosition(), scorch.GetAnchor().GetPosition());
+    driver->Wait(1);
+    EXPECT_EQ(raft.GetPosition(), scorch.GetAnchor().GetPosition());
+}
+
+TEST_F(WorldMap, OffersLeaveTheLogbookWhenTheirTimeIsUpAndCostEnergy) {
+    const auto countEntries = [] { return Scenes::FindComponents<RandomIslandEntryView>().size(); };
+    Profile().GetVisitedIslands().GetAvailableRandomIslands().Clear();
+    GUIManager::OpenWindow(WindowType::RandomIsland);
+    TapAndWait("IslandsTab");
+    Offer(-1);
+    Offer(2);
+    Offer(600);
+    EXPECT_EQ(countEntries(), 2u);
+    driver->Wait(3.5);
+    EXPECT_EQ(countEntries(), 1u);
+
+    Inventory().TakeItems(InventoryController::ENERGY_ITEM(), 1000);
+    TapAndWait("Travel");
+    EXPECT_TRUE(IsShown<NoEnergyPopup>());
+
+    // The popup retries the trip, although the entry's window has closed.
+    Give("134", 100);
+    driver->TapText("Refill");
+    AwaitHeroIn(SHELL_BEACH);
+    GUIManager::OpenWindow(WindowType::RandomIsland);
+    EXPECT_FALSE(IsShown<TabRandomIslands>());
 }
 
 } // namespace tide

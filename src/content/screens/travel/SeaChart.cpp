@@ -99,7 +99,7 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
             Icon("map_deadly", 48).Bind(view.hardTitleIcon),
             Readout("", LIGHT.Sized(42)).Bind(view.title),
         }).Named("Name").At({0, -186}).Untouchable(),
-        Readout("", LIGHT.Sized(44)).Named("Warning").At({0, 196}).Bind(view.subtitle),
+        Readout("", LIGHT.Sized(44)).Named("Warning").At({0, 216}).Bind(view.subtitle),
         PrimaryButton("MAP_LAND").Named("Land").At(BUTTON_PLACE).Bind(view.landButton)
             .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(56).Bind(view.requiredItem).BuildUnder(face);

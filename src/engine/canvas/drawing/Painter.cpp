@@ -17,9 +17,11 @@ namespace {
 constexpr float LARGE_AREA_PIXELS = 60'000;
 constexpr float STEPS_PER_DOUBLING = 4;
 
-/// The nearest power of two, so that a node which grows or shrinks is not rasterised anew in every frame.
+/// A near power of two, so that a node which grows or shrinks is not rasterised anew in every frame. It leans
+/// upward, since a picture suffers less from shrinking than from stretching.
 float RoundZoom(float zoom) {
-    return std::exp2(std::round(std::log2(std::clamp(zoom, 0.5f, 4.0f))));
+    constexpr float LEAN = 0.1f;
+    return std::exp2(std::round(std::log2(std::clamp(zoom, 0.5f, 4.0f)) + LEAN));
 }
 
 /// The next of a ladder of scales, for the same reason.
