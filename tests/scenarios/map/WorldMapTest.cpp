@@ -7,6 +7,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/travel/MapButtons.h"
+#include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/popups/travel/NoEnergyPopup.h"
 #include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
 #include "game/ui/windows/islands/TabRandomIslands.h"
@@ -86,6 +87,13 @@ TEST_F(WorldMap, TheRaftMarkerZoomsInAndThenClosesIt) {
     EXPECT_FALSE(IsLegShown(0));
     TapAndWait("HomeSea/Raft");
     EXPECT_TRUE(Map().IsClosed());
+}
+
+TEST_F(WorldMap, AnIslandIsAnnouncedOnceAWindowHasClosed) {
+    TapAndWait("MapButton");
+    TapAndWait("WinWorldMap/Close");
+    TapAndWait("IslandAnnounceButton");
+    EXPECT_TRUE(IsShown<GoToIslandPopup>());
 }
 
 TEST_F(WorldMap, AChartClearsTheCloudsAndTheFuelledEngineSailsThere) {

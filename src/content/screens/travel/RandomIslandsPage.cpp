@@ -96,8 +96,8 @@ Widget Page(TabRandomIslands& tab) {
     return Stack({.stretch = true}, {
         ScrollList(700, Column({.gap = 12, .align = anchor::TOP}, {}).Named("Islands")
                             .Width(ENTRY_WIDTH).Bind(tab.container)),
-        Column({Icon("map_whale", 300), Paragraph("RANDOM_ISLANDS_NONE")}).Named("NoIslands").At({})
-            .Bind(tab.noIslandsGroup),
+        Column({Icon("map_whale", 300), Paragraph("RANDOM_ISLANDS_NONE", BODY, 1200)})
+            .Named("NoIslands").At({}).Bind(tab.noIslandsGroup),
         DifficultyLegend().Do([&tab](SceneNode& legend) { tab.difficulitiPopup = legend; }).Hidden(),
     });
 }

@@ -62,33 +62,24 @@ void IslandButtonManager::Construct(Container& container) {
     _gameRaft = container.Resolve<GameRaft>();
 }
 
+/// It listens for good, since the HUD is still switched off at the moment when a window closes.
 void IslandButtonManager::OnCreate() {
     Scenes::OnLoaded().Add({this, &IslandButtonManager::ShowButton});
+    GlobalEvents::Ui().WindowWasClosed.Add({this, &IslandButtonManager::OnFirstWindowClosed});
 }
 
 void IslandButtonManager::ShowButton() {
-    StopWaiting();
-    _islandAnnounce->GetNode().SetActive(false);
-    _islandRandom->GetNode().SetActive(false);
-    if (_controller->IsOnIsland()) {
-        return;
-    }
-    if (_controller->IsAnyIslandWasVisited()) {
-        _islandRandom->GetNode().SetActive(true);
-    } else if (IsFirstTutorStepComplete()) {
-        ShowAnnounceIslandButton();
-    } else {
-        GlobalEvents::Ui().WindowWasClosed.Add({this, &IslandButtonManager::ShowAnnounceIslandButton});
-    }
+    const bool isAtSea = !_controller->IsOnIsland();
+    const bool hasLanded = _controller->IsAnyIslandWasVisited();
+    const bool isSettledIn = IsFirstTutorStepComplete() || _hasWindowClosed;
+    _islandRandom->GetNode().SetActive(isAtSea && hasLanded);
+    _islandAnnounce->GetNode().SetActive(isAtSea && !hasLanded && isSettledIn && !HasNavigationTable());
 }
 
-void IslandButtonManager::StopWaiting() {
-    GlobalEvents::Ui().WindowWasClosed.Remove({this, &IslandButtonManager::ShowAnnounceIslandButton});
-}
-
-void IslandButtonManager::ShowAnnounceIslandButton() {
-    StopWaiting();
-    _islandAnnounce->GetNode().SetActive(!HasNavigationTable());
+void IslandButtonManager::OnFirstWindowClosed() {
+    GlobalEvents::Ui().WindowWasClosed.Remove({this, &IslandButtonManager::OnFirstWindowClosed});
+    _hasWindowClosed = true;
+    ShowButton();
 }
 
 bool IslandButtonManager::IsFirstTutorStepComplete() const {

@@ -49,11 +49,9 @@ private:
     void Construct(Container& container) override;
     void OnCreate() override;
     void OnEnable() override { ShowButton(); }
-    void OnDisable() override { StopWaiting(); }
 
     void ShowButton();
-    void StopWaiting();
-    void ShowAnnounceIslandButton();
+    void OnFirstWindowClosed();
     [[nodiscard]] bool IsFirstTutorStepComplete() const;
     [[nodiscard]] bool HasNavigationTable() const;
 
@@ -62,6 +60,7 @@ private:
     Ref<IslandsController> _controller;
     GameProfile* _gameProfile = nullptr;
     Ref<GameRaft> _gameRaft;
+    bool _hasWindowClosed = false;
 };
 
 } // namespace tide
