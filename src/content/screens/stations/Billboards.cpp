@@ -13,7 +13,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float PIXELS_PER_METRE = 128;
+constexpr float PIXELS_PER_METRE = 108;
 constexpr float MARK_SIZE = 128;
 constexpr Color WORKING_COLOR = Color::Hex(0xFFB52E);
 constexpr Color DONE_COLOR = Color::Hex(0x6FD648);
@@ -30,7 +30,7 @@ template <class Mark> Widget Dial(Mark& mark) {
 }
 
 Widget CraftMark(FloatingCraftProgressItem& mark) {
-    const Widget icon = View<BaseItem>([](BaseItem& item) { return Icon().Fill(31).Bind(item.image); });
+    const Widget icon = View<BaseItem>([](BaseItem& item) { return Icon().Fill(28).Bind(item.image); });
     return Widget("Mark").Size(MARK_SIZE).Add({Dial(mark), Widget(icon).Bind(mark.baseItem)});
 }
 

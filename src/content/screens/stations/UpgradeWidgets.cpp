@@ -19,7 +19,6 @@ namespace {
 constexpr const char* CONFIRMATION = "PopupStartUpgrade";
 constexpr int MAX_GRADES = 3;
 constexpr float STAR_SIZE = 64;
-constexpr float GRADE_SIZE = 176;
 constexpr float STATE_HEIGHT = 350;
 
 void Confirmation(PopupConfig& config) {
@@ -52,10 +51,10 @@ Widget Star() {
 }
 
 // clang-format off
-Widget Grade(std::string background) {
-    return View<BaseItem>([background = std::move(background)](BaseItem& item) {
+Widget Grade(std::string background, float size) {
+    return View<BaseItem>([background = std::move(background), size](BaseItem& item) {
         return Column({.gap = 6}, {
-            Art(background).Size(GRADE_SIZE).Add({Icon().Fill(18).Bind(item.image)}),
+            Art(background).Size(size).Add({Icon().Fill(size / 10).Bind(item.image)}),
             Readout("", HEADING.Sized(34)).Bind(item.text),
         });
     });
@@ -101,14 +100,14 @@ Widget Done(ConstructionUpgradeView& view) {
     }).Named("Done").Bind(view.upgradeIsCompleteLabel);
 }
 
-Widget Upgrade(ConstructionUpgradeView& view) {
+Widget Upgrade(ConstructionUpgradeView& view, float gradeIconSize) {
     view.goToStorePopupConfig = Assets::Get<PopupConfig>(popup_config::SHORT_OF_GOLD);
     view.allertPopupConfig = Assets::Get<PopupConfig>(CONFIRMATION);
     return Panel({.gap = 10, .padding = 24, .stretch = true}, {
         Row({
-            Grade("ui_slot").Bind(view.currentGrade),
+            Grade("ui_slot", gradeIconSize).Bind(view.currentGrade),
             Row({.padding = {0, 0, 0, 48}}, {Icon("ui_arrow_right", 64)}),
-            Grade("ui_slot_accepting").Bind(view.nextGrade),
+            Grade("ui_slot_accepting", gradeIconSize).Bind(view.nextGrade),
         }).Tall(),
         Paragraph({}, BODY.Sized(30)).Named("Effect").Bind(view.effectText),
         Divider(),
@@ -135,8 +134,8 @@ Widget kit::UpgradeHeader() {
     return View<ConstructionUpgradeHeader>(describe).Height(UPGRADE_HEADER_HEIGHT);
 }
 
-Widget kit::UpgradePanel() {
-    return View<ConstructionUpgradeView>(Upgrade);
+Widget kit::UpgradePanel(float gradeIconSize) {
+    return View<ConstructionUpgradeView>([=](auto& view) { return Upgrade(view, gradeIconSize); });
 }
 
 } // namespace tide

@@ -15,7 +15,7 @@ Widget UpgradeHeader();
 
 /// A `ConstructionUpgradeView` on a panel, which needs 520 by 700 and a pool of `item_template::INGREDIENT`
 /// in its window.
-Widget UpgradePanel();
+Widget UpgradePanel(float gradeIconSize = 176);
 
 } // namespace kit
 

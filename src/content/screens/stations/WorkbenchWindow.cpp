@@ -32,6 +32,7 @@ constexpr const char* GROUP_TEMPLATE = "GradeRecipes";
 constexpr float PAGE_HEIGHT = 852;
 constexpr float LIST_WIDTH = 560;
 constexpr float PAGE_WIDTH = 1000;
+constexpr float RECIPE_SIZE = 168;
 constexpr float PRODUCT_SIZE = 148;
 
 void AuthorPools(WorkbenchWindowInstaller& installer) {
@@ -122,10 +123,10 @@ Widget Order(WorkbenchCraftProcessView& view) {
 Widget CraftProcess(WorkbenchCraftProcessView& view) {
     return Column({.gap = 12, .stretch = true}, {
         Order(view),
-        Well({.padding = {20, 10, 20, 26}}, {
+        Well({.padding = {20, 8, 20, 40}}, {
             Row({QueueSlot(view), Titled("WORKBENCH_READY", CompletedSlot().Bind(view.completedSlot)),
                  ProductButtons(view)}),
-        }).Height(236),
+        }).Height(252),
     });
 }
 
@@ -140,7 +141,7 @@ Widget StoragePages(WorkstationStorageView& view) {
             RoundButton(Tone::Secondary, "ui_arrow_right").Named("Next").Bind(view.rightButton),
         }),
         Column({.align = anchor::TOP}, {SlotGrid(9).Named("Slots").Bind(grid.container)}).Tall(),
-        Well({.padding = {24, 10, 24, 30}}, {
+        Well({.padding = {24, 16, 24, 44}}, {
             Row({.gap = 28}, {
                 Paragraph("WORKBENCH_STORE_TIP", BODY.Sized(30), 380),
                 CompletedSlot().Bind(view.completedSlot),
@@ -178,7 +179,7 @@ Widget WorkbenchWindow(WinWorkbench& window) {
             }).Width(LIST_WIDTH),
             Stack({.stretch = true}, {
                 View<WorkBenchView>(RecipePage).Bind(window.workbenchView),
-                UpgradePanel().Bind(window.upgradeView).Hidden(),
+                UpgradePanel(280).Bind(window.upgradeView).Hidden(),
             }).Width(PAGE_WIDTH),
         }).Height(PAGE_HEIGHT),
     })).Bind(window.nameText, "Title").With<WorkbenchWindowInstaller>(AuthorPools);
@@ -188,9 +189,11 @@ Widget WorkbenchWindow(WinWorkbench& window) {
 } // namespace
 
 void RegisterWorkbenchTemplates() {
-    Template::Register(STAR_TEMPLATE, [](SceneNode& root) { Icon("ui_star", 44).BuildOn(root); });
+    Template::Register(STAR_TEMPLATE, [](SceneNode& root) { Icon("ui_star", 52).BuildOn(root); });
     Template::Register(DIVIDER_TEMPLATE, [](SceneNode& root) { Stars().BuildOn(root); });
-    Template::Register(GROUP_TEMPLATE, [](SceneNode& root) { RecipeGrid(3).BuildOn(root); });
+    Template::Register(GROUP_TEMPLATE, [](SceneNode& root) {
+        Grid({.columns = 3, .size = Vec2(RECIPE_SIZE)}).BuildOn(root);
+    });
 }
 
 void AddWorkbenchWindow(const Gui& gui) {

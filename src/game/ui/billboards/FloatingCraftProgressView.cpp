@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -54,6 +55,7 @@ void FloatingCraftProgressView::Construct(Container& container) {
     _itemFactory = container.Resolve<FloatingCraftProgressItem::Factory>();
     _constructionUpgradeNotificatorFactory =
         container.Resolve<FloatingConstructionUpgradeNotificator::Factory>();
+    _gameMode = container.Resolve<CurrentGameMode>();
     canvas->worldCamera = container.Resolve<Camera>(InjectTag::Camera_Main);
 }
 
@@ -112,8 +114,10 @@ bool FloatingCraftProgressView::ShouldShowUpgradeNotif() const {
            _constructionUpgradeHelper->CanUpgrade(*_construction);
 }
 
+/// While building, what can be picked depends on the store's tab, so only the construction itself answers.
 void FloatingCraftProgressView::OnClick() {
-    if (!_joystick || !_joystick->IsBlocking()) {
+    const bool isSteering = _joystick && _joystick->IsBlocking();
+    if (!isSteering && _gameMode->GetGameMode() == GameMode::MainGamePlay) {
         GlobalEvents::General().SceneNodeWasPicked.Invoke(_data);
     }
 }

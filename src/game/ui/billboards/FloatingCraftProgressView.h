@@ -12,6 +12,7 @@ namespace tide {
 class Camera;
 class Canvas;
 class ConstructionUpgradeHelper;
+class CurrentGameMode;
 class MyButton;
 class ProductionController;
 class ResearchFacade;
@@ -49,6 +50,7 @@ private:
     std::shared_ptr<ResearchFacade> _researchFacade;
     Ref<FloatingCraftProgressItem::Factory> _itemFactory;
     Ref<FloatingConstructionUpgradeNotificator::Factory> _constructionUpgradeNotificatorFactory;
+    Ref<CurrentGameMode> _gameMode;
     Ref<TouchJoystick> _joystick;
     std::shared_ptr<GameConstruction> _construction;
     std::vector<MessageToken> _tokens;

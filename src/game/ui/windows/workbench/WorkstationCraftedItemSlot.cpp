@@ -51,6 +51,14 @@ void WorkstationCraftedItemSlot::Construct(Container& container) {
     selectableItem->ItemSelected.Add({this, &WorkstationCraftedItemSlot::OnSelected});
 }
 
+void WorkstationCraftedItemSlot::OnEnable() {
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &WorkstationCraftedItemSlot::Refresh});
+}
+
+void WorkstationCraftedItemSlot::OnDisable() {
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &WorkstationCraftedItemSlot::Refresh});
+}
+
 void WorkstationCraftedItemSlot::OnSelected(const Component&, bool isSelected) {
     if (isSelected && _workstation && HasActiveButtons(*_workstation)) {
         Claim();

@@ -37,6 +37,8 @@ public:
 
 private:
     void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnSelected(const Component& sender, bool isSelected);
     void Claim();
 

@@ -3,7 +3,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/inject/Container.h"
 #include "engine/text/FormatText.h"
-#include "game/core/events/ProductionEvents.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -36,15 +35,6 @@ void WorkstationStorageView::Construct(Container& container) {
     _localizer = container.Resolve<ILocalizationManager>();
     leftButton->onClick.Add({this, [this] { ShowStorage(_currentStorageIdx - 1); }});
     rightButton->onClick.Add({this, [this] { ShowStorage(_currentStorageIdx + 1); }});
-}
-
-void WorkstationStorageView::OnEnable() {
-    GlobalEvents::Production().ReadyToClaim.Add({completedSlot.Get(), &WorkstationCraftedItemSlot::Refresh});
-}
-
-void WorkstationStorageView::OnDisable() {
-    GlobalEvents::Production().ReadyToClaim.Remove(
-        {completedSlot.Get(), &WorkstationCraftedItemSlot::Refresh});
 }
 
 void WorkstationStorageView::ListStorages() {

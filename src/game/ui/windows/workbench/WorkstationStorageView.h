@@ -44,8 +44,6 @@ public:
 
 private:
     void Construct(Container& container) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void ListStorages();
     /// Wraps round at both ends.

@@ -1,0 +1,367 @@
+#include "engine/canvas/Image.h"
+#include "engine/render/Camera.h"
+#include "game/core/InjectHelper.h"
+#include "game/core/ProductionStatus.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/raft/rendering/RaftRenderer.h"
+#include "game/raft/rendering/WorkingEffects.h"
+#include "game/ui/controls/MyButton.h"
+#include "platform/backend/BackendLocalization.h"
+#include "scenarios/items/BelongingsScenario.h"
+
+namespace tide {
+
+namespace {
+
+enum Id {
+    PLANK = 4,
+    GOLD = 134,
+    FLOOR = 184,
+    PALM_LEAF = 233,
+    BROKEN_ENGINE = 293,
+    SCRAP = 311,
+    COAL = 428,
+    ROPE = 1001,
+    NAILS = 1002,
+    CLOTH = 1003,
+    STONE = 1004,
+    IRON_ORE = 1009,
+    IRON_INGOT = 1011,
+    GEAR = 1014,
+    POTATO = 1026,
+    RAW_FISH = 1029,
+    BOILER = 1064,
+    PISTON = 1065,
+    PROPELLER = 1066,
+    BOX = 1206,
+    CHEST = 1207,
+    GRILL = 1212,
+    GARDEN = 1214,
+    WORKBENCH = 1217,
+    STURDY_WORKBENCH = 1218,
+    SMELTER = 1220,
+    NAILS_RECIPE = 1719,
+    ENGINE = 3316,
+    HARPOON = 3572,
+};
+
+/// A new game in each language, on a raft of four floors by three, with the hero near the corner (0, 0).
+class StationTest : public BelongingsScenario, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        BelongingsScenario::SetUp();
+        BackendLocalization::ChangeLanguage(GetParam());
+        for (int cell = 0; cell < 12; ++cell) {
+            if (const Vector2i place{cell % 4, cell / 4}; !Raft().GetBasementAtPosition(place)) {
+                Place(FLOOR, place);
+            }
+        }
+    }
+
+    static GameRaft& Raft() { return *InjectHelper::GetGameRaft(); }
+    static ProductionController& Production() { return *InjectHelper::GetProductionController(); }
+    static bool IsShown(std::string_view path) { return !FindNodesAt(path).empty(); }
+    static bool CanTap(std::string_view path) {
+        return NodeAt(path).GetComponent<MyButton>()->IsInteractable();
+    }
+    static std::string TextAt(std::string_view path) { return NodeAt(path).GetComponent<Text>()->GetText(); }
+
+    template <class T = models::ItemModel> static const T* Model(Id id) {
+        return DataEditor::GetModelByBexelId<T>(std::to_string(id));
+    }
+    static void Give(std::initializer_list<std::pair<Id, int>> items) {
+        for (auto [item, amount] : items) {
+            InjectHelper::GetInventoryController()->PickUpItem(Model(item), amount);
+        }
+    }
+    static int Carried(Id item) {
+        return InjectHelper::GetInventoryController()->GetCarriedCount(Model(item));
+    }
+    static int Gold() { return InjectHelper::GetInventoryController()->GetItemAmount(Model(GOLD)); }
+
+    /// Any grade of the model's family.
+    static GameRaft::Construction Find(Id model) {
+        return Raft().GetGameConstruction(Model<models::ConstructionModel>(model));
+    }
+    static SceneNode& NodeOf(Id model) {
+        return RaftRenderer::GetConstructionBeh(Find(model).get())->GetNode();
+    }
+    static float RingOver(Id model) {
+        return Ref(NodeOf(model).FindDescendant("Ring"))->GetComponent<Image>()->GetFillAmount();
+    }
+    static records::Inventory& Contents(Id model) {
+        return Production().GetExternalStorage(*Find(model))->GetInventory();
+    }
+
+    void Place(Id model, Vector2i cell, RotationType rotation = {}) {
+        const auto construction =
+            GameConstruction::Instantiate(*Model<models::ConstructionModel>(model), cell);
+        construction->SetRotation(rotation);
+        Raft().PlaceConstruction(construction, /*force=*/true);
+        driver->RunFrames(3);
+    }
+
+    void OpenBy(Vec2 point) {
+        driver->Tap(point);
+        ASSERT_TRUE(driver->WaitUntil([] { return !ListOpenWindows().empty(); }, 10));
+        driver->RunFrames(3);
+    }
+    void Open(Id model) {
+        const Vec3 middle = Find(model)->GetWorldPosition() + axis::UP * 0.4f;
+        OpenBy(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle))));
+    }
+    void Tap(std::string_view path) {
+        driver->TapNode(path);
+        driver->RunFrames(3);
+    }
+    void Restart(double secondsClosed) {
+        driver->Restart(secondsClosed);
+        ASSERT_TRUE(driver->WaitUntil([] { return IsShown("Hud") && InjectHelper::GetPlayerTrm(); }));
+        BackendLocalization::ChangeLanguage(GetParam());
+        driver->Wait(2);
+    }
+    void StartUpgrade() {
+        Tap("Row/Upgrade");
+        Look("confirmation");
+        driver->TapText(BackendLocalization::Get("UPGRADE_START"));
+        driver->RunFrames(3);
+    }
+    void Look(const std::string& name) { Inspect(name + "_" + GetParam()); }
+};
+
+TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
+    Place(WORKBENCH, {1, 2});
+    Give({{PALM_LEAF, 16}});
+    Open(WORKBENCH);
+    EXPECT_FALSE(CanTap("Column/Craft")) << "there is no scrap for nails";
+    driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(3)));
+    Look("workbench_grade");
+    EXPECT_TRUE(IsShown("GradeRequired"));
+    driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(1)));
+    Look("workbench_idle");
+    for (int craft = 0; craft < 3; ++craft) {
+        Tap("Column/Craft");
+    }
+    EXPECT_EQ(Carried(PALM_LEAF), 4);
+    Tap("Close");
+
+    const float earlier = RingOver(WORKBENCH);
+    driver->Wait(3);
+    EXPECT_GT(RingOver(WORKBENCH), earlier);
+    Look("billboard");
+    OpenBy(*FindMiddle(*NodeOf(WORKBENCH).FindDescendant("Marks")));
+    const int gold = Gold();
+    Tap("Skip");
+    EXPECT_LT(Gold(), gold);
+    EXPECT_EQ(TextAt("Take/Count"), "1");
+    Look("workbench_busy");
+
+    Restart(60);
+    Open(WORKBENCH);
+    Tap("Take");
+    EXPECT_EQ(Carried(CLOTH), 3);
+    EXPECT_FALSE(CanTap("Column/Craft")) << "the button is for the nails shown, not for the cloth claimed";
+    EXPECT_EQ(NodeOf(WORKBENCH).FindDescendant("Ring"), nullptr);
+}
+
+TEST_P(StationTest, ProductsGoIntoTheStorageOnThePageShown) {
+    Place(WORKBENCH, {1, 2});
+    Place(BOX, {3, 0});
+    Give({{SCRAP, 1}});
+    Open(WORKBENCH);
+    Tap("Column/Craft");
+    Tap("Skip");
+    Tap("Store");
+    Look("workbench_pockets");
+    Tap("Previous");
+    Tap("Take");
+    EXPECT_EQ(StackIn(Contents(BOX), 0).GetItem(), Model(NAILS));
+    EXPECT_EQ(Carried(NAILS), 0);
+}
+
+TEST_P(StationTest, AnUpgradeIsPaidForLocksTheStationAndIsFinishedByHand) {
+    Place(WORKBENCH, {1, 2});
+    Give({{PLANK, 12}, {NAILS, 6}, {STONE, 6}, {SCRAP, 1}});
+    Open(WORKBENCH);
+    Tap("OpenUpgrade");
+    Look("upgrade_level");
+    EXPECT_TRUE(IsShown("LevelRequired"));
+    Tap("Close");
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
+    Open(WORKBENCH);
+    Tap("OpenUpgrade");
+    Look("upgrade_ready");
+
+    Tap("Row/Upgrade");
+    InjectHelper::GetInventoryController()->TryToTakeResources({Model(STONE), 1});
+    driver->TapText(BackendLocalization::Get("UPGRADE_START"));
+    driver->RunFrames(3);
+    EXPECT_FALSE(CanTap("Row/Upgrade")) << "a start that was refused offers no free finish";
+    Tap("Close");
+
+    Give({{STONE, 1}});
+    Open(WORKBENCH);
+    Tap("OpenUpgrade");
+    StartUpgrade();
+    Look("upgrade_running");
+    EXPECT_EQ(Carried(PLANK), 0);
+    Tap("GradeRecipes/RecipeView");
+    EXPECT_FALSE(IsShown("Column/Craft"));
+    EXPECT_NE(Production().CraftRecipe(Model<models::RecipeModel>(NAILS_RECIPE), Find(WORKBENCH).get()),
+              ProductionStatus::Started);
+    Tap("Progress/Gold");
+    Look("upgrade_done");
+    Tap("Row/Upgrade");
+    EXPECT_EQ(Find(WORKBENCH)->GetModel(), Model(STURDY_WORKBENCH));
+    EXPECT_TRUE(CanTap("Column/Craft"));
+}
+
+TEST_P(StationTest, WithoutGoldASkipLeadsToTheShopAndAnAdvertisementStillHelps) {
+    Place(WORKBENCH, {1, 2});
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
+    InjectHelper::GetInventoryController()->TryToTakeResources({Model(GOLD), Gold()});
+    Give({{PLANK, 12}, {NAILS, 6}, {STONE, 6}, {SCRAP, 1}});
+    Open(WORKBENCH);
+    Tap("Column/Craft");
+    Tap("Skip");
+    EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Shop"});
+    Tap("Close");
+
+    driver->Away(10);
+    Open(WORKBENCH);
+    Tap("Take");
+    Tap("OpenUpgrade");
+    StartUpgrade();
+    Tap("Progress/Gold");
+    driver->TapText(BackendLocalization::Get("POPUP_CANCEL"));
+    EXPECT_TRUE(IsShown("Progress"));
+    Tap("Progress/Ad");
+    EXPECT_TRUE(driver->WaitUntil([] { return IsShown("Done"); }, 6));
+}
+
+TEST_P(StationTest, AFilledAndTurnedStorageKeepsItsItemsThroughAnUpgrade) {
+    Place(BOX, {1, 2}, RotationType::Right);
+    const int places = Contents(BOX).GetItemSlots().GetCount();
+    for (int place = 0; place < places; ++place) {
+        Put(StackIn(Contents(BOX), place), "233", place + 1);
+    }
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(2);
+    Give({{PLANK, 10}, {NAILS, 4}});
+    Look("storage_upgradable");
+    Open(BOX);
+    Tap("OpenUpgrade");
+    Look("storage_upgrade");
+    StartUpgrade();
+
+    Restart(30);
+    Look("storage_upgraded");
+    EXPECT_EQ(RingOver(BOX), 1);
+    Open(BOX);
+    Tap("Row/Upgrade");
+    Look("storage_larger");
+    EXPECT_EQ(Find(BOX)->GetModel(), Model(CHEST));
+    EXPECT_EQ(Find(BOX)->GetRotation(), RotationType::Right);
+    ASSERT_GT(Contents(BOX).GetItemSlots().GetCount(), places);
+    for (int place = 0; place < places; ++place) {
+        EXPECT_EQ(StackIn(Contents(BOX), place).GetCount(), place + 1);
+    }
+}
+
+TEST_P(StationTest, GrillSmelterAndGardenShowTheirWork) {
+    Place(GRILL, {0, 2});
+    Place(SMELTER, {1, 2});
+    Place(GARDEN, {2, 2});
+    Give({{RAW_FISH, 2}, {PLANK, 4}, {IRON_ORE, 4}, {POTATO, 1}, {PALM_LEAF, 1}});
+    for (const Id station : {GARDEN, SMELTER, GRILL}) {
+        Open(station);
+        Tap("Column/Craft");
+        Look("station_" + std::to_string(station));
+        Tap("Close");
+    }
+    for (const Id station : {GRILL, SMELTER}) {
+        EXPECT_TRUE(NodeOf(station)
+                        .GetComponent<ObjectActivationRenderer>()
+                        ->objectsToActivate.at(0)
+                        ->IsActiveSelf());
+    }
+    Look("stations_at_work");
+    const SceneNode& bed = *NodeOf(GARDEN).GetComponent<GardenRenderer>()->spawnPoints.at(0);
+    const float seedling = bed.GetLocalScale().y;
+    driver->Away(60);
+    Look("stations_done");
+    EXPECT_EQ(bed.GetChildCount(), 1);
+    EXPECT_GT(bed.GetLocalScale().y, seedling);
+    Open(GRILL);
+    Look("grill_done");
+}
+
+TEST_P(StationTest, TheEngineIsAssembledFromDraggedPartsAndFuelled) {
+    Place(BROKEN_ENGINE, {0, -1});
+    Give({{BOILER, 1}, {PISTON, 1}, {PROPELLER, 1}, {GEAR, 6}, {IRON_INGOT, 6}, {COAL, 7}});
+    Open(BROKEN_ENGINE);
+    const auto drag = [this](int pocket, int part) {
+        driver->Drag(
+            *FindMiddle(NodeAt("SteamEngineCollectorView").FindDescendant("Pockets")->GetChild(pocket)),
+            *FindMiddleAt("Part" + std::to_string(part)));
+        driver->RunFrames(2);
+    };
+    drag(1, 0);
+    EXPECT_EQ(Carried(PISTON), 1) << "it is not a boiler";
+    for (int part = 0; part < 4; ++part) {
+        drag(part, part);
+    }
+    EXPECT_EQ(Carried(GEAR), 2);
+    EXPECT_TRUE(Shows("80%"));
+    Tap("Part4");
+    Look("engine_parts");
+    Tap("Column/Buy");
+    driver->Wait(1.5);
+    EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Offer"});
+    Tap("Close");
+    Open(BROKEN_ENGINE);
+    EXPECT_TRUE(Shows("80%")) << "the parts stay in";
+    drag(4, 4);
+    Tap("Assemble");
+    ASSERT_EQ(Find(BROKEN_ENGINE)->GetModel(), Model(ENGINE));
+    Look("engine_empty");
+    Tap("Load");
+    EXPECT_TRUE(Shows("35%"));
+    EXPECT_EQ(Carried(COAL), 0);
+    Look("engine_fuelled");
+    Tap("Close");
+    EXPECT_TRUE(ListOpenWindows().empty());
+}
+
+TEST_P(StationTest, AHarpoonUpgradeIsSoldOnceAndShowsOnTheModel) {
+    Place(HARPOON, {1, 2});
+    Give({{SCRAP, 12}, {ROPE, 4}});
+    Open(HARPOON);
+    Look("harpoon_new");
+    const SceneNode& barbs = *NodeOf(HARPOON).FindDescendant("Barbs");
+    EXPECT_FALSE(barbs.IsActiveSelf());
+    const Vec2 buy = *FindMiddleAt("Column/Buy");
+    driver->Tap(buy);
+    driver->Tap(buy);
+    EXPECT_EQ(Carried(SCRAP), 6);
+    EXPECT_EQ(Find(HARPOON)->GetHarpoonDamage(Production()), 15);
+    EXPECT_TRUE(barbs.IsActiveSelf());
+    Look("harpoon_fitted");
+
+    for (const std::string upgrade : {"spyglass", "winch", "spring"}) {
+        Tap("Upgrades/" + upgrade);
+        Look("harpoon_" + upgrade);
+    }
+    Tap("Column/Buy");
+    EXPECT_EQ(Find(HARPOON)->GetHarpoonDamage(Production()), 15) << "the spring cannot be paid for";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StationTest, testing::Values("en", "es"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+
+} // namespace tide
