@@ -19,17 +19,6 @@ constexpr const char* LOCKPICK = "1061";
 
 class ContainerWindows : public WindowScenario {
 protected:
-    void LandOnBareIsland(std::function<void(Island&)> furnish) {
-        Scenes::Register("Bare", [furnish](Scene& scene) {
-            Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
-            island.SetSpawnPoint({0, -6});
-            furnish(island);
-        });
-        Islands().LaunchIsland(SHELL_BEACH, "");
-        Islands().ChangeScene("Bare");
-        AwaitHeroIn("Bare");
-    }
-
     void Drag(std::string_view fromGrid, int from, std::string_view toGrid, int to) {
         driver->Drag(PlaceIn(fromGrid, from), PlaceIn(toGrid, to));
         driver->RunFrames(2);
@@ -89,6 +78,9 @@ TEST_F(ContainerWindows, AChestTakesNothingUntilItIsDoubledAndLeavesNoSlotLocked
     }
     chest.SetInventory(loot);
     chest.OpenChest();
+    Approach(chest.GetNode());
+    driver->Tap(FindMiddle(*FindNodesWith("InteractionButtonBeh").at(0)).value());
+    EXPECT_TRUE(driver->WaitUntil([] { return Has("WinChest"); }, 2));
     InspectInBothLanguages("chest", WindowType::Chest, &chest);
 
     Drag("Pockets", 0, "Contents", 0);

@@ -19,21 +19,6 @@ constexpr const char* BOILER = "1064";
 /// Shell Beach as it is, or a bare island of the test's own under the same saved record.
 class IslandObjects : public IslandScenario {
 protected:
-    void LandOnBareIsland(std::function<void(Island&)> furnish) {
-        Scenes::Register("Bare", [furnish](Scene& scene) {
-            Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
-            island.SetSpawnPoint({0, -6});
-            furnish(island);
-        });
-        ReturnToBareIsland();
-    }
-
-    void ReturnToBareIsland() {
-        Islands().LaunchIsland(SHELL_BEACH, "");
-        Islands().ChangeScene("Bare");
-        AwaitHeroIn("Bare");
-    }
-
     void Offer(ISearchableSceneObject& object) {
         GlobalEvents::Hero().ReadyToBreakIn.Invoke(object, true);
         driver->RunFrames(2);

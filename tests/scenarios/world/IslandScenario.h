@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/islands/kit/Island.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
@@ -35,6 +36,22 @@ protected:
     void Land(const std::string& scene = SHELL_BEACH) {
         Islands().LaunchIsland(scene, "");
         AwaitHeroIn(scene);
+    }
+
+    /// An island of the test's own, under Shell Beach's saved record.
+    void LandOnBareIsland(std::function<void(Island&)> furnish) {
+        Scenes::Register("Bare", [furnish](Scene& scene) {
+            Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
+            island.SetSpawnPoint({0, -6});
+            furnish(island);
+        });
+        ReturnToBareIsland();
+    }
+
+    void ReturnToBareIsland() {
+        Islands().LaunchIsland(SHELL_BEACH, "");
+        Islands().ChangeScene("Bare");
+        AwaitHeroIn("Bare");
     }
 
     void Leave() {
