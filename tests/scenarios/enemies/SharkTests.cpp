@@ -103,6 +103,19 @@ TEST_F(SharkScenario, AKilledOneIsSearchedAndAnotherComes) {
     EXPECT_TRUE(Reaches(Shark(), "Cruise", 1));
 }
 
+TEST_F(SharkScenario, ABlowOrABiteThatOutlivesItsSharkComesToNothing) {
+    Give(BOW, 80);
+    AwaitBite();
+    ASSERT_TRUE(HoldAttackUntil([] { return Scenes::FindNode("Arrow") != nullptr; }));
+    GlobalEvents::Battle().EnemyDamagedPlayer.Invoke(1, nullptr, Shark().controllerNode);
+    Shark().controllerNode->Destroy();
+    driver->Wait(4);
+    EXPECT_EQ(Scenes::FindNode("Arrow"), nullptr);
+    EXPECT_EQ(Inventory().GetEquippedTool()->GetCount(), 80);
+    EXPECT_FALSE(IsButtonShown());
+}
+
+
 TEST_F(SharkScenario, LeavingWithAnArrowInTheAirBreaksNothing) {
     Give(BOW, 80);
     AwaitBite();

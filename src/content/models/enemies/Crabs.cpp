@@ -123,7 +123,7 @@ void Mast(MeshKit& kit) {
 void BuildWreckback(SceneNode& root) {
     const Skeleton boss{"Wreckback"};
     SceneNode& body =
-        AddCrab(AddFigure(root, BOSS_ANIMATOR, 2.3f), boss, {0, 0.34f, -0.22f}, BOSS_PURPLE, GOLD);
+        AddCrab(AddFigure(root, BOSS_ANIMATOR, 2.3f), boss, {0, 0.34f, -0.4f}, BOSS_PURPLE, GOLD);
     body.Find("ClawRight")->SetLocalScale(1.3f);
     SceneNode& wreck = boss.AddJoint(body, "Wreck", {0, 0, -0.08f}, [](MeshKit& kit) {
         kit.Add(Hull);

@@ -26,7 +26,7 @@ void SelectionCircle(MeshKit& kit) {
 
 void BuildSelector(SceneNode& root) {
     const auto flat = Material::Shared("EnemySelector", Shader::Unlit, [](Material&) {});
-    root.AddChild("Circle", {0, 0.04f, 0})
+    root.AddChild("Circle", {0, 0.055f, 0})
         .AddComponent<MeshRenderer>(MeshKit::Shared("EnemySelector", SelectionCircle), flat)
         .castsShadows = false;
 }

@@ -10,7 +10,6 @@
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/data/models/ConfigAssets.h"
-#include "game/player/interaction/InteractionListeners.h"
 #include "game/sea/enemies/EnemyInstaller.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/EnemyModelSpawner.h"
@@ -28,7 +27,6 @@ namespace {
 constexpr float LOADED_SPAWN_DELAY_SECONDS = 1;
 constexpr float EFFECTS_DELAY_SECONDS = 0.1f;
 constexpr float LEAST_ACTIVATION_RADIUS = 0.1f;
-constexpr float BODY_RADIUS = 0.7f;
 constexpr const char* SPAWNS_KEY = "spawns";
 
 } // namespace
@@ -134,23 +132,18 @@ EnemyInstaller& EnemySpawnerSceneObject::MakeEnemy(const SceneNode& place) const
 
 void EnemySpawnerSceneObject::RemoveDefaultLoot(SceneNode& enemyController) const {
     const auto* original = GetComponentInChildren<ChestSceneObject>(Search::IncludeInactive);
-    const auto* usual = enemyController.GetComponentInChildren<ChestSceneObject>(Search::IncludeInactive);
+    auto* usual = enemyController.GetComponentInChildren<ChestSceneObject>(Search::IncludeInactive);
     if (!usual) {
         return;
     }
-    SceneNode& parent = *usual->GetNode().GetParent();
-    usual->GetNode().Destroy();
-    if (original) {
-        CopyChest(*original, parent);
+    SceneNode& body = usual->GetNode();
+    if (!original) {
+        body.Destroy();
+        return;
     }
-}
-
-/// The copy shares the original's record and inventory.
-void EnemySpawnerSceneObject::CopyChest(const ChestSceneObject& original, SceneNode& parent) const {
-    SceneNode& node = parent.AddChild(original.GetNode().GetName());
-    node.AddComponent<SphereCollider>(BODY_RADIUS, axis::UP * BODY_RADIUS / 2.0f);
-    node.AddComponent<PlayerInteractionListener>();
-    _container->AddComponent<ChestSceneObject>(node).StandInFor(original);
+    // The stand-in takes over the body's triggers, and shares the original's record and inventory.
+    usual->Destroy();
+    _container->AddComponent<ChestSceneObject>(body).StandInFor(*original);
 }
 
 void EnemySpawnerSceneObject::SpawnDead() {

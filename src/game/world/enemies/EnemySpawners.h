@@ -7,7 +7,6 @@
 
 namespace tide {
 
-class ChestSceneObject;
 class EnemyInstaller;
 class EnemyLogic;
 class UpdateProcessHelper;
@@ -48,7 +47,6 @@ protected:
 private:
     void AddProximityTrigger();
     [[nodiscard]] EnemyInstaller& MakeEnemy(const SceneNode& place) const;
-    void CopyChest(const ChestSceneObject& original, SceneNode& parent) const;
 
     Ref<Container> _container;
     Ref<TemplateSpawner::Factory> _factory;

@@ -1,0 +1,155 @@
+#include "content/islands/kit/Creatures.h"
+#include "content/islands/kit/Mechanisms.h"
+#include "engine/scene/SceneGraph.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/player/combat/FocusTargetManager.h"
+#include "game/world/triggers/SceneObjectLure.h"
+#include "scenarios/enemies/CombatScenario.h"
+#include "platform/backend/BackendLocalization.h"
+
+namespace tide {
+
+namespace {
+
+const CreatureOptions CRAB{.enemyId = "7003", .lootId = "2021"};
+const CreatureOptions BOAR{.enemyId = "7004", .lootId = "2022", .route = {{-2, 3}, {2, 3}}, .wakeRadius = 30};
+
+/// Fights on a flat, empty island, where the hero lands 13 units south of the middle.
+class CreatureScenario : public CombatScenario {
+protected:
+    static constexpr Vec3 FAR_AWAY{0, 0.5f, -13};
+
+    void LandAmong(const std::function<void(Island&)>& populate) {
+        SceneGraph::Get().builders[SHELL_BEACH] = [populate](Scene& scene) {
+            Island island(scene, {.shore = {{-16, -16}, {0, -17}, {16, -16}, {16, 16}, {-16, 16}}});
+            island.AddLanding({0, -13}, {3, -16});
+            populate(island);
+        };
+        Land();
+    }
+
+    void LandByBoar() {
+        LandAmong([](Island& island) { AddEnemy(island, "Boar", {0, 3}, BOAR); });
+    }
+
+    static EnemyLogic& Enemy() { return *Ref(Scenes::FindComponent<EnemyLogic>()); }
+
+    static void StandBy(const EnemyLogic& enemy, float distance) {
+        Hero().SetPosition(enemy.GetNode().GetPosition() + Vec3(0, 0.2f, -distance));
+    }
+};
+
+TEST_F(CreatureScenario, ItPatrolsChasesRoundAFenceAndStrikesUnlessDodged) {
+    LandAmong([](Island& island) {
+        AddEnemy(island, "Boar", {0, 3}, BOAR);
+        AddPalisade(island, {{-4, 1}, {4, 1}});
+    });
+    ASSERT_TRUE(Reaches(Enemy(), "Idle"));
+    EXPECT_NEAR(Enemy().GetNode().GetPosition().x, -2, 0.5f);
+
+    StandBy(Enemy(), 3.5f);
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 8));
+    EXPECT_LT(Enemy().GetNode().GetPosition().z, 1);
+    driver->HoldKey(Key::S, 0.5);
+    driver->Wait(0.15);
+    EXPECT_EQ(Health(), 100);
+
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 4));
+    ASSERT_TRUE(Reaches(Enemy(), "Recover", 1));
+    EXPECT_EQ(Health(), 90);
+}
+
+TEST_F(CreatureScenario, ItHealsWhenTheHeroEscapesAndLiesDeadOnTheNextVisit) {
+    Give(MUSKET, 50);
+    LandByBoar();
+    StandBy(Enemy(), 5);
+    ASSERT_TRUE(HoldAttackUntil([] { return Enemy().GetCurrentHP() < 70; }));
+    Hero().SetPosition(FAR_AWAY);
+    ASSERT_TRUE(Reaches(Enemy(), "Idle", 3));
+    EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
+    ASSERT_TRUE(driver->WaitUntil([] { return Enemy().GetCurrentHP() == 70; }, 30));
+
+    StandBy(Enemy(), 5);
+    ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
+    EXPECT_EQ(Inventory().GetEquippedTool()->GetCount(), 47);
+    EXPECT_TRUE(driver->WaitUntil([] { return !IsButtonShown(); }, 1));
+
+    Leave();
+    Land();
+    driver->Wait(2);
+    ASSERT_EQ(StateOf(Enemy()), "Dead");
+    Approach(Enemy().GetNode());
+    driver->TapNode("SearchButton");
+    driver->TapNode("TakeAllButton");
+    EXPECT_TRUE(Reaches(Enemy(), "Gone", 2));
+    EXPECT_GE(Carried(RAW_MEAT), 2);
+}
+
+TEST_F(CreatureScenario, AChaseThatStartsWithoutATargetIsHarmless) {
+    LandByBoar();
+    auto& machine = *Enemy().controllerNode->GetComponentInChildren<StateMachineBeh>();
+    machine.SetEnabled(false);
+    machine.ChangeState(machine.GetNode().Find("Chase")->GetComponent<State>());
+    driver->Wait(2);
+    EXPECT_LT(Length(Flattened(Enemy().GetNode().GetPosition())), 1.3f);
+}
+
+TEST_F(CreatureScenario, ALureDrawsItFromTheHeroUntilHeStrikes) {
+    LandAmong([](Island& island) {
+        Tempt(AddEnemy(island, "Boar", {0, 3}, BOAR), AddLure(island, "Lure", {6, 3}, "2021"));
+    });
+    StandBy(Enemy(), 4);
+    ASSERT_TRUE(Reaches(Enemy(), "Chase", 1));
+    ObjectNamed<SceneObjectLure>("Lure").SetState(SceneObjectState::Activated, true);
+    ASSERT_TRUE(Reaches(Enemy(), "Feed", 5));
+    EXPECT_NEAR(Enemy().GetNode().GetPosition().x, 6, 1.5f);
+
+    ASSERT_TRUE(HoldAttackUntil([] { return Enemy().GetCurrentHP() < 70; }));
+    EXPECT_TRUE(Reaches(Enemy(), "Melee", 3));
+}
+
+TEST_F(CreatureScenario, WavesGrowAndATapChoosesAmongThem) {
+    LandAmong([](Island& island) {
+        auto& waves = AddEnemyWaves(island, "Crabs", {{0, -10}}, CRAB);
+        waves.firstSpawnTime = 1;
+        waves.spawnDelay = {1, 1};
+    });
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>(); }, 3));
+    driver->Wait(1.5);
+    const auto first = Scenes::FindComponents<EnemyLogic>();
+    ASSERT_EQ(first.size(), 2u);
+    for (EnemyLogic* crab : first) {
+        driver->Tap(FindMiddle(crab->GetNode()).value());
+        EXPECT_NE(crab->GetRootModel()->Find("EnemySelector"), nullptr);
+    }
+    for (EnemyLogic* crab : first) {
+        crab->TakeDamage(100);
+    }
+    driver->Wait(3);
+    const EnemyLogic& next = *Scenes::FindComponents<EnemyLogic>().back();
+    EXPECT_TRUE(next.IsAlive());
+    EXPECT_GT(next.GetMaxHP(), first.front()->GetMaxHP());
+}
+
+TEST_F(CreatureScenario, ArmourSoftensTheBossAndDyingToItBreaksNothing) {
+    constexpr const char* CUIRASS = "1055";
+    Give(CUIRASS, 160);
+    LandAmong([](Island& island) {
+        AddEnemy(island, "Boss", {0, -7}, {.enemyId = "7006", .lootId = "2023", .isBoss = true});
+    });
+    ASSERT_TRUE(driver->WaitUntil([] { return Health() < 100; }));
+    EXPECT_GT(Health(), 80);
+
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 1);
+    ASSERT_TRUE(HoldAttackUntil([] { return Health() <= 0; }));
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
+    EXPECT_FALSE(IsButtonShown());
+    EXPECT_TRUE(Monitor().CanInteract());
+}
+
+
+} // namespace
+
+} // namespace tide
