@@ -36,8 +36,8 @@ void AddChaser(Vec3 place, PlayerDamageHandler& hero) {
     GlobalEvents::Battle().PlayerMadeDamage.Invoke(hero, root.GetComponentInChildren<EnemyLogic>());
 }
 
-/// One frame's update, without drawing, while the hero runs laps of an island's bay with twenty boars after him.
-/// The median should stay under 1 ms.
+/// One frame's update, without drawing, while the hero runs laps of an island's bay with twenty boars after
+/// him. The median should stay under 1 ms.
 void UpdateTwentyChasers(benchmark::State& state) {
     Driver game;
     game.TapText("Accept");

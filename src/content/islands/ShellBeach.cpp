@@ -1,9 +1,9 @@
 #include "content/islands/Islands.h"
 #include "content/islands/kit/Containers.h"
+#include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "content/islands/kit/Resources.h"
 #include "content/islands/kit/Scenery.h"
-#include "content/islands/kit/Creatures.h"
 
 namespace tide {
 
@@ -67,8 +67,10 @@ void AddObjects(Island& island) {
     AddResource(island, Resource::Thicket, {-10.5f, 4.8f, 60});
     AddResource(island, Resource::Wreck, {11.5f, -10.8f, 25});
 
-    AddEnemy(island, "ShellBeachCrab", {16, -2}, {.enemyId = "7003", .lootId = "2021", .route = {{16, -2}, {14, -8}}});
-    AddEnemy(island, "ShellBeachShyCrab", {-16, -3}, {.enemyId = "7003", .lootId = "2021", .route = {{-16, -3}, {-15, -6.5f}}});
+    AddEnemy(island, "ShellBeachCrab", {16, -2},
+             {.enemyId = "7003", .lootId = "2021", .route = {{16, -2}, {14, -8}}});
+    AddEnemy(island, "ShellBeachShyCrab", {-16, -3},
+             {.enemyId = "7003", .lootId = "2021", .route = {{-16, -3}, {-15, -6.5f}}});
 }
 
 void AddScenery(Island& island) {

@@ -4,8 +4,8 @@
 #include "game/core/events/BattleEvents.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/world/triggers/SceneObjectLure.h"
-#include "scenarios/enemies/CombatScenario.h"
 #include "platform/backend/BackendLocalization.h"
+#include "scenarios/enemies/CombatScenario.h"
 
 namespace tide {
 
@@ -148,7 +148,6 @@ TEST_F(CreatureScenario, ArmourSoftensTheBossAndDyingToItBreaksNothing) {
     EXPECT_FALSE(IsButtonShown());
     EXPECT_TRUE(Monitor().CanInteract());
 }
-
 
 } // namespace
 

@@ -115,7 +115,6 @@ TEST_F(SharkScenario, ABlowOrABiteThatOutlivesItsSharkComesToNothing) {
     EXPECT_FALSE(IsButtonShown());
 }
 
-
 TEST_F(SharkScenario, LeavingWithAnArrowInTheAirBreaksNothing) {
     Give(BOW, 80);
     AwaitBite();
