@@ -17,6 +17,8 @@
 #include "game/fx/audio/SoundsManager.h"
 #include "game/services/CrashReporterInitializer.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/services/Notifications.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/GUIManager.h"
 #include "platform/Localization.h"
 #include "platform/Settings.h"
@@ -97,6 +99,7 @@ void GameLoader::LoadSplashScene() {
 }
 
 void GameLoader::InitServices() {
+    AnalyticsManager::GetInstance().Init();
     RewardedAdsManager::Init();
     EffectsManager::Init();
     SoundsManager::Init();
@@ -133,6 +136,7 @@ void GameLoader::LoadPlayerInfo() {
 }
 
 void GameLoader::OnPlayerInfoLoaded(const std::shared_ptr<GameProfile>& profile) {
+    Notifications::Init();
     SetLoadingProgress(ASSETS_DONE);
     InstantiateGUI(Callback<>::ForRun([profile] { firstScene->Load(*profile); }));
 }

@@ -87,7 +87,7 @@ void Driver::BeginRun() {
                                   .screenHeight = _options.size.height});
     _hasQuit = false;
     _heldFingers.clear();
-    Platform::SetUp({.dataFolder = _options.dataFolder, .locale = "en_US"});
+    Platform::SetUp({.dataFolder = _options.dataFolder, .locale = "en_US", .isEditor = false});
     _options.start();
 }
 

@@ -24,7 +24,7 @@
 #include "game/data/records/Profile.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/progression/cutscenes/Cutscene.h"
-#include "game/progression/tutorial/TutorStep.h"
+#include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/raft/GameConstruction.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/services/analytics/AnalyticsUserPropertiesProcessor.h"
@@ -212,8 +212,8 @@ void AnalyticsDataProcessor::FollowStory() {
         SendEvent("QuestClaimed", {{"QuestName", quest->GetQuestModel()->name}, {"QuestBexelId", quest->GetQuestModel()->bexelId}});
     };
     const auto onCutscene = [this](const Cutscene& cutscene) {
-        if (cutscene.IsFinishedSuccessfully()) {
-            SendEvent("Cutscene", {{"Name", EnumName(cutscene.GetCutsceneName())}});
+        if (cutscene.IsFinishedSuccessful()) {
+            SendEvent("Cutscene", {{"Name", EnumName(cutscene.GetName())}});
         }
     };
     GlobalEvents::Tutorial().TutorialStepComplete.Add({this, onHint});

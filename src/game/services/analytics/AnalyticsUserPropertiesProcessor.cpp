@@ -75,7 +75,7 @@ AnalyticsValues DescribeResearches() {
     }
     TextList available;
     for (const auto& research : production->GetAvailableResearches()) {
-        available.push_back(NameOfProduct(research->GetResearchModel()));
+        available.push_back(NameOfProduct(research->GetModel()));
     }
     return {{"ResearchCurrent", NameOfProduct(production->GetCurrentResearch())},
             {"ResearchesAvailableCount", static_cast<int>(available.size())},
@@ -89,7 +89,7 @@ AnalyticsValues DescribeRecipes() {
     }
     TextList known;
     for (const auto& recipe : production->GetAllRecipes()) {
-        known.push_back(NameOfProduct(recipe->GetRecipeModel()));
+        known.push_back(NameOfProduct(recipe->GetModel()));
     }
     return {{"RecipesCount", static_cast<int>(known.size())}, {"RecipesList", known}};
 }
