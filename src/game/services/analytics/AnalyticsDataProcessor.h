@@ -2,7 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "game/data/models/ModelsFwd.h"
-#include "game/services/ads/RewardedAdPlacement.h"
+#include "game/services/ads/RewardedAdsManager.h"
 #include "platform/analytics/AnalyticsValues.h"
 
 #include <memory>
