@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Engine.h"
 #include "platform/Platform.h"
 
 #include <nlohmann/json.hpp>
@@ -14,10 +15,11 @@ AnalyticsFile::AnalyticsFile(std::string_view service) {
     if (!Platform::GetDataFolder().empty()) {
         _file = Platform::GetDataFolder() / fmt::format("analytics-{}.jsonl", service);
         _writer = std::jthread([this](const std::stop_token& stop) { WriteUntilStopped(stop); });
+        Engine::OnQuitted().Add({this, &AnalyticsFile::Close});
     }
 }
 
-AnalyticsFile::~AnalyticsFile() {
+void AnalyticsFile::Close() {
     _writer = {};
     ReportFailure();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Object.h"
 #include "platform/analytics/AnalyticsValues.h"
 
 #include <atomic>
@@ -12,13 +13,11 @@ namespace tide {
 
 /// Appends lines of JSON to "analytics-<service>.jsonl" in the data folder, on a thread of its own. A full file
 /// becomes the one older file. A folder that cannot be written costs one warning.
-class AnalyticsFile {
+class AnalyticsFile : public Object {
 public:
     static constexpr std::uintmax_t MAX_FILE_BYTES = 512 * 1024;
 
     explicit AnalyticsFile(std::string_view service);
-    /// Writes what is still queued.
-    ~AnalyticsFile();
 
     /// The line is {"time": ..., "kind": ..., "name": ..., "values": {...}}, without what is empty.
     void Append(std::string kind, std::string name = {}, AnalyticsValues values = {});
@@ -33,6 +32,7 @@ private:
         [[nodiscard]] std::string ToJson() const;
     };
 
+    void Close();
     void WriteUntilStopped(const std::stop_token& stop);
     void Write(const std::string& text);
     void ReportFailure();
@@ -43,7 +43,7 @@ private:
     std::vector<Line> _queue;
     std::atomic<bool> _hasFailed = false;
     bool _hasWarned = false;
-    std::jthread _writer;
+    std::jthread _writer; ///< Writes what is still queued before it stops.
 };
 
 } // namespace tide

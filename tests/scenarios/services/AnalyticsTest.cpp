@@ -45,7 +45,7 @@ protected:
     }
 
     static std::shared_ptr<GameConstruction> BuildGrill() {
-        auto grill = GameConstruction::Instantiate(DataEditor::GetModelByBexelId<models::ConstructionModel>(GRILL), {1, 1});
+        auto grill = GameConstruction::Instantiate(*DataEditor::GetModelByBexelId<models::ConstructionModel>(GRILL), {1, 1});
         InjectHelper::GetGameRaft()->TryToPlaceConstruction(grill, true);
         return grill;
     }
