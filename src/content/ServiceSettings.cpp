@@ -10,7 +10,8 @@ void RegisterServiceSettings() {
     Assets::Author<AnalyticsSettings>(AnalyticsSettings::GetAssetName(), [](AnalyticsSettings& analytics) {
         analytics.usingAnalytics = static_cast<AnalyticsProviderId>(Settings::GetInt("analytics/services"));
         analytics.sampledSettings.apiKey = Settings::GetString("analytics/sampledApiKey");
-        analytics.attributionSettings = {.devKey = Settings::GetString("analytics/attributionDevKey"), .storeAppId = Settings::GetString("analytics/storeAppId")};
+        analytics.attributionSettings = {.devKey = Settings::GetString("analytics/attributionDevKey"),
+                                         .storeAppId = Settings::GetString("analytics/storeAppId")};
     });
     Assets::Author<RewardedAdsSettings>(RewardedAdsSettings::GetAssetName(), [](RewardedAdsSettings& ads) {
         ads.sdkKey = Settings::GetString("ads/sdkKey");

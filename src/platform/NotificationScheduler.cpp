@@ -10,7 +10,8 @@
 namespace tide {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NotificationChannel, id, name, description)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotification, id, title, body, group, deliveryTime, smallIcon, largeIcon)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotification, id, title, body, group, deliveryTime, smallIcon,
+                                   largeIcon)
 
 void NotificationScheduler::Initialize(NotificationChannel channel) {
     _channel = std::move(channel);

@@ -25,8 +25,8 @@ struct LocalNotification {
     std::string largeIcon;
 };
 
-/// Keeps the pending notifications in a file in the data folder for as long as the game is in the background or
-/// closed. Nothing shows them. They are dropped when the game starts or comes back.
+/// Keeps the pending notifications in a file in the data folder for as long as the game is in the background
+/// or closed. Nothing shows them. They are dropped when the game starts or comes back.
 class NotificationScheduler final : public Component {
 public:
     static constexpr std::string_view FILE_NAME = "notifications.json";

@@ -67,7 +67,8 @@ void Notifications::Init() {
     starter->Init();
 }
 
-Notifications::NotificationsManager::NotificationsManager(NotificationScheduler& scheduler, std::string channelId)
+Notifications::NotificationsManager::NotificationsManager(NotificationScheduler& scheduler,
+                                                          std::string channelId)
     : _manager(scheduler), _channelId(std::move(channelId)) {}
 
 void Notifications::NotificationsManager::OnApplicationPause(bool isPaused) {
@@ -86,7 +87,8 @@ void Notifications::NotificationsManager::ScheduleEnergy() {
     if (!energy || !settings || settings->restoreSpeed <= 0) {
         return;
     }
-    const float missing = static_cast<float>(energy->maxStack) - static_cast<float>(GameData::GetGameProgress()->GetEnergy());
+    const float missing =
+        static_cast<float>(energy->maxStack) - static_cast<float>(GameData::GetGameProgress()->GetEnergy());
     if (missing >= LEAST_MISSING_ENERGY) {
         ScheduleNotification("Push/ENERGY_REFILLED_", CeilToInt(missing / settings->restoreSpeed));
     }
@@ -97,28 +99,33 @@ void Notifications::NotificationsManager::ScheduleProduction() {
     if (!production) {
         return;
     }
-    ScheduleNotification("Push/RESEARCH_DONE_", static_cast<int>(production->GetTimeLeftForCurrentResearch()));
+    ScheduleNotification("Push/RESEARCH_DONE_",
+                         static_cast<int>(production->GetTimeLeftForCurrentResearch()));
     for (const auto& workstation : GameData::GetGameProgress()->GetProduction().GetWorkstations()) {
-        ScheduleNotification("Push/CRAFT_DONE_", WorkstationExtension::GetProductionTimeLeft(*workstation, *production));
+        ScheduleNotification("Push/CRAFT_DONE_",
+                             WorkstationExtension::GetProductionTimeLeft(*workstation, *production));
     }
 }
 
 void Notifications::NotificationsManager::ScheduleOffers() {
     for (const auto& running : GameData::GetGameProgress()->GetOffers().GetActive()) {
         if (running->GetOffer() && running->GetOffer()->duration > 0) {
-            ScheduleNotification("Push/OFFER_FINISH_", Backend::GetTimeLeft(running->GetFinishTime()) - OFFER_WARNING_SECONDS);
+            ScheduleNotification("Push/OFFER_FINISH_",
+                                 Backend::GetTimeLeft(running->GetFinishTime()) - OFFER_WARNING_SECONDS);
         }
     }
 }
 
 void Notifications::NotificationsManager::ScheduleCommon() {
     const bool warnsOfShark = Randomizer::Range(0.0f, 1.0f) < 0.5f;
-    ScheduleNotification(warnsOfShark ? "Push/SHARK_ATTACK_" : "Push/ISLAND_ON_HORIZON_", 8 * TimeFormatter::HOUR);
+    ScheduleNotification(warnsOfShark ? "Push/SHARK_ATTACK_" : "Push/ISLAND_ON_HORIZON_",
+                         8 * TimeFormatter::HOUR);
     ScheduleNotification("Push/ABSENT_1", TimeFormatter::DAY);
     ScheduleNotification("Push/ABSENT_2", 3 * TimeFormatter::DAY);
 }
 
-void Notifications::NotificationsManager::ScheduleNotification(std::string_view stem, std::int64_t delaySeconds) {
+void Notifications::NotificationsManager::ScheduleNotification(std::string_view stem,
+                                                               std::int64_t delaySeconds) {
     if (delaySeconds < SHORTEST_DELAY_SECONDS) {
         return;
     }

@@ -11,8 +11,12 @@ namespace tide {
 class SampledClient {
 public:
     void Init(std::string_view /*apiKey*/) { _file.Append("sessionStart"); }
-    void SetUserProperties(AnalyticsValues properties) { _file.Append("userProperties", {}, std::move(properties)); }
-    void LogEvent(std::string name, AnalyticsValues properties) { _file.Append("event", std::move(name), std::move(properties)); }
+    void SetUserProperties(AnalyticsValues properties) {
+        _file.Append("userProperties", {}, std::move(properties));
+    }
+    void LogEvent(std::string name, AnalyticsValues properties) {
+        _file.Append("event", std::move(name), std::move(properties));
+    }
 
 private:
     AnalyticsFile _file{"sampled"};
@@ -24,7 +28,9 @@ public:
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
     void Init() { _isInitialized = true; }
     void ActivateApp() { _file.Append("activation"); }
-    void LogAppEvent(std::string name, AnalyticsValues parameters) { _file.Append("event", std::move(name), std::move(parameters)); }
+    void LogAppEvent(std::string name, AnalyticsValues parameters) {
+        _file.Append("event", std::move(name), std::move(parameters));
+    }
 
 private:
     AnalyticsFile _file{"plain"};
@@ -34,8 +40,12 @@ private:
 /// A service that knows only texts, 64-bit integers and doubles, and takes user properties one by one.
 class TypedClient {
 public:
-    void SetUserProperty(std::string name, std::string value) { _file.Append("userProperty", std::move(name), {{"value", std::move(value)}}); }
-    void LogEvent(std::string name, AnalyticsValues parameters) { _file.Append("event", std::move(name), std::move(parameters)); }
+    void SetUserProperty(std::string name, std::string value) {
+        _file.Append("userProperty", std::move(name), {{"value", std::move(value)}});
+    }
+    void LogEvent(std::string name, AnalyticsValues parameters) {
+        _file.Append("event", std::move(name), std::move(parameters));
+    }
 
 private:
     AnalyticsFile _file{"typed"};
@@ -59,8 +69,12 @@ public:
         listener.OnConversionDataSuccess(R"({"status":"Organic"})");
     }
     [[nodiscard]] static std::string GetAttributionId() { return "local"; }
-    void Log(std::string method, std::string argument) { _file.Append("log", std::move(method), {{"argument", std::move(argument)}}); }
-    void SendEvent(std::string name, AnalyticsValues values = {}) { _file.Append("event", std::move(name), std::move(values)); }
+    void Log(std::string method, std::string argument) {
+        _file.Append("log", std::move(method), {{"argument", std::move(argument)}});
+    }
+    void SendEvent(std::string name, AnalyticsValues values = {}) {
+        _file.Append("event", std::move(name), std::move(values));
+    }
 
 private:
     AnalyticsFile _file{"attribution"};

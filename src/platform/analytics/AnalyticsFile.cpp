@@ -30,7 +30,8 @@ void AnalyticsFile::Append(std::string kind, std::string name, AnalyticsValues v
     }
     ReportFailure();
     const std::scoped_lock lock(_mutex);
-    _queue.push_back({static_cast<std::int64_t>(Time::GetDeviceTime()), std::move(kind), std::move(name), std::move(values)});
+    _queue.push_back({static_cast<std::int64_t>(Time::GetDeviceTime()), std::move(kind), std::move(name),
+                      std::move(values)});
     _wakeUp.notify_one();
 }
 

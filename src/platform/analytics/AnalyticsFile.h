@@ -11,8 +11,8 @@
 
 namespace tide {
 
-/// Appends lines of JSON to "analytics-<service>.jsonl" in the data folder, on a thread of its own. A full file
-/// becomes the one older file. A folder that cannot be written costs one warning.
+/// Appends lines of JSON to "analytics-<service>.jsonl" in the data folder, on a thread of its own. A full
+/// file becomes the one older file. A folder that cannot be written costs one warning.
 class AnalyticsFile : public Object {
 public:
     static constexpr std::uintmax_t MAX_FILE_BYTES = 512 * 1024;

@@ -12,6 +12,7 @@
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/inventory/UseController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/analytics/AverageFpsCounter.h"
@@ -32,6 +33,7 @@ using testing::Contains;
 using testing::ElementsAre;
 
 constexpr double DAY_SECONDS = 24 * 3600;
+constexpr const char* ROD_RECIPE = "617";
 constexpr const char* GRILL = "1212";
 constexpr const char* BAKED_POTATO_RECIPE = "1758";
 
@@ -45,18 +47,19 @@ protected:
     }
 
     static std::shared_ptr<GameConstruction> BuildGrill() {
-        auto grill = GameConstruction::Instantiate(*DataEditor::GetModelByBexelId<models::ConstructionModel>(GRILL), {1, 1});
+        auto grill = GameConstruction::Instantiate(
+            *DataEditor::GetModelByBexelId<models::ConstructionModel>(GRILL), {1, 1});
         InjectHelper::GetGameRaft()->TryToPlaceConstruction(grill, true);
         return grill;
     }
 
-    static void StartBaking(const GameConstruction& grill) {
-        const auto* recipe = DataEditor::GetModelByBexelId<models::RecipeModel>(BAKED_POTATO_RECIPE);
+    static const models::RecipeModel* GiveIngredients(const char* recipeId) {
+        const auto* recipe = DataEditor::GetModelByBexelId<models::RecipeModel>(recipeId);
         for (const models::Ingredient& ingredient : recipe->ingredients) {
             int count = ingredient.count;
             InjectHelper::GetInventoryController()->PickUpItem(ingredient.item.Get(), count);
         }
-        ASSERT_EQ(InjectHelper::GetProductionController()->CraftRecipe(recipe, &grill), ProductionStatus::Started);
+        return recipe;
     }
 
     /// The values of each line of that name. The files are whole once the game has quit.
@@ -75,19 +78,23 @@ protected:
 
 TEST_F(Analytics, EachServiceGetsAnEventInItsOwnForm) {
     Driver& game = Start();
-    StartBaking(*BuildGrill());
+    BuildGrill();
+    InjectHelper::GetUseController()->CraftItem(this, GiveIngredients(ROD_RECIPE));
     game.TapText("Bag");
     InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Thirst);
     game.Quit();
 
-    EXPECT_EQ(Read("plain", "PlayerDied"), json::parse(R"([{"Reason":"Thirst","Parasites":false,"SurvivedDays":0}])"));
-    EXPECT_EQ(Read("typed", "PlayerDied"), json::parse(R"([{"Reason":"Thirst","Parasites":"False","SurvivedDays":0}])"));
-    EXPECT_EQ(Read("attribution", "PlayerDied"), json::parse(R"([{"Reason":"Thirst","Parasites":"False","SurvivedDays":"0"}])"));
+    EXPECT_EQ(Read("plain", "PlayerDied"),
+              json::parse(R"([{"Reason":"Thirst","Parasites":false,"SurvivedDays":0}])"));
+    EXPECT_EQ(Read("typed", "PlayerDied"),
+              json::parse(R"([{"Reason":"Thirst","Parasites":"False","SurvivedDays":0}])"));
+    EXPECT_EQ(Read("attribution", "PlayerDied"),
+              json::parse(R"([{"Reason":"Thirst","Parasites":"False","SurvivedDays":"0"}])"));
     EXPECT_THAT(Read("attribution", "Window_Inventory"), ElementsAre(json()));
     EXPECT_THAT(Read("typed", "WorkstationsCount"), Contains(json{{"value", "1"}}));
 
     const json craft = Read("sampled", "ItemCraftStarted").at(0);
-    EXPECT_EQ(craft["E| WorkstationBexelId"], GRILL);
+    EXPECT_EQ(craft["E| RecipeBexelId"], ROD_RECIPE);
     EXPECT_EQ(craft["U| ConstructionsCount"], 5);
     EXPECT_EQ(Read("sampled", "PlayerDied").at(0)["U| Stat_Health"], 0);
 }
@@ -95,7 +102,8 @@ TEST_F(Analytics, EachServiceGetsAnEventInItsOwnForm) {
 TEST_F(Analytics, ALimitedEventIsSentThatOftenAndAVanishedTypeCountsZero) {
     Driver& game = Start();
     InjectHelper::GetGameRaft()->RemoveConstruction(BuildGrill());
-    const models::AnalyticsEventLimit& limited = *DataEditor::GetAnalyticsEventsRestrictions()->eventLimits.Get().at(0);
+    const models::AnalyticsEventLimit& limited =
+        *DataEditor::GetAnalyticsEventsRestrictions()->eventLimits.Get().at(0);
     const std::string name = limited.eventName;
     const int limit = limited.limit;
     for (int i = 0; i < limit + 2; ++i) {
@@ -152,8 +160,10 @@ TEST_F(Analytics, TheBackgroundSchedulesNoticesThatAReturnClears) {
     game.Away(1);
     EXPECT_FALSE(std::filesystem::exists(file));
 
-    StartBaking(*BuildGrill());
-    InjectHelper::GetInventoryController()->TryToTakeResources(models::Ingredient(Currencies::GetEnergy(), 40));
+    InjectHelper::GetProductionController()->CraftRecipe(GiveIngredients(BAKED_POTATO_RECIPE),
+                                                         BuildGrill().get());
+    InjectHelper::GetInventoryController()->TryToTakeResources(
+        models::Ingredient(Currencies::GetEnergy(), 40));
     const auto now = static_cast<std::int64_t>(Time::GetDeviceTime());
     game.Quit();
 

@@ -64,7 +64,8 @@ std::string WithBackground(const char* eventName, bool withBg) {
 
 } // namespace
 
-AnalyticsDataProcessor::AnalyticsDataProcessor(AnalyticsUserPropertiesProcessor& collector, Send sendEventDelegate)
+AnalyticsDataProcessor::AnalyticsDataProcessor(AnalyticsUserPropertiesProcessor& collector,
+                                               Send sendEventDelegate)
     : _userPropertiesCollector(collector), _sendEventDelegate(std::move(sendEventDelegate)) {
     FollowAdvertisements();
     FollowCombat();
@@ -111,12 +112,15 @@ void AnalyticsDataProcessor::OnAdStarted(const Value& customData) {
 void AnalyticsDataProcessor::FollowCombat() {
     Follow<PlayerHadDied>([this](const PlayerDied& death) {
         if (const DayManager* day = DayManager::GetInstance(); day && death.diedJustNow) {
-            SendEvent("PlayerDied", {{"Reason", EnumName(death.statusDeathReason)}, {"Parasites", death.hadParasites}, {"SurvivedDays", day->GetDayCounter()}});
+            SendEvent("PlayerDied", {{"Reason", EnumName(death.statusDeathReason)},
+                                     {"Parasites", death.hadParasites},
+                                     {"SurvivedDays", day->GetDayCounter()}});
         }
     });
     Follow<PlayerTakeDamage>([this](const PlayerDamagedInfo& hit) {
         if (hit.isFatal) {
-            SendEvent("PlayerDied", {{"Reason", "Damage"}, {"Damage", hit.finalDamage}, {"Parasites", hit.hadParasites}});
+            SendEvent("PlayerDied",
+                      {{"Reason", "Damage"}, {"Damage", hit.finalDamage}, {"Parasites", hit.hadParasites}});
         }
     });
     Follow<EnemyWasKilled>([this](const EnemyData& killed) {
@@ -132,7 +136,9 @@ void AnalyticsDataProcessor::FollowProduction() {
         _userPropertiesCollector.CollectResearches();
         _userPropertiesCollector.CollectRecipes();
         if (const models::RecipeModel* recipe = research ? research->recipe.Get() : nullptr) {
-            SendEvent("ResearchClaimed", {{"Type", EnumName(recipe->type)}, {"Name", NameOf(recipe->item)}, {"BexelId", research->bexelId}});
+            SendEvent("ResearchClaimed", {{"Type", EnumName(recipe->type)},
+                                          {"Name", NameOf(recipe->item)},
+                                          {"BexelId", research->bexelId}});
         }
     });
     Follow<SkipForGold>([this](const SpeedUpButtonHandlerData& skip) {
@@ -146,14 +152,16 @@ void AnalyticsDataProcessor::OnCraftStarted(const models::RecipeModel* recipe) {
     AnalyticsValues parameters = Describe(recipe->item);
     parameters.Set("RecipeBexelId", recipe->bexelId);
     parameters.Set("Duration", recipe->duration);
-    SendEvent("ItemCraftStarted", recipe->construction ? WithWorkstation(parameters, recipe->construction) : parameters);
+    SendEvent("ItemCraftStarted",
+              recipe->construction ? WithWorkstation(parameters, recipe->construction) : parameters);
 }
 
 void AnalyticsDataProcessor::FollowBelongings() {
     Follow<ItemWasUsed>([this](const auto& stack) { OnItemUsed(stack ? stack->GetItem() : nullptr); });
     Follow<BagUpdated>([this](const auto&) { _userPropertiesCollector.CollectItems(); });
     Follow<ItemWasTaken>([this](const auto&) { _userPropertiesCollector.CollectAll(); });
-    GlobalEvents::Inventory().ItemPickedUp.Add({&_userPropertiesCollector, &AnalyticsUserPropertiesProcessor::CollectAll});
+    GlobalEvents::Inventory().ItemPickedUp.Add(
+        {&_userPropertiesCollector, &AnalyticsUserPropertiesProcessor::CollectAll});
 }
 
 void AnalyticsDataProcessor::OnItemUsed(const models::ItemModel* item) {
@@ -169,11 +177,13 @@ void AnalyticsDataProcessor::OnItemUsed(const models::ItemModel* item) {
 void AnalyticsDataProcessor::FollowRaft() {
     const auto onBuilt = [this](const std::shared_ptr<GameConstruction>& construction) {
         const models::ConstructionModel* model = construction->GetModel();
-        SendEvent("ConstructionBuilt", {{"Type", EnumName(model->type)}, {"Name", NameOf(model)}, {"BexelId", model->bexelId}});
+        SendEvent("ConstructionBuilt",
+                  {{"Type", EnumName(model->type)}, {"Name", NameOf(model)}, {"BexelId", model->bexelId}});
         _userPropertiesCollector.CollectRaft();
     };
     GlobalEvents::Raft().ConstructionBuilt.Add({this, onBuilt});
-    GlobalEvents::Raft().ConstructionRemoved.Add({&_userPropertiesCollector, &AnalyticsUserPropertiesProcessor::CollectRaft});
+    GlobalEvents::Raft().ConstructionRemoved.Add(
+        {&_userPropertiesCollector, &AnalyticsUserPropertiesProcessor::CollectRaft});
     Follow<ConstructionWasRepaired>([this](const std::shared_ptr<GameConstruction>& construction) {
         _userPropertiesCollector.CollectItems();
         SendEvent("ConstructionWasRepaired", Describe(ModelOf(construction)));
@@ -185,26 +195,30 @@ void AnalyticsDataProcessor::FollowTravel() {
     Follow<GoingToIsland>([this](const models::IslandModel* island) {
         SendEvent("GoingToIsland", {{"Name", island->sceneName}, {"BexelId", island->bexelId}});
     });
-    Follow<CollectorActivatedByIngredients>([this](const auto& ingredients) { OnCollectorActivated(ingredients); });
+    Follow<CollectorActivatedByIngredients>(
+        [this](const auto& ingredients) { OnCollectorActivated(ingredients); });
 }
 
 void AnalyticsDataProcessor::OnCollectorActivated(std::span<const models::Ingredient> ingredients) const {
     TextList given;
     for (const models::Ingredient& ingredient : ingredients) {
-        given.push_back(fmt::format("{0}_{1}_{2}", ingredient.item.GetId(), NameOf(ingredient.item), ingredient.count));
+        given.push_back(
+            fmt::format("{0}_{1}_{2}", ingredient.item.GetId(), NameOf(ingredient.item), ingredient.count));
     }
     SendEvent("CollectorActivated", {{"IngredientsList", given}});
 }
 
 void AnalyticsDataProcessor::FollowStory() {
     const auto onTutorial = [this](const models::TutorialModel* tutorial, TutorialState state) {
-        SendEvent("Tutorial", {{"Name", tutorial->name}, {"BexelId", tutorial->bexelId}, {"State", EnumName(state)}});
+        SendEvent("Tutorial",
+                  {{"Name", tutorial->name}, {"BexelId", tutorial->bexelId}, {"State", EnumName(state)}});
     };
     const auto onStep = [this](const models::TutorialStep* step) {
         SendEvent("TutorialStep", {{"Step", step->name}, {"BexelId", step->bexelId}});
     };
     const auto onClaimed = [this](const std::shared_ptr<records::QuestData>& quest, bool /*autoClaim*/) {
-        SendEvent("QuestClaimed", {{"QuestName", quest->GetQuestModel()->name}, {"QuestBexelId", quest->GetQuestModel()->bexelId}});
+        SendEvent("QuestClaimed", {{"QuestName", quest->GetQuestModel()->name},
+                                   {"QuestBexelId", quest->GetQuestModel()->bexelId}});
     };
     GlobalEvents::Tutorial().StateChanged.Add({this, onTutorial});
     GlobalEvents::Tutorial().StepAdvanced.Add({this, onStep});
@@ -222,7 +236,9 @@ void AnalyticsDataProcessor::FollowInterface() {
     const auto onRated = [this](int stars, bool withBg) {
         SendEvent(WithBackground("GameRated", withBg), {{"Stars", fmt::format("{0}_stars", stars)}});
     };
-    const auto onRatingDeclined = [this](bool withBg) { SendEvent(WithBackground("RateUsWndClosedViaCrossButton", withBg)); };
+    const auto onRatingDeclined = [this](bool withBg) {
+        SendEvent(WithBackground("RateUsWndClosedViaCrossButton", withBg));
+    };
     const auto onWindow = [this](WindowType type) { SendEvent("Window", {{"Name", EnumName(type)}}); };
     GlobalEvents::General().GameRated.Add({this, onRated});
     GlobalEvents::General().RateUsWndClosedViaCrossButton.Add({this, onRatingDeclined});

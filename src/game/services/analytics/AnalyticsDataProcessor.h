@@ -14,8 +14,9 @@ class AnalyticsUserPropertiesProcessor;
 class GameConstruction;
 class Value;
 
-/// Turns what happens in the game into named analytics events, and keeps the user's properties current. The names
-/// of the events and their parameters, and the order of those, are what the services know: do not change them.
+/// Turns what happens in the game into named analytics events, and keeps the user's properties current. The
+/// names of the events and their parameters, and the order of those, are what the services know: do not
+/// change them.
 class AnalyticsDataProcessor final : public Object {
 public:
     using Send = Callback<const std::string& /*name*/, const AnalyticsValues& /*parameters*/>;

@@ -47,7 +47,8 @@ void AnalyticsManager::Init() {
     if (!DeviceInfo::IsEditor()) {
         CreateProviders();
     }
-    _dataProcessor = std::make_unique<AnalyticsDataProcessor>(*_userPropertiesProcessor, AnalyticsDataProcessor::Send{this, &AnalyticsManager::SendEvent});
+    _dataProcessor = std::make_unique<AnalyticsDataProcessor>(
+        *_userPropertiesProcessor, AnalyticsDataProcessor::Send{this, &AnalyticsManager::SendEvent});
 }
 
 void AnalyticsManager::CreateProviders() {

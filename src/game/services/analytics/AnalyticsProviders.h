@@ -47,7 +47,8 @@ private:
     PlainClient _client;
 };
 
-/// Reports in the few types that its service knows, and only once the crash reporter, which it shares, is ready.
+/// Reports in the few types that its service knows, and only once the crash reporter, which it shares, is
+/// ready.
 class TypedAnalyticsProvider final : public IAnalyticsProvider {
 public:
     void Init(IAnalyticsUserPropertiesStorage& storage) override;

@@ -42,7 +42,8 @@ std::string NameOfProduct(const models::ResearchModel* research) {
     return NameOfProduct(research ? research->recipe.Get() : nullptr);
 }
 
-int CountRestoring(HeroStatType status, const InventoryController& inventory, const ProductionController& production) {
+int CountRestoring(HeroStatType status, const InventoryController& inventory,
+                   const ProductionController& production) {
     double total = inventory.GetTotalStatusRestoreItems(status);
     for (const auto& storage : production.GetAllStorages()) {
         total += InventoryExtension::GetTotalStatusRestoreItems(storage->GetInventory(), status);
@@ -118,7 +119,8 @@ void AnalyticsUserPropertiesProcessor::Init() {
         CreateFpsCounter();
         return;
     }
-    _injectHelperInstantiatedToken = MessageHub::Subscribe<InjectHelperInstantiated>({this, &AnalyticsUserPropertiesProcessor::Begin});
+    _injectHelperInstantiatedToken =
+        MessageHub::Subscribe<InjectHelperInstantiated>({this, &AnalyticsUserPropertiesProcessor::Begin});
     GlobalEvents::Hero().PlayerWasSpawned.Add({this, &AnalyticsUserPropertiesProcessor::CreateFpsCounter});
 }
 
@@ -142,9 +144,12 @@ void AnalyticsUserPropertiesProcessor::FollowDayAndStatuses() {
     if (const DayManager* day = DayManager::GetInstance()) {
         userProperties.Set("Day", day->GetDayCounter());
     }
-    MessageHub::Subscribe<DayCountChanged>({this, [this](const DayCountChanged& day) { userProperties.Set("Day", day.content); }});
+    MessageHub::Subscribe<DayCountChanged>(
+        {this, [this](const DayCountChanged& day) { userProperties.Set("Day", day.content); }});
 
-    const auto setStatus = [this](HeroStatType type, int /*oldValue*/, int value) { userProperties.Set("Stat_" + EnumName(type), value); };
+    const auto setStatus = [this](HeroStatType type, int /*oldValue*/, int value) {
+        userProperties.Set("Stat_" + EnumName(type), value);
+    };
     if (const StatusController* statuses = InjectHelper::GetStatusController()) {
         for (const HeroStatType type : CollectableHeroStatTypes) {
             setStatus(type, 0, statuses->GetStatusValue(type));
@@ -156,7 +161,9 @@ void AnalyticsUserPropertiesProcessor::FollowDayAndStatuses() {
 void AnalyticsUserPropertiesProcessor::FollowSettings() {
     const auto setSound = [this](bool isOn) { userProperties.Set("SettingsSoundEnabled", isOn); };
     const auto setMusic = [this](bool isOn) { userProperties.Set("SettingsMusicEnabled", isOn); };
-    const auto setGraphics = [this](Quality::Level level) { userProperties.Set("SettingsGraphicsLevel", EnumName(level)); };
+    const auto setGraphics = [this](Quality::Level level) {
+        userProperties.Set("SettingsGraphicsLevel", EnumName(level));
+    };
     setSound(SoundManager::IsEnabled());
     setMusic(MusicManager::IsEnabled());
     setGraphics(GraphicsQualityManager::GetCurrentLevel());
@@ -170,7 +177,8 @@ void AnalyticsUserPropertiesProcessor::SetUserProperty(const std::string& name, 
     AnyPropertiesChanged.Invoke();
 }
 
-void AnalyticsUserPropertiesProcessor::SetUserPropertyInternal(const std::string& name, const AnalyticsValue& value) {
+void AnalyticsUserPropertiesProcessor::SetUserPropertyInternal(const std::string& name,
+                                                               const AnalyticsValue& value) {
     userProperties.Set(name, value);
     OnePropertyChanged.Invoke(name, value);
 }
@@ -215,7 +223,8 @@ AnalyticsValues AnalyticsUserPropertiesProcessor::DescribeRaft() const {
     AnalyticsValues group;
     for (const ConstructionType type : EnumValues<ConstructionType>()) {
         const std::string name = "ConstructionsCount_" + EnumName(type);
-        const int count = CountConstructions(*raft, [type](const auto* model) { return model->type == type; });
+        const int count =
+            CountConstructions(*raft, [type](const auto* model) { return model->type == type; });
         if (count > 0 || userProperties.Find(name)) {
             group.Set(name, count);
         }

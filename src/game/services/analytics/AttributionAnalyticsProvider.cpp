@@ -15,7 +15,8 @@ namespace tide {
 
 namespace {
 
-constexpr std::string_view MarketingEventNames[] = {"RewardedVideoStart", "RewardedVideoFinish", "RewardedVideoClick", "Window", "Tutorial"};
+constexpr std::string_view MarketingEventNames[] = {"RewardedVideoStart", "RewardedVideoFinish",
+                                                    "RewardedVideoClick", "Window", "Tutorial"};
 constexpr std::string_view MarketingParameterNames[] = {"Name", "State", "Placement"};
 constexpr int LAST_RETENTION_DAY = 14;
 
@@ -26,7 +27,8 @@ std::int64_t DayOf(const std::string& session) {
     int year = 0;
     const bool isRead = std::sscanf(session.c_str(), "%2u/%2u/%4d", &month, &day, &year) == 3;
     const auto date = std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day);
-    return isRead && date.ok() ? std::chrono::sys_days(date).time_since_epoch().count() : std::numeric_limits<int>::min();
+    return isRead && date.ok() ? std::chrono::sys_days(date).time_since_epoch().count()
+                               : std::numeric_limits<int>::min();
 }
 
 std::string SpellOut(std::string eventName, const AnalyticsValues& parameters) {
@@ -53,7 +55,8 @@ void AttributionObjectScript::OnConversionDataSuccess(const std::string& convers
     const auto entries = nlohmann::json::parse(conversionData, nullptr, false);
     if (entries.is_object()) {
         for (const auto& [key, value] : entries.items()) {
-            _userProperties->Set("AttributionConversion_" + key, value.is_string() ? value.get<std::string>() : value.dump());
+            _userProperties->Set("AttributionConversion_" + key,
+                                 value.is_string() ? value.get<std::string>() : value.dump());
         }
     }
 }
@@ -83,7 +86,8 @@ void AttributionAnalyticsProvider::Init(IAnalyticsUserPropertiesStorage& storage
 }
 
 void AttributionAnalyticsProvider::CheckRetention(records::AnalyticsData& sessions) {
-    const std::string now = fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(Time::GetDeviceTime())));
+    const std::string now =
+        fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(Time::GetDeviceTime())));
     if (GlobalEvents::General().isFirstSession) {
         sessions.SetFirstSession(now);
     } else if (sessions.GetFirstSession().empty() || sessions.GetLastSession().empty()) {
@@ -97,7 +101,8 @@ void AttributionAnalyticsProvider::CheckRetention(records::AnalyticsData& sessio
     sessions.SetLastSession(now);
 }
 
-void AttributionAnalyticsProvider::SendEvent(const std::string& eventName, const AnalyticsValues& parameters) {
+void AttributionAnalyticsProvider::SendEvent(const std::string& eventName,
+                                             const AnalyticsValues& parameters) {
     if (!_script) {
         return;
     }

@@ -23,7 +23,8 @@ private:
     AnalyticsValues* _userProperties = nullptr;
 };
 
-/// Reports what marketing asks about: a few events spelled out in their names, and on which days a player returns.
+/// Reports what marketing asks about: a few events spelled out in their names, and on which days a player
+/// returns.
 class AttributionAnalyticsProvider final : public IAnalyticsProvider {
 public:
     void Init(IAnalyticsUserPropertiesStorage& storage) override;

@@ -24,7 +24,8 @@ bool IsCountryAllowed(std::string allowedCodes) {
 
 } // namespace
 
-void SampledEventsFilter::CheckRestrictions(records::AnalyticsData& saveData, const models::AnalyticsEventsRestrictions* restrictions) {
+void SampledEventsFilter::CheckRestrictions(records::AnalyticsData& saveData,
+                                            const models::AnalyticsEventsRestrictions* restrictions) {
     _saveData = saveData;
     if (!restrictions) {
         _isAllowed = true;

@@ -15,7 +15,8 @@ struct AnalyticsEventsRestrictions;
 class SampledEventsFilter {
 public:
     /// Without restrictions everything is allowed.
-    void CheckRestrictions(records::AnalyticsData& saveData, const models::AnalyticsEventsRestrictions* restrictions);
+    void CheckRestrictions(records::AnalyticsData& saveData,
+                           const models::AnalyticsEventsRestrictions* restrictions);
 
     /// False until the restrictions have been checked.
     [[nodiscard]] bool IsAllowed() const { return _isAllowed; }
