@@ -8,6 +8,7 @@
 #include "game/sea/enemies/EnemyWayPoints.h"
 #include "game/world/travel/IslandsController.h"
 
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,16 @@ namespace tide {
 namespace {
 
 constexpr int CHASERS = 20;
-constexpr int FRAMES = 1800;
-constexpr int FRAMES_A_SIDE = 50;
-constexpr std::array LAP{Key::W, Key::D, Key::S, Key::A};
+constexpr int SIDES = 32;
+constexpr double SECONDS_A_SIDE = 0.9;
+
+struct Side {
+    Vec3 corner;
+    Key key;
+};
+
+constexpr std::array LAP{Side{{-2, 0.6f, -6}, Key::W}, Side{{-2, 0.6f, -2}, Key::D},
+                         Side{{2, 0.6f, -2}, Key::S}, Side{{2, 0.6f, -6}, Key::A}};
 
 /// Sets a boar on the hero.
 void AddChaser(Vec3 place, PlayerDamageHandler& hero) {
@@ -50,29 +58,27 @@ void UpdateTwentyChasers(benchmark::State& state) {
         AddChaser(hero.GetNode().GetPosition() + Vec3(i % 5 - 2, 1, 2 + i / 5), hero);
     }
 
+    game.Wait(1);
     game.TakeStats();
-    int frame = 0;
+    std::size_t fewestChasers = CHASERS;
+    std::size_t side = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const Key key = LAP[static_cast<std::size_t>(frame / FRAMES_A_SIDE) % LAP.size()];
-        if (frame % FRAMES_A_SIDE == 0) {
-            game.SetKey(key, true);
-        } else if (frame % FRAMES_A_SIDE == FRAMES_A_SIDE - 1) {
-            game.SetKey(key, false);
-        } else {
-            game.RunFrames();
-        }
-        ++frame;
+        // The pack blocks him, so he is put on each corner rather than left to drift out to sea.
+        const Side& next = LAP[side++ % LAP.size()];
+        hero.GetNode().SetPosition(next.corner);
+        game.HoldKey(next.key, SECONDS_A_SIDE);
+        fewestChasers = std::min(fewestChasers, Scenes::FindComponents<EnemyAggroWatcher>().size());
     }
     const TimeSpread update = game.TakeStats().update;
     state.counters["median_ms"] = update.median;
     state.counters["p99_ms"] = update.p99;
-    state.counters["chasers"] = static_cast<double>(Scenes::FindComponents<EnemyAggroWatcher>().size());
+    state.counters["fewest_chasers"] = static_cast<double>(fewestChasers);
     if (!hero.IsAlive() || game.GetErrorCount() > 0) {
         state.SkipWithError("The chase did not run cleanly");
     }
 }
 
-BENCHMARK(UpdateTwentyChasers)->Iterations(FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateTwentyChasers)->Iterations(SIDES)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
