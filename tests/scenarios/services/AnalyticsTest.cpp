@@ -81,6 +81,7 @@ TEST_F(Analytics, EachServiceGetsAnEventInItsOwnForm) {
     BuildGrill();
     InjectHelper::GetUseController()->CraftItem(this, GiveIngredients(ROD_RECIPE));
     game.TapText("Bag");
+    InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Food, -58, HeroStatType::Food);
     InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Thirst);
     game.Quit();
 
@@ -96,7 +97,7 @@ TEST_F(Analytics, EachServiceGetsAnEventInItsOwnForm) {
     const json craft = Read("sampled", "ItemCraftStarted").at(0);
     EXPECT_EQ(craft["E| RecipeBexelId"], ROD_RECIPE);
     EXPECT_EQ(craft["U| ConstructionsCount"], 5);
-    EXPECT_EQ(Read("sampled", "PlayerDied").at(0)["U| Stat_Health"], 0);
+    EXPECT_EQ(Read("sampled", "PlayerDied").at(0)["U| Stat_Food"], 42);
 }
 
 TEST_F(Analytics, ALimitedEventIsSentThatOftenAndAVanishedTypeCountsZero) {
