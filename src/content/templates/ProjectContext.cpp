@@ -39,7 +39,6 @@ void BuildProjectContext(SceneNode& root) {
 void RegisterProjectContext() {
     Assets::Author<FloatVariable>("HorizontalInput");
     Assets::Author<FloatVariable>("VerticalInput");
-    Assets::Author<SceneName2LootConfigs>(SceneName2LootConfigs::NAME);
     RegisterStatusConfigs();
     Template::Register(Context::PROJECT_TEMPLATE, BuildProjectContext);
 }

@@ -4,6 +4,8 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/player/PlayerSpawnerBeh.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/objects/IslandSceneManager.h"
@@ -11,6 +13,7 @@
 #include "game/world/travel/PlayerSpawnBeh.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tide {
 
@@ -96,6 +99,26 @@ SceneNode& Island::Place(const Prop& prop, Spot spot) {
     return node;
 }
 
+void Island::PlaceAll(const Prop& prop, const std::vector<Spot>& spots) {
+    for (const Spot spot : spots) {
+        Place(prop, spot);
+    }
+}
+
+void Island::PlaceAlong(const Prop& prop, const std::vector<Vec2>& points, float spacing) {
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const float count = std::ceil(Distance(points[leg - 1], points[leg]) / spacing);
+        for (float step = 0.5f; step < count; ++step) {
+            const Vec2 at = Lerp(points[leg - 1], points[leg], step / count);
+            Place(prop, {at.x, at.y, _random.Range(0.0f, 360.0f), _random.Range(0.9f, 1.2f)});
+        }
+    }
+}
+
+SceneNode& Island::PlaceAfloat(const Prop& prop, Spot spot) {
+    return Place(prop, spot).SetPosition({spot.x, WATER_LINE, spot.z});
+}
+
 void Island::Scatter(const Prop& prop, int count, Zone zone) {
     const Vec2 reach = ground.GetSize() / 2.0f;
     // Solid things leave room to walk between them.
@@ -120,6 +143,14 @@ bool Island::IsFree(Vec2 point, float radius, Zone zone) const {
     return (zone == Zone::Turf) == (ground.GetDistanceIntoTurf(point) > 0) &&
            std::ranges::none_of(_claims, overlaps) && ground.GetDistanceFromTrail(point) > radius &&
            ground.GetSteepness(point) < STEEPEST_PROP_GROUND;
+}
+
+void AddDrift(Island& island, const ParticleSettings& settings) {
+    constexpr float SHARE_OF_THE_WAY_DOWN = 0.85f;
+    island.gameplay.camera.GetNode()
+        .AddChild("Drift", axis::FORWARD * WORLD_CAMERA_DISTANCE * SHARE_OF_THE_WAY_DOWN)
+        .SetRotation({})
+        .AddComponent<ParticleSystem>(settings);
 }
 
 SceneNode& AddObstacle(SceneNode& parent, Vec3 size) {

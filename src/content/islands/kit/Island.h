@@ -9,6 +9,7 @@ namespace tide {
 
 class IslandSceneManager;
 class PlayerSpawnerBeh;
+struct ParticleSettings;
 
 /// A place on the ground. With no yaw, a thing faces the camera.
 struct Spot {
@@ -56,6 +57,11 @@ public:
     void Enlist(SceneObjectBeh& object);
 
     SceneNode& Place(const Prop& prop, Spot spot);
+    void PlaceAll(const Prop& prop, const std::vector<Spot>& spots);
+    /// A row through the points, about `spacing` apart: a wall or a fence.
+    void PlaceAlong(const Prop& prop, const std::vector<Vec2>& points, float spacing);
+    /// On the water line, however deep the sea is there.
+    SceneNode& PlaceAfloat(const Prop& prop, Spot spot);
     /// Strews up to `count` over what is still free, so do it last. They lie the same way at every visit.
     void Scatter(const Prop& prop, int count, Zone zone);
 
@@ -72,6 +78,9 @@ private:
     std::vector<Claim> _claims;
     RandomGenerator _random;
 };
+
+/// Particles that are born about the spot that the camera looks at: snow, embers, spores.
+void AddDrift(Island& island, const ParticleSettings& settings);
 
 /// Adds a child that nobody can walk through, or plan a way through, while it is active.
 SceneNode& AddObstacle(SceneNode& parent, Vec3 size);

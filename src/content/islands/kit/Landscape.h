@@ -48,7 +48,7 @@ struct Rise {
 /// A trodden way. One point makes a round clearing.
 struct Trail {
     std::vector<Vec2> points;
-    float width = 1.6f;
+    float width = 1.9f; ///< A narrower one breaks up between the facets.
 };
 
 /// An island as it is drawn on paper. Points are (x, z); the camera looks toward +z. Corners are rounded off.

@@ -34,7 +34,7 @@ void BuildStake(MeshKit& kit, float height, Color color) {
 
 void BuildGatePosts(MeshKit& kit) {
     kit.Box({0.5f, GATE_HEIGHT + 0.7f, 0.55f}, STONE, 0.08f)
-        .Top(LEAF)
+        .Top(STONE.Shaded(1.2f))
         .At(GATE_WIDTH / 2 + 0.25f, GATE_HEIGHT / 2, 0)
         .MirrorX();
 }

@@ -149,4 +149,10 @@ ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot) {
     return resource;
 }
 
+void AddResources(Island& island, Resource kind, const std::vector<Spot>& spots) {
+    for (const Spot spot : spots) {
+        AddResource(island, kind, spot);
+    }
+}
+
 } // namespace tide

@@ -9,5 +9,6 @@ namespace tide {
 enum class Resource { Palm, Rock, IronVein, CopperVein, CoalSeam, SandPit, Thicket, Wreck };
 
 ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot);
+void AddResources(Island& island, Resource kind, const std::vector<Spot>& spots);
 
 } // namespace tide

@@ -1,0 +1,170 @@
+#include "content/islands/Islands.h"
+#include "content/islands/Wildlife.h"
+#include "content/islands/kit/Containers.h"
+#include "content/islands/kit/Mechanisms.h"
+#include "content/islands/kit/Resources.h"
+#include "content/islands/kit/Scenery.h"
+#include "content/islands/scenery/Maritime.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace tide {
+
+using namespace palette;
+using enum SceneObjectState;
+
+namespace {
+
+constexpr Vec2 WAY_OUT{-13, 5};
+constexpr Vec2 POOL{-1, -6.5f};
+constexpr Vec2 GROTTO{13, 3};
+constexpr Vec2 VAULT_GATE{0, 3.5f};
+
+constexpr Color CAVE_ROCK = Color::Hex(0x5A5468);
+constexpr Color AQUAMARINE = Color::Hex(0x6FE6DC);
+constexpr Color AMETHYST = Color::Hex(0xB98AF0);
+
+/// Three chambers off a hall with a pool: the way in to the west, a vault to the north, the grotto to the
+/// east.
+Landscape DrawGullCave() {
+    // clang-format off
+    return {.shore = {{-18, 8}, {-9, 8}, {-8, 0}, {-4, 1}, {-2.2f, 1.5f}, {-2.2f, 5.5f}, {-5, 7}, {-4, 13}, {4, 13},
+                      {5, 7}, {2.2f, 5.5f}, {2.2f, 1.5f}, {5, 1}, {8, 0}, {8, 8}, {17, 9}, {19, 1}, {14, -6},
+                      {7, -8}, {3, -12}, {-6, -12}, {-10, -7}, {-17, -4}},
+            .beachWidth = 1,
+            .rises = {{.at = {GROTTO.x, GROTTO.y + 1.5f}, .radius = 2, .height = 0.6f, .flank = 2.5f}},
+            .trails = {{{WAY_OUT, {-13, -1}, {-7, -3}, {0, -2}, {7, -3.5f}, {12, -2}, GROTTO}},
+                       {{{0, -2}, {0, 9}}}},
+            .biome = biome::CAVE,
+            .isCave = true};
+    // clang-format on
+}
+
+Prop Crystals(std::string name, Color color) {
+    const auto recipe = [color](MeshKit& kit) {
+        kit.Rock({1, 0.35f, 0.9f}, CAVE_ROCK);
+        const std::vector<Vec2> prism{{0.13f, 0}, {0.2f, 0.9f}, {0, 1.25f}};
+        kit.Lathe(prism, color, 5).Mottle(0.2f).Glow();
+        kit.Lathe(prism, color.Shaded(0.82f), 5)
+            .Scale(0.65f)
+            .Turn(0, 0, -32)
+            .At(0.15f, 0, 0)
+            .Around(4)
+            .Mottle(0.2f)
+            .Glow();
+    };
+    return {std::move(name), recipe, 0.45f};
+}
+
+void BuildStalagmites(MeshKit& kit) {
+    const std::vector<Vec2> spire{{0.5f, -0.1f}, {0.3f, 0.5f}, {0.2f, 1.1f}, {0, 1.8f}};
+    kit.Lathe(spire, CAVE_ROCK.Shaded(1.5f), 6).Jitter(0.04f);
+    kit.Lathe(spire, CAVE_ROCK.Shaded(1.25f), 5).Scale(0.55f).At(0.5f, 0, -0.25f);
+}
+
+void BuildGlowcaps(MeshKit& kit) {
+    for (const Vec3 cap : {Vec3(0, 0.34f, 0), Vec3(0.26f, 0.2f, -0.12f), Vec3(-0.18f, 0.15f, -0.18f)}) {
+        kit.Rod({cap.x, 0, cap.z}, cap, 0.035f, CLOTH, 3);
+        kit.Cone(cap.y * 0.6f, cap.y * 0.4f, Color::Hex(0x9BF0B4), 6).At(cap).Glow();
+    }
+}
+
+void BuildScree(MeshKit& kit) {
+    kit.Rock({0.55f, 0.3f, 0.45f}, CAVE_ROCK.Shaded(1.3f));
+    kit.Rock({0.28f, 0.16f, 0.25f}, CAVE_ROCK).At(0.45f, 0, -0.15f);
+}
+
+/// The landmark: still, shining water round a great crystal.
+void BuildPool(MeshKit& kit) {
+    kit.Lathe({{2.75f, -0.1f}, {2.5f, 0.28f}, {2.25f, 0.1f}}, CAVE_ROCK, 13).Jitter(0.08f);
+    kit.Disc(2.4f, Color::Hex(0x1F8FA6), 13).At(0, 0.15f, 0).Glow();
+    kit.Disc(1.5f, SEA_SHALLOW, 11).At(0, 0.17f, 0).Glow();
+    kit.Add(Crystals("", AQUAMARINE).recipe).Scale(1.7f);
+}
+
+void AddStory(Island& island) {
+    AddCaveEntrance(island, {WAY_OUT.x, WAY_OUT.y}, "IslandGullRock", "CaveMouth");
+    AddNote(island, "note_gull_cave", {GROTTO.x - 2, GROTTO.y + 1, -15});
+    AddChest(island, "chest_cave", {GROTTO.x + 0.4f, GROTTO.y + 2}, {.lootId = "6103"});
+}
+
+/// The gate wants both the lever pulled and the idol fed.
+void AddVault(Island& island) {
+    auto& lever = AddLever(island, "VaultLever", {-3.4f, -0.6f});
+    auto& idol = AddCollector(island, "VaultIdol", {3.6f, -0.6f}, "6111");
+    auto& gate = AddDoor(island, "VaultGate", {VAULT_GATE.x, VAULT_GATE.y});
+    Connect(island, {{lever, Activated}, {idol, Collected}}, {{gate, Activated}});
+    for (const float side : {-1.0f, 1.0f}) {
+        AddPalisade(island, {{side * 1.7f, VAULT_GATE.y}, {side * 2.8f, VAULT_GATE.y}});
+    }
+    AddChest(island, "VaultStrongbox", {0, 10.4f}, {.lootId = "6106", .look = ChestLook::Strongbox});
+}
+
+/// A crab waits in the dark until the hero steps into the grotto.
+void AddAmbush(Island& island) {
+    auto& crab = AddCrab(island, {{16, 0}, {14, -3}});
+    crab.autoActivationRadius = 0;
+    auto& threshold = AddTrigger(island, "GrottoThreshold", {7.5f, -4}, 4);
+    Connect(island, {{threshold, Activated}}, {{crab, Activated}}).resetType = threshold.resetType;
+}
+
+void AddSpoils(Island& island) {
+    using enum Resource;
+    AddResources(island, CoalSeam, {{-15.5f, -1}, {-6.5f, -8, 40}, {2.8f, 9.5f}});
+    AddResources(island, CopperVein, {{5, -6.5f}, {-2.8f, 9.2f, 60}});
+    AddResource(island, IronVein, {16.4f, 4, 20});
+    AddGroundLoot(island, "GullCaveBundle", {1.5f, -10}, "2007");
+}
+
+void AddScenery(Island& island) {
+    using namespace scenery;
+    island.Place({"CavePool", BuildPool, 2.5f}, {POOL.x, POOL.y});
+    island.PlaceAll(Crystals("Aquamarine", AQUAMARINE), {{-16.6f, 2},
+                                                         {-7.4f, -0.6f, 40, 0.9f},
+                                                         {10, 6.4f, 0, 1.4f},
+                                                         {15.6f, 6.6f, 70, 1.6f},
+                                                         {10, -6, 20, 0.9f},
+                                                         {-5, -10.5f}});
+    island.PlaceAll(Crystals("Amethyst", AMETHYST), {{-9.6f, 2.4f, 0, 1.2f},
+                                                     {6.4f, -0.4f},
+                                                     {-2, 11.6f, 30, 1.3f},
+                                                     {2.2f, 11.7f, 90, 1.1f},
+                                                     {-11, -5.2f, 50, 0.9f},
+                                                     {12.8f, 7.4f},
+                                                     {17.4f, 1.5f, 10}});
+    island.PlaceAll({"Stalagmites", BuildStalagmites, 0.45f}, {{-16.4f, 5},
+                                                               {-9.2f, 0.2f, 80, 0.8f},
+                                                               {-8, -6.6f, 160},
+                                                               {3.6f, -9.2f, 40, 0.9f},
+                                                               {8.9f, 1.6f},
+                                                               {15.4f, -2.8f, 200, 0.8f},
+                                                               {-3.8f, 7.6f, 20, 0.8f},
+                                                               {-14.6f, -3.6f, 0, 0.7f}});
+    island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {10, -1.2f}});
+    island.Place(Cargo(), {-10.2f, 4.4f});
+    AddCampfire(island, {GROTTO.x + 2, GROTTO.y - 0.8f});
+    island.Scatter({"Glowcaps", BuildGlowcaps}, 50, Zone::Turf);
+    island.Scatter({"Scree", BuildScree}, 40, Zone::Turf);
+    island.Scatter(Shell(), 8, Zone::Turf);
+    AddDrift(island, {.rate = 5,
+                      .lifetime = 4,
+                      .area = {20, 2, 13},
+                      .scatter = 0.2f,
+                      .startSize = 0.03f,
+                      .endSize = 0.14f,
+                      .startColor = AQUAMARINE,
+                      .glows = true});
+}
+
+} // namespace
+
+void BuildGullCave(Scene& scene) {
+    Island island(scene, DrawGullCave());
+    island.SetSpawnPoint({WAY_OUT.x, WAY_OUT.y - 2.4f, 180});
+    AddStory(island);
+    AddVault(island);
+    AddAmbush(island);
+    AddSpoils(island);
+    AddScenery(island);
+}
+
+} // namespace tide

@@ -1,0 +1,220 @@
+#include "content/islands/scenery/Volcanic.h"
+
+#include "content/models/Particles.h"
+#include "engine/render/Sea.h"
+
+#include <cmath>
+
+namespace tide {
+
+using namespace palette;
+
+namespace {
+
+constexpr Color BASALT = Color::Hex(0x4B4650);
+constexpr Color LAVA = Color::Hex(0xF2541B);
+constexpr Color SANDSTONE = Color::Hex(0xE6CFA4);
+constexpr float CRATER_RADIUS = 2.6f;
+constexpr float CRATER_HEIGHT = 1.3f;
+constexpr float LAVA_STEP = 0.45f;
+
+void BuildCrater(MeshKit& kit) {
+    kit.Lathe({{CRATER_RADIUS + 0.8f, -0.9f},
+               {2.3f, 0.5f},
+               {1.75f, CRATER_HEIGHT},
+               {1.5f, CRATER_HEIGHT},
+               {1.2f, 0.8f}},
+              BASALT, 11)
+        .Jitter(0.13f)
+        .Mottle(0.12f);
+    kit.Disc(1.5f, LAVA, 11).At(0, 1, 0).Glow();
+    kit.Blob({1.5f, 0.25f, 1.4f}, GOLD).NoBottom().At(0, 1, 0).Glow();
+    kit.Tube({{0, 1.25f, -1.5f}, {0.15f, 0.55f, -2.3f}, {0, -0.5f, -3.2f}}, {0.16f, 0.3f}, LAVA, 4)
+        .Around(3)
+        .Glow();
+}
+
+/// Points about a step apart along the line, swaying a little from side to side.
+std::vector<Vec2> Meander(const std::vector<Vec2>& line) {
+    std::vector<Vec2> course;
+    for (std::size_t leg = 1; leg < line.size(); ++leg) {
+        const float length = Distance(line[leg - 1], line[leg]);
+        for (float run = 0; run < length; run += LAVA_STEP) {
+            const Vec2 at = Lerp(line[leg - 1], line[leg], run / length);
+            course.push_back(at + Vec2(std::sin(at.y * 1.3f), std::sin(at.x * 1.3f)) * 0.22f);
+        }
+    }
+    return course;
+}
+
+void BuildLavaFlow(MeshKit& kit, const std::vector<Vec3>& bed) {
+    const auto addLayer = [&](float radius, float lift, Color color) {
+        std::vector<Vec3> path;
+        std::vector<float> radii;
+        for (const Vec3 at : bed) {
+            path.push_back(at + Vec3(0, lift, 0));
+            radii.push_back(radius * kit.Random(0.88f, 1.12f));
+        }
+        return kit.Tube(path, radii, color, 6);
+    };
+    addLayer(0.85f, -0.55f, COAL);
+    addLayer(0.55f, -0.15f, LAVA).Glow();
+    addLayer(0.22f, 0.24f, FLAME).Glow();
+}
+
+void BuildBasaltColumns(MeshKit& kit) {
+    for (const Vec3 top : {Vec3(0, 2, 0.35f), Vec3(0.68f, 1.5f, 0.3f), Vec3(-0.68f, 1.25f, 0.3f),
+                           Vec3(0.34f, 0.9f, -0.28f), Vec3(-0.34f, 0.55f, -0.28f)}) {
+        kit.Cylinder(0.4f, top.y + 0.6f, kit.Vary(BASALT), 6)
+            .Top(BASALT.Shaded(1.6f))
+            .NoBottom()
+            .At(top.x, -0.6f, top.z);
+    }
+}
+
+void BuildCharredTree(MeshKit& kit) {
+    const Color bark = Color::Hex(0x3D2F2E);
+    kit.Tube(MeshKit::Curve({0, -0.2f, 0}, {-0.3f, 1.2f, 0}, {0.2f, 2.4f, 0}, 3), {0.24f, 0.04f}, bark, 5);
+    kit.Tube(MeshKit::Curve({-0.1f, 0.9f, 0}, {0.7f, 1, 0.1f}, {0.95f, 1.8f, 0.2f}, 2), {0.12f, 0.03f}, bark,
+             4);
+    kit.Tube(MeshKit::Curve({-0.1f, 1.3f, 0}, {-0.7f, 1.4f, -0.2f}, {-0.85f, 2.1f, -0.3f}, 2), {0.1f, 0.03f},
+             bark, 4);
+}
+
+void BuildCactus(MeshKit& kit) {
+    const Color green = Color::Hex(0x5E9B62);
+    kit.Lathe({{0.2f, -0.1f}, {0.24f, 1.15f}, {0.14f, 1.4f}, {0, 1.45f}}, green, 6);
+    kit.Tube({{0, 0.5f, 0}, {0.48f, 0.6f, 0}, {0.52f, 1.1f, 0}}, {0.13f}, green, 5);
+    kit.Tube({{0, 0.7f, 0}, {-0.42f, 0.8f, 0}, {-0.45f, 1.2f, 0}}, {0.11f}, green, 5);
+    kit.Ball(0.1f, CORAL, 4).At(0, 1.48f, 0);
+}
+
+void BuildCinders(MeshKit& kit) {
+    kit.Rock({0.5f, 0.3f, 0.42f}, BASALT);
+    kit.Rock({0.28f, 0.18f, 0.25f}, COAL).At(0.42f, 0, -0.1f);
+    kit.Cone(0.08f, 0.1f, LAVA, 4).At(0.2f, 0, -0.28f).Glow();
+}
+
+void AddSpikes(MeshKit& kit, int count, float length, float width, Color color) {
+    kit.Leaf(MeshKit::Curve({}, {0, length * 0.7f, length * 0.2f}, {0, length * 0.8f, length * 0.6f}, 2),
+             width, color)
+        .Around(count)
+        .Mottle(0.1f);
+}
+
+void BuildFireLily(MeshKit& kit) {
+    AddSpikes(kit, 6, 0.7f, 0.22f, Color::Hex(0x6FA38A));
+    kit.Lathe({{0.02f, 0.2f}, {0.03f, 0.55f}, {0.11f, 0.65f}, {0, 1}}, CORAL, 4);
+}
+
+void BuildSulphur(MeshKit& kit) {
+    kit.Rock({0.7f, 0.16f, 0.6f}, Color::Hex(0xD9C04A));
+    kit.Cone(0.1f, 0.4f, Color::Hex(0xF4E35C), 4).Turn(0, 0, -22).At(0.08f, 0.03f, 0).Around(3);
+}
+
+void BuildPillar(MeshKit& kit) {
+    kit.Box({1, 0.5f, 1}, SANDSTONE.Shaded(0.9f)).NoBottom().At(0, 0.05f, 0);
+    kit.Cylinder(0.34f, 1.75f, SANDSTONE).Taper(0.88f).At(0, 0.3f, 0);
+    kit.Cylinder(0.35f, 0.16f, TEAL.Shaded(1.6f)).At(0, 1.6f, 0);
+    kit.Box({0.85f, 0.25f, 0.85f}, SANDSTONE).Jitter(0.04f).At(0, 2.15f, 0);
+}
+
+void BuildFallenPillar(MeshKit& kit) {
+    kit.Box({1, 0.5f, 1}, SANDSTONE.Shaded(0.9f)).NoBottom().At(0, 0.05f, 0);
+    kit.Cylinder(0.34f, 0.5f, SANDSTONE).Jitter(0.07f).At(0, 0.3f, 0);
+    kit.Rod({0.7f, 0.22f, -0.2f}, {1.7f, 0.18f, -0.6f}, 0.31f, SANDSTONE, 8);
+}
+
+void BuildFlagstones(MeshKit& kit) {
+    for (const Vec2 at : {Vec2(-0.4f, -0.4f), Vec2(0.42f, -0.3f), Vec2(0, 0.45f)}) {
+        kit.Plank({0.7f, 0.16f, 0.68f}, kit.Vary(SANDSTONE))
+            .Turn(0, kit.Random(-12, 12), 0)
+            .At(at.x, 0, at.y);
+    }
+}
+
+} // namespace
+
+void AddScorchedAir(Island& island) {
+    Sea& sea = island.gameplay.seaAndSky.sea;
+    sea.deepColor = Color::Hex(0x0F7490);
+    sea.shallowColor = Color::Hex(0x45C9A8);
+    AddDrift(island, {.rate = 6,
+                      .lifetime = 3,
+                      .area = {22, 2, 15},
+                      .velocity = {0.4f, 0.5f, 0},
+                      .scatter = 0.3f,
+                      .startSize = 0.1f,
+                      .endSize = 0.04f,
+                      .startColor = FLAME,
+                      .glows = true});
+}
+
+void AddCrater(Island& island, Spot spot) {
+    ParticleSettings smoke = particles::Smoke();
+    smoke.area = {1.2f, 0, 1.2f};
+    smoke.startSize = 0.7f;
+    smoke.endSize = 2.4f;
+    smoke.startColor = Color::Hex(0x6A5E62, 0.5f);
+    smoke.endColor = smoke.startColor.WithAlpha(0);
+    SceneNode& crater = island.Place({"Crater", BuildCrater, CRATER_RADIUS}, spot);
+    crater.AddChild("Smoke", {0, CRATER_HEIGHT, 0}).AddComponent<ParticleSystem>(smoke);
+}
+
+void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2>& points) {
+    std::vector<Vec3> bed;
+    for (const Vec2 at : Meander(points)) {
+        SceneNode& stretch = island.AddNode("Lava", {at.x, at.y}, 0.8f);
+        bed.push_back(stretch.GetPosition());
+        if (bed.size() % 2 == 0) {
+            AddObstacle(stretch, 0.55f);
+        }
+    }
+    AddModel(island.gameplay.staticFolder, name, [&bed](MeshKit& kit) { BuildLavaFlow(kit, bed); });
+}
+
+namespace scenery {
+
+Prop BasaltColumns() {
+    return {"BasaltColumns", BuildBasaltColumns, 0.9f};
+}
+
+Prop CharredTree() {
+    return {"CharredTree", BuildCharredTree, 0.25f};
+}
+
+Prop Cactus() {
+    return {"Cactus", BuildCactus, 0.3f};
+}
+
+Prop Cinders() {
+    return {"Cinders", BuildCinders};
+}
+
+Prop DryGrass() {
+    return {"DryGrass", [](MeshKit& kit) { AddSpikes(kit, 5, 0.5f, 0.09f, Color::Hex(0xE8C672)); }};
+}
+
+Prop FireLily() {
+    return {"FireLily", BuildFireLily};
+}
+
+Prop Sulphur() {
+    return {"Sulphur", BuildSulphur};
+}
+
+Prop Pillar() {
+    return {"Pillar", BuildPillar, 0.5f};
+}
+
+Prop FallenPillar() {
+    return {"FallenPillar", BuildFallenPillar, 0.5f};
+}
+
+Prop Flagstones() {
+    return {"Flagstones", BuildFlagstones};
+}
+
+} // namespace scenery
+
+} // namespace tide
