@@ -5,6 +5,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/StoryEnums.h"
+#include "game/data/rules/Arithmetic.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/raft/board/Board.h"
 #include "game/raft/board/ConstructionControllers.h"
@@ -92,7 +93,7 @@ void GameConstruction::SetDurability(int value) {
 }
 
 int GameConstruction::TakeDamage(int damage) {
-    SetDurability(GetDurability() - damage);
+    SetDurability(SaturatedDifference(GetDurability(), damage));
     return damage;
 }
 
@@ -108,7 +109,8 @@ std::optional<std::vector<models::Ingredient>> GameConstruction::GetRepairPrice(
         return std::nullopt;
     }
     const auto whole = static_cast<float>(GetModel()->durability);
-    const float lost = whole > 0 ? 1 - static_cast<float>(GetDurability()) / whole : 0;
+    const float lost =
+        whole > 0 ? std::clamp(1 - static_cast<float>(GetDurability()) / whole, 0.0f, 1.0f) : 0;
     std::vector<models::Ingredient> price;
     for (const models::Ingredient& ingredient : recipe->ingredients) {
         const auto share = static_cast<int>(std::ceil(lost * static_cast<float>(ingredient.count)));

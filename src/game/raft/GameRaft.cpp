@@ -16,6 +16,20 @@ namespace tide {
 
 namespace {
 
+/// Cells from the centre. No board comes near it, and paths could not be built over a raft so wide.
+constexpr int FARTHEST_CELL = 100;
+
+/// False for a saved construction whose model is unknown, or whose cell is far out at sea.
+bool CanStand(const records::Construction& record) {
+    const auto isNear = [](int cell) { return cell >= -FARTHEST_CELL && cell <= FARTHEST_CELL; };
+    return record.GetModel() && isNear(record.GetPosition().x) && isNear(record.GetPosition().y);
+}
+
+std::shared_ptr<records::Construction> FindRecord(const records::Raft& raftData, std::uint32_t id) {
+    return raftData.GetConstructions().Find(
+        [id](const records::Construction& record) { return record.GetId() == id && CanStand(record); });
+}
+
 bool Produces(const GameConstruction& construction) {
     return ItemModelExtension::HasProductionAction(construction.GetModel());
 }
@@ -28,6 +42,12 @@ std::optional<Vec3> ToWorld(std::optional<Vector2i> cell) {
 
 GameRaft::GameRaft(records::Raft& raftData) : _raftData(raftData.Share()) {
     for (const auto& record : raftData.GetConstructions()) {
+        if (!CanStand(*record)) {
+            // It stays in the save, and so comes back once the design data is mended.
+            GameLog::Error(this, "Construction " + std::to_string(record->GetId()) +
+                                     " is left out: its model is unknown or its cell is far off the board");
+            continue;
+        }
         const Construction& construction = _constructions.emplace_back(GameConstruction::Instantiate(record));
         if (construction->IsDestroyed()) {
             GameLog::Error(this, "Error: DESTROYED Construction" + construction->GetModel()->name.GetValue());
@@ -193,13 +213,19 @@ void GameRaft::AddConstruction(Construction construction) {
 }
 
 std::uint32_t GameRaft::GenerateNewIdForConstruction() {
-    _raftData->SetLastConstructionId(_raftData->GetLastConstructionId() + 1);
-    return _raftData->GetLastConstructionId();
+    std::uint32_t id = _raftData->GetLastConstructionId();
+    const auto hasId = [&id](const records::Construction& record) { return record.GetId() == id; };
+    // Two constructions of one id would share a storage and a node; 0 marks a preview.
+    do {
+        ++id;
+    } while (id == 0 || _raftData->GetConstructions().Any(hasId));
+    _raftData->SetLastConstructionId(id);
+    return id;
 }
 
 void GameRaft::RemoveConstructionAtIndex(int index) {
     const Construction construction = _constructions[index];
-    _raftData->GetConstructions().RemoveAt(index);
+    _raftData->GetConstructions().Remove(FindRecord(*_raftData, construction->GetId()));
     _constructions.erase(_constructions.begin() + index);
     OnConstructionRemoved.Invoke(construction);
     if (ProductionController* production = InjectHelper::GetProductionController()) {
@@ -218,7 +244,9 @@ void GameRaft::ConstructionDestroyed(const Construction& construction) {
 void GameRaft::ValidateRaft() {
     const std::vector<Construction> standing = _constructions;
     for (const Construction& construction : standing | std::views::reverse) {
-        if (GetConstructionById(construction->GetId()) && !IsSupported(*construction)) {
+        // By its saved place: the player may be holding it over the water just now.
+        const auto record = FindRecord(*_raftData, construction->GetId());
+        if (record && !IsSupported(GameConstruction(record))) {
             RemoveConstruction(construction);
         }
     }

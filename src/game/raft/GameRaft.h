@@ -78,7 +78,7 @@ private:
     [[nodiscard]] bool IsSupported(const GameConstruction& construction) const;
 
     std::shared_ptr<records::Raft> _raftData;
-    std::vector<Construction> _constructions; ///< Index for index the same as the saved list.
+    std::vector<Construction> _constructions; ///< The saved ones that can stand, in order.
     mutable std::unique_ptr<Board> _board;    ///< Made on first use.
 };
 

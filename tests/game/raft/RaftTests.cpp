@@ -158,6 +158,20 @@ TEST_F(RaftTest, TheSaveHoldsUpgradesAndDamageButNoHalfMadeMove) {
     EXPECT_EQ(FlagsAt({1, 1}), BoardCell::FLAG_BASE | BoardCell::FLAG_CONSTRUCTION);
 }
 
+TEST_F(RaftTest, WhatIsBeingDraggedStandsOrFallsWithTheFloorItCameFrom) {
+    const auto box = Place(ids::BOX, {0, 0});
+    Raft().GetBoard().RemoveConstructionFlags(*box);
+    box->OpenMove();
+
+    box->SetPosition({4, 4});
+    FloorAt({2, 2})->SetDurability(0);
+    EXPECT_FALSE(box->IsDestroyed());
+
+    box->SetPosition({1, 1});
+    FloorAt({0, 0})->SetDurability(0);
+    EXPECT_TRUE(box->IsDestroyed());
+}
+
 TEST_F(RaftTest, ALimitHoldsEvenWithForce) {
     const auto table = Place(ids::RESEARCH_TABLE, {0, 0});
     EXPECT_EQ(Cells::GetLimitString(table->GetModel(), Raft()), "1/1");

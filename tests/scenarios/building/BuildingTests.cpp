@@ -1,10 +1,7 @@
-#include "content/models/MeshKit.h"
-#include "content/templates/raft/Construction.h"
 #include "drive/driver/Survey.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/messages/CombatMessages.h"
@@ -26,27 +23,11 @@ namespace {
 
 enum Id { PLANK = 4, FLOOR = 184, PLASTIC = 234, BOX = 1206, WORKBENCH = 1217 };
 
-/// Plain blocks for the furniture, so that these tests do not depend on its art.
-void StartWithFurniture() {
-    StartGame();
-    for (const auto& [name, length] : {std::pair{"RaftChest1", 1.4f}, {"RaftWorkbench1", 3.4f}}) {
-        for (const std::string& each : {std::string(name), std::string(name) + "Damaged"}) {
-            if (!Assets::Exists(each)) {
-                Template::Register(each, [size = Vec3(length, 1, 1.4f)](SceneNode& root) {
-                    AddModel(root, root.GetName(), [=](MeshKit& kit) { kit.Box(size, palette::WOOD); },
-                             {0, 0.5f, 0});
-                    MakeConstruction(root, size);
-                });
-            }
-        }
-    }
-}
-
 /// A new game, whose four floors lie from (0, 0) to (1, 1).
 class BuildingTest : public ScenarioTest {
 protected:
     void SetUp() override {
-        Launch({.start = StartWithFurniture});
+        Launch();
         ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
         driver->Wait(2);
     }

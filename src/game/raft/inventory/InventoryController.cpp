@@ -52,6 +52,11 @@ std::shared_ptr<ItemSlot> FindSlotOfType(const Inventory& inventory, SlotType ty
     return inventory.GetItemSlots().Find([type](const ItemSlot& slot) { return slot.GetType() == type; });
 }
 
+/// The design data has lost this bag, so that nothing tells how many slots it gives.
+bool IsUnknownBag(const ItemInSlot& worn) {
+    return worn.GetCount() > 0 && !ItemModelExtension::HasBagAction(worn.GetItem());
+}
+
 bool IsStorage(const models::ConstructionModel* model) {
     return ItemModelExtension::HasBagAction(model) && model->type == ConstructionType::Storage;
 }
@@ -71,7 +76,7 @@ InventoryController::InventoryController(GameProfile& profile, const models::Gam
 
 void InventoryController::ApplyEquippedItems() {
     for (const SharedSlot& slot : _equipped.GetItemSlots()) {
-        if (IsBagSlot(*slot)) {
+        if (IsBagSlot(*slot) && !IsUnknownBag(slot->GetItemInSlot())) {
             ApplyNewBag(slot->GetItemInSlot());
         }
     }

@@ -1,5 +1,7 @@
 // The inventory service: how items come to the hero.
 
+#include "engine/base/Log.h"
+#include "engine/base/RunLocal.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/models/world/ItemsLoot.h"
@@ -43,6 +45,28 @@ public:
 private:
     InventoryError _result = PLACED;
     bool _anyPlacedWhole = false;
+};
+
+RunLocal<std::vector<const models::ItemModel*>> itemsBeingUnpacked;
+
+/// Lives while a barrel is opened or an item is used up, to notice one that yields itself without end.
+class Unpacking {
+public:
+    explicit Unpacking(const models::ItemModel& item)
+        : _isLoop(std::ranges::count(*itemsBeingUnpacked, &item) > 0) {
+        itemsBeingUnpacked->push_back(&item);
+        if (_isLoop) {
+            Log::Error("Item {} contains itself", item.bexelId);
+        }
+    }
+    Unpacking(const Unpacking&) = delete;
+    Unpacking& operator=(const Unpacking&) = delete;
+    ~Unpacking() { itemsBeingUnpacked->pop_back(); }
+
+    [[nodiscard]] bool IsLoop() const { return _isLoop; }
+
+private:
+    bool _isLoop;
 };
 
 /// The slots that accept the item, those that hold a stack first.
@@ -123,6 +147,10 @@ InventoryError InventoryController::AutoOpenBarrel(Item item) {
 }
 
 InventoryError InventoryController::OpenBarrels(Item barrel, int count) {
+    const Unpacking unpacking(*barrel);
+    if (unpacking.IsLoop()) {
+        return InventoryError::CustomError;
+    }
     InventoryError lastFailure = PLACED;
     for (int opened = 0; opened < count; ++opened) {
         if (const InventoryError result = AutoOpenBarrel(barrel); result != PLACED) {
@@ -156,6 +184,10 @@ void InventoryController::SendByMail(Item item, int amount) {
 
 bool InventoryController::TryToAutoUse(Item item, int& amount, bool notify) {
     if (!ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::AutoUse)) {
+        return false;
+    }
+    const Unpacking unpacking(*item);
+    if (unpacking.IsLoop()) {
         return false;
     }
     const SharedStack stack = ItemInSlotExtension::Create(item, amount);

@@ -73,9 +73,7 @@ std::shared_ptr<GameConstruction> ConstructionUpgradeHelper::DoUpgrade(GameConst
 std::shared_ptr<GameConstruction> ConstructionUpgradeHelper::PlaceSuccessor(const GameConstruction& old) {
     if (const models::ConstructionModel* nextGrade = old.GetModel()->upgrade.next) {
         const auto next = CreateInPlaceOf(old, *nextGrade);
-        // Only a forced placement marks the outer rings of the board, where a trailer may lie.
-        if (_gameRaft.CanPlaceConstruction(*next) &&
-            _gameRaft.TryToPlaceConstruction(next, next->IsTrailer())) {
+        if (_gameRaft.TryToPlaceConstruction(next, /*force=*/false)) {
             return next;
         }
     }

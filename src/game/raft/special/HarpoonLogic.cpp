@@ -6,6 +6,7 @@
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/raft/GameConstruction.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -16,7 +17,6 @@ namespace tide {
 
 namespace {
 
-constexpr float CELL_METRES = 2;
 constexpr float AIM_TOLERANCE_DEGREES = 1;
 constexpr int REACH_CELLS_PER_RADIUS = 2;
 
@@ -85,7 +85,8 @@ bool HarpoonLogic::HaveUpgrade(const models::HarpoonUpgrade* upgrade,
 void HarpoonLogic::ShowInValidationMode(GameConstruction& construction) {
     ConstructionRenderer::ShowInValidationMode(construction);
     const int cellsAcross = 2 * construction.GetHarpoonRadius(*_productionController) + 1;
-    radiusQuadTrm->SetLocalScale(static_cast<float>(cellsAcross) * CELL_METRES).SetActive(true);
+    radiusQuadTrm->SetLocalScale(static_cast<float>(cellsAcross) * ConstructionModelExtension::CELL_SIZE)
+        .SetActive(true);
 }
 
 void HarpoonLogic::ResetRenderer() {
