@@ -26,7 +26,7 @@ bool MakeRoundTrip(Driver& game) {
 /// To the first island and back, without drawing. Each way should take under a second, and leave nothing
 /// behind.
 void RoundTrip(benchmark::State& state) {
-    Driver game;
+    Driver game({.skipsTutorial = true});
     game.TapText("Accept");
     bool isSound = AwaitHeroIn(game, "Raft") && MakeRoundTrip(game);
     const DriverStats before = game.TakeStats();

@@ -12,7 +12,7 @@ constexpr int FRAMES = 3600;
 
 /// One frame's update, without drawing, of a new game on its first raft. The median should stay under 0.3 ms.
 void UpdateStartingRaft(benchmark::State& state) {
-    Driver game;
+    Driver game({.skipsTutorial = true});
     game.TapText("Accept");
     game.Wait(WARM_UP_SECONDS);
     game.TakeStats();

@@ -20,6 +20,7 @@
 #include "content/screens/stations/Billboards.h"
 #include "content/screens/stations/StationWindows.h"
 #include "content/screens/stations/UpgradeWidgets.h"
+#include "content/screens/story/TutorialScreens.h"
 #include "content/screens/travel/TravelScreens.h"
 #include "content/screens/windows/DeathTabs.h"
 #include "content/sounds/Sounds.h"
@@ -70,6 +71,7 @@ void RegisterContent() {
     RegisterFloatingLoot();
     RegisterTackle();
     RegisterActionButtons();
+    RegisterCutsceneConfig();
     RegisterServiceSettings();
     RegisterPopupConfigs();
     RegisterQuestTemplates();

@@ -14,6 +14,7 @@ ScenarioTest::~ScenarioTest() {
 
 Driver& ScenarioTest::Launch(DriverOptions options) {
     options.dataFolder = dataFolder.GetPath();
+    options.skipsTutorial = skipsTutorial;
     options.start = [this, start = std::move(options.start)] {
         log.Watch();
         if (hasConsented) {

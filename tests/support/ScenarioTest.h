@@ -26,6 +26,8 @@ protected:
 
     /// Clear it before a launch to meet the consent panel, as a new player does.
     bool hasConsented = true;
+    /// Clear it before a launch to meet the tutorial and the hints; see TutorialPupil.h.
+    bool skipsTutorial = true;
     TemporaryFolder dataFolder;
     LogWatcher log;
     std::optional<Driver> driver;

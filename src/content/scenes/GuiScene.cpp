@@ -22,6 +22,7 @@
 #include "content/screens/quests/QuestScreens.h"
 #include "content/screens/shop/ShopScreens.h"
 #include "content/screens/stations/StationWindows.h"
+#include "content/screens/story/TutorialScreens.h"
 #include "content/screens/travel/TravelScreens.h"
 #include "content/screens/windows/DeathWindow.h"
 #include "engine/canvas/Canvas.h"
@@ -176,6 +177,7 @@ void AddPopups(const Gui& gui) {
     AddTravelPopups(gui);
     AddMessengerPopups(gui);
     AddOverlays(gui);
+    AddTutorialScreens(gui);
     AddAdCard(gui);
 }
 

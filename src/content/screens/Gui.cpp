@@ -1,5 +1,6 @@
 #include "content/screens/Gui.h"
 
+#include "game/core/scene/ObjectId.h"
 #include "game/ui/WindowButtons.h"
 
 namespace tide::kit {
@@ -10,6 +11,11 @@ void WireCloseButton(SceneNode& window) {
     if (button && !button->onClick.HasHandlers()) {
         close->GetOrAddComponent<WindowCloseBeh>();
     }
+}
+
+Widget KnownAs(std::string id, Widget widget, std::string part) {
+    return widget.Edit<SceneNode>([id = std::move(id)](SceneNode& node) { node.AddComponent<ObjectId>(id); },
+                                  std::move(part));
 }
 
 Widget Opening(WindowType type, Widget button) {

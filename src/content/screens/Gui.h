@@ -17,8 +17,10 @@ inline constexpr int WINDOWS = -30;
 inline constexpr int POPUP_BACKGROUND = -20;
 inline constexpr int POPUPS = -10;
 inline constexpr int MAIN_CANVAS = 0;
+inline constexpr int CINEMA = 5;
 inline constexpr int BANNERS = 10;
 inline constexpr int TOOLTIPS = 20;
+inline constexpr int TUTORIAL = 30;
 inline constexpr int ADVERTISEMENT = 900;
 inline constexpr int SPLASH = 1000;
 } // namespace draw_order
@@ -65,6 +67,9 @@ template <class T, class Describe> Widget WindowView(WindowType type, Describe d
            })
         .Do(WireCloseButton);
 }
+
+/// Gives the widget, or its part of that name, the id by which a tutorial points at it.
+Widget KnownAs(std::string id, Widget widget, std::string part = {});
 
 /// Makes a button open a window or popup.
 Widget Opening(WindowType type, Widget button);

@@ -11,6 +11,7 @@
 #include "game/data/models/world/LocationConfig.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/picking/ObjectPicker.h"
+#include "game/progression/tutorial/tutor/ITutorManager.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/building/ConstructionBuildPositionHelper.h"
 #include "game/sea/loot/LocationLootSelector.h"
@@ -81,6 +82,7 @@ void RaftSceneInstaller::InstallSharks(Container& container) const {
 }
 
 void IslandSceneInstaller::Install(Container& container) {
+    container.Bind<DummyTutorManager>().As<ITutorManager>();
     SceneInstaller::Install(container);
 }
 

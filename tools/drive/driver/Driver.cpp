@@ -1,6 +1,7 @@
 #include "drive/driver/Driver.h"
 
 #include "content/Content.h"
+#include "drive/driver/TutorialSkipper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -88,6 +89,9 @@ void Driver::BeginRun() {
     _hasQuit = false;
     _heldFingers.clear();
     Platform::SetUp({.dataFolder = _options.dataFolder, .locale = "en_US", .isEditor = false});
+    if (_options.skipsTutorial) {
+        SkipTutorial();
+    }
     _options.start();
 }
 

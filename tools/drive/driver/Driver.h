@@ -25,6 +25,7 @@ struct DriverOptions {
     PixelSize size{};
     double now = EngineOptions().deviceTime; ///< Unix seconds.
     bool draws = false;                      ///< Every frame, off screen.
+    bool skipsTutorial = false;              ///< See `SkipTutorial`.
     std::function<void()> start = StartGame; ///< Called at the beginning of each run.
 };
 

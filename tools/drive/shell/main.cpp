@@ -22,6 +22,7 @@ void DeclareOptions(CLI::App& parser, DriverOptions& options) {
         ->type_name("WIDTHxHEIGHT");
     parser.add_option("--now", options.now, "The date at the start [a fixed one]")->type_name("UNIX_SECONDS");
     parser.add_flag("--draw", options.draws, "Draw every frame off screen, and wait for it");
+    parser.add_flag("--skip-tutorial", options.skipsTutorial, "Begin past the tutorial and every hint");
     parser.footer(CommandShell::DescribeCommands());
 }
 

@@ -112,7 +112,8 @@ Widget ConstructionWidget(WinConstruction& widget) {
             WidgetButton(Tone::Primary, "ui_bin", "Discard", widget.buttonDiscard),
             WidgetButton(Tone::Secondary, "ui_bag", "Stash", widget.buttonStash),
             WidgetButton(Tone::Secondary, "build_rotate", "Rotate", widget.buttonRotate),
-            WidgetButton(Tone::Positive, "ui_check", "Accept", widget.buttonConstruct),
+            KnownAs("AcceptConstructionButton",
+                    WidgetButton(Tone::Positive, "ui_check", "Accept", widget.buttonConstruct)),
         }).Named("Buttons").At({0, -200}),
     });
     // clang-format on
@@ -143,7 +144,8 @@ void SetActiveDuring(State& state, SceneNode& node, bool isActive) {
 } // namespace
 
 void AddBuildButton(const Gui& gui) {
-    Widget button = SwitchingTo(GameMode::ConstructionsStore, HudButton("ui_build", "BUILD_BUTTON"));
+    Widget button = SwitchingTo(GameMode::ConstructionsStore,
+                                KnownAs("BuildButton", HudButton("ui_build", "BUILD_BUTTON")));
     SetShortcut(button.Named("BuildButton").BuildUnder(*gui.hud.bottomBar), Key::H);
 }
 

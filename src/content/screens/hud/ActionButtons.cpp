@@ -164,7 +164,8 @@ void AddActionButtons(const Gui& gui) {
     ShownWhile<OnIslandCondition>(
         false, "AtSea", {FishingButton().At({-84, 328}, CORNER), TakeButton().At({-328, 84}, CORNER)})
         .BuildUnder(*gui.hud.actions);
-    ShownWhile<AttackCondition>(true, "InCombat", {WeaponButton().At({-272, 272}, CORNER)})
+    ShownWhile<AttackCondition>(true, "InCombat",
+                                {KnownAs("WeaponButton", WeaponButton()).At({-272, 272}, CORNER)})
         .BuildUnder(*gui.hud.actions);
 }
 

@@ -11,7 +11,7 @@ void AddBagAndCraftButtons(const Gui& gui) {
     Widget bag = Opening(WindowType::Inventory, HudButton("ui_bag", "HUD_BAG"));
     SetShortcut(bag.Named("BagButton").BuildUnder(*gui.hud.bottomBar), Key::I);
 
-    Widget craft = Opening(WindowType::Craft, HudButton("ui_hammer", "HUD_CRAFT"));
+    Widget craft = KnownAs("CraftButton", Opening(WindowType::Craft, HudButton("ui_hammer", "HUD_CRAFT")));
     SetShortcut(WithCraftBadge(craft).Named("CraftButton").BuildUnder(*gui.hud.bottomBar), Key::C);
 }
 

@@ -36,7 +36,7 @@ Widget RecipeDetails(WinCraft& window) {
         IngredientRow().Bind(window.ingredientsContainer),
         Stack({.stretch = true}, {
             Row({
-                PrimaryButton({}, "ui_hammer").Named("Craft").MinWidth(400)
+                KnownAs("CraftRecipeButton", PrimaryButton({}, "ui_hammer")).Named("Craft").MinWidth(400)
                     .Bind(window.craftButton).Bind(window.craftButtonText, "Label"),
             }),
             LockedRecipePanel(),
@@ -67,7 +67,8 @@ void RegisterCraftTemplates() {
 }
 
 void AddCraftWindow(const Gui& gui) {
-    WindowView<WinCraft>(WindowType::Craft, CraftWindow).BuildUnder(*gui.windows);
+    KnownAs("CraftCloseButton", WindowView<WinCraft>(WindowType::Craft, CraftWindow), "Close")
+        .BuildUnder(*gui.windows);
 }
 
 } // namespace tide

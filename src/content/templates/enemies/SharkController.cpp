@@ -148,6 +148,7 @@ private:
         gnaw.animationHolder = AddSpray();
         StartOnEnter(gnaw, &AttackRaftCondition::StartAttack);
         ShowAs(bite, enemy_animation::BITING);
+        SetAggro(bite, true); // Or loot that drifts by would take the strike button away.
     }
 
     SceneNode& AddSpray() {

@@ -1,6 +1,7 @@
 #include "content/templates/raft/Constructions.h"
 
 #include "content/models/Particles.h"
+#include "content/models/RaftFloor.h"
 #include "content/models/constructions/Fittings.h"
 #include "content/models/constructions/Furniture.h"
 #include "content/models/constructions/Machines.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "game/fx/Billboards.h"
 #include "game/fx/FlayingAwayNumber.h"
+#include "game/progression/cutscenes/FloatingObjectCutscene.h"
 #include "game/raft/rendering/WorkingEffects.h"
 #include "game/raft/special/HarpoonLogic.h"
 #include "game/raft/special/RainCatcherBeh.h"
@@ -152,6 +154,13 @@ SceneNode& AddRangeMarker(SceneNode& root) {
     return marker;
 }
 
+/// Shown only while the construction floats in.
+void AddDeliveryFloor(SceneNode& root) {
+    SceneNode& holder = root.AddChild("DeliveryFloor");
+    holder.AddComponent<CutsceneBaseUnderFloatingObjectTag>();
+    AddRaftFloor(holder, 0).SetActive(false);
+}
+
 void AddHarpoonGun(SceneNode& root) {
     auto& harpoon = root.AddComponent<HarpoonLogic>();
     SceneNode& gun = AddModel(root, "HarpoonGun", BuildHarpoonGun, {0, HARPOON_PIVOT_HEIGHT, 0})
@@ -159,6 +168,7 @@ void AddHarpoonGun(SceneNode& root) {
     harpoon.rotationTrm = gun;
     harpoon.arrowTrm = AddModel(gun, "HarpoonBolt", BuildHarpoonBolt);
     harpoon.radiusQuadTrm = AddRangeMarker(root);
+    AddDeliveryFloor(root);
     harpoon.allUpgrades = gun.AddChild("Upgrades");
 
     const std::pair<std::string, MeshKit::Recipe> upgrades[] = {{"Barbs", BuildHarpoonBarbs},

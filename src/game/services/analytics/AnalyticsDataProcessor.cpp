@@ -23,6 +23,8 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Profile.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/progression/cutscenes/Cutscene.h"
+#include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/raft/GameConstruction.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/services/analytics/AnalyticsUserPropertiesProcessor.h"
@@ -209,6 +211,10 @@ void AnalyticsDataProcessor::OnCollectorActivated(std::span<const models::Ingred
 }
 
 void AnalyticsDataProcessor::FollowStory() {
+    const auto onHint = [this](const TutorStep& step) {
+        SendEvent("TutorialHint",
+                  {{"Type", EnumName(step.GetModel().type)}, {"BexelId", step.GetModel().bexelId}});
+    };
     const auto onTutorial = [this](const models::TutorialModel* tutorial, TutorialState state) {
         SendEvent("Tutorial",
                   {{"Name", tutorial->name}, {"BexelId", tutorial->bexelId}, {"State", EnumName(state)}});
@@ -220,9 +226,16 @@ void AnalyticsDataProcessor::FollowStory() {
         SendEvent("QuestClaimed", {{"QuestName", quest->GetQuestModel()->name},
                                    {"QuestBexelId", quest->GetQuestModel()->bexelId}});
     };
+    const auto onCutscene = [this](const Cutscene& cutscene) {
+        if (cutscene.IsFinishedSuccessful()) {
+            SendEvent("Cutscene", {{"Name", EnumName(cutscene.GetName())}});
+        }
+    };
+    GlobalEvents::Tutorial().TutorialStepComplete.Add({this, onHint});
     GlobalEvents::Tutorial().StateChanged.Add({this, onTutorial});
     GlobalEvents::Tutorial().StepAdvanced.Add({this, onStep});
     GlobalEvents::Quests().QuestWasClaimed.Add({this, onClaimed});
+    GlobalEvents::General().CutsceneFinished.Add({this, onCutscene});
 
     Follow<MilestoneCompleted>([this](const MilestoneEventArgs& milestone) {
         if (milestone.animated) {

@@ -157,6 +157,7 @@ void WinConstructionsStore::Listen() {
         MessageHub::Subscribe<NewConstructionRequestedToBeBuilt>(
             {this, &Store::OnConstructionRequestedToBeBuilt}),
     };
+    GlobalEvents::General().GameModeChanged.Add({this, &Store::OnGameModeChanged});
     GlobalEvents::Hero().PlayerDied.Add({this, &Store::OnPlayerDied});
     GlobalEvents::General().SceneNodeWasPicked.Add({this, &Store::SubscribeOnConstructionAccepted});
 }
@@ -164,6 +165,7 @@ void WinConstructionsStore::Listen() {
 void WinConstructionsStore::StopListening() {
     MessageHub::Unsubscribe(_tokens);
     MessageHub::Unsubscribe(_acceptedToken);
+    GlobalEvents::General().GameModeChanged.Remove({this, &Store::OnGameModeChanged});
     GlobalEvents::Hero().PlayerDied.Remove({this, &Store::OnPlayerDied});
     GlobalEvents::General().SceneNodeWasPicked.Remove({this, &Store::SubscribeOnConstructionAccepted});
 }
@@ -201,6 +203,13 @@ bool WinConstructionsStore::TryToRequestAnother() {
     }
     MessageHub::Publish<NewConstructionRequestedToBeBuilt>(this, _currentBuildRequest);
     return true;
+}
+
+void WinConstructionsStore::OnGameModeChanged(GameMode mode) {
+    // A tutorial ends the building by the mode alone, which would leave the widget up and the HUD away.
+    if (mode == GameMode::MainGamePlay) {
+        OnClose();
+    }
 }
 
 void WinConstructionsStore::OnPlayerDied(bool justNow) {

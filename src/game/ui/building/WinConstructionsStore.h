@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameMode.h"
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/core/processes/Delay.h"
 #include "game/ui/building/ConstructionItemBeh.h"
@@ -52,6 +53,7 @@ private:
     void SubscribeOnConstructionAccepted();
     void OnConstructionWasAccepted(const ConstructionWasAccepted& message);
     bool TryToRequestAnother();
+    void OnGameModeChanged(GameMode mode);
     void OnPlayerDied(bool justNow);
 
     Ref<ConstructionItemBeh::Factory> _itemBehFactory;

@@ -5,6 +5,7 @@
 #include "game/core/ErrorsHandler.h"
 #include "game/core/InventoryError.h"
 #include "game/core/events/UiEvents.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
@@ -93,6 +94,7 @@ void WinCraft::AddCategories() {
 CraftCategoryButton& WinCraft::FactoryWrapper(const models::StoreCategory* category) {
     CraftCategoryButton& tab = _categoryFactory->Create(category);
     tab.ButtonClickedEvent.AddUnique({this, &WinCraft::OnCategoryButtonClicked});
+    tab.GetNode().GetOrAddComponent<ObjectId>().SetId("Category_" + category->bexelId);
     _categories.emplace_back(tab);
     return tab;
 }

@@ -1,0 +1,152 @@
+#include "content/screens/story/TutorialScreens.h"
+
+#include "content/screens/Gui.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Spotlight.h"
+#include "engine/canvas/Text.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/cutscenes/Deliveries.h"
+#include "game/progression/tutorial/tutor/TutorPopup.h"
+#include "game/progression/tutorial/view/TutorialFader.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/progression/tutorial/view/TutorialView.h"
+#include "game/progression/tutorial/view/TypeTextEffect.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/windows/items/BaseItem.h"
+
+namespace tide {
+
+using namespace kit;
+
+namespace {
+
+constexpr const char* CUTSCENE_CONFIG = "FloatingObjectCutsceneConfig";
+constexpr Color NIGHT = Color::Hex(0x06202B);
+constexpr float PICTURE_SIZE = 150;
+constexpr Insets BESIDE_PICTURE{220, 30, 44, 30};
+constexpr TextStyle LESSON = BODY.Sized(38).Left();
+
+// Cutscenes
+
+/// As tall as the screen, and just beyond its upper (1) or lower (0) edge.
+Widget Curtain(float edge) {
+    return Art({}, NIGHT).Named("Curtain").Fill().Edit<RectTransform>([edge](RectTransform& rect) {
+        rect.SetAnchors({0, edge}, {1, edge}).SetPivot({0.5f, 1 - edge}).SetSizeDelta({0, 1080});
+    });
+}
+
+template <class Delivery> void AddDelivery(SceneNode& manager, CutsceneName name) {
+    auto& cutscene = manager.AddChild(ShortNameOf(typeid(Delivery))).template AddComponent<Delivery>();
+    cutscene.sceneName = name;
+    cutscene.cutSceneConfig = Assets::Get<FloatingObjectCutsceneConfig>(CUTSCENE_CONFIG);
+}
+
+// clang-format off
+Widget Cinema(CutsceneManager& manager) {
+    AddDelivery<HarpoonCutscene>(manager.GetNode(), CutsceneName::Harpoon);
+    AddDelivery<EngineCutscene>(manager.GetNode(), CutsceneName::Engine);
+    return Layer("Cinema", {
+        Layer("InputBlock").Touchable().Bind(manager.inputBlock),
+        Layer("Curtains", {Curtain(1).Bind(manager.upCurtain), Curtain(0).Bind(manager.downCurtain)})
+            .Bind(manager.container),
+    }).Raised(draw_order::CINEMA);
+}
+
+// Texts
+
+/// A frame that code sizes, with a picture on its left. Parts: "Picture", "Text", "Hint".
+Widget Card(std::string hintKey) {
+    return Backed("ui_frame", Widget("Card")).At({}).Add({
+        Icon().Named("Picture").Size(PICTURE_SIZE).At({124, 0}, anchor::LEFT),
+        Paragraph({}, LESSON, 2000).Named("Text").Fill(BESIDE_PICTURE),
+        Label(std::move(hintKey), LIGHT.Sized(30)).Named("Hint").At({0, -26}, anchor::BOTTOM),
+    });
+}
+
+Widget Lesson(TutorialPopup& popup) {
+    popup.fixedHeight = 240;
+    const auto addTypewriter = [&popup](SceneNode& text) {
+        popup.typeTextEffect = text.AddComponent<TypeTextEffect>();
+        popup.typeTextEffect->delayBetweenChars = 0.015f;
+    };
+    return Layer("Popup", {
+        Card({}).Bind(popup.contentTransform).Bind(popup.iconImage, "Picture")
+            .Bind(popup.descriptionText, "Text").Bind(popup.continueHintText, "Hint")
+            .Edit<SceneNode>(addTypewriter, "Text"),
+    }).Touchable().With<Button>().Bind(popup.selfCloseButton).Fading().Bind(popup.canvasGroup);
+}
+
+Widget TutorBubble(TutorPopup& popup) {
+    popup.minHeight = 240;
+    popup.textVerticalBorder = 40;
+    // The text is centred in what the picture leaves. It ends in an empty line, which is let hang below.
+    popup.textPos = {(BESIDE_PICTURE.left - BESIDE_PICTURE.right) / 2, -LESSON.size / 2};
+    return Layer("TutorPopup", {
+        Closing(Layer("Dismiss").Touchable().With<MyButton>()),
+        View<BaseItem>([](BaseItem& item) {
+            return Card("TAP_TO_CLOSE").Bind(item.image, "Picture").Bind(item.text, "Text");
+        }).Untouchable().Bind(popup.bgTransform),
+    });
+}
+
+// The scripted tutorial
+
+Widget Fader(TutorialFaderImage& fader) {
+    fader.settings = {.hidden = {.outside = {0, 0.35f}, .inside = {0, 0.35f}},
+                      .forStory = {.outside = {0.6f, 0.5f}, .inside = {0.15f, 0.5f}},
+                      .forObject = {.outside = {0.6f, 0.4f}, .inside = {0, 0.4f}}};
+    return Layer("Fader").With<Spotlight>().Tint(NIGHT).Bind(fader.image).Untouchable();
+}
+
+Widget Pointer(TutorialObjectPointer& pointer) {
+    return Widget("Pointer").At({}).Bind(pointer.selfTransform).Add({
+        Layer("Target").Touchable().With<TutorialObjectButton>().Bind(pointer.objectButton),
+        View<TutorialAnimatedPointer>([](TutorialAnimatedPointer& hand) {
+            return Widget("Hand").At({}).Add({Icon("tutorial_hand", 150).At({14, -50}).Bind(hand.image)});
+        }).Bind(pointer.animatedPointer),
+    });
+}
+
+Widget Elements(TutorialView& view) {
+    return Layer("Tutorial", {
+        Layer("InputBlocker").Touchable().With<TutorialInputBlocker>().Bind(view.inputBlocker),
+        Layer("FaderController").With<TutorialFaderController>().Bind(view.faderController),
+        View<TutorialFaderImage>(Fader).Bind(view.faderImage),
+        Widget("Highlighter").At({}).With<TutorialHighlighter>().Bind(view.highlighter),
+        View<TutorialPopup>(Lesson).Bind(view.tutorialPopup),
+        View<TutorialObjectPointer>(Pointer).Bind(view.objectPointer),
+    }).Raised(draw_order::TUTORIAL);
+}
+// clang-format on
+
+void AddTutorialView(SceneNode& canvas) {
+    auto& view = *View<TutorialView>(Elements).BuildUnder(canvas).GetComponent<TutorialView>();
+    view.screenCanvas = view.faderController->screenCanvas = RectTransform::Of(canvas);
+    view.faderController->highlighter = view.highlighter;
+    view.faderImage->image->shape = view.highlighter->selfTransform =
+        RectTransform::Of(view.highlighter->GetNode());
+}
+
+} // namespace
+
+void AddTutorialScreens(const Gui& gui) {
+    View<CutsceneManager>(Cinema).BuildUnder(*gui.tooltips);
+    AddTutorialView(*gui.tooltips);
+    View<TutorPopup>([](TutorPopup& popup) {
+        popup.windowType = WindowType::TutorPopup;
+        return TutorBubble(popup);
+    }).BuildUnder(*gui.popups);
+}
+
+void RegisterCutsceneConfig() {
+    Assets::Author<FloatingObjectCutsceneConfig>(CUTSCENE_CONFIG, [](FloatingObjectCutsceneConfig& config) {
+        config.moveSpeed = 2;
+        config.spawnDistance = 6;
+    });
+}
+
+} // namespace tide

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/data/records/RecordsFwd.h"
+#include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
+
+#include <deque>
+#include <memory>
+
+namespace tide {
+
+class Container;
+
+/// Runs one scripted tutorial, action by action, and keeps its saved progress. It is dropped from inside its
+/// own finish callback, so every way in holds a share of it.
+class TutorialController final : public Object, public std::enable_shared_from_this<TutorialController> {
+public:
+    /// The progress must name a tutorial.
+    TutorialController(std::shared_ptr<records::TutorialProgress> progress, Container& container)
+        : _progress(std::move(progress)), _container(container) {}
+
+    /// Starts, or resumes with the first action of the saved step.
+    void Initialize(Callback<TutorialController&> tutorialFinishCallback);
+    void ForceFinish();
+    /// As saved: after a skip mark in the last step this is true while actions still run.
+    [[nodiscard]] bool IsComplete() const;
+
+private:
+    void StartTutorial();
+    void ContinueTutorial();
+    void AdvanceStep();
+    void AdvanceAction();
+    void OnFinishCurrentAction();
+    void OnCanSkipCurrentStep();
+    void FinishTutorial();
+
+    std::shared_ptr<records::TutorialProgress> _progress;
+    Container& _container;
+    Callback<TutorialController&> _tutorialFinishCallback;
+    const models::TutorialModel* _tutorialModel = nullptr;
+    std::deque<const models::TutorialStep*> _notPassedStepsQueue;
+    TutorialStepActionsUtils::Queue _currentStepActionsQueue;
+    std::shared_ptr<TutorialActionBase> _currentAction;
+};
+
+} // namespace tide

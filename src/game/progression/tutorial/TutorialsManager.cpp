@@ -1,0 +1,122 @@
+#include "game/progression/tutorial/TutorialsManager.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/events/TutorialEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/core/processes/ProcessManager.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/records/Tutorials.h"
+#include "game/player/input/TouchListener.h"
+#include "game/progression/tutorial/TutorialController.h"
+#include "game/progression/tutorial/tutor/TutorPopup.h"
+#include "game/progression/tutorial/tutor/TutorStep.h"
+#include "game/ui/controls/LongTapHandler.h"
+
+#include <algorithm>
+
+namespace tide {
+
+using records::TutorialProgress;
+
+namespace {
+
+bool IsTutorPopupOpen() {
+    const auto* popup = Scenes::FindComponent<TutorPopup>();
+    return popup && !popup->IsClosed();
+}
+
+} // namespace
+
+TutorialsManager::TutorialsManager(Container& container, TouchListener& touchListener,
+                                   std::shared_ptr<LongTapHandler> longTapHandler,
+                                   ProcessManager& processManager)
+    : _container(container), _touchListener(touchListener), _longTapHandler(std::move(longTapHandler)),
+      _processManager(processManager) {}
+
+void TutorialsManager::Initialize() {
+    GlobalEvents::Tutorial().TutorialStepComplete.Add({this, &TutorialsManager::OnTutorialStepComplete});
+    _tutorialData = GameData::GetGameProgress()->GetTutorial().Share();
+    if (!_tutorialData->IsEnabled()) {
+        return;
+    }
+    const auto isUnfinished = [](const TutorialProgress& saved) {
+        return !saved.IsCompleted() && saved.GetTutorial();
+    };
+    if (const auto progress = _tutorialData->GetTutorials().Find(isUnfinished)) {
+        Run(progress->Share());
+    }
+}
+
+void TutorialsManager::ForceFinish() {
+    // The steps that were held back wait until the view is clear, or it would lose their first popup.
+    const std::deque<std::shared_ptr<TutorStep>> heldBack = std::exchange(_pendingSteps, {});
+    const std::shared_ptr<TutorialController> controller = _currentTutorialController;
+    if (controller) {
+        controller->ForceFinish();
+    }
+    TutorialEvents& view = GlobalEvents::Tutorial();
+    view.HidePopup.Invoke();
+    view.SetGameInteractable.Invoke(true);
+    view.HideFader.Invoke();
+    view.HideObjectPointer.Invoke();
+    _processManager.ChangeTimeScale(1, 0);
+
+    _pendingSteps = heldBack;
+    if (controller) {
+        OnCurrentTutorialFinish();
+    }
+}
+
+void TutorialsManager::SetUnnecessaryInputEnabled(bool enabled) {
+    _touchListener.SetMovingEnabled(enabled);
+    _longTapHandler->SetActive(enabled);
+}
+
+void TutorialsManager::OnTutorialStepComplete(TutorStep& step) {
+    const std::shared_ptr<TutorStep> shared = step.shared_from_this();
+    if (!IsRunning()) {
+        DoTutorialStepComplete(shared);
+    } else if (std::ranges::count(_pendingSteps, shared) == 0) {
+        _pendingSteps.push_back(shared);
+    }
+}
+
+void TutorialsManager::DoTutorialStepComplete(const std::shared_ptr<TutorStep>& step) {
+    if (const models::TutorialModel* tutorial = step->GetModel().tutorialModel) {
+        StartNewTutorial(*tutorial);
+    } else if (!IsTutorPopupOpen()) {
+        GlobalEvents::General().PauseGame.Invoke(GAMEPLAY_PROCESSES, true);
+        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::TutorPopup, step);
+    }
+}
+
+void TutorialsManager::StartNewTutorial(const models::TutorialModel& model) {
+    auto& tutorials = _tutorialData->GetTutorials();
+    if (tutorials.Any([&model](const TutorialProgress& saved) { return saved.GetTutorial() == &model; })) {
+        return;
+    }
+    const auto progress = TutorialProgress::Instantiate();
+    progress->SetTutorial(&model);
+    tutorials.Add(progress);
+    Run(progress);
+}
+
+void TutorialsManager::Run(std::shared_ptr<TutorialProgress> progress) {
+    SetUnnecessaryInputEnabled(false);
+    _currentTutorialController = std::make_shared<TutorialController>(std::move(progress), _container);
+    _currentTutorialController->Initialize({this, &TutorialsManager::OnCurrentTutorialFinish});
+}
+
+void TutorialsManager::OnCurrentTutorialFinish() {
+    SetUnnecessaryInputEnabled(true);
+    _currentTutorialController = nullptr;
+    if (!_pendingSteps.empty()) {
+        const std::shared_ptr<TutorStep> step = _pendingSteps.front();
+        _pendingSteps.pop_front();
+        DoTutorialStepComplete(step);
+    }
+}
+
+} // namespace tide

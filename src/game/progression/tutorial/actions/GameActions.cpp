@@ -1,0 +1,160 @@
+#include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
+
+#include "engine/inject/Container.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/CurrentGameMode.h"
+#include "game/core/GameLog.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/core/events/RaftEvents.h"
+#include "game/core/events/TutorialEvents.h"
+#include "game/core/processes/ProcessManager.h"
+#include "game/data/models/items/ItemModel.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/progression/cutscenes/Cutscene.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/world/day/DayManager.h"
+
+namespace tide {
+
+namespace {
+
+using namespace models;
+
+/// Marks the step as passed in the save.
+class ActionCanSkipCurrentStep final : public InstantAction<TutActCanSkipCurrentStep> {
+    using InstantAction::InstantAction;
+    void Apply() override { GlobalEvents::Tutorial().CanSkipCurrentStep.Invoke(); }
+};
+
+/// Switches between playing and building.
+class ActionChangeGameMode final : public InstantAction<TutActChangeGameMode> {
+    using InstantAction::InstantAction;
+    Fields ListFields() const override { return {{"Mode", _model.mode}}; }
+    void Apply() override {
+        _container->Resolve<CurrentGameMode>().SetGameMode(static_cast<GameMode>(_model.mode));
+    }
+};
+
+/// Eases the game to a stop, or back to speed.
+class ActionSetGamePause final : public TutorialAction<TutActSetGamePause> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override { return {{"Pause", _model.pause}, {"Time", _model.time}}; }
+    void OnStart() override {
+        _container->Resolve<ProcessManager>().ChangeTimeScale(_model.pause ? 0 : 1, _model.time, Finisher());
+    }
+};
+
+/// Waives or restores the price of skipping a craft.
+class ActionSetCraftFreeSkip final : public InstantAction<TutActSetCraftFreeSkip> {
+    using InstantAction::InstantAction;
+    Fields ListFields() const override { return {{"Free", _model.free}}; }
+    void Apply() override {
+        _container->Resolve<ProductionController>().SetCraftSkippingForFree(_model.free);
+    }
+};
+
+/// Waives or restores the price of skipping research.
+class ActionSetResearchFreeSkip final : public InstantAction<TutActSetResearchFreeSkip> {
+    using InstantAction::InstantAction;
+    Fields ListFields() const override { return {{"Free", _model.free}}; }
+    void Apply() override {
+        _container->Resolve<ProductionController>().SetResearchSkippingForFree(_model.free);
+    }
+};
+
+/// Holds or releases the craft timers.
+class ActionSetCraftTimer final : public InstantAction<TutActSetCraftTimer> {
+    using InstantAction::InstantAction;
+    Fields ListFields() const override {
+        return {{"IsFrozen", _model.isFrozen}, {"FrozenTimer", _model.frozenTimer}};
+    }
+    void Apply() override {
+        auto& production = _container->Resolve<ProductionController>();
+        if (_model.isFrozen) {
+            production.FreezeCraftTimer(static_cast<ServerSeconds>(_model.frozenTimer));
+        } else {
+            production.UnfreezeCraftTimer();
+        }
+    }
+};
+
+/// Holds or releases the research timer.
+class ActionSetResearchTimer final : public InstantAction<TutActSetResearchTimer> {
+    using InstantAction::InstantAction;
+    Fields ListFields() const override {
+        return {{"IsFrozen", _model.isFrozen}, {"FrozenTimer", _model.frozenTimer}};
+    }
+    void Apply() override {
+        auto& production = _container->Resolve<ProductionController>();
+        if (_model.isFrozen) {
+            production.FreezeResearchTimer(static_cast<ServerSeconds>(_model.frozenTimer));
+        } else {
+            production.UnfreezeResearchTimer();
+        }
+    }
+};
+
+/// Lets the sharks come, or holds them off.
+class ActionSetEnemiesActive final : public InstantAction<TutActSetEnemiesActive> {
+    using InstantAction::InstantAction;
+    Fields ListFields() const override { return {{"Active", _model.active}}; }
+    void Apply() override { GlobalEvents::Battle().SetEnemiesActive.Invoke(_model.active); }
+};
+
+/// Starts or stops the rain.
+class ActionSetRain final : public InstantAction<TutActSetRain> {
+    using InstantAction::InstantAction;
+    Fields ListFields() const override {
+        return {{"IsRain", _model.isRain}, {"RainDuration", _model.rainDuration}};
+    }
+    void Apply() override {
+        if (DayManager* day = DayManager::GetInstance()) {
+            _model.isRain ? day->StartRain(_model.rainDuration) : day->StopRain();
+        }
+    }
+};
+
+/// Sets a named piece of loot afloat.
+class ActionSpawnLoot final : public InstantAction<TutActSpawnLoot> {
+    using InstantAction::InstantAction;
+    Fields ListFields() const override {
+        return {{"Ingredient", _model.ingredient.item.GetId()},
+                {"Position", _model.position},
+                {"ObjectId", _model.objectId}};
+    }
+    void Apply() override {
+        if (!_model.ingredient.item) {
+            GameLog::Error(this, "No ingredient in TutActSpawnLoot model (" + _model.bexelId + ")");
+            return;
+        }
+        const auto stack = ItemInSlotExtension::Create(_model.ingredient.item, _model.ingredient.count);
+        GlobalEvents::Raft().ForceSpawnLoot.Invoke(stack, _model.position, _model.objectId);
+    }
+};
+
+/// Plays a cutscene afresh and waits for its end.
+class ActionShowCutscene final : public TutorialAction<TutActShowCutscene> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override { return {{"Name", _model.name}}; }
+    void OnStart() override {
+        auto* manager = Scenes::FindComponent<CutsceneManager>();
+        if (Cutscene* cutscene = manager ? manager->PlayScene(_model.name, true) : nullptr) {
+            _subscriptions.Add(*cutscene, cutscene->SceneFinished, {this, &ActionShowCutscene::Finish});
+            return;
+        }
+        GameLog::Error(this, "There is no cutscene for TutActShowCutscene model (" + _model.bexelId + ")");
+        Finish();
+    }
+};
+
+} // namespace
+
+TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateGameAction(const TutActBase& model) {
+    return CreateMatchingAction<ActionCanSkipCurrentStep, ActionChangeGameMode, ActionSetGamePause,
+                                ActionSetCraftFreeSkip, ActionSetResearchFreeSkip, ActionSetCraftTimer,
+                                ActionSetResearchTimer, ActionSetEnemiesActive, ActionSetRain,
+                                ActionSpawnLoot, ActionShowCutscene>(model);
+}
+
+} // namespace tide

@@ -1,0 +1,126 @@
+#include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
+#include "game/core/TimedRoutines.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/data/models/items/ItemModel.h"
+#include "game/data/records/Inventory.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/ui/GUIManager.h"
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+using namespace models;
+
+/// Waits in frame time, which the tutorial's pause does not stop.
+class ActionDelay final : public TutorialAction<TutActDelay> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override { return {{"Delay", _model.delay}}; }
+    void OnStart() override { TimedRoutines::Wait(_model.delay, Finisher()); }
+};
+
+/// Waits until the scene is the current one.
+class ActionWaitForChangeScene final : public TutorialAction<TutActWaitForChangeScene> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override { return {{"Scene", _model.scene}}; }
+    void OnStart() override {
+        if (Scenes::GetCurrent().GetName() == _model.scene) {
+            Finish();
+        } else {
+            _subscriptions.Add(Scenes::OnLoaded(), {this, &ActionWaitForChangeScene::OnLoaded});
+        }
+    }
+    void OnLoaded(Scene& scene, LoadMode) {
+        if (scene.GetName() == _model.scene) {
+            Finish();
+        }
+    }
+};
+
+/// Waits until no window or popup is open.
+class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll> {
+    using TutorialAction::TutorialAction;
+    void OnStart() override {
+        const GUIManager* gui = GUIManager::GetInstance();
+        if (!gui || !gui->IsAnyOpened()) {
+            Finish();
+        } else {
+            _subscriptions.Add(GUIManager::AllClosed(), Finisher());
+        }
+    }
+};
+
+/// Waits for a window, or for the next opening of a popup.
+class ActionWaitForOpenWindow final : public TutorialAction<TutActWaitForOpenWindow> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override { return {{"WindowType", _model.windowType}}; }
+    void OnStart() override {
+        const GUIManager* gui = GUIManager::GetInstance();
+        if (gui && std::ranges::count(gui->GetOpenedWindowTypes(), _model.windowType) > 0) {
+            Finish();
+        } else {
+            _subscriptions.Add(GlobalEvents::Ui().WindowWasOpened,
+                               {this, &ActionWaitForOpenWindow::OnOpened});
+        }
+    }
+    void OnOpened(WindowType type) {
+        if (type == _model.windowType && type != WindowType::None) {
+            Finish();
+        }
+    }
+};
+
+/// Waits until one stack of the item changes and is large enough. Only currencies count from the start.
+class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override { return {{"Item", _model.item.GetId()}, {"Count", _model.count}}; }
+    void OnStart() override {
+        if (InjectHelper::GetInventoryController()->GetItemAmount(_model.item) >= _model.count) {
+            Finish();
+        } else {
+            _subscriptions.Add(GlobalEvents::Inventory().ItemInSlotUpdated,
+                               {this, &ActionWaitForItem::OnUpdated});
+        }
+    }
+    void OnUpdated(const std::shared_ptr<records::ItemInSlot>& stack) {
+        if (stack && stack->GetItem() && stack->GetItem() == _model.item.Get() &&
+            stack->GetCount() >= _model.count) {
+            Finish();
+        }
+    }
+};
+
+/// Waits for a shark to seize the raft.
+class ActionWaitSharkAttack final : public TutorialAction<TutActWaitSharkAttack> {
+    using TutorialAction::TutorialAction;
+    void OnStart() override {
+        _subscriptions.Add(GlobalEvents::Battle().SharkStartedAttackingTheRaft,
+                           {this, &ActionWaitSharkAttack::Finish});
+    }
+};
+
+/// Waits for it to let go.
+class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkStopAttack> {
+    using TutorialAction::TutorialAction;
+    void OnStart() override {
+        _subscriptions.Add(GlobalEvents::Battle().SharkStoppedAttackingTheRaft,
+                           {this, &ActionWaitSharkStopAttack::Finish});
+    }
+};
+
+} // namespace
+
+TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateWaitAction(const TutActBase& model) {
+    return CreateMatchingAction<ActionDelay, ActionWaitForChangeScene, ActionWaitForCloseAll,
+                                ActionWaitForOpenWindow, ActionWaitForItem, ActionWaitSharkAttack,
+                                ActionWaitSharkStopAttack>(model);
+}
+
+} // namespace tide

@@ -1,0 +1,149 @@
+#include "game/progression/tutorial/view/TutorialFader.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Spotlight.h"
+
+namespace tide {
+
+namespace {
+
+using Fader = TutorialFaderImage;
+
+// Of the highlighter's resolution.
+constexpr float INITIAL_SCALE = 2.1f;
+constexpr float STORY_SCALE = 1.4f;
+
+constexpr float STORY_SECONDS = 0.6f;
+constexpr float OBJECT_SECONDS = 0.7f;
+constexpr float HIDE_SECONDS = 0.4f;
+
+} // namespace
+
+// The image
+
+void TutorialFaderImage::Hide(Callback<> completeCallback) {
+    const auto finish = [this, completeCallback] {
+        Deactivate();
+        completeCallback();
+    };
+    TweenOutsideAlpha(settings.hidden.outside, {this, finish});
+    TweenInsideAlpha(settings.hidden.inside);
+}
+
+float TutorialFaderImage::GetOutsideAlpha() const {
+    return image->GetColor().a;
+}
+
+void TutorialFaderImage::SetOutsideAlpha(float alpha) {
+    image->SetColor(image->GetColor().WithAlpha(alpha));
+}
+
+float TutorialFaderImage::GetInsideAlpha() const {
+    return 1 - image->strength;
+}
+
+void TutorialFaderImage::SetInsideAlpha(float alpha) {
+    image->strength = 1 - alpha;
+}
+
+void TutorialFaderImage::OnWake() {
+    image->shapeScale = 1 / TutorialHighlighter::RESOLUTION_SHARE;
+    SetOutsideAlpha(0);
+    SetInsideAlpha(0);
+}
+
+void TutorialFaderImage::Show(const FaderSettings::SideSettings& mode) {
+    SetIsActive(true);
+    TweenOutsideAlpha(mode.outside);
+    TweenInsideAlpha(mode.inside);
+}
+
+void TutorialFaderImage::TweenOutsideAlpha(const FaderSettings::AlphaSettings& target,
+                                           const Callback<>& onComplete) {
+    _outsideAlphaTween.Kill();
+    if (GetOutsideAlpha() == target.alpha) {
+        onComplete();
+        return;
+    }
+    _outsideAlphaTween =
+        Tweens::To(*this, &Fader::GetOutsideAlpha, &Fader::SetOutsideAlpha, target.alpha, target.duration);
+    _outsideAlphaTween.SetEase(target.ease).OnComplete(onComplete);
+}
+
+void TutorialFaderImage::TweenInsideAlpha(const FaderSettings::AlphaSettings& target) {
+    _insideAlphaTween.Kill();
+    _insideAlphaTween =
+        Tweens::To(*this, &Fader::GetInsideAlpha, &Fader::SetInsideAlpha, target.alpha, target.duration);
+    _insideAlphaTween.SetEase(target.ease);
+}
+
+// The highlighter
+
+void TutorialHighlighter::SetResolution(Vec2 halfResolution) {
+    _initialSize = halfResolution * INITIAL_SCALE;
+    _storySize = halfResolution * STORY_SCALE;
+}
+
+void TutorialHighlighter::ShowForStory() {
+    if (!IsActive()) {
+        Reset(); // The screen may have changed since.
+    }
+    MoveToPosition({}, STORY_SECONDS);
+    SizeToTarget(_storySize, STORY_SECONDS);
+    SetIsActive(true);
+}
+
+void TutorialHighlighter::ShowForObject(Vec2 position, Vec2 size) {
+    const Vec2 targetPosition = position * RESOLUTION_SHARE;
+    const Vec2 targetSize = size * RESOLUTION_SHARE + AdditionalSize;
+    if (IsActive()) {
+        MoveToPosition(targetPosition, OBJECT_SECONDS);
+    } else {
+        selfTransform->SetSize(CalcInitialSize(targetSize));
+        GetNode().SetLocalPosition(Vec3(targetPosition, 0));
+    }
+    SizeToTarget(targetSize, OBJECT_SECONDS);
+    SetIsActive(true);
+}
+
+void TutorialHighlighter::Hide() {
+    SizeToTarget(CalcInitialSize(selfTransform->GetSize()), HIDE_SECONDS,
+                 {this, &TutorialHighlighter::Reset});
+}
+
+void TutorialHighlighter::Reset() {
+    _positionTween.Kill();
+    _sizeTween.Kill();
+    GetNode().SetLocalScale(1).SetLocalPosition({});
+    selfTransform->SetSize(_initialSize);
+    Deactivate();
+}
+
+void TutorialHighlighter::MoveToPosition(Vec2 position, float seconds) {
+    _positionTween.Kill();
+    _positionTween = Tweens::LocalMove(GetNode(), Vec3(position, 0), seconds).SetEase(Ease::OutSine);
+}
+
+void TutorialHighlighter::SizeToTarget(Vec2 size, float seconds, const Callback<>& onComplete) {
+    const auto resize = [](RectTransform& rect, Vec2 value) { rect.SetSize(value); };
+    _sizeTween.Kill();
+    _sizeTween = Tweens::To(*selfTransform, &RectTransform::GetSize, resize, size, seconds);
+    _sizeTween.SetEase(Ease::OutSine).OnComplete(onComplete);
+}
+
+Vec2 TutorialHighlighter::CalcInitialSize(Vec2 target) const {
+    return target * std::max(_initialSize.x / target.x, _initialSize.y / target.y);
+}
+
+// The controller
+
+void TutorialFaderController::Show() {
+    SetIsActive(true);
+    ResizeFade();
+}
+
+void TutorialFaderController::ResizeFade() {
+    highlighter->SetResolution(screenCanvas->GetSize() * TutorialHighlighter::RESOLUTION_SHARE);
+}
+
+} // namespace tide

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
+
+namespace tide {
+
+class RectTransform;
+class Spotlight;
+
+/// How dark the fader is in each of its modes, and how it gets there.
+struct FaderSettings {
+    struct AlphaSettings {
+        float alpha = 0;
+        float duration = 0; ///< Seconds.
+        Ease ease = Ease::OutQuad;
+    };
+    /// Of the spotlight.
+    struct SideSettings {
+        AlphaSettings outside{};
+        AlphaSettings inside{};
+    };
+
+    SideSettings hidden{};
+    SideSettings forStory{};
+    SideSettings forObject{};
+};
+
+/// Darkens the screen around the highlighter.
+class TutorialFaderImage final : public TutorialElement {
+public:
+    Link<Spotlight> image{this, "image"};
+    FaderSettings settings;
+
+    void ShowForStory() { Show(settings.forStory); }
+    void ShowForObject() { Show(settings.forObject); }
+    void Hide(Callback<> completeCallback);
+
+    [[nodiscard]] float GetOutsideAlpha() const;
+    void SetOutsideAlpha(float alpha);
+    [[nodiscard]] float GetInsideAlpha() const;
+    void SetInsideAlpha(float alpha);
+
+private:
+    void OnWake() override;
+    void Show(const FaderSettings::SideSettings& mode);
+    void TweenOutsideAlpha(const FaderSettings::AlphaSettings& target, const Callback<>& onComplete = {});
+    void TweenInsideAlpha(const FaderSettings::AlphaSettings& target);
+
+    Tween _outsideAlphaTween;
+    Tween _insideAlphaTween;
+};
+
+/// The spotlight's shape. It is kept at half the canvas's resolution, and given positions and sizes in full.
+class TutorialHighlighter final : public TutorialElement {
+public:
+    static constexpr float RESOLUTION_SHARE = 0.5f;
+    /// Room for the soft edge.
+    static constexpr Vec2 AdditionalSize{200, 200};
+
+    Link<RectTransform> selfTransform{this, "selfTransform"};
+
+    void SetResolution(Vec2 halfResolution);
+    void ShowForStory();
+    /// A fresh spotlight closes in on the object; one that is lit glides to it.
+    void ShowForObject(Vec2 position, Vec2 size);
+    void Hide();
+    void Reset();
+
+private:
+    void OnWake() override { Reset(); }
+    void MoveToPosition(Vec2 position, float seconds);
+    void SizeToTarget(Vec2 size, float seconds, const Callback<>& onComplete = {});
+    /// Of the same proportions, but so large that it lights everything.
+    [[nodiscard]] Vec2 CalcInitialSize(Vec2 target) const;
+
+    Vec2 _initialSize{512, 512};
+    Vec2 _storySize{512, 512};
+    Tween _positionTween;
+    Tween _sizeTween;
+};
+
+/// Keeps the highlighter's sizes in step with the screen while the fader is up.
+class TutorialFaderController final : public TutorialElement {
+public:
+    Link<RectTransform> screenCanvas{this, "screenCanvas"};
+    Link<TutorialHighlighter> highlighter{this, "highlighter"};
+
+    void Show();
+    void Hide() { Deactivate(); }
+
+private:
+    void OnUpdate() override { ResizeFade(); }
+    void ResizeFade();
+};
+
+} // namespace tide

@@ -1,0 +1,134 @@
+#include "game/progression/tutorial/view/TutorialPointer.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/messages/PointerMessages.h"
+#include "game/core/scene/ObjectId.h"
+
+namespace tide {
+
+namespace {
+
+constexpr float REST_DISTANCE = 50; ///< From the target's middle.
+// From the place of rest.
+constexpr float APPEAR_DISTANCE = 60;
+constexpr float IDLE_DISTANCE = 10;
+constexpr float DISAPPEAR_DISTANCE = 30;
+
+constexpr float FADE_SECONDS = 0.2f;
+constexpr float APPEAR_SECONDS = 0.5f;
+constexpr float IDLE_SECONDS = 0.6f;
+constexpr Color UNSEEN = Color::White().WithAlpha(0);
+
+/// In degrees against the clock, for a hand that is drawn pointing up.
+float GetTurn(RotationType rotationType) {
+    switch (rotationType) {
+    case RotationType::Right:
+        return -90;
+    case RotationType::Bottom:
+        return 180;
+    case RotationType::Left:
+        return 90;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+// The hand
+
+void TutorialAnimatedPointer::Show(RotationType rotationType) {
+    GetNode().SetLocalEuler({0, 0, GetTurn(rotationType)});
+    _direction = GetNode().GetLocalRotation() * axis::UP;
+    _initialPosition = -_direction * REST_DISTANCE;
+    AnimateAppear();
+}
+
+void TutorialAnimatedPointer::Hide(const Callback<>& completeCallback) {
+    StopTweens();
+    Tweens::Tint(*image, UNSEEN, FADE_SECONDS);
+    Tweens::LocalMove(GetNode(), BackFromRest(DISAPPEAR_DISTANCE), FADE_SECONDS).OnComplete(completeCallback);
+}
+
+void TutorialAnimatedPointer::AnimateAppear() {
+    StopTweens();
+    image->SetColor(UNSEEN);
+    GetNode().SetLocalPosition(BackFromRest(APPEAR_DISTANCE));
+    Tweens::Tint(*image, Color::White(), FADE_SECONDS);
+    Tweens::LocalMove(GetNode(), _initialPosition, APPEAR_SECONDS)
+        .OnComplete({this, &TutorialAnimatedPointer::AnimateIdle});
+}
+
+void TutorialAnimatedPointer::AnimateIdle() {
+    Tweens::LocalMove(GetNode(), BackFromRest(IDLE_DISTANCE), IDLE_SECONDS)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(LOOP_FOREVER, LoopType::Yoyo);
+}
+
+void TutorialAnimatedPointer::StopTweens() {
+    Tweens::Kill(*image);
+    Tweens::Kill(GetNode());
+}
+
+// The button
+
+void TutorialObjectButton::Activate(ObjectId* object) {
+    _currentObjectId = object;
+    _currentObjectButton = object ? object->GetComponentInChildren<Button>() : nullptr;
+    GetNode().SetActive(true);
+}
+
+void TutorialObjectButton::OnPointerDown(const PointerEvent& event) {
+    Button::OnPointerDown(event);
+    if (_currentObjectButton) {
+        _currentObjectButton->OnPointerDown(event);
+    } else {
+        MessageHub::Publish<PointerDown>(this, {PointerInfo::TUTORIAL_INDEX, GetScreenPosition()});
+    }
+}
+
+void TutorialObjectButton::OnPointerUp(const PointerEvent& event) {
+    Button::OnPointerUp(event);
+    if (_currentObjectButton) {
+        _currentObjectButton->OnPointerUp(event);
+    } else {
+        MessageHub::Publish<PointerUp>(this, {PointerInfo::TUTORIAL_INDEX, GetScreenPosition()});
+    }
+}
+
+void TutorialObjectButton::OnPointerClick(const PointerEvent& event) {
+    Button::OnPointerClick(event);
+    // Taken first: the callback may point at the next object at once.
+    const Ref<ObjectId> object = std::exchange(_currentObjectId, nullptr);
+    const Ref<Button> button = std::exchange(_currentObjectButton, nullptr);
+    _clickCallback();
+    if (button) {
+        button->OnPointerClick(event);
+    } else if (object) {
+        GlobalEvents::General().SceneNodeWasPicked.Invoke(&object->GetNode());
+    }
+}
+
+Vec2 TutorialObjectButton::GetScreenPosition() const {
+    return GetRectTransform().GetScreenRect().GetCenter();
+}
+
+// Both together
+
+void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId) {
+    SetIsActive(true);
+    GetNode().SetLocalPosition(Vec3(position, 0));
+    selfTransform->SetSize(size);
+    objectButton->Activate(objectId);
+    animatedPointer->Show(rotationType);
+}
+
+void TutorialObjectPointer::Hide() {
+    objectButton->Deactivate();
+    animatedPointer->Hide({this, [this] { Deactivate(); }});
+}
+
+} // namespace tide

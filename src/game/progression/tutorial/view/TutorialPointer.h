@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/canvas/controls/Button.h"
+#include "game/data/models/story/StoryEnums.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
+
+namespace tide {
+
+class Image;
+class ObjectId;
+class RectTransform;
+
+/// The hand, which comes in from one side and beckons until it is sent away.
+class TutorialAnimatedPointer final : public GameBeh {
+public:
+    Link<Image> image{this, "image"};
+
+    void Show(RotationType rotationType);
+    void Hide(const Callback<>& completeCallback);
+
+private:
+    void AnimateAppear();
+    void AnimateIdle();
+    void StopTweens();
+    [[nodiscard]] Vec3 BackFromRest(float distance) const { return _initialPosition - _direction * distance; }
+
+    Vec3 _direction{};
+    Vec3 _initialPosition{};
+};
+
+/// Lies unseen over the object that is pointed at, and hands the tap on to it through the input blocker.
+class TutorialObjectButton final : public Button {
+public:
+    void Init(Callback<> clickCallback) { _clickCallback = std::move(clickCallback); }
+    /// Null for a mere point of the screen.
+    void Activate(ObjectId* object);
+    void Deactivate() { GetNode().SetActive(false); }
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    [[nodiscard]] Vec2 GetScreenPosition() const;
+
+    Callback<> _clickCallback;
+    Ref<ObjectId> _currentObjectId;
+    Ref<Button> _currentObjectButton;
+};
+
+/// The hand and its button, over one rectangle of the screen.
+class TutorialObjectPointer final : public TutorialElement {
+public:
+    Link<RectTransform> selfTransform{this, "selfTransform"};
+    Link<TutorialAnimatedPointer> animatedPointer{this, "animatedPointer"};
+    Link<TutorialObjectButton> objectButton{this, "objectButton"};
+
+    void Init(Callback<> objectClickCallback) { objectButton->Init(std::move(objectClickCallback)); }
+    void Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId);
+    void Hide();
+
+private:
+    void OnWake() override { objectButton->Deactivate(); }
+};
+
+} // namespace tide

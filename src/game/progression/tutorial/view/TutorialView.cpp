@@ -1,0 +1,161 @@
+#include "game/progression/tutorial/view/TutorialView.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/TutorialEvents.h"
+#include "game/core/scene/ObjectId.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/tutorial/view/TutorialFader.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
+
+#include <algorithm>
+
+namespace tide {
+
+void TutorialView::OnCreate() {
+    GetNode().SetActive(false);
+    _cutsceneManager = Scenes::FindComponent<CutsceneManager>();
+    tutorialPopup->Init({this, &TutorialView::OnPopupComplete}, {this, &TutorialView::HidePopup});
+    objectPointer->Init({this, &TutorialView::OnObjectPointerClick});
+    _tutorialElements = {faderController, faderImage,    highlighter,
+                         inputBlocker,    tutorialPopup, objectPointer};
+    for (const Ref<TutorialElement>& element : _tutorialElements) {
+        element->IsActiveChangedEvent.Add({this, &TutorialView::OnElementActivityChanged});
+    }
+    Listen();
+}
+
+void TutorialView::Listen() {
+    TutorialEvents& events = GlobalEvents::Tutorial();
+    events.SetGameInteractable.Add({this, &TutorialView::SetGameInteractable});
+    events.ShowFaderForStory.Add({this, &TutorialView::ShowFaderForStory});
+    events.HideFaderForStory.Add({this, &TutorialView::HideFaderForStory});
+    events.ShowFader.Add({this, &TutorialView::ShowFader});
+    events.ShowFaderForObject.Add({this, &TutorialView::ShowFaderForObject});
+    events.ShowFaderForPoint.Add({this, &TutorialView::ShowFaderForPoint});
+    events.HideFader.Add({this, &TutorialView::HideFader});
+    events.ShowObjectPointer.Add({this, &TutorialView::ShowObjectPointer});
+    events.ShowPointPointer.Add({this, &TutorialView::ShowPointPointer});
+    events.HideObjectPointer.Add({this, &TutorialView::HideObjectPointer});
+    events.ShowPopup.Add({this, &TutorialView::ShowPopup});
+    events.HidePopup.Add({this, &TutorialView::HidePopup});
+}
+
+void TutorialView::OnElementActivityChanged() {
+    GetNode().SetActive(std::ranges::any_of(_tutorialElements, &TutorialElement::IsActive));
+}
+
+void TutorialView::SetGameInteractable(bool interactable) {
+    interactable ? inputBlocker->Hide() : inputBlocker->Show();
+}
+
+// Faders
+
+void TutorialView::ShowFaderForStory() {
+    _cutsceneManager->ShowCinemaView();
+}
+
+void TutorialView::HideFaderForStory() {
+    _cutsceneManager->HideCinemaView();
+}
+
+void TutorialView::ShowFader() {
+    faderController->Show();
+    faderImage->ShowForStory();
+    highlighter->ShowForStory();
+}
+
+void TutorialView::ShowFaderForObject(ObjectId& object, Vec2 offset) {
+    ShowFaderAround(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object));
+}
+
+void TutorialView::ShowFaderForPoint(Vec2 screenPoint) {
+    ShowFaderAround(ScaleScreenPoint(screenPoint), DefaultObjectSize);
+}
+
+void TutorialView::ShowFaderAround(Vec2 position, Vec2 size) {
+    faderController->Show();
+    faderImage->ShowForObject();
+    highlighter->ShowForObject(position, size);
+}
+
+void TutorialView::HideFader() {
+    faderImage->Hide({faderController.Get(), &TutorialFaderController::Hide});
+    highlighter->Hide();
+}
+
+// The pointer
+
+void TutorialView::ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType) {
+    objectPointer->Show(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object), rotationType,
+                        &object);
+}
+
+void TutorialView::ShowPointPointer(Vec2 screenPoint, RotationType rotationType) {
+    objectPointer->Show(ScaleScreenPoint(screenPoint), DefaultObjectSize, rotationType, nullptr);
+}
+
+void TutorialView::HideObjectPointer() {
+    objectPointer->Hide();
+}
+
+void TutorialView::OnObjectPointerClick() {
+    HideFader();
+    HidePopup();
+    GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+}
+
+// The popup
+
+void TutorialView::ShowPopup(const models::TutActShowPopup* model) {
+    if (tutorialPopup->IsActive()) {
+        tutorialPopup->Hide({this, [this, model] { ShowPopup(model); }});
+        return;
+    }
+    if (model->fadeBg) {
+        ShowFader();
+    }
+    tutorialPopup->Show(*model);
+}
+
+void TutorialView::HidePopup() {
+    if (tutorialPopup->IsActive()) {
+        tutorialPopup->Hide({this, &TutorialView::OnPopupComplete});
+    }
+}
+
+void TutorialView::OnPopupComplete() {
+    GlobalEvents::Tutorial().PopupComplete.Invoke();
+}
+
+// Places
+
+Vec2 TutorialView::CalcObjectScreenPosition(const ObjectId& object) const {
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        return rect->GetWorldRect().GetCenter();
+    }
+    const Camera* camera = Camera::GetMain();
+    if (!camera) {
+        return {};
+    }
+    return (Vec2(camera->WorldToViewportPoint(object.GetNode().GetPosition())) - 0.5f) *
+           screenCanvas->GetSize();
+}
+
+Vec2 TutorialView::CalcObjectScreenSize(const ObjectId& object) {
+    for (const auto* rect = object.GetComponent<RectTransform>(); rect; rect = rect->GetParentRect()) {
+        if (rect->GetSize().x != 0 && rect->GetSize().y != 0) {
+            return rect->GetSize();
+        }
+    }
+    return DefaultObjectSize;
+}
+
+Vec2 TutorialView::ScaleScreenPoint(Vec2 screenPoint) const {
+    return screenPoint * (screenCanvas->GetSize().y / Canvas::REFERENCE_SIZE.y);
+}
+
+} // namespace tide

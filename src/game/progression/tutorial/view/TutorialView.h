@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "game/core/GameBeh.h"
+#include "game/data/models/story/TutorialActs.h"
+
+#include <vector>
+
+namespace tide {
+
+class CutsceneManager;
+class ObjectId;
+class RectTransform;
+class TutorialElement;
+class TutorialFaderController;
+class TutorialFaderImage;
+class TutorialHighlighter;
+class TutorialInputBlocker;
+class TutorialObjectPointer;
+class TutorialPopup;
+
+/// What the player sees of a scripted tutorial. It answers the tutorial's events, and its node is on only
+/// while one of its elements is.
+class TutorialView final : public GameBeh {
+public:
+    /// Of world objects and of points.
+    static constexpr Vec2 DefaultObjectSize{200, 200};
+
+    /// A rectangle that always covers the screen.
+    Link<RectTransform> screenCanvas{this, "screenCanvas"};
+    Link<TutorialFaderController> faderController{this, "faderController"};
+    Link<TutorialFaderImage> faderImage{this, "faderImage"};
+    Link<TutorialHighlighter> highlighter{this, "highlighter"};
+    Link<TutorialInputBlocker> inputBlocker{this, "inputBlocker"};
+    Link<TutorialPopup> tutorialPopup{this, "tutorialPopup"};
+    Link<TutorialObjectPointer> objectPointer{this, "objectPointer"};
+
+private:
+    void OnCreate() override;
+    void Listen();
+    void OnElementActivityChanged();
+
+    void SetGameInteractable(bool interactable);
+    void ShowFaderForStory();
+    void HideFaderForStory();
+    void ShowFader();
+    void ShowFaderForObject(ObjectId& object, Vec2 offset);
+    void ShowFaderForPoint(Vec2 screenPoint);
+    void ShowFaderAround(Vec2 position, Vec2 size);
+    void HideFader();
+    void ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType);
+    void ShowPointPointer(Vec2 screenPoint, RotationType rotationType);
+    void HideObjectPointer();
+    void OnObjectPointerClick();
+    void ShowPopup(const models::TutActShowPopup* model);
+    void HidePopup();
+    void OnPopupComplete();
+
+    // In the canvas's units, from its middle.
+    [[nodiscard]] Vec2 CalcObjectScreenPosition(const ObjectId& object) const;
+    [[nodiscard]] static Vec2 CalcObjectScreenSize(const ObjectId& object);
+    [[nodiscard]] Vec2 ScaleScreenPoint(Vec2 screenPoint) const;
+
+    std::vector<Ref<TutorialElement>> _tutorialElements;
+    Ref<CutsceneManager> _cutsceneManager;
+};
+
+} // namespace tide

@@ -1,0 +1,73 @@
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/QuestEvents.h"
+#include "game/data/models/story/QuestModel.h"
+#include "game/progression/PlayerStatisticManager.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/ui/GUIManager.h"
+#include "scenarios/tutorial/TutorialScenario.h"
+
+namespace tide {
+
+namespace {
+
+class CutsceneTest : public TutorialScenario {
+protected:
+    static constexpr const char* BROKEN_ENGINE = "293";
+
+    void SetUp() override {
+        skipsTutorial = true;
+        Launch();
+        driver->Wait(3);
+    }
+
+    static CutsceneManager& Manager() { return *Scenes::FindComponent<CutsceneManager>(); }
+
+    static void ClaimEngineQuest() {
+        const auto quest = records::QuestData::Instantiate();
+        quest->SetQuestModel(DataEditor::GetModelByBexelId<models::QuestModel>("2283"));
+        Get<PlayerStatisticManager>().GetClaimedQuests().Add(quest);
+        GlobalEvents::Quests().QuestWasClaimed.Invoke(quest, false);
+    }
+
+    [[nodiscard]] bool Ends() {
+        return driver->WaitUntil([] { return !Manager().IsSceneRunning(); }, 15);
+    }
+};
+
+TEST_F(CutsceneTest, TheEngineWaitsForTheWindowsAndDocksOnceThoughThePlayerQuitsMidway) {
+    GUIManager::OpenWindow(WindowType::Inventory);
+    ClaimEngineQuest();
+    EXPECT_FALSE(Manager().IsSceneRunning());
+    GUIManager::CloseWindow(WindowType::Inventory);
+    ASSERT_TRUE(driver->WaitUntil([] { return Manager().IsSceneRunning(); }, 8));
+    driver->Wait(2);
+    EXPECT_NEAR(Manager().downCurtain->GetAnchoredPosition().y, (1080 - 1920 / 2.35) / 2, 0.1);
+    EXPECT_FALSE(FindMiddleAt("BagButton"));
+
+    driver->Restart();
+    driver->Wait(2);
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(CountBuilt(BROKEN_ENGINE), 1);
+
+    driver->Restart();
+    driver->Wait(3);
+    EXPECT_FALSE(Manager().IsSceneRunning());
+    ExpectFreePlay();
+}
+
+TEST_F(CutsceneTest, AForcedHarpoonReplacesTheOldOneAndStandsOnAFloor) {
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Manager().PlayScene(CutsceneName::Harpoon, true));
+        ASSERT_TRUE(Ends());
+    }
+    ASSERT_EQ(CountBuilt(HARPOON), 1);
+    EXPECT_TRUE(
+        Get<GameRaft>().GetBasementAtPosition(Get<GameRaft>().GetConstructions().back()->GetPosition()));
+    EXPECT_FALSE(Manager().PlayScene(CutsceneName::None, true));
+    ExpectFreePlay();
+}
+
+} // namespace
+
+} // namespace tide

@@ -1,0 +1,166 @@
+#include "drive/driver/Monkey.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/events/RaftEvents.h"
+#include "game/core/events/TutorialEvents.h"
+#include "game/progression/tutorial/TutorialsManager.h"
+#include "game/progression/tutorial/tutor/TutorStep.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/progression/tutorial/view/TypeTextEffect.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "scenarios/tutorial/TutorialScenario.h"
+
+namespace tide {
+
+namespace {
+
+class TutorialTest : public TutorialScenario {
+protected:
+    /// Leaves the hints armed.
+    void LaunchPastFirstTutorial() {
+        Launch();
+        ASSERT_TRUE(TutorialPupil(*driver).PlayUntil(
+            [] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
+        Get<TutorialsManager>().ForceFinish();
+        driver->Wait(1);
+    }
+
+    /// One text or one pointer, unless the step ends first.
+    void AnswerNextRequest(TutorialPupil& pupil, const std::string& step) {
+        const auto isAsked = [] { return TutorialPupil::FindPointer() || TutorialPupil::IsTextShown(); };
+        if (pupil.PlayUntil([&] { return isAsked() || SavedStep() != step; }, 20) && isAsked()) {
+            std::ignore = pupil.PlayUntil(std::not_fn(isAsked), TutorialPupil::FindPointer() ? 0.25 : 0.5);
+        }
+    }
+
+    static void ChangeStatus(HeroStatType status, int value) {
+        GlobalEvents::Hero().StatusWasChanged.Invoke(status, value + 1, value);
+    }
+};
+
+TEST_F(TutorialTest, ANewcomerHooksCraftsBuildsAndIsGivenTheHarpoon) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
+    const auto* rope = DataEditor::GetModelByBexelId<models::ItemModel>("1001");
+    EXPECT_EQ(Get<InventoryController>().GetCarriedCount(rope), 1);
+    EXPECT_EQ(CountBuilt(FLOOR), 5);
+
+    ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 120));
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+    EXPECT_EQ(CountBuilt(FLOOR), 6) << "The shark is driven off, and the harpoon brings its own floor";
+    ExpectFreePlay();
+
+    driver->Restart();
+    driver->Wait(6);
+    EXPECT_FALSE(TutorialPupil::IsTutorialRunning());
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+    ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, SurvivesQuittingAtEveryTextAndPointer) {
+    TutorialPupil pupil(Launch());
+    // A step starts again from its beginning, so each run answers one more request than the last, and quits.
+    std::string step;
+    for (int answers = 0; !TutorialPupil::IsFirstActOver(); ++answers) {
+        ASSERT_LT(answers, 10) << "Stuck in " << step;
+        for (int given = 0; given < answers && SavedStep() == step; ++given) {
+            AnswerNextRequest(pupil, step);
+        }
+        answers = std::exchange(step, SavedStep()) == SavedStep() ? answers : 0;
+        driver->Restart();
+        ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+    }
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+    ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, StrayTapsNeverStopIt) {
+    Driver& game = Launch();
+    TutorialPupil pupil(game);
+    Monkey monkey(game);
+    for (int round = 0; round < 150 && !TutorialPupil::IsFirstActOver(); ++round) {
+        monkey.Play(1);
+        pupil.TidyUp();
+        std::ignore = pupil.PlayUntil(TutorialPupil::IsFirstActOver, 1.5);
+    }
+    ASSERT_TRUE(TutorialPupil::IsFirstActOver()) << "Stuck in " << SavedStep();
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {
+    Driver& game = Launch();
+    ASSERT_TRUE(game.WaitUntil(TutorialPupil::IsTextShown));
+    int completions = 0;
+    GlobalEvents::Tutorial().PopupComplete.Add({this, [&completions] { ++completions; }});
+    game.Wait(0.5);
+
+    game.Tap({100, 100});
+    EXPECT_TRUE(Scenes::FindComponent<TypeTextEffect>()->IsComplete());
+    EXPECT_EQ(completions, 0);
+    game.Tap({100, 100});
+    game.Tap({100, 100});
+    EXPECT_EQ(completions, 1);
+    game.Quit();
+}
+
+TEST_F(TutorialTest, AForcedFinishLeavesNothingWaiting) {
+    TutorialPupil pupil(Launch());
+    bool hasSpawned = false;
+    GlobalEvents::Raft().ForceSpawnLoot.Add({this, [&hasSpawned] { hasSpawned = true; }});
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook"; }, 60));
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
+    driver->Wait(3);
+    // The loot is known by its id only from its next update, so the highlight is left waiting for it.
+    Scenes::FindComponent<TutorialPopup>()->selfCloseButton->onClick.Invoke();
+    ASSERT_TRUE(hasSpawned);
+    Get<TutorialsManager>().ForceFinish();
+    driver->Wait(1);
+    EXPECT_THAT(FindNodesWith("TutorialView"), testing::IsEmpty());
+    ExpectFreePlay();
+    driver->Quit();
+}
+
+TEST_F(TutorialTest, HintsComeOnceAndOneAtATime) {
+    LaunchPastFirstTutorial();
+    ChangeStatus(HeroStatType::Health, 31);
+    EXPECT_FALSE(TutorialPupil::IsTextShown());
+
+    ChangeStatus(HeroStatType::Health, 30);
+    ChangeStatus(HeroStatType::Hunger, 1);
+    driver->Wait(3);
+    EXPECT_TRUE(FindText("You have looked better"));
+    EXPECT_TRUE(IsPaused());
+    TutorialPupil(*driver).Obey();
+    driver->Wait(3);
+    EXPECT_TRUE(FindText("That growl was you"));
+    TutorialPupil(*driver).DismissHints();
+
+    ChangeStatus(HeroStatType::Health, 10);
+    ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {
+    LaunchPastFirstTutorial();
+    Ref<TutorStep> farewell;
+    GlobalEvents::Tutorial().TutorialStepComplete.Add(
+        {this, [&farewell](TutorStep& step) { farewell = step; }});
+    GlobalEvents::General().PauseGame.Invoke(GAMEPLAY_PROCESSES, true);
+    const auto* engine = DataEditor::GetModelByBexelId<models::ConstructionModel>("3316");
+    Get<GameRaft>().TryToPlaceConstruction(GameConstruction::Instantiate(*engine, {0, -1}), true);
+    GlobalEvents::Tutorial().TutorialStepComplete.Invoke(*farewell); // A second step while the popup is open.
+    ASSERT_TRUE(FindText("You need no more advice"));
+
+    TutorialPupil(*driver).DismissHints();
+    EXPECT_TRUE(IsPaused());
+    GlobalEvents::General().PauseGame.Invoke(GAMEPLAY_PROCESSES, false);
+    EXPECT_FALSE(IsPaused());
+    ChangeStatus(HeroStatType::Thirst, 1);
+    EXPECT_FALSE(TutorialPupil::IsTextShown());
+    driver->Quit();
+}
+
+} // namespace
+
+} // namespace tide

@@ -1,0 +1,99 @@
+#include "support/TutorialPupil.h"
+
+#include "engine/inject/Context.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
+#include "game/progression/PlayerStatisticManager.h"
+#include "game/progression/cutscenes/Deliveries.h"
+#include "game/progression/tutorial/TutorialsManager.h"
+#include "game/progression/tutorial/tutor/TutorPopup.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/sea/enemies/attacks/AttackRaftCondition.h"
+#include "game/ui/hud/actions/WeaponButtonBeh.h"
+
+namespace tide {
+
+namespace {
+
+constexpr double GLANCE_SECONDS = 0.25;
+
+template <class T> std::optional<Vec2> FindMiddleOf() {
+    const T* component = Scenes::FindComponent<T>();
+    return component ? FindMiddle(component->GetNode()) : std::nullopt;
+}
+
+std::optional<Vec2> FindLesson() {
+    const auto* tutor = Scenes::FindComponent<TutorPopup>();
+    return tutor && !tutor->IsClosed() ? FindMiddle(tutor->GetNode()) : FindMiddleOf<TutorialPopup>();
+}
+
+std::optional<Vec2> FindStrikeButton() {
+    return Scenes::FindComponent<AttackRaftCondition>() ? FindMiddleOf<WeaponButtonBeh>() : std::nullopt;
+}
+
+} // namespace
+
+bool TutorialPupil::FinishFirstAct() {
+    return PlayUntil(IsFirstActOver);
+}
+
+bool TutorialPupil::PlayUntil(const std::function<bool()>& goal, double patienceSeconds) {
+    for (double waited = 0; waited < patienceSeconds; waited += GLANCE_SECONDS) {
+        _game.Wait(GLANCE_SECONDS);
+        if (goal()) {
+            return true;
+        }
+        Obey();
+    }
+    return goal();
+}
+
+void TutorialPupil::DismissHints() {
+    constexpr double PATIENCE_SECONDS = 20;
+    std::ignore = PlayUntil([] { return !IsTextShown(); }, PATIENCE_SECONDS);
+}
+
+void TutorialPupil::TidyUp() {
+    if (Scenes::FindComponent<TutorialInputBlocker>() || IsTextShown()) {
+        return;
+    }
+    for (const UiItem& item : ListUi()) {
+        if (item.isButton && item.node &&
+            (item.node->GetName() == "Close" || item.node->GetName() == "Cancel")) {
+            _game.Tap(item.rect.GetCenter());
+        }
+    }
+}
+
+bool TutorialPupil::Obey() {
+    for (const auto find : {FindPointer, FindLesson, FindStrikeButton}) {
+        if (const std::optional<Vec2> point = find()) {
+            _game.Tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Vec2> TutorialPupil::FindPointer() {
+    return FindMiddleOf<TutorialObjectButton>();
+}
+
+bool TutorialPupil::IsTextShown() {
+    return FindLesson().has_value();
+}
+
+bool TutorialPupil::IsTutorialRunning() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const TutorialsManager* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;
+    return tutorials && tutorials->IsRunning();
+}
+
+bool TutorialPupil::IsFirstActOver() {
+    const PlayerStatisticManager* statistics = InjectHelper::GetPlayerStatisticManager();
+    return statistics && statistics->HasMilestone(HarpoonCutscene::HARPOON_MODEL) && !IsTutorialRunning() &&
+           !IsTextShown();
+}
+
+} // namespace tide
