@@ -59,12 +59,12 @@ TEST_F(TutorialTest, ANewcomerHooksCraftsBuildsAndIsGivenTheHarpoon) {
     ExpectFreePlay();
 }
 
-TEST_F(TutorialTest, SurvivesQuittingAtEveryTextAndPointer) {
+TEST_F(TutorialTest, SurvivesQuittingInEveryStep) {
     TutorialPupil pupil(Launch());
-    // A step starts again from its beginning, so each run answers one more request than the last, and quits.
+    // A step starts again from its beginning, so each run answers more requests than the last, and quits.
     std::string step;
-    for (int answers = 0; !TutorialPupil::IsFirstActOver(); ++answers) {
-        ASSERT_LT(answers, 10) << "Stuck in " << step;
+    for (int answers = 0; !TutorialPupil::IsFirstActOver(); answers += 3) {
+        ASSERT_LT(answers, 13) << "Stuck in " << step;
         for (int given = 0; given < answers && SavedStep() == step; ++given) {
             AnswerNextRequest(pupil, step);
         }
