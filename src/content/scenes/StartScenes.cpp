@@ -49,7 +49,7 @@ Widget Consent(WinGDPR& consent) {
 
 Widget LoadFailure(WinSplash& splash) {
     // clang-format off
-    return WindowFrame({.title = "SPLASH_SAVE_UNREADABLE", .hasCloseButton = false}, {
+    return WindowFrame({.title = "SPLASH_CANNOT_START", .hasCloseButton = false}, {
         Icon("popup_warning", 140),
         Paragraph({}, BODY.Sized(34), 1200).Bind(splash.failureText),
         PrimaryButton("SPLASH_QUIT").OnClick({&splash, [] { Engine::RequestQuit(); }}),

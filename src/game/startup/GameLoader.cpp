@@ -12,6 +12,8 @@
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
+#include "game/data/models/GameConfig.h"
+#include "game/data/models/hero/HeroConfig.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/fx/EffectsManager.h"
 #include "game/fx/audio/SoundsManager.h"
@@ -23,6 +25,7 @@
 #include "platform/Localization.h"
 #include "platform/Settings.h"
 #include "platform/backend/BackendLocalization.h"
+#include "platform/backend/BackendStorage.h"
 
 namespace tide {
 
@@ -45,6 +48,32 @@ std::string Translate(std::string_view key) {
     const bool isTerm = key.find('/') != std::string_view::npos;
     std::string text = Localization::GetTranslation(isTerm ? std::string(key) : "Assets/" + std::string(key));
     return text.empty() ? std::string(key) : text;
+}
+
+/// The first dictionary that lacks a model which no scene can do without; empty when all are there.
+std::string FindMissingEssential() {
+    const models::GameConfig* config = DataEditor::GetGameConfig();
+    if (!config) {
+        return "GameConfig";
+    }
+    if (!config->hero) {
+        return "HeroConfig";
+    }
+    if (!config->heroStats) {
+        return "HeroStatsConfig";
+    }
+    return DataEditor::GetStartLocation() ? "" : "LocationConfig";
+}
+
+/// Tells the player when the game cannot be played, before the save is touched.
+bool CheckEssentialData() {
+    const std::string missing = FindMissingEssential();
+    if (!missing.empty()) {
+        const std::string message = missing + ".json is missing or damaged. The save is unharmed.";
+        GameLog::Error(SENDER, message);
+        BackendStorage::OnLoadFailed().Invoke(message);
+    }
+    return missing.empty();
 }
 
 /// The last two steps. They belong to the run, because loading the interface destroys the loader.
@@ -122,6 +151,8 @@ void GameLoader::InitBexelNet(const Callback<>& next) {
         if (!succeeded) {
             GameLog::Info(SENDER, "Couldn't initialize BexelNet");
             Backend::PrintAllErrors();
+        } else if (!CheckEssentialData()) {
+            return;
         }
         next();
     };

@@ -97,6 +97,17 @@ TEST_F(InterfaceTest, AnUnreadableSaveIsNamedOnTheSplashScreen) {
     ExpectError("Couldn't load progress");
 }
 
+TEST_F(InterfaceTest, ADamagedEssentialDictionaryIsNamedBeforeTheSaveIsTouched) {
+    const TemporaryFolder assets;
+    std::filesystem::copy(GetProjectAssets(), assets.GetPath(), std::filesystem::copy_options::recursive);
+    std::ofstream(assets.GetPath() / "dictionaries/HeroConfig.json") << "{ broken";
+    Launch({.assetsFolder = assets.GetPath()});
+    EXPECT_TRUE(Shows("HeroConfig.json"));
+    ExpectError("HeroConfig.json");
+    driver.reset();
+    EXPECT_FALSE(std::filesystem::exists(GetSaveFile()));
+}
+
 TEST_F(InterfaceTest, SettingsChangeAtOnceAndSurviveARestart) {
     Driver& game = Play();
     game.TapNode("SettingsButton");
