@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/console/LogHistory.h"
 #include "engine/base/RunLocal.h"
 #include "platform/storage/FileDescriptor.h"
 
@@ -40,6 +41,7 @@ void Platform::SetUp(PlatformOptions options) {
         ClaimFolder(options.dataFolder);
     }
     device->options = std::move(options);
+    LogHistory::Get(); // The console shows the start-up too.
 }
 
 const PlatformOptions& Platform::GetOptions() {

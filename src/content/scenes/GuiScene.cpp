@@ -1,5 +1,7 @@
 #include "content/scenes/MainScenes.h"
 
+#include "content/screens/popups/RateUsPopup.h"
+#include "content/screens/developer/DeveloperScreens.h"
 #include "content/screens/Advertisement.h"
 #include "content/screens/DayCounter.h"
 #include "content/screens/Gui.h"
@@ -176,6 +178,7 @@ void AddPopups(const Gui& gui) {
     AddNoticePopups(gui);
     AddTravelPopups(gui);
     AddMessengerPopups(gui);
+    AddRateUsPopup(gui);
     AddOverlays(gui);
     AddTutorialScreens(gui);
     AddAdCard(gui);
@@ -205,6 +208,8 @@ void BuildGuiScene(Scene& scene) {
     AddHudPieces(layers);
     AddWindows(layers);
     AddPopups(layers);
+    AddDeveloperWindow(layers);
+    AddDiagnostics(scene, layers);
 }
 
 } // namespace tide

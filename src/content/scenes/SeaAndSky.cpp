@@ -15,7 +15,9 @@ constexpr Vec3 SUN_ANGLES{52, 55, 0};
 constexpr float FIELD_OF_VIEW = 34;
 
 Sea& AddSea(SceneNode& root) {
-    Sea& sea = root.AddChild("Sea", {0, WATER_LINE, 0}).AddComponent<Sea>();
+    SceneNode& water = root.AddChild("Water", {0, WATER_LINE, 0});
+    Sea& sea = water.AddChild("WaterTile").AddComponent<Sea>();
+    water.AddChild("Underwater").AddComponent<Abyss>().sea = sea;
     sea.deepColor = palette::SEA_DEEP;
     sea.shallowColor = palette::SEA_SHALLOW;
     sea.foamColor = palette::FOAM;

@@ -22,6 +22,7 @@ inline constexpr int BANNERS = 10;
 inline constexpr int TOOLTIPS = 20;
 inline constexpr int TUTORIAL = 30;
 inline constexpr int ADVERTISEMENT = 900;
+inline constexpr int DIAGNOSTICS = 950;
 inline constexpr int SPLASH = 1000;
 } // namespace draw_order
 

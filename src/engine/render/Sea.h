@@ -20,6 +20,12 @@ public:
     float waveHeight = 0.09f; ///< Units above and below the water line.
 };
 
+/// The murk under a sea, into which all that sinks fades.
+class Abyss : public Rostered<Abyss> {
+public:
+    Link<Sea> sea{this, "sea"};
+};
+
 /// Marks where something meets the sea: foam laps round the shape, and the water near it turns shallow.
 /// The shape lies in the node's x and z, and follows its position, yaw and scale.
 class FoamMark : public Rostered<FoamMark> {

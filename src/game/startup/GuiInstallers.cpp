@@ -1,5 +1,8 @@
 #include "game/startup/GuiInstallers.h"
 
+#include "game/world/travel/IslandsController.h"
+#include "game/progression/PlayerStatisticManager.h"
+#include "game/services/rating/RateUsController.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/render/Camera.h"
@@ -46,6 +49,7 @@ void GuiInstaller::Install(Container& container) {
     container.BindInstance(*touchInputBeh);
     container.BindInstance(*progressBarFillEffectConfig);
     container.Bind<TooltipManager>();
+    container.Bind<RateUsController>();
     container
         .Bind<TemplateSpawner::Factory>(PoolSettings{.source = constructionTooltipTemplate, .initialSize = 1})
         .WithId(InjectTag::ConstructionTooltip);

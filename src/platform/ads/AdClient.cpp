@@ -69,6 +69,22 @@ void AdClient::SetFailToLoad(bool fails) {
     }
 }
 
+void AdClient::ShowDiagnostics() {
+    Events().diagnosticsRequested.Invoke();
+}
+
+bool AdClient::IsInitialized() {
+    return client->isInitialized;
+}
+
+bool AdClient::HasLoadedAd() {
+    return client->loadedUnit.has_value();
+}
+
+bool AdClient::FailsToLoad() {
+    return client->failsToLoad;
+}
+
 void AdClient::ReportClick() {
     if (const std::optional<std::string> unit = client->shownUnit) {
         Events().clicked.Invoke(*unit);

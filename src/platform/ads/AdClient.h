@@ -6,11 +6,12 @@
 
 namespace tide {
 
-/// What the advertising client reports. All but the first name the advertisement's unit.
+/// What the advertising client reports. All but the first two name the advertisement's unit.
 struct AdEvents {
     using UnitEvent = Event<const std::string&>;
 
     Event<> initialized;
+    Event<> diagnosticsRequested;
     UnitEvent loaded;
     UnitEvent loadFailed;
     UnitEvent displayed;
@@ -36,6 +37,12 @@ public:
 
     /// Overrides the setting, and drops an advertisement that is loaded.
     static void SetFailToLoad(bool fails);
+
+    /// Opens the client's own screen, which listens to `diagnosticsRequested`.
+    static void ShowDiagnostics();
+    [[nodiscard]] static bool IsInitialized();
+    [[nodiscard]] static bool HasLoadedAd();
+    [[nodiscard]] static bool FailsToLoad();
 
     // For the card.
     static void ReportClick();

@@ -88,8 +88,10 @@ void View::TakeSceneLight() {
     if (const Sea* water = Sea::Find();
         water && MaskHasLayer(camera.cullingMask, water->GetNode().GetLayer())) {
         sea = water;
-        abyssColor = Illuminate(sea->deepColor.Shaded(0.8f));
     }
+    const std::vector<Abyss*>& abysses = Abyss::GetEnabled();
+    hasAbyss = !abysses.empty() && MaskHasLayer(camera.cullingMask, abysses[0]->GetNode().GetLayer());
+    abyssColor = hasAbyss ? Illuminate(abysses[0]->sea->deepColor.Shaded(0.8f)) : camera.backgroundColor;
 }
 
 void View::FindFootprint() {
@@ -120,7 +122,7 @@ void View::Apply(const gl::Program& program) const {
     program.Set("uFogColor", ToVector(fogColor));
     program.Set("uFogRange", fogRange);
     program.Set("uAbyssColor", ToVector(abyssColor));
-    program.Set("uWaterLine", sea ? sea->GetNode().GetPosition().y : -FAR_AWAY);
+    program.Set("uWaterLine", sea && hasAbyss ? sea->GetNode().GetPosition().y : -FAR_AWAY);
 }
 
 } // namespace tide

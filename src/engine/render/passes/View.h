@@ -54,6 +54,7 @@ struct View {
     Vec2 fogRange;
     /// What all that sinks fades into.
     Color abyssColor;
+    bool hasAbyss = false;
 
     /// From the world to the shadow map's texture space; the shadow pass sets it.
     Mat4 shadowMatrix{1};

@@ -34,7 +34,7 @@ void BindTarget(const gl::Framebuffer* target, const Camera& camera) {
 }
 
 void Clear(const View& view) {
-    const Color color = view.sea ? view.abyssColor : view.camera.backgroundColor;
+    const Color color = view.hasAbyss ? view.abyssColor : view.camera.backgroundColor;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_DEPTH_BUFFER_BIT | (view.camera.backdrop == Backdrop::Nothing ? 0 : GL_COLOR_BUFFER_BIT));
 }

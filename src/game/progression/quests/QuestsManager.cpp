@@ -83,6 +83,14 @@ bool QuestsManager::AnyQuestToClaim() const {
     return _activeQuests.Any([this](const QuestData& quest) { return CanClaimQuest(quest); });
 }
 
+void QuestsManager::CompleteFirstQuest() {
+    QuestsManager* manager = GetInstance();
+    if (manager && !manager->_activeQuests.IsEmpty()) {
+        const SharedQuest first = manager->_activeQuests[0];
+        manager->GiveRewardForQuestAndMoveToClaimed(*first, true);
+    }
+}
+
 void QuestsManager::GiveRewardForQuestAndMoveToClaimed(QuestData& quest, bool autoClaim) {
     const SharedQuest claimed = quest.Share();
     QuestDataExtension::Dispose(quest); // First, or the reward could advance the quest and claim it again.

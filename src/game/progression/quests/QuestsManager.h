@@ -40,6 +40,8 @@ public:
     bool ClaimQuest(records::QuestData& quest, bool autoClaim = false);
     [[nodiscard]] bool CanClaimQuest(const records::QuestData& quest) const;
     [[nodiscard]] bool AnyQuestToClaim() const;
+    /// For the developer window: claims the head of the list, done or not.
+    static void CompleteFirstQuest();
     /// Claims without any check.
     void GiveRewardForQuestAndMoveToClaimed(records::QuestData& quest, bool autoClaim);
 

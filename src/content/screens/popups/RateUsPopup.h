@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tide {
+
+struct Gui;
+
+void AddRateUsPopup(const Gui& gui);
+
+} // namespace tide
