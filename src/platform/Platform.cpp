@@ -1,7 +1,7 @@
 #include "platform/Platform.h"
 
-#include "platform/console/LogHistory.h"
 #include "engine/base/RunLocal.h"
+#include "platform/console/LogHistory.h"
 #include "platform/storage/FileDescriptor.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,5 @@
 #include "content/scenes/MainScenes.h"
 
-#include "content/screens/popups/RateUsPopup.h"
-#include "content/screens/developer/DeveloperScreens.h"
 #include "content/screens/Advertisement.h"
 #include "content/screens/DayCounter.h"
 #include "content/screens/Gui.h"
@@ -9,6 +7,7 @@
 #include "content/screens/SearchPanel.h"
 #include "content/screens/TouchControls.h"
 #include "content/screens/building/BuildingScreens.h"
+#include "content/screens/developer/DeveloperScreens.h"
 #include "content/screens/hud/ActionButtons.h"
 #include "content/screens/hud/Feeds.h"
 #include "content/screens/hud/Gauges.h"
@@ -19,6 +18,7 @@
 #include "content/screens/popups/DefaultPopup.h"
 #include "content/screens/popups/MessengerPopups.h"
 #include "content/screens/popups/Notices.h"
+#include "content/screens/popups/RateUsPopup.h"
 #include "content/screens/popups/Settings.h"
 #include "content/screens/popups/TravelPopups.h"
 #include "content/screens/quests/QuestScreens.h"

@@ -1,4 +1,3 @@
-#include "scenarios/enemies/CombatScenario.h"
 #include "engine/canvas/controls/NumberField.h"
 #include "engine/render/Sea.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -8,6 +7,7 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/world/day/DayManager.h"
+#include "scenarios/enemies/CombatScenario.h"
 
 namespace tide {
 namespace {
@@ -121,7 +121,8 @@ TEST_F(DeveloperScenario, SwitchesOutlastTheWindow) {
 
     EXPECT_EQ(Status(HeroStatType::Water), water);
     EXPECT_TRUE(RewardedAdsManager::IsPretendingToBeAnEditor());
-    EXPECT_TRUE(Inventory().TryToTakeResources(DataEditor::GetModelByBexelId<models::RecipeModel>("617")->ingredients));
+    EXPECT_TRUE(Inventory().TryToTakeResources(
+        DataEditor::GetModelByBexelId<models::RecipeModel>("617")->ingredients));
     EXPECT_FALSE(FindNodesAt("Rates").empty());
     EXPECT_EQ(Sea::Find(), nullptr);
     EXPECT_TRUE(Abyss::GetEnabled().empty());

@@ -1,8 +1,8 @@
-#include "scenarios/world/IslandScenario.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/data/models/world/EnemyConfig.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "platform/Links.h"
+#include "scenarios/world/IslandScenario.h"
 
 namespace tide {
 namespace {

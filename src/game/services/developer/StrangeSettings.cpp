@@ -36,7 +36,8 @@ void SetInventoryStrangeController(bool isOn) {
 
 void OnStatsInfo(bool isOn) {
     const GUIManager* gui = GUIManager::GetInstance();
-    if (auto* panel = gui ? gui->GetComponentInChildren<StatusView_extraInfo>(Search::IncludeInactive) : nullptr) {
+    if (auto* panel =
+            gui ? gui->GetComponentInChildren<StatusView_extraInfo>(Search::IncludeInactive) : nullptr) {
         panel->GetNode().SetActive(isOn);
     }
 }
