@@ -3,6 +3,7 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/fx/lighting/PostProcessingController.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/services/ads/RewardedAdsManager.h"
@@ -107,6 +108,16 @@ TEST_F(DeveloperScenario, DrivesTheWeatherAndTheQuests) {
     const auto first = QuestsManager::GetInstance()->GetActiveQuests()[0];
     driver->TapText("Complete the first");
     EXPECT_FALSE(QuestsManager::GetInstance()->IsQuestActive(*first));
+}
+
+TEST_F(DeveloperScenario, PlaysACutsceneAndHasNoTutorialToSkipOnceAllAreDone) {
+    Open("Story");
+    driver->TapText("Skip");
+    EXPECT_TRUE(IsOpen());
+    driver->TapText("Play");
+    const CutsceneManager& cutscenes = *Ref(Scenes::FindComponent<CutsceneManager>());
+    EXPECT_TRUE(cutscenes.IsSceneRunning());
+    EXPECT_TRUE(driver->WaitUntil([&] { return !cutscenes.IsSceneRunning(); }));
 }
 
 TEST_F(DeveloperScenario, SwitchesOutlastTheWindow) {

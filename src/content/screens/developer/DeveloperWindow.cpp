@@ -10,6 +10,7 @@
 #include "game/services/developer/DayTimeSpeed.h"
 #include "game/services/developer/DrawingToggles.h"
 #include "game/services/developer/EnemiesToggle.h"
+#include "game/services/developer/StoryControls.h"
 #include "game/services/developer/StrangeSettings.h"
 #include "game/services/developer/WinStrange.h"
 
@@ -120,9 +121,22 @@ Widget WorldPage(WinStrange& win) {
     });
 }
 
+Widget TutorialSkip(NotImportantTutorToggles& tutor) {
+    return Line(Caption("DEV_TUTORIAL"), {Command("DEV_SKIP", tutor.skipTuturButton)});
+}
+
+Widget Cutscenes(CutsceneRunner& runner) {
+    return Line(Caption("DEV_CUTSCENE"), {
+        DropdownBox().Width(560).Bind(runner.cutsceneDropdown),
+        Command("DEV_PLAY", runner.runCutsceneButton),
+    });
+}
+
 Widget StoryPage(WinStrange& win) {
     return Column(ROWS, {
         Line(Caption("DEV_QUEST"), {Command("DEV_COMPLETE_QUEST", win.completeQuest)}),
+        View<NotImportantTutorToggles>(TutorialSkip),
+        View<CutsceneRunner>(Cutscenes),
     });
 }
 
