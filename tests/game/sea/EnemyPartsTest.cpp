@@ -1,6 +1,8 @@
+#include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "game/core/events/CollisionEventArgs.h"
 #include "game/core/toolkit/events/ListenerAsset.h"
+#include "game/data/models/hero/HeroConfig.h"
 #include "game/player/combat/ColliderEnlargers.h"
 #include "game/sea/enemies/conditions/ContactConditions.h"
 #include "game/sea/enemies/conditions/ListOfActionsCondition.h"
@@ -57,10 +59,15 @@ TEST_F(EnemyParts, DebrisIsInTheTriggerUntilTheLastPieceLeaves) {
     EXPECT_FALSE(counting.IsMet());
 }
 
-TEST_F(EnemyParts, ALengthenedBoxKeepsItsNearFace) {
+TEST_F(EnemyParts, TheAttackBoxGrowsToTheHerosReachAndKeepsItsNearFace) {
+    models::HeroConfig hero;
+    hero.attackDistance = 4;
+    const auto container = std::make_shared<Container>();
+    container->BindInstance(hero);
     SceneNode& node = SceneNode::Create("Reach");
     auto& box = node.AddComponent<BoxCollider>(Vec3(1), Vec3(0, 0, 0.5f));
-    node.AddComponent<BoxColliderEnlarger>().Resize(4);
+    container->AddComponent<AttackColliderEnlarger>(node);
+    RunFrames();
     EXPECT_EQ(box.GetSize(), Vec3(1, 1, 4));
     EXPECT_EQ(box.GetCenter(), Vec3(0, 0, 2));
 }

@@ -94,6 +94,16 @@ TEST_F(CreatureScenario, AChaseThatStartsWithoutATargetIsHarmless) {
     EXPECT_LT(Length(Flattened(Enemy().GetNode().GetPosition())), 1.3f);
 }
 
+TEST_F(CreatureScenario, HeStopsWhenTheEnemyThatHeIsWalkingToVanishes) {
+    LandByBoar();
+    GlobalEvents::Battle().PlayerWantsToAttack.Invoke(Enemy());
+    driver->Wait(0.3);
+    ASSERT_TRUE(Monitor().IsPlayerMoving());
+    Enemy().controllerNode->Destroy();
+    driver->Wait(0.3);
+    EXPECT_FALSE(Monitor().IsPlayerMoving());
+}
+
 TEST_F(CreatureScenario, ALureDrawsItFromTheHeroUntilHeStrikes) {
     LandAmong([](Island& island) {
         Tempt(AddEnemy(island, "Boar", {0, 3}, BOAR), AddLure(island, "Lure", {6, 3}, "2021"));

@@ -88,6 +88,14 @@ TEST_F(Angling, LootDriftingNearOrDeathEndsTheAttemptCleanly) {
     EXPECT_TRUE(HasControl());
 }
 
+TEST_F(Angling, ARodWithoutAModelGivesTheControlsBack) {
+    LoseModelOf(Item(ROD));
+    driver->TapNode(BUTTON);
+    EXPECT_FALSE(Reaches("Fishing", 1));
+    EXPECT_TRUE(HasControl());
+    ExpectError(LOST_MODEL);
+}
+
 TEST_F(Angling, TheSceneMayEndWhileTheBobberIsOut) {
     Cast();
     AwaitBite();

@@ -2,6 +2,7 @@
 #include "game/core/events/UiEvents.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/data/models/WindowType.h"
+#include "game/data/models/world/LocationConfig.h"
 #include "game/sea/hook/HookBeh.h"
 #include "scenarios/sea/SeaScenario.h"
 
@@ -73,6 +74,27 @@ TEST_F(Hooking, AThrowWithNoArcEndsEmptyHanded) {
     EXPECT_TRUE(HasControl());
 }
 
+TEST_F(Hooking, AHookWithoutAModelEndsTheThrowUnpaid) {
+    const int energy = Count(ENERGY);
+    LoseModelOf(InventoryController::HOOK_ITEM());
+    TapOn(Drop(PLANK, 5.5f, 1));
+    ASSERT_TRUE(Reaches("Hooking"));
+    ASSERT_TRUE(Reaches("Walk", 1));
+    EXPECT_EQ(Count(ENERGY), energy);
+    EXPECT_EQ(Ref(Hero().FindDescendant("RopeHolder"))->GetChildCount(), 0);
+    EXPECT_TRUE(HasControl());
+    ExpectError(LOST_MODEL);
+}
+
+TEST_F(Hooking, NothingIsThrownAtLootThatLeftWhileHeWalked) {
+    Hero().SetPosition({-0.3f, 0, 0});
+    FloatingLootBeh& loot = Drop(PLANK, 7, 4);
+    TapOn(loot);
+    ASSERT_TRUE(driver->WaitUntil([] { return Monitor().IsPlayerMoving(); }, 1));
+    loot.Dispose();
+    EXPECT_FALSE(Reaches("Hooking", 3));
+}
+
 TEST_F(Hooking, LootThatLeavesTheSeaBeforeItIsCaughtIsNotPaid) {
     ThrowAtPlank();
     const SceneNode& hook = Scenes::FindComponent<HookBeh>()->GetNode();
@@ -125,6 +147,32 @@ TEST_F(Hooking, ASwimmerTakesOnlyTheBarrelWithinReachAndPaysNothing) {
     EXPECT_GT(Count("134"), gold) << "Every barrel holds gold";
     EXPECT_GE(Count(ENERGY), energy);
     EXPECT_EQ(Afloat().size(), 1u);
+}
+
+TEST_F(SeaScenario, AModelThatArrivesForAnEarlierSpawnIsNotShown) {
+    constexpr const char* BOW = "1049"; // Its model has yet to be loaded.
+    FloatingLootBeh& loot = Drop(PLANK, 6, 6);
+    driver->RunFrames(3);
+    for (const char* item : {BOW, PLANK}) {
+        loot.OnSpawned(ItemInSlotExtension::Create(Item(item), 1), {6, -0.5f, 6}, {});
+    }
+    driver->RunFrames(3);
+    ASSERT_EQ(loot.modelHolder->GetChildCount(), 1);
+    EXPECT_EQ(loot.modelHolder->GetChild(0).GetName(), Item(PLANK)->assetName);
+}
+
+TEST_F(SeaScenario, ABurstOfNoPiecesIsFollowedByTheNext) {
+    models::LocationLoot schedule;
+    schedule.spawnsCooldown = schedule.phasesCooldown = {0.1f, 0.1f};
+    int spawns = 0;
+    Spawner().Initialize(schedule, {this, [&spawns](float) { ++spawns; }});
+    driver->Wait(1);
+    EXPECT_EQ(spawns, 0);
+
+    schedule.spawnsPerPhase = {1, 1};
+    driver->Wait(1);
+    EXPECT_GT(spawns, 0);
+    Spawner().Stop();
 }
 
 TEST_F(HeroScenario, LootKeepsDriftingPastAndIsUsedAgain) {

@@ -25,17 +25,23 @@ class SeaScenario : public HeroScenario {
 protected:
     static constexpr const char* PLANK = "4";
     static constexpr const char* ENERGY = "742";
+    static constexpr const char* LOST_MODEL = "NoSuchModel";
 
     void SetUp() override {
         HeroScenario::SetUp();
-        Context::FindContainerFor(&Scenes::FindComponent<LootSpawnerBeh>()->GetNode())
-            ->Resolve<LootSpawner>()
-            .Stop();
+        Spawner().Stop();
         for (FloatingLootBeh* loot : Afloat()) {
             loot->Dispose();
         }
     }
 
+    static LootSpawner& Spawner() {
+        return Context::FindContainerFor(&Scenes::FindComponent<LootSpawnerBeh>()->GetNode())
+            ->Resolve<LootSpawner>();
+    }
+    static void LoseModelOf(const models::ItemModel* item) {
+        const_cast<models::ItemModel*>(item)->assetName = LOST_MODEL;
+    }
     static InventoryController& Inventory() { return *InjectHelper::GetInventoryController(); }
     static const models::ItemModel* Item(const char* id) {
         return DataEditor::GetModelByBexelId<models::ItemModel>(id);

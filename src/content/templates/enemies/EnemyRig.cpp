@@ -14,6 +14,7 @@
 #include "game/sea/enemies/EnemyModelSpawner.h"
 #include "game/sea/enemies/attacks/AttackEnemyBeh.h"
 #include "game/sea/enemies/conditions/BodyEmptiedCondition.h"
+#include "game/sea/enemies/conditions/ListOfActionsCondition.h"
 #include "game/sea/enemies/sensing/SharkSenses.h"
 #include "game/world/objects/BreakInConfig.h"
 
@@ -91,12 +92,19 @@ void EnemyRig::ShowAs(State& state, const char* flag) const {
     state.exitEvent.Add({&animator, [&holder = animator, flag] { holder.SetValue(flag, false); }});
 }
 
+void EnemyRig::PlayOnEnter(State& state, const char* trigger) const {
+    state.GetNode().AddComponent<ListOfActionsCondition>();
+    auto& action = state.GetNode().AddComponent<ActionTrigger>();
+    action.animatorHolder = animator;
+    action.triggerName = trigger;
+}
+
 State& EnemyRig::AddMelee(State& next) const {
     State& melee = AddState("Melee");
     auto& attack = AddTransition<AttackEnemyBeh>(melee, next);
     attack.playerRadar = radar;
     StartOnEnter(attack, &AttackEnemyBeh::StartAttack);
-    melee.enterEvent.Add({&animator, [&holder = animator] { holder.SetTrigger(enemy_animation::ATTACK); }});
+    PlayOnEnter(melee, enemy_animation::ATTACK);
     return melee;
 }
 

@@ -36,6 +36,7 @@ struct EnemyRig {
     /// Entering the state begins or ends the hunt.
     void SetAggro(State& state, bool isHunting) const;
     void ShowAs(State& state, const char* flag) const;
+    void PlayOnEnter(State& state, const char* trigger) const;
 
     /// A state that strikes once at the hero, and then goes on to `next`.
     State& AddMelee(State& next) const;

@@ -11,6 +11,7 @@
 #include "game/core/toolkit/states/DelayCondition.h"
 #include "game/core/toolkit/states/StateMachine.h"
 #include "game/fx/AnimatorHolder.h"
+#include "game/sea/SubmergeBeh.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/sea/enemies/attacks/RaftAttackConditions.h"
 #include "game/sea/enemies/conditions/BodyEmptiedCondition.h"
@@ -33,6 +34,7 @@ constexpr float UNDER_THE_RAFT = SURFACE - 1;
 /// A new shark swims in from this much further out than it is put, so that it never appears beside the hero.
 constexpr float RUN_IN = 12;
 
+constexpr float TURN_SECONDS = 0.8f;
 constexpr float FLOATING_SECONDS = 120;
 constexpr float SINKING_SECONDS = 3;
 
@@ -82,21 +84,20 @@ private:
         state.exitEvent.Add({&_level, [&level = _level] { level.SetEnabled(false); }});
     }
 
+    FastTurnAround& SetUpTurn(FastTurnAround& turn, float degrees, float depth) {
+        turn.moveTransform = root;
+        turn.turnAngle = degrees;
+        turn.depth = depth;
+        StartOnEnter(turn, &FastTurnAround::StartTurning);
+        return turn;
+    }
+
     void ComeUp(State& state, float degrees) {
-        auto& rise = state.GetNode().AddComponent<FastTurnAround>();
-        rise.moveTransform = root;
-        rise.turnAngle = degrees;
-        rise.depth = SURFACE;
-        StartOnEnter(rise, &FastTurnAround::StartTurning);
+        SetUpTurn(state.GetNode().AddComponent<FastTurnAround>(), degrees, SURFACE);
     }
 
     void AddTurn(State& state, State& next, float degrees, float depth) {
-        auto& turn = AddTransition<FastTurnAround>(state, next);
-        turn.moveTransform = root;
-        turn.turnAngle = degrees;
-        turn.turnTime = 0.8f;
-        turn.depth = depth;
-        StartOnEnter(turn, &FastTurnAround::StartTurning);
+        SetUpTurn(AddTransition<FastTurnAround>(state, next), degrees, depth).turnTime = TURN_SECONDS;
     }
 
     void WireCruise() {
@@ -161,21 +162,26 @@ private:
         return node;
     }
 
-    /// The body does not sink while the player is looking into it.
     void WireDeath() {
         const Remains remains = AddRemains(SEARCH_SHARK);
         ComeUp(remains.dead, 40);
+        LeaveUnwatched(remains.dead, remains.gone, FLOATING_SECONDS);
 
-        SceneNode& dead = remains.dead.GetNode();
-        remains.dead.transitions.push_back({remains.gone,
-                                            {dead.AddComponent<DelayCondition>(FLOATING_SECONDS),
-                                             dead.AddComponent<AnyWndOpenedCondition>(false)}});
-
+        auto& sinking = remains.gone.GetNode().AddComponent<SubmergeBeh>();
+        sinking.transform = root;
+        sinking.depth = UNDER_THE_RAFT;
+        sinking.submergeSpeedMult = 0.4f;
         State& removed = AddState("Removed");
-        remains.gone.transitions = {{removed,
-                                     {remains.gone.GetNode().AddComponent<DelayCondition>(SINKING_SECONDS),
-                                      remains.gone.GetNode().AddComponent<AnyWndOpenedCondition>(false)}}};
+        LeaveUnwatched(remains.gone, removed, SINKING_SECONDS);
         removed.enterEvent.Add({&root.AddComponent<DestroySelfBeh>(), &DestroySelfBeh::OnDestroySelf});
+    }
+
+    /// After so long, but not while the player may be looking into the body.
+    static void LeaveUnwatched(State& state, State& next, float seconds) {
+        SceneNode& node = state.GetNode();
+        state.transitions.push_back(
+            {next,
+             {node.AddComponent<DelayCondition>(seconds), node.AddComponent<AnyWndOpenedCondition>(false)}});
     }
 
     FixedPosition& _level = root.AddComponent<FixedPosition>();

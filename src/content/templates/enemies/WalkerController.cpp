@@ -85,8 +85,7 @@ private:
         run.lookingForPointCondition = _lure;
         run.isAttackMode = true;
         AddWait(feed, _lured, root);
-        feed.enterEvent.Add(
-            {&animator, [&holder = animator] { holder.SetTrigger(enemy_animation::ATTACK); }});
+        PlayOnEnter(feed, enemy_animation::ATTACK);
     }
 
     void WireDeath() {

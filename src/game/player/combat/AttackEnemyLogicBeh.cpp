@@ -53,10 +53,11 @@ void AttackEnemyLogicBeh::OnPlayerWantsToAttack(Ref<EnemyLogic> enemy) {
 }
 
 void AttackEnemyLogicBeh::OnUpdate() {
-    if (!_enemyLogic) {
+    if (_enemyLogic.GetHandle().IsNull()) {
         return;
     }
-    if (!playerDamageHandler->IsAlive() || _walkTowardsEnemy->DidInputValueChanged()) {
+    // The walk toward an enemy that has been destroyed must be called off too, or he would run on for ever.
+    if (!_enemyLogic || !playerDamageHandler->IsAlive() || _walkTowardsEnemy->DidInputValueChanged()) {
         StopAttack();
     } else if (_walkTowardsEnemy->ReachTarget(*_enemyLogic, _inWater)) {
         TurnToEnemy(false);

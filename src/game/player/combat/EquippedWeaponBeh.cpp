@@ -75,13 +75,14 @@ Routine EquippedWeaponBeh::Shoot(Ref<EquippedWeaponBeh> weapon, Ref<SceneNode> s
     const Vec3 start = shot ? shot->GetPosition() : Vec3();
     for (float flown = 0; flightSeconds > 0 && weapon && shot && target; flown += Time::GetDelta()) {
         const Vec3 goal = target->GetPosition() + axis::UP * weapon->attackHeight;
-        const bool hasArrived = flown >= flightSeconds;
-        shot->SetParent(hasArrived ? target.Get() : nullptr);
+        shot->SetParent(nullptr);
         shot->SetPosition(Lerp(start, goal, flown / flightSeconds)).LookAlong(goal - start);
-        co_await WaitSeconds{hasArrived ? STUCK_SECONDS : 0};
-        if (hasArrived) {
+        if (flown >= flightSeconds) {
+            shot->SetParent(target.Get());
+            co_await WaitSeconds{STUCK_SECONDS};
             break;
         }
+        co_await NextFrame{};
     }
     if (shot) {
         shot->Destroy();

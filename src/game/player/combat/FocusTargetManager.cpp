@@ -74,10 +74,9 @@ void FocusTargetManager::OnEnemyWasSelected(Enemy enemy) {
 }
 
 void FocusTargetManager::OnEnemyIsAttackingPlayer(Enemy enemy) {
-    const bool isEngaged = IsAttackingMe(_targetEnemy);
     ForgetAttacker(enemy);
     enemiesAttackingMe->push_back(enemy);
-    if (!isEngaged && !IsOnDeck()) {
+    if (!IsAttackingMe(_targetEnemy) && !IsOnDeck()) {
         Focus(enemy);
     }
 }
@@ -86,9 +85,7 @@ void FocusTargetManager::OnEnemyWasKilled(const models::EnemyConfig*, Ref<SceneN
     const Enemy enemy = root ? root->GetComponentInChildren<EnemyLogic>() : nullptr;
     RemoveEnemy(enemy);
     // An attacker takes the focus even from outside the trigger.
-    if (enemy && enemy == _targetEnemy && enemy != _sharkAttackingRaft) {
-        Focus(nullptr);
-    }
+    PassFocusOn(enemy);
 }
 
 void FocusTargetManager::OnSharkStartedAttacking(Enemy shark, std::shared_ptr<GameConstruction>) {
@@ -134,7 +131,11 @@ void FocusTargetManager::RemoveEnemy(Enemy enemy) {
     }
     std::erase_if(_enemiesNear, [&enemy](const Enemy& listed) { return !listed || listed == enemy; });
     GlobalEvents::Battle().EnemyDisappeared.Invoke(enemy);
-    if (enemy == _targetEnemy && enemy != _sharkAttackingRaft) {
+    PassFocusOn(enemy);
+}
+
+void FocusTargetManager::PassFocusOn(Enemy from) {
+    if (from && from == _targetEnemy && from != _sharkAttackingRaft) {
         Focus(_enemiesNear.empty() ? Enemy() : _enemiesNear.front());
     }
 }

@@ -34,6 +34,8 @@ private:
 
     void TryToAutoAim();
     void RemoveEnemy(Enemy enemy);
+    /// To the enemy that has been near the longest, if `from` has it and is not at the raft.
+    void PassFocusOn(Enemy from);
     void Focus(Enemy enemy);
     [[nodiscard]] bool IsNear(Enemy enemy) const;
     [[nodiscard]] bool IsOnDeck() const { return _isOnRaft && !_isInWater; }

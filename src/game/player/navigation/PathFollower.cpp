@@ -8,12 +8,10 @@ void PathFollower::Follow(NavMeshPath path, const SceneNode& camera) {
     _corners = std::move(path.corners);
     _currentTargetPoint = 1;
     _cameraForwardXZ = Normalized(Flattened(camera.GetForward()));
-    _cameraRightXZ = Normalized(Flattened(camera.GetRight()));
-
     // Walking takes the input along the camera's tilted forward axis, which covers less ground than its
-    // right.
+    // right axis does.
     const float foreshortening = Length(Flattened(camera.GetForward()));
-    _cameraRightXZ *= foreshortening;
+    _cameraRightXZ = Normalized(Flattened(camera.GetRight())) * foreshortening;
 }
 
 Vec3 PathFollower::GetOffset(Vec3 position, Vec3 target) const {

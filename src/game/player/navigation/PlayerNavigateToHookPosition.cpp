@@ -28,6 +28,11 @@ constexpr float RETRY_DELAY_SECONDS = 0.05f;
 constexpr LayerMask RAFT_LAYERS =
     MaskOfLayer(LayerMaskStruct::Construction) | MaskOfLayer(LayerMaskStruct::Floor);
 
+/// Loot that has drifted back into its pool still calls itself active.
+bool IsAfloat(const Ref<IItemData>& loot) {
+    return loot && loot->IsActive() && loot->GetOwner()->IsActiveInHierarchy();
+}
+
 /// The floors on the border of a square of cells, column by column.
 std::vector<Vector2i> FindFloorsOnRing(Board& board, Vector2i center, int depth) {
     std::vector<Vector2i> floors;
@@ -104,13 +109,13 @@ void PlayerNavigateToHookPosition::WalkToward(IItemData& itemData, SceneNode& lo
 }
 
 void PlayerNavigateToHookPosition::WalkCloser() {
-    if (_targetNode && _itemData && _itemData->IsActive()) {
+    if (IsAfloat(_itemData)) {
         MoveTo(_targetNode->GetPosition(), _targetNode->GetPosition());
     }
 }
 
 void PlayerNavigateToHookPosition::Notify(const Ref<IItemData>& itemData) const {
-    if (itemData && itemData->IsActive() && !_monitor->IsPlayerInWater()) {
+    if (IsAfloat(itemData) && !_monitor->IsPlayerInWater()) {
         GlobalEvents::Inventory().FloatingLootSelected.Invoke(
             {itemData->GetOwner(), itemData->GetItemData()});
     }

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "game/core/messages/CombatMessages.h"
-#include "game/core/toolkit/states/State.h"
+#include "game/core/toolkit/states/OneShotCondition.h"
 
 namespace tide {
 
 /// Met once for any damage that the hero has taken since it was enabled.
-class PlayerHitCondition final : public StateTransitionCondition {
-public:
-    [[nodiscard]] bool IsMet() override { return std::exchange(_isMet, false); }
-
+class PlayerHitCondition final : public OneShotCondition {
 private:
     void OnEnable() override {
         _isMet = false;
-        _token = MessageHub::Subscribe<PlayerTakeDamage>({this, [this] { _isMet = true; }});
+        _token = MessageHub::Subscribe<PlayerTakeDamage>({this, &PlayerHitCondition::Latch});
     }
     void OnDisable() override { _token.Dispose(); }
 

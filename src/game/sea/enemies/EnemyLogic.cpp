@@ -13,6 +13,12 @@
 
 namespace tide {
 
+namespace {
+
+constexpr AnimatorKey TAKE_DAMAGE_HASH{"damage"};
+
+} // namespace
+
 int EnemyLogic::TakeDamage(int damage) {
     const bool wasAlive = IsAlive();
     _hitPoints -= damage;
@@ -20,7 +26,7 @@ int EnemyLogic::TakeDamage(int damage) {
     if (wasAlive && !IsAlive()) {
         Die();
     } else if (animatorHolder) {
-        animatorHolder->SetTrigger("damage");
+        animatorHolder->SetTrigger(TAKE_DAMAGE_HASH);
     }
     return DefaultDamageHandler::TakeDamage(damage);
 }

@@ -2,7 +2,7 @@
 
 #include "game/core/GameMode.h"
 #include "game/core/messages/MessageToken.h"
-#include "game/core/toolkit/states/State.h"
+#include "game/core/toolkit/states/OneShotCondition.h"
 #include "game/core/utilities/Extensions.h"
 #include "game/core/utilities/SimpleMath.h"
 
@@ -39,15 +39,6 @@ private:
     void Construct(Container& container) override;
 
     Ref<MovementBehaviour> _movementBehaviour;
-};
-
-/// A condition that is met once for each event that it has heard of.
-class OneShotCondition : public StateTransitionCondition {
-public:
-    [[nodiscard]] bool IsMet() final { return std::exchange(_isMet, false); }
-
-protected:
-    void Latch() { _isMet = true; }
 };
 
 /// Floating loot has been taken, at any time since this was created.

@@ -15,6 +15,7 @@ namespace tide {
 
 namespace {
 
+constexpr AnimatorKey ANIMATOR_HASH_SPEED{"speed"};
 constexpr float MESH_SEARCH_RADIUS = 100;
 
 } // namespace
@@ -111,7 +112,7 @@ void FollowThePointBeh::Tick(float dt) {
     } else {
         _value = speed * (_enemyConfig->alwaysMove ? body.GetForward() : Normalized(offset));
     }
-    animatorHolder->SetValue("speed", speed / _enemyConfig->normalSpeed);
+    animatorHolder->SetValue(ANIMATOR_HASH_SPEED, speed / _enemyConfig->normalSpeed);
 }
 
 void FollowThePointBeh::PassCorner(Vec3 offset) {
