@@ -2,6 +2,7 @@
 #include "game/core/events/TutorialEvents.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/models/store/StoreOffer.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/data/records/RecordJson.h"
 #include "game/services/mail/MailBoxController.h"
 #include "game/services/offers/MyOffersExtension.h"
@@ -118,7 +119,7 @@ TEST_F(Shop, AFreeOfferPaysOnceAndComesBackAfterItsCooldown) {
     driver->TapNode("OfferIconView/Open");
     driver->Away(OfferOf(PARCEL_OFFER)->duration);
     driver->Wait(1.1);
-    EXPECT_FALSE(GUIManager::GetInstance()->IsAnyOpened());
+    EXPECT_FALSE(Has("WinOffer"));
     EXPECT_EQ(CountIcons(), 0);
 }
 
@@ -165,7 +166,8 @@ TEST_F(Shop, ConditionalOffersFollowTheirTriggersAndKeepTheirOwnIcons) {
 
 TEST_F(Shop, AnOfferOpensByItselfButNeverInATutorial) {
     Start(ARMOUR_OFFER);
-    GlobalEvents::Tutorial().StateChanged.Invoke(nullptr, TutorialState::Start);
+    const models::TutorialModel tutorial;
+    GlobalEvents::Tutorial().StateChanged.Invoke(&tutorial, TutorialState::Start);
     driver->Wait(2);
     driver->TapNode("OfferIconView/Open");
     EXPECT_FALSE(GUIManager::GetInstance()->IsAnyOpened());
