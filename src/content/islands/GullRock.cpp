@@ -62,12 +62,12 @@ void BuildLampLight(MeshKit& kit) {
 }
 
 void BuildLampBeams(MeshKit& kit) {
-    kit.Lathe({{0.25f, 0.6f}, {1.1f, 7}}, Color::Hex(0xFFF1A8), 8).Aim({1, 0, -0.25f}).Around(2);
+    kit.Lathe({{0.25f, 0.6f}, {1.1f, 7}}, Color::Hex(0xFFF1A8), 8).Aim({1, 0, 0.45f}).Around(2);
 }
 
 SceneNode& AddLampLight(SceneNode& lighthouse) {
     const auto faint = [](Material& material) {
-        material.SetColor("tintColor", Color::White().WithAlpha(0.3f));
+        material.SetColor("tintColor", Color::White().WithAlpha(0.22f));
     };
     SceneNode& light = AddModel(lighthouse, "LampLight", BuildLampLight, {0, LANTERN_HEIGHT, 0});
     light.AddChild("Beams").AddComponent<MeshRenderer>(MeshKit::Shared("LampBeams", BuildLampBeams),

@@ -160,7 +160,7 @@ void AddScenery(Island& island) {
                             Spot{-22.5f, -4}, Spot{18, 8, 50, 1.4f}}) {
         island.PlaceAfloat(IceFloe(), spot);
     }
-    island.Scatter(Winterberry(), 26, Zone::Turf);
+    island.Scatter(Winterberry(), 16, Zone::Turf);
     island.Scatter(Snowdrift(), 22, Zone::Turf);
     island.Scatter(SnowyRock(), 26, Zone::Turf);
     island.Scatter(FrostGrass(), 70, Zone::Turf);

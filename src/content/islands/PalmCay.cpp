@@ -45,7 +45,8 @@ void AddSpoils(Island& island) {
                             {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"}),
                    50);
     MakeOccasional(island, AddGroundLoot(island, "PalmCayBundle", {-12.5f, -4}, "2007"), 60);
-    AddResources(island, Palm, {{-1.6f, -4.6f}, {-9, -5.5f, 180, 1.1f}, {3, 3, 60}, {12.6f, 5, -20, 1.1f}});
+    AddResources(island, Palm,
+                 {{-1.6f, -4.6f}, {-9, -5.5f, 180, 1.1f}, {1.4f, 2.4f, 60}, {12.6f, 5, -20, 1.1f}});
     for (const Spot spot :
          {Spot{-10.5f, -1, 170}, Spot{-2.4f, -0.8f}, Spot{1, 7.6f}, Spot{7.4f, 8}, Spot{-11, 6, 200}}) {
         AddOneOf(island, {Palm, Thicket, Rock}, spot);
@@ -59,7 +60,7 @@ void AddScenery(Island& island) {
     using namespace scenery;
     island.Place({"Lookout", BuildLookout, 1.3f}, {LOOKOUT.x - 0.8f, LOOKOUT.y + 0.6f, -10});
     PlaceOneOf(island, {Anchor(), Cargo(), Tent()}, {0.2f, -7.4f, 20});
-    PlaceOneOf(island, {HullRibs(), WhaleBones(), Crag()}, {5.6f, -2.6f, 70, 0.8f});
+    PlaceOneOf(island, {HullRibs(), WhaleBones(), Crag()}, {5.2f, 1.4f, -10, 0.75f});
     island.PlaceAll(ShadeTree(), {{-3, 8.6f}, {-8.6f, 8.4f, 100, 0.9f}});
     island.Scatter(Bush(), 4, Zone::Turf);
     island.Scatter(Fern(), 16, Zone::Turf);

@@ -139,7 +139,7 @@ void AddScenery(Island& island) {
     island.Place(Tent(), {PURSERS_CAMP.x - 1.6f, PURSERS_CAMP.y + 1.6f, -20});
     AddCampfire(island, {PURSERS_CAMP.x - 1.2f, PURSERS_CAMP.y - 1.2f});
     island.Place(Anchor(), {10.2f, -0.8f, -15});
-    island.Place(HullRibs(), {8.5f, -5, 25});
+    island.PlaceAfloat(HullRibs(), {8.5f, -5, 25});
     island.PlaceAll(Cargo(), {{1.1f, 4.3f}, {4.9f, 4.2f, 100, 0.9f}, {-8.4f, -10.5f, 40}, {-8.6f, 11.2f}});
     island.PlaceAll(LampPost(), {{-7.4f, -4.6f}, {-10.4f, 4}});
     island.PlaceAll(Lifebuoy(), {{-2.2f, -9.6f}, {15, -7}});

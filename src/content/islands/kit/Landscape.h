@@ -29,9 +29,9 @@ inline constexpr Biome TROPICAL{palette::SAND_WET,    Color::Hex(0xF0DAA6), Colo
 inline constexpr Biome VOLCANIC{Color::Hex(0x57505A), Color::Hex(0x77707A), Color::Hex(0xB08A58),
                                 Color::Hex(0xBC7A4A), Color::Hex(0xA35F3E), Color::Hex(0x4E464C),
                                 Color::Hex(0xDDB27A)};
-inline constexpr Biome FROZEN{Color::Hex(0x7F92A0), Color::Hex(0xA9B8C2), Color::Hex(0xCFE4EE),
-                              Color::Hex(0xE6F0F4), Color::Hex(0xF4F8FA), Color::Hex(0x74849A),
-                              Color::Hex(0xB3C6D4)};
+inline constexpr Biome FROZEN{Color::Hex(0x7F92A0), Color::Hex(0xA9B8C2), Color::Hex(0xB9D3E3),
+                              Color::Hex(0xCFE0EC), Color::Hex(0xDCE8F0), Color::Hex(0x74849A),
+                              Color::Hex(0x9DB6CC)};
 inline constexpr Biome CAVE{Color::Hex(0x24222E), Color::Hex(0x4F4A5A), Color::Hex(0x5F5866),
                             Color::Hex(0x6E6570), Color::Hex(0x7A7078), Color::Hex(0x3F3B4C),
                             Color::Hex(0x8E7C6C)};
@@ -48,7 +48,7 @@ struct Rise {
 /// A trodden way. One point makes a round clearing.
 struct Trail {
     std::vector<Vec2> points;
-    float width = 1.9f; ///< A narrower one breaks up between the facets.
+    float width = 1.7f; ///< A narrower one breaks up between the facets.
 };
 
 /// An island as it is drawn on paper. Points are (x, z); the camera looks toward +z. Corners are rounded off.

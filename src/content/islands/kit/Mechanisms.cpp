@@ -93,8 +93,10 @@ void BuildVent(MeshKit& kit) {
 
 /// One unit in radius.
 void BuildPuddle(MeshKit& kit) {
-    kit.Disc(1, ACID_COLOR, 14).At(0, 0.13f, 0).Glow();
-    kit.Lathe({{1.12f, -0.1f}, {1.02f, 0.2f}, {0.93f, 0.1f}}, SOIL, 14).Jitter(0.025f);
+    kit.Disc(1, Color::Hex(0x5FA82A), 14).At(0, 0.13f, 0).Glow();
+    kit.Blob({1.55f, 0.06f, 1.45f}, ACID_COLOR).NoBottom().Mottle(0.1f).At(0, 0.15f, 0).Glow();
+    kit.Ball(0.09f, Color::Hex(0xDDF77A), 5).At(0.4f, 0.17f, 0).Around(3).At(0.12f, 0, -0.1f).Glow();
+    kit.Lathe({{1.12f, -0.1f}, {1.02f, 0.2f}, {0.93f, 0.1f}}, Color::Hex(0xD9C04A), 14).Jitter(0.04f);
 }
 
 ParticleSettings Fumes(Hazard kind, float radius) {

@@ -60,6 +60,8 @@ void BuildLavaFlow(MeshKit& kit, const std::vector<Vec3>& bed) {
     addLayer(0.85f, -0.55f, COAL);
     addLayer(0.55f, -0.15f, LAVA).Glow();
     addLayer(0.22f, 0.24f, FLAME).Glow();
+    kit.Blob({2.3f, 0.5f, 2}, COAL).NoBottom().At(bed.back());
+    kit.Blob({1.6f, 0.7f, 1.4f}, LAVA).Top(FLAME).NoBottom().At(bed.back() + Vec3(0, 0.15f, 0)).Glow();
 }
 
 void BuildBasaltColumns(MeshKit& kit) {

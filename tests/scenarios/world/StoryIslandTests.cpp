@@ -1,0 +1,218 @@
+#include "content/islands/kit/Containers.h"
+#include "content/islands/kit/Mechanisms.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/data/records/World.h"
+#include "game/world/NavMeshHelper.h"
+#include "game/world/enemies/EnemySpawners.h"
+#include "game/world/objects/IslandSceneManager.h"
+#include "game/world/resources/ResourcesSceneObject.h"
+#include "scenarios/world/IslandScenario.h"
+
+#include <set>
+
+namespace tide {
+
+using enum SceneObjectState;
+
+namespace {
+
+constexpr float ARMS_LENGTH = 1.5f;
+constexpr float CLOSE_ENOUGH = 0.35f;
+constexpr float FULL_TILT = 90; ///< Pixels.
+constexpr Vec2 THUMB{420, 400};
+constexpr int MOST_NUDGES = 400;
+
+class IslandLayouts : public IslandScenario {
+protected:
+    /// To the ground just in front of the node, which faces the camera.
+    static NavMeshPath FindWay(const SceneNode& node, float distance = 1.1f) {
+        const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+        const auto goal =
+            NavMesh::SamplePosition(node.GetPosition() - axis::FORWARD * distance, ARMS_LENGTH, filter);
+        return goal ? NavMesh::CalculatePath(Hero().GetPosition(), *goal, filter) : NavMeshPath{};
+    }
+
+    /// The names of what the hero could use, were there a way to it.
+    static std::set<std::string> ListOutOfReach() {
+        std::set<std::string> names;
+        for (const auto& object : Scenes::FindComponent<IslandSceneManager>()->listOfSceneObjects) {
+            const SceneNode& node = object->GetNode();
+            const bool isUsable =
+                node.IsActiveSelf() && node.GetComponent<Collider>() && !node.GetName().ends_with("Body");
+            if (isUsable && FindWay(node).status != PathStatus::Complete) {
+                names.insert(node.GetName());
+            }
+        }
+        return names;
+    }
+
+    /// With a thumb on the joystick, until he faces the object or the scene changes.
+    void WalkTo(const std::string& name, float distance = 1.1f) {
+        const Ref<SceneNode> node = ObjectNamed(name).GetNode();
+        driver->Down(0, THUMB);
+        for (int nudge = 0; nudge < MOST_NUDGES && node; ++nudge) {
+            const NavMeshPath way = FindWay(*node, distance);
+            if (!way.IsFound() || Distance(Hero().GetPosition(), way.corners.back()) < CLOSE_ENOUGH) {
+                break;
+            }
+            const Vec3 ahead = PointAlong(way, CLOSE_ENOUGH * 2) - Hero().GetPosition();
+            driver->Move(0, THUMB + Normalized(Vec2(ahead.x, -ahead.z)) * FULL_TILT);
+            driver->RunFrames(3);
+        }
+        driver->Move(0, THUMB + Vec2(0, -FULL_TILT));
+        driver->Wait(0.25);
+        driver->Up(0);
+        driver->Wait(0.4);
+    }
+
+    static Vec3 PointAlong(const NavMeshPath& way, float distance) {
+        for (std::size_t leg = 1; leg < way.corners.size(); ++leg) {
+            const float length = Distance(way.corners[leg - 1], way.corners[leg]);
+            if (length > distance) {
+                return Lerp(way.corners[leg - 1], way.corners[leg], distance / length);
+            }
+            distance -= length;
+        }
+        return way.corners.back();
+    }
+
+    void Use(const std::string& name) {
+        WalkTo(name);
+        driver->TapNode("InteractionButtonBeh");
+        driver->Wait(0.8);
+    }
+
+    void Search(const std::string& name) {
+        WalkTo(name);
+        driver->TapNode("SearchButton");
+        driver->Wait(3.3);
+    }
+
+    void Empty(const std::string& chest) {
+        Search(chest);
+        driver->TapNode("TakeAllButton");
+        driver->Wait(0.5);
+    }
+
+    /// These tests are about the ground, not about fights.
+    void LandInPeace(const std::string& scene) {
+        Land(scene);
+        for (const auto& object : Scenes::FindComponent<IslandSceneManager>()->listOfSceneObjects) {
+            if (auto* spawner = dynamic_cast<EnemySpawnerSceneObject*>(object.Get())) {
+                spawner->GetNode().SetActive(false);
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(IslandLayouts, EverythingCanBeWalkedToButWhatIsBehindAGate) {
+    const std::pair<const char*, std::set<std::string>> islands[]{
+        {"IslandShellBeach", {}},      {"IslandWreckCove", {"chest_hold"}},
+        {"IslandGullRock", {}},        {"IslandGullCave", {"VaultStrongbox", "CoalSeam", "CopperVein"}},
+        {"IslandCinderKey", {}},       {"IslandPalmCay", {}},
+        {"IslandGreySkerry", {}},      {"IslandAshShoal", {}},
+        {"Island3", {"LairStrongbox"}}};
+    for (const auto& [scene, shutAway] : islands) {
+        Land(scene);
+        EXPECT_EQ(ListOutOfReach(), shutAway) << scene;
+    }
+}
+
+TEST_F(IslandLayouts, ThePursersKeyOpensTheHoldWithThePiston) {
+    LandInPeace("IslandWreckCove");
+    Empty("chest_purser");
+    Search("door_hold");
+    Empty("chest_hold");
+    EXPECT_EQ(Carried("1062"), 0);
+    EXPECT_EQ(Carried("1065"), 1);
+}
+
+TEST_F(IslandLayouts, TheLampIsLitAndTheCaveIsEnteredEmptiedAndLeft) {
+    LandInPeace("IslandGullRock");
+    Use("lighthouse_lamp");
+    EXPECT_EQ(FindNodesAt("Lighthouse/LampLight").size(), 1u);
+    WalkTo("EntranceToIslandGullCave", 0.3f);
+    AwaitHeroIn("IslandGullCave");
+
+    Give("428", 2);
+    Give("1010", 2);
+    Use("VaultLever");
+    Use("VaultIdol");
+    driver->TapNode("Give");
+    driver->Wait(1.5);
+    EXPECT_TRUE(ListOutOfReach().empty());
+
+    Empty("chest_cave");
+    EXPECT_EQ(Carried("1066"), 1);
+    EXPECT_EQ(ObjectNamed("Crab").GetState(), Activated);
+    WalkTo("EntranceToIslandGullRock", 0.3f);
+    AwaitHeroIn("IslandGullRock");
+    EXPECT_LT(Distance(Hero().GetPosition(), ObjectNamed("EntranceToIslandGullCave").GetNode().GetPosition()),
+              3);
+}
+
+TEST_F(IslandLayouts, TheCaptainsKeyIsFetchedUnharmedAndOpensTheLair) {
+    LandInPeace("IslandCinderKey");
+    const int health = Profile().GetHeroStatByType(HeroStatType::Health);
+    Empty("chest_captain");
+    EXPECT_GE(Profile().GetHeroStatByType(HeroStatType::Health), health);
+
+    Land("Island3");
+    driver->TapNode("Close");
+    driver->Wait(0.6);
+    Search("gate_lair");
+    EXPECT_EQ(ObjectNamed("Wreckback").GetState(), Normal);
+    driver->HoldKey(Key::W, 1);
+    EXPECT_EQ(ObjectNamed("Wreckback").GetState(), Activated);
+    const auto& remains = ObjectNamed<ChestSceneObject>("Wreckback/WreckbackBody");
+    EXPECT_EQ(InventoryExtension::GetItemsCount(*remains.GetInventory(), "1067"), 1);
+    EXPECT_TRUE(ListOutOfReach().empty());
+}
+
+TEST_F(IslandLayouts, TheTraderSellsTheBaitPostTakesBaitAndTheFumarolesHurt) {
+    LandInPeace("IslandCinderKey");
+    Give("1016", 20);
+    Give("1021", 1);
+    Use("CinderKeyTrader");
+    driver->TapNode("Buy");
+    EXPECT_LT(Carried("1016"), 20);
+    driver->TapNode("Close");
+    driver->Wait(0.6);
+
+    Use("BaitPost");
+    driver->TapNode("Give");
+    driver->Wait(1);
+    EXPECT_EQ(ObjectNamed("Bait").GetState(), Activated);
+
+    const int health = Profile().GetHeroStatByType(HeroStatType::Health);
+    WalkTo("FumaroleStrongbox");
+    EXPECT_LT(Profile().GetHeroStatByType(HeroStatType::Health), health - 5);
+}
+
+TEST_F(IslandLayouts, CrabsComeOutOfTheSkerrysBurrows) {
+    Land("IslandGreySkerry");
+    ObjectNamed<EnemyGroupSpawnerSceneObject>("CrabColony").UpdateTimer(60);
+    driver->Wait(2);
+    EXPECT_EQ(FindNodesWith("EnemyLogic").size(), 2u);
+}
+
+TEST_F(IslandLayouts, ADriftingIslandDiffersFromVisitToVisit) {
+    std::set<std::vector<std::size_t>> layouts;
+    for (int visit = 0; visit < 3; ++visit) {
+        Land("IslandGreySkerry");
+        std::vector<std::size_t> counts;
+        for (const char* kind : {"Static/Rock", "Static/IronVein", "Static/CopperVein", "Static/CoalSeam"}) {
+            counts.push_back(FindNodesAt(kind).size());
+        }
+        EXPECT_EQ(counts[0] + counts[1] + counts[2] + counts[3], 6u);
+        layouts.insert(counts);
+        Leave();
+    }
+    EXPECT_GT(layouts.size(), 1u);
+}
+
+} // namespace tide
