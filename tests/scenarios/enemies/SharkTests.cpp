@@ -96,7 +96,8 @@ TEST_F(SharkScenario, AKilledOneIsSearchedAndAnotherComes) {
     EXPECT_GE(Carried(RAW_MEAT), 2);
 
     GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
-    const auto newcomer = [] { return Scenes::FindComponent<EnemyLogic>(Search::IncludeInactive); };
+    const SceneNode& spawned = *Scenes::FindNode("Dynamic");
+    const auto newcomer = [&] { return spawned.GetComponentInChildren<EnemyLogic>(Search::IncludeInactive); };
     ASSERT_TRUE(driver->WaitUntil(newcomer, 240));
     EXPECT_FALSE(newcomer()->GetNode().IsActiveInHierarchy());
     GlobalEvents::Battle().SetEnemiesActive.Invoke(true);
