@@ -59,10 +59,7 @@ WinBase* Find(const std::map<WindowType, Ref<WinBase>>& table, WindowType type) 
 }
 
 bool IsMeantBy(const WinBase& window, WindowType type) {
-    if (type != WindowType::None) {
-        return window.GetWindowType() == type;
-    }
-    return !window.IsClosed() && window.GetWindowType() != WindowType::DialogueBubble;
+    return type == WindowType::None ? !window.IsClosed() : window.GetWindowType() == type;
 }
 
 } // namespace
@@ -206,7 +203,7 @@ void GUIManager::CloseWindow(WindowType type) {
 }
 
 void GUIManager::OnCloseWnd(WindowType type) {
-    if (type == WindowType::DialogueBubble || IsAnyPopupOpenedBesides(WindowType::DialogueBubble)) {
+    if (IsAnyPopupOpened()) {
         ClosePopup(type);
     } else {
         CloseListedWindow(type);
@@ -223,13 +220,11 @@ void GUIManager::ClosePopup(WindowType type) {
         _openedPopupQueue.erase(std::prev(chosen.base()));
         popup.HideWindow();
     }
-    if (!IsAnyPopupOpenedBesides(WindowType::DialogueBubble)) {
+    if (!IsAnyPopupOpened()) {
         HidePopupBg();
     } else if (type != WindowType::DialogueBubble) {
-        const PopupInfo& top =
-            *std::ranges::find_if(_openedPopupQueue | std::views::reverse, [](const PopupInfo& entry) {
-                return entry.window->GetWindowType() != WindowType::DialogueBubble;
-            });
+        // A bubble leaves while another popup is still opening, and a note would then lose its first page.
+        const PopupInfo& top = _openedPopupQueue.back();
         OpenWindow(top.window->GetWindowType(), top.data);
     }
 }

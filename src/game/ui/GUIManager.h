@@ -45,7 +45,7 @@ public:
     /// Opens the window or popup of that type, if there is one.
     static void OpenWindow(WindowType type, const Value& setup = {});
     /// While any popup is open only popups are closed. `None` means the top popup, or else the window.
-    /// A speech bubble stands in nobody's way: it is closed only by name.
+    /// A speech bubble counts as a popup here too.
     static void CloseWindow(WindowType type = WindowType::None);
     static void OpenVersionWarningPopup();
 

@@ -4,6 +4,7 @@
 #include "game/player/death/DeathController.h"
 #include "game/player/statuses/StatusChanger.h"
 #include "game/ui/buttons/ButtonView.h"
+#include "game/ui/popups/PopupWnd.h"
 #include "game/ui/windows/death/DeathTabBeh.h"
 #include "game/ui/windows/death/DeathTabConfig.h"
 #include "game/ui/windows/death/WinDeath.h"
@@ -100,6 +101,24 @@ TEST_F(Survival, TheGoldCardShowsItsPriceAndChargesIt) {
     tab.buttonView->Click();
     EXPECT_EQ(Get<GameProfile>().GetGold(), gold - 7);
     EXPECT_FALSE(IsMourned());
+}
+
+TEST_F(Survival, TheOtherCardsReviveOnlyAfterTheirConfirmationOrAdvertisement) {
+    for (const char* card : {death_tab::FREE, death_tab::AD, death_tab::FIRST_DEATH}) {
+        SCOPED_TRACE(card);
+        SetStatus(Health, 0);
+        ASSERT_TRUE(driver->WaitUntil(IsMourned));
+        Container& window = Scenes::FindComponent<WinDeath>()->GetComponent<Context>()->GetContainer();
+        DeathTabBeh& tab = window.Resolve<DeathTabBeh::Factory>().Create(
+            Get<DeathController>().GetDeathOptions().front(), *Assets::Get<DeathTabConfig>(card));
+        tab.buttonView->Click();
+        EXPECT_TRUE(IsMourned());
+        if (card == death_tab::FREE) {
+            Scenes::FindComponent<PopupWnd>()->GetButtons().at(1)->Click();
+        }
+        EXPECT_TRUE(driver->WaitUntil([] { return !IsMourned(); }, 4));
+        driver->Wait(1);
+    }
 }
 
 TEST_F(Survival, ArmourSoftensBlowsAndAMaskTakesGasWhole) {

@@ -65,6 +65,13 @@ TEST_F(QuestScreens, HookedPlanksCountAndTheClaimFliesToTheBag) {
     EXPECT_TRUE(ComesToShow("Room to pace"));
 }
 
+TEST_F(QuestScreens, ARewardLeftUnclaimedIsBadgedAfterARestart) {
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PLANK), 8);
+    ASSERT_TRUE(Quests().AnyQuestToClaim());
+    driver->Restart();
+    EXPECT_TRUE(driver->WaitUntil([] { return FindMiddleAt("QuestsButton/Badge").has_value(); }, 5));
+}
+
 TEST_F(QuestScreens, ClaimsDuringTheAnimationLeaveNoFadedOrStaleRow) {
     Begin("8008");
     driver->TapNode("QuestsButton");

@@ -66,22 +66,22 @@ TEST_F(Speech, RemarksFollowStatusesAndAttackers) {
     EXPECT_TRUE(Shows("look tasty"));
 }
 
-TEST_F(Speech, ABubbleTakesNoTapAndNoCloseAndLeavesAPopupModal) {
+TEST_F(Speech, ABubbleTakesNoTapButTheNextCloseAndLeavesAPopupModal) {
     Say();
     driver->TapText("Bag");
     driver->Wait(0.3);
     EXPECT_THAT(ListOpenWindows(), ElementsAre("Inventory"));
     Say();
     driver->TapNode("Frame/Close");
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Inventory"));
+    driver->TapNode("Frame/Close");
     driver->Wait(0.3);
-    EXPECT_THAT(ListOpenWindows(), ElementsAre("DialogueBubble"));
 
     driver->TapNode("SettingsButton");
     driver->Wait(0.3);
     Say();
     EXPECT_TRUE(GUIManager::GetInstance()->popupBg->IsEnabled());
-    driver->TapNode("Frame/Close");
-    driver->Wait(0.3);
+    GUIManager::CloseWindow(WindowType::SettingsPopup);
     EXPECT_THAT(ListOpenWindows(), ElementsAre("DialogueBubble"));
     EXPECT_FALSE(GUIManager::GetInstance()->popupBg->IsEnabled());
 }

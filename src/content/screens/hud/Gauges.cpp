@@ -3,6 +3,7 @@
 #include "content/screens/Gui.h"
 #include "content/screens/Overlays.h"
 #include "content/screens/StatusConfigs.h"
+#include "game/ui/controls/Tooltips.h"
 #include "game/ui/hud/statuses/EffectsStatsManager.h"
 #include "game/ui/hud/statuses/ExpHUD.h"
 #include "game/ui/hud/statuses/HeroStatsBeh.h"
@@ -152,7 +153,10 @@ Widget Energy() {
 } // namespace
 
 void AddStatusGauges(const Gui& gui) {
-    Row({.gap = 30}, {View<ExpHUD>(LevelMedal), Vitals()}).Named("Hero").BuildUnder(*gui.hud.statuses);
+    const Widget medal = View<ExpHUD>(LevelMedal).Touchable().With<CustomTooltip>([](CustomTooltip& tooltip) {
+        tooltip.text = "UI/LEVEL_TOOLTIP";
+    });
+    Row({.gap = 30}, {medal, Vitals()}).Named("Hero").BuildUnder(*gui.hud.statuses);
     View<EffectsStatsManager>(Effects).Named("Effects").BuildUnder(*gui.hud.statuses);
     Rates().BuildUnder(*gui.hud.statuses);
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "game/ui/controls/ToggleController.h"
 #include "game/ui/popups/SettingsPopup.h"
 
 namespace tide {
@@ -14,6 +15,7 @@ using namespace kit;
 namespace {
 
 constexpr float CHOICES_WIDTH = 560;
+constexpr Color UNCHOSEN_COLOR = Color::Hex(0xEBD9B4);
 
 Widget Setting(std::string name, std::string icon, std::string key, Widget choices) {
     const Widget row =
@@ -24,7 +26,11 @@ Widget Setting(std::string name, std::string icon, std::string key, Widget choic
 }
 
 Widget Choice(std::string key, Ref<Toggle>& toggle) {
-    return Tab(std::move(key)).Wide().Bind(toggle);
+    return Tab(std::move(key)).Wide().Bind(toggle).With<ToggleController>([](ToggleController& controller) {
+        controller.labelText = controller.GetComponentInChildren<Text>();
+        controller.selectedLabelColor = Color::White();
+        controller.notSelectedLabelColor = UNCHOSEN_COLOR;
+    });
 }
 
 Widget OnOrOff(Ref<Toggle>& on, Ref<Toggle>& off) {
@@ -56,6 +62,10 @@ Widget Settings(SettingsPopup& popup) {
             Choice("SETTINGS_MEDIUM", popup.graphicsMediumToggle),
             Choice("SETTINGS_HIGH", popup.graphicsHighToggle),
         })),
+        Row({
+            TextButton(Tone::Wood, "SETTINGS_DEVELOPERS").Bind(popup.developersButton),
+            TextButton(Tone::Wood, "SETTINGS_CONTACT_US").Bind(popup.contactUsButton),
+        }),
     });
     // clang-format on
 }

@@ -19,6 +19,7 @@ void QuestButtonNotificator::Construct(Container& container) {
 void QuestButtonNotificator::OnCreate() {
     GlobalEvents::Quests().QuestWasCreated.Add({this, &QuestButtonNotificator::OnQuestCreated});
     GlobalEvents::Ui().WindowWasOpened.Add({this, &QuestButtonNotificator::OnWindowOpened});
+    _shouldNotify = !_questManager->GetActiveQuests().IsEmpty();
 }
 
 void QuestButtonNotificator::OnQuestCreated() {

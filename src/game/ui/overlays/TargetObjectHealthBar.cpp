@@ -13,6 +13,7 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/hud/statuses/IStatViewHandler.h"
 #include "game/ui/overlays/Fade.h"
+#include "game/world/containers/DroppedLootObject.h"
 
 namespace tide {
 
@@ -71,7 +72,16 @@ void TargetObjectHealthBar::OnIntersection(const std::shared_ptr<CollisionEventA
         return;
     }
     _intersectedObject = contact->onEnter ? candidate : nullptr;
+    if (auto* loot = dynamic_cast<DroppedLootObject*>(candidate)) {
+        const Callback<SceneObjectBeh&> onPickedUp{this, &TargetObjectHealthBar::OnLootPickedUp};
+        contact->onEnter ? loot->onInteraction.AddUnique(onPickedUp) : loot->onInteraction.Remove(onPickedUp);
+    }
     UpdateState();
+}
+
+void TargetObjectHealthBar::OnLootPickedUp(SceneObjectBeh& loot) {
+    loot.onInteraction.Remove({this, &TargetObjectHealthBar::OnLootPickedUp});
+    ForgetTargets();
 }
 
 void TargetObjectHealthBar::ForgetTargets() {

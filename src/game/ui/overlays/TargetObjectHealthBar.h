@@ -12,6 +12,7 @@ class CanvasGroup;
 class IObjectWithName;
 class IStatViewHandler;
 class Image;
+class SceneObjectBeh;
 class Sprite;
 class Text;
 struct CollisionEventArgs;
@@ -38,6 +39,7 @@ private:
 
     void OnEnemyFocusChanged(Ref<IObjectWithName> enemy);
     void OnIntersection(const std::shared_ptr<CollisionEventArgs>& contact);
+    void OnLootPickedUp(SceneObjectBeh& loot);
     void ForgetTargets();
     void UpdateState();
     void SetCurrentObject(IObjectWithName& object, bool isEnemy);

@@ -34,6 +34,9 @@ public:
     Link<Toggle> graphicsMediumToggle{this, "graphicsMediumToggle"};
     Link<Toggle> graphicsHighToggle{this, "graphicsHighToggle"};
 
+    // These two only click.
+    Link<MyButton> developersButton{this, "developersButton"};
+    Link<MyButton> contactUsButton{this, "contactUsButton"};
     // A layout offers the button that steps through the languages, the drop-down, or both.
     Ref<MyButton> changeLanguageButton;
     Ref<Dropdown> languageDropdown;

@@ -26,7 +26,7 @@ void FishingButtonBeh::OnEnable() {
     if (!_monitor->IsFishingInProgress()) {
         _cancelAction = nullptr;
     }
-    ShowCancelOrCheck();
+    DoFishingStarted();
 }
 
 void FishingButtonBeh::OnDisable() {
@@ -51,7 +51,7 @@ void FishingButtonBeh::Check(bool force) {
     FillProgressBar(*progress, rod.get());
 }
 
-void FishingButtonBeh::ShowCancelOrCheck() {
+void FishingButtonBeh::DoFishingStarted() {
     if (_cancelAction) {
         SwitchToCancelActionConfig(_cancelAction);
     } else {
@@ -62,7 +62,7 @@ void FishingButtonBeh::ShowCancelOrCheck() {
 void FishingButtonBeh::OnFishingStarted(const FishingStarted& message) {
     _isPaid = false;
     _cancelAction = message.content;
-    ShowCancelOrCheck();
+    DoFishingStarted();
 }
 
 void FishingButtonBeh::OnFishHooked(const FishHooked& message) {

@@ -24,7 +24,7 @@ private:
     void OnUpdate() override;
 
     void Check(bool force);
-    void ShowCancelOrCheck();
+    void DoFishingStarted();
     void OnFishingStarted(const FishingStarted& message);
     void OnFishHooked(const FishHooked& message);
     void OnInventoryChanged() { Check(false); }

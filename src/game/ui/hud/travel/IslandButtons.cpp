@@ -71,9 +71,15 @@ void IslandButtonManager::OnCreate() {
 void IslandButtonManager::ShowButton() {
     const bool isAtSea = !_controller->IsOnIsland();
     const bool hasLanded = _controller->IsAnyIslandWasVisited();
-    const bool isSettledIn = IsFirstTutorStepComplete() || _hasWindowClosed;
     _islandRandom->GetNode().SetActive(isAtSea && hasLanded);
-    _islandAnnounce->GetNode().SetActive(isAtSea && !hasLanded && isSettledIn && !HasNavigationTable());
+    _islandAnnounce->GetNode().SetActive(false);
+    if (isAtSea && !hasLanded && (IsFirstTutorStepComplete() || _hasWindowClosed)) {
+        ShowAnnounceIslandButton();
+    }
+}
+
+void IslandButtonManager::ShowAnnounceIslandButton() {
+    _islandAnnounce->GetNode().SetActive(!HasNavigationTable());
 }
 
 void IslandButtonManager::OnFirstWindowClosed() {

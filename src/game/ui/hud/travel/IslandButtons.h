@@ -51,6 +51,7 @@ private:
     void OnEnable() override { ShowButton(); }
 
     void ShowButton();
+    void ShowAnnounceIslandButton();
     void OnFirstWindowClosed();
     [[nodiscard]] bool IsFirstTutorStepComplete() const;
     [[nodiscard]] bool HasNavigationTable() const;

@@ -53,17 +53,23 @@ void WinStorage::OnCreate() {
 void WinStorage::ShowConstruction(const std::shared_ptr<GameConstruction>& construction) {
     SetConstruction(construction);
     headerText->SetText(construction->GetModel()->name.GetValue());
-    if (const auto storage = _productionController->GetExternalStorage(*construction)) {
-        storageView->Draw(storage->GetInventory());
+    if (IsUpgradeUnderWay()) {
+        ShowUpgradeView(true);
+        return;
     }
-    ShowUpgradeView(IsUpgradeUnderWay());
+    const auto storage = _productionController->GetExternalStorage(*construction);
+    ShowStorageView(storage ? &storage->GetInventory() : nullptr);
 }
 
 void WinStorage::ShowPlainStorage(const StorageInfo& info) {
     SetConstruction(nullptr);
     headerText->SetText(BackendLocalization::Get(info.name));
-    if (info.inventory) {
-        storageView->Draw(*info.inventory);
+    ShowStorageView(info.inventory.get());
+}
+
+void WinStorage::ShowStorageView(const records::Inventory* inventory) {
+    if (inventory) {
+        storageView->Draw(*inventory);
     }
     ShowUpgradeView(false);
 }

@@ -44,6 +44,7 @@ private:
     void ShowPlainStorage(const StorageInfo& info);
     void SetConstruction(std::shared_ptr<GameConstruction> construction);
     [[nodiscard]] bool IsUpgradeUnderWay() const;
+    void ShowStorageView(const records::Inventory* inventory);
     void ShowUpgradeView(bool show);
     void OnUpgradeStarted();
     void OnUpgradeFinished(const std::shared_ptr<GameConstruction>& successor);
