@@ -129,6 +129,7 @@ void Driver::Draw() {
     }
     _renderer->DrawFrame();
     _renderer->Finish();
+    _mostDrawCalls = std::max(_mostDrawCalls, _renderer->GetStats().drawCalls);
 }
 
 void Driver::Wait(double seconds) {
@@ -284,6 +285,7 @@ DriverStats Driver::TakeStats() {
             .update = Summarize(std::exchange(_updateMilliseconds, {})),
             .frame = Summarize(std::exchange(_frameMilliseconds, {})),
             .lastFrame = _renderer ? _renderer->GetStats() : RenderStats{},
+            .mostDrawCalls = std::exchange(_mostDrawCalls, 0),
             .objects = Object::CountAlive(),
             .residentMegabytes = MeasureResidentMegabytes()};
 }

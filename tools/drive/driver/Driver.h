@@ -41,6 +41,7 @@ struct DriverStats {
     TimeSpread update;
     TimeSpread frame; ///< Update and drawing.
     RenderStats lastFrame;
+    int mostDrawCalls = 0;
     std::size_t objects = 0;
     double residentMegabytes = 0;
 };
@@ -103,6 +104,8 @@ public:
     /// The live profile's JSON as it would be saved, once it is loaded.
     [[nodiscard]] std::optional<std::string> GetProfile() const;
 
+    /// Whether every frame is drawn from now on.
+    void SetDrawing(bool draws) { _options.draws = draws; }
     /// Draws one frame.
     Screenshot Capture();
     void Shot(const std::filesystem::path& file);
@@ -133,6 +136,7 @@ private:
     std::map<int, Vec2> _heldFingers;
     std::vector<double> _updateMilliseconds;
     std::vector<double> _frameMilliseconds;
+    int _mostDrawCalls = 0;
     int _errorsOfEarlierRuns = 0;
     bool _hasQuit = false;
 };
