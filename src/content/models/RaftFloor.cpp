@@ -91,10 +91,21 @@ void AddUnderside(MeshKit& kit) {
         .MirrorX();
 }
 
+/// Three turns round a spar. They are one block with a dark band and a light one laid on it, since a large
+/// raft shows hundreds.
+void BuildRopeTurns(MeshKit& kit) {
+    const auto addBand = [&kit](float halfWidth, float y, Color color) {
+        kit.Polygon({{-0.095f, y, -halfWidth}, {-0.095f, y, halfWidth}, {0.095f, y, halfWidth}, {0.095f, y, -halfWidth}}, color);
+    };
+    addBand(0.02f, 0.058f, ROPE);
+    addBand(0.035f, 0.054f, ROPE.Shaded(0.72f));
+    kit.Box({0.22f, 0.1f, 0.17f}, ROPE, 0).NoBottom().Taper(0.88f);
+}
+
 void AddSparFrame(MeshKit& kit) {
     kit.Plank({0.17f, 0.1f, 1.98f}, WOOD_DARK.Shaded(1.35f)).At(0.9f, -0.02f, 0).MirrorX();
     for (const float z : {-0.62f, 0.0f, 0.62f}) {
-        kit.Plank({0.22f, 0.1f, 0.045f}, ROPE).At(0.9f, 0, z - 0.055f).Repeat(3, {0, 0, 0.055f}).MirrorX();
+        kit.Add(BuildRopeTurns).At(0.9f, 0, z).MirrorX();
     }
 }
 

@@ -14,28 +14,35 @@ CanvasPass::CanvasPass()
       _plain("canvas"), _textured("canvas", "#define TEXTURED\n") {}
 
 void CanvasPass::DrawWorld(const Mat4& viewProjection, LayerMask layers) {
-    _list.BuildWorld(_atlas, layers);
-    Submit(viewProjection);
+    _worldList.BuildWorld(_atlas, layers);
+    Submit(_worldList, viewProjection);
+}
+
+Rect CanvasPass::PrepareScreen() {
+    _screenList.BuildScreen(_atlas);
+    UploadPages();
+    return _screenList.GetCover().Intersection({{}, Screen::GetSize()});
 }
 
 void CanvasPass::DrawScreen() {
-    _list.BuildScreen(_atlas);
-    Submit(ComposeMatrix({-1, -1, 0}, {}, Vec3(2.0f / Screen::GetSize(), 0)));
+    Submit(_screenList, ComposeMatrix({-1, -1, 0}, {}, Vec3(2.0f / Screen::GetSize(), 0)));
     _atlas.Tidy();
 }
 
-void CanvasPass::Submit(const Mat4& toClipSpace) {
+void CanvasPass::Submit(const DrawList& list, const Mat4& toClipSpace) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (!_list.GetBatches().empty()) {
+    if (!list.GetBatches().empty()) {
         UploadPages();
-        _geometry.Upload(_list.GetVertices(), _list.GetIndices());
+        _geometry.Upload(list.GetVertices(), list.GetIndices());
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const CanvasBatch& batch : _list.GetBatches()) {
+    for (const CanvasBatch& batch : list.GetBatches()) {
         if (Select(batch.source, toClipSpace)) {
-            _geometry.Draw(batch.firstIndex, batch.indexCount);
+            // A plain batch is a few large shapes, which are worth drawing in strips round their cover.
+            gl::DrawAround(batch.source == CanvasSource{} ? batch.covered : Rect{},
+                           [&] { _geometry.Draw(batch.firstIndex, batch.indexCount); });
         }
     }
     glDisable(GL_BLEND);

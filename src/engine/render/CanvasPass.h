@@ -16,17 +16,21 @@ public:
 
     /// The world canvases that stand on the layers.
     void DrawWorld(const Mat4& viewProjection, LayerMask layers);
-    /// The screen canvases. Call it once a frame, last.
+    /// Lays out the screen canvases, first in a frame. Gives the pixels that they will hide; see
+    /// `DrawList::GetCover`.
+    Rect PrepareScreen();
+    /// What `PrepareScreen` laid out, last in a frame.
     void DrawScreen();
 
 private:
-    void Submit(const Mat4& toClipSpace);
+    void Submit(const DrawList& list, const Mat4& toClipSpace);
     void UploadPages();
     /// False when there is nothing to draw the source with.
     [[nodiscard]] bool Select(const CanvasSource& source, const Mat4& toClipSpace) const;
 
     Atlas _atlas;
-    DrawList _list;
+    DrawList _worldList;
+    DrawList _screenList;
     std::deque<gl::Texture> _pages;
     gl::Geometry _geometry;
     gl::Program _plain;

@@ -47,6 +47,10 @@ glm::ivec2 GetScreenSize() {
     return {Screen::GetWidth(), Screen::GetHeight()};
 }
 
+Rect Inset(const Rect& rect, float margin) {
+    return {rect.position + margin, rect.size - 2 * margin};
+}
+
 void BindScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, Screen::GetWidth(), Screen::GetHeight());
@@ -61,6 +65,7 @@ public:
         FollowQuality();
         std::erase_if(_textureTargets, [](const TextureTarget& target) { return target.owner.expired(); });
         _batcher.Gather();
+        const Rect covered = _canvases.PrepareScreen();
 
         std::vector<Camera*> cameras = Camera::GetEnabled();
         std::ranges::stable_sort(cameras, {}, &Camera::order);
@@ -71,7 +76,7 @@ public:
             }
         }
         std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
-        DrawToScreen(cameras);
+        DrawToScreen(cameras, covered);
         _canvases.DrawScreen();
     }
 
@@ -90,7 +95,7 @@ private:
         }
     }
 
-    void DrawToScreen(const std::vector<Camera*>& cameras) {
+    void DrawToScreen(const std::vector<Camera*>& cameras, const Rect& covered) {
         const gl::Framebuffer* target = _smoothing && !cameras.empty() ? &_smoothing->GetTarget() : nullptr;
         if (cameras.empty() || cameras.front()->backdrop == Backdrop::Nothing) {
             target ? target->Bind() : BindScreen();
@@ -98,11 +103,11 @@ private:
             glClear(GL_COLOR_BUFFER_BIT);
         }
         for (const Camera* camera : cameras) {
-            _world->Draw(*camera, _batcher, target);
+            _world->Draw(*camera, _batcher, target, Inset(covered, SmoothingPass::REACH));
         }
         if (target) {
             BindScreen();
-            _smoothing->Draw();
+            gl::DrawAround(covered, [this] { _smoothing->Draw(); });
         }
         for (const Camera* camera : cameras) {
             DrawWorldCanvases(*camera);

@@ -47,6 +47,7 @@ TEST_F(CanvasPassTest, ASlicedSpriteIsUprightAndKeepsItsBorder) {
     Sprite::Register("TestCap", R"(<svg viewBox="0 0 200 200" data-slice="80">
         <rect width="200" height="200" fill="#00f"/><rect width="200" height="50" fill="#f00"/></svg>)");
     AddImage(CanvasSpace::Screen, {1000, 1000}).SetSprite("TestCap");
+    pass.PrepareScreen();
     pass.DrawScreen();
     EXPECT_EQ(ReadPixel(49, 49), RED.Pack());
     EXPECT_EQ(ReadPixel(0, 43), BLUE.Pack());
@@ -60,6 +61,7 @@ TEST_F(CanvasPassTest, ShowsACamerasPictureWithItsFirstRowAtTheBottom) {
     const auto texture = std::make_shared<RenderTexture>(1, 2);
     texture->SetGlTexture(pixels.GetName());
     AddImage(CanvasSpace::Screen, {1000, 1000}).SetTexture(texture);
+    pass.PrepareScreen();
     pass.DrawScreen();
     EXPECT_EQ(ReadPixel(0, -45), RED.Pack());
     EXPECT_EQ(ReadPixel(0, 45), BLUE.Pack());
@@ -70,6 +72,7 @@ TEST_F(CanvasPassTest, AWorldCanvasIsDrawnOnlyForACameraThatSeesItsLayer) {
     image.SetColor(RED);
     image.GetNode().GetParent()->SetLocalScale(0.005f).SetLocalPosition({0.5f, 0, 0});
     pass.DrawWorld(Mat4(1), ~MaskOfLayer(0));
+    pass.PrepareScreen();
     pass.DrawScreen();
     EXPECT_EQ(ReadPixel(48, 0), Color::Black().Pack());
 

@@ -21,6 +21,12 @@ bool IsHidden(const CanvasItem& item) {
            !item.clip->Overlaps(Rect::FromCorners(area.GetMin() - OVERHANG, area.GetMax() + OVERHANG));
 }
 
+void KeepLarger(Rect& kept, const Rect& other) {
+    if (other.size.x * other.size.y > kept.size.x * kept.size.y) {
+        kept = other;
+    }
+}
+
 } // namespace
 
 void DrawList::BuildScreen(Atlas& atlas) {
@@ -56,6 +62,18 @@ void DrawList::AddPolygon(const CanvasSource& source, std::span<const CanvasVert
     }
 }
 
+void DrawList::BeginCover(const Rect& pixels) {
+    const Rect whole = Rect::FromCorners(glm::ceil(pixels.GetMin()), glm::floor(pixels.GetMax()));
+    if (whole.IsEmpty()) {
+        return;
+    }
+    KeepLarger(_cover, whole);
+    for (CanvasBatch& earlier : _batches) {
+        KeepLarger(earlier.covered, whole);
+    }
+    _batches.push_back({.firstIndex = static_cast<std::uint32_t>(_indices.size())});
+}
+
 int DrawList::GetOpenPage() const {
     return _batches.empty() ? CanvasSource::NO_PAGE : _batches.back().source.page;
 }
@@ -64,6 +82,7 @@ void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _cover = {};
 }
 
 void DrawList::AddCanvas(const Canvas& canvas, Atlas& atlas) {

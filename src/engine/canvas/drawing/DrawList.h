@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layers.h"
 
 #include <cstdint>
@@ -35,6 +35,8 @@ struct CanvasBatch {
     CanvasSource source;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    /// On the screen: the largest rectangle of whole pixels that later batches paint over entirely.
+    Rect covered;
 };
 
 /// The triangles of the canvases, back to front, in as few batches as their order allows. Needs no GL.
@@ -47,6 +49,10 @@ public:
 
     /// `corners` go round a convex shape.
     void AddPolygon(const CanvasSource& source, std::span<const CanvasVertex> corners);
+    /// Notes that the next polygon is a plain one that hides all behind these pixels.
+    void BeginCover(const Rect& pixels);
+    /// The largest rectangle of whole pixels in which nothing shows from behind the canvases.
+    [[nodiscard]] const Rect& GetCover() const { return _cover; }
     /// The atlas page from which a plain shape can be drawn without starting a batch, if any.
     [[nodiscard]] int GetOpenPage() const;
 
@@ -61,6 +67,7 @@ private:
     std::vector<CanvasVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<CanvasBatch> _batches;
+    Rect _cover;
 };
 
 } // namespace tide

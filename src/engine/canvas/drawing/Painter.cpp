@@ -67,6 +67,7 @@ void Painter::FollowNode(const SceneNode& node) {
     _toWorld = node.GetWorldMatrix();
     const float zoom = _canvasScale > 0 ? Length(Vec3(_toWorld[1])) / _canvasScale : 1;
     _pixelsPerUnit = Canvas::GetScaleFactor() * RoundZoom(zoom);
+    _isUpright = _isOnScreen && _toWorld[0].y == 0 && _toWorld[1].x == 0;
     _snaps = _isOnScreen && Approximately(_toWorld[0].x, 1) && Approximately(_toWorld[1].y, 1);
 }
 
@@ -76,10 +77,15 @@ void Painter::KeepWithin(const Rect& rect) {
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
-    if (color.a > 0) {
-        const CanvasSource source{.page = IsLarge(rect) ? CanvasSource::NO_PAGE : _list.GetOpenPage()};
-        Emit(source, Polygon::FromRect(rect, {Atlas::WHITE_UV, {}}, Shade(color)));
+    if (color.a <= 0) {
+        return;
     }
+    const CanvasSource source{.page = IsLarge(rect) ? CanvasSource::NO_PAGE : _list.GetOpenPage()};
+    const bool covers = IsLarge(rect) && Shade(color).a >= 1 && _isUpright && _cuts.empty() && !_mask;
+    if (covers) {
+        _list.BeginCover(Rect::FromCorners(ToOutput(rect.GetMin()), ToOutput(rect.GetMax())));
+    }
+    Emit(source, Polygon::FromRect(rect, {Atlas::WHITE_UV, {}}, Shade(color)));
 }
 
 void Painter::FillQuad(const std::array<ShadedPoint, 4>& corners) {
@@ -142,6 +148,10 @@ Vec2 Painter::Snap(Vec2 point) const {
     }
     const Vec2 pixel = (point + Vec2(_toWorld[3])) * _outputScale + _outputOffset;
     return point + (glm::floor(pixel + 0.5f) - pixel) / _outputScale;
+}
+
+Vec2 Painter::ToOutput(Vec2 point) const {
+    return Vec2(TransformPoint(_toWorld, Vec3(point, 0))) * _outputScale + _outputOffset;
 }
 
 Vec4 Painter::Shade(Color color) const {

@@ -43,6 +43,7 @@ private:
     void FollowNode(const SceneNode& node);
     /// Moves a point to the nearest corner between screen pixels, where that makes the drawing sharper.
     [[nodiscard]] Vec2 Snap(Vec2 point) const;
+    [[nodiscard]] Vec2 ToOutput(Vec2 point) const;
     [[nodiscard]] Vec4 Shade(Color color) const;
     [[nodiscard]] bool IsLarge(const Rect& rect) const;
 
@@ -59,6 +60,7 @@ private:
     // Of the graphic in hand.
     Mat4 _toWorld;
     float _pixelsPerUnit = 1;
+    bool _isUpright = false; ///< On the screen, and not turned.
     bool _snaps = false;
     float _alpha = 1;
     std::optional<Rect> _mask;

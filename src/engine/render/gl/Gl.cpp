@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 
 #include <array>
 #include <fstream>
@@ -19,7 +20,16 @@ constexpr std::string_view PREAMBLE = "#version 300 es\n"
                                       "precision highp sampler2DShadow;\n";
 constexpr std::string_view INCLUDE = "#include \"";
 
+/// Each start costs the filling threads a meeting, so they are given work in helpings of this size.
+constexpr int TRIANGLES_PER_HELPING = 3000;
+
+struct Device {
+    bool isSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    int trianglesWaiting = 0;
+};
+
 RunLocal<RenderStats> frameStats;
+RunLocal<Device> device;
 
 std::string ReadSource(const std::string& name) {
     std::ifstream file(Assets::GetFolder() / "shaders" / name);
@@ -69,6 +79,39 @@ void Link(GLuint program) {
 
 RenderStats& GetFrameStats() {
     return *frameStats;
+}
+
+void StartFilling() {
+    if (device->isSoftware) {
+        glFlush();
+    }
+    device->trianglesWaiting = 0;
+}
+
+Scissor::Scissor(const Rect& pixels) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(RoundToInt(pixels.position.x), RoundToInt(pixels.position.y), RoundToInt(pixels.size.x), RoundToInt(pixels.size.y));
+}
+
+Scissor::~Scissor() {
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void DrawAround(const Rect& hole, const std::function<void()>& draw) {
+    if (hole.IsEmpty()) {
+        draw();
+        return;
+    }
+    const Vec2 min = hole.GetMin();
+    const Vec2 max = hole.GetMax();
+    const Vec2 screen = Screen::GetSize();
+    for (const Rect& strip : {Rect::FromCorners({0, 0}, {screen.x, min.y}), Rect::FromCorners({0, max.y}, screen),
+            Rect::FromCorners({0, min.y}, {min.x, max.y}), Rect::FromCorners({max.x, min.y}, {screen.x, max.y})}) {
+        if (!strip.IsEmpty()) {
+            const Scissor within(strip);
+            draw();
+        }
+    }
 }
 
 Program::Program(std::string_view name, std::string_view defines) : _name(glCreateProgram()) {
@@ -167,13 +210,15 @@ Geometry::~Geometry() {
     glDeleteBuffers(1, &_indexBuffer);
 }
 
-void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
-    glBindVertexArray(_vertexArray);
+void Geometry::UploadVertices(std::span<const std::byte> vertices) const {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_DYNAMIC_DRAW);
-    _indexCount = indices.size();
+}
+
+void Geometry::UploadIndices(std::span<const std::byte> indices) {
+    glBindVertexArray(_vertexArray);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_DYNAMIC_DRAW);
+    _indexCount = indices.size() / sizeof(std::uint32_t);
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
@@ -184,7 +229,12 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++frameStats->drawCalls;
-    frameStats->triangles += static_cast<int>(indexCount / 3);
+    const auto triangles = static_cast<int>(indexCount / 3);
+    frameStats->triangles += triangles;
+    device->trianglesWaiting += triangles;
+    if (device->trianglesWaiting >= TRIANGLES_PER_HELPING) {
+        StartFilling();
+    }
 }
 
 } // namespace tide::gl

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -19,6 +20,22 @@ namespace tide::gl {
 
 /// The draws made since the frame began.
 RenderStats& GetFrameStats();
+
+/// A software driver fills pixels on other threads, but begins only when it is told to. This tells it, so
+/// that they work while this thread prepares what follows. It does nothing on a real device.
+void StartFilling();
+
+/// Confines drawing and clearing to a rectangle of whole pixels while it lives.
+class Scissor {
+public:
+    explicit Scissor(const Rect& pixels);
+    ~Scissor();
+    Scissor(const Scissor&) = delete;
+    Scissor& operator=(const Scissor&) = delete;
+};
+
+/// Draws the whole screen but for a hole of whole pixels, strip by strip. An empty hole takes a single call.
+void DrawAround(const Rect& hole, const std::function<void()>& draw);
 
 /// The shaders `shaders/<name>.vert` and `.frag` of the assets folder, linked. The version line, the
 /// precisions and `defines` are put in front, and a line `#include "file"` is replaced by that file. A
@@ -80,16 +97,18 @@ public:
     Geometry& operator=(const Geometry&) = delete;
 
     template <class Vertices> void Upload(const Vertices& vertices, std::span<const std::uint32_t> indices) {
-        UploadBytes(std::as_bytes(std::span(vertices)), indices);
+        UploadVertices(std::as_bytes(std::span(vertices)));
+        UploadIndices(std::as_bytes(indices));
     }
+    void UploadVertices(std::span<const std::byte> vertices) const;
+    /// Of 32 bits each.
+    void UploadIndices(std::span<const std::byte> indices);
 
     /// Both count toward the frame's figures.
     void Draw() const { Draw(0, _indexCount); }
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
 
 private:
-    void UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
-
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

@@ -3,8 +3,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
-#include <glm/mat3x3.hpp>
-
 namespace tide {
 
 namespace {
@@ -12,66 +10,30 @@ namespace {
 /// Units. Smaller plots are culled more closely and merged sooner, but take more draw calls.
 constexpr float PLOT_SIZE = 6;
 
-/// Meshes on their way into one buffer.
-struct Soup {
-    void Add(const Mesh& mesh, const Mat4& matrix) {
-        const glm::mat3 axes(matrix);
-        // The cofactors keep normals true under uneven scale; a mirror turns them and the winding inside out.
-        const glm::mat3 cofactors(Cross(axes[1], axes[2]), Cross(axes[2], axes[0]), Cross(axes[0], axes[1]));
-        const bool isMirrored = Dot(axes[0], cofactors[0]) < 0;
-        AddIndices(mesh.GetIndices(), isMirrored);
-
-        for (MeshVertex vertex : mesh.GetVertices()) {
-            const Vec3 normal = cofactors * Vec3(vertex.normal[0], vertex.normal[1], vertex.normal[2]);
-            vertex.position = axes * vertex.position + Vec3(matrix[3]);
-            vertex.SetNormal(Normalized(isMirrored ? -normal : normal));
-            vertices.push_back(vertex);
-        }
-    }
-
-    void AddIndices(const std::vector<std::uint32_t>& added, bool isMirrored) {
-        const auto base = static_cast<std::uint32_t>(vertices.size());
-        const std::size_t swap = isMirrored ? 1 : 0;
-        for (std::size_t first = 0; first < added.size(); first += 3) {
-            indices.push_back(base + added[first + swap]);
-            indices.push_back(base + added[first + 1 - swap]);
-            indices.push_back(base + added[first + 2]);
-        }
-    }
-
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
-};
-
 } // namespace
 
-MeshGeometry::MeshGeometry()
-    : Geometry(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, position)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)},
-                                    {4, GL_BYTE, offsetof(MeshVertex, normal)}}) {}
-
-void MeshBatch::Draw() {
-    Draw(_surface, Skin::Surface);
+MergedMeshes& MeshBatch::GetSurface() {
+    return Refresh(_surface, Skin::Surface);
 }
 
-void MeshBatch::DrawHull() {
-    Draw(_hull, Skin::Hull);
+MergedMeshes& MeshBatch::GetHull() {
+    return Refresh(_hull, Skin::Hull);
 }
 
-void MeshBatch::Draw(std::unique_ptr<Merged>& merged, Skin skin) {
+MergedMeshes& MeshBatch::Refresh(std::unique_ptr<Merged>& merged, Skin skin) {
     if (!merged) {
         merged = std::make_unique<Merged>();
     }
     if (merged->stamps != _stamps) {
-        Soup soup;
+        std::vector<MergedMeshes::Placed> meshes;
         for (const MeshRenderer* member : _members) {
             const Mesh& mesh = *member->GetMesh();
-            soup.Add(skin == Skin::Hull ? mesh.GetHull() : mesh, member->GetNode().GetWorldMatrix());
+            meshes.push_back({skin == Skin::Hull ? &mesh.GetHull() : &mesh, member->GetNode().GetWorldMatrix()});
         }
-        merged->geometry.Upload(soup.vertices, soup.indices);
+        merged->meshes.Merge(meshes);
         merged->stamps = _stamps;
     }
-    merged->geometry.Draw();
+    return merged->meshes;
 }
 
 void MeshBatcher::Gather() {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Material.h"
-#include "engine/render/gl/Gl.h"
+#include "engine/render/passes/MergedMeshes.h"
 
 #include <map>
 #include <memory>
@@ -11,12 +11,6 @@
 namespace tide {
 
 class MeshRenderer;
-
-/// Geometry on the device whose vertices are `MeshVertex`.
-class MeshGeometry : public gl::Geometry {
-public:
-    MeshGeometry();
-};
 
 /// Neighbouring meshes that are drawn alike, merged in world space. It is merged anew only when it is about
 /// to be drawn and a member has come, gone or moved.
@@ -38,21 +32,21 @@ public:
     [[nodiscard]] const Bounds& GetBounds() const { return _bounds; }
     [[nodiscard]] const MeshRenderer& GetFirstMember() const { return *_members.front(); }
 
-    void Draw();
+    [[nodiscard]] MergedMeshes& GetSurface();
     /// See `Mesh::GetHull`.
-    void DrawHull();
+    [[nodiscard]] MergedMeshes& GetHull();
 
 private:
     friend class MeshBatcher;
 
     /// Geometry, and the stamps of the members it was merged from.
     struct Merged {
-        MeshGeometry geometry;
+        MergedMeshes meshes;
         std::vector<std::uint64_t> stamps;
     };
 
     enum class Skin { Surface, Hull };
-    void Draw(std::unique_ptr<Merged>& merged, Skin skin);
+    MergedMeshes& Refresh(std::unique_ptr<Merged>& merged, Skin skin);
 
     Key _key;
     Bounds _bounds;

@@ -37,7 +37,7 @@ void MeshPass::SortVisible(const View& view, const MeshBatcher& batcher) {
     _translucent.clear();
     for (MeshBatch* batch : batcher.GetBatches()) {
         if (MaskHasLayer(view.camera.cullingMask, batch->GetKey().layer) &&
-            view.frustum.MayShow(batch->GetBounds())) {
+            view.sight.MayShow(batch->GetBounds())) {
             const Shader shader = ShaderOf(*batch, view);
             (shader == Shader::Lit || shader == Shader::Outlined ? _opaque : _translucent).push_back(batch);
         }
@@ -56,14 +56,14 @@ void MeshPass::DrawOpaque(const View& view, const MeshBatcher& batcher) {
     }
     view.Apply(_lit);
     for (MeshBatch* batch : _opaque) {
-        DrawLit(*batch);
+        DrawLit(view, *batch);
     }
 }
 
-void MeshPass::DrawLit(MeshBatch& batch) const {
+void MeshPass::DrawLit(const View& view, MeshBatch& batch) const {
     _lit.Set("uTint", MaterialOf(batch).GetColor(property::TINT_COLOR));
     _lit.Set("uGrayscale", MaterialOf(batch).GetFloat(property::GRAYSCALE_AMOUNT));
-    batch.Draw();
+    batch.GetSurface().DrawSeen(view.sight);
 }
 
 /// A swollen copy in the line's colour, and the model over it again: the line runs round the whole, on deck
@@ -73,10 +73,10 @@ void MeshPass::DrawOutline(const View& view, MeshBatch& batch) const {
         view.Apply(_outline);
         _outline.Set("uColor", MaterialOf(batch).GetColor(property::OUTLINE_COLOR));
         _outline.Set("uWidth", MaterialOf(batch).GetFloat(property::OUTLINE_WIDTH, DEFAULT_OUTLINE_WIDTH));
-        batch.DrawHull();
+        batch.GetHull().DrawAll();
     }
     if (_lit.Use()) {
-        DrawLit(batch);
+        DrawLit(view, batch);
     }
 }
 
@@ -103,10 +103,10 @@ void MeshPass::DrawGhost(const View& view, MeshBatch& batch) {
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    batch.Draw();
+    batch.GetSurface().DrawSeen(view.sight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
-    batch.Draw();
+    batch.GetSurface().DrawSeen(view.sight);
     glDisable(GL_CULL_FACE);
 }
 
@@ -119,7 +119,7 @@ void MeshPass::DrawFlat(const View& view, MeshBatch& batch) {
         _tiles.Set("uWorldToLocal", Inverse(batch.GetFirstMember().GetNode().GetWorldMatrix()));
         _tiles.Set("uTiles", MaterialOf(batch).GetTextureScale(property::BASE_TEXTURE));
     }
-    batch.Draw();
+    batch.GetSurface().DrawAll();
 }
 
 } // namespace tide

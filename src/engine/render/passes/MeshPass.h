@@ -21,7 +21,7 @@ public:
 
 private:
     void SortVisible(const View& view, const MeshBatcher& batcher);
-    void DrawLit(MeshBatch& batch) const;
+    void DrawLit(const View& view, MeshBatch& batch) const;
     void DrawOutline(const View& view, MeshBatch& batch) const;
     void DrawGhost(const View& view, MeshBatch& batch);
     void DrawFlat(const View& view, MeshBatch& batch);

@@ -69,12 +69,12 @@ void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
 }
 
 void ShadowPass::DrawCasters(const MeshBatcher& batcher, bool settled) const {
-    const Frustum frustum(_setting.projection);
+    const Sight sight(_setting.projection);
     for (MeshBatch* batch : batcher.GetBatches()) {
         const MeshBatch::Key& key = batch->GetKey();
         if (key.castsShadows && key.isSettled == settled && MaskHasLayer(_setting.layers, key.layer) &&
-            frustum.MayShow(batch->GetBounds())) {
-            batch->Draw();
+            sight.MayShow(batch->GetBounds())) {
+            batch->GetSurface().DrawSeen(sight);
         }
     }
 }

@@ -9,6 +9,9 @@ namespace tide {
 /// multisampling does, and flat-shaded faces have no detail to lose.
 class SmoothingPass {
 public:
+    /// How many pixels away a pixel's colour may come from.
+    static constexpr float REACH = 2;
+
     explicit SmoothingPass(glm::ivec2 size);
 
     /// Where the world is drawn first.

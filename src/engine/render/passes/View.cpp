@@ -5,8 +5,6 @@
 #include "engine/render/Sea.h"
 #include "engine/render/gl/Gl.h"
 
-#include <glm/matrix.hpp>
-
 #include <algorithm>
 
 namespace tide {
@@ -39,21 +37,8 @@ Mat4 GetGrading(const GradingVolume& volume) {
 
 } // namespace
 
-Frustum::Frustum(const Mat4& viewProjection) {
-    const Mat4 rows = glm::transpose(viewProjection);
-    _planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-}
-
-bool Frustum::MayShow(const Bounds& bounds) const {
-    return std::ranges::all_of(_planes, [&bounds](Vec4 plane) {
-        const Vec3 normal(plane);
-        return Dot(normal, bounds.center) + Dot(glm::abs(normal), bounds.size) / 2 + plane.w >= 0;
-    });
-}
-
 View::View(const Camera& viewer)
-    : camera(viewer), viewProjection(viewer.GetViewProjection()), frustum(viewProjection) {
+    : camera(viewer), viewProjection(viewer.GetViewProjection()), sight(viewProjection) {
     TakeStudioLight();
     if (camera.backdrop == Backdrop::Sky) {
         TakeSceneLight();

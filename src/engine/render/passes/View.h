@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/passes/Sight.h"
 
 #include <array>
 
@@ -13,17 +14,6 @@ class Sea;
 namespace gl {
 class Program;
 }
-
-/// The space that a projection shows.
-class Frustum {
-public:
-    explicit Frustum(const Mat4& viewProjection);
-
-    [[nodiscard]] bool MayShow(const Bounds& bounds) const;
-
-private:
-    std::array<Vec4, 6> _planes;
-};
 
 /// One camera's outlook on one frame: where it looks, and in what light. All the passes draw from this.
 struct View {
@@ -37,7 +27,7 @@ struct View {
 
     const Camera& camera;
     Mat4 viewProjection;
-    Frustum frustum;
+    Sight sight;
     const Sea* sea = nullptr; ///< Null unless the camera sees one.
 
     /// Where the corners of the picture meet the ground, or give up looking for it.

@@ -39,18 +39,33 @@ void Clear(const View& view) {
     glClear(GL_DEPTH_BUFFER_BIT | (view.camera.backdrop == Backdrop::Nothing ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
+/// Nothing passes the depth test in these pixels, so nothing is shaded there.
+void BlockOut(const Rect& pixels) {
+    if (!pixels.IsEmpty()) {
+        const gl::Scissor within(pixels);
+        glClearDepthf(0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glClearDepthf(1);
+    }
+}
+
 } // namespace
 
-void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target) {
+void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target, const Rect& covered) {
     View view(camera);
     BeginOpaque();
     _shadows.Draw(view, batcher);
+    if (!covered.IsEmpty()) {
+        const Vec2 halfScreen = Vec2(camera.GetPixelSize()) / 2.0f;
+        view.sight.Cover({covered.position / halfScreen - 1.0f, covered.size / halfScreen});
+    }
     if (view.sea) {
         _sea.Prepare(view);
     }
 
     BindTarget(target, camera);
     Clear(view);
+    BlockOut(covered);
     _shadows.BindMap();
     _meshes.DrawOpaque(view, batcher);
 
@@ -64,6 +79,7 @@ void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl:
     }
     _meshes.DrawTranslucent(view);
     _particles.Draw(view, view.sea ? _sea.GetGlints() : std::span<const Glint>());
+    gl::StartFilling();
 }
 
 } // namespace tide
