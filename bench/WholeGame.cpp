@@ -64,7 +64,7 @@ void CopySave(const char* name) {
 }
 
 DriverOptions MakeOptions(const Situation& situation, Quality::Level quality) {
-    DriverOptions options{.draws = true};
+    DriverOptions options{.draws = true, .skipsTutorial = true};
     options.start = [=] {
         if (situation.save) {
             CopySave(situation.save);
@@ -181,7 +181,7 @@ void OnceOnEachQuality(benchmark::internal::Benchmark* row) {
 
 constexpr Situation EARLY_RAFT{.strideSeconds = 0.15};
 constexpr Situation LATE_RAFT{.save = "late", .strideSeconds = 1.2};
-constexpr Situation ISLAND{.save = "late", .island = "IslandShellBeach", .strideSeconds = 1.75};
+constexpr Situation ISLAND{.save = "late", .island = "IslandWreckCove", .strideSeconds = 1.75};
 constexpr Situation INVENTORY{.save = "late", .keepsInventoryOpen = true};
 
 BENCHMARK_CAPTURE(WholeGame, EarlyRaft, EARLY_RAFT)->Apply(OnceOnEachQuality);

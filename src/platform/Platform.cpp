@@ -10,6 +10,8 @@
 
 #include <fcntl.h>
 
+#include <malloc.h>
+
 namespace tide {
 
 namespace {
@@ -34,9 +36,19 @@ void ClaimFolder(const std::filesystem::path& folder) {
     }
 }
 
+/// Left to itself, the allocator learns from the first large picture to keep such blocks for ever.
+void HandBackLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 2 * MEGABYTE);
+#endif
+}
+
 } // namespace
 
 void Platform::SetUp(PlatformOptions options) {
+    HandBackLargeBlocks();
     if (!options.dataFolder.empty()) {
         ClaimFolder(options.dataFolder);
     }

@@ -1,6 +1,7 @@
 #include "engine/assets/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Parallel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -119,6 +120,23 @@ Picture Sprite::Rasterise(int width) const {
         Log::Error("Cannot draw the sprite \"{}\": {}", GetName(), failure.what());
         return {};
     }
+}
+
+std::vector<Picture> Sprite::RasteriseAll(std::span<const Order> orders) {
+    std::vector<Picture> pictures(orders.size());
+    RunInParallel(orders.size(), [&](std::size_t index) {
+        try {
+            pictures[index] = Picture::FromSvg(orders[index].sprite->_svg, orders[index].width);
+        } catch (const std::exception&) {
+            // Tried again below, on the thread that may log the reason.
+        }
+    });
+    for (std::size_t index = 0; index < orders.size(); ++index) {
+        if (pictures[index].IsEmpty()) {
+            pictures[index] = orders[index].sprite->Rasterise(orders[index].width);
+        }
+    }
+    return pictures;
 }
 
 } // namespace tide

@@ -42,6 +42,13 @@ public:
     /// The drawing `width` pixels wide. Empty, with a logged error, when it is faulty.
     [[nodiscard]] Picture Rasterise(int width) const;
 
+    struct Order {
+        const Sprite* sprite;
+        int width;
+    };
+    /// As `Rasterise`, but side by side on all the cores.
+    static std::vector<Picture> RasteriseAll(std::span<const Order> orders);
+
 private:
     std::string _svg;
     Vec2 _size;

@@ -7,6 +7,12 @@
 
 namespace tide {
 
+CanvasPass::Poster::Poster(const std::shared_ptr<RenderTexture>& texture, const Picture& picture)
+    : owner(texture), pixels(picture.GetWidth(), picture.GetHeight()) {
+    pixels.Upload(0, 0, picture.GetWidth(), picture.GetHeight(), picture.GetPixels().data());
+    texture->SetGlTexture(pixels.GetName());
+}
+
 CanvasPass::CanvasPass()
     : _geometry(sizeof(CanvasVertex), {{3, GL_FLOAT, offsetof(CanvasVertex, position)},
                                        {2, GL_FLOAT, offsetof(CanvasVertex, uv)},
@@ -21,7 +27,7 @@ void CanvasPass::DrawWorld(const Mat4& viewProjection, LayerMask layers) {
 Rect CanvasPass::PrepareScreen() {
     _screenList.BuildScreen(_atlas);
     UploadPages();
-    return _screenList.GetCover().Intersection({{}, Screen::GetSize()});
+    return _screenList.GetCover();
 }
 
 void CanvasPass::DrawScreen() {
@@ -52,8 +58,13 @@ void CanvasPass::UploadPages() {
     while (std::ssize(_pages) < _atlas.GetPageCount()) {
         _pages.emplace_back(Atlas::PAGE_SIZE, Atlas::PAGE_SIZE);
     }
-    for (const auto& [page, x, y, picture] : _atlas.TakeUploads()) {
-        _pages[page].Upload(x, y, picture.GetWidth(), picture.GetHeight(), picture.GetPixels().data());
+    std::erase_if(_posters, [](const Poster& poster) { return poster.owner.expired(); });
+    for (const auto& [page, x, y, picture, poster] : _atlas.TakeUploads()) {
+        if (poster) {
+            _posters.emplace_back(poster, picture);
+        } else {
+            _pages[page].Upload(x, y, picture.GetWidth(), picture.GetHeight(), picture.GetPixels().data());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/gl/Gl.h"
 
 #include <deque>
+#include <list>
 
 namespace tide {
 
@@ -16,13 +17,21 @@ public:
 
     /// The world canvases that stand on the layers.
     void DrawWorld(const Mat4& viewProjection, LayerMask layers);
-    /// Lays out the screen canvases, first in a frame. Gives the pixels that they will hide; see
+    /// Lays out the screen canvases, once a frame. Gives the pixels that they will hide; see
     /// `DrawList::GetCover`.
     Rect PrepareScreen();
     /// What `PrepareScreen` laid out, last in a frame.
     void DrawScreen();
 
 private:
+    /// The device's side of one of the atlas's posters.
+    struct Poster {
+        Poster(const std::shared_ptr<RenderTexture>& texture, const Picture& picture);
+
+        std::weak_ptr<RenderTexture> owner;
+        gl::Texture pixels;
+    };
+
     void Submit(const DrawList& list, const Mat4& toClipSpace);
     void UploadPages();
     /// False when there is nothing to draw the source with.
@@ -32,6 +41,7 @@ private:
     DrawList _worldList;
     DrawList _screenList;
     std::deque<gl::Texture> _pages;
+    std::list<Poster> _posters;
     gl::Geometry _geometry;
     gl::Program _plain;
     gl::Program _textured;

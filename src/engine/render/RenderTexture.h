@@ -4,7 +4,7 @@
 
 namespace tide {
 
-/// A picture that a camera draws and an image shows, with premultiplied alpha and its first row at the
+/// A picture on the device, with premultiplied alpha. One that a camera draws has its first row at the
 /// bottom. Hold it in a `std::shared_ptr`; the renderer frees its pixels after the last holder has let go.
 class RenderTexture {
 public:

@@ -65,7 +65,12 @@ public:
         FollowQuality();
         std::erase_if(_textureTargets, [](const TextureTarget& target) { return target.owner.expired(); });
         _batcher.Gather();
-        const Rect covered = _canvases.PrepareScreen();
+        // An open window is laid out first, so that the world behind it can be left out. Otherwise the layout
+        // waits until the world's pixels are being filled, and so takes no time of its own.
+        const bool wasCovered = !_covered.IsEmpty();
+        if (wasCovered) {
+            _covered = _canvases.PrepareScreen();
+        }
 
         std::vector<Camera*> cameras = Camera::GetEnabled();
         std::ranges::stable_sort(cameras, {}, &Camera::order);
@@ -76,7 +81,10 @@ public:
             }
         }
         std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
-        DrawToScreen(cameras, covered);
+        DrawToScreen(cameras, _covered);
+        if (!wasCovered) {
+            _covered = _canvases.PrepareScreen();
+        }
         _canvases.DrawScreen();
     }
 
@@ -130,6 +138,7 @@ private:
     MeshBatcher _batcher;
     std::optional<WorldPass> _world;
     CanvasPass _canvases;
+    Rect _covered; ///< By the screen canvases, as they were last laid out.
     std::optional<SmoothingPass> _smoothing;
     std::list<TextureTarget> _textureTargets;
 };

@@ -144,6 +144,7 @@ TEST_F(DrawListTest, SpritesAndTextsShareABatchAndAreRasterisedOnce) {
 TEST_F(DrawListTest, TheAtlasLetsGoOfSizesThatAreNoLongerShown) {
     for (int frame = 0; frame < 12; ++frame) {
         atlas.GetSprite(*Sprite::Get("TestFrame"), 20 + 0.1f * static_cast<float>(frame), false);
+        atlas.FetchSprites();
         atlas.Tidy();
         EXPECT_LE(atlas.GetPageCount(), 2);
     }

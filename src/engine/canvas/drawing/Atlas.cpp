@@ -1,6 +1,6 @@
 #include "engine/canvas/drawing/Atlas.h"
 
-#include "engine/assets/Sprite.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/text/Font.h"
 
 #include <algorithm>
@@ -15,6 +15,9 @@ constexpr int WHITE_SPOT_SIZE = 4;
 constexpr int GUTTER = 1;
 constexpr int SHELF_STEP = 8;
 constexpr float LARGEST_SPRITE_PIXELS = 1536;
+constexpr float SMALLEST_POSTER_PIXELS = 150'000;
+/// Posters that are no longer shown are kept until all together pass this.
+constexpr std::size_t POSTER_BUDGET_PIXELS = 6'000'000;
 constexpr float LARGEST_GLYPH_PIXELS = 512;
 /// Glyph sizes are told apart in these parts of a pixel.
 constexpr float GLYPH_STEPS = 4;
@@ -25,6 +28,9 @@ std::uint32_t Channel(std::uint32_t pixel, int index) {
 
 std::uint32_t Premultiplied(std::uint32_t pixel) {
     const std::uint32_t alpha = Channel(pixel, 3);
+    if (alpha == 0xFF) {
+        return pixel;
+    }
     const auto scaled = [&](int index) { return (Channel(pixel, index) * alpha + 127) / 255 << 8 * index; };
     return scaled(0) | scaled(1) | scaled(2) | alpha << 24;
 }
@@ -95,16 +101,45 @@ const AtlasRegion& Atlas::GetSprite(const Sprite& sprite, float pixelsPerUnit, b
     const Vec2 size = sprite.GetSize();
     const float scale = std::min(pixelsPerUnit, LARGEST_SPRITE_PIXELS / std::max(size.x, size.y));
     const int width = std::max(RoundToInt(size.x * scale), 1);
-    const auto [entry, isNew] = _regions.try_emplace({sprite.GetHandle(), 0, width, isGrey});
+    const Key key{sprite.GetHandle(), 0, width, isGrey};
+    const auto [entry, isNew] = _regions.try_emplace(key);
     if (isNew) {
-        Picture picture = sprite.Rasterise(width);
-        if (isGrey) {
-            TurnGrey(picture);
-        }
-        entry->second = Add(picture);
-        entry->second.plainMiddle = FindPlainMiddle(sprite, picture);
+        const bool isPoster = size.x * size.y * scale * scale >= SMALLEST_POSTER_PIXELS && !sprite.HasBorder();
+        _wanted.push_back({key, {&sprite, width}, isGrey, isPoster});
+    } else if (entry->second.poster) {
+        _postersSeen.push_back(entry->second.poster.get());
     }
     return entry->second;
+}
+
+bool Atlas::FetchSprites() {
+    if (_wanted.empty()) {
+        return false;
+    }
+    std::vector<Sprite::Order> orders(_wanted.size());
+    std::ranges::transform(_wanted, orders.begin(), &WantedSprite::order);
+    std::vector<Picture> pictures = Sprite::RasteriseAll(orders);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        _regions[_wanted[index].key] = AddSprite(_wanted[index], std::move(pictures[index]));
+    }
+    _wanted.clear();
+    return true;
+}
+
+void Atlas::ForgetWantedPosters() {
+    std::erase_if(_wanted, [this](const WantedSprite& wanted) { return wanted.isPoster && _regions.erase(wanted.key) > 0; });
+}
+
+AtlasRegion Atlas::AddSprite(const WantedSprite& wanted, Picture picture) {
+    if (wanted.isGrey) {
+        TurnGrey(picture);
+    }
+    if (wanted.isPoster && !picture.IsEmpty()) {
+        return AddPoster(std::move(picture));
+    }
+    AtlasRegion region = Add(picture);
+    region.plainMiddle = FindPlainMiddle(*wanted.order.sprite, picture);
+    return region;
 }
 
 const AtlasRegion& Atlas::GetGlyph(const Font& font, char32_t character, float sizePixels,
@@ -122,6 +157,10 @@ const AtlasRegion& Atlas::GetGlyph(const Font& font, char32_t character, float s
 }
 
 void Atlas::Tidy() {
+    if (_posterPixels > POSTER_BUDGET_PIXELS) {
+        DropUnseenPosters();
+    }
+    _postersSeen.clear();
     if (std::exchange(_isFresh, false)) {
         // All of this was needed for a single frame.
         _pageLimit = GetPageCount() + 1;
@@ -143,6 +182,24 @@ AtlasRegion Atlas::Add(const Picture& picture) {
     const float pageSize = PAGE_SIZE;
     return {
         .page = shelf.page, .uv = {bottomLeft / pageSize, Vec2(size.x, -size.y) / pageSize}, .size = size};
+}
+
+AtlasRegion Atlas::AddPoster(Picture picture) {
+    const Vec2 size(picture.GetWidth(), picture.GetHeight());
+    const auto poster = std::make_shared<RenderTexture>(picture.GetWidth(), picture.GetHeight());
+    _posterPixels += picture.GetPixels().size();
+    std::ranges::transform(picture.GetPixels(), picture.GetPixels().begin(), Premultiplied);
+    _uploads.push_back({.picture = std::move(picture), .poster = poster});
+    return {.poster = poster, .uv = {{0, 1}, {1, -1}}, .size = size};
+}
+
+void Atlas::DropUnseenPosters() {
+    std::erase_if(_regions, [this](const auto& entry) {
+        const RenderTexture* poster = entry.second.poster.get();
+        const bool isDropped = poster && std::ranges::count(_postersSeen, poster) == 0;
+        _posterPixels -= isDropped ? poster->GetWidth() * poster->GetHeight() : 0;
+        return isDropped;
+    });
 }
 
 Atlas::Shelf& Atlas::FindShelf(int width, int height) {

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "engine/assets/Picture.h"
+#include "engine/assets/Sprite.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace tide {
 
 class Font;
-class Sprite;
+class RenderTexture;
 
 /// Where a picture lies in the atlas.
 struct AtlasRegion {
     int page = 0;
+    /// In place of a page, for a large picture.
+    std::shared_ptr<RenderTexture> poster;
     Rect uv;     ///< From the picture's bottom left corner. Pages run downward, so the height is negative.
     Vec2 size;   ///< In pixels; zero when there is nothing to draw.
     Vec2 offset; ///< For a glyph: pixels from the pen to the bottom left corner.
@@ -28,9 +31,11 @@ struct AtlasUpload {
     int x = 0;
     int y = 0;
     Picture picture;
+    std::shared_ptr<RenderTexture> poster; ///< When set, the picture fills this and no page.
 };
 
-/// Packs sprites and glyphs, at the sizes in which they are shown, into a few large pages.
+/// Packs sprites and glyphs, at the sizes in which they are shown, into a few large pages. A large picture
+/// becomes a poster, a texture of its own, so that it does not crowd the small ones out.
 class Atlas {
 public:
     static constexpr int PAGE_SIZE = 2048;
@@ -39,9 +44,17 @@ public:
 
     Atlas() { AddPage(); }
 
-    /// Regions stay valid until the next `Tidy`.
+    // Regions stay valid until the next `Tidy`.
+
+    /// Empty, the first time, until `FetchSprites` is called.
     const AtlasRegion& GetSprite(const Sprite& sprite, float pixelsPerUnit, bool isGrey);
     const AtlasRegion& GetGlyph(const Font& font, char32_t character, float sizePixels, float outlinePixels);
+
+    /// Rasterises together the sprites that were asked for in vain. False if there were none.
+    bool FetchSprites();
+    /// Withdraws the requests for posters, once they turn out to be hidden. Small sprites are fetched all the
+    /// same: what is laid out behind a loading screen is about to be shown.
+    void ForgetWantedPosters();
 
     /// Starts afresh if sizes that are no longer shown may have piled up. Call it between frames.
     void Tidy();
@@ -61,6 +74,12 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
+    struct WantedSprite {
+        Key key;
+        Sprite::Order order;
+        bool isGrey;
+        bool isPoster;
+    };
     /// A row of pictures of about one height.
     struct Shelf {
         int page = 0;
@@ -69,14 +88,20 @@ private:
         int usedWidth = 0;
     };
 
+    AtlasRegion AddSprite(const WantedSprite& wanted, Picture picture);
     AtlasRegion Add(const Picture& picture);
+    AtlasRegion AddPoster(Picture picture);
+    void DropUnseenPosters();
     Shelf& FindShelf(int width, int height);
     void AddPage();
 
     std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
+    std::vector<WantedSprite> _wanted;
     std::vector<Shelf> _shelves;
     std::vector<int> _pageHeights; ///< Taken by shelves.
     std::vector<AtlasUpload> _uploads;
+    std::vector<const RenderTexture*> _postersSeen; ///< Since the last `Tidy`.
+    std::size_t _posterPixels = 0;
     int _pageLimit = 1;
     bool _isFresh = true;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Guard.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/drawing/Atlas.h"
 #include "engine/canvas/drawing/Painter.h"
 
 namespace tide {
@@ -30,21 +31,27 @@ void KeepLarger(Rect& kept, const Rect& other) {
 } // namespace
 
 void DrawList::BuildScreen(Atlas& atlas) {
-    Clear();
-    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
-        if (canvas->IsOnScreen()) {
-            AddCanvas(*canvas, atlas);
-        }
-    }
+    std::vector<Canvas*> canvases = Canvas::GetDrawOrder();
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsOnScreen(); });
+    Build(canvases, atlas);
 }
 
 void DrawList::BuildWorld(Atlas& atlas, LayerMask layers) {
-    Clear();
-    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
-        if (!canvas->IsOnScreen() && MaskHasLayer(layers, canvas->GetNode().GetLayer())) {
+    std::vector<Canvas*> canvases = Canvas::GetDrawOrder();
+    std::erase_if(canvases, [layers](const Canvas* canvas) {
+        return canvas->IsOnScreen() || !MaskHasLayer(layers, canvas->GetNode().GetLayer());
+    });
+    Build(canvases, atlas);
+}
+
+/// A frame that shows new sprites is painted twice: once to learn which they are.
+void DrawList::Build(std::span<Canvas* const> canvases, Atlas& atlas) {
+    do {
+        Clear();
+        for (const Canvas* canvas : canvases) {
             AddCanvas(*canvas, atlas);
         }
-    }
+    } while (atlas.FetchSprites());
 }
 
 void DrawList::AddPolygon(const CanvasSource& source, std::span<const CanvasVertex> corners) {
@@ -63,13 +70,12 @@ void DrawList::AddPolygon(const CanvasSource& source, std::span<const CanvasVert
 }
 
 void DrawList::BeginCover(const Rect& pixels) {
-    const Rect whole = Rect::FromCorners(glm::ceil(pixels.GetMin()), glm::floor(pixels.GetMax()));
-    if (whole.IsEmpty()) {
+    if (pixels.IsEmpty()) {
         return;
     }
-    KeepLarger(_cover, whole);
+    KeepLarger(_cover, pixels);
     for (CanvasBatch& earlier : _batches) {
-        KeepLarger(earlier.covered, whole);
+        KeepLarger(earlier.covered, pixels);
     }
     _batches.push_back({.firstIndex = static_cast<std::uint32_t>(_indices.size())});
 }

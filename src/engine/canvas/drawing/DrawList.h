@@ -47,9 +47,10 @@ public:
     void BuildScreen(Atlas& atlas);
     void BuildWorld(Atlas& atlas, LayerMask layers);
 
+    void Clear();
     /// `corners` go round a convex shape.
     void AddPolygon(const CanvasSource& source, std::span<const CanvasVertex> corners);
-    /// Notes that the next polygon is a plain one that hides all behind these pixels.
+    /// Notes that the next polygon is a plain one that hides all behind these whole pixels.
     void BeginCover(const Rect& pixels);
     /// The largest rectangle of whole pixels in which nothing shows from behind the canvases.
     [[nodiscard]] const Rect& GetCover() const { return _cover; }
@@ -61,7 +62,7 @@ public:
     [[nodiscard]] const std::vector<CanvasBatch>& GetBatches() const { return _batches; }
 
 private:
-    void Clear();
+    void Build(std::span<Canvas* const> canvases, Atlas& atlas);
     void AddCanvas(const Canvas& canvas, Atlas& atlas);
 
     std::vector<CanvasVertex> _vertices;

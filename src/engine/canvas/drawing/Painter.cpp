@@ -83,9 +83,20 @@ void Painter::FillRect(const Rect& rect, Color color) {
     const CanvasSource source{.page = IsLarge(rect) ? CanvasSource::NO_PAGE : _list.GetOpenPage()};
     const bool covers = IsLarge(rect) && Shade(color).a >= 1 && _isUpright && _cuts.empty() && !_mask;
     if (covers) {
-        _list.BeginCover(Rect::FromCorners(ToOutput(rect.GetMin()), ToOutput(rect.GetMax())));
+        Cover(Rect::FromCorners(ToOutput(rect.GetMin()), ToOutput(rect.GetMax())));
     }
     Emit(source, Polygon::FromRect(rect, {Atlas::WHITE_UV, {}}, Shade(color)));
+}
+
+void Painter::Cover(const Rect& area) {
+    constexpr float SLACK = 0.25f; // A pixel is painted as long as its middle is.
+    const Rect screen{{}, Screen::GetSize()};
+    const Rect pixels = Rect::FromCorners(glm::ceil(area.GetMin() - SLACK), glm::floor(area.GetMax() + SLACK));
+    if (pixels.Intersection(screen) == screen) {
+        _list.Clear();
+        _atlas.ForgetWantedPosters();
+    }
+    _list.BeginCover(pixels.Intersection(screen));
 }
 
 void Painter::FillQuad(const std::array<ShadedPoint, 4>& corners) {
@@ -164,7 +175,8 @@ bool Painter::IsLarge(const Rect& rect) const {
 
 void Painter::DrawRegion(const AtlasRegion& region, const Rect& rect, const Rect& uv, Color tint) {
     if (region.size.x > 0 && tint.a > 0 && !rect.IsEmpty()) {
-        Emit({.page = region.page}, Polygon::FromRect(rect, uv, Shade(tint)));
+        const CanvasSource source = region.poster ? CanvasSource{.texture = region.poster.get()} : CanvasSource{.page = region.page};
+        Emit(source, Polygon::FromRect(rect, uv, Shade(tint)));
     }
 }
 

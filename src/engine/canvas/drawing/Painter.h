@@ -47,6 +47,8 @@ private:
     [[nodiscard]] Vec4 Shade(Color color) const;
     [[nodiscard]] bool IsLarge(const Rect& rect) const;
 
+    /// Notes that the next shape hides all behind this area of the screen.
+    void Cover(const Rect& area);
     void DrawRegion(const AtlasRegion& region, const Rect& rect, const Rect& uv, Color tint);
     void Emit(const CanvasSource& source, Polygon polygon);
 
