@@ -80,8 +80,8 @@ DriverOptions MakeOptions(const Situation& situation, Quality::Level quality) {
 /// and a slow one brings the fade no nearer its end, so the figure errs on the long side.
 double TimeArrival(Driver& game, const std::string& scene) {
     double total = 0;
-    for (int frame = 0; game.GetScene() != scene || !InjectHelper::GetPlayerTrm() ||
-                        Scenes::FindComponent<WinSplash>();
+    for (int frame = 0;
+         game.GetScene() != scene || !InjectHelper::GetPlayerTrm() || Scenes::FindComponent<WinSplash>();
          ++frame) {
         Require(frame * Driver::FRAME_SECONDS < Driver::DEFAULT_PATIENCE_SECONDS, "the hero never arrived");
         const double start = ReadMilliseconds(CLOCK_MONOTONIC);
@@ -121,7 +121,8 @@ void Play(Driver& game, const Situation& situation) {
     Glance(game, Key::I);
     Glance(game, Key::C);
     constexpr std::array SQUARE{Key::W, Key::D, Key::S, Key::A};
-    const int strides = RoundToInt((MEASURED_SECONDS - 2 * (GLANCE_SECONDS + CLOSING_SECONDS)) / situation.strideSeconds);
+    const int strides =
+        RoundToInt((MEASURED_SECONDS - 2 * (GLANCE_SECONDS + CLOSING_SECONDS)) / situation.strideSeconds);
     for (int stride = 0; stride < strides; ++stride) {
         game.HoldKey(SQUARE[static_cast<std::size_t>(stride) % SQUARE.size()], situation.strideSeconds);
     }

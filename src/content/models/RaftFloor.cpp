@@ -95,7 +95,11 @@ void AddUnderside(MeshKit& kit) {
 /// raft shows hundreds.
 void BuildRopeTurns(MeshKit& kit) {
     const auto addBand = [&kit](float halfWidth, float y, Color color) {
-        kit.Polygon({{-0.095f, y, -halfWidth}, {-0.095f, y, halfWidth}, {0.095f, y, halfWidth}, {0.095f, y, -halfWidth}}, color);
+        kit.Polygon({{-0.095f, y, -halfWidth},
+                     {-0.095f, y, halfWidth},
+                     {0.095f, y, halfWidth},
+                     {0.095f, y, -halfWidth}},
+                    color);
     };
     addBand(0.02f, 0.058f, ROPE);
     addBand(0.035f, 0.054f, ROPE.Shaded(0.72f));

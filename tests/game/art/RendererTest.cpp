@@ -1,4 +1,6 @@
 #include "engine/render/Renderer.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 
 #include "content/models/MeshKit.h"
 #include "content/models/RaftFloor.h"
@@ -80,6 +82,27 @@ TEST_F(RendererTest, ARaftLiesInFoamAndShallowsOnADeepSeaAtEveryQuality) {
         EXPECT_GT(GetColorAt({-1.12f, WATER_LINE, -0.3f}).r, 0.8f) << "foam";
         EXPECT_GT(GetColorAt({-2.4f, WATER_LINE, 0}).g, deep.g + 0.08f) << "shallows";
         EXPECT_TRUE(IsWater(deep));
+    }
+}
+
+TEST_F(RendererTest, APanelHidesOnlyWhatIsBehindItAndLeavesNoHoleWhenItGoes) {
+    AddRedCube({});
+    AddRedCube({8, 0, 0});
+    SceneNode& canvas = SceneNode::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& panel = canvas.AddChild("Panel").AddComponent<Image>();
+    panel.GetRectTransform().SetSize({1200, 1000});
+    for (const auto level : {Quality::Level::Low, Quality::Level::High}) {
+        Quality::SetLevel(level);
+        panel.SetColor(Color::White());
+        Draw(2);
+        EXPECT_EQ(GetColorAt({}), Color::White());
+        EXPECT_TRUE(IsRed(GetColorAt({8, 0, 0})));
+        EXPECT_TRUE(IsWater(shot.GetPixel(WIDTH / 2, 8)));
+
+        panel.SetColor({1, 0, 0, 0.1f});
+        Draw();
+        EXPECT_TRUE(IsRed(GetColorAt({})));
     }
 }
 

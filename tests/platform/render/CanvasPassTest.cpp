@@ -54,6 +54,23 @@ TEST_F(CanvasPassTest, ASlicedSpriteIsUprightAndKeepsItsBorder) {
     EXPECT_EQ(ReadPixel(50, 0), Color::Black().Pack());
 }
 
+TEST_F(CanvasPassTest, ALargePictureIsUprightAndIsNotFetchedBehindAFullScreenCover) {
+    Sprite::Register("TestFlag", R"(<svg viewBox="0 0 200 200">
+        <rect width="200" height="200" fill="#00f"/><rect width="200" height="100" fill="#f00"/></svg>)");
+    AddImage(CanvasSpace::Screen, {3000, 3000}).SetSprite("TestFlag");
+    Image& cover = AddImage(CanvasSpace::Screen, {3000, 3000});
+    Atlas atlas;
+    static_cast<void>(atlas.TakeUploads());
+    DrawList().BuildScreen(atlas);
+    EXPECT_TRUE(atlas.TakeUploads().empty());
+
+    cover.GetNode().SetActive(false);
+    pass.PrepareScreen();
+    pass.DrawScreen();
+    EXPECT_EQ(ReadPixel(0, 20), RED.Pack());
+    EXPECT_EQ(ReadPixel(0, -20), BLUE.Pack());
+}
+
 TEST_F(CanvasPassTest, ShowsACamerasPictureWithItsFirstRowAtTheBottom) {
     const std::uint32_t rows[] = {RED.Pack(), BLUE.Pack()};
     const gl::Texture pixels(1, 2);

@@ -15,7 +15,7 @@ constexpr int WHITE_SPOT_SIZE = 4;
 constexpr int GUTTER = 1;
 constexpr int SHELF_STEP = 8;
 constexpr float LARGEST_SPRITE_PIXELS = 1536;
-constexpr float SMALLEST_POSTER_PIXELS = 150'000;
+constexpr float SMALLEST_POSTER_PIXELS = 40'000;
 /// Posters that are no longer shown are kept until all together pass this.
 constexpr std::size_t POSTER_BUDGET_PIXELS = 6'000'000;
 constexpr float LARGEST_GLYPH_PIXELS = 512;
@@ -104,7 +104,8 @@ const AtlasRegion& Atlas::GetSprite(const Sprite& sprite, float pixelsPerUnit, b
     const Key key{sprite.GetHandle(), 0, width, isGrey};
     const auto [entry, isNew] = _regions.try_emplace(key);
     if (isNew) {
-        const bool isPoster = size.x * size.y * scale * scale >= SMALLEST_POSTER_PIXELS && !sprite.HasBorder();
+        const bool isPoster =
+            size.x * size.y * scale * scale >= SMALLEST_POSTER_PIXELS && !sprite.HasBorder();
         _wanted.push_back({key, {&sprite, width}, isGrey, isPoster});
     } else if (entry->second.poster) {
         _postersSeen.push_back(entry->second.poster.get());
@@ -127,7 +128,9 @@ bool Atlas::FetchSprites() {
 }
 
 void Atlas::ForgetWantedPosters() {
-    std::erase_if(_wanted, [this](const WantedSprite& wanted) { return wanted.isPoster && _regions.erase(wanted.key) > 0; });
+    std::erase_if(_wanted, [this](const WantedSprite& wanted) {
+        return wanted.isPoster && _regions.erase(wanted.key) > 0;
+    });
 }
 
 AtlasRegion Atlas::AddSprite(const WantedSprite& wanted, Picture picture) {

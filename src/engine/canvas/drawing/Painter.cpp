@@ -91,7 +91,8 @@ void Painter::FillRect(const Rect& rect, Color color) {
 void Painter::Cover(const Rect& area) {
     constexpr float SLACK = 0.25f; // A pixel is painted as long as its middle is.
     const Rect screen{{}, Screen::GetSize()};
-    const Rect pixels = Rect::FromCorners(glm::ceil(area.GetMin() - SLACK), glm::floor(area.GetMax() + SLACK));
+    const Rect pixels =
+        Rect::FromCorners(glm::ceil(area.GetMin() - SLACK), glm::floor(area.GetMax() + SLACK));
     if (pixels.Intersection(screen) == screen) {
         _list.Clear();
         _atlas.ForgetWantedPosters();
@@ -175,7 +176,8 @@ bool Painter::IsLarge(const Rect& rect) const {
 
 void Painter::DrawRegion(const AtlasRegion& region, const Rect& rect, const Rect& uv, Color tint) {
     if (region.size.x > 0 && tint.a > 0 && !rect.IsEmpty()) {
-        const CanvasSource source = region.poster ? CanvasSource{.texture = region.poster.get()} : CanvasSource{.page = region.page};
+        const CanvasSource source =
+            region.poster ? CanvasSource{.texture = region.poster.get()} : CanvasSource{.page = region.page};
         Emit(source, Polygon::FromRect(rect, uv, Shade(tint)));
     }
 }

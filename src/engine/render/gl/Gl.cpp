@@ -24,7 +24,8 @@ constexpr std::string_view INCLUDE = "#include \"";
 constexpr int TRIANGLES_PER_HELPING = 3000;
 
 struct Device {
-    bool isSoftware = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    bool isSoftware =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     int trianglesWaiting = 0;
 };
 
@@ -90,7 +91,8 @@ void StartFilling() {
 
 Scissor::Scissor(const Rect& pixels) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(RoundToInt(pixels.position.x), RoundToInt(pixels.position.y), RoundToInt(pixels.size.x), RoundToInt(pixels.size.y));
+    glScissor(RoundToInt(pixels.position.x), RoundToInt(pixels.position.y), RoundToInt(pixels.size.x),
+              RoundToInt(pixels.size.y));
 }
 
 Scissor::~Scissor() {
@@ -105,8 +107,10 @@ void DrawAround(const Rect& hole, const std::function<void()>& draw) {
     const Vec2 min = hole.GetMin();
     const Vec2 max = hole.GetMax();
     const Vec2 screen = Screen::GetSize();
-    for (const Rect& strip : {Rect::FromCorners({0, 0}, {screen.x, min.y}), Rect::FromCorners({0, max.y}, screen),
-            Rect::FromCorners({0, min.y}, {min.x, max.y}), Rect::FromCorners({max.x, min.y}, {screen.x, max.y})}) {
+    for (const Rect& strip :
+         {Rect::FromCorners({0, 0}, {screen.x, min.y}), Rect::FromCorners({0, max.y}, screen),
+          Rect::FromCorners({0, min.y}, {min.x, max.y}),
+          Rect::FromCorners({max.x, min.y}, {screen.x, max.y})}) {
         if (!strip.IsEmpty()) {
             const Scissor within(strip);
             draw();

@@ -49,7 +49,8 @@ void MergedMeshes::Merge(std::span<const Placed> meshes) {
         const std::size_t firstTriangle = _triangles.size();
         AddVertices(placed, vertices);
         AddTriangles(placed, vertices, firstVertex);
-        _pieces.push_back({placed.mesh->GetBounds().Transformed(placed.matrix), firstTriangle, _triangles.size()});
+        _pieces.push_back(
+            {placed.mesh->GetBounds().Transformed(placed.matrix), firstTriangle, _triangles.size()});
     }
     _geometry.UploadVertices(std::as_bytes(std::span(vertices)));
 }

@@ -28,7 +28,8 @@ MergedMeshes& MeshBatch::Refresh(std::unique_ptr<Merged>& merged, Skin skin) {
         std::vector<MergedMeshes::Placed> meshes;
         for (const MeshRenderer* member : _members) {
             const Mesh& mesh = *member->GetMesh();
-            meshes.push_back({skin == Skin::Hull ? &mesh.GetHull() : &mesh, member->GetNode().GetWorldMatrix()});
+            meshes.push_back(
+                {skin == Skin::Hull ? &mesh.GetHull() : &mesh, member->GetNode().GetWorldMatrix()});
         }
         merged->meshes.Merge(meshes);
         merged->stamps = _stamps;

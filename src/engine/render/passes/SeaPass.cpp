@@ -122,8 +122,7 @@ void SeaPass::AddFacet(const View& view, const std::array<std::uint32_t, 3>& cor
     const Vec3 a = _vertices[corners[0]].position;
     const Vec3 b = _vertices[corners[1]].position;
     const Vec3 c = _vertices[corners[2]].position;
-    if (!view.sight.MayShow(
-            Bounds::FromCorners(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))))) {
+    if (!view.sight.MayShow(Bounds::FromCorners(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))))) {
         return;
     }
     MeshVertex& carrier = _vertices[corners[2]];

@@ -31,7 +31,8 @@ void Sight::Cover(const Rect& part) {
 bool Sight::MayShow(const Bounds& bounds) const {
     const auto reachesIn = [&](Vec4 plane) { return GetDistance(plane, bounds) >= -GetReach(plane, bounds); };
     const auto liesWithin = [&](Vec4 plane) { return GetDistance(plane, bounds) > GetReach(plane, bounds); };
-    return std::ranges::all_of(_frustum, reachesIn) && !(_covered && std::ranges::all_of(*_covered, liesWithin));
+    return std::ranges::all_of(_frustum, reachesIn) &&
+           !(_covered && std::ranges::all_of(*_covered, liesWithin));
 }
 
 Sight::Planes Sight::GetPlanes(const Rect& part) const {

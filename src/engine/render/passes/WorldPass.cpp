@@ -51,7 +51,8 @@ void BlockOut(const Rect& pixels) {
 
 } // namespace
 
-void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target, const Rect& covered) {
+void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target,
+                     const Rect& covered) {
     View view(camera);
     BeginOpaque();
     _shadows.Draw(view, batcher);

@@ -20,7 +20,8 @@ public:
 
     /// A null target is the screen. The target is left bound. `covered` is a rectangle of pixels that will be
     /// painted over, and is left unfinished.
-    void Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target, const Rect& covered = {});
+    void Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target,
+              const Rect& covered = {});
 
 private:
     int _shadowMapSize;
