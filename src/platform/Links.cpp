@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/RunLocal.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -49,10 +51,9 @@ std::optional<std::string> Resolve(std::string_view address) {
 void Links::Open(const std::string& address) {
     const std::optional<std::string> resolved = Resolve(address);
     if (!resolved) {
-        Log::Warning("\"{}\" is not a web address or a page of the game, and was not opened", address);
+        Log::Warning("A link that is neither a web address nor a page of the game was not opened");
         return;
     }
-    Log::Info("Opening {}", address);
     onOpen->Invoke(*resolved);
 }
 

@@ -10,7 +10,7 @@ namespace tide {
 class Links {
 public:
     /// Takes an http or https address, or "page:terms" for the game's own assets/pages/terms.html. Anything
-    /// else is a logged warning and opens nothing.
+    /// else is a logged warning and opens nothing. An address is never logged, since it may hold a key.
     static void Open(const std::string& address);
 
     /// Raised for every address that passed. The host listens; without one, nothing leaves the process.

@@ -9,7 +9,10 @@ namespace tide {
 
 namespace {
 
-constexpr int SHADER_DETAIL_PER_LEVEL = 200;
+constexpr int ShaderLodByQualityLevel(Quality::Level level) {
+    constexpr int DETAIL_PER_LEVEL = 200;
+    return DETAIL_PER_LEVEL * static_cast<int>(level);
+}
 
 void Store(Quality::Level level) {
     Preferences::SetInt(GraphicsQualityManager::GraphicsQualityLevelKey, static_cast<int>(level));
@@ -17,7 +20,7 @@ void Store(Quality::Level level) {
 
 void Apply(Quality::Level level) {
     Quality::SetLevel(level);
-    Quality::SetMaximumShaderDetail(SHADER_DETAIL_PER_LEVEL * static_cast<int>(level));
+    Quality::SetMaximumShaderDetail(ShaderLodByQualityLevel(level));
     GlobalEvents::Settings().GraphicsLevelChanged.Invoke(level);
 }
 

@@ -4,14 +4,20 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/fx/AnimationTrigger.h"
 #include "game/fx/AnimatorHolder.h"
+#include "game/fx/Billboards.h"
 #include "game/fx/BushAnimation.h"
 #include "game/fx/EffectsManager.h"
 #include "game/fx/FlayingAwayNumber.h"
+#include "game/fx/MaterialComponents.h"
+#include "game/fx/ParallaxOffsetter.h"
 #include "support/EngineTest.h"
 #include "support/Scenery.h"
 
@@ -118,6 +124,43 @@ TEST_F(EffectsTest, ANumberRisesAndFadesUnlessItIsZero) {
     RunSeconds(0.5);
     EXPECT_EQ(number.text->GetText(), "+3");
     EXPECT_NEAR(number.canvasGroup->alpha, 0.25f, 0.02f);
+}
+
+TEST_F(EffectsTest, AColouredMeshLeavesOthersOfItsMaterialAlone) {
+    constexpr Color RED{1, 0, 0, 1};
+    auto& flag = SceneNode::Create("Flag").AddComponent<MeshRenderer>();
+    const auto& sail = SceneNode::Create("Sail").AddComponent<MeshRenderer>();
+    auto& coloring = flag.GetNode().AddComponent<MaterialColoring>();
+    coloring.coloringRenderer = flag;
+    coloring.SetColor(RED);
+    EXPECT_EQ(flag.GetSharedMaterial()->GetColor(property::TINT_COLOR), RED);
+    EXPECT_NE(sail.GetSharedMaterial()->GetColor(property::TINT_COLOR), RED);
+}
+
+TEST_F(EffectsTest, ACameraTakesItsReplacementShaderAndTurnsItsBillboards) {
+    auto& camera = SceneNode::Create("Camera").SetLocalEuler({40, 90, 0}).AddComponent<Camera>();
+    camera.GetNode().AddComponent<CameraShaderReplace>();
+    SceneNode& sign = SceneNode::Create("Sign");
+    sign.AddComponent<WorldSpaceBillboard>().camera = camera;
+    RunFrames(2);
+    EXPECT_EQ(camera.replacementShader, Shader::Unlit);
+    EXPECT_TRUE(IsNear(sign.GetForward(), camera.GetNode().GetForward()));
+}
+
+TEST_F(EffectsTest, AParallaxLayerSlidesAsItsViewScrolls) {
+    SceneNode& window = SceneNode::Create("Window");
+    RectTransform::Of(window).SetSize({100, 100});
+    RectTransform& content = RectTransform::Of(window.AddChild("Content"));
+    content.SetSize({300, 300});
+    auto& view = window.AddComponent<ScrollView>();
+    view.content = content;
+    view.horizontal = true;
+    auto& clouds = SceneNode::Create("Clouds").AddComponent<ParallaxOffsetter>();
+    clouds.viewport = view;
+    clouds.offset = {40, -80};
+    view.SetNormalizedPosition({1, 0.25f});
+    RunSeconds(0.1);
+    EXPECT_TRUE(IsNear(clouds.GetNode().GetLocalPosition(), {40, -20, 0}));
 }
 
 } // namespace

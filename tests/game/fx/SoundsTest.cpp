@@ -72,13 +72,14 @@ TEST_F(SoundsTest, EachEventPlaysItsCueOnceAcrossSceneLoads) {
                                         "SoundToolShovel", "SoundToolPick"));
 }
 
-TEST_F(SoundsTest, FishingIsAnnouncedWhenItBeginsButNotWhenItEnds) {
+TEST_F(SoundsTest, FishingIsAnnouncedWhenItBeginsAndWhenItEnds) {
     SoundsManager::Init();
     MessageHub::Publish<FishingStarted>(this, {this, [] {}});
     GlobalEvents::Inventory().FishingComplete.Invoke(true);
     GlobalEvents::Inventory().FishingComplete.Invoke(false);
     MessageHub::Publish<FishingStarted>(this);
-    EXPECT_THAT(HearCues(), ElementsAre("SoundFishingStart", "SoundFishingSuccess", "SoundFishingFail"));
+    EXPECT_THAT(HearCues(), ElementsAre("SoundFishingStart", "SoundFishingSuccess", "SoundFishingFail",
+                                        "SoundFishingStart"));
 }
 
 TEST_F(SoundsTest, OnlyARisingStatusIsHeard) {

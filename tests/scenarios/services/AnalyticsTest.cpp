@@ -14,9 +14,12 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/inventory/UseController.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/services/ads/RewardedAdsSettings.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/analytics/AnalyticsSettings.h"
 #include "game/services/analytics/AverageFpsCounter.h"
 #include "game/services/analytics/SampledAnalyticsProvider.h"
+#include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
 #include "support/ScenarioTest.h"
 
@@ -67,7 +70,6 @@ protected:
         std::vector<json> found;
         std::ifstream file(dataFolder.GetPath() / ("analytics-" + service + ".jsonl"));
         for (std::string text; std::getline(file, text);) {
-            EXPECT_THAT(text, testing::Not(testing::HasSubstr("-key")));
             if (const json line = json::parse(text); line.value("name", "") == name) {
                 found.push_back(line.value("values", json()));
             }
@@ -186,6 +188,30 @@ TEST_F(Analytics, FilesThatCannotBeWrittenCostOnlyWarnings) {
     game.Quit();
     EXPECT_TRUE(log.HasWarning("analytics-plain.jsonl"));
     EXPECT_TRUE(log.HasWarning("notifications"));
+}
+
+TEST_F(Analytics, ATripReachesEveryServiceAndNoKeyReachesAFile) {
+    Driver& game = Start();
+    InjectHelper::GetIslandController()->LaunchIsland("IslandShellBeach", "");
+    game.Wait(1);
+    InjectHelper::GetIslandController()->ReturnToRaft();
+    game.Wait(1);
+    const AnalyticsSettings& settings = AnalyticsSettings::GetInstance();
+    const std::array keys{settings.sampledSettings.apiKey, settings.attributionSettings.devKey,
+                          RewardedAdsSettings::GetInstance().sdkKey};
+    game.Quit();
+
+    for (const std::string service : {"sampled", "plain", "typed", "attribution"}) {
+        const char* name = service == "sampled" ? "E| Name" : "Name";
+        EXPECT_EQ(Read(service, "GoingToIsland").at(0).at(name), "IslandShellBeach") << service;
+        EXPECT_EQ(Read(service, "GoingToRaft").size(), 1U) << service;
+    }
+    // The crash reporter's file among them holds the whole log.
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.GetPath())) {
+        for (const std::string& key : keys) {
+            EXPECT_EQ(ReadFile(file).find(key), std::string::npos) << file;
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "engine/canvas/controls/NumberField.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sea.h"
+#include "game/core/events/UiEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/fx/lighting/PostProcessingController.h"
+#include "game/fx/outline/OutlineBeh.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -9,6 +12,7 @@
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/world/day/DayManager.h"
 #include "scenarios/enemies/CombatScenario.h"
+#include "scenarios/tutorial/TutorialScenario.h"
 
 namespace tide {
 namespace {
@@ -164,6 +168,31 @@ TEST_F(DeveloperScenario, CalmsTheSharkOrSetsItOnTheRaft) {
     driver->TapText("Shark attack");
     EXPECT_FALSE(IsOpen());
     EXPECT_TRUE(Reaches(shark, "Bite", 10));
+}
+
+TEST_F(DeveloperScenario, ForbidsAndAllowsOutlines) {
+    Open("Switches");
+    OutlineBeh& outline = *Ref(Scenes::FindComponent<EnemyLogic>()->GetComponentInParent<OutlineBeh>());
+    const MeshRenderer& mesh = *Ref(outline.GetComponentInChildren<MeshRenderer>());
+    Flip("DEV_OUTLINES");
+    outline.OnEnter();
+    driver->RunFrames(2);
+    EXPECT_NE(mesh.GetSharedMaterial()->GetShader(), Shader::Outlined);
+    Flip("DEV_OUTLINES");
+    driver->RunFrames(2);
+    EXPECT_EQ(mesh.GetSharedMaterial()->GetShader(), Shader::Outlined);
+}
+
+TEST_F(TutorialScenario, TheDeveloperWindowSkipsARunningTutorial) {
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Strange, {});
+    driver->Wait(1.1);
+    driver->TapText("Story");
+    driver->TapText("Skip");
+    EXPECT_FALSE(TutorialPupil::IsTutorialRunning());
+    driver->TapNode("WinStrange/Frame/Close");
+    ExpectFreePlay();
 }
 
 } // namespace

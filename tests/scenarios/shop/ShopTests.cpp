@@ -187,6 +187,18 @@ TEST_F(Shop, ALotsOfferHasNoTimerToCloseIt) {
     EXPECT_TRUE(Shows("Room to Spare"));
 }
 
+TEST_F(Shop, ASingleProductIsPaidForOnceAndClosesItsWindow) {
+    const auto* lot = Find<models::StoreItem>(LARDER_LOT);
+    Give(GOLD, 500);
+    const int gold = Profile().GetGold();
+    Open(WindowType::PurchaseProduct, lot);
+    driver->TapNode("Close");
+    Open(WindowType::PurchaseProduct, lot);
+    driver->TapNode("Buy");
+    EXPECT_EQ(Profile().GetGold(), gold - lot->price.front().count);
+    EXPECT_FALSE(Has("WinPurchaseProduct"));
+}
+
 } // namespace
 
 } // namespace tide

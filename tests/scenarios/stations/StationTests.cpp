@@ -1,3 +1,4 @@
+#include "content/screens/kit/Kit.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
@@ -10,6 +11,7 @@
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/raft/rendering/WorkingEffects.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/windows/upgrade/ConstructionUpgradeProgressByLevels.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/items/BelongingsScenario.h"
 
@@ -213,6 +215,16 @@ TEST_P(StationTest, AnUpgradeIsPaidForLocksTheStationAndIsFinishedByHand) {
     EXPECT_FALSE(IsShown("Column/Craft"));
     EXPECT_NE(Production().CraftRecipe(Model<models::RecipeModel>(NAILS_RECIPE), Find(WORKBENCH).get()),
               ProductionStatus::Started);
+    Tap("Close");
+
+    // The same button is first seen locked, on a station whose upgrade cannot be paid for.
+    Place(GRILL, {3, 1});
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(20);
+    Open(GRILL);
+    Tap("OpenUpgrade");
+    EXPECT_FALSE(CanTap("Row/Upgrade"));
+    Tap("Close");
+    Open(WORKBENCH);
     Tap("Progress/Gold");
     Look("upgrade_done");
     Tap("Row/Upgrade");
@@ -357,6 +369,24 @@ TEST_P(StationTest, AHarpoonUpgradeIsSoldOnceAndShowsOnTheModel) {
     }
     Tap("Column/Buy");
     EXPECT_EQ(Find(HARPOON)->GetHarpoonDamage(Production()), 15) << "the spring cannot be paid for";
+}
+
+TEST_P(StationTest, TheGradeGaugeReachesToTheNextGrade) {
+    Place(WORKBENCH, {1, 2});
+    Ref<ConstructionUpgradeProgressByLevels> gauge;
+    const auto describe = [](ConstructionUpgradeProgressByLevels& view) {
+        return kit::Widget("Bars").Add(
+            {kit::Art().At({}).Bind(view.nextBar), kit::Art().At({}).Bind(view.currentBar),
+             kit::Readout().At({}).Bind(view.currentText), kit::Readout().At({}).Bind(view.nextText)});
+    };
+    SceneNode& node = SceneNode::Create("Gauge");
+    RectTransform::Of(node).SetSize({300, 20});
+    kit::View<ConstructionUpgradeProgressByLevels>(describe).Bind(gauge).BuildOn(node);
+
+    gauge->SetProgress(*Find(WORKBENCH));
+    EXPECT_EQ(gauge->currentBar->GetSize(), Vec2(100, 20));
+    EXPECT_EQ(gauge->nextBar->GetSize(), Vec2(200, 20));
+    EXPECT_EQ(RectTransform::Of(gauge->nextText->GetNode()).GetAnchoredPosition().x, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StationTest, testing::Values("en", "es"),

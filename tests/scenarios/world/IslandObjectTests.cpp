@@ -1,5 +1,6 @@
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "content/islands/kit/Scenery.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/hero/HeroEnums.h"
@@ -24,6 +25,14 @@ protected:
         driver->RunFrames(2);
     }
 };
+
+TEST_F(IslandObjects, ABushWobblesWhenTheHeroWalksIntoIt) {
+    LandOnBareIsland([](Island& island) { island.Place(scenery::Bush(), {0, -4}); });
+    const Ref<SceneNode> leaves = Scenes::FindNode("Static/Bush/Body");
+    EXPECT_EQ(leaves->GetLocalScale(), Vec3(1));
+    driver->HoldKey(Key::W, 0.6);
+    EXPECT_NE(leaves->GetLocalScale(), Vec3(1));
+}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/fx/BushAnimation.h"
 #include "game/player/PlayerSpawnerBeh.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/objects/IslandSceneManager.h"
@@ -34,6 +35,14 @@ void BuildLeaveZone(MeshKit& kit, const IslandGround& ground, Vec3 center) {
     constexpr float INNER = LEAVE_ZONE_RADIUS - 0.25f;
     kit.Lathe({{LEAVE_ZONE_RADIUS, 0}, {INNER, 0}}, palette::TEAL, SIDES).Warp(drape);
     kit.Lathe({{INNER, 0}, {INNER / 2, 0}, {0, 0}}, palette::SEA_SHALLOW, SIDES).Warp(drape);
+}
+
+/// A node of its own, so that the obstacle beside it keeps its size.
+SceneNode& AddSpringyBody(SceneNode& prop) {
+    constexpr float REACH_SCALE = 1.6f;
+    SceneNode& body = prop.AddChild("Body");
+    body.AddComponent<BushAnimation>().sphereScale = REACH_SCALE;
+    return body;
 }
 
 } // namespace
@@ -92,7 +101,8 @@ void Island::Enlist(SceneObjectBeh& object) {
 
 SceneNode& Island::Place(const Prop& prop, Spot spot) {
     SceneNode& node = AddNode(prop.name, spot, prop.solidRadius + 0.3f);
-    node.AddComponent<MeshRenderer>(MeshKit::Shared(prop.name, prop.recipe));
+    SceneNode& body = prop.isSpringy ? AddSpringyBody(node) : node;
+    body.AddComponent<MeshRenderer>(MeshKit::Shared(prop.name, prop.recipe));
     if (prop.solidRadius > 0) {
         AddObstacle(node, prop.solidRadius);
     }

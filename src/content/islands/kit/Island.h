@@ -23,7 +23,8 @@ struct Spot {
 struct Prop {
     std::string name; ///< Of its mesh, so unique in the game.
     MeshKit::Recipe recipe;
-    float solidRadius = 0; ///< 0 lets everyone walk through.
+    float solidRadius = 0;  ///< 0 lets everyone walk through.
+    bool isSpringy = false; ///< Wobbles when the hero brushes against it.
 };
 
 /// The kinds of ground that props are scattered on.

@@ -115,7 +115,7 @@ Prop Fern() {
 }
 
 Prop Bush() {
-    return {"Bush", BuildBush, 0.55f};
+    return {.name = "Bush", .recipe = BuildBush, .solidRadius = 0.55f, .isSpringy = true};
 }
 
 Prop ShadeTree() {

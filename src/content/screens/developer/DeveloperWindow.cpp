@@ -202,7 +202,10 @@ Widget DeveloperWindow(WinStrange& win) {
 } // namespace
 
 void AddDeveloperWindow(const Gui& gui) {
-    WindowView<WinStrange>(WindowType::Strange, DeveloperWindow).BuildUnder(*gui.windows);
+    // Over the tutorial, which would otherwise keep every touch from the button that skips it.
+    WindowView<WinStrange>(WindowType::Strange, DeveloperWindow)
+        .Raised(draw_order::TUTORIAL + 1)
+        .BuildUnder(*gui.windows);
 }
 
 } // namespace tide

@@ -62,7 +62,8 @@ void SoundsManager::OnCreate() {
 
 void SoundsManager::ListenToMessages() {
     MessageHub::Subscribe<OnButtonClicked>({this, Playing(SoundType::Click)});
-    MessageHub::Subscribe<FishingStarted>({this, &SoundsManager::OnFishingStarted});
+    // Heard both when the line is cast and when it is reeled in.
+    MessageHub::Subscribe<FishingStarted>({this, Playing(SoundType::FishingStart)});
     MessageHub::Subscribe<ConstructionWasAccepted>({this, Playing(SoundType::ConstructionAdded)});
     MessageHub::Subscribe<ConstructionWasStashed>({this, Playing(SoundType::ConstructionRemoved)});
     MessageHub::Subscribe<ConstructionWasDiscarded>({this, Playing(SoundType::ConstructionRemoved)});
@@ -75,13 +76,6 @@ void SoundsManager::ListenToEvents() {
     inventory.HookEnded.Add({this, Playing(SoundType::HookEnded)});
     inventory.ToolWasUsed.Add({this, &SoundsManager::OnToolWasUsed});
     GlobalEvents::Hero().StatusWasChanged.Add({this, &SoundsManager::OnStatusWasChanged});
-}
-
-void SoundsManager::OnFishingStarted(const FishingStarted& message) {
-    // The same message, empty, tells that fishing has ended.
-    if (message.content) {
-        PlaySound(SoundType::FishingStart);
-    }
 }
 
 void SoundsManager::OnFishingComplete(bool success) {

@@ -7,7 +7,6 @@ namespace tide {
 
 class AudioClip;
 class AudioSource;
-struct FishingStarted;
 
 /// Plays the short cues of clicks and game events on the audio source of its node, for the whole run.
 class SoundsManager final : public Component {
@@ -52,7 +51,6 @@ private:
 
     void ListenToMessages();
     void ListenToEvents();
-    void OnFishingStarted(const FishingStarted& message);
     void OnFishingComplete(bool success);
     void OnToolWasUsed(ItemType tool);
     void OnStatusWasChanged(HeroStatType status, int oldValue, int newValue);

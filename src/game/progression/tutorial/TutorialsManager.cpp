@@ -60,6 +60,7 @@ void TutorialsManager::ForceFinish() {
     view.HidePopup.Invoke();
     view.SetGameInteractable.Invoke(true);
     view.HideFader.Invoke();
+    view.HideFaderForStory.Invoke();
     view.HideObjectPointer.Invoke();
     _processManager.ChangeTimeScale(1, 0);
 

@@ -23,7 +23,7 @@ class OutlineCheatToggle final : public CheatToggle {
     void OnToggle(bool isOn) override;
 };
 
-/// Switches the scene's colour grading.
+/// Lets the light follow the day and the weather, or freezes it.
 class PostProcessCheatToggle final : public CheatToggle {
     void OnToggle(bool isOn) override;
 };

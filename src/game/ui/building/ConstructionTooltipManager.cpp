@@ -118,6 +118,11 @@ void ConstructionTooltipManager::SetBubblesActive(bool isActive) const {
     }
 }
 
+void ConstructionTooltipManager::ShowRepair() {
+    Show(TooltipType::Repair);
+    _currConstruction->OnConstructionRepaired.AddUnique({this, &Manager::OnConstructionRepaired});
+}
+
 void ConstructionTooltipManager::UnSubscribeOnRepair() {
     if (_currConstruction) {
         _currConstruction->OnConstructionRepaired.Remove({this, &Manager::OnConstructionRepaired});
@@ -174,8 +179,7 @@ void ConstructionTooltipManager::OnPicked(const Value& picked) {
         Show(TooltipType::Place);
     }
     if (_currConstruction->IsDamaged()) {
-        Show(TooltipType::Repair);
-        _currConstruction->OnConstructionRepaired.AddUnique({this, &Manager::OnConstructionRepaired});
+        ShowRepair();
     }
 }
 

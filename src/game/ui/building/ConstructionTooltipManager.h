@@ -44,6 +44,8 @@ private:
     void RemoveAll();
     void UpdatePositions() const;
     void SetBubblesActive(bool isActive) const;
+    /// Until the current construction is repaired.
+    void ShowRepair();
     void UnSubscribeOnRepair();
     [[nodiscard]] bool IsBuilding() const;
 

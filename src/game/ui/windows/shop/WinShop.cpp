@@ -18,10 +18,10 @@ namespace tide {
 
 namespace {
 
-bool Sells(const models::StoreCategory* category, const models::ItemModel& item) {
+bool Sells(const models::StoreCategory* category, const models::ItemModel* item) {
     const auto* lots = DataEditor::GetStoreItemsPerCategory(category);
-    return lots && std::ranges::any_of(*lots, [&item](const models::StoreItem* lot) {
-               return ItemModelExtension::FindItemInIngredients(&item, lot->items) != nullptr;
+    return lots && std::ranges::any_of(*lots, [item](const models::StoreItem* lot) {
+               return ItemModelExtension::FindItemInIngredients(item, lot->items) != nullptr;
            });
 }
 
@@ -37,11 +37,8 @@ bool WinShop::ShowWindow(const Value& setup) {
 }
 
 void WinShop::OpenCategory(const models::ItemModel& item) {
-    for (const models::StoreCategory* category : GetCategories()) {
-        if (Sells(category, item)) {
-            OpenCategory(category->bexelId);
-            return;
-        }
+    if (const models::StoreCategory* category = FindCategorySelling(&item)) {
+        OpenCategory(category->bexelId);
     }
 }
 
@@ -75,6 +72,15 @@ std::vector<const models::StoreCategory*> WinShop::GetCategories() {
     auto categories = DataEditor::GetSortedListOfStoreCategories();
     std::erase_if(categories, [](const auto* category) { return category->type != ItemCategoryType::Store; });
     return categories;
+}
+
+const models::StoreCategory* WinShop::FindCategorySelling(const models::ItemModel* item) {
+    for (const models::StoreCategory* category : GetCategories()) {
+        if (Sells(category, item)) {
+            return category;
+        }
+    }
+    return nullptr;
 }
 
 void WinShop::Construct(Container& container) {

@@ -41,6 +41,8 @@ public:
 
     /// The categories that only the shop lists.
     [[nodiscard]] static std::vector<const models::StoreCategory*> GetCategories();
+    /// The first of those with a lot that holds the item; null when there is none.
+    [[nodiscard]] static const models::StoreCategory* FindCategorySelling(const models::ItemModel* item);
 
 private:
     void Construct(Container& container) override;

@@ -3,38 +3,17 @@
 #include "engine/canvas/Image.h"
 #include "engine/inject/Container.h"
 #include "game/core/events/UiEvents.h"
-#include "game/data/models/DataEditor.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/raft/RecipeModel.h"
-#include "game/data/models/store/StoreItem.h"
-#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/craft/LockedRecipePanels.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
+#include "game/ui/windows/shop/WinShop.h"
 #include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/ui/windows/workbench/WorkstationStorageView.h"
 
-#include <algorithm>
-
 namespace tide {
-
-namespace {
-
-bool Sells(const models::StoreCategory* category, const models::ItemModel* item) {
-    const auto* lots = DataEditor::GetStoreItemsPerCategory(category);
-    return category->type == ItemCategoryType::Store && lots &&
-           std::ranges::any_of(*lots, [item](const models::StoreItem* lot) {
-               return ItemModelExtension::FindItemInIngredients(item, lot->items) != nullptr;
-           });
-}
-
-bool IsInShop(const models::ItemModel* item) {
-    return std::ranges::any_of(DataEditor::GetSortedListOfStoreCategories(),
-                               [item](const auto* category) { return Sells(category, item); });
-}
-
-} // namespace
 
 void WorkBenchView::Hide() {
     GetNode().SetActive(false);
@@ -77,7 +56,7 @@ void WorkBenchView::Describe(const ItemSelectedArgs& args) {
 void WorkBenchView::ShowRecipe(const models::RecipeModel& recipe) {
     const bool isAvailable = _production->IsRecipeAvailable(&recipe);
     _product = recipe.item.Get();
-    shopButton->GetNode().SetActive(isAvailable && IsInShop(_product));
+    shopButton->GetNode().SetActive(isAvailable && WinShop::FindCategorySelling(_product));
     if (isAvailable) {
         lockedRecipeInfo->Hide();
         craftProcessView->Show(_construction, recipe);
