@@ -116,6 +116,8 @@ TEST_F(DeveloperScenario, DrivesTheWeatherAndTheQuests) {
 
 TEST_F(DeveloperScenario, PlaysACutsceneAndHasNoTutorialToSkipOnceAllAreDone) {
     Open("Story");
+    driver->TapText("Show");
+    EXPECT_TRUE(FindText("Hello, there."));
     driver->TapText("Skip");
     EXPECT_TRUE(IsOpen());
     driver->TapText("Play");

@@ -4,6 +4,8 @@
 #include "game/data/models/story/QuestModel.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/quests/QuestsManager.h"
+#include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
@@ -53,6 +55,29 @@ TEST_F(CutsceneTest, TheEngineWaitsForTheWindowsAndDocksOnceThoughThePlayerQuits
     driver->Restart();
     driver->Wait(3);
     EXPECT_FALSE(Manager().IsSceneRunning());
+    ExpectFreePlay();
+}
+
+TEST_F(CutsceneTest, ClaimingTheBoilerInTheLogbookBringsTheEngine) {
+    const auto* boilerQuest = DataEditor::GetModelByBexelId<models::QuestModel>("2283");
+    while (!Get<QuestsManager>().IsQuestActive(boilerQuest)) {
+        ASSERT_FALSE(Get<QuestsManager>().GetActiveQuests().IsEmpty());
+        QuestsManager::CompleteFirstQuest();
+    }
+    int one = 1;
+    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>("1064"), one);
+    driver->Wait(5);
+    driver->TapNode("QuestsButton");
+    driver->Wait(1);
+    driver->TapText("Claim");
+    driver->Wait(2);
+    EXPECT_FALSE(Manager().IsSceneRunning());
+
+    GUIManager::CloseWindow(WindowType::None);
+    ASSERT_TRUE(driver->WaitUntil([] { return Manager().IsSceneRunning(); }, 8));
+    ASSERT_TRUE(Ends());
+    EXPECT_EQ(CountBuilt(BROKEN_ENGINE), 1);
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("Broken, naturally").has_value(); }, 1));
     ExpectFreePlay();
 }
 

@@ -3,13 +3,18 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/ui/GUIManager.h"
+#include "game/world/day/DayManager.h"
+#include "game/world/travel/IslandsController.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
 namespace tide {
@@ -33,6 +38,17 @@ protected:
         if (pupil.PlayUntil([&] { return isAsked() || SavedStep() != step; }, 20) && isAsked()) {
             std::ignore = pupil.PlayUntil(std::not_fn(isAsked), TutorialPupil::FindPointer() ? 0.25 : 0.5);
         }
+    }
+
+    static void Build(const char* id, Vector2i cell) {
+        const auto* model = DataEditor::GetModelByBexelId<models::ConstructionModel>(id);
+        Get<GameRaft>().TryToPlaceConstruction(GameConstruction::Instantiate(*model, cell), true);
+    }
+
+    void ReadHint(const char* text) {
+        EXPECT_TRUE(driver->WaitUntil([text] { return FindText(text).has_value(); }, 8)) << text;
+        TutorialPupil(*driver).DismissHints();
+        EXPECT_FALSE(IsPaused()) << text;
     }
 
     static void ChangeStatus(HeroStatType status, int value) {
@@ -89,6 +105,23 @@ TEST_F(TutorialTest, StrayTapsNeverStopIt) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(TutorialTest, ASharkThatIsIgnoredEatsAFloorAndTheHarpoonStillComes) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
+    pupil.DismissHints();
+    for (int second = 0; second < 120 && !TutorialPupil::IsFirstActOver(); ++second) {
+        driver->Wait(1);
+        if (TutorialPupil::IsTextShown()) {
+            driver->Tap({100, 100});
+        }
+    }
+    ASSERT_TRUE(TutorialPupil::IsFirstActOver());
+    EXPECT_EQ(CountBuilt(FLOOR), 5);
+    EXPECT_FALSE(TutorialPupil::FindPointer());
+    ExpectFreePlay();
+}
+
 TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {
     Driver& game = Launch();
     ASSERT_TRUE(game.WaitUntil(TutorialPupil::IsTextShown));
@@ -133,11 +166,44 @@ TEST_F(TutorialTest, HintsComeOnceAndOneAtATime) {
     EXPECT_TRUE(FindText("You have looked better"));
     EXPECT_TRUE(IsPaused());
     TutorialPupil(*driver).Obey();
-    driver->Wait(3);
-    EXPECT_TRUE(FindText("That growl was you"));
-    TutorialPupil(*driver).DismissHints();
+    ReadHint("That growl was you");
 
     ChangeStatus(HeroStatType::Health, 10);
+    ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
+    LaunchPastFirstTutorial();
+    Get<StatusController>().SetStatusValue(HeroStatType::Water, 0);
+    ReadHint("Water, water everywhere");
+    Get<StatusController>().SetStatusValue(HeroStatType::Water, 100);
+    Get<StatusController>().SetStatusValue(HeroStatType::Poison, 1);
+    ReadHint("Green is not your colour");
+
+    Build("1210", {0, 0});
+    ReadHint("pray for bad weather");
+    EXPECT_TRUE(Get<DayManager>().IsRaining());
+    GlobalEvents::Production().ReadyToClaim.Invoke(records::WorkstationSlot::Instantiate());
+    ReadHint("Your order is ready");
+    Build("293", {0, -1});
+    ReadHint("minus the parts");
+
+    for (const auto& [window, hint] : {std::pair(WindowType::Research, "Research unlocks"),
+                                       std::pair(WindowType::WorldMap, "things that bite")}) {
+        GUIManager::OpenWindow(window);
+        ReadHint(hint);
+        GUIManager::CloseWindow(window);
+        driver->Wait(1);
+    }
+    driver->TapNode("BuildButton");
+    driver->Wait(1);
+    driver->TapText("Furnish");
+    ReadHint("This tab is for furniture");
+
+    Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
+    driver->Wait(2);
+    driver->Restart();
+    ReadHint("Small islands drift");
     ExpectFreePlay();
 }
 
@@ -147,8 +213,7 @@ TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {
     GlobalEvents::Tutorial().TutorialStepComplete.Add(
         {this, [&farewell](TutorStep& step) { farewell = step; }});
     GlobalEvents::General().PauseGame.Invoke(GAMEPLAY_PROCESSES, true);
-    const auto* engine = DataEditor::GetModelByBexelId<models::ConstructionModel>("3316");
-    Get<GameRaft>().TryToPlaceConstruction(GameConstruction::Instantiate(*engine, {0, -1}), true);
+    Build("3316", {0, -1});
     GlobalEvents::Tutorial().TutorialStepComplete.Invoke(*farewell); // A second step while the popup is open.
     ASSERT_TRUE(FindText("You need no more advice"));
 
@@ -157,7 +222,7 @@ TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {
     GlobalEvents::General().PauseGame.Invoke(GAMEPLAY_PROCESSES, false);
     EXPECT_FALSE(IsPaused());
     ChangeStatus(HeroStatType::Thirst, 1);
-    EXPECT_FALSE(TutorialPupil::IsTextShown());
+    EXPECT_FALSE(TutorialPupil::IsTutorialRunning());
     driver->Quit();
 }
 

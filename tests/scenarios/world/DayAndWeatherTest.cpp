@@ -92,7 +92,7 @@ TEST_F(DayAndWeather, RainAndShelterBothTakeTheNoonHeatAway) {
     models::IslandModel cave;
     cave.bexelId = "cave";
     cave.settings = IslandSettings::NoHot;
-    Day().RainStarted.Add({this, [] { FAIL() << "Travel would fill the rain catchers"; }});
+    Day().SubscribeOnRain({this, [] { FAIL() << "Travel would fill the rain catchers"; }});
     Profile().GetVisitedIslands().SetCurrentIsland(&cave);
     GlobalEvents::Islands().VisitIsland.Invoke(&cave);
     EXPECT_EQ(heat(), 0);

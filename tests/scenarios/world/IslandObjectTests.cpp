@@ -4,6 +4,7 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/world/containers/BreakInController.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -149,6 +150,67 @@ TEST_F(IslandObjects, AGateOpensForGoodEvenIfTheHeroLeavesBeforeItMoves) {
     driver->Away(1000);
     ReturnToBareIsland();
     EXPECT_TRUE(passesTheGate());
+}
+
+TEST_F(IslandObjects, ALeverSwingsReportsItsMilestoneAndIsFoundAsItWasLeft) {
+    LandOnBareIsland([](Island& island) {
+        auto& lever = AddLever(island, "Lever", {0, 0});
+        lever.toggle = true;
+        AddMilestone(lever, Activated, "pulled");
+    });
+    const auto tilt = [] { return Angle(FindNodesAt("LeverHandle").at(0)->GetLocalRotation(), Quat()); };
+    EXPECT_NEAR(tilt(), 0, 1);
+    EXPECT_FALSE(Profile().GetPlayerStatistics().GetMilestones().Contains("pulled"));
+    for (const float degrees : {68.0f, 0.0f, 68.0f}) {
+        ObjectNamed("Lever").Interact();
+        driver->Wait(0.5);
+        EXPECT_NEAR(tilt(), degrees, 1);
+    }
+    EXPECT_TRUE(Profile().GetPlayerStatistics().GetMilestones().Contains("pulled"));
+
+    Leave();
+    ReturnToBareIsland();
+    EXPECT_NEAR(tilt(), 68, 1);
+}
+
+TEST_F(IslandObjects, ADriftingIslandFollowsItsSeedAndItsSea) {
+    const auto listResources = [] {
+        std::vector<std::string> names;
+        for (const auto* resource : Scenes::FindComponents<ResourcesSceneObject>()) {
+            names.push_back(resource->systemName);
+        }
+        return names;
+    };
+    Land("IslandGreySkerry");
+    const std::vector<std::string> firstVisit = listResources();
+    EXPECT_EQ(ObjectNamed<ChestSceneObject>("SkerryChest").GetLootConfigId(), "2017");
+    EXPECT_TRUE(FindNodesAt("Iceberg").empty());
+
+    driver->Restart();
+    AwaitHeroIn("IslandGreySkerry");
+    EXPECT_EQ(listResources(), firstVisit);
+
+    Leave();
+    Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(2));
+    Land("IslandGreySkerry");
+    EXPECT_NE(listResources(), firstVisit);
+    EXPECT_EQ(ObjectNamed<ChestSceneObject>("SkerryChest").GetLootConfigId(), "2008");
+    EXPECT_FALSE(FindNodesAt("Iceberg").empty());
+}
+
+TEST_F(IslandObjects, ABreakInNeedsItsItemFromStartToEndAndUsesItUp) {
+    BreakInController controller(Inventory());
+    int successes = 0;
+    const Callback<> count{this, [&successes] { ++successes; }};
+    controller.BreakIn(BOILER, 1, count);
+    Give(BOILER, 1);
+    controller.BreakIn(BOILER, 2, count);
+    controller.BreakIn(BOILER, 3, count);
+    driver->Wait(1.5);
+    EXPECT_EQ(successes, 0);
+    driver->Wait(2);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(Carried(BOILER), 0);
 }
 
 TEST_F(IslandObjects, WalkingIntoThingsPicksUpHurtsAndCarriesAway) {

@@ -2,6 +2,8 @@
 
 #include "content/islands/kit/ObjectParts.h"
 #include "content/models/Particles.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "game/world/containers/CollectorSceneObject.h"
 
 namespace tide {
@@ -15,6 +17,9 @@ namespace {
 constexpr float GATE_HEIGHT = 2;
 constexpr float STAKE_SPACING = 0.36f;
 constexpr float LURE_SECONDS = 25;
+constexpr const char* LEVER_HANDLE = "LeverHandle";
+constexpr const char* LEVER_PULLED = "Pulled";
+constexpr const char* LEVER_RELEASED = "Released";
 constexpr Color GAS_COLOR = Color::Hex(0xC7D14A);
 constexpr Color ACID_COLOR = Color::Hex(0x9BE82E);
 
@@ -26,6 +31,21 @@ void BuildLeverBase(MeshKit& kit) {
 void BuildLeverHandle(MeshKit& kit) {
     kit.Rod({}, {-0.5f, 0.75f, 0}, 0.05f, WOOD_LIGHT);
     kit.Ball(0.13f, CORAL, 6).At(-0.5f, 0.75f, 0);
+}
+
+void AuthorLeverAnimator(AnimatorController& lever) {
+    constexpr float SECONDS = 0.35f;
+    constexpr Vec3 THROWN{0, 0, -68};
+    const auto swing = [](Vec3 from, Vec3 to) {
+        return AnimationClip::Once(SECONDS).Turn(LEVER_HANDLE, {{0, from}, {1, to, Ease::OutBack}});
+    };
+    AnimatorLayer& handle = lever.AddTrigger(LEVER_PULLED).AddTrigger(LEVER_RELEASED).AddLayer("Base");
+    handle.AddState("Rest");
+    handle.AddState(LEVER_PULLED, swing({}, THROWN));
+    handle.AddState(LEVER_RELEASED, swing(THROWN, {}));
+    for (const char* state : {LEVER_PULLED, LEVER_RELEASED}) {
+        handle.AddTransitionFromAny(state).When(state).Over(0);
+    }
 }
 
 void BuildStake(MeshKit& kit, float height, Color color) {
@@ -142,9 +162,11 @@ TriggerSceneObject& AddLever(Island& island, const std::string& name, Spot spot)
     SceneNode& node = lever.GetNode();
     AddObstacle(node, RADIUS);
     AddModel(node, "LeverBase", BuildLeverBase);
-    SceneNode& handle = AddModel(node, "LeverHandle", BuildLeverHandle, {0, 0.33f, 0});
-    ShowIn(lever, Activated, {Turned(handle, {0, 0, -68}, 0.3f)});
-    ShowIn(lever, Normal, {Turned(handle, {}, 0.3f)});
+    AddModel(node, LEVER_HANDLE, BuildLeverHandle, {0, 0.33f, 0});
+    auto& animator = node.AddComponent<Animator>();
+    animator.SetController(ProvideAsset<AnimatorController>("LeverAnimator", AuthorLeverAnimator));
+    node.AddComponent<SceneObjectAnimation>().animatedStates = {{Activated, {{animator, LEVER_PULLED}}},
+                                                                {Normal, {{animator, LEVER_RELEASED}}}};
     return lever;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/progression/speech/DialogPhrasesManager.h"
 #include "game/services/developer/DayTimeSpeed.h"
 #include "game/services/developer/DrawingToggles.h"
 #include "game/services/developer/EnemiesToggle.h"
@@ -132,11 +133,20 @@ Widget Cutscenes(CutsceneRunner& runner) {
     });
 }
 
+/// Tries out the speech bubble.
+Widget DrawTestQuests() {
+    const auto speakOnClick = [](MyButton& button) {
+        button.onClick.Add({&button, [] { DialogPhrasesManager::ShowMessage("Speech/TEST"); }});
+    };
+    return Line(Caption("DEV_SPEECH"), {SecondaryButton("DEV_SHOW").Edit<MyButton>(speakOnClick)});
+}
+
 Widget StoryPage(WinStrange& win) {
     return Column(ROWS, {
         Line(Caption("DEV_QUEST"), {Command("DEV_COMPLETE_QUEST", win.completeQuest)}),
         View<NotImportantTutorToggles>(TutorialSkip),
         View<CutsceneRunner>(Cutscenes),
+        DrawTestQuests(),
     });
 }
 

@@ -65,7 +65,7 @@ void RegisterHeroAssets() {
         });
     Assets::Author<DebrisStatusChangedListenerAsset>(
         hero_asset::LOOT_NEAR_CHANNEL,
-        [](CollisionListenerAsset& channel) { channel.detectorFilter = MaskOfLayer(Layer::Player_Reach); });
+        [](CollisionListenerAsset& channel) { channel.detectorFilter = MaskOfLayer(Layer::Player_FOV); });
 }
 
 PlayerInstaller& AddInstaller(SceneNode& root) {
@@ -133,8 +133,9 @@ void BuildHero(SceneNode& root) {
     figure.outfit.modelRoot->AddComponent<StepSmoother>();
     AddLocomotion(hero);
     AddFacingDetector(hero);
-    hero.AddLootDetector<DebrisCollisionManager>("LootWithinReach", Layer::Player_Reach, ARM_REACH);
-    hero.AddLootDetector<FloatingLootBigSphereCollisionManager>("LootInView", Layer::Player_FOV, HOOK_REACH);
+    hero.AddLootDetector<DebrisCollisionManager>("LootWithinReach", Layer::Player_FOV, ARM_REACH);
+    hero.AddLootDetector<FloatingLootBigSphereCollisionManager>("LootInView", Layer::Player_Reach,
+                                                                HOOK_REACH);
     AddNavigation(hero);
     AddHeroStates(hero);
     AddCombat(hero);

@@ -23,7 +23,7 @@ struct LayerMaskStruct {
     static constexpr int Hook = 20;
     static constexpr int EnemyRadar = 21;
     static constexpr int Preview = 22;      ///< Figures that only a window's own camera sees.
-    static constexpr int Player_Reach = 23; ///< The hero's arm's length.
+    static constexpr int Player_Reach = 23; ///< As far as the hook flies.
 
     /// Tells the engine their names.
     static void DefineLayers();

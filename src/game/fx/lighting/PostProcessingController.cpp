@@ -16,7 +16,7 @@ void PostProcessingController::Construct(Container& container) {
 }
 
 void PostProcessingController::OnEnable() {
-    _dayManager->RainStarted.Add({this, &PostProcessingController::OnRain});
+    _dayManager->SubscribeOnRain({this, &PostProcessingController::OnRain});
     OnRain(_dayManager->IsRaining());
 
     const auto diedJustNow = [](const PlayerHadDied& message) { return message.content.diedJustNow; };
@@ -27,7 +27,7 @@ void PostProcessingController::OnEnable() {
 }
 
 void PostProcessingController::OnDisable() {
-    _dayManager->RainStarted.Remove({this, &PostProcessingController::OnRain});
+    _dayManager->UnSubscribeOnRain({this, &PostProcessingController::OnRain});
     MessageHub::Unsubscribe(_tokens);
     GlobalEvents::Hero().PlayerResurrected.Remove({this, &PostProcessingController::OnPlayerResurrected});
     _update->Stop();

@@ -79,9 +79,7 @@ void DialogPhrasesManager::Tick() {
         return;
     }
     _timeTillTheNextIdlePhrase -= Time::GetDelta();
-    if (const std::vector<const Phrase*> phrases = FindMostUrgentPhrases(); !phrases.empty()) {
-        ShowPhrase(*PickOne(phrases));
-    }
+    ShowAnyPhrase();
     _occuredEvents.EndFrame();
 }
 
@@ -145,6 +143,12 @@ bool DialogPhrasesManager::HaveAllAilmentsJustEnded() const {
     constexpr std::array AILMENTS{Poison, Bleeding, HardBleeding, Thirst, Hunger, Parasites};
     return std::ranges::all_of(
         AILMENTS, [this](HeroStatType each) { return _occuredEvents.HasStatusChangedTo(each, 0); });
+}
+
+void DialogPhrasesManager::ShowAnyPhrase() {
+    if (const std::vector<const Phrase*> phrases = FindMostUrgentPhrases(); !phrases.empty()) {
+        ShowPhrase(*PickOne(phrases));
+    }
 }
 
 void DialogPhrasesManager::ShowPhrase(const Phrase& phrase) {

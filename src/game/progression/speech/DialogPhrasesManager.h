@@ -35,6 +35,7 @@ private:
     [[nodiscard]] bool IsCoolingDown(const Phrase& phrase) const;
     [[nodiscard]] bool IsConditionComplete(const models::DialogPhraseCondition& condition) const;
     [[nodiscard]] bool HaveAllAilmentsJustEnded() const;
+    void ShowAnyPhrase();
     void ShowPhrase(const Phrase& phrase);
 
     StatusController& _statusController;

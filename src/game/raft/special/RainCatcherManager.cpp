@@ -26,11 +26,11 @@ RainCatcherManager::RainCatcherManager(DayManager& dayManager, GameRaft& gameRaf
     : _dayManager(dayManager), _gameRaft(gameRaft), _productionController(productionController) {}
 
 void RainCatcherManager::Initialize() {
-    _dayManager.RainStarted.Add({this, &RainCatcherManager::OnRain});
+    _dayManager.SubscribeOnRain({this, &RainCatcherManager::OnRain});
 }
 
 void RainCatcherManager::Dispose() {
-    _dayManager.RainStarted.Remove({this, &RainCatcherManager::OnRain});
+    _dayManager.UnSubscribeOnRain({this, &RainCatcherManager::OnRain});
 }
 
 void RainCatcherManager::OnRain(bool isStarted) {

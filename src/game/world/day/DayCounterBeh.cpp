@@ -21,17 +21,17 @@ void DayCounterBeh::OnCreate() {
 }
 
 void DayCounterBeh::OnEnable() {
-    _dayManager->DayChanged.Add({this, &DayCounterBeh::ShowDay});
-    _dayManager->PartOfTheDayChanged.Add({this, &DayCounterBeh::ShowPartOfTheDay});
-    _dayManager->RainStarted.Add({this, &DayCounterBeh::ShowRain});
+    _dayManager->SubscribeOnDayChanged({this, &DayCounterBeh::ShowDay});
+    _dayManager->SubscribeOnPartOfTheDayChanged({this, &DayCounterBeh::ShowPartOfTheDay});
+    _dayManager->SubscribeOnRain({this, &DayCounterBeh::ShowRain});
     ShowDay(_dayManager->GetDayCounter());
     ShowPartOfTheDay(_dayManager->GetPartOfTheDayData());
 }
 
 void DayCounterBeh::OnDisable() {
-    _dayManager->DayChanged.Remove({this, &DayCounterBeh::ShowDay});
-    _dayManager->PartOfTheDayChanged.Remove({this, &DayCounterBeh::ShowPartOfTheDay});
-    _dayManager->RainStarted.Remove({this, &DayCounterBeh::ShowRain});
+    _dayManager->UnSubscribeOnDayChanged({this, &DayCounterBeh::ShowDay});
+    _dayManager->UnSubscribeOnPartOfTheDayChanged({this, &DayCounterBeh::ShowPartOfTheDay});
+    _dayManager->UnSubscribeOnRain({this, &DayCounterBeh::ShowRain});
 }
 
 void DayCounterBeh::ShowDay(int day) {

@@ -40,10 +40,22 @@ public:
     /// For code that no container builds; null before the profile is loaded.
     [[nodiscard]] static DayManager* GetInstance();
 
-    Event<int /*dayCounter*/> DayChanged;
-    Event<PartOfTheDayData> PartOfTheDayChanged;
-    /// Also raised, with false, when the rain ends.
-    Event<bool /*isRaining*/> RainStarted;
+    using DayListener = Callback<int /*dayCounter*/>;
+    using PartListener = Callback<PartOfTheDayData>;
+    /// Also called, with false, when the rain ends.
+    using RainListener = Callback<bool /*isRaining*/>;
+
+    // A listener is held once, however often it subscribes.
+    void SubscribeOnDayChanged(const DayListener& listener) { DayChanged.AddUnique(listener); }
+    void UnSubscribeOnDayChanged(const DayListener& listener) { DayChanged.Remove(listener); }
+    void SubscribeOnPartOfTheDayChanged(const PartListener& listener) {
+        PartOfTheDayChanged.AddUnique(listener);
+    }
+    void UnSubscribeOnPartOfTheDayChanged(const PartListener& listener) {
+        PartOfTheDayChanged.Remove(listener);
+    }
+    void SubscribeOnRain(const RainListener& listener) { RainStarted.AddUnique(listener); }
+    void UnSubscribeOnRain(const RainListener& listener) { RainStarted.Remove(listener); }
 
     void Initialize() override;
     void Dispose() override;
@@ -88,6 +100,10 @@ private:
     /// Takes real seconds from the start of today, notes the day on which they fall, and returns the seconds
     /// from the start of that day.
     int Schedule(float moment);
+
+    Event<int> DayChanged;
+    Event<PartOfTheDayData> PartOfTheDayChanged;
+    Event<bool> RainStarted;
 
     records::Environment& _environment;
     GameProfile& _gameProfile;

@@ -9,8 +9,8 @@ namespace tide {
 
 EnvironmentController::EnvironmentController(DayManager& dayManager, StatusChanger& statusChanger)
     : _dayManager(dayManager), _statusChanger(statusChanger) {
-    dayManager.PartOfTheDayChanged.Add({this, &EnvironmentController::OnPartOfTheDayChanged});
-    dayManager.RainStarted.Add({this, &EnvironmentController::OnRain});
+    dayManager.SubscribeOnPartOfTheDayChanged({this, &EnvironmentController::OnPartOfTheDayChanged});
+    dayManager.SubscribeOnRain({this, &EnvironmentController::OnRain});
     GlobalEvents::Islands().VisitIsland.Add({this, &EnvironmentController::OnTravel});
     GlobalEvents::Islands().GoingToRaft.Add({this, &EnvironmentController::OnTravel});
     if (dayManager.IsRaining()) {

@@ -57,11 +57,11 @@ bool PostProcessController::HasArrived() const {
 
 void NightPostProcessController::OnEnable() {
     SetWeight(_dayManager->GetPartOfTheDayData().partOfTheDay == PartOfTheDay::Night ? 1 : 0);
-    _dayManager->PartOfTheDayChanged.Add({this, &NightPostProcessController::OnPartOfTheDayChanged});
+    _dayManager->SubscribeOnPartOfTheDayChanged({this, &NightPostProcessController::OnPartOfTheDayChanged});
 }
 
 void NightPostProcessController::OnDisable() {
-    _dayManager->PartOfTheDayChanged.Remove({this, &NightPostProcessController::OnPartOfTheDayChanged});
+    _dayManager->UnSubscribeOnPartOfTheDayChanged({this, &NightPostProcessController::OnPartOfTheDayChanged});
 }
 
 void NightPostProcessController::OnPartOfTheDayChanged(PartOfTheDayData part) {
@@ -69,12 +69,12 @@ void NightPostProcessController::OnPartOfTheDayChanged(PartOfTheDayData part) {
 }
 
 void RainPostProcessController::OnEnable() {
-    _dayManager->RainStarted.Add({this, &RainPostProcessController::OnRain});
+    _dayManager->SubscribeOnRain({this, &RainPostProcessController::OnRain});
     SetWeight(_dayManager->IsRaining() ? 1 : 0);
 }
 
 void RainPostProcessController::OnDisable() {
-    _dayManager->RainStarted.Remove({this, &RainPostProcessController::OnRain});
+    _dayManager->UnSubscribeOnRain({this, &RainPostProcessController::OnRain});
 }
 
 void SunsetPostProcessController::OnEnable() {

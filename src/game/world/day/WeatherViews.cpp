@@ -9,7 +9,7 @@ namespace tide {
 void PartOfTheDayChangedListener::OnEnable() {
     if (DayManager* day = DayManager::GetInstance()) {
         Check(day->GetPartOfTheDayData());
-        day->PartOfTheDayChanged.AddUnique({this, &PartOfTheDayChangedListener::Check});
+        day->SubscribeOnPartOfTheDayChanged({this, &PartOfTheDayChangedListener::Check});
     }
 }
 
@@ -30,7 +30,7 @@ void RainView::Construct(Container& container) {
 void RainView::OnCreate() {
     _particleSystem = GetNode().GetComponentsInChildren<ParticleSystem>();
     _audioSource = GetComponent<AudioSource>();
-    _dayManager->RainStarted.Add({this, &RainView::ShowRain});
+    _dayManager->SubscribeOnRain({this, &RainView::ShowRain});
 }
 
 void RainView::OnStart() {

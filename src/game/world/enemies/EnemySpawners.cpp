@@ -171,6 +171,7 @@ void EnemyGroupSpawnerSceneObject::OnCreate() {
                    TIMER_UPDATE_PERIOD);
 }
 
+/// The saved count is read narrow, so that no save can overflow the strength made of it.
 void EnemyGroupSpawnerSceneObject::Load() {
     EnemySpawnerSceneObject::Load();
     ReadMeta([this](const std::string& meta) {

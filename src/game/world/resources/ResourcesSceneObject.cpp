@@ -16,6 +16,7 @@ constexpr const char* HITS_KEY = "HitsForTheNextLoot";
 
 } // namespace
 
+/// The saved counts are read narrow, so that no save can overflow the hit points made of them.
 void ResourcesSceneObject::Load() {
     CollisionChecker::Load();
     _metaData = lootConfig ? MetaData{lootConfig->collectionCount, lootConfig->hitsPerLoot} : MetaData{};

@@ -38,14 +38,14 @@ void RandomIslandsManager::Initialize() {
     if (!_visitedIslands.GetScenario().IsEmpty() && !_visitedIslands.GetCurrentIsland()) {
         StartUpdate();
     }
-    GlobalEvents::Islands().VisitIsland.Add({this, &RandomIslandsManager::StopUpdate});
-    GlobalEvents::Islands().GoingToRaft.Add({this, &RandomIslandsManager::StartUpdate});
+    GlobalEvents::Islands().VisitIsland.Add({this, &RandomIslandsManager::OnVisitIsland});
+    GlobalEvents::Islands().GoingToRaft.Add({this, &RandomIslandsManager::OnGoingToRaft});
 }
 
 void RandomIslandsManager::Dispose() {
     StopUpdate();
-    GlobalEvents::Islands().VisitIsland.Remove({this, &RandomIslandsManager::StopUpdate});
-    GlobalEvents::Islands().GoingToRaft.Remove({this, &RandomIslandsManager::StartUpdate});
+    GlobalEvents::Islands().VisitIsland.Remove({this, &RandomIslandsManager::OnVisitIsland});
+    GlobalEvents::Islands().GoingToRaft.Remove({this, &RandomIslandsManager::OnGoingToRaft});
 }
 
 void RandomIslandsManager::StartUpdate() {

@@ -22,6 +22,8 @@ public:
     void Dispose() override;
 
 private:
+    void OnVisitIsland() { StopUpdate(); }
+    void OnGoingToRaft() { StartUpdate(); }
     void StartUpdate();
     void StopUpdate();
     /// The offers of a sea that the raft has left are dropped unannounced.

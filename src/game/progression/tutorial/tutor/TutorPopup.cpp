@@ -16,14 +16,12 @@
 namespace tide {
 
 bool TutorPopup::ShowWindow(const Value& setup) {
-    if (!WinBase::ShowWindow(setup)) {
+    const std::shared_ptr<TutorStep> step = setup.AsShared<TutorStep>();
+    const auto* model = step ? &step->GetModel() : setup.As<const models::TutorialStepModel>();
+    if (!model || !WinBase::ShowWindow(setup)) {
         return false;
     }
-    _currStep = setup.AsShared<TutorStep>();
-    const auto* model = _currStep ? &_currStep->GetModel() : setup.As<const models::TutorialStepModel>();
-    if (!model) {
-        return false;
-    }
+    _currStep = step;
     SetData(*model);
     SetSize(*model);
     SetPosition(ChoosePosition(*model));

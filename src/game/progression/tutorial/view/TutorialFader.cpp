@@ -138,12 +138,18 @@ Vec2 TutorialHighlighter::CalcInitialSize(Vec2 target) const {
 // The controller
 
 void TutorialFaderController::Show() {
+    CheckResize();
     SetIsActive(true);
-    ResizeFade();
+}
+
+void TutorialFaderController::CheckResize() {
+    if (std::exchange(_canvasSize, screenCanvas->GetSize()) != screenCanvas->GetSize()) {
+        ResizeFade();
+    }
 }
 
 void TutorialFaderController::ResizeFade() {
-    highlighter->SetResolution(screenCanvas->GetSize() * TutorialHighlighter::RESOLUTION_SHARE);
+    highlighter->SetResolution(_canvasSize * TutorialHighlighter::RESOLUTION_SHARE);
 }
 
 } // namespace tide

@@ -90,8 +90,11 @@ public:
     void Hide() { Deactivate(); }
 
 private:
-    void OnUpdate() override { ResizeFade(); }
+    void OnUpdate() override { CheckResize(); }
+    void CheckResize();
     void ResizeFade();
+
+    Vec2 _canvasSize{};
 };
 
 } // namespace tide

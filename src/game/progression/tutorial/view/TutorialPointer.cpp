@@ -47,12 +47,6 @@ void TutorialAnimatedPointer::Show(RotationType rotationType) {
     AnimateAppear();
 }
 
-void TutorialAnimatedPointer::Hide(const Callback<>& completeCallback) {
-    StopTweens();
-    Tweens::Tint(*image, UNSEEN, FADE_SECONDS);
-    Tweens::LocalMove(GetNode(), BackFromRest(DISAPPEAR_DISTANCE), FADE_SECONDS).OnComplete(completeCallback);
-}
-
 void TutorialAnimatedPointer::AnimateAppear() {
     StopTweens();
     image->SetColor(UNSEEN);
@@ -66,6 +60,12 @@ void TutorialAnimatedPointer::AnimateIdle() {
     Tweens::LocalMove(GetNode(), BackFromRest(IDLE_DISTANCE), IDLE_SECONDS)
         .SetEase(Ease::InOutQuad)
         .SetLoops(LOOP_FOREVER, LoopType::Yoyo);
+}
+
+void TutorialAnimatedPointer::AnimateDisappear(const Callback<>& completeCallback) {
+    StopTweens();
+    Tweens::Tint(*image, UNSEEN, FADE_SECONDS);
+    Tweens::LocalMove(GetNode(), BackFromRest(DISAPPEAR_DISTANCE), FADE_SECONDS).OnComplete(completeCallback);
 }
 
 void TutorialAnimatedPointer::StopTweens() {

@@ -16,11 +16,12 @@ public:
     Link<Image> image{this, "image"};
 
     void Show(RotationType rotationType);
-    void Hide(const Callback<>& completeCallback);
+    void Hide(const Callback<>& completeCallback) { AnimateDisappear(completeCallback); }
 
 private:
     void AnimateAppear();
     void AnimateIdle();
+    void AnimateDisappear(const Callback<>& completeCallback);
     void StopTweens();
     [[nodiscard]] Vec3 BackFromRest(float distance) const { return _initialPosition - _direction * distance; }
 

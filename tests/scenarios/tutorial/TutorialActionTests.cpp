@@ -1,0 +1,152 @@
+#include "game/core/events/RaftEvents.h"
+#include "game/data/models/story/TutorialActs.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
+#include "game/progression/tutorial/tutor/TutorStep.h"
+#include "game/progression/tutorial/tutor/TutorSteps.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/ui/GUIManager.h"
+#include "game/world/LocationsController.h"
+#include "game/world/travel/IslandsController.h"
+#include "scenarios/tutorial/TutorialScenario.h"
+
+namespace tide {
+
+using namespace models;
+
+namespace {
+
+/// Runs the actions and triggers that the game's own tutorials have no use for.
+class TutorialActionTest : public TutorialScenario {
+protected:
+    void SetUp() override {
+        skipsTutorial = true;
+        Launch();
+        driver->Wait(3);
+    }
+
+    void TearDown() override { _running.clear(); }
+
+    /// `author` fills in the action's model.
+    template <class Model, class Author> void Start(Author author, Callback<> then = {}) {
+        const auto model = std::make_shared<Model>();
+        author(*model);
+        const auto action = TutorialStepActionsUtils::CreateTutorialAction(model.get());
+        _running.insert(_running.end(), {model, action});
+        const auto finish = [this, then] {
+            ++finished;
+            then();
+        };
+        action->Start(*Context::FindContainerFor(nullptr), {this, finish});
+    }
+
+    void PointAt(const char* objectId, Callback<> then = {}) {
+        const auto author = [objectId](TutActSetObjectPointer& pointer) {
+            pointer.visible = pointer.waitClick = true;
+            pointer.objectId = objectId;
+        };
+        Start<TutActSetObjectPointer>(author, std::move(then));
+    }
+
+    void Arm(TutorialStepType type, std::string name = {}) {
+        const auto model = std::make_shared<TutorialStepModel>();
+        model->type = type;
+        model->paramString = std::move(name);
+        const auto step = CreateTutorStep(*model, Get<Delay::Factory>(), Get<IslandsController>());
+        _running.insert(_running.end(), {model, step});
+        step->Executing.Add({this, [this, type] { fired.push_back(type); }});
+        step->Subscribe();
+    }
+
+    int finished = 0;
+    std::vector<TutorialStepType> fired;
+
+private:
+    std::vector<std::shared_ptr<const void>> _running;
+};
+
+TEST_F(TutorialActionTest, ATapReachesItsOwnTargetThoughTheNextPointerShowsAtOnce) {
+    GUIManager::OpenWindow(WindowType::Craft);
+    driver->Wait(1);
+    PointAt("CraftRecipeButton", {this, [this] { PointAt("CraftCloseButton"); }});
+    for (const bool staysOpen : {true, false}) {
+        driver->Wait(1);
+        ASSERT_TRUE(TutorialPupil(*driver).Obey());
+        driver->Wait(1);
+        EXPECT_EQ(GUIManager::GetInstance()->IsAnyWindowOpen(), staysOpen);
+    }
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(TutorialActionTest, ShowsTheHudOpensAWindowAndSitsThroughACutscene) {
+    for (const bool visible : {false, true}) {
+        Start<TutActSetHudVisible>([visible](auto& hud) { hud.visible = visible; });
+        driver->Wait(1);
+        EXPECT_EQ(FindMiddleAt("BagButton").has_value(), visible);
+    }
+    const auto namingTheBag = [](auto& model) { model.windowType = WindowType::Inventory; };
+    Start<TutActWaitForOpenWindow>(namingTheBag);
+    EXPECT_EQ(finished, 2);
+    Start<TutActOpenWindow>(namingTheBag);
+    EXPECT_EQ(finished, 4);
+
+    Start<TutActShowCutscene>([](auto& show) { show.name = CutsceneName::Harpoon; });
+    ASSERT_TRUE(driver->WaitUntil([this] { return finished == 5; }));
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+    ExpectFreePlay();
+}
+
+TEST_F(TutorialActionTest, TimersStandStillAndAreSkippedForNothingUntilReleased) {
+    const auto& production = Get<ProductionController>();
+    const auto slot = records::WorkstationSlot::Instantiate();
+    const auto freezeAt = [](int seconds) {
+        return [seconds](auto& timer) {
+            timer.isFrozen = seconds > 0;
+            timer.frozenTimer = seconds;
+        };
+    };
+    Start<TutActSetCraftTimer>(freezeAt(90));
+    Start<TutActSetResearchTimer>(freezeAt(40));
+    EXPECT_EQ(production.GetTimeLeft(*slot), 90u);
+    EXPECT_EQ(production.GetTimeLeftForCurrentResearch(), 40u);
+
+    Start<TutActSetResearchFreeSkip>([](auto& skip) { skip.free = true; });
+    EXPECT_GT(production.GetSkipForGoldPrice(*slot).count, 0);
+    Start<TutActSetCraftFreeSkip>([](auto& skip) { skip.free = true; });
+    EXPECT_EQ(production.GetSkipForGoldPrice(*slot).count, 0);
+
+    Start<TutActSetCraftTimer>(freezeAt(0));
+    Start<TutActSetResearchTimer>(freezeAt(0));
+    EXPECT_EQ(production.GetTimeLeft(*slot) + production.GetTimeLeftForCurrentResearch(), 0u);
+}
+
+TEST_F(TutorialActionTest, EachTriggerFiresOnceAtItsOwnMoment) {
+    using enum TutorialStepType;
+    Arm(None);
+    Arm(ButtonClicked, "bagbut");
+    Arm(LocationUnlocked);
+    Arm(SceneLoaded, "islandshellbeach");
+    driver->Wait(1.1);
+    driver->TapNode("CraftButton");
+    GUIManager::CloseWindow(WindowType::Craft);
+    EXPECT_THAT(fired, testing::ElementsAre(None));
+
+    driver->Wait(1);
+    Arm(FloatingLoot);
+    const auto plank = ItemInSlotExtension::Create(DataEditor::GetModelByBexelId<ItemModel>("4"), 1);
+    GlobalEvents::Raft().ForceSpawnLoot.Invoke(plank, InjectHelper::GetPlayerTrm()->GetPosition(), "");
+    ASSERT_TRUE(driver->WaitUntil([this] { return fired.size() == 2; }, 3));
+    driver->TapNode("BagButton");
+    for (const char* sea : {"2102", "2103"}) {
+        Get<LocationsController>().OpenNewLocation(DataEditor::GetModelByBexelId<LocationConfig>(sea));
+    }
+    Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
+    driver->Wait(1);
+    EXPECT_THAT(fired,
+                testing::ElementsAre(None, FloatingLoot, ButtonClicked, LocationUnlocked, SceneLoaded));
+}
+
+} // namespace
+
+} // namespace tide
