@@ -26,7 +26,7 @@ namespace {
 constexpr double SETTLING_SECONDS = 20;
 constexpr int WARM_UP_FRAMES = 20;
 /// Longer than the wait between two autosaves.
-constexpr double MEASURED_SECONDS = 8;
+constexpr double MEASURED_SECONDS = 7;
 constexpr double GLANCE_SECONDS = 0.5;
 constexpr double CLOSING_SECONDS = 0.25;
 

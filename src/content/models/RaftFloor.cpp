@@ -71,8 +71,8 @@ void AddLogEnd(MeshKit& kit, float end, Color bark) {
 }
 
 /// Only what shows past the deck is built, since a large raft draws it a hundred times over: the logs' ends,
-/// the flanks of the outer ones, and shade in the gap between two cells.
-void AddUnderside(MeshKit& kit) {
+/// and the flanks of the outer ones.
+void BuildLogs(MeshKit& kit) {
     const Color bark = WOOD_DARK.Shaded(1.2f);
     for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
         const float radius = LOG_RADIUS * kit.Random(0.95f, 1.08f);
@@ -86,9 +86,26 @@ void AddUnderside(MeshKit& kit) {
     kit.Polygon({{0.86f, -0.2f, -0.9f}, {0.86f, -0.2f, 0.9f}, {0.96f, -0.6f, 0.9f}, {0.96f, -0.6f, -0.9f}},
                 bark)
         .MirrorX();
+}
+
+/// Darkens the gap between two cells.
+void AddSeamShade(MeshKit& kit) {
     kit.Polygon({{0.9f, 0, -1}, {0.9f, 0, 1}, {1, 0, 1}, {1, 0, -1}}, WOOD_DARK)
         .At(0, -PLANK_THICKNESS, 0)
         .MirrorX();
+}
+
+void BuildDeck(MeshKit& kit, int variant) {
+    AddSeamShade(kit);
+    for (int plank = 0; plank < PLANK_COUNT; ++plank) {
+        const Color color = PLANK_COLORS[static_cast<std::size_t>(plank + 2 * variant) % PLANK_COLORS.size()];
+        const float from = -kit.Random(0.94f, 1.02f);
+        AddPlank(kit, plank, from, kit.Random(0.94f, 1.01f), kit.Vary(color, 0.03f));
+    }
+    for (const float x : {-LASHING_X, LASHING_X}) {
+        AddLashing(kit, x, 0);
+        AddLashing(kit, x, PLANK_COUNT - 1);
+    }
 }
 
 /// Three turns round a spar. They are one block with a dark band and a light one laid on it, since a large
@@ -140,21 +157,9 @@ SceneNode& AddFoam(SceneNode& floor) {
 
 } // namespace
 
-void BuildRaftFloor(MeshKit& kit, int variant) {
-    AddUnderside(kit);
-    for (int plank = 0; plank < PLANK_COUNT; ++plank) {
-        const Color color = PLANK_COLORS[static_cast<std::size_t>(plank + 2 * variant) % PLANK_COLORS.size()];
-        const float from = -kit.Random(0.94f, 1.02f);
-        AddPlank(kit, plank, from, kit.Random(0.94f, 1.01f), kit.Vary(color, 0.03f));
-    }
-    for (const float x : {-LASHING_X, LASHING_X}) {
-        AddLashing(kit, x, 0);
-        AddLashing(kit, x, PLANK_COUNT - 1);
-    }
-}
-
 void BuildBrokenRaftFloor(MeshKit& kit) {
-    AddUnderside(kit);
+    BuildLogs(kit);
+    AddSeamShade(kit);
     for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
         kit.Log({x, LOG_HEIGHT, -0.9f}, {x, LOG_HEIGHT, 0.9f}, LOG_RADIUS).NoBottom();
     }
@@ -186,8 +191,10 @@ void BuildBrokenRaftFloor(MeshKit& kit) {
 }
 
 SceneNode& AddRaftFloor(SceneNode& parent, int variant, FloorGrade grade) {
-    const auto recipe = [variant](MeshKit& kit) { BuildRaftFloor(kit, variant); };
-    return AddFoam(AddFramedModel(parent, "RaftFloor" + std::to_string(variant), grade, recipe));
+    const auto recipe = [variant](MeshKit& kit) { BuildDeck(kit, variant); };
+    SceneNode& deck = AddFramedModel(parent, "RaftFloor" + std::to_string(variant), grade, recipe);
+    AddFoam(AddModel(deck, "RaftLogs" + std::to_string(variant), BuildLogs));
+    return deck;
 }
 
 SceneNode& AddBrokenRaftFloor(SceneNode& parent, FloorGrade grade) {

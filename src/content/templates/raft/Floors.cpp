@@ -6,6 +6,8 @@
 #include "engine/scene/Template.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/raft/rendering/BaseColorSelector.h"
+#include "game/raft/rendering/FloorRim.h"
+#include "engine/render/Sea.h"
 
 namespace tide {
 
@@ -26,11 +28,16 @@ void MakeFloor(SceneNode& root) {
         .SetTrigger(true);
 }
 
+void BuildLook(SceneNode& root, int variant, FloorGrade grade) {
+    auto& foam = *AddRaftFloor(root, variant, grade).GetComponentInChildren<FoamMark>(Search::IncludeInactive);
+    root.AddComponent<FloorRim>().parts = {foam, foam.GetComponent<MeshRenderer>()};
+}
+
 void RegisterFloor(const std::string& name, FloorGrade grade) {
     std::vector<std::string> looks;
     for (int variant = 0; variant < RAFT_FLOOR_VARIANTS; ++variant) {
         looks.push_back(name + "Look" + std::to_string(variant));
-        Template::Register(looks.back(), [=](SceneNode& root) { AddRaftFloor(root, variant, grade); });
+        Template::Register(looks.back(), [=](SceneNode& root) { BuildLook(root, variant, grade); });
     }
     Template::Register(name, [looks](SceneNode& root) {
         auto& selector = root.AddComponent<BaseColorSelector>();

@@ -66,7 +66,6 @@ void SeaPass::Prepare(const View& view) {
     _sparkle = GetSparkle(*view.sea->GetSharedMaterial());
     const Rect area = GetFootprintArea(view);
     _shore.Update(area.GetCenter());
-    _shoreTexture.Upload(0, 0, ShoreMap::TEXELS, ShoreMap::TEXELS, _shore.GetTexels().data(), GL_RG);
 
     _vertices.clear();
     _shoreIndices.clear();
@@ -85,6 +84,8 @@ void SeaPass::Prepare(const View& view) {
     std::vector<std::uint32_t> indices = _shoreIndices;
     indices.insert(indices.end(), _openIndices.begin(), _openIndices.end());
     _geometry.Upload(_vertices, indices);
+    // Last, because it waits for the shadow map, which is being filled meanwhile.
+    _shoreTexture.Upload(0, 0, ShoreMap::TEXELS, ShoreMap::TEXELS, _shore.GetTexels().data(), GL_RG);
 }
 
 /// Odd rows are shifted by half a facet. Each point is stored twice, since it carries the normals of two

@@ -66,6 +66,7 @@ void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
     _kept.CopyTo(_map, GL_DEPTH_BUFFER_BIT);
     DrawCasters(batcher, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    gl::StartFilling();
 }
 
 void ShadowPass::DrawCasters(const MeshBatcher& batcher, bool settled) const {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tide {
+
+/// Switches off the parts of a floor that show only at the raft's edge while other floors lie all round it.
+/// They are a quarter of a large raft's triangles.
+class FloorRim final : public Component {
+public:
+    std::vector<Ref<Component>> parts;
+
+private:
+    void OnLateUpdate() override;
+    [[nodiscard]] bool IsSurrounded() const;
+
+    bool _isShown = true;
+};
+
+} // namespace tide
