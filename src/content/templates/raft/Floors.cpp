@@ -3,11 +3,11 @@
 #include "content/models/RaftFloor.h"
 #include "content/templates/raft/Construction.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sea.h"
 #include "engine/scene/Template.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/raft/rendering/BaseColorSelector.h"
 #include "game/raft/rendering/FloorRim.h"
-#include "engine/render/Sea.h"
 
 namespace tide {
 
@@ -29,7 +29,8 @@ void MakeFloor(SceneNode& root) {
 }
 
 void BuildLook(SceneNode& root, int variant, FloorGrade grade) {
-    auto& foam = *AddRaftFloor(root, variant, grade).GetComponentInChildren<FoamMark>(Search::IncludeInactive);
+    auto& foam =
+        *AddRaftFloor(root, variant, grade).GetComponentInChildren<FoamMark>(Search::IncludeInactive);
     root.AddComponent<FloorRim>().parts = {foam, foam.GetComponent<MeshRenderer>()};
 }
 
