@@ -126,9 +126,16 @@ void Container::Inject(SceneNode& root) {
 }
 
 void Container::Inject(Component& component) {
-    if (!std::exchange(component._isConstructed, true) && !component.IsDestroyed()) {
-        Guard([&] { component.Construct(*this); },
-              [&] { return component.GetNode().GetPath() + " (" + component.GetClassName() + ")"; });
+    if (std::exchange(component._isConstructed, true) || component.IsDestroyed()) {
+        return;
+    }
+    try {
+        component.Construct(*this);
+    } catch (const std::exception& failure) {
+        detail::LogFailure(component.GetNode().GetPath() + " (" + component.GetClassName() + ")", failure);
+        // It lacks what it needs, so its creation never ends, and no switch can make it run.
+        component._isCreating = true;
+        component.SyncLifeCycle();
     }
 }
 

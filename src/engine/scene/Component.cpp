@@ -23,7 +23,8 @@ void Component::Destroy() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (_isBeingDestroyed || !_node->IsActiveInHierarchy()) {
+    const bool hasFailedToConstruct = _isCreating && !_isCreated;
+    if (_isBeingDestroyed || hasFailedToConstruct || !_node->IsActiveInHierarchy()) {
         return {};
     }
     _hasRoutines = true;
@@ -68,7 +69,7 @@ void Component::SyncLifeCycle() {
 }
 
 void Component::RunCreateCallback() {
-    if (_isCreated || _isBeingDestroyed) {
+    if (_isCreated || _isCreating || _isBeingDestroyed) {
         return;
     }
     _isCreated = true;

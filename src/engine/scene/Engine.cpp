@@ -109,7 +109,11 @@ void Engine::SetPaused(bool isPaused) {
     if (std::exchange(state->isPaused, isPaused) == isPaused) {
         return;
     }
-    TellActiveComponents([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
+    TellActiveComponents([isPaused](Component& component) {
+        if (component._isCreated) {
+            component.OnApplicationPause(isPaused);
+        }
+    });
     Guard([isPaused] { state->onPauseChanged.Invoke(isPaused); }, [] { return "Pausing"; });
 }
 
@@ -119,7 +123,11 @@ void Engine::Quit() {
     }
     const auto describe = [] { return "Quitting"; };
     SetPaused(true);
-    TellActiveComponents([](Component& component) { component.OnApplicationQuit(); });
+    TellActiveComponents([](Component& component) {
+        if (component._isCreated) {
+            component.OnApplicationQuit();
+        }
+    });
     Guard([] { state->onQuitting.Invoke(); }, describe);
 
     SceneGraph::Get().DestroyAll();

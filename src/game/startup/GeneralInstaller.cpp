@@ -87,6 +87,10 @@ void GeneralInstaller::BindConfiguration(Container& container) const {
         BindModel(container, config->hero.Get());
         BindModel(container, config->death.Get());
     }
+    container.BindInstance(*sceneName2LootConfigs);
+    container.BindInstance(*outlines);
+    container.BindInstance(*heroStatType2ItemConfig);
+    container.BindInstance(*validityHandler);
     container.BindInstance(DataEditor::GetResearchModels());
 }
 
@@ -96,15 +100,15 @@ void GeneralInstaller::BindWatchers(Container& container) {
     container.Bind<StatusController>();
     container.Bind<StatusChanger>().NonLazy();
     container.Bind<LongTapHandler>().Transient();
-    container.Bind<PlayerRemote>();
     container.Bind<RainCatcherManager>();
-    container.Bind<RandomIslandsManager>();
     container.Bind<OffersController>();
+    container.Bind<RandomIslandsManager>();
     container.Bind<EnemyDeathWatcher>();
     container.Bind<RestorableResourcesManager>();
     container.Bind<QuestsManager>();
     container.Bind<DialogPhrasesManager>();
     container.Bind<ResearchFacade>();
+    container.Bind<PlayerRemote>();
     container.Bind<PlayerStatisticManager>().NonLazy();
     container.Bind<ConditionsChecker>().NonLazy();
 }
@@ -121,8 +125,8 @@ void GeneralInstaller::BindControllers(Container& container) {
     container.Bind<ProductionController>();
     container.Bind<UseController>();
     container.Bind<SteamEngineHelper>();
-    container.Bind<ConsumeController>();
     container.Bind<ConstructionRendererHelper>();
+    container.Bind<ConsumeController>();
     container.Bind<TouchListener>();
     container.Bind<Pauser>();
 }
@@ -130,10 +134,6 @@ void GeneralInstaller::BindControllers(Container& container) {
 void GeneralInstaller::BindSharedObjects(Container& container) const {
     container.BindInstance(*horizontalInput).WithId(InjectTag::HorizontalInput);
     container.BindInstance(*verticalInput).WithId(InjectTag::VerticalInput);
-    container.BindInstance(*validityHandler);
-    container.BindInstance(*outlines);
-    container.BindInstance(*sceneName2LootConfigs);
-    container.BindInstance(*heroStatType2ItemConfig);
     container.BindInstance(GetNode().AddChild("CurrentGameMode").AddComponent<CurrentGameMode>());
 
     auto& monitor = GetNode().AddChild("PlayerInteractionMonitor").AddComponent<PlayerInteractionMonitor>();

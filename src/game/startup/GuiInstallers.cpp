@@ -49,11 +49,11 @@ void GuiInstaller::Install(Container& container) {
     container.BindInstance(*progressBarFillEffectConfig);
     container.Bind<TooltipManager>();
     container.Bind<RateUsController>();
+    container.Bind<DesignModelFactory1::Factory>(PoolSettings{itemPriceTemplate.Get(), itemPricePoolSize})
+        .WithId(InjectTag::ItemPriceIcon);
     container
         .Bind<TemplateSpawner::Factory>(PoolSettings{.source = constructionTooltipTemplate, .initialSize = 1})
         .WithId(InjectTag::ConstructionTooltip);
-    container.Bind<DesignModelFactory1::Factory>(PoolSettings{itemPriceTemplate.Get(), itemPricePoolSize})
-        .WithId(InjectTag::ItemPriceIcon);
     container.Bind<SearchWidgetItem::Factory>(PoolSettings{searchWidgetItemTemplate, 1});
     BindTutorialsIfUnfinished(container);
 }

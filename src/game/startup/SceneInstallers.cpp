@@ -30,12 +30,12 @@ void SceneInstaller::Install(Container& container) {
         container.BindInstance(*profile->GetCurrentLocation());
     }
     BindHero(container);
+    container.Bind<TemplateSpawner::Factory>(PoolSettings{exclamationTemplate, 1})
+        .WithId(InjectTag::ExclamationTemplate);
     container
         .Bind<TemplateSpawner::Factory>(
             PoolSettings{Template::Get("EnemyController"), 0, "SpawnedEnemy", dynamicFolder})
         .WithId(InjectTag::EnemyController);
-    container.Bind<TemplateSpawner::Factory>(PoolSettings{exclamationTemplate, 1})
-        .WithId(InjectTag::ExclamationTemplate);
 }
 
 void SceneInstaller::BindHero(Container& container) const {
@@ -60,9 +60,13 @@ void RaftSceneInstaller::Install(Container& container) {
         .Bind<TemplateSpawner::Factory>(
             PoolSettings{.source = repairNotificatorTemplate, .folder = staticFolder})
         .WithId(InjectTag::RepairNotificator);
-    container.Bind<FloatingCraftProgressItem::Factory>(PoolSettings{craftMarkTemplate});
-    container.Bind<FloatingConstructionUpgradeNotificator::Factory>(PoolSettings{upgradeMarkTemplate});
-    container.Bind<FloatingCraftProgressView::Factory>(PoolSettings{billboardTemplate, 1});
+
+    const auto poolOf = [this](Ref<Template> source) {
+        return PoolSettings{.source = source, .initialSize = 1, .folder = staticFolder};
+    };
+    container.Bind<FloatingConstructionUpgradeNotificator::Factory>(poolOf(upgradeMarkTemplate));
+    container.Bind<FloatingCraftProgressItem::Factory>(poolOf(craftMarkTemplate));
+    container.Bind<FloatingCraftProgressView::Factory>(poolOf(billboardTemplate));
 }
 
 void RaftSceneInstaller::InstallSharks(Container& container) const {
@@ -82,8 +86,8 @@ void RaftSceneInstaller::InstallSharks(Container& container) const {
 }
 
 void IslandSceneInstaller::Install(Container& container) {
-    container.Bind<DummyTutorManager>().As<ITutorManager>();
     SceneInstaller::Install(container);
+    container.Bind<DummyTutorManager>().As<ITutorManager>();
 }
 
 } // namespace tide

@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/DrawList.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
@@ -9,7 +10,10 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/drawing/Atlas.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Font.h"
 #include "support/EngineTest.h"
+
+#include <fstream>
 
 namespace tide {
 namespace {
@@ -139,6 +143,22 @@ TEST_F(DrawListTest, SpritesAndTextsShareABatchAndAreRasterisedOnce) {
     atlas.Tidy();
     list.BuildScreen(atlas);
     EXPECT_TRUE(atlas.TakeUploads().empty());
+}
+
+TEST_F(DrawListTest, AnUnreadableFontIsOneErrorAndTheRestIsDrawn) {
+    const TemporaryFolder folder;
+    const std::string fileName = std::string(Font::BOLD) + ".ttf";
+    std::filesystem::create_directory(folder.GetPath() / "fonts");
+    std::ofstream(folder.GetPath() / "fonts" / fileName) << "no font";
+    Assets::SetFolder(folder.GetPath());
+    Add<Image>(root);
+    Add<Text>(root).SetText("Ahoy");
+    Add<Text>(root).SetText("<u>Land</u> ho");
+    RunFrames(2);
+
+    EXPECT_FLOAT_EQ(CoverAt({}), 1);
+    ExpectError(fileName);
+    EXPECT_EQ(Log::GetErrorCount(), 1);
 }
 
 TEST_F(DrawListTest, TheAtlasLetsGoOfSizesThatAreNoLongerShown) {

@@ -127,6 +127,34 @@ TEST_F(Containers, EachScopeShadowsTheOneAboveAndInjectsBeforeCreation) {
     EXPECT_EQ(Scenes::FindNode("Window/Hidden")->GetComponent<Reader>()->word, "window");
 }
 
+TEST_F(Containers, AComponentThatCouldNotBeConstructedNeverRuns) {
+    struct Sailor : Component {
+        explicit Sailor(Journal& notes) : journal(notes) {}
+        void Construct(Container& container) override { container.Resolve<Rope>(); }
+        void OnCreate() override { journal.text += "create "; }
+        void OnEnable() override { journal.text += "enable "; }
+        void OnUpdate() override { journal.text += "update "; }
+        void OnApplicationPause(bool) override { journal.text += "pause "; }
+        void OnDestroy() override { journal.text += "destroy "; }
+        Journal& journal;
+    };
+    Journal journal;
+    Container container;
+    container.BindValue(std::string("aboard"));
+    SceneNode& deck = SceneNode::Create("Deck");
+    const Ref<Sailor> sailor = container.AddComponent<Sailor>(deck, journal);
+    ExpectError("Nothing is bound as");
+    EXPECT_TRUE(container.AddComponent<Reader>(deck).IsActiveAndEnabled());
+
+    sailor->SetEnabled(true);
+    deck.SetActive(false).SetActive(true);
+    RunFrames(2);
+    engine->SetPaused(true);
+    sailor->Destroy();
+    EXPECT_FALSE(sailor);
+    EXPECT_EQ(journal.text, "");
+}
+
 TEST_F(Containers, ServicesAreBuiltThenInitialisedAndTheOldSceneIsDisposedFirst) {
     const auto journal = std::make_shared<Journal>();
     for (const std::string name : {"A", "B"}) {
