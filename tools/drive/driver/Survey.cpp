@@ -192,7 +192,9 @@ std::vector<SceneNode*> FindNodesWith(std::string_view className) {
 
 std::vector<SceneNode*> FindNodesAt(std::string_view pathSuffix) {
     const std::string suffix = "/" + std::string(pathSuffix);
-    return FindActiveNodes([&](const SceneNode& node) { return ("/" + node.GetPath()).ends_with(suffix); });
+    return FindActiveNodes([&](const SceneNode& node) {
+        return suffix.ends_with(node.GetName()) && ("/" + node.GetPath()).ends_with(suffix);
+    });
 }
 
 std::optional<Vec2> FindMiddle(const SceneNode& node) {
