@@ -54,10 +54,8 @@ void Collect(const SceneNode& node, CanvasItem item, std::vector<CanvasItem>& it
     }
 }
 
+/// Of two canvases in the same space.
 bool IsBehind(const Canvas* first, const Canvas* second) {
-    if (first->IsOnScreen() != second->IsOnScreen()) {
-        return second->IsOnScreen();
-    }
     if (first->sortingOrder != second->sortingOrder) {
         return first->sortingOrder < second->sortingOrder;
     }
@@ -70,7 +68,9 @@ std::vector<Canvas*> Canvas::GetDrawOrder() {
     std::vector<Canvas*> canvases = *enabledCanvases;
     std::erase_if(canvases,
                   [](const Canvas* canvas) { return !canvas->overrideSorting && !canvas->IsRoot(); });
-    std::ranges::sort(canvases, IsBehind);
+    const auto onScreen = std::ranges::partition(canvases, std::not_fn(&Canvas::IsOnScreen));
+    std::ranges::sort(canvases.begin(), onScreen.begin(), IsBehind);
+    std::ranges::sort(onScreen, IsBehind);
     return canvases;
 }
 

@@ -1,10 +1,14 @@
 #include "game/raft/rendering/FloorRim.h"
 
-#include "game/core/InjectHelper.h"
+#include "engine/inject/Container.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 
 namespace tide {
+
+void FloorRim::Construct(Container& container) {
+    _gameRaft = container.Resolve<GameRaft>();
+}
 
 void FloorRim::OnLateUpdate() {
     const bool isShown = !IsSurrounded();
@@ -17,9 +21,8 @@ void FloorRim::OnLateUpdate() {
 }
 
 bool FloorRim::IsSurrounded() const {
-    const GameRaft* raft = InjectHelper::GetGameRaft();
     const Vector2i cell = ConstructionModelExtension::WorldToBoard(GetNode().GetPosition());
-    return raft && raft->GetBoard().HasAllBaseAroundCell(cell, false);
+    return _gameRaft->GetBoard().HasAllBaseAroundCell(cell, false);
 }
 
 } // namespace tide

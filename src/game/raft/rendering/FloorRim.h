@@ -4,6 +4,8 @@
 
 namespace tide {
 
+class GameRaft;
+
 /// Switches off the parts of a floor that show only at the raft's edge while other floors lie all round it.
 /// They are a quarter of a large raft's triangles.
 class FloorRim final : public Component {
@@ -11,9 +13,11 @@ public:
     std::vector<Ref<Component>> parts;
 
 private:
+    void Construct(Container& container) override;
     void OnLateUpdate() override;
     [[nodiscard]] bool IsSurrounded() const;
 
+    Ref<GameRaft> _gameRaft;
     bool _isShown = true;
 };
 
