@@ -26,6 +26,18 @@ public:
     Link<Sea> sea{this, "sea"};
 };
 
+/// Marks an opaque, unturned square about the node, under which the sea need not be drawn. All lids lie at one
+/// height.
+class SeaLid : public Rostered<SeaLid> {
+public:
+    explicit SeaLid(float side) : _side(side) {}
+
+    [[nodiscard]] float GetSide() const { return _side; }
+
+private:
+    float _side;
+};
+
 /// Marks where something meets the sea: foam laps round the shape, and the water near it turns shallow.
 /// The shape lies in the node's x and z, and follows its position, yaw and scale.
 class FoamMark : public Rostered<FoamMark> {

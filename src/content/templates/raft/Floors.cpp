@@ -31,7 +31,10 @@ void MakeFloor(SceneNode& root) {
 void BuildLook(SceneNode& root, int variant, FloorGrade grade) {
     auto& foam =
         *AddRaftFloor(root, variant, grade).GetComponentInChildren<FoamMark>(Search::IncludeInactive);
-    root.AddComponent<FloorRim>().parts = {foam, foam.GetComponent<MeshRenderer>()};
+    auto& rim = root.AddComponent<FloorRim>();
+    rim.parts = {foam, foam.GetComponent<MeshRenderer>()};
+    rim.lid = root.AddComponent<SeaLid>(DECK_SIZE.x);
+    rim.lid->SetEnabled(false);
 }
 
 void RegisterFloor(const std::string& name, FloorGrade grade) {

@@ -66,6 +66,8 @@ void SeaPass::Prepare(const View& view) {
     _sparkle = GetSparkle(*view.sea->GetSharedMaterial());
     const Rect area = GetFootprintArea(view);
     _shore.Update(area.GetCenter());
+    _lids.Update(area.GetCenter());
+    _eye = view.camera.GetNode().GetPosition();
 
     _vertices.clear();
     _shoreIndices.clear();
@@ -123,7 +125,8 @@ void SeaPass::AddFacet(const View& view, const std::array<std::uint32_t, 3>& cor
     const Vec3 a = _vertices[corners[0]].position;
     const Vec3 b = _vertices[corners[1]].position;
     const Vec3 c = _vertices[corners[2]].position;
-    if (!view.sight.MayShow(Bounds::FromCorners(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))))) {
+    const Bounds bounds = Bounds::FromCorners(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
+    if (!view.sight.MayShow(bounds) || _lids.Hides({a, b, c}, _eye)) {
         return;
     }
     MeshVertex& carrier = _vertices[corners[2]];

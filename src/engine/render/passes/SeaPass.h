@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/passes/LidMap.h"
 #include "engine/render/passes/MeshBatcher.h"
 #include "engine/render/passes/ParticlePass.h"
 #include "engine/render/passes/ShoreMap.h"
@@ -37,6 +38,8 @@ private:
     gl::Program _openWater{"sea"};
     gl::Program _shoreWater{"sea", "#define NEAR_SHORE"};
     ShoreMap _shore;
+    LidMap _lids;
+    Vec3 _eye;
     gl::Texture _shoreTexture{ShoreMap::TEXELS, ShoreMap::TEXELS, GL_RG8};
     MeshGeometry _geometry;
     std::vector<MeshVertex> _vertices;

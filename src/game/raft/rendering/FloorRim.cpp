@@ -15,6 +15,7 @@ void FloorRim::OnLateUpdate() {
     if (std::exchange(_isShown, isShown) == isShown) {
         return;
     }
+    lid->SetEnabled(!isShown);
     for (const Ref<Component>& part : parts) {
         part->SetEnabled(isShown);
     }
@@ -22,7 +23,10 @@ void FloorRim::OnLateUpdate() {
 
 bool FloorRim::IsSurrounded() const {
     const Vector2i cell = ConstructionModelExtension::WorldToBoard(GetNode().GetPosition());
-    return _gameRaft->GetBoard().HasAllBaseAroundCell(cell, false);
+    Board& board = _gameRaft->GetBoard();
+    // A see-through preview may hover over a hole.
+    const BoardCell* own = board.GetBoardCell(cell, false);
+    return own && own->HasBase() && board.HasAllBaseAroundCell(cell, false);
 }
 
 } // namespace tide
