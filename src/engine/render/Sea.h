@@ -26,8 +26,8 @@ public:
     Link<Sea> sea{this, "sea"};
 };
 
-/// Marks an opaque, unturned square about the node, under which the sea need not be drawn. All lids lie at one
-/// height.
+/// Marks an opaque, unturned square about the node, under which the sea need not be drawn. All lids lie at
+/// one height.
 class SeaLid : public Rostered<SeaLid> {
 public:
     explicit SeaLid(float side) : _side(side) {}
