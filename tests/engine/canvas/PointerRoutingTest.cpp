@@ -205,5 +205,17 @@ TEST_F(PointerRoutingTest, AScrollViewGlidesAndComesToRestWithinItsZoomedContent
     EXPECT_EQ(map.GetLocalPosition().y, 50);
 }
 
+TEST_F(PointerRoutingTest, AScrollViewRevealsAnEntryByTheShortestWay) {
+    SceneNode& window = AddBox(root, "view", {}, 400);
+    SceneNode& list = AddBox(window, "list", {}, 1000);
+    auto& view = window.AddComponent<ScrollView>();
+    view.content = RectTransform::Of(list);
+    for (const auto& [entryHeight, listHeight] :
+         {std::pair{400.f, -250.f}, {300.f, -250.f}, {-300.f, 150.f}}) {
+        view.Reveal(RectTransform::Of(AddBox(list, "entry", {0, entryHeight}, 100)));
+        EXPECT_NEAR(list.GetLocalPosition().y, listHeight, 0.01f);
+    }
+}
+
 } // namespace
 } // namespace tide

@@ -181,6 +181,9 @@ TEST_F(RaftTest, ALimitHoldsEvenWithForce) {
 TEST_F(RaftTest, PointsAndCellsConvertBothWays) {
     EXPECT_EQ(Cells::BoardToWorld({1, -2}), Vec3(2, 0, -4));
     EXPECT_EQ(Cells::WorldToBoard({-0.9f, 0, 1.1f}), (Vector2i{0, 1}));
+    const int beyondEdge = -Cells::GetRaftMaxSize() / 2 - 1;
+    const Vector2i water{beyondEdge, beyondEdge};
+    EXPECT_EQ(Cells::WorldToBoard(Cells::BoardToWorld(water)), water);
     for (const RotationType rotation : {Top, Right, Bottom, Left}) {
         const auto bench = Make(ids::WORKBENCH, {-3, 2}, rotation);
         const models::ConstructionModel& model = *bench->GetModel();

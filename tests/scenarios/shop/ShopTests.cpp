@@ -123,6 +123,16 @@ TEST_F(Shop, AFreeOfferPaysOnceAndComesBackAfterItsCooldown) {
     EXPECT_EQ(CountIcons(), 0);
 }
 
+TEST_F(Shop, AnOfferMayComeAndGoBehindAWindow) {
+    driver->TapNode("BagButton");
+    ASSERT_TRUE(Start(BAG_OFFER));
+    driver->RunFrames(2);
+    End(BAG_OFFER);
+    driver->Wait(2);
+    GUIManager::CloseWindow();
+    EXPECT_EQ(CountIcons(), 1);
+}
+
 TEST_F(Shop, TheDailyLimitCountsStartsOnOneServerDay) {
     constexpr int DAY = 86400;
     const int cooldown = OfferOf(BAG_OFFER)->cooldown;

@@ -1,4 +1,4 @@
-#include "drive/driver/Monkey.h"
+#include "drive/driver/monkey/Monkey.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/GeneralEvents.h"

@@ -1,6 +1,7 @@
 #include "drive/driver/CommandShell.h"
 
 #include "drive/driver/Words.h"
+#include "drive/driver/monkey/Soak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 
@@ -84,6 +85,8 @@ const std::vector<CommandShell::Command>& CommandShell::GetCommands() {
         {"key", "NAME down|up", "one event and one frame; NAME as in w, upArrow", &CommandShell::SetKey},
         {"type", "TEXT", "typed characters and one frame", &CommandShell::Type},
         {"monkey", "SECONDS", "seeded random play", &CommandShell::PlayMonkey},
+        {"soak", "SECONDS", "monkey, failing on a stuck game or an untranslated text",
+         &CommandShell::RunSoak},
         {"ui", "", "list the visible texts and controls", &CommandShell::Ui},
         {"find", "COMPONENT|@PATH", "list the active nodes of that class or path", &CommandShell::Find},
         {"tree", "[@PATH]", "list the hierarchy with its components", &CommandShell::Tree},
@@ -190,6 +193,16 @@ void CommandShell::Type(Words& words, Json&) {
 
 void CommandShell::PlayMonkey(Words& words, Json&) {
     _monkey.Play(words.TakeSeconds());
+}
+
+void CommandShell::RunSoak(Words& words, Json& answer) {
+    const SoakReport report = Soak(_driver, _monkey).Run(words.TakeSeconds());
+    _hasFailed |= !report.faults.empty();
+    answer["ok"] = report.faults.empty();
+    answer["faults"] = report.faults;
+    answer["objects"] = report.objects;
+    std::ranges::transform(report.residentMegabytes, std::back_inserter(answer["rss_mb"]), Rounded);
+    answer["reached"] = report.reached;
 }
 
 void CommandShell::Ui(Words&, Json& answer) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drive/driver/Driver.h"
-#include "drive/driver/Monkey.h"
+#include "drive/driver/monkey/Monkey.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -49,6 +49,7 @@ private:
     void SetKey(Words& words, Json& answer);
     void Type(Words& words, Json& answer);
     void PlayMonkey(Words& words, Json& answer);
+    void RunSoak(Words& words, Json& answer);
     void Ui(Words& words, Json& answer);
     void Find(Words& words, Json& answer);
     void Tree(Words& words, Json& answer);

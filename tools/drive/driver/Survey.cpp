@@ -47,10 +47,6 @@ SceneNode* FindNearestControl(SceneNode* node) {
     return node;
 }
 
-bool IsReachedAt(Vec2 point, const SceneNode* control) {
-    return control && FindNearestControl(EventSystem::Raycast(point)) == control;
-}
-
 bool TakesLabels(const SceneNode& control) {
     const Vec2 share = GetVisibleRect(control).size / Screen::GetSize();
     const bool isTapped =
@@ -82,7 +78,7 @@ public:
     std::vector<UiItem> items;
 
 private:
-    void AddText(const Text& text, const SceneNode* control) {
+    void AddText(const Text& text, SceneNode* control) {
         std::string words = text.GetPlainText();
         if (words.empty() || text.GetDrawnColor().a < LEAST_VISIBLE_ALPHA) {
             return;
@@ -95,12 +91,11 @@ private:
         }
     }
 
-    void Append(SceneNode& node, std::string text, const SceneNode* control) {
+    void Append(SceneNode& node, std::string text, SceneNode* control) {
         const Rect rect = GetShownRect(node);
         if (!rect.IsEmpty()) {
             const Vec2 topLeft = FlipY({rect.GetMin().x, rect.GetMax().y});
-            items.push_back(
-                {node, std::move(text), {topLeft, rect.size}, IsReachedAt(rect.GetCenter(), control)});
+            items.push_back({node, std::move(text), {topLeft, rect.size}, false, control});
         }
     }
 
@@ -138,7 +133,7 @@ template <class Test> std::vector<SceneNode*> FindActiveNodes(const Test& test) 
 }
 
 std::optional<Vec2> FindMiddleOnCanvas(const SceneNode& node) {
-    for (const UiItem& item : ListUi()) {
+    for (const UiItem& item : ListShown()) {
         if (item.node == &node) {
             return item.rect.GetCenter();
         }
@@ -162,6 +157,19 @@ std::optional<Vec2> FindMiddleInWorld(const SceneNode& node) {
 } // namespace
 
 std::vector<UiItem> ListUi() {
+    std::vector<UiItem> items = ListShown();
+    for (UiItem& item : items) {
+        item.isButton = IsInReach(item);
+    }
+    return items;
+}
+
+bool IsInReach(const UiItem& item) {
+    return item.control &&
+           item.control == FindNearestControl(EventSystem::Raycast(FlipY(item.rect.GetCenter())));
+}
+
+std::vector<UiItem> ListShown() {
     UiLister lister;
     for (const Canvas* canvas : Canvas::GetDrawOrder()) {
         std::vector<CanvasItem> graphics;

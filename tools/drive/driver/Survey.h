@@ -17,12 +17,16 @@ namespace tide {
 struct UiItem {
     Ref<SceneNode> node;
     std::string text{};
-    Rect rect{};           ///< The part that is not masked or off the screen.
-    bool isButton = false; ///< A tap at its middle would reach it.
+    Rect rect{};              ///< The part that is not masked or off the screen.
+    bool isButton = false;    ///< A tap at its middle would reach it.
+    Ref<SceneNode> control{}; ///< The control that it is, or lies on.
 };
 
 /// Back to front.
 std::vector<UiItem> ListUi();
+/// The same without `isButton`, which is what takes the time; `IsInReach` tells it for one item.
+std::vector<UiItem> ListShown();
+bool IsInReach(const UiItem& item);
 
 /// The item that shows exactly this text, else one that contains it; buttons and the foremost first.
 std::optional<UiItem> FindText(std::string_view text);

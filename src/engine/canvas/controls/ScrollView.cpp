@@ -40,6 +40,18 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     MoveContent(travel.GetMax() - travel.size * position);
 }
 
+void ScrollView::Reveal(const RectTransform& entry) {
+    const RectTransform& view = GetRectTransform();
+    const Rect shown = entry.GetScreenRect();
+    const Vec2 low = view.ScreenToLocal(shown.GetMin()).value_or(Vec2());
+    const Vec2 high = view.ScreenToLocal(shown.GetMax()).value_or(Vec2());
+    const Vec2 shift =
+        glm::max(view.GetRect().GetMin() - low, Vec2()) + glm::min(view.GetRect().GetMax() - high, Vec2());
+    _pointerId.reset();
+    StopMovement();
+    MoveContent(ClampToTravel(GetContentPosition() + shift));
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     const std::optional<Vec2> finger = GetRectTransform().ScreenToLocal(event.position);
     if (!finger || _pointerId) {

@@ -27,6 +27,8 @@ public:
     /// 0 with the content's left or bottom edge in view, 1 at the other end.
     [[nodiscard]] Vec2 GetNormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
+    /// Stops, lets go of any finger, and scrolls no farther than needed to show the whole entry.
+    void Reveal(const RectTransform& entry);
     void StopMovement() { _velocity = {}; }
 
     void OnBeginDrag(const PointerEvent& event) override;

@@ -22,7 +22,8 @@ void PlayerInWaterState::Construct(Container& container) {
 }
 
 void PlayerInWaterState::OnEnable() {
-    _update->Start({this, &PlayerInWaterState::Tick}, ProcessFlag::MainGameplay);
+    // Gravity never pauses, so neither may what stops his fall.
+    _update->Start({this, &PlayerInWaterState::Tick}, ProcessFlag::Independent);
     GlobalEvents::Hero().PlayerFellInWater.Invoke();
 }
 

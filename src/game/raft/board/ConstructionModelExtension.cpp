@@ -27,11 +27,11 @@ float ToWorld(int anchor, int length) {
            (static_cast<float>(anchor) + static_cast<float>(length) / 2 - GetOriginShift());
 }
 
-/// Rounds down for the first `bias` cells below zero, and toward the raft beyond them.
-int ToCell(float world, int cellsBack, int bias) {
+/// Rounds down, also below zero: the water beside the largest raft must not count as its edge.
+int ToCell(float world, int cellsBack) {
     constexpr float FARTHEST_CELL = 1e6f;
-    const float cell = world / Extension::CELL_SIZE + GetOriginShift() + static_cast<float>(bias - cellsBack);
-    return static_cast<int>(std::fmin(std::fmax(cell, -FARTHEST_CELL), FARTHEST_CELL)) - bias;
+    const float cell = world / Extension::CELL_SIZE + GetOriginShift() - static_cast<float>(cellsBack);
+    return static_cast<int>(std::floor(std::fmin(std::fmax(cell, -FARTHEST_CELL), FARTHEST_CELL)));
 }
 
 bool IsSideways(RotationType rotation) {
@@ -50,8 +50,7 @@ Vec3 ConstructionModelExtension::BoardToWorld(Vector2i pos) {
 }
 
 Vector2i ConstructionModelExtension::WorldToBoard(Vec3 pos) {
-    const int bias = GetRaftMaxSize() / 2;
-    return {ToCell(pos.x, 0, bias), ToCell(pos.z, 0, bias)};
+    return {ToCell(pos.x, 0), ToCell(pos.z, 0)};
 }
 
 Vec3 ConstructionModelExtension::GetWorldPosition(const Model& model, Vector2i pos, RotationType rotation) {
@@ -59,9 +58,7 @@ Vec3 ConstructionModelExtension::GetWorldPosition(const Model& model, Vector2i p
 }
 
 Vector2i ConstructionModelExtension::GetBoardPosition(const Model& model, Vec3 pos, RotationType rotation) {
-    const int bias = GetRaftMaxSize();
-    return {ToCell(pos.x, GetWidth(model, rotation) / 2, bias),
-            ToCell(pos.z, GetHeight(model, rotation) / 2, bias)};
+    return {ToCell(pos.x, GetWidth(model, rotation) / 2), ToCell(pos.z, GetHeight(model, rotation) / 2)};
 }
 
 Vec3 ConstructionModelExtension::GetWorldRotation(const Model&, RotationType type) {

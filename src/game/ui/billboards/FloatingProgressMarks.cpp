@@ -22,7 +22,7 @@ void ShowRing(Image& ring, float share, Color color) {
 } // namespace
 
 void FloatingCraftProgressItem::Refresh() {
-    if (_data) {
+    if (_data && IsActiveAndEnabled()) {
         baseItem->SetImage(_data->GetIconName());
         _update->Start({this, &FloatingCraftProgressItem::Tick}, ProcessFlag::UI);
         Tick();
@@ -49,7 +49,7 @@ void FloatingCraftProgressItem::Tick() {
 
 /// The billboard makes a new mark when the upgrade starts.
 void FloatingConstructionUpgradeNotificator::Refresh() {
-    if (!_data) {
+    if (!_data || !IsActiveAndEnabled()) {
         return;
     }
     const bool hasBegun = Upgrade::IsUpgradeInProgress(*_data) || Upgrade::HasFinishedUpgrade(*_data);

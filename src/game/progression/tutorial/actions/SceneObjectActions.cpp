@@ -1,5 +1,7 @@
 #include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/TimedRoutines.h"
@@ -25,6 +27,15 @@ constexpr const char* SHARK_OBJECT_ID = "Shark";
 
 void Place(SceneNode& node, Vec3 position, int yawDegrees) {
     node.SetPosition(position).SetEuler({0, static_cast<float>(yawDegrees), 0});
+}
+
+/// The player may have scrolled away from what he is about to be shown, and cannot scroll back meanwhile.
+void ScrollIntoView(const ObjectId& object) {
+    auto* list = object.GetComponentInParent<ScrollView>();
+    const auto* entry = object.GetComponent<RectTransform>();
+    if (list && entry) {
+        list->Reveal(*entry);
+    }
 }
 
 bool IsBareEdge(Board& board, Vector2i position) {
@@ -109,6 +120,7 @@ class ActionSetObjectHighlight final : public TutorialAction<TutActSetObjectHigh
         }
     }
     void OnObject(ObjectId& object) {
+        ScrollIntoView(object);
         GlobalEvents::Tutorial().ShowFaderForObject.Invoke(object, _model.offset);
         Finish();
     }
@@ -134,6 +146,7 @@ class ActionSetObjectPointer final : public TutorialAction<TutActSetObjectPointe
         }
     }
     void OnObject(ObjectId& object) {
+        ScrollIntoView(object);
         GlobalEvents::Tutorial().ShowObjectPointer.Invoke(object, _model.offset, _model.rotationType);
         CheckClick();
     }

@@ -48,7 +48,8 @@ void OfferNotificatorView::ApplyConfig(OfferConfig* config) {
 }
 
 void OfferNotificatorView::StartTimer() {
-    if (_data && _data->ShouldShowTimer()) {
+    // Only `OnDisable` stops it, and that does not come to an icon that leaves while the HUD is hidden.
+    if (IsActiveAndEnabled() && _data && _data->ShouldShowTimer()) {
         _updater->Start({this, &OfferNotificatorView::Tick}, ProcessFlag::UI, {}, TICK_SECONDS);
         Tick();
     }

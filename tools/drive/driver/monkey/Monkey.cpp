@@ -1,11 +1,13 @@
-#include "drive/driver/Monkey.h"
+#include "drive/driver/monkey/Monkey.h"
 
 #include "drive/driver/Driver.h"
+#include "drive/driver/monkey/Situation.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tide {
@@ -17,39 +19,74 @@ constexpr int FIRST_FINGER = 10;
 constexpr int SECOND_FINGER = 11;
 
 constexpr float LONGEST_HOLD_SECONDS = 1.2f;
+constexpr float LONGEST_STAY_SECONDS = 20;
+constexpr float ERRAND_CHANCE = 0.4f;
 constexpr int LONGEST_PAUSE_FRAMES = 20;
 constexpr float PUSH_SHARE_OF_HEIGHT = 0.2f;
 
 constexpr std::array KEYS{Key::W,         Key::A,          Key::S, Key::D, Key::UpArrow, Key::DownArrow,
                           Key::LeftArrow, Key::RightArrow, Key::O, Key::I, Key::C,       Key::H};
 
-template <class Choices> auto PickFrom(const Choices& choices, RandomGenerator& random) {
-    return choices[static_cast<std::size_t>(random.Range(0, static_cast<int>(std::size(choices))))];
+/// Its cheats are no part of play.
+bool IsInDeveloperWindow() {
+    return std::ranges::count(ListOpenWindows(), "Strange") > 0;
 }
 
 } // namespace
 
-Monkey::Monkey(Driver& driver) : _driver(driver), _random(~driver.GetOptions().seed) {}
+Monkey::Monkey(Driver& driver)
+    : _driver(driver), _random(~driver.GetOptions().seed), _errands(driver, _random) {}
 
 void Monkey::Play(double seconds) {
     const double end = Time::GetRealTime() + seconds;
     while (Time::GetRealTime() < end) {
+        MakeMove();
+    }
+}
+
+void Monkey::MakeMove() {
+    if (IsInDeveloperWindow() || (HasLingered() && _random.Range(0, 2) == 0)) {
+        Leave();
+    } else if (IsAtLarge() && _random.NextFloat() < ERRAND_CHANCE) {
+        _errands.RunOne();
+    } else {
         MakeGesture();
-        _driver.RunFrames(_random.Range(0, LONGEST_PAUSE_FRAMES));
+    }
+    _driver.RunFrames(_random.Range(0, LONGEST_PAUSE_FRAMES));
+}
+
+bool Monkey::HasLingered() {
+    if (IsAtLarge()) {
+        _leaveTime = Time::GetRealTime() + _random.Range(0.0f, LONGEST_STAY_SECONDS);
+    }
+    return Time::GetRealTime() > _leaveTime;
+}
+
+void Monkey::Leave() {
+    if (!_errands.TapAny("Close") && !_errands.TapAny("Cancel")) {
+        TapControl();
     }
 }
 
 void Monkey::MakeGesture() {
     // A gesture that is listed more often is made more often.
     static constexpr std::array GESTURES{
-        &Monkey::TapControl,     &Monkey::TapControl,     &Monkey::TapControl,   &Monkey::TapControl,
-        &Monkey::TapWorldObject, &Monkey::TapWorldObject, &Monkey::TapAnywhere,  &Monkey::DragBetweenControls,
-        &Monkey::PushAndHold,    &Monkey::PressKeys,      &Monkey::UseTwoFingers};
+        &Monkey::TapControl,          &Monkey::TapControl,     &Monkey::TapControl,
+        &Monkey::TapControl,          &Monkey::TapControl,     &Monkey::TapControl,
+        &Monkey::TapControlTwice,     &Monkey::TapWorldObject, &Monkey::TapAnywhere,
+        &Monkey::DragBetweenControls, &Monkey::PushAndHold,    &Monkey::PressKeys,
+        &Monkey::UseTwoFingers};
     (this->*PickFrom(GESTURES, _random))();
 }
 
 void Monkey::TapControl() {
     _driver.Tap(PickControl());
+}
+
+void Monkey::TapControlTwice() {
+    const Vec2 point = PickControl();
+    _driver.Tap(point);
+    _driver.Tap(point);
 }
 
 void Monkey::TapWorldObject() {
@@ -100,9 +137,16 @@ Vec2 Monkey::PickPoint() {
 }
 
 Vec2 Monkey::PickControl() {
-    std::vector<UiItem> items = ListUi();
-    std::erase_if(items, [](const UiItem& item) { return !item.isButton; });
-    return items.empty() ? PickPoint() : PickFrom(items, _random).rect.GetCenter();
+    const std::vector<UiItem> controls = PickControls(_random, 2);
+    if (controls.empty()) {
+        return PickPoint();
+    }
+    const auto triesOf = [this](const UiItem& control) -> int& {
+        return _triesByPath[control.node->GetPath()];
+    };
+    const UiItem& fresher = *std::ranges::min_element(controls, {}, triesOf);
+    ++triesOf(fresher);
+    return fresher.rect.GetCenter();
 }
 
 Vec2 Monkey::PickWorldObject() {

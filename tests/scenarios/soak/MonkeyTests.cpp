@@ -1,0 +1,96 @@
+#include "drive/driver/monkey/Monkey.h"
+#include "drive/driver/monkey/Situation.h"
+#include "drive/driver/monkey/Soak.h"
+#include "engine/canvas/Text.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/processes/ProcessFlag.h"
+#include "game/player/movement/MovementInput.h"
+#include "platform/storage/Files.h"
+#include "support/ScenarioTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* NEW_GAME = "new";
+
+fs::path GetSavesFolder() {
+    return GetProjectAssets().parent_path() / "tests" / "saves";
+}
+
+class MonkeyTest : public ScenarioTest {
+protected:
+    /// On an empty data folder, but for the save of that name.
+    void Begin(const std::string& save, std::uint64_t seed) {
+        driver.reset();
+        for (const fs::path& file : fs::directory_iterator(dataFolder.GetPath())) {
+            fs::remove_all(file);
+        }
+        if (save != NEW_GAME) {
+            WriteSave(ReadFile(GetSavesFolder() / save / "Profile.save"));
+        }
+        skipsTutorial = false;
+        Launch({.seed = seed});
+    }
+
+    SoakReport Play(double seconds) {
+        Monkey monkey(*driver);
+        return Soak(*driver, monkey).Run(seconds);
+    }
+};
+
+class MonkeyFromSave : public MonkeyTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MonkeyFromSave, BreaksNothingAndLeavesASaveThatLoads) {
+    Begin(GetParam(), 1);
+    const SoakReport report = Play(60);
+    EXPECT_THAT(report.faults, testing::IsEmpty());
+    EXPECT_GE(report.reached.size(), 6U) << testing::PrintToString(report.reached);
+
+    driver->Restart(600);
+    EXPECT_TRUE(driver->WaitUntil(FindHero));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, MonkeyFromSave, testing::Values(NEW_GAME, "early", "middle", "late"),
+                         [](const auto& save) { return save.param; });
+
+TEST_F(MonkeyTest, TheSameSeedGivesTheSameProfile) {
+    const auto play = [this](std::uint64_t seed) {
+        Begin("late", seed);
+        Monkey(*driver).Play(30);
+        return driver->GetProfile().value();
+    };
+    const std::string first = play(7);
+    EXPECT_TRUE(play(7) == first);
+    EXPECT_FALSE(play(8) == first);
+}
+
+TEST_F(MonkeyTest, TheWatchdogNoticesAPauseAHaltedHeroAndARawKey) {
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil(IsAtLarge));
+    driver->Wait(2);
+    const auto findFaults = [this] {
+        Watchdog watchdog(*driver);
+        for (int look = 0; look < 5; ++look) {
+            watchdog.Look(10);
+        }
+        return watchdog.GetFaults();
+    };
+    EXPECT_THAT(findFaults(), testing::IsEmpty());
+
+    FindHero()->GetComponentInChildren<PlainMovementWithInputBeh>()->SetEnabled(false);
+    GlobalEvents::General().PauseGame.Invoke(ProcessFlag::Enemy, true);
+    FindNodesAt("BagButton").at(0)->GetComponentInChildren<Text>()->SetText("UI_BAG");
+    EXPECT_THAT(findFaults(),
+                ElementsAre(HasSubstr("UI_BAG"), HasSubstr("paused"), HasSubstr("cannot move")));
+}
+
+} // namespace
+
+} // namespace tide

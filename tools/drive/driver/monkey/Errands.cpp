@@ -1,0 +1,168 @@
+#include "drive/driver/monkey/Errands.h"
+
+#include "drive/driver/Driver.h"
+#include "drive/driver/monkey/Situation.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/loot/FloatingLootBeh.h"
+#include "game/world/objects/SceneObjectBeh.h"
+#include "game/world/travel/LeaveIslandArea.h"
+
+#include <array>
+
+namespace tide {
+
+namespace {
+
+constexpr int HOLDING_FINGER = 10;
+constexpr double MOMENT_SECONDS = 0.4;
+constexpr float LONGEST_WORK_SECONDS = 5;
+constexpr double STEP_SECONDS = 0.15;
+constexpr int MOST_STEPS = 50;
+constexpr float LEAST_STRIDE = 0.1f;
+constexpr float ARMS_LENGTH = 1.2f;
+constexpr float STEERING_THRESHOLD = 0.38f; ///< The sine of half the angle between two of the eight ways.
+constexpr float NEAR_SHARE_OF_HEIGHT = 0.15f;
+constexpr float TRAVEL_CHANCE = 0.3f; ///< So that a stay lasts some minutes.
+
+Vec3 GetWayTo(const SceneNode& goal) {
+    return Flattened(goal.GetPosition() - FindHero()->GetPosition());
+}
+
+} // namespace
+
+void Errands::RunOne() {
+    static constexpr std::array AT_SEA{
+        &Errands::HookLoot, &Errands::HookLoot,        &Errands::HookLoot,        &Errands::Fish,
+        &Errands::Build,    &Errands::UseConstruction, &Errands::UseConstruction, &Errands::Fight,
+        &Errands::Embark};
+    static constexpr std::array ASHORE{&Errands::UseIslandObject, &Errands::UseIslandObject,
+                                       &Errands::UseIslandObject, &Errands::Fight, &Errands::LeaveIsland};
+    (this->*(_driver.GetScene() == "Raft" ? PickFrom(AT_SEA, _random) : PickFrom(ASHORE, _random)))();
+}
+
+template <class T> SceneNode* Errands::PickNodeWith() {
+    const std::vector<T*> all = Scenes::FindComponents<T>();
+    if (all.empty() || !FindHero()) {
+        return nullptr;
+    }
+    SceneNode& first = PickFrom(all, _random)->GetNode();
+    SceneNode& second = PickFrom(all, _random)->GetNode();
+    return glm::length(GetWayTo(first)) <= glm::length(GetWayTo(second)) ? &first : &second;
+}
+
+void Errands::HookLoot() {
+    const SceneNode* loot = PickNodeWith<FloatingLootBeh>();
+    if (const auto middle = loot ? FindMiddle(*loot) : std::nullopt) {
+        _driver.Tap(*middle);
+        _driver.Wait(_random.Range(0.0f, LONGEST_WORK_SECONDS));
+    }
+}
+
+void Errands::Fish() {
+    if (TapAny("FishingButtonBeh")) {
+        _driver.Wait(_random.Range(0.0f, 2 * LONGEST_WORK_SECONDS));
+    }
+}
+
+void Errands::Build() {
+    if (!TapAny("BuildButton") || !TapAny(_random.Range(0, 2) == 0 ? "RaftTab" : "InventoryTab")) {
+        return;
+    }
+    if (TapAny("ConstructionEntry") && _random.Range(0, 2) == 0) {
+        if (const SceneNode* neighbour = PickNodeWith<GameConstructionBeh>()) {
+            TapNear(*neighbour);
+        }
+    }
+    TapAny("Accept");
+}
+
+void Errands::UseConstruction() {
+    WalkTo(PickNodeWith<GameConstructionBeh>(), ARMS_LENGTH);
+    TapAny("InteractionButtonBeh");
+}
+
+void Errands::Embark() {
+    if (_random.NextFloat() > TRAVEL_CHANCE) {
+        return;
+    }
+    const bool isByMap = _random.Range(0, 2) == 0;
+    if (isByMap && TapAny("MapButton") && TapAny("Picture")) {
+        TapAny("Land");
+    } else if (TapAny("RandomIslandButton")) {
+        TapAny("Travel");
+    }
+}
+
+void Errands::Fight() {
+    WalkTo(PickNodeWith<EnemyLogic>(), ARMS_LENGTH);
+    Hold("WeaponButtonBeh", _random.Range(0.0f, LONGEST_WORK_SECONDS));
+}
+
+void Errands::UseIslandObject() {
+    WalkTo(PickNodeWith<SceneObjectBeh>(), ARMS_LENGTH);
+    if (TapAny("InteractionButtonBeh")) {
+        _driver.Wait(_random.Range(0.0f, LONGEST_WORK_SECONDS));
+    }
+}
+
+void Errands::LeaveIsland() {
+    if (_random.NextFloat() < TRAVEL_CHANCE) {
+        WalkTo(PickNodeWith<LeaveIslandArea>(), ARMS_LENGTH);
+        TapAny("LeaveIslandButton");
+    }
+}
+
+bool Errands::TapAny(std::string_view pathSuffix) {
+    const std::vector<UiItem> controls = PickControls(_random, 1, pathSuffix);
+    if (controls.empty()) {
+        return false;
+    }
+    _driver.Tap(controls.front().rect.GetCenter());
+    _driver.Wait(MOMENT_SECONDS);
+    return true;
+}
+
+void Errands::Hold(std::string_view pathSuffix, double seconds) {
+    if (const auto middle = FindMiddleAt(pathSuffix)) {
+        _driver.Down(HOLDING_FINGER, *middle);
+        _driver.Wait(seconds);
+        _driver.Up(HOLDING_FINGER);
+    }
+}
+
+void Errands::TapNear(const SceneNode& node) {
+    if (const auto middle = FindMiddle(node)) {
+        _driver.Tap(*middle + _random.InsideUnitCircle() * NEAR_SHARE_OF_HEIGHT * Screen::GetSize().y);
+        _driver.Wait(MOMENT_SECONDS);
+    }
+}
+
+void Errands::WalkTo(Ref<SceneNode> goal, float distance) {
+    for (int step = 0; step < MOST_STEPS && goal && IsAtLarge(); ++step) {
+        const Vec3 way = GetWayTo(*goal);
+        Step(way);
+        if (glm::length(way) < distance || !goal || !FindHero()) {
+            return;
+        }
+        if (glm::distance(GetWayTo(*goal), way) < LEAST_STRIDE) {
+            const Vec2 aside = _random.InsideUnitCircle();
+            Step({aside.x, 0, aside.y});
+        }
+    }
+}
+
+void Errands::Step(Vec3 direction) {
+    const Vec3 unit = Normalized(direction);
+    const Key across = unit.x > 0 ? Key::D : Key::A;
+    const Key along = unit.z > 0 ? Key::W : Key::S;
+    _driver.SetKey(across, std::abs(unit.x) > STEERING_THRESHOLD);
+    _driver.SetKey(along, std::abs(unit.z) > STEERING_THRESHOLD);
+    _driver.Wait(STEP_SECONDS);
+    _driver.SetKey(across, false);
+    _driver.SetKey(along, false);
+}
+
+} // namespace tide

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "engine/scene/SceneNode.h"
+
+#include <string_view>
+
+namespace tide {
+
+class Driver;
+
+/// The few steps in a row that chance alone would seldom take: hooking, building, fighting, travelling. They
+/// are made by taps and keys, and given up as soon as something is in the way.
+class Errands {
+public:
+    Errands(Driver& driver, RandomGenerator& random) : _driver(driver), _random(random) {}
+
+    /// One of those that suit the hero's whereabouts.
+    void RunOne();
+    /// Taps one of the controls whose paths end so, and gives the game a moment. False if none is in reach.
+    bool TapAny(std::string_view pathSuffix);
+
+private:
+    void HookLoot();
+    void Fish();
+    void Build();
+    void UseConstruction();
+    void Embark();
+    void Fight();
+    void UseIslandObject();
+    void LeaveIsland();
+
+    void Hold(std::string_view pathSuffix, double seconds);
+    void TapNear(const SceneNode& node);
+    /// Steers straight at it, with a step aside when something is in the way.
+    void WalkTo(Ref<SceneNode> goal, float distance);
+    void Step(Vec3 direction);
+
+    /// The nearer of two that are picked at random; null if there is none.
+    template <class T> SceneNode* PickNodeWith();
+
+    Driver& _driver;
+    RandomGenerator& _random;
+};
+
+} // namespace tide

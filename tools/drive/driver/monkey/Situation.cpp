@@ -1,0 +1,69 @@
+#include "drive/driver/monkey/Situation.h"
+
+#include "engine/inject/Context.h"
+#include "game/core/CurrentGameMode.h"
+#include "game/core/InjectHelper.h"
+#include "game/core/toolkit/states/State.h"
+#include "game/progression/tutorial/TutorialsManager.h"
+#include "game/ui/GUIManager.h"
+#include "platform/backend/BackendLocalization.h"
+
+namespace tide {
+
+SceneNode* FindHero() {
+    return InjectHelper::GetPlayerTrm();
+}
+
+bool IsNothingOpen() {
+    const GUIManager* gui = GUIManager::GetInstance();
+    return !gui || !(gui->IsAnyWindowOpen() || gui->IsAnyPopupOpenedBesides(WindowType::DialogueBubble));
+}
+
+bool IsBuilding() {
+    return FindHero() &&
+           Context::GetProjectContainer().Resolve<CurrentGameMode>().GetGameMode() != GameMode::MainGamePlay;
+}
+
+bool IsBeingTaught() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const TutorialsManager* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;
+    return tutorials && tutorials->IsRunning();
+}
+
+bool IsAtLarge() {
+    return FindHero() && IsNothingOpen() && !IsBuilding();
+}
+
+std::string DescribeSituation() {
+    std::string text = "open:";
+    for (const std::string& window : ListOpenWindows()) {
+        text += " " + window;
+    }
+    if (const SceneNode* hero = FindHero()) {
+        const Vec3 place = hero->GetPosition();
+        text += fmt::format("; hero at {:.1f}, {:.1f}, {:.1f}:", place.x, place.y, place.z);
+        for (const State* state : hero->GetComponentsInChildren<State>()) {
+            text += " " + state->GetNode().GetName();
+        }
+    }
+    return text;
+}
+
+std::vector<UiItem> PickControls(RandomGenerator& random, std::size_t count, std::string_view pathSuffix) {
+    const std::string quit = BackendLocalization::Get("SPLASH_QUIT");
+    std::vector<UiItem> left = ListShown();
+    std::erase_if(left, [&](const UiItem& item) {
+        return !item.control || item.text == quit || !item.node->GetPath().ends_with(pathSuffix);
+    });
+    std::vector<UiItem> picked;
+    while (!left.empty() && picked.size() < count) {
+        const auto item = left.begin() + random.Range(0, static_cast<int>(left.size()));
+        if (IsInReach(*item)) {
+            picked.push_back(*item);
+        }
+        left.erase(item);
+    }
+    return picked;
+}
+
+} // namespace tide

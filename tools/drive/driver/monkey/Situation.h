@@ -1,0 +1,33 @@
+#pragma once
+
+#include "drive/driver/Survey.h"
+#include "engine/base/Random.h"
+
+// What the monkey and its watchdog want to know of the running game. Nothing here changes it.
+
+namespace tide {
+
+/// Null while the game loads, and between scenes.
+SceneNode* FindHero();
+
+/// No window or popup is open, but for a speech bubble.
+bool IsNothingOpen();
+bool IsBuilding();
+/// A tutorial is under way: it may hold the game until the player does as he is shown.
+bool IsBeingTaught();
+/// The hero is there, nothing is open, and he is not building.
+bool IsAtLarge();
+
+/// For the log: the hero's place and state, and what is open.
+std::string DescribeSituation();
+
+/// Up to `count` random controls that a tap would reach, of those whose paths end so. Never the one that
+/// quits.
+std::vector<UiItem> PickControls(RandomGenerator& random, std::size_t count,
+                                 std::string_view pathSuffix = {});
+
+template <class Choices> auto PickFrom(const Choices& choices, RandomGenerator& random) {
+    return choices[static_cast<std::size_t>(random.Range(0, static_cast<int>(std::size(choices))))];
+}
+
+} // namespace tide

@@ -1,0 +1,97 @@
+#include "drive/driver/monkey/Soak.h"
+
+#include "drive/driver/Driver.h"
+#include "drive/driver/monkey/Monkey.h"
+#include "drive/driver/monkey/Situation.h"
+#include "engine/base/Time.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/core/messages/ConstructionMessages.h"
+#include "game/core/messages/ItemMessages.h"
+#include "game/core/messages/PlayerActionMessages.h"
+#include "game/services/ads/RewardedAdsManager.h"
+#include "platform/Localization.h"
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+constexpr int STRETCHES = 6;
+constexpr float AWAY_CHANCE = 0.004f; ///< After each move.
+constexpr float LONGEST_AWAY_SECONDS = 7200;
+
+/// The pools of windows that are opened for the first time take about so long to fill.
+constexpr double WARM_UP_SECONDS = 1800;
+constexpr double MOST_GROWTH = 1.15;
+
+/// Whether the last stretch's peak stands well above those of the first two thirds.
+template <class Size> bool IsGrowing(const std::vector<Size>& peaks) {
+    const Size earlier = *std::max_element(peaks.begin(), peaks.begin() + STRETCHES * 2 / 3);
+    return static_cast<double>(peaks.back()) > static_cast<double>(earlier) * MOST_GROWTH;
+}
+
+} // namespace
+
+Soak::Soak(Driver& driver, Monkey& monkey)
+    : _driver(driver), _monkey(monkey), _random(driver.GetOptions().seed + 1), _watchdog(driver) {
+    Count<HookingStarted>("hooked");
+    Count<FishingStarted>("fished");
+    Count<InteractionStarted>("interacted");
+    Count<ConstructionWasAccepted>("built");
+    Count<PlayerAttacked>("attacked");
+    Count<EnemyWasKilled>("killed");
+    RewardedAdsManager::OnRewardedAdReceivedRewardEvent().Add(
+        {this, [this] { ++_report.reached["watched an ad"]; }});
+}
+
+template <class Message> void Soak::Count(const char* deed) {
+    std::ignore = MessageHub::Subscribe<Message>({this, [this, deed] { ++_report.reached[deed]; }});
+}
+
+SoakReport Soak::Run(double seconds) {
+    for (int stretch = 0; stretch < STRETCHES; ++stretch) {
+        _report.objects.push_back(0);
+        _report.residentMegabytes.push_back(0);
+        PlayStretch(seconds / STRETCHES);
+    }
+    _report.faults = _watchdog.GetFaults();
+    if (seconds > WARM_UP_SECONDS && (IsGrowing(_report.objects) || IsGrowing(_report.residentMegabytes))) {
+        _report.faults.emplace_back("memory keeps growing");
+    }
+    return _report;
+}
+
+void Soak::PlayStretch(double seconds) {
+    for (double played = 0; played < seconds;) {
+        const double start = Time::GetRealTime();
+        _monkey.MakeMove();
+        const double moveSeconds = Time::GetRealTime() - start;
+        played += moveSeconds;
+        _watchdog.Look(moveSeconds);
+        NoteWhereabouts();
+        NoteSize();
+        if (_random.NextFloat() < AWAY_CHANCE) {
+            _driver.Away(_random.Range(0.0f, LONGEST_AWAY_SECONDS));
+        }
+    }
+}
+
+void Soak::NoteWhereabouts() {
+    std::vector<std::string> places = ListOpenWindows();
+    places.push_back(_driver.GetScene());
+    places.push_back(IsBeingTaught() ? "a tutorial" : "free play");
+    places.push_back(Localization::GetCurrentLanguage());
+    for (const std::string& place : places) {
+        _report.reached[place] += std::ranges::count(_whereabouts, place) == 0;
+    }
+    _whereabouts = std::move(places);
+}
+
+void Soak::NoteSize() {
+    const DriverStats stats = _driver.TakeStats();
+    _report.objects.back() = std::max(_report.objects.back(), stats.objects);
+    _report.residentMegabytes.back() = std::max(_report.residentMegabytes.back(), stats.residentMegabytes);
+}
+
+} // namespace tide

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "drive/driver/monkey/Watchdog.h"
+#include "engine/base/Object.h"
+#include "engine/base/Random.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+class Monkey;
+
+struct SoakReport {
+    std::vector<std::string> faults;
+    /// How often each deed was done, and each window or scene entered.
+    std::map<std::string, int> reached;
+    /// The peaks within each sixth of the time.
+    std::vector<std::size_t> objects;
+    std::vector<double> residentMegabytes;
+};
+
+/// A stretch of the monkey's play under the watchdog's eye, with the game sent to the background now and
+/// then.
+class Soak final : public Object {
+public:
+    Soak(Driver& driver, Monkey& monkey);
+
+    SoakReport Run(double seconds);
+
+private:
+    template <class Message> void Count(const char* deed);
+    void PlayStretch(double seconds);
+    void NoteWhereabouts();
+    void NoteSize();
+
+    Driver& _driver;
+    Monkey& _monkey;
+    RandomGenerator _random;
+    Watchdog _watchdog;
+    std::vector<std::string> _whereabouts;
+    SoakReport _report;
+};
+
+} // namespace tide

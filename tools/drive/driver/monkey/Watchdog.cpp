@@ -1,0 +1,123 @@
+#include "drive/driver/monkey/Watchdog.h"
+
+#include "drive/driver/Driver.h"
+#include "drive/driver/monkey/Situation.h"
+#include "engine/base/Log.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/inject/Context.h"
+#include "game/core/pausing/Pauser.h"
+#include "game/core/processes/ProcessManager.h"
+#include "game/ui/GUIManager.h"
+#include "platform/Localization.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace tide {
+
+namespace {
+
+constexpr double LONGEST_PAUSE_SECONDS = 30;
+constexpr double LONGEST_SCREEN_SECONDS = 240;
+constexpr double TRIAL_WALK_SECONDS = 0.4;
+constexpr float LEAST_WALK = 0.05f;
+constexpr float DEEPEST_PLACE = -10;
+
+bool IsAnyPaused() {
+    const Pauser& pauser = Context::GetProjectContainer().Resolve<Pauser>();
+    return std::ranges::any_of(
+        std::array{ProcessFlag::MainGameplay, ProcessFlag::UI, ProcessFlag::Player, ProcessFlag::Enemy},
+        [&](ProcessFlag flag) { return pauser.IsPaused(flag); });
+}
+
+bool IsInTable(std::string_view text) {
+    return std::ranges::any_of(Localization::GetTable(Localization::GetCurrentLanguage()),
+                               [text](const auto& entry) { return entry.second == text; });
+}
+
+} // namespace
+
+bool Watchdog::IsUntranslated(std::string_view text) {
+    static const std::regex KEY_OR_PLACE(R"([A-Za-z]_[A-Za-z0-9]|\{\d\}|\b(Assets|Msg|UI|Speech)/)");
+    static const std::regex ONE_WORD_KEY("[A-Z]{3,}|([A-Z][a-z]+){2,}");
+    return std::regex_search(text.begin(), text.end(), KEY_OR_PLACE) ||
+           (std::regex_match(text.begin(), text.end(), ONE_WORD_KEY) && !IsInTable(text));
+}
+
+void Watchdog::Look(double playedSeconds) {
+    _sinceLastLook = playedSeconds;
+    _now += playedSeconds;
+    CheckTexts();
+    Limit("there is no hero", !FindHero(), true);
+    if (FindHero()) {
+        CheckPauses();
+        CheckScreen();
+        CheckHero();
+    }
+}
+
+void Watchdog::CheckTexts() {
+    for (const UiItem& item : ListShown()) {
+        if (_readTexts.insert(item.text).second && IsUntranslated(item.text)) {
+            Report(fmt::format("\"{}\" is shown at {}", item.text, item.node->GetPath()));
+        }
+    }
+}
+
+void Watchdog::CheckPauses() {
+    const ProcessManager& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    const bool isFree = IsAtLarge() && !IsBeingTaught();
+    const bool isHudShown = GUIManager::GetInstance()->hudGroup->GetNode().IsActiveSelf();
+    Limit("a tutorial never lets go", IsBeingTaught() && (IsAnyPaused() || processes.GetTimeScale() != 1),
+          true);
+    Limit("nothing is open, yet play is paused", IsAnyPaused(), isFree);
+    Limit("nothing is open, yet time is slowed", processes.GetTimeScale() != 1, isFree);
+    Limit("nothing is open, yet the HUD is hidden", !isHudShown, isFree);
+}
+
+void Watchdog::CheckScreen() {
+    const std::vector<std::string> open = ListOpenWindows();
+    const std::string screen = IsBuilding() ? "building" : open.empty() ? "" : open.front();
+    if (std::exchange(_screen, screen) != screen || screen.empty() || IsBeingTaught()) {
+        _screenSince = _now;
+    }
+    if (_now - _screenSince > LONGEST_SCREEN_SECONDS) {
+        Report(screen + " cannot be left");
+    }
+}
+
+void Watchdog::CheckHero() {
+    const Vec3 position = FindHero()->GetPosition();
+    if (!(position.y > DEEPEST_PLACE)) {
+        Report("the hero has fallen out of " + _driver.GetScene());
+    }
+    const Vec3 earlier = std::exchange(_heroPosition, position);
+    const bool isStill = glm::length(Flattened(position - earlier)) < LEAST_WALK;
+    const std::string trouble = "nothing is open, yet the hero cannot move in " + _driver.GetScene();
+    const bool isSuspect = _lasted[trouble] > LONGEST_PAUSE_SECONDS / 2 && IsAtLarge();
+    Limit(trouble, isStill && !(isSuspect && CanHeroWalk()), IsAtLarge() && !IsBeingTaught());
+}
+
+bool Watchdog::CanHeroWalk() {
+    return std::ranges::any_of(std::array{Key::W, Key::A, Key::S, Key::D}, [this](Key key) {
+        _driver.HoldKey(key, TRIAL_WALK_SECONDS);
+        return !FindHero() || glm::length(Flattened(FindHero()->GetPosition() - _heroPosition)) >= LEAST_WALK;
+    });
+}
+
+void Watchdog::Limit(const std::string& trouble, bool holds, bool counts) {
+    double& lasted = _lasted[trouble];
+    lasted = holds ? lasted + (counts ? _sinceLastLook : 0) : 0;
+    if (lasted > LONGEST_PAUSE_SECONDS) {
+        Report(trouble);
+    }
+}
+
+void Watchdog::Report(std::string fault) {
+    if (std::ranges::count(_faults, fault) == 0) {
+        Log::Warning("Watchdog, after {:.0f} s: {} ({})", _now, fault, DescribeSituation());
+        _faults.push_back(std::move(fault));
+    }
+}
+
+} // namespace tide

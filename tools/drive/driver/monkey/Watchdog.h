@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tide {
+
+class Driver;
+
+/// Looks the game over between moves for what no logged error would tell: a pause that is never lifted, a
+/// hero who cannot move, a screen that cannot be left, a text that was not translated.
+class Watchdog {
+public:
+    explicit Watchdog(Driver& driver) : _driver(driver) {}
+
+    /// `playedSeconds` have passed since the last look. It may press the walking keys to try the hero.
+    void Look(double playedSeconds);
+
+    /// Each once, in the order found.
+    [[nodiscard]] const std::vector<std::string>& GetFaults() const { return _faults; }
+
+    /// Whether the text holds a key or a place for an argument.
+    [[nodiscard]] static bool IsUntranslated(std::string_view text);
+
+private:
+    void CheckTexts();
+    void CheckPauses();
+    void CheckScreen();
+    void CheckHero();
+    [[nodiscard]] bool CanHeroWalk();
+
+    /// A fault once it has held without a break for too long; only the time that `counts` is added up.
+    void Limit(const std::string& trouble, bool holds, bool counts);
+    void Report(std::string fault);
+
+    Driver& _driver;
+    double _now = 0; ///< Seconds of play.
+    double _sinceLastLook = 0;
+    std::map<std::string, double> _lasted; ///< Seconds, for each trouble.
+    std::string _screen;
+    double _screenSince = 0;
+    std::set<std::string> _readTexts;
+    Vec3 _heroPosition;
+    std::vector<std::string> _faults;
+};
+
+} // namespace tide
