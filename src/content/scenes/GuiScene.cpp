@@ -63,6 +63,7 @@ void AddFonts(SceneNode& node) {
 
 Widget Hud(HudRegions& hud) {
     constexpr float MARGIN = SCREEN_MARGIN;
+    constexpr float TOP_BAR_SHIFT = -20; // To the middle between the statuses and the menu.
     const Flow left{.gap = 10, .align = anchor::TOP_LEFT};
     // clang-format off
     return Layer("Hud", {
@@ -71,10 +72,13 @@ Widget Hud(HudRegions& hud) {
             Column(left, {}).Named("Statuses").Bind(hud.statuses),
             Column(left, {}).Named("Quests").Bind(hud.quests),
         }).Named("Left").Pin(anchor::TOP_LEFT, {MARGIN, MARGIN}),
-        Row({}).Named("TopBar").Pin(anchor::TOP, {0, MARGIN}).Bind(hud.topBar),
-        Column({.gap = 10}, {}).Named("Notices").Pin(anchor::TOP, {0, 116}).Bind(hud.notices),
-        Row({}).Named("Menu").Pin(anchor::TOP_RIGHT, {MARGIN, MARGIN}).Bind(hud.menu),
-        Column({}).Named("SideMenu").Pin(anchor::TOP_RIGHT, {MARGIN, 172}).Bind(hud.sideMenu),
+        Row({}).Named("TopBar").Pin(anchor::TOP, {TOP_BAR_SHIFT, MARGIN}).Bind(hud.topBar),
+        Column({.gap = 10}, {}).Named("Notices").Pin(anchor::BOTTOM, {0, 190}).Bind(hud.notices),
+        Column({.gap = 28, .align = anchor::TOP_RIGHT}, {
+            Row({}).Named("Menu").Bind(hud.menu),
+            Row({}).Named("SideMenu").Bind(hud.sideMenu),
+            Row({}).Named("Deals").Bind(hud.offers),
+        }).Named("Right").Pin(anchor::TOP_RIGHT, {MARGIN, MARGIN}),
         Widget("Actions").Size(480).Pin(anchor::BOTTOM_RIGHT, {MARGIN, MARGIN}).Bind(hud.actions),
         Row({.align = anchor::BOTTOM}, {})
             .Named("BottomBar").Pin(anchor::BOTTOM, {0, MARGIN}).Bind(hud.bottomBar),
@@ -131,6 +135,7 @@ void AddHudPieces(const Gui& gui) {
     AddShopButton(gui);
     AddSettingsButton(gui);
     AddResearchButton(gui);
+    AddMailButton(gui);
 
     // Bottom
     AddBagAndCraftButtons(gui);
@@ -144,8 +149,6 @@ void AddHudPieces(const Gui& gui) {
 
     AddFeeds(gui);
     LinkRaftAndIslandButtons(*gui.hud.root);
-
-    // Last in the side menu
     AddOfferIcons(gui);
 }
 

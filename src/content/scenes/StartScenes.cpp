@@ -51,7 +51,8 @@ Widget LoadFailure(WinSplash& splash) {
     // clang-format off
     return WindowFrame({.title = "SPLASH_CANNOT_START", .hasCloseButton = false}, {
         Icon("popup_warning", 140),
-        Paragraph({}, BODY.Sized(34), 1200).Bind(splash.failureText),
+        Paragraph("SPLASH_FILE_UNREADABLE", BODY, 1100),
+        Well({Paragraph({}, NOTE, 1100).Bind(splash.failureText)}),
         PrimaryButton("SPLASH_QUIT").OnClick({&splash, [] { Engine::RequestQuit(); }}),
     }).Named("LoadFailure").Bind(splash.failurePanel).Hidden();
     // clang-format on

@@ -32,9 +32,10 @@ struct HudRegions {
     Ref<SceneNode> joystick;  ///< Covers the screen, behind the other regions.
     Ref<SceneNode> statuses;  ///< A column, top left: level and statuses.
     Ref<SceneNode> topBar;    ///< A row along the top: day, gold and energy.
-    Ref<SceneNode> notices;   ///< A column under the top bar: the target's health, warnings.
+    Ref<SceneNode> notices;   ///< A column over the bottom bar: the target's health.
     Ref<SceneNode> menu;      ///< A row, top right: map, shop and settings.
-    Ref<SceneNode> sideMenu;  ///< A column under the menu: offers and mail.
+    Ref<SceneNode> sideMenu;  ///< A row under the menu, of buttons that come and go: research, mail, islands.
+    Ref<SceneNode> offers;    ///< A row under the side menu.
     Ref<SceneNode> quests;    ///< A column on the left, under the statuses.
     Ref<SceneNode> actions;   ///< A square under the right thumb, for buttons that are pinned.
     Ref<SceneNode> bottomBar; ///< A row along the bottom: bag, craft, build and pockets.

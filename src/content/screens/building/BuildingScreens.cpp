@@ -155,7 +155,7 @@ void AddBuildingPanels(const Gui& gui) {
     SetActiveDuring(building, AddStore(gui), true);
     const HudRegions& hud = gui.hud;
     for (const Ref<SceneNode>& region :
-         {hud.joystick, hud.menu, hud.sideMenu, hud.quests, hud.actions, hud.bottomBar}) {
+         {hud.joystick, hud.menu, hud.sideMenu, hud.offers, hud.quests, hud.actions, hud.bottomBar}) {
         SetActiveDuring(building, *region, false);
     }
     WindowView<WinConstruction>(WindowType::ConstructionWidget, ConstructionWidget).BuildUnder(*gui.panels);

@@ -23,11 +23,11 @@ constexpr const char* DAMAGE_NUMBER = "DamageNumber";
 constexpr const char* WEAR_NOTICE = "WearNotice";
 
 /// From the bottom right corner: over the action buttons, and clear of the side menu.
-constexpr Vec2 FEED_MARGIN{180, 560};
+constexpr Vec2 FEED_MARGIN{180, 470};
 /// From the top left corner, beside the vital bars.
 constexpr Vec2 WEAR_MARGIN{500, 112};
-/// From the top of the screen, under the target's health bar.
-constexpr float WARNING_DROP = 206;
+/// From the top of the screen, between the top bar and the hero's speech.
+constexpr float WARNING_DROP = 112;
 constexpr Color WORN_AWAY{0.75f, 0.2f, 0.15f, 0.8f};
 
 Widget FeedEntry(BaseItem& item) {
@@ -84,7 +84,7 @@ Widget WarningLine() {
     const auto wire = [](SceneNode& plate) {
         plate.GetChild(0).AddComponent<WarningMessageText>().background = plate.GetComponent<Image>();
     };
-    return Backed("hud_warning", Row({.padding = {40, 16, 40, 22}}, {Paragraph({}, LIGHT, 900)}))
+    return Backed("hud_warning", Row({.padding = {40, 16, 40, 22}}, {Paragraph({}, LIGHT.Sized(34), 780)}))
         .Do(wire)
         .Named("Warning")
         .Pin(anchor::TOP, {0, WARNING_DROP})
@@ -108,7 +108,10 @@ Widget HealthFlash(UIHeroStatChangeEffect& flash) {
 }
 
 Widget MailBadge() {
-    return OpeningMail(HudButton("mail_icon", {}, 112)).Named("Mail").Add({Badge()}).With<MailBoxIndicator>();
+    return OpeningMail(HudButton("mail_icon", "MAIL_TITLE", MENU_BUTTON_SIZE))
+        .Named("Mail")
+        .Add({Badge()})
+        .With<MailBoxIndicator>();
 }
 
 template <class T> void RegisterView(const char* name, Widget (*describe)(T&)) {
@@ -123,6 +126,10 @@ void RegisterFeedTemplates() {
     RegisterView(WEAR_NOTICE, WearNotice);
 }
 
+void AddMailButton(const Gui& gui) {
+    MailBadge().BuildUnder(*gui.hud.sideMenu);
+}
+
 void AddFeeds(const Gui& gui) {
     SceneNode& hud = *gui.hud.root;
     // These two lie behind the rest of the HUD.
@@ -130,7 +137,6 @@ void AddFeeds(const Gui& gui) {
     View<UIHeroStatChangeEffect>(HealthFlash).BuildUnder(hud).SetSiblingIndex(0);
     PickUpFeed().BuildUnder(hud);
     View<OutfitNotificatorView>(WearNotices).BuildUnder(hud);
-    MailBadge().BuildUnder(*gui.hud.sideMenu);
     // Windows give warnings too, so the line is no part of the HUD.
     WarningLine().BuildUnder(*gui.banners);
 }

@@ -5,7 +5,8 @@ namespace tide {
 struct Gui;
 
 void RegisterFeedTemplates();
-/// All that tells the player what has just happened: pick-ups, warnings, damage, wear and mail.
+/// All that tells the player what has just happened: pick-ups, warnings, damage and wear.
 void AddFeeds(const Gui& gui);
+void AddMailButton(const Gui& gui);
 
 } // namespace tide

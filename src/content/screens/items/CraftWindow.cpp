@@ -22,7 +22,7 @@ Widget CategoryTab() {
 }
 
 void AuthorPools(CraftWndInstaller& installer) {
-    installer.craftItemTemplate = Template::Get(item_template::RECIPE);
+    installer.craftItemTemplate = Template::Get(item_template::RECIPE_CARD);
     installer.recipeItemTemplate = Template::Get(item_template::INGREDIENT);
     installer.categoryTemplate = Template::Get(CATEGORY_TEMPLATE);
 }
@@ -47,12 +47,13 @@ Widget RecipeDetails(WinCraft& window) {
 
 Widget CraftWindow(WinCraft& window) {
     auto& list = window.GetNode().AddComponent<CraftItemsView>();
+    Widget cards = Grid({.columns = 4, .size = RECIPE_CARD_SIZE}).Named("Recipes");
     return WindowFrame({.title = "CRAFT_TITLE"}, {
         Row({.gap = 24, .stretch = true}, {
             Column({.gap = 12, .stretch = true}, {
                 Row({.gap = 14}, {}).Named("Categories").Height(TAB_SIZE).Bind(window.categoriesContainer),
-                Readout("", HEADING).Named("Category").Bind(window.categoryTitle),
-                ScrollList(PAGE_HEIGHT, RecipeGrid(5).Bind(list.itemsContainer)).Tall().MinWidth(808),
+                Readout("", HEADING).Named("Category").MinHeight(56).Bind(window.categoryTitle),
+                ScrollList(PAGE_HEIGHT, cards.Bind(list.itemsContainer)).Tall().MinWidth(836),
             }),
             RecipeDetails(window),
         }).Height(PAGE_HEIGHT),

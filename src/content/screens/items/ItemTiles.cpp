@@ -131,6 +131,17 @@ Widget RecipeView(CraftItemBeh& view) {
         .With<CraftItemNotificator>(WireBadge);
 }
 
+/// The tile with the name of its product under the icon.
+Widget RecipeCard(CraftItemBeh& view) {
+    const auto raiseIcon = [](RectTransform& icon) { icon.Stretch({16, 16, 16, 72}); };
+    const auto wireName = [](BaseItem& item) {
+        item.text2 = item.GetNode().FindDescendant("Name")->GetComponent<Text>();
+    };
+    const Widget name =
+        Paragraph({}, BODY.Sized(25)).Named("Name").Fill({10, RECIPE_CARD_SIZE.y - 76, 10, 10});
+    return RecipeView(view).Add({name}).Edit<RectTransform>(raiseIcon, "Icon").Edit<BaseItem>(wireName);
+}
+
 void Register(const char* name, Widget (*describe)()) {
     Template::Register(name, [describe](SceneNode& root) { describe().BuildOn(root); });
 }
@@ -245,6 +256,7 @@ void RegisterItemTemplates() {
     Register(PRICE, [] { return PriceTag().With<DesignModelFactory1>(); });
     Register(INGREDIENT, [] { return View<RecipeItemBeh>(IngredientView); });
     Register(RECIPE, [] { return View<CraftItemBeh>(RecipeView); });
+    Register(RECIPE_CARD, [] { return View<CraftItemBeh>(RecipeCard); });
     Register(RECYCLE_OUTPUT, RecycleOutput);
     Register(ADD_POCKET, AddPocketPlace);
     Register(LOCKED_POCKET, [] { return ClosedPlace("ui_lock", 0.75f); });

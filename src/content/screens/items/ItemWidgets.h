@@ -16,6 +16,7 @@ inline constexpr const char* VENDING_ITEM = "VendingItemView";     ///< `Vending
 inline constexpr const char* PRICE = "ItemPriceView";              ///< `DesignModelFactory1`
 inline constexpr const char* INGREDIENT = "IngredientView";        ///< `RecipeItemBeh`
 inline constexpr const char* RECIPE = "RecipeView";                ///< `CraftItemBeh`
+inline constexpr const char* RECIPE_CARD = "RecipeCard";           ///< The same, with a name.
 inline constexpr const char* RECYCLE_OUTPUT = "RecycleOutputView"; ///< `BaseItem`
 inline constexpr const char* ADD_POCKET = "AddPocketPlace";
 inline constexpr const char* LOCKED_POCKET = "LockedPocketPlace";
@@ -85,6 +86,7 @@ Widget ItemInspector();
 Widget IngredientRow();
 /// For the views of `item_template::RECIPE`; put it in a `ScrollList`.
 Widget RecipeGrid(int columns);
+inline constexpr Vec2 RECIPE_CARD_SIZE{190, 198};
 /// Gives the craft button, or a craft tab, its badge.
 Widget WithCraftBadge(Widget button);
 /// A `LockedRecipeInfo`, hidden.

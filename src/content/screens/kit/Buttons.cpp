@@ -65,7 +65,9 @@ Widget RoundButton(Tone tone, std::string icon, float size) {
 }
 
 Widget HudButton(std::string icon, std::string key, float size) {
-    const Widget label = Label(std::move(key), LIGHT_SMALL).MaxWidth(size * 1.15f).At({0, 6}, anchor::BOTTOM);
+    const Widget label = Label(std::move(key), LIGHT.Sized(std::min(size * 0.225f, LIGHT_SMALL.size)))
+                             .MaxWidth(size + GAP / 2)
+                             .At({0, 4}, anchor::BOTTOM);
     return RoundPressable(RoundFace("ui_round_hud", std::move(icon), size, 0.64f).Add({label}), size);
 }
 

@@ -7,6 +7,7 @@ namespace tide::kit {
 
 // Lengths are reference pixels.
 inline constexpr float TOUCH_SIZE = 96;
+inline constexpr float MENU_BUTTON_SIZE = 112;
 inline constexpr float SLOT_SIZE = 128;
 inline constexpr float GAP = 16;
 inline constexpr float SCREEN_MARGIN = 24;

@@ -73,7 +73,7 @@ Widget Settings(SettingsPopup& popup) {
 } // namespace
 
 void AddSettingsButton(const Gui& gui) {
-    Opening(WindowType::SettingsPopup, HudButton("ui_gear", {}, 112))
+    Opening(WindowType::SettingsPopup, HudButton("ui_gear", "SETTINGS", MENU_BUTTON_SIZE))
         .Named("SettingsButton")
         .Do([](SceneNode& node) { SetShortcut(node, Key::O); })
         .BuildUnder(*gui.hud.menu);

@@ -165,7 +165,7 @@ void AddQuestCards(const Gui& gui) {
 }
 
 void AddQuestsButton(const Gui& gui) {
-    OpeningQuests(HudButton("quest_log_icon", "QUESTS"))
+    OpeningQuests(HudButton("quest_log_icon", "QUESTS", MENU_BUTTON_SIZE))
         .Named("QuestsButton")
         .Add({Badge().Hidden()})
         .With<QuestButtonNotificator>([](auto& badge) { badge.notificator = badge.GetNode().Find("Badge"); })

@@ -40,7 +40,7 @@ constexpr OfferLook LOOKS[]{
 // clang-format off
 Widget OfferIcon(OfferNotificatorView& view) {
     const Widget timer = Row({.padding = {12, 2}}, {Readout("", LIGHT.Sized(24)).Bind(view.timerText)});
-    return Column({.gap = -16}, {
+    return Column({.gap = -4}, {
         RoundButton(Tone::Gold, "shop_parcel_icon", 104).Named("Open").Bind(view.button).Bind(view.icon, "Icon"),
         Backed("shop_ribbon", timer).Named("Timer").Bind(view.timerNode).Untouchable(),
     }).Width(ICON_WIDTH);
@@ -102,15 +102,12 @@ void RegisterOffers() {
 }
 
 void AddOfferIcons(const Gui& gui) {
-    // The icons spread to the left, so that the side menu stays clear of the action buttons.
-    Widget icons = Row({.gap = 12, .align = anchor::TOP}, {}).Named("OfferIcons").Pin(anchor::TOP_RIGHT);
-    Widget("Offers")
-        .Size(ICON_WIDTH)
-        .Add({icons.With<OfferNotificationManager>()})
+    Stack({Row({.align = anchor::TOP}, {}).Named("OfferIcons").With<OfferNotificationManager>()})
+        .Named("Offers")
         .With<Context>()
         .With<OffersInstaller>(
             [](OffersInstaller& installer) { installer.iconTemplate = Template::Get(ICON_TEMPLATE); })
-        .BuildUnder(*gui.hud.sideMenu);
+        .BuildUnder(*gui.hud.offers);
 }
 
 void AddOfferWindow(const Gui& gui) {

@@ -209,7 +209,9 @@ void RegisterShop() {
 }
 
 void AddShopButton(const Gui& gui) {
-    Opening(WindowType::Shop, HudButton("ui_shop", {}, 112)).Named("ShopButton").BuildUnder(*gui.hud.menu);
+    Opening(WindowType::Shop, HudButton("ui_shop", "SHOP_TITLE", MENU_BUTTON_SIZE))
+        .Named("ShopButton")
+        .BuildUnder(*gui.hud.menu);
 }
 
 void AddShopWindows(const Gui& gui) {

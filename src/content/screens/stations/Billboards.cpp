@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Template.h"
 #include "game/fx/Billboards.h"
+#include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/billboards/FloatingCraftProgressView.h"
 #include "game/ui/windows/items/BaseItem.h"
 
@@ -13,7 +14,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float PIXELS_PER_METRE = 108;
+constexpr float PIXELS_PER_METRE = 140;
 constexpr float MARK_SIZE = 128;
 constexpr Color WORKING_COLOR = Color::Hex(0xFFB52E);
 constexpr Color DONE_COLOR = Color::Hex(0x6FD648);
@@ -46,7 +47,7 @@ void BuildBillboard(SceneNode& root) {
     WorldCanvas(PIXELS_PER_METRE, {
         Art("billboard_halo").Named("Halo").Size(MARK_SIZE * 1.5f).At(middle).Bind(view.vfx),
         Tappable(Row({.gap = 0}, {})).Named("Marks").At(middle).Bind(view.marks).Bind(view.button),
-    }).Bind(view.canvas).BuildUnder(root);
+    }).Fading().With<ClearOfHud>().Bind(view.canvas).BuildUnder(root);
     // clang-format on
 }
 

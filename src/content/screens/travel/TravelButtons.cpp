@@ -12,8 +12,6 @@ using namespace kit;
 
 namespace {
 
-constexpr float MENU_BUTTON_SIZE = 112;
-
 template <class T> Widget IslandButton(WindowType opens, const char* key) {
     const auto describe = [=](T& button) {
         button.windowType = opens;
@@ -49,9 +47,9 @@ void AddIslandButtons(const Gui& gui) {
         windows->GetComponentInChildren<WinRandomIslands>(Search::IncludeInactive)
             ->randomIslandsTab->onClick.Invoke();
     };
-    Column({IslandButton<IslandAnnounceButton>(WindowType::GoToIslandPopup, "ISLAND_AHOY_BUTTON"),
-            IslandButton<RandomIslandButton>(WindowType::RandomIsland, "RANDOM_ISLANDS")
-                .OnClick({gui.windows.Get(), turnToIslands})})
+    Row({IslandButton<IslandAnnounceButton>(WindowType::GoToIslandPopup, "ISLAND_AHOY_BUTTON"),
+         IslandButton<RandomIslandButton>(WindowType::RandomIsland, "RANDOM_ISLANDS")
+             .OnClick({gui.windows.Get(), turnToIslands})})
         .Named("IslandButtons")
         .With<IslandButtonManager>()
         .BuildUnder(*gui.hud.sideMenu);

@@ -14,6 +14,7 @@
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/interaction/InteractionListeners.h"
 #include "game/sea/BobbingOnWavesBeh.h"
+#include "game/sea/loot/DippingUnderRaft.h"
 #include "game/sea/loot/LootSpawnerBeh.h"
 
 namespace tide {
@@ -48,6 +49,7 @@ void AddStates(FloatingLootBeh& loot, BobbingOnWavesBeh& bobbing) {
     auto& hooked = root.AddChild("Hooked").SetActive(false).AddComponent<State>();
     floating.GetNode().AddComponent<FoamMark>(
         FoamMark::Shape{.size = {}, .radius = FOAM_RADIUS, .shallows = 0.7f});
+    floating.GetNode().AddComponent<DippingUnderRaft>().body = loot.modelHolder;
 
     const auto setAfloat = [&loot, &bobbing](bool isAfloat) {
         bobbing.SetEnabled(isAfloat);

@@ -19,7 +19,7 @@ void CraftItemBeh::Refresh() {
         return;
     }
     _baseItem->SetImage(GetIconName());
-    _baseItem->SetText("");
+    _baseItem->SetText("", GetName());
     if (_notificator) {
         _notificator->SetData(_data);
     }

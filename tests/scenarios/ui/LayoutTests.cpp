@@ -1,0 +1,168 @@
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/ui/popups/NewBlueprintPopupArgs.h"
+#include "platform/storage/Files.h"
+#include "scenarios/items/WindowScenario.h"
+
+#include <tuple>
+
+namespace tide {
+
+namespace {
+
+/// The screen's width at a height of 720, and the language.
+using Display = std::tuple<int, std::string>;
+
+/// The late save, whose HUD and windows are the fullest.
+class LayoutTest : public WindowScenario, public testing::WithParamInterface<Display> {
+protected:
+    static constexpr int HEIGHT = 720;
+    /// Round buttons may share the corners of their squares, and a cross sits on its frame.
+    static constexpr float TOLERATED_OVERLAP = 0.08f;
+
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+        Launch({.size = {std::get<int>(GetParam()), HEIGHT}});
+        AwaitHeroIn("Raft");
+        BackendLocalization::ChangeLanguage(std::get<std::string>(GetParam()));
+    }
+
+    static Vec2 ScreenSize() { return Vec2(std::get<int>(GetParam()), HEIGHT); }
+    static float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
+
+    /// The texts and buttons of a layer, without its backdrops.
+    static std::vector<UiItem> ListItemsOf(const SceneNode& layer) {
+        std::vector<UiItem> items = ListUi();
+        std::erase_if(items, [&layer](const UiItem& item) {
+            const bool isSmall = AreaOf(item.rect) < AreaOf({{}, ScreenSize()}) / 4;
+            const bool isControl = item.node->GetComponent<Selectable>() != nullptr;
+            return !item.node->IsWithin(layer) || !isSmall || (item.text.empty() && !isControl);
+        });
+        return items;
+    }
+
+    static void ExpectOnScreen(const UiItem& item) {
+        const Rect rect = item.node->GetComponent<RectTransform>()->GetScreenRect();
+        if (!item.node->GetComponentInParent<ScrollView>()) {
+            EXPECT_GE(AreaOf(item.rect), AreaOf(rect) * 0.99f) << item.node->GetPath() << " is cut off";
+        }
+    }
+
+    static void ExpectApart(const UiItem& one, const UiItem& other) {
+        const auto* control = one.node->GetComponentInParent<Selectable>();
+        const auto* otherControl = other.node->GetComponentInParent<Selectable>();
+        const bool areNested = (control && other.node->IsWithin(control->GetNode())) ||
+                               (otherControl && one.node->IsWithin(otherControl->GetNode()));
+        if ((control || otherControl) && !areNested) {
+            EXPECT_LE(AreaOf(one.rect.Intersection(other.rect)),
+                      std::min(AreaOf(one.rect), AreaOf(other.rect)) * TOLERATED_OVERLAP)
+                << one.node->GetPath() << " overlaps " << other.node->GetPath();
+        }
+    }
+
+    void Check(const std::string& name, std::string_view layerName = "Windows") {
+        SCOPED_TRACE(name);
+        Inspect(name + "-" + std::get<std::string>(GetParam()) + std::to_string(std::get<int>(GetParam())));
+        const SceneNode& layer = NodeAt(layerName);
+        for (const Text* text : layer.GetComponentsInChildren<Text>()) {
+            EXPECT_FALSE(text->IsOverflowing()) << text->GetText();
+        }
+        const std::vector<UiItem> items = ListItemsOf(layer);
+        EXPECT_FALSE(items.empty());
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            ExpectOnScreen(*item);
+            std::for_each(items.begin(), item, [&](const UiItem& other) { ExpectApart(*item, other); });
+        }
+    }
+
+    void CheckEachTab(const std::string& name, std::string_view tabs) {
+        for (int tab = 0; tab < static_cast<int>(NodeAt(tabs).GetChildCount()); ++tab) {
+            driver->Tap(PlaceIn(tabs, tab));
+            Check(name + std::to_string(tab));
+        }
+    }
+
+    void OpenBy(std::string_view button) {
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(3);
+        driver->TapNode(button);
+        driver->RunFrames(3);
+    }
+
+    void CheckHud() {
+        Check("hud", "Hud");
+        OpenBy("BuildButton");
+        Check("building", "Hud");
+        driver->TapNode("WinConstructionsStore/Row/Close");
+    }
+
+    void CheckMenuWindows() {
+        for (const std::string button :
+             {"BagButton", "QuestsButton", "RandomIslandButton", "ResearchButton", "Mail", "Open"}) {
+            OpenBy(button);
+            Check(button);
+        }
+        OpenBy("MapButton");
+        Inspect("chart"); // Its names lie on their islands, and it slides under the cross.
+        OpenBy("CraftButton");
+        CheckEachTab("craft", "Categories");
+        OpenBy("ShopButton");
+        CheckEachTab("shop", "Categories");
+    }
+
+    void CheckConstructionWindows() {
+        for (const auto& [type, id] : {std::pair{WindowType::Workbench, "1217"},
+                                       {WindowType::Workbench, "1212"},
+                                       {WindowType::Storage, "1206"},
+                                       {WindowType::Harpoon, "3572"},
+                                       {WindowType::SteamEngine, "293"}}) {
+            Open(type, InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>(id)));
+            Check(std::string("construction") + id);
+        }
+    }
+
+    void CheckPopups() {
+        const std::vector<std::pair<WindowType, Value>> popups{
+            {WindowType::SettingsPopup, {}},
+            {WindowType::NoEnergy, {}},
+            {WindowType::RateUs, {}},
+            {WindowType::GoToIslandPopup, {}},
+            {WindowType::NewBlueprintPopup, NewBlueprintPopupArgs{Find<models::ResearchModel>("1912"), true}},
+            {WindowType::ResearchCompletePopup, Find<models::RecipeModel>("1744")},
+        };
+        for (const auto& [type, setup] : popups) {
+            Open(type, setup);
+            Check("popup" + std::to_string(static_cast<int>(type)), "Popups");
+        }
+    }
+
+    void CheckDeathWindow() {
+        GUIManager::GetInstance()->CloseAll(true);
+        InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
+        driver->Wait(3);
+        Check("death");
+    }
+};
+
+TEST_P(LayoutTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
+    CheckHud();
+    CheckMenuWindows();
+    CheckConstructionWindows();
+    CheckPopups();
+    CheckDeathWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, LayoutTest,
+                         testing::Values(Display{1280, "en"}, Display{1280, "es"}, Display{960, "es"},
+                                         Display{1680, "en"}),
+                         [](const auto& info) {
+                             return std::get<std::string>(info.param) +
+                                    std::to_string(std::get<int>(info.param));
+                         });
+
+} // namespace
+
+} // namespace tide
