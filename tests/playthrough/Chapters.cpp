@@ -15,7 +15,7 @@ enum Quest {
     TABLE_MANNERS = 8008,
     A_VERY_LARGE_KETTLE = 2283,
     UNDER_LOCK_AND_KEY = 8010,
-    SOMEBODY_HAS_TO = 8011,
+
     DOWN_IN_THE_DARK = 8012,
     FULL_STEAM = 8013,
     FOLLOW_THAT_CAPTAIN = 8014,
@@ -72,6 +72,7 @@ void FindThePropeller(Castaway& he) {
     he.Visit("GullRock", [&](Explorer& ashore) {
         ashore.Operate("note_gull_rock");
         ashore.Operate("lighthouse_lamp");
+        he.ClaimRewards();
         ashore.PassEntrance();
         ashore.Operate("note_gull_cave");
         he.hands.Restart();
@@ -79,7 +80,7 @@ void FindThePropeller(Castaway& he) {
         ashore.PassEntrance();
         ashore.Gather("CopperVein", {COPPER_ORE, 4});
     });
-    he.FinishQuest(SOMEBODY_HAS_TO);
+    he.FinishQuest(DOWN_IN_THE_DARK);
 }
 
 void RaiseSteam(Castaway& he) {

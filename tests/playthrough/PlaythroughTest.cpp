@@ -4,6 +4,8 @@
 //   stuck TIDEWRACK_CHAPTER      the name of the chapter to start at, from its save in that folder
 
 #include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/story/QuestModel.h"
 #include "playthrough/Chapters.h"
 #include "support/ScenarioTest.h"
 #include "support/TutorialPupil.h"
@@ -97,6 +99,14 @@ TEST_F(Playthrough, TheGameCanBeWonByTapsKeysAndWaiting) {
     }
     for (; next != chapters.end() && !HasFailure(); ++next) {
         Play(*next);
+    }
+    ASSERT_FALSE(HasFailure());
+
+    driver->Restart();
+    ASSERT_TRUE(driver->WaitUntil(HasHero));
+    EXPECT_EQ(CountOwned(COMPASS), 1);
+    for (const models::QuestModel* quest : DataEditor::GetQuestModels()) {
+        EXPECT_TRUE(IsQuestClaimed(std::stoi(quest->bexelId))) << quest->bexelId;
     }
 }
 

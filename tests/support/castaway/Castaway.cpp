@@ -5,7 +5,7 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/ui/windows/items/slots/ItemSlotBeh.h"
-#include "platform/backend/BackendLocalization.h"
+#include "platform/backend/Backend.h"
 
 namespace tide::castaway {
 
@@ -114,6 +114,7 @@ void Castaway::MakeAtStation(const models::RecipeModel& recipe, int batches) {
 void Castaway::Research(const models::RecipeModel& recipe) {
     RequireLevel(recipe.requiredLevel, *recipe.item.Get());
     while (!recipe.available && !Production().IsRecipeAvailable(&recipe)) {
+        hands.Note("researches " + recipe.item->assetName);
         Build(RESEARCH_TABLE);
         _deck.StartResearch(recipe);
         LiveUntil([] { return !Production().IsAnyResearchInProgress() || Production().CanClaimResearch(); });
@@ -165,22 +166,29 @@ void Castaway::Upgrade(Item construction) {
     const auto before = FindBuilt(construction);
     const auto& upgrade = before->GetModel()->upgrade;
     RequireLevel(upgrade.levelRequired, *before->GetModel());
-    Obtain(ToNeeds(upgrade.price));
-    if (_deck.Open(*before) && hands.Tap("OpenUpgrade") && hands.Tap("Row/Upgrade")) {
-        hands.TapText(BackendLocalization::Get("UPGRADE_START"));
+    while (before->GetUpgradeStartTime() <= 0) {
+        Obtain(ToNeeds(upgrade.price));
+        KeepHouse();
+        _deck.StartUpgrade(*before);
     }
-    hands.ClearScreen();
-    const double doneAt = Hands::GetMinutesOnClock() + (upgrade.duration + 1) / 60.0;
-    LiveUntil([doneAt] { return Hands::GetMinutesOnClock() > doneAt; });
-    _deck.Open(*before);
-    hands.Tap("Row/Upgrade");
-    hands.ClearScreen();
+    LiveUntil([&] {
+        return std::cmp_greater(Backend::GetServerTime(), before->GetUpgradeStartTime() + upgrade.duration);
+    });
+    _deck.FinishUpgrade(*before);
 }
 
 void Castaway::AssembleEngine() {
     const Needs parts = ToNeeds(ConstructionOf(BROKEN_ENGINE).upgrade.price);
     Obtain(parts);
-    Fetch(parts);
+    while (FindBuilt(BROKEN_ENGINE)->GetModel() != &ConstructionOf(ENGINE)) {
+        KeepHouse();
+        Fetch(parts);
+        FitEngineParts(parts);
+    }
+}
+
+void Castaway::FitEngineParts(const Needs& parts) {
+    hands.Note("assembles the engine");
     _deck.Open(*FindBuilt(BROKEN_ENGINE));
     for (std::size_t place = 0; place < parts.size(); ++place) {
         const std::optional<Vec2> socket = FindMiddleAt("Part" + std::to_string(place));
@@ -190,9 +198,7 @@ void Castaway::AssembleEngine() {
         }
     }
     hands.Tap("Assemble");
-    if (FindBuilt(BROKEN_ENGINE)->GetModel() != &ConstructionOf(ENGINE)) {
-        throw Stuck("The engine does not go together");
-    }
+
     hands.ClearScreen();
 }
 
@@ -200,6 +206,7 @@ void Castaway::LoadFuel(int amount) {
     while (CountOwned(FUEL) < amount) {
         const Needs coal{{COAL, amount - CountOwned(FUEL)}};
         Obtain(coal);
+        KeepHouse();
         Fetch(coal);
         _deck.Open(*FindBuilt(ENGINE));
         hands.Tap("Load");

@@ -24,6 +24,7 @@ public:
     /// Potters about on the raft until the goal is reached.
     void LiveUntil(const Hands::Condition& goal);
     void FinishQuest(int id);
+    void ClaimRewards();
 
     /// Packs, lands, does the errand and comes home.
     void Visit(const std::string& island, const std::function<void(Explorer&)>& errand);
@@ -39,11 +40,12 @@ private:
     void Mine(Need need);
     void Beachcomb(std::optional<Item> wanted = {});
     void Fetch(const Needs& needs);
+    void FitEngineParts(const Needs& parts);
     void Pack();
     void Stow();
 
     void KeepHouse();
-    void ClaimRewards();
+
     void RepairRaft();
     void StockUp();
 

@@ -13,6 +13,7 @@
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/research/BlueprintItemBeh.h"
 #include "game/world/containers/ChestSceneObject.h"
+#include "platform/backend/BackendLocalization.h"
 
 namespace tide::castaway {
 
@@ -94,7 +95,7 @@ void Deckhand::Fish() {
         _hands.WalkTo(ToWorld({end, GANGWAY}) + Vec3(0.4f, 0, 0), 0.3f);
         _hands.Wait(0.3);
     }
-    if (_hands.Tap("FishingButtonBeh") &&
+if (_hands.Tap("FishingButtonBeh") &&
         _hands.WaitUntil([] { return FindMiddleAt("Catch").has_value(); }, 10)) {
         _hands.Tap("Catch");
     }
@@ -185,6 +186,21 @@ void Deckhand::Collect(const GameConstruction& station) {
     _hands.ClearScreen();
 }
 
+void Deckhand::StartUpgrade(const GameConstruction& station) {
+    _hands.Note("upgrades " + station.GetModel()->assetName);
+    if (Open(station) && _hands.Tap("OpenUpgrade") && _hands.Tap("Row/Upgrade")) {
+        _hands.TapText(BackendLocalization::Get("UPGRADE_START"));
+    }
+    _hands.ClearScreen();
+}
+
+void Deckhand::FinishUpgrade(const GameConstruction& station) {
+    if (Open(station)) {
+        _hands.Tap("Row/Upgrade");
+    }
+    _hands.ClearScreen();
+}
+
 void Deckhand::StartResearch(const models::RecipeModel& recipe) {
     if (SelectRecipe(recipe) && _hands.Tap("Research")) {
         _hands.Tap("Start");
@@ -224,6 +240,9 @@ void Deckhand::Place(Item construction, Vector2i cell) {
     _hands.WalkTo(ToWorld({cell.x + (cell.x > 0 ? -1 : 1), GANGWAY}), 0.8f);
     if (SelectRecipe(*FindRecipe(construction))) {
         _hands.Tap("Row/Craft");
+    }
+    if (IsOpen("Craft")) {
+        _hands.Tap("Frame/Close"); // A speech bubble took the close that was meant for the window.
     }
     const std::size_t before = ListBuilt(construction).size();
     const auto preview = ConstructionHelper::GetCurrentConstruction();

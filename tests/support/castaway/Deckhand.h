@@ -26,6 +26,8 @@ public:
     void CraftByHand(const models::RecipeModel& recipe);
     void StartCraft(const GameConstruction& station, const models::RecipeModel& recipe);
     void Collect(const GameConstruction& station);
+    void StartUpgrade(const GameConstruction& station);
+    void FinishUpgrade(const GameConstruction& station);
     void StartResearch(const models::RecipeModel& recipe);
     void ClaimResearch();
 
