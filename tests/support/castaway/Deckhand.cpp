@@ -95,7 +95,7 @@ void Deckhand::Fish() {
         _hands.WalkTo(ToWorld({end, GANGWAY}) + Vec3(0.4f, 0, 0), 0.3f);
         _hands.Wait(0.3);
     }
-if (_hands.Tap("FishingButtonBeh") &&
+    if (_hands.Tap("FishingButtonBeh") &&
         _hands.WaitUntil([] { return FindMiddleAt("Catch").has_value(); }, 10)) {
         _hands.Tap("Catch");
     }
