@@ -88,11 +88,21 @@ void Errands::Embark() {
     if (_random.NextFloat() > TRAVEL_CHANCE) {
         return;
     }
-    const bool isByMap = _random.Range(0, 2) == 0;
-    if (isByMap && TapAny("MapButton") && TapAny("Picture")) {
-        TapAny("Land");
-    } else if (TapAny("RandomIslandButton")) {
+    if (_random.Range(0, 3) == 0 && TapAny("RandomIslandButton")) {
         TapAny("Travel");
+    } else if (TapAny("MapButton")) {
+        UseMap();
+    }
+}
+
+void Errands::UseMap() {
+    const Vec2 middle = Screen::GetSize() / 2.0f;
+    _driver.Drag(middle, middle + _random.InsideUnitCircle() * middle);
+    _driver.Wait(MOMENT_SECONDS);
+    if (_random.Range(0, 2) == 0 && TapAny("Buoy")) {
+        TapAny("Sail");
+    } else if (TapAny("Picture")) {
+        TapAny("Land");
     }
 }
 

@@ -26,6 +26,7 @@ private:
     void Build();
     void UseConstruction();
     void Embark();
+    void UseMap();
     void Fight();
     void UseIslandObject();
     void LeaveIsland();
