@@ -1,5 +1,6 @@
 #include "game/player/PlayerSpawnerBeh.h"
 
+#include "engine/base/Log.h"
 #include "engine/inject/Context.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/HeroEvents.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float SPAWN_DELAY_SECONDS = 0.5f;
 constexpr float HEIGHT_OVER_DECK = 0.2f;
 constexpr float HEIGHT_OVER_CONSTRUCTIONS = 2;
+constexpr float LOST_DEPTH = -8; ///< Far below any plunge into the sea.
 
 // Where the death bag lies for want of a better place.
 constexpr Vec3 BESIDE_SPAWN_POINT{3, 0, 0};
@@ -44,6 +46,14 @@ void PlayerSpawnerBeh::OnEnable() {
 
 void PlayerSpawnerBeh::OnStart() {
     _delay->Create(SPAWN_DELAY_SECONDS, {this, &PlayerSpawnerBeh::SpawnPlayer}, ProcessFlag::Independent);
+}
+
+/// Furniture that is put down on the hero can squeeze him through the deck.
+void PlayerSpawnerBeh::OnUpdate() {
+    if (_player && _player->GetPosition().y < LOST_DEPTH) {
+        Log::Warning("The hero fell out of the world, and is put back");
+        _player->SetPosition(GetRespawnPosition());
+    }
 }
 
 void PlayerSpawnerBeh::OnDisable() {

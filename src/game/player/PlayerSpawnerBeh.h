@@ -29,6 +29,7 @@ private:
     void Construct(Container& container) override;
     void OnEnable() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDisable() override;
 
     void SpawnPlayer();

@@ -73,6 +73,13 @@ TEST_F(Walking, ATrembleIsATapButLettingGoOfTheJoystickIsNot) {
     EXPECT_EQ(taps, 3);
 }
 
+TEST_F(Walking, SqueezedUnderTheDeckHeIsPutBackOnIt) {
+    Hero().SetPosition({0, -3, 0});
+    driver->Wait(1.5);
+    EXPECT_EQ(StateName(), "Walk");
+    EXPECT_NEAR(Hero().GetPosition().y, 0, 0.01f);
+}
+
 TEST_F(Walking, HeFallsOffEverySideSwimsAndClimbsBack) {
     int splashes = 0;
     GlobalEvents::Hero().PlayerFellInWater.Add({this, [&splashes] { ++splashes; }});

@@ -94,7 +94,7 @@ void Watchdog::CheckHero() {
     const Vec3 earlier = std::exchange(_heroPosition, position);
     const bool isStill = glm::length(Flattened(position - earlier)) < LEAST_WALK;
     const std::string trouble = "nothing is open, yet the hero cannot move in " + _driver.GetScene();
-    const bool isSuspect = _lasted[trouble] > LONGEST_PAUSE_SECONDS / 2 && IsAtLarge();
+    const bool isSuspect = _lasted[trouble] + _sinceLastLook > LONGEST_PAUSE_SECONDS / 2 && IsAtLarge();
     Limit(trouble, isStill && !(isSuspect && CanHeroWalk()), IsAtLarge() && !IsBeingTaught());
 }
 
