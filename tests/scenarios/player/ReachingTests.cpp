@@ -177,7 +177,7 @@ TEST_F(Reaching, LeavingTheSceneEndsWhateverHeWasDoing) {
 TEST_F(Reaching, LootAtArmsLengthPaysOnceAndIsForgottenWhenItGoes) {
     int payments = 0;
     MessageHub::Subscribe<FloatingLootGrabbed>({this, [&payments] { ++payments; }});
-    Thing& taken = AddLoot(-1.6f, 0);
+    Thing& taken = AddLoot(-1.1f, 0);
     driver->Wait(0.3);
     EXPECT_TRUE(Monitor().CanTakeLoot());
 
@@ -187,7 +187,7 @@ TEST_F(Reaching, LootAtArmsLengthPaysOnceAndIsForgottenWhenItGoes) {
     EXPECT_EQ(payments, 1);
     EXPECT_FALSE(Monitor().IsLootNear());
 
-    Thing& sunk = AddLoot(-1.6f, 0);
+    Thing& sunk = AddLoot(-1.1f, 0);
     driver->Wait(0.3);
     sunk.Dispose();
     driver->Wait(0.3);

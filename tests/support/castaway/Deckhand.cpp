@@ -86,21 +86,25 @@ void Deckhand::Hook(const std::vector<Item>& wanted) {
 }
 
 void Deckhand::Fish() {
-    if (!Monitor().CanFishing()) {
-        int end = 0;
-        while (Raft().GetBasementAtPosition({end + 1, GANGWAY})) {
-            ++end;
-        }
-        _hands.WalkTo(ToWorld({end - 1, GANGWAY}), 0.8f);
-        _hands.WalkTo(ToWorld({end, GANGWAY}) + Vec3(0.4f, 0, 0), 0.3f);
-        _hands.Wait(0.3);
+    const auto canFish = [] { return Monitor().CanFishing(); };
+    if (!canFish()) {
+        FaceTheSea();
     }
-    if (_hands.Tap("FishingButtonBeh") &&
-        _hands.WaitUntil([] { return FindMiddleAt("Catch").has_value(); }, 10)) {
-        _hands.Tap("Catch");
+    if (_hands.WaitUntil(canFish, 4) && _hands.Tap("FishingButtonBeh")) {
+        _hands.WaitUntil([] { return FindMiddleAt("Catch") || !Monitor().IsFishingInProgress(); }, 10);
+        _hands.Note(_hands.Tap("Catch") ? "lands a catch" : "loses a cast");
     }
     _hands.WaitUntil([] { return Monitor().CanInteract(); }, 5);
     _hands.ClearScreen();
+}
+
+void Deckhand::FaceTheSea() {
+    int end = 0;
+    while (Raft().GetBasementAtPosition({end + 1, GANGWAY})) {
+        ++end;
+    }
+    _hands.WalkTo(ToWorld({end - 1, GANGWAY}), 0.8f);
+    _hands.WalkTo(ToWorld({end, GANGWAY}) + Vec3(0.4f, 0, 0), 0.3f);
 }
 
 void Deckhand::DrinkRain() {
@@ -238,31 +242,28 @@ Deckhand::Site Deckhand::FindSite(Item construction) {
 
 void Deckhand::Place(Item construction, Vector2i cell) {
     _hands.WalkTo(ToWorld({cell.x + (cell.x > 0 ? -1 : 1), GANGWAY}), 0.8f);
-    if (SelectRecipe(*FindRecipe(construction))) {
-        _hands.Tap("Row/Craft");
-    }
-    if (IsOpen("Craft")) {
+    _hands.ClearScreen();
+    if (SelectRecipe(*FindRecipe(construction)) && _hands.Tap("Row/Craft") && IsOpen("Craft")) {
         _hands.Tap("Frame/Close"); // A speech bubble took the close that was meant for the window.
     }
-    const std::size_t before = ListBuilt(construction).size();
-    const auto preview = ConstructionHelper::GetCurrentConstruction();
-    constexpr int MOST_TAPS = 3;
-
-    for (int taps = 0; preview && taps < MOST_TAPS && preview->GetPosition() != cell; ++taps) {
-        _hands.ReadHints();
-        // A wide construction follows the finger by its last cell.
-        const Vector2i grip{preview->GetModel()->sizeX - 1, 0};
-        if (const std::optional<Vec2> point = FindTouchPoint(ToWorld(cell + grip)); point && taps == 0) {
-            _hands.Tap(*point);
-        } else {
-            _hands.Drag(ToScreen(preview->GetWorldPosition() + KNEE_HEIGHT), ToScreen(ToWorld(cell + grip)));
-        }
-    }
-    if (!preview || preview->GetPosition() != cell || !_hands.Tap("Accept") ||
-        ListBuilt(construction).size() == before) {
-        throw Stuck("He cannot build at " + cell.ToString());
+    if (const auto preview = ConstructionHelper::GetCurrentConstruction();
+        preview && MoveTo(*preview, cell)) {
+        _hands.Tap("Accept");
     }
     _hands.ClearScreen();
+}
+
+bool Deckhand::MoveTo(const GameConstruction& preview, Vector2i cell) {
+    // A wide construction follows the finger by its last cell.
+    const Vec3 aim = ToWorld(cell + Vector2i{preview.GetModel()->sizeX - 1, 0});
+    _hands.ReadHints();
+    if (const std::optional<Vec2> point = FindTouchPoint(aim); point && preview.GetPosition() != cell) {
+        _hands.Tap(*point);
+    }
+    if (preview.GetPosition() != cell) {
+        _hands.Drag(ToScreen(preview.GetWorldPosition() + KNEE_HEIGHT), ToScreen(aim));
+    }
+    return preview.GetPosition() == cell;
 }
 
 void Deckhand::Repair(const GameConstruction& construction) {

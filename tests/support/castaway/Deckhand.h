@@ -45,6 +45,8 @@ public:
 
 private:
     bool SelectRecipe(const models::RecipeModel& recipe);
+    bool MoveTo(const GameConstruction& preview, Vector2i cell);
+    void FaceTheSea();
     void Approach(Vec3 place);
     void Touch(const GameConstruction& construction);
 

@@ -40,7 +40,7 @@ constexpr float BODY_HEIGHT = 1.8f;
 constexpr float STEP_HEIGHT = 0.8f; ///< Enough to board the raft from the water.
 constexpr float EYE_HEIGHT = 1.5f;
 
-constexpr float ARM_REACH = 1.8f;
+constexpr float ARM_REACH = 1.1f; ///< Short, because loot that drifts within it spoils a cast of the rod.
 constexpr float HOOK_REACH = 10;
 constexpr float FACING_REACH = 1.2f;
 constexpr float FACING_RAY_HEIGHT = 0.4f;
