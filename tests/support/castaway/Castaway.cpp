@@ -91,7 +91,7 @@ void Castaway::Make(const models::RecipeModel& recipe, int batches) {
 }
 
 void Castaway::MakeAtStation(const models::RecipeModel& recipe, int batches) {
-    const Item kind = IdOf(*recipe.construction.Get());
+    const Item kind = IdOf(*GetFirstGrade(recipe.construction.Get()));
     Build(kind);
     while (FindBuilt(kind)->GetModel()->level < recipe.construction->level) {
         Upgrade(kind);

@@ -29,11 +29,6 @@ template <class Model> const Model& Require(int id) {
     return *model;
 }
 
-const models::ConstructionModel* GetFamily(const models::ConstructionModel* grade) {
-    const models::ConstructionModel* first = DataEditor::GetParentConstruction(grade);
-    return first ? first : grade;
-}
-
 } // namespace
 
 const models::ItemModel& ModelOf(Item item) {
@@ -42,6 +37,11 @@ const models::ItemModel& ModelOf(Item item) {
 
 const models::ConstructionModel& ConstructionOf(Item item) {
     return Require<models::ConstructionModel>(item);
+}
+
+const models::ConstructionModel* GetFirstGrade(const models::ConstructionModel* grade) {
+    const models::ConstructionModel* first = DataEditor::GetParentConstruction(grade);
+    return first ? first : grade;
 }
 
 Item IdOf(const models::ItemModel& model) {
@@ -115,9 +115,9 @@ GameRaft::Construction FindBuilt(Item model) {
 }
 
 std::vector<GameRaft::Construction> ListBuilt(Item model) {
-    const models::ConstructionModel* family = GetFamily(&ConstructionOf(model));
+    const models::ConstructionModel* family = GetFirstGrade(&ConstructionOf(model));
     return Raft().GetConstructions(
-        [family](const GameConstruction& each) { return GetFamily(each.GetModel()) == family; });
+        [family](const GameConstruction& each) { return GetFirstGrade(each.GetModel()) == family; });
 }
 
 bool HasHero() {

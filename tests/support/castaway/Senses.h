@@ -50,6 +50,7 @@ using Needs = std::vector<Need>;
 
 const models::ItemModel& ModelOf(Item item);
 const models::ConstructionModel& ConstructionOf(Item item);
+const models::ConstructionModel* GetFirstGrade(const models::ConstructionModel* grade);
 Item IdOf(const models::ItemModel& model);
 Needs ToNeeds(const std::vector<models::Ingredient>& price);
 /// Null for what can only be found.
