@@ -150,10 +150,9 @@ void Castaway::Wield(Item weapon) {
 // Building
 
 void Castaway::Build(Item construction, int count) {
-    const models::RecipeModel& recipe = *FindRecipe(construction);
     while (std::ssize(ListBuilt(construction)) < count) {
         KeepHouse();
-        Research(recipe);
+        Research(*FindRecipe(construction));
         const Deckhand::Site site = Deckhand::FindSite(construction);
         const Item next = site.missingFloor ? FLOOR : construction;
         Obtain(ToNeeds(FindRecipe(next)->ingredients));
