@@ -91,6 +91,7 @@ void AddStory(Island& island) {
 void AddVault(Island& island) {
     auto& lever = AddLever(island, "VaultLever", {-3.4f, -0.6f});
     auto& idol = AddCollector(island, "VaultIdol", {3.6f, -0.6f}, "6111");
+    idol.canActivateForAd = true;
     auto& gate = AddDoor(island, "VaultGate", {VAULT_GATE.x, VAULT_GATE.y});
     Connect(island, {{lever, Activated}, {idol, Collected}}, {{gate, Activated}});
     for (const float side : {-1.0f, 1.0f}) {

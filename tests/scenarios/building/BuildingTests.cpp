@@ -9,6 +9,8 @@
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/WindowType.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionHelper.h"
@@ -72,6 +74,11 @@ protected:
     void DragFurniture(Vector2i from, Vector2i to) {
         driver->Drag(OnScreen(from, 0.3f), OnScreen(to), 0.1);
         driver->RunFrames(2);
+    }
+
+    void Die() {
+        InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
+        driver->Wait(3);
     }
 
     static bool CanWalkOn(Vector2i cell) {
@@ -264,6 +271,34 @@ TEST_F(BuildingTest, AConstructionUsedFromAWindowIsPlacedAndPlayGoesOn) {
 
     EXPECT_EQ(Carried(BOX), 0);
     EXPECT_EQ(GetMode(), GameMode::MainGamePlay);
+    ExpectAgreement();
+}
+
+TEST_F(BuildingTest, DeathTakesThePreviewAwayAndBuildsNothing) {
+    Give(PLANK, 7);
+    Give(PLASTIC, 6);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+
+    Die();
+    EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction());
+    EXPECT_EQ(Raft().GetRaftBasesCount(), 4);
+    ExpectAgreement();
+}
+
+TEST_F(BuildingTest, DeathEndsBuildingAndPutsMovedFurnitureBack) {
+    const auto bench = Place(WORKBENCH, {0, 1});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    DragFurniture({1, 1}, {3, 0});
+    ASSERT_TRUE(IsShown("Accept"));
+
+    Die();
+    EXPECT_FALSE(IsShown("Accept"));
+    EXPECT_EQ(GetMode(), GameMode::MainGamePlay);
+    EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Death"});
+    EXPECT_EQ(bench->GetPosition(), (Vector2i{0, 1}));
     ExpectAgreement();
 }
 

@@ -150,6 +150,50 @@ TEST_F(ContainerWindows, AWareIsSoldOnceAndArrivesInTheMail) {
     Inspect("mail-empty");
 }
 
+TEST_F(ContainerWindows, TheVaultsIdolTakesAnAdvertisementInPlaceOfItsOffering) {
+    Land("IslandGullCave");
+    auto& idol = ObjectNamed<CollectorSceneObject>("VaultIdol");
+    Approach(idol.GetNode());
+    driver->TapNode("InteractionButtonBeh");
+    driver->TapNode("Watch");
+    EXPECT_EQ(idol.GetState(), SceneObjectState::Normal);
+    WatchAdvertisement();
+    EXPECT_EQ(idol.GetState(), SceneObjectState::Collected);
+    EXPECT_FALSE(GUIManager::GetInstance()->IsAnyOpened());
+}
+
+TEST_F(ContainerWindows, ABundleWaitsForRoomAndIsThenTakenByHand) {
+    constexpr const char* COAL = "428";
+    LandOnBareIsland([](Island& island) { AddGroundLoot(island, "Bundle", {0, 0}, "2013"); });
+    const SceneObjectBeh& bundle = ObjectNamed("Bundle");
+    const std::string name = BackendLocalization::Get("OBJECT_BUNDLE");
+    FillPockets();
+    Approach(bundle.GetNode());
+    EXPECT_EQ(bundle.GetState(), SceneObjectState::Normal);
+    EXPECT_TRUE(Shows(name));
+
+    Inventory().TakeItems(Item("1004"), 80);
+    driver->TapNode("InteractionButtonBeh");
+    driver->Wait(1.5);
+    EXPECT_GE(Carried(COAL), 2);
+    EXPECT_FALSE(bundle.GetNode().IsActiveSelf());
+    EXPECT_FALSE(Shows(name));
+}
+
+TEST_F(ContainerWindows, WithFullPocketsTakeAllSaysSoAndThenOpensTheChest) {
+    Land();
+    auto& crate = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+    FillPockets();
+    Approach(crate.GetNode());
+    driver->TapNode("SearchButton");
+    ASSERT_TRUE(driver->WaitUntil([] { return Has("TakeAllButton"); }, 6));
+    driver->TapNode("TakeAllButton");
+    EXPECT_TRUE(driver->WaitUntil([] { return Shows("No room!"); }, 6));
+    EXPECT_TRUE(crate.HasItems());
+    driver->TapNode("TakeAllButton");
+    EXPECT_TRUE(driver->WaitUntil([] { return Has("WinChest"); }, 2));
+}
+
 } // namespace
 
 } // namespace tide

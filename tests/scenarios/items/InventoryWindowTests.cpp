@@ -1,6 +1,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
+#include "game/core/InjectHelper.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -199,6 +201,26 @@ TEST_F(InventoryWindowTest, AnIconThatIsStillLoadingNeverFillsAnEmptiedView) {
     item.SetImage("late_icon");
     driver->RunFrames(3);
     EXPECT_EQ(item.GetSprite(), Sprite::Get("late_icon"));
+}
+
+TEST_F(InventoryWindowTest, DrinkingWithNoRoomForTheBottleAsksFirst) {
+    constexpr const char* FRESH_WATER = "1022";
+    for (const auto& slot : GetHero().GetInventory().GetItemSlots()) {
+        Put(slot->GetItemInSlot(), PLANK, 1);
+    }
+    Put(Pocket(0), FRESH_WATER, 3);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 20);
+    Open();
+    TapPocket(0);
+    driver->TapNode("Use");
+    driver->TapText(BackendLocalization::Get("POPUP_CANCEL"));
+    EXPECT_EQ(Pocket(0).GetCount(), 3);
+
+    driver->TapNode("Use");
+    Inspect("inventory-bottle-warning");
+    driver->TapText(BackendLocalization::Get("POPUP_USE_ANYWAY"));
+    EXPECT_EQ(Pocket(0).GetCount(), 2);
+    EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Inventory"});
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/world/LocationConfig.h"
@@ -10,7 +12,9 @@
 #include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/popups/travel/NoEnergyPopup.h"
 #include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
+#include "game/ui/windows/islands/RandomIslandRequiredItem.h"
 #include "game/ui/windows/islands/TabRandomIslands.h"
+#include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/map/WinWorldMap.h"
 #include "game/world/map/GlobalMapLineRenderer.h"
 #include "game/world/map/ScenarioLocationView.h"
@@ -152,6 +156,39 @@ TEST_F(WorldMap, OffersLeaveTheLogbookWhenTheirTimeIsUpAndCostEnergy) {
     AwaitHeroIn(SHELL_BEACH);
     GUIManager::OpenWindow(WindowType::RandomIsland);
     EXPECT_FALSE(IsShown<TabRandomIslands>());
+}
+
+TEST_F(WorldMap, AnIslandOfAnotherSeaPointsAtThatSeasBuoy) {
+    Give("1068", 1);
+    driver->Wait(0.5);
+    GUIManager::GetInstance()->CloseAll(true);
+    TapAndWait("MapButton");
+    driver->Drag({900, 500}, {500, 350});
+    driver->Wait(2);
+    TapAndWait("CinderKey/Picture");
+    driver->TapNode("CinderKey/OtherSea");
+    driver->RunFrames(3);
+    EXPECT_NE(Sea("ScorchSea").animatedBody->GetLocalScale(), Vec3(1));
+    EXPECT_FALSE(Map().IsClosed());
+}
+
+TEST_F(WorldMap, AnOfferThatAsksForAnItemShowsItAndTakesIt) {
+    constexpr const char* ROPE = "1001";
+    models::Ingredient rope;
+    rope.item = ModelRef<models::ItemModel>(ROPE);
+    rope.count = 2;
+    const_cast<models::IslandModel*>(DataEditor::GetScenarioIsland(0))->price.push_back(rope);
+    Offer(600);
+    GUIManager::OpenWindow(WindowType::RandomIsland);
+    TapAndWait("IslandsTab");
+    const auto& tile = *Ref(Scenes::FindComponent<RandomIslandRequiredItem>());
+    const Image& background = *tile.GetComponent<BaseItem>()->bg;
+    EXPECT_EQ(background.GetSprite()->GetName(), "ui_slot_lacking");
+    Give(ROPE, 3);
+    EXPECT_EQ(background.GetSprite()->GetName(), "ui_slot_accepting");
+    driver->TapNode("Travel");
+    AwaitHeroIn(SHELL_BEACH);
+    EXPECT_EQ(Carried(ROPE), 1);
 }
 
 } // namespace tide

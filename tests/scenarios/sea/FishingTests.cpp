@@ -7,6 +7,7 @@ namespace tide {
 
 namespace {
 
+constexpr const char* SIMPLE_ROD = "1044";
 constexpr const char* ROD = "1045";
 constexpr int DURABILITY = 60;
 constexpr const char* BUTTON = "FishingButtonBeh";
@@ -108,6 +109,14 @@ TEST_F(Angling, TheSceneMayEndWhileTheBobberIsOut) {
     Cast();
     driver->Wait(1);
     driver->Quit();
+}
+
+TEST_F(Angling, WithoutARodTheButtonShowsItsRecipe) {
+    Inventory().TakeItems(Item(ROD), DURABILITY);
+    driver->TapNode(BUTTON);
+    driver->Wait(0.3);
+    EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Craft"});
+    EXPECT_TRUE(FindText(Item(SIMPLE_ROD)->description.GetValue()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/ProductionStatus.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -309,6 +310,11 @@ TEST_P(StationTest, GrillSmelterAndGardenShowTheirWork) {
     EXPECT_GT(bed.GetLocalScale().y, seedling);
     Open(GRILL);
     Look("grill_done");
+
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, 20);
+    Tap("Use");
+    EXPECT_GT(GameData::GetGameProgress()->GetHeroStatByType(HeroStatType::Food), 20);
+    EXPECT_FALSE(IsShown("Use")) << "the only fish was eaten off the grill";
 }
 
 TEST_P(StationTest, TheEngineIsAssembledFromDraggedPartsAndFuelled) {

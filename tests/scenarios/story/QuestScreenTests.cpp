@@ -105,6 +105,15 @@ TEST_F(QuestScreens, TheHudShowsTwoQuestsAndBringsForwardOneThatProgresses) {
     }
 }
 
+TEST_F(QuestScreens, AFinishedTaskSlidesAwayBeforeTheCardAsksForTheClaim) {
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PLANK), 8);
+    driver->RunFrames(2);
+    EXPECT_FALSE(FindText("Claim your reward!"));
+    EXPECT_TRUE(ComesToShow("Claim your reward!"));
+    EXPECT_TRUE(ComesToShow("8/8"));
+    EXPECT_THAT(Shown<QuestHudView>(), ElementsAre("8001", "8002"));
+}
+
 } // namespace
 
 } // namespace tide

@@ -36,13 +36,13 @@ void QuestsInHud::Construct(Container& services) {
 void QuestsInHud::OnEnable() {
     ShowItems();
     GlobalEvents::Quests().QuestWasClaimed.Add({this, &QuestsInHud::ShowItems});
-    GlobalEvents::Quests().QuestWasCreated.Add({this, &QuestsInHud::ShowItems});
+    GlobalEvents::Quests().QuestWasCreated.Add({this, &QuestsInHud::OnQuestCreated});
     _questsManager->ActiveQuestSwappedInList.Add({this, &QuestsInHud::OnActiveQuestSwappedInList});
 }
 
 void QuestsInHud::OnDisable() {
     GlobalEvents::Quests().QuestWasClaimed.Remove({this, &QuestsInHud::ShowItems});
-    GlobalEvents::Quests().QuestWasCreated.Remove({this, &QuestsInHud::ShowItems});
+    GlobalEvents::Quests().QuestWasCreated.Remove({this, &QuestsInHud::OnQuestCreated});
     _questsManager->ActiveQuestSwappedInList.Remove({this, &QuestsInHud::OnActiveQuestSwappedInList});
 }
 
@@ -56,6 +56,12 @@ QuestHudView* QuestsInHud::ItemFactoryWrapper(const SharedQuest& quest) {
         card.ShowMoveInAnimation();
     }
     return &card;
+}
+
+/// The other cards stay: finishing a quest creates the next, and a new card would not show that it finished.
+void QuestsInHud::OnQuestCreated(const SharedQuest& quest) {
+    TransformExtensions::CreateAndAdd(*container, quest,
+                                      [this](const SharedQuest& added) { return ItemFactoryWrapper(added); });
 }
 
 void QuestsInHud::OnActiveQuestSwappedInList(const SharedQuest& newHeadQuest,

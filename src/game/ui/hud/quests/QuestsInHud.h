@@ -22,6 +22,7 @@ private:
     void OnDisable() override;
 
     QuestHudView* ItemFactoryWrapper(const SharedQuest& quest);
+    void OnQuestCreated(const SharedQuest& quest);
     void OnActiveQuestSwappedInList(const SharedQuest& newHeadQuest, const SharedQuest& replacedQuest);
 
     Ref<QuestsManager> _questsManager;
