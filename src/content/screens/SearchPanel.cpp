@@ -16,7 +16,7 @@ using namespace kit;
 namespace {
 
 constexpr const char* FOUND_ITEM_TEMPLATE = "SearchWidgetItem";
-constexpr float ABOVE_BOTTOM_BAR = 200;
+constexpr float ABOVE_BOTTOM_BAR = 268; // With room for the health bar of what is searched.
 constexpr float ITEM_GAP = 8;
 constexpr float LIST_WIDTH = 5.5f * (TOUCH_SIZE + ITEM_GAP); ///< Half an item shows that there are more.
 
