@@ -3,6 +3,9 @@
 
 #include <initializer_list>
 
+// Each cue is levelled to about the same loudness as the ear weighs it; the click and the health chime, which
+// come often, sit a little under the rest, and a catch a little over.
+
 namespace tide::sounds {
 
 namespace {
@@ -40,13 +43,13 @@ void Click(Samples samples) {
     Synth(samples)
         .Add(Tone{.seconds = 0.08f, .hertz = 720, .glide = 0.7f, .timbre = timbre::MARIMBA})
         .Add(Noise{.seconds = 0.015f, .hertz = 2600, .gain = 0.3f})
-        .Level(0.2f);
+        .Level(0.27f);
 }
 
 void RestoreHealth(Samples samples) {
     Synth synth(samples);
     AddRun(synth, {.seconds = 0.55f, .timbre = timbre::BELL}, 0.07f, {77, 81, 84});
-    synth.Level(0.14f);
+    synth.Level(0.1f);
 }
 
 void RestoreWater(Samples samples) {
@@ -54,7 +57,7 @@ void RestoreWater(Samples samples) {
     AddBubble(synth, 0, 240);
     AddBubble(synth, 0.15f, 290);
     AddBubble(synth, 0.3f, 370, 0.8f);
-    synth.Add(Noise{.seconds = 0.42f, .hertz = 700, .gain = 0.08f, .envelope = Envelope::Swell}).Level(0.28f);
+    synth.Add(Noise{.seconds = 0.42f, .hertz = 700, .gain = 0.08f, .envelope = Envelope::Swell}).Level(0.42f);
 }
 
 void RestoreFood(Samples samples) {
@@ -66,7 +69,7 @@ void RestoreFood(Samples samples) {
                 .at = bite + crumb, .seconds = 0.05f, .hertz = synth.Draw(1200, 2600), .gain = 1 - bite});
         }
     }
-    synth.Level(0.28f);
+    synth.Level(0.41f);
 }
 
 void FishingStart(Samples samples) {
@@ -77,27 +80,27 @@ void FishingStart(Samples samples) {
     }
     AddBubble(synth, 0.38f, 330);
     AddSplash(synth, 0.38f, 0.35f);
-    synth.Level(0.28f);
+    synth.Level(0.38f);
 }
 
 void FishingSuccess(Samples samples) {
     Synth synth(samples);
     AddSplash(synth, 0, 0.9f);
     AddRun(synth, {.at = 0.1f, .seconds = 0.55f, .timbre = timbre::MARIMBA}, 0.09f, {72, 77, 81, 84});
-    synth.Level(0.32f);
+    synth.Level(0.21f);
 }
 
 void FishingFail(Samples samples) {
     Synth synth(samples);
     AddRun(synth, {.seconds = 0.45f, .glide = 0.94f, .timbre = timbre::STRING}, 0.17f, {62, 57});
-    synth.Level(0.26f);
+    synth.Level(0.31f);
 }
 
 void HookStarted(Samples samples) {
     Synth(samples)
         .Add(Noise{.seconds = 0.2f, .hertz = 450, .glide = 3.5f, .focus = 3, .envelope = Envelope::Swell})
         .Add(Noise{.at = 0.12f, .seconds = 0.35f, .hertz = 1500, .glide = 0.4f, .focus = 3})
-        .Level(0.24f);
+        .Level(0.22f);
 }
 
 void HookEnded(Samples samples) {
@@ -105,7 +108,7 @@ void HookEnded(Samples samples) {
     AddSplash(synth, 0, 0.6f);
     AddKnock(synth, 0.1f, 260, 0.8f);
     synth.Add(Tone{.at = 0.11f, .seconds = 0.2f, .hertz = 1250, .gain = 0.2f, .timbre = timbre::METAL})
-        .Level(0.28f);
+        .Level(0.34f);
 }
 
 void ToolPick(Samples samples) {
@@ -113,13 +116,13 @@ void ToolPick(Samples samples) {
         .Add(Tone{.seconds = 0.3f, .hertz = 1320, .gain = 0.6f, .timbre = timbre::METAL})
         .Add(Tone{.seconds = 0.09f, .hertz = 210, .glide = 0.6f, .gain = 0.6f})
         .Add(Noise{.at = 0.01f, .seconds = 0.2f, .hertz = 2000, .glide = 0.5f, .gain = 0.6f})
-        .Level(0.3f);
+        .Level(0.23f);
 }
 
 void ToolAxe(Samples samples) {
     Synth synth(samples);
     AddKnock(synth, 0, 185);
-    synth.Add(Noise{.seconds = 0.22f, .hertz = 950, .glide = 0.5f, .gain = 0.9f, .focus = 2}).Level(0.36f);
+    synth.Add(Noise{.seconds = 0.22f, .hertz = 950, .glide = 0.5f, .gain = 0.9f, .focus = 2}).Level(0.45f);
 }
 
 void ToolShovel(Samples samples) {
@@ -127,7 +130,7 @@ void ToolShovel(Samples samples) {
         .Add(Tone{.seconds = 0.12f, .hertz = 130, .glide = 0.6f, .gain = 0.5f})
         .Add(Noise{.seconds = 0.25f, .hertz = 1700, .glide = 0.4f})
         .Add(Noise{.at = 0.2f, .seconds = 0.22f, .hertz = 800, .gain = 0.25f, .envelope = Envelope::Swell})
-        .Level(0.3f);
+        .Level(0.37f);
 }
 
 void ConstructionAdded(Samples samples) {
@@ -135,7 +138,7 @@ void ConstructionAdded(Samples samples) {
     AddKnock(synth, 0, 240);
     AddKnock(synth, 0.13f, 270);
     AddRun(synth, {.at = 0.27f, .seconds = 0.42f, .gain = 0.6f, .timbre = timbre::MARIMBA}, 0.07f, {72, 77});
-    synth.Level(0.34f);
+    synth.Level(0.24f);
 }
 
 void ConstructionRemoved(Samples samples) {
@@ -145,7 +148,7 @@ void ConstructionRemoved(Samples samples) {
     AddKnock(synth, 0.1f, 250, 0.8f);
     AddKnock(synth, 0.17f, 200, 0.6f);
     AddKnock(synth, 0.28f, 150, 0.5f);
-    synth.Level(0.32f);
+    synth.Level(0.37f);
 }
 
 } // namespace tide::sounds

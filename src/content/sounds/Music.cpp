@@ -109,7 +109,7 @@ void Music(Samples samples) {
         AddTune(synth, start, bar);
         start += BAR_SECONDS;
     }
-    synth.Echo(2 * EIGHTH_SECONDS, 0.2f).Level(0.17f);
+    synth.Echo(2 * EIGHTH_SECONDS, 0.2f).Level(0.08f);
 }
 
 } // namespace tide::sounds

@@ -1,14 +1,20 @@
 #include "content/sounds/Recipes.h"
 #include "content/sounds/Synth.h"
 
+// The beds lie some ten dB under the cues, so that a cue is always heard over them.
+
 namespace tide::sounds {
 
 namespace {
 
-void AddSteadyNoise(Synth& synth, float loopSeconds, float hertz, float gain) {
+void AddSteadyNoise(Synth& synth, float loopSeconds, float hertz, float gain, float focus = 1) {
     for (const float at : {0.0f, loopSeconds / 2}) {
-        synth.Add(Noise{
-            .at = at, .seconds = loopSeconds, .hertz = hertz, .gain = gain, .envelope = Envelope::Swell});
+        synth.Add(Noise{.at = at,
+                        .seconds = loopSeconds,
+                        .hertz = hertz,
+                        .gain = gain,
+                        .focus = focus,
+                        .envelope = Envelope::Swell});
     }
 }
 
@@ -43,15 +49,16 @@ void Sea(Samples samples) {
     AddWave(synth, 6.1f, 0.7f);
     AddWave(synth, 13.2f, 0.9f);
     AddDrops(synth, SEA_SECONDS, 24, 420, 0.2f);
-    synth.Level(0.14f);
+    synth.Level(0.094f);
 }
 
 void Rain(Samples samples) {
     Synth synth(samples);
-    AddSteadyNoise(synth, RAIN_SECONDS, 3200, 1);
+    // A narrow, low hiss: rain heard softly, with no sharp top to tire the ear.
+    AddSteadyNoise(synth, RAIN_SECONDS, 2000, 1, 1.5f);
     AddSteadyNoise(synth, RAIN_SECONDS, 700, 0.5f);
-    AddDrops(synth, RAIN_SECONDS, 320, 1900, 0.7f);
-    synth.Level(0.15f);
+    AddDrops(synth, RAIN_SECONDS, 320, 1400, 0.7f);
+    synth.Level(0.067f);
 }
 
 } // namespace tide::sounds
