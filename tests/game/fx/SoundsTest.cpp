@@ -1,6 +1,7 @@
 #include "content/sounds/Sounds.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -19,11 +20,45 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace tide {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The level, in dB of full scale, of the loudest tenth of a second, heard as the ear weighs it: through a
+/// high pass at 500 Hz, which leaves out the lows that sound far softer than they measure.
+float GetLoudness(const std::vector<float>& samples) {
+    constexpr float CORNER_HERTZ = 500;
+    constexpr std::size_t WINDOW = AudioClip::SAMPLE_RATE / 10;
+    const float keep = std::exp(-2 * PI * CORNER_HERTZ / AudioClip::SAMPLE_RATE);
+    std::vector<double> energy{0};
+    float low = 0;
+    for (const float sample : samples) {
+        low = keep * low + (1 - keep) * sample;
+        energy.push_back(energy.back() + (sample - low) * (sample - low));
+    }
+    double loudest = 0;
+    for (std::size_t end = WINDOW; end < energy.size(); ++end) {
+        loudest = std::max(loudest, energy[end] - energy[end - WINDOW]);
+    }
+    return static_cast<float>(10 * std::log10(loudest / WINDOW));
+}
+
+/// Where the sound's energy sits, in hertz, from how steeply its samples change: hiss is high, a hum low.
+float GetBrightness(const std::vector<float>& samples) {
+    double energy = 0;
+    double change = 0;
+    for (std::size_t index = 1; index < samples.size(); ++index) {
+        energy += samples[index] * samples[index];
+        change += (samples[index] - samples[index - 1]) * (samples[index] - samples[index - 1]);
+    }
+    return static_cast<float>(AudioClip::SAMPLE_RATE / PI * std::asin(std::sqrt(change / energy) / 2));
+}
 
 class SoundsTest : public EngineTest {
 protected:
@@ -129,6 +164,33 @@ TEST_F(SoundsTest, EveryCueIsSoftAndStartsAndEndsWithoutAClick) {
         EXPECT_THAT(std::ranges::max(samples), testing::AllOf(testing::Gt(0.05f), testing::Lt(0.5f)));
         EXPECT_NEAR(samples.front(), 0, 1e-4f);
         EXPECT_NEAR(samples.back(), 0, 1e-4f);
+    }
+}
+
+TEST_F(SoundsTest, TheCuesAreAlikeInLoudnessTheLoopsLieWellUnderThemAndNothingHisses) {
+    constexpr float CUE_SPREAD_DB = 3.5f;
+    constexpr float LOOP_DEPTH_DB = 8;
+    constexpr float HISS_HERTZ = 3500;
+    SoundsManager::Init();
+    std::map<std::string, float> cues;
+    for (const auto& [type, clip] : Scenes::FindComponent<SoundsManager>()->sounds) {
+        const std::vector<float> samples = clip->Synthesise();
+        cues[clip->GetName()] = GetLoudness(samples);
+        EXPECT_LT(GetBrightness(samples), HISS_HERTZ) << clip->GetName();
+    }
+    std::vector<float> levels;
+    for (const auto& [name, loudness] : cues) {
+        levels.push_back(loudness);
+    }
+    std::ranges::sort(levels);
+    const float middle = levels[levels.size() / 2];
+    for (const auto& [name, loudness] : cues) {
+        EXPECT_NEAR(loudness, middle, CUE_SPREAD_DB) << name;
+    }
+    for (const char* loop : {"SoundSea", "SoundRain", "MusicAdrift"}) {
+        const std::vector<float> samples = AudioClip::Get(loop)->Synthesise();
+        EXPECT_LT(GetLoudness(samples), middle - LOOP_DEPTH_DB) << loop;
+        EXPECT_LT(GetBrightness(samples), HISS_HERTZ) << loop;
     }
 }
 
