@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <span>
 
 namespace tide {
 
@@ -17,6 +18,9 @@ constexpr int BUFFER_SAMPLES = 1024;
 constexpr int RELEASE_MILLISECONDS = 400;
 constexpr int ALL_CHANNELS = -1;
 constexpr int FOR_EVER = -1;
+/// How long a change of gain from silence to full takes: short, yet too long to be heard as a click.
+constexpr float GAIN_RAMP_SECONDS = 0.02f;
+constexpr float GAIN_STEP = 1 / (GAIN_RAMP_SECONDS * AudioClip::SAMPLE_RATE);
 
 template <class T> bool IsReady(const std::future<T>& result) {
     return result.valid() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -35,10 +39,6 @@ std::vector<Sint16> Record(const AudioClip& clip) {
         return static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * SDL_MAX_SINT16);
     });
     return recorded;
-}
-
-void SetVolume(int channel, const Voice& voice) {
-    Mix_Volume(channel, RoundToInt(voice.GetVolume() * MIX_MAX_VOLUME));
 }
 
 } // namespace
@@ -139,10 +139,29 @@ void AudioDevice::Start(const Voice& voice) {
     for (int channel = 0; chunk && channel < CHANNEL_COUNT; ++channel) {
         if (_channelVoices[channel] == 0 && !Mix_Playing(channel)) {
             _channelVoices[channel] = voice.id;
+            _gains[channel].current = voice.GetVolume();
             SetVolume(channel, voice);
+            Mix_Volume(channel, MIX_MAX_VOLUME);
+            Mix_UnregisterAllEffects(channel);
+            Mix_RegisterEffect(channel, ApplyGain, nullptr, &_gains[channel]);
             Mix_PlayChannel(channel, chunk, voice.loops ? FOR_EVER : 0);
             return;
         }
+    }
+}
+
+void AudioDevice::SetVolume(int channel, const Voice& voice) {
+    _gains[channel].wanted = voice.GetVolume();
+}
+
+void AudioDevice::ApplyGain(int /*channel*/, void* samples, int bytes, void* gain) {
+    Gain& channelGain = *static_cast<Gain*>(gain);
+    const float wanted = channelGain.wanted;
+    float& current = channelGain.current;
+    for (Sint16& sample :
+         std::span(static_cast<Sint16*>(samples), static_cast<std::size_t>(bytes) / sizeof(Sint16))) {
+        current += std::clamp(wanted - current, -GAIN_STEP, GAIN_STEP);
+        sample = static_cast<Sint16>(RoundToInt(sample * current));
     }
 }
 

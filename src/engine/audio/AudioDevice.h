@@ -3,6 +3,7 @@
 #include "engine/base/Object.h"
 
 #include <array>
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -32,11 +33,21 @@ private:
 
     class Recording;
 
+    /// A channel's loudness, 0..1. The mixer's thread moves toward the wanted one sample by sample, so a
+    /// change of volume, muting included, never clicks.
+    struct Gain {
+        std::atomic<float> wanted = 0;
+        float current = 0; ///< The mixer's thread's own.
+    };
+
+    static void ApplyGain(int channel, void* samples, int bytes, void* gain);
+
     void Update();
     void FinishOpening();
     void Pause(bool isPaused);
     void ReleaseEndedChannels(const std::vector<Voice>& voices);
     void Start(const Voice& voice);
+    void SetVolume(int channel, const Voice& voice);
     Recording& GetRecording(const AudioClip& clip);
 
     std::future<std::string> _opening; ///< Gives the reason for a failure.
@@ -44,6 +55,7 @@ private:
     bool _isOpen = false;
     std::map<const AudioClip*, std::unique_ptr<Recording>> _recordings;
     std::array<std::uint64_t, CHANNEL_COUNT> _channelVoices{}; ///< Voice ids; 0 for none.
+    std::array<Gain, CHANNEL_COUNT> _gains;
 };
 
 } // namespace tide
