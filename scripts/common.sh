@@ -28,7 +28,14 @@ install_missing_packages() {
         return 1
     fi
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt names every package it unpacks, so its lines are shown only when it fails.
+    local output
+    if ! output=$("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" 2>&1); then
+        echo "$output" >&2
+        echo "Installing the packages failed: apt's lines above say why." >&2
+        return 1
+    fi
 }
 
 # One job for each core, unless memory is short: a compiler can take most of a gigabyte.
