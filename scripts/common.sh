@@ -23,6 +23,10 @@ install_missing_packages() {
     elif command -v sudo >/dev/null; then
         echo "Installing with sudo, which may ask for your password: ${missing[*]}" >&2
         as_root=(sudo)
+        if ! sudo true; then
+            echo "sudo refused, so nothing is installed. As root, run: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
     else
         echo "Packages are missing, and there is no sudo. As root, run: apt-get install ${missing[*]}" >&2
         return 1
