@@ -50,11 +50,17 @@ count_jobs() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))}"
 }
 
-# build PRESET TARGET
+# build PRESET TARGET. Once the target's program is there, a rebuild shows only what the compiler says, so that
+# nothing stands before the program's own words.
 build() (
     cd "$root" || exit
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
-    cmake --build --preset "$1" --target "$2" --parallel "$(count_jobs)"
+    local command=(cmake --build --preset "$1" --target "$2" --parallel "$(count_jobs)")
+    if [[ -x build/$1/$2 ]]; then
+        "${command[@]}" -- --quiet | sed -u '/^ninja: no work to do\.$/d'
+    else
+        "${command[@]}"
+    fi
 )
 
 # run_tests PRESET [CTEST_OPTION...]
