@@ -23,12 +23,23 @@ install_missing_packages() {
     elif command -v sudo >/dev/null; then
         echo "Installing with sudo, which may ask for your password: ${missing[*]}" >&2
         as_root=(sudo)
+        if ! sudo true; then
+            echo "sudo refused, so nothing is installed. As root, run: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
     else
         echo "Packages are missing, and there is no sudo. As root, run: apt-get install ${missing[*]}" >&2
         return 1
     fi
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt names every package it unpacks, so its lines are shown only when it fails.
+    local output
+    if ! output=$("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" 2>&1); then
+        echo "$output" >&2
+        echo "Installing the packages failed: apt's lines above say why." >&2
+        return 1
+    fi
 }
 
 # One job for each core, unless memory is short: a compiler can take most of a gigabyte.
@@ -39,11 +50,17 @@ count_jobs() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))}"
 }
 
-# build PRESET TARGET
+# build PRESET TARGET. Once the target's program is there, a rebuild shows only what the compiler says, so that
+# nothing stands before the program's own words.
 build() (
     cd "$root" || exit
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
-    cmake --build --preset "$1" --target "$2" --parallel "$(count_jobs)"
+    local command=(cmake --build --preset "$1" --target "$2" --parallel "$(count_jobs)")
+    if [[ -x build/$1/$2 ]]; then
+        "${command[@]}" -- --quiet | sed -u '/^ninja: no work to do\.$/d'
+    else
+        "${command[@]}"
+    fi
 )
 
 # run_tests PRESET [CTEST_OPTION...]
