@@ -1,8 +1,12 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Screen.h"
+#include "game/core/ErrorsHandler.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -162,6 +166,44 @@ INSTANTIATE_TEST_SUITE_P(Displays, LayoutTest,
                              return std::get<std::string>(info.param) +
                                     std::to_string(std::get<int>(info.param));
                          });
+
+/// A remark of the hero's, on the raft of the late save.
+class SpeechLayoutTest : public WindowScenario {
+protected:
+    static constexpr int HEIGHT = 720;
+
+    void SetUp() override { WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save")); }
+
+    void Say(int width) {
+        Launch({.size = {width, HEIGHT}});
+        AwaitHeroIn("Raft");
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/IDLE_2");
+        driver->Wait(0.3);
+    }
+
+    static Rect RectAt(std::string_view path) { return RectTransform::Of(NodeAt(path)).GetScreenRect(); }
+    static Rect Bubble() { return RectAt("DialogueBubble/Bubble"); }
+    /// Where the bubble's foot is, as a share of the screen's height.
+    static float FootHeight() { return Bubble().GetMin().y / Screen::GetSize().y; }
+};
+
+TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToAWarning) {
+    Say(1280);
+    const float wideFoot = FootHeight();
+    for (const int width : {960, 1680}) {
+        SCOPED_TRACE(width);
+        Say(width);
+        EXPECT_NEAR(FootHeight(), wideFoot, 0.01f) << "the world keeps its share of the screen's height";
+        const Rect before = Bubble();
+        ErrorsHandler::LogError(Value(Ref(&NodeAt("Hud"))), "MSG_DROP_RECYCLING_ITEM");
+        driver->RunFrames(2);
+        EXPECT_FALSE(Bubble().Overlaps(RectAt("Banners/Warning")));
+        driver->Wait(WarningMessageText::TEXT_SHOW_TIME + 1.2);
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/IDLE_2");
+        driver->Wait(0.3);
+        EXPECT_EQ(Bubble(), before) << "back over the head once the warning has gone";
+    }
+}
 
 } // namespace
 

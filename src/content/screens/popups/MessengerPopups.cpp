@@ -40,27 +40,38 @@ Widget Message(MessengerPopup& popup, const TextStyle& style) {
 Widget Note(MessengerPopup& popup) {
     popup.iconSize = Vec2(130);
     popup.padding = {36, 28};
-    return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>().Add({
+    const auto lift = [](WorldObjectToCanvasPositionSetter& setter) { setter.screenShift = {0, NOTE_LIFT}; };
+    return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>(lift).Add({
         Tappable(Widget("PageTurner").Touchable()).Size(PAGE_TURNER_SIZE).At({}),
-        Message(popup, BODY.Sized(34).Left()).Pin(anchor::BOTTOM, {0, NOTE_LIFT}).Untouchable(),
+        Message(popup, BODY.Sized(34).Left()).Pin(anchor::BOTTOM).Untouchable(),
     });
 }
 
 Widget Speech(MessengerPopup& popup) {
     popup.padding = {32, 24};
-    return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>().Untouchable().Add({
-        Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM, {0, -SPEECH_DROP}),
+    const auto drop = [](WorldObjectToCanvasPositionSetter& setter) { setter.screenShift = {0, -SPEECH_DROP}; };
+    return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>(drop).Untouchable().Add({
+        Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM),
     });
 }
 // clang-format on
 
+/// The bubble gives way to the warning line, which is centred under the top bar as the hero's head is.
+void KeepBelowWarnings(SceneNode& window, const Gui& gui) {
+    auto& setter = *window.GetComponent<WorldObjectToCanvasPositionSetter>();
+    setter.ceiling = RectTransform::Of(*gui.banners->FindDescendant("Warning"));
+    setter.body = RectTransform::Of(window.GetComponent<MessengerPopup>()->background->GetNode());
+}
+
 } // namespace
 
 void AddMessengerPopups(const Gui& gui) {
-    WindowView<MessengerPopup>(WindowType::MessengerPopup, Note).BuildUnder(*gui.popups);
-    WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
-        .Named("DialogueBubble")
-        .BuildUnder(*gui.popups);
+    KeepBelowWarnings(WindowView<MessengerPopup>(WindowType::MessengerPopup, Note).BuildUnder(*gui.popups),
+                      gui);
+    KeepBelowWarnings(WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
+                          .Named("DialogueBubble")
+                          .BuildUnder(*gui.popups),
+                      gui);
 }
 
 } // namespace tide

@@ -7,11 +7,19 @@
 
 namespace tide {
 
+class RectTransform;
 class UpdateProcessHelper;
 
 /// Keeps its node over a thing in the world, until it is disabled. Its parent must cover the canvas.
 class WorldObjectToCanvasPositionSetter final : public Component {
 public:
+    /// Moves the node from the thing, in reference pixels of a screen 1080 high. It keeps its share of the
+    /// screen's height on any screen, as the world does: a taller canvas gets a longer shift.
+    Vec2 screenShift{};
+    /// While it is shown, `body`, a part of this node, is kept below it. Both may be left empty.
+    Ref<RectTransform> ceiling;
+    Ref<RectTransform> body;
+
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
 
@@ -19,6 +27,7 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override;
     void Follow();
+    void KeepBelowCeiling();
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;
