@@ -17,24 +17,31 @@ namespace tide {
 
 namespace {
 
-/// The screen's width at a height of 720, and the language.
-using Display = std::tuple<int, std::string>;
+/// The screen's width and height, and the language.
+struct Display {
+    int width;
+    int height;
+    std::string language;
+
+    [[nodiscard]] std::string GetName() const {
+        return language + std::to_string(width) + "x" + std::to_string(height);
+    }
+};
 
 /// The late save, whose HUD and windows are the fullest.
 class LayoutTest : public WindowScenario, public testing::WithParamInterface<Display> {
 protected:
-    static constexpr int HEIGHT = 720;
     /// Round buttons may share the corners of their squares, and a cross sits on its frame.
     static constexpr float TOLERATED_OVERLAP = 0.08f;
 
     void SetUp() override {
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
-        Launch({.size = {std::get<int>(GetParam()), HEIGHT}});
+        Launch({.size = {GetParam().width, GetParam().height}});
         AwaitHeroIn("Raft");
-        BackendLocalization::ChangeLanguage(std::get<std::string>(GetParam()));
+        BackendLocalization::ChangeLanguage(GetParam().language);
     }
 
-    static Vec2 ScreenSize() { return Vec2(std::get<int>(GetParam()), HEIGHT); }
+    static Vec2 ScreenSize() { return Vec2(GetParam().width, GetParam().height); }
     static float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
     /// The texts and buttons of a layer, without its backdrops.
@@ -69,7 +76,7 @@ protected:
 
     void Check(const std::string& name, std::string_view layerName = "Windows") {
         SCOPED_TRACE(name);
-        Inspect(name + "-" + std::get<std::string>(GetParam()) + std::to_string(std::get<int>(GetParam())));
+        Inspect(name + "-" + GetParam().GetName());
         const SceneNode& layer = NodeAt(layerName);
         for (const Text* text : layer.GetComponentsInChildren<Text>()) {
             EXPECT_FALSE(text->IsOverflowing()) << text->GetText();
@@ -160,12 +167,10 @@ TEST_P(LayoutTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, LayoutTest,
-                         testing::Values(Display{1280, "en"}, Display{1280, "es"}, Display{960, "es"},
-                                         Display{1680, "en"}),
-                         [](const auto& info) {
-                             return std::get<std::string>(info.param) +
-                                    std::to_string(std::get<int>(info.param));
-                         });
+                         testing::Values(Display{1280, 720, "en"}, Display{1280, 720, "es"},
+                                         Display{960, 720, "es"}, Display{1680, 720, "en"},
+                                         Display{1024, 768, "en"}, Display{2560, 1080, "es"}),
+                         [](const auto& info) { return info.param.GetName(); });
 
 /// A remark of the hero's, on the raft of the late save.
 class SpeechLayoutTest : public WindowScenario {
