@@ -1,12 +1,15 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/QuestEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/player/statuses/StatusController.h"
-#include "game/ui/hud/feeds/WarningMessageText.h"
+#include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -192,7 +195,11 @@ protected:
     static float FootHeight() { return Bubble().GetMin().y / Screen::GetSize().y; }
 };
 
-TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToAWarning) {
+TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToWarningsAndBanners) {
+    models::QuestModel quest;
+    quest.iconName = "plank_icon";
+    const auto claimed = records::QuestData::Instantiate();
+    claimed->SetQuestModel(&quest);
     Say(1280);
     const float wideFoot = FootHeight();
     for (const int width : {960, 1680}) {
@@ -203,10 +210,14 @@ TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToAWarning
         ErrorsHandler::LogError(Value(Ref(&NodeAt("Hud"))), "MSG_DROP_RECYCLING_ITEM");
         driver->RunFrames(2);
         EXPECT_FALSE(Bubble().Overlaps(RectAt("Banners/Warning")));
-        driver->Wait(WarningMessageText::TEXT_SHOW_TIME + 1.2);
+        GlobalEvents::Quests().QuestWasClaimed.Invoke(claimed, true);
+        driver->Wait(AnimatedPopup::ShowTime);
+        EXPECT_FALSE(Bubble().Overlaps(
+            RectTransform::Of(Scenes::FindComponent<QuestCompletedPopup>()->GetNode()).GetScreenRect()));
+        driver->Wait(AnimatedPopup::StayTime + AnimatedPopup::HideTime + 0.2);
         GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/IDLE_2");
         driver->Wait(0.3);
-        EXPECT_EQ(Bubble(), before) << "back over the head once the warning has gone";
+        EXPECT_EQ(Bubble(), before) << "back over the head once they have gone";
     }
 }
 

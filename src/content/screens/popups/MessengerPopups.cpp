@@ -6,6 +6,7 @@
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Text.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
+#include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 
@@ -56,22 +57,31 @@ Widget Speech(MessengerPopup& popup) {
 }
 // clang-format on
 
-/// The bubble gives way to the warning line, which is centred under the top bar as the hero's head is.
-void KeepBelowWarnings(SceneNode& window, const Gui& gui) {
+template <class Banner> SceneNode* FindBanner(const SceneNode& banners) {
+    return &banners.GetComponentInChildren<Banner>(Search::IncludeInactive)->GetNode();
+}
+
+/// The bubble gives way to the warning line and the banners, which are centred under the top bar as the
+/// hero's head is.
+void KeepBelowBanners(SceneNode& window, const Gui& gui) {
     auto& setter = *window.GetComponent<WorldObjectToCanvasPositionSetter>();
-    setter.ceiling = RectTransform::Of(*gui.banners->FindDescendant("Warning"));
+    const SceneNode& banners = *gui.banners;
+    for (SceneNode* banner : {banners.FindDescendant("Warning"), FindBanner<LevelUpPopup>(banners),
+                              FindBanner<QuestCompletedPopup>(banners)}) {
+        setter.ceilings.emplace_back(RectTransform::Of(*banner));
+    }
     setter.body = RectTransform::Of(window.GetComponent<MessengerPopup>()->background->GetNode());
 }
 
 } // namespace
 
 void AddMessengerPopups(const Gui& gui) {
-    KeepBelowWarnings(WindowView<MessengerPopup>(WindowType::MessengerPopup, Note).BuildUnder(*gui.popups),
-                      gui);
-    KeepBelowWarnings(WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
-                          .Named("DialogueBubble")
-                          .BuildUnder(*gui.popups),
-                      gui);
+    KeepBelowBanners(WindowView<MessengerPopup>(WindowType::MessengerPopup, Note).BuildUnder(*gui.popups),
+                     gui);
+    KeepBelowBanners(WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
+                         .Named("DialogueBubble")
+                         .BuildUnder(*gui.popups),
+                     gui);
 }
 
 } // namespace tide

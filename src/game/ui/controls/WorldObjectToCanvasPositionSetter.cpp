@@ -7,6 +7,8 @@
 #include "engine/scene/Screen.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -47,20 +49,29 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     const Vec2 canvasSize = canvas->GetRectTransform().GetSize();
     const Vec2 shift = screenShift * (canvasSize.y / Canvas::REFERENCE_SIZE.y);
     GetNode().SetLocalPosition({(share - 0.5f) * canvasSize + shift, 0});
-    KeepBelowCeiling();
+    KeepBelowCeilings();
 }
 
-void WorldObjectToCanvasPositionSetter::KeepBelowCeiling() {
+void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
     const SceneNode* space = GetNode().GetParent();
-    if (!ceiling || !body || !space || !ceiling->GetNode().IsActiveInHierarchy()) {
+    if (!body || !space) {
         return;
     }
-    const Rect above = RectIn(*ceiling, *space);
-    const Rect own = RectIn(*body, *space);
-    const bool sharesColumns = own.GetMin().x < above.GetMax().x && above.GetMin().x < own.GetMax().x;
-    const float overlap = own.GetMax().y - above.GetMin().y;
-    if (sharesColumns && overlap > 0) {
-        GetNode().SetLocalPosition(GetNode().GetLocalPosition() - Vec3(0, overlap, 0));
+    // From the highest down, so that what gives way to one is still seen to clear the next.
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& ceiling : ceilings) {
+        if (ceiling && ceiling->GetNode().IsActiveInHierarchy()) {
+            shown.push_back(RectIn(*ceiling, *space));
+        }
+    }
+    std::ranges::sort(shown, std::greater{}, [](const Rect& rect) { return rect.GetMax().y; });
+    for (const Rect& above : shown) {
+        const Rect own = RectIn(*body, *space);
+        const bool sharesColumns = own.GetMin().x < above.GetMax().x && above.GetMin().x < own.GetMax().x;
+        const float overlap = own.GetMax().y - above.GetMin().y;
+        if (sharesColumns && overlap > 0 && own.GetMin().y < above.GetMax().y) {
+            GetNode().SetLocalPosition(GetNode().GetLocalPosition() - Vec3(0, overlap, 0));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/processes/ProcessFlag.h"
 
 #include <memory>
+#include <vector>
 
 namespace tide {
 
@@ -16,8 +17,8 @@ public:
     /// Moves the node from the thing, in reference pixels of a screen 1080 high. It keeps its share of the
     /// screen's height on any screen, as the world does: a taller canvas gets a longer shift.
     Vec2 screenShift{};
-    /// While it is shown, `body`, a part of this node, is kept below it. Both may be left empty.
-    Ref<RectTransform> ceiling;
+    /// `body`, a part of this node, is kept below each of these that is shown. Both may be left empty.
+    std::vector<Ref<RectTransform>> ceilings;
     Ref<RectTransform> body;
 
     /// `offset` is in the world.
@@ -27,7 +28,7 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override;
     void Follow();
-    void KeepBelowCeiling();
+    void KeepBelowCeilings();
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;
