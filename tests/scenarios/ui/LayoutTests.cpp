@@ -221,6 +221,21 @@ TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToWarnings
     }
 }
 
+TEST_F(SpeechLayoutTest, AWarningOverAWindowOrAPopupLeavesItsTitleClear) {
+    Launch({.size = {1280, HEIGHT}});
+    AwaitHeroIn("Raft");
+    for (const WindowType type : {WindowType::Shop, WindowType::Workbench, WindowType::SettingsPopup}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Open(type, type == WindowType::Workbench ? Value(Build("1212")) : Value());
+        ErrorsHandler::LogError(Value(Ref(&NodeAt("Banners"))), "MSG_DROP_RECYCLING_ITEM");
+        driver->RunFrames(2);
+        for (SceneNode* ribbon : FindNodesAt("Heading/Ribbon")) {
+            EXPECT_FALSE(RectAt("Banners/Warning").Overlaps(RectTransform::Of(*ribbon).GetScreenRect()))
+                << ribbon->GetPath();
+        }
+    }
+}
+
 } // namespace
 
 } // namespace tide
