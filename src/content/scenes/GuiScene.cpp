@@ -180,9 +180,9 @@ void AddPopups(const Gui& gui) {
     AddSettingsPopup(gui);
     AddNoticePopups(gui);
     AddTravelPopups(gui);
+    AddOverlays(gui); // Before the speech bubbles, which give way to its banners.
     AddMessengerPopups(gui);
     AddRateUsPopup(gui);
-    AddOverlays(gui);
     AddTutorialScreens(gui);
     AddAdCard(gui);
 }

@@ -377,6 +377,14 @@ std::vector<WindowType> GUIManager::GetOpenedWindowTypes() const {
     return types;
 }
 
+std::vector<WindowType> GUIManager::GetOpenedPopupTypes() const {
+    std::vector<WindowType> types;
+    for (const PopupInfo& popup : _openedPopupQueue) {
+        types.push_back(popup.window->GetWindowType());
+    }
+    return types;
+}
+
 std::string GUIManager::GetActiveWindows() const {
     std::string text = FormatText("Total: {0}; ", static_cast<int>(_openedWindowsQueue.size()));
     for (int index = 0; const WindowType type : GetOpenedWindowTypes()) {

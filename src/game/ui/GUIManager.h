@@ -72,6 +72,7 @@ public:
     [[nodiscard]] bool IsAnyOpened() const { return IsAnyWindowOpen() || IsAnyPopupOpened(); }
     /// Without the popups.
     [[nodiscard]] std::vector<WindowType> GetOpenedWindowTypes() const;
+    [[nodiscard]] std::vector<WindowType> GetOpenedPopupTypes() const;
     /// For the log: "Total: 1; 0 ) Inventory;".
     [[nodiscard]] std::string GetActiveWindows() const;
     [[nodiscard]] bool IsPlayerDead() const { return _isPlayerDead; }

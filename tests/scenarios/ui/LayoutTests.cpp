@@ -1,8 +1,15 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "game/core/ErrorsHandler.h"
+#include "game/core/events/GeneralEvents.h"
+#include "game/core/events/QuestEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -13,24 +20,31 @@ namespace tide {
 
 namespace {
 
-/// The screen's width at a height of 720, and the language.
-using Display = std::tuple<int, std::string>;
+/// The screen's width and height, and the language.
+struct Display {
+    int width;
+    int height;
+    std::string language;
+
+    [[nodiscard]] std::string GetName() const {
+        return language + std::to_string(width) + "x" + std::to_string(height);
+    }
+};
 
 /// The late save, whose HUD and windows are the fullest.
 class LayoutTest : public WindowScenario, public testing::WithParamInterface<Display> {
 protected:
-    static constexpr int HEIGHT = 720;
     /// Round buttons may share the corners of their squares, and a cross sits on its frame.
     static constexpr float TOLERATED_OVERLAP = 0.08f;
 
     void SetUp() override {
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
-        Launch({.size = {std::get<int>(GetParam()), HEIGHT}});
+        Launch({.size = {GetParam().width, GetParam().height}});
         AwaitHeroIn("Raft");
-        BackendLocalization::ChangeLanguage(std::get<std::string>(GetParam()));
+        BackendLocalization::ChangeLanguage(GetParam().language);
     }
 
-    static Vec2 ScreenSize() { return Vec2(std::get<int>(GetParam()), HEIGHT); }
+    static Vec2 ScreenSize() { return Vec2(GetParam().width, GetParam().height); }
     static float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
     /// The texts and buttons of a layer, without its backdrops.
@@ -65,7 +79,7 @@ protected:
 
     void Check(const std::string& name, std::string_view layerName = "Windows") {
         SCOPED_TRACE(name);
-        Inspect(name + "-" + std::get<std::string>(GetParam()) + std::to_string(std::get<int>(GetParam())));
+        Inspect(name + "-" + GetParam().GetName());
         const SceneNode& layer = NodeAt(layerName);
         for (const Text* text : layer.GetComponentsInChildren<Text>()) {
             EXPECT_FALSE(text->IsOverflowing()) << text->GetText();
@@ -156,12 +170,71 @@ TEST_P(LayoutTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, LayoutTest,
-                         testing::Values(Display{1280, "en"}, Display{1280, "es"}, Display{960, "es"},
-                                         Display{1680, "en"}),
-                         [](const auto& info) {
-                             return std::get<std::string>(info.param) +
-                                    std::to_string(std::get<int>(info.param));
-                         });
+                         testing::Values(Display{1280, 720, "en"}, Display{1280, 720, "es"},
+                                         Display{960, 720, "es"}, Display{1680, 720, "en"},
+                                         Display{1024, 768, "en"}, Display{2560, 1080, "es"}),
+                         [](const auto& info) { return info.param.GetName(); });
+
+/// A remark of the hero's, on the raft of the late save.
+class SpeechLayoutTest : public WindowScenario {
+protected:
+    static constexpr int HEIGHT = 720;
+
+    void SetUp() override { WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save")); }
+
+    void Say(int width) {
+        Launch({.size = {width, HEIGHT}});
+        AwaitHeroIn("Raft");
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/IDLE_2");
+        driver->Wait(0.3);
+    }
+
+    static Rect RectAt(std::string_view path) { return RectTransform::Of(NodeAt(path)).GetScreenRect(); }
+    static Rect Bubble() { return RectAt("DialogueBubble/Bubble"); }
+    /// Where the bubble's foot is, as a share of the screen's height.
+    static float FootHeight() { return Bubble().GetMin().y / Screen::GetSize().y; }
+};
+
+TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToWarningsAndBanners) {
+    models::QuestModel quest;
+    quest.iconName = "plank_icon";
+    const auto claimed = records::QuestData::Instantiate();
+    claimed->SetQuestModel(&quest);
+    Say(1280);
+    const float wideFoot = FootHeight();
+    for (const int width : {960, 1680}) {
+        SCOPED_TRACE(width);
+        Say(width);
+        EXPECT_NEAR(FootHeight(), wideFoot, 0.01f) << "the world keeps its share of the screen's height";
+        const Rect before = Bubble();
+        ErrorsHandler::LogError(Value(Ref(&NodeAt("Hud"))), "MSG_DROP_RECYCLING_ITEM");
+        driver->RunFrames(2);
+        EXPECT_FALSE(Bubble().Overlaps(RectAt("Banners/Warning")));
+        GlobalEvents::Quests().QuestWasClaimed.Invoke(claimed, true);
+        driver->Wait(AnimatedPopup::ShowTime);
+        EXPECT_FALSE(Bubble().Overlaps(
+            RectTransform::Of(Scenes::FindComponent<QuestCompletedPopup>()->GetNode()).GetScreenRect()));
+        driver->Wait(AnimatedPopup::StayTime + AnimatedPopup::HideTime + 0.2);
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/IDLE_2");
+        driver->Wait(0.3);
+        EXPECT_EQ(Bubble(), before) << "back over the head once they have gone";
+    }
+}
+
+TEST_F(SpeechLayoutTest, AWarningOverAWindowOrAPopupLeavesItsTitleClear) {
+    Launch({.size = {1280, HEIGHT}});
+    AwaitHeroIn("Raft");
+    for (const WindowType type : {WindowType::Shop, WindowType::Workbench, WindowType::SettingsPopup}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Open(type, type == WindowType::Workbench ? Value(Build("1212")) : Value());
+        ErrorsHandler::LogError(Value(Ref(&NodeAt("Banners"))), "MSG_DROP_RECYCLING_ITEM");
+        driver->RunFrames(2);
+        for (SceneNode* ribbon : FindNodesAt("Heading/Ribbon")) {
+            EXPECT_FALSE(RectAt("Banners/Warning").Overlaps(RectTransform::Of(*ribbon).GetScreenRect()))
+                << ribbon->GetPath();
+        }
+    }
+}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "content/scenes/HeroControls.h"
 #include "content/screens/Gui.h"
 #include "content/screens/items/ItemWidgets.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Template.h"
@@ -29,7 +30,10 @@ constexpr const char* ENTRY_TEMPLATE = "ConstructionEntry";
 constexpr const char* HINT_TEMPLATE = "ConstructionTooltip";
 
 constexpr float ENTRY_HEIGHT = 196;
-constexpr float STORE_WIDTH = 1820;
+/// From each side of the screen; a wide screen shows more of the store.
+constexpr float STORE_MARGIN = 50;
+/// The widest that the strip of entries grows, on a screen twice as wide as the reference.
+constexpr float WIDEST_STRIP = 2 * Canvas::REFERENCE_SIZE.x;
 constexpr float WIDGET_BUTTON_SIZE = 120;
 
 Widget SwitchingTo(GameMode mode, Widget button) {
@@ -72,6 +76,11 @@ void BuildHint(SceneNode& root) {
     // clang-format on
 }
 
+void AcrossTheBottom(RectTransform& store) {
+    store.SetAnchors(anchor::BOTTOM_LEFT, anchor::BOTTOM_RIGHT).SetPivot(anchor::BOTTOM);
+    store.SetSizeDelta({-2 * STORE_MARGIN, store.GetSizeDelta().y}).SetAnchoredPosition({});
+}
+
 Widget StoreTab(std::string key, std::string icon) {
     return SecondaryButton(std::move(key), std::move(icon)).Fading();
 }
@@ -88,10 +97,10 @@ Widget Store(WinConstructionsStore& store) {
                 .Named("Close").Bind(store.closeButton),
         }),
         Backed("ui_frame", Stack({.padding = {28, 22}, .stretch = true}, {
-            ScrollStrip(STORE_WIDTH, Row({.gap = 12}, {}).Named("Entries").MinHeight(ENTRY_HEIGHT).Bind(store.container)),
+            ScrollStrip(WIDEST_STRIP, Row({.gap = 12}, {}).Named("Entries").MinHeight(ENTRY_HEIGHT).Bind(store.container)),
             Paragraph("BUILD_NOTHING_CARRIED", BODY, 1400).Hidden().Bind(store.inventoryTooltip),
         })).Touchable(),
-    }).Width(STORE_WIDTH).Pin(anchor::BOTTOM);
+    }).Edit<RectTransform>(AcrossTheBottom);
     // clang-format on
 }
 

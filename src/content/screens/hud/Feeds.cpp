@@ -28,6 +28,8 @@ constexpr Vec2 FEED_MARGIN{180, 470};
 constexpr Vec2 WEAR_MARGIN{500, 112};
 /// From the top of the screen, between the top bar and the hero's speech.
 constexpr float WARNING_DROP = 112;
+/// From the bottom of the screen, over the lowest padding of a window's frame.
+constexpr float WARNING_LIFT = 16;
 constexpr Color WORN_AWAY{0.75f, 0.2f, 0.15f, 0.8f};
 
 Widget FeedEntry(BaseItem& item) {
@@ -82,7 +84,10 @@ Widget WearNotices(OutfitNotificatorView& view) {
 
 Widget WarningLine() {
     const auto wire = [](SceneNode& plate) {
-        plate.GetChild(0).AddComponent<WarningMessageText>().background = plate.GetComponent<Image>();
+        auto& line = plate.GetChild(0).AddComponent<WarningMessageText>();
+        line.background = plate.GetComponent<Image>();
+        line.dropFromTop = WARNING_DROP;
+        line.liftFromBottom = WARNING_LIFT;
     };
     return Backed("hud_warning", Row({.padding = {40, 16, 40, 22}}, {Paragraph({}, LIGHT.Sized(34), 780)}))
         .Do(wire)

@@ -3,10 +3,12 @@
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/items/ItemWindows.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/ui/hud/statuses/HeroStatsBeh.h"
 #include "game/ui/hud/statuses/HeroStatsUpdater.h"
+#include "game/ui/hud/statuses/IStatViewHandler.h"
 #include "game/ui/hud/statuses/ItemConfig.h"
 #include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/windows/inventory/InventoryView.h"
@@ -44,16 +46,23 @@ Widget Equipment(WinInventory& window) {
     }).Named("Equipment");
 }
 
-/// The track stays when the bar, at 0, hides.
+/// The track and the number stay when the bar, at 0, hides.
 Widget Condition(HeroStatType type, Color color) {
     const Vec2 size{470, 34};
     const Widget bar = View<ConditionView>([=](ConditionView& view) {
         view.statType = type;
         return Bar(color, size).Bind(view.progressImage).Touchable().Fill();
     });
+    const auto followStatus = [type](StatusView& view) {
+        view.statType = type;
+        view.alwaysActive = true;
+    };
+    const auto writeHere = [](StatusViewTextHandler& handler) { handler.text = handler.GetComponent<Text>(); };
+    const Widget number = Readout({}, LIGHT.Sized(28)).Named("Number").Fill().Untouchable()
+        .With<StatusViewTextHandler>(writeHere).With<StatusView>(followStatus);
     return Row({.gap = 12}, {
         Icon(GetStatusConfig(type).sprite->GetName(), 48),
-        Art("ui_bar_track").Size(size.x, size.y).Add({bar}),
+        Art("ui_bar_track").Size(size.x, size.y).Add({bar, number}),
     });
 }
 

@@ -123,7 +123,7 @@ Widget RecipeView(CraftItemBeh& view) {
     const Widget lock = Art("ui_slot_locked", Color::White().WithAlpha(0.55f))
                             .Named("Lock")
                             .Fill(7)
-                            .Add({Icon("ui_lock", 52).Pin(anchor::BOTTOM_RIGHT, {4, 4})})
+                            .Add({Icon("ui_lock", 52).Pin(anchor::TOP_LEFT, {4, 4})})
                             .Bind(view.lockImage);
     return SelectableIn(TappableItemTile(RECIPE_SIZE), selection_group::RECIPES)
         .Add({lock, Badge().Pin(anchor::TOP_RIGHT, {-4, -4}).Hidden()})

@@ -6,6 +6,7 @@
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Text.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
+#include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 
@@ -40,27 +41,47 @@ Widget Message(MessengerPopup& popup, const TextStyle& style) {
 Widget Note(MessengerPopup& popup) {
     popup.iconSize = Vec2(130);
     popup.padding = {36, 28};
-    return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>().Add({
+    const auto lift = [](WorldObjectToCanvasPositionSetter& setter) { setter.screenShift = {0, NOTE_LIFT}; };
+    return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>(lift).Add({
         Tappable(Widget("PageTurner").Touchable()).Size(PAGE_TURNER_SIZE).At({}),
-        Message(popup, BODY.Sized(34).Left()).Pin(anchor::BOTTOM, {0, NOTE_LIFT}).Untouchable(),
+        Message(popup, BODY.Sized(34).Left()).Pin(anchor::BOTTOM).Untouchable(),
     });
 }
 
 Widget Speech(MessengerPopup& popup) {
     popup.padding = {32, 24};
-    return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>().Untouchable().Add({
-        Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM, {0, -SPEECH_DROP}),
+    const auto drop = [](WorldObjectToCanvasPositionSetter& setter) { setter.screenShift = {0, -SPEECH_DROP}; };
+    return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>(drop).Untouchable().Add({
+        Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM),
     });
 }
 // clang-format on
 
+template <class Banner> SceneNode* FindBanner(const SceneNode& banners) {
+    return &banners.GetComponentInChildren<Banner>(Search::IncludeInactive)->GetNode();
+}
+
+/// The bubble gives way to the warning line and the banners, which are centred under the top bar as the
+/// hero's head is.
+void KeepBelowBanners(SceneNode& window, const Gui& gui) {
+    auto& setter = *window.GetComponent<WorldObjectToCanvasPositionSetter>();
+    const SceneNode& banners = *gui.banners;
+    for (SceneNode* banner : {banners.FindDescendant("Warning"), FindBanner<LevelUpPopup>(banners),
+                              FindBanner<QuestCompletedPopup>(banners)}) {
+        setter.ceilings.emplace_back(RectTransform::Of(*banner));
+    }
+    setter.body = RectTransform::Of(window.GetComponent<MessengerPopup>()->background->GetNode());
+}
+
 } // namespace
 
 void AddMessengerPopups(const Gui& gui) {
-    WindowView<MessengerPopup>(WindowType::MessengerPopup, Note).BuildUnder(*gui.popups);
-    WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
-        .Named("DialogueBubble")
-        .BuildUnder(*gui.popups);
+    KeepBelowBanners(WindowView<MessengerPopup>(WindowType::MessengerPopup, Note).BuildUnder(*gui.popups),
+                     gui);
+    KeepBelowBanners(WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
+                         .Named("DialogueBubble")
+                         .BuildUnder(*gui.popups),
+                     gui);
 }
 
 } // namespace tide

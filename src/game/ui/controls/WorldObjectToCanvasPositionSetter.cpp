@@ -1,12 +1,28 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 
+#include <algorithm>
+
 namespace tide {
+
+namespace {
+
+/// The rectangle in the space of another node, which is neither turned nor mirrored.
+Rect RectIn(const RectTransform& rect, const SceneNode& space) {
+    const Rect own = rect.GetRect();
+    const auto toSpace = [&](Vec2 corner) {
+        return Vec2(space.InverseTransformPoint(rect.GetNode().TransformPoint({corner, 0})));
+    };
+    return Rect::FromCorners(toSpace(own.GetMin()), toSpace(own.GetMax()));
+}
+
+} // namespace
 
 void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
     _updater = container.ResolveShared<UpdateProcessHelper>();
@@ -30,7 +46,33 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         return;
     }
     const Vec2 share = Vec2(camera->WorldToScreenPoint(_target->GetPosition() + _offset)) / Screen::GetSize();
-    GetNode().SetLocalPosition({(share - 0.5f) * canvas->GetRectTransform().GetSize(), 0});
+    const Vec2 canvasSize = canvas->GetRectTransform().GetSize();
+    const Vec2 shift = screenShift * (canvasSize.y / Canvas::REFERENCE_SIZE.y);
+    GetNode().SetLocalPosition({(share - 0.5f) * canvasSize + shift, 0});
+    KeepBelowCeilings();
+}
+
+void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
+    const SceneNode* space = GetNode().GetParent();
+    if (!body || !space) {
+        return;
+    }
+    // From the highest down, so that what gives way to one is still seen to clear the next.
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& ceiling : ceilings) {
+        if (ceiling && ceiling->GetNode().IsActiveInHierarchy()) {
+            shown.push_back(RectIn(*ceiling, *space));
+        }
+    }
+    std::ranges::sort(shown, std::greater{}, [](const Rect& rect) { return rect.GetMax().y; });
+    for (const Rect& above : shown) {
+        const Rect own = RectIn(*body, *space);
+        const bool sharesColumns = own.GetMin().x < above.GetMax().x && above.GetMin().x < own.GetMax().x;
+        const float overlap = own.GetMax().y - above.GetMin().y;
+        if (sharesColumns && overlap > 0 && own.GetMin().y < above.GetMax().y) {
+            GetNode().SetLocalPosition(GetNode().GetLocalPosition() - Vec3(0, overlap, 0));
+        }
+    }
 }
 
 } // namespace tide

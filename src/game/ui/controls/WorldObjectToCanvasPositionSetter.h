@@ -4,14 +4,23 @@
 #include "game/core/processes/ProcessFlag.h"
 
 #include <memory>
+#include <vector>
 
 namespace tide {
 
+class RectTransform;
 class UpdateProcessHelper;
 
 /// Keeps its node over a thing in the world, until it is disabled. Its parent must cover the canvas.
 class WorldObjectToCanvasPositionSetter final : public Component {
 public:
+    /// Moves the node from the thing, in reference pixels of a screen 1080 high. It keeps its share of the
+    /// screen's height on any screen, as the world does: a taller canvas gets a longer shift.
+    Vec2 screenShift{};
+    /// `body`, a part of this node, is kept below each of these that is shown. Both may be left empty.
+    std::vector<Ref<RectTransform>> ceilings;
+    Ref<RectTransform> body;
+
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
 
@@ -19,6 +28,7 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override;
     void Follow();
+    void KeepBelowCeilings();
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;

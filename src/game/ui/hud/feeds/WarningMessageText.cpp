@@ -2,8 +2,12 @@
 
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "game/core/messages/UiMessages.h"
+#include "game/ui/GUIManager.h"
+
+#include <algorithm>
 
 namespace tide {
 
@@ -24,10 +28,27 @@ void WarningMessageText::OnUpdate() {
 }
 
 void WarningMessageText::OnWarning(const GameWarningMessage& message) {
+    Place();
     _text->SetText(message.content);
     _showTimeLeft = TEXT_SHOW_TIME;
     SetAlpha(1);
     SetShown(true);
+}
+
+void WarningMessageText::Place() {
+    // Bubbles and notes hang over the world, and give way to the line by themselves.
+    const auto coversTheTop = [](WindowType type) {
+        return type != WindowType::DialogueBubble && type != WindowType::MessengerPopup;
+    };
+    const GUIManager* manager = GUIManager::GetInstance();
+    const bool isCovered = manager && (manager->IsAnyWindowOpen() ||
+                                       std::ranges::any_of(manager->GetOpenedPopupTypes(), coversTheTop));
+    RectTransform& line = RectTransform::Of(background->GetNode());
+    if (isCovered) {
+        line.Pin(anchor::BOTTOM, {0, liftFromBottom});
+    } else {
+        line.Pin(anchor::TOP, {0, -dropFromTop});
+    }
 }
 
 void WarningMessageText::SetAlpha(float alpha) {

@@ -15,6 +15,10 @@ public:
     static constexpr float ALPHA_DROP_SPEED = 1; ///< Per second.
 
     Link<Image> background{this, "background"};
+    /// Reference pixels from the top of the screen to the line, which stands under the top bar; and from the
+    /// bottom, where it stands instead while a window or popup would hide it, or its title, there.
+    float dropFromTop = 0;
+    float liftFromBottom = 0;
 
 private:
     void OnCreate() override;
@@ -23,6 +27,7 @@ private:
     void OnWarning(const GameWarningMessage& message);
     void SetAlpha(float alpha);
     void SetShown(bool isShown);
+    void Place();
 
     Ref<Text> _text;
     float _showTimeLeft = 0;
