@@ -10,8 +10,10 @@ namespace {
 
 constexpr int SEGMENTS = 48;
 constexpr int SOFT_RINGS = 6;
-/// The part of the oval's radius that is fully lit.
-constexpr float CORE = 0.6f;
+/// The parts of the oval's radius that are fully lit, and beyond which it is fully covered. The oval is kept
+/// well larger than what it shows, so the light fades out inside it.
+constexpr float CORE = 0.5f;
+constexpr float RIM = 0.85f;
 
 /// An oval line of one colour.
 struct Ring {
@@ -47,11 +49,11 @@ void Spotlight::Paint(Painter& painter) const {
     Ring inner{{}, lit};
     for (int step = 0; step <= SOFT_RINGS; ++step) {
         const float t = static_cast<float>(step) / SOFT_RINGS;
-        const Ring outer{radii * Lerp(CORE, 1, t), Lerp(lit, cover, SmoothStep(0, 1, t))};
+        const Ring outer{radii * Lerp(CORE, RIM, t), Lerp(lit, cover, SmoothStep(0, 1, t))};
         FillBetween(painter, center, std::exchange(inner, outer), outer);
     }
     const float reach = Distance(center, rect.GetCenter()) + Length(rect.size);
-    FillBetween(painter, center, inner, {radii + reach, cover});
+    FillBetween(painter, center, inner, {radii * RIM + reach, cover});
 }
 
 } // namespace tide

@@ -1,6 +1,7 @@
 #include "content/screens/developer/DeveloperScreens.h"
 
 #include "content/screens/Gui.h"
+#include "content/screens/StatusConfigs.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/NumberField.h"
@@ -14,6 +15,7 @@
 #include "game/services/developer/StoryControls.h"
 #include "game/services/developer/StrangeSettings.h"
 #include "game/services/developer/WinStrange.h"
+#include "game/ui/hud/statuses/ItemConfig.h"
 
 namespace tide {
 
@@ -44,10 +46,11 @@ Widget SwitchLine(std::string key, bool isOn = true) {
     return Backed("ui_panel", Row({.padding = {28, 8, 20, 12}}, {caption, Switch(isOn)})).Named(key);
 }
 
+/// In the player's language, as the window is built.
 std::vector<std::string> StatusNames() {
     std::vector<std::string> names;
     for (const HeroStatType type : EnumValues<HeroStatType>()) {
-        names.push_back(EnumName(type));
+        names.push_back(GetStatusConfig(type).GetLocalizedName());
     }
     return names;
 }
