@@ -26,8 +26,13 @@ struct CanvasSource {
 
     int page = NO_PAGE;
     RenderTexture* texture = nullptr;
+    /// For a shape without a picture whose colour runs from corner to corner. Others take the colour of
+    /// their last corner.
+    bool isShaded = false;
 
     bool operator==(const CanvasSource&) const = default;
+
+    [[nodiscard]] bool IsPlain() const { return page == NO_PAGE && !texture; }
 };
 
 /// A run of triangles for one draw call.
