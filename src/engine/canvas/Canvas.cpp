@@ -29,6 +29,12 @@ struct NodeParts {
     Graphic* graphic = nullptr;
     const RectMask* mask = nullptr;
     const Canvas* canvas = nullptr;
+
+    /// False once one of them is destroyed, which takes it out of look-ups before its memory goes.
+    [[nodiscard]] bool IsCurrent() const {
+        const auto isGone = [](const Object* part) { return part && part->IsDestroyed(); };
+        return !isGone(group) && !isGone(graphic) && !isGone(mask) && !isGone(canvas);
+    }
 };
 
 /// True for as long as the generation of the canvas components holds.
@@ -46,7 +52,7 @@ const NodeParts& GetParts(const SceneNode& node) {
         cache.generation = CanvasElement::GetGeneration();
     }
     const auto [entry, isNew] = cache.parts.try_emplace(&node);
-    if (isNew) {
+    if (isNew || !entry->second.IsCurrent()) {
         entry->second = {node.GetComponent<CanvasGroup>(), node.GetComponent<Graphic>(),
                          node.GetComponent<RectMask>(), node.GetComponent<Canvas>()};
     }
