@@ -1,7 +1,11 @@
 // Colours and pictures have their alpha multiplied in.
 
 in vec2 vUv;
+#ifdef SHADED
 in vec4 vColor;
+#else
+flat in vec4 vColor;
+#endif
 
 uniform sampler2D picture;
 

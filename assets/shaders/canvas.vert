@@ -5,7 +5,12 @@ layout(location = 2) in vec4 color;
 uniform mat4 toClipSpace;
 
 out vec2 vUv;
+// Most shapes are of one colour, which the rasteriser then need not spread over them.
+#ifdef SHADED
 out vec4 vColor;
+#else
+flat out vec4 vColor;
+#endif
 
 void main() {
     vUv = uv;

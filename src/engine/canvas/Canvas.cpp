@@ -9,6 +9,7 @@
 #include "engine/scene/Screen.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace tide {
 
@@ -17,35 +18,75 @@ namespace {
 /// How far in front of a screen canvas its rays start, in reference pixels.
 constexpr float SCREEN_RAY_DEPTH = 10'000;
 
+/// A sweep of the cache drops the parts of nodes that are long gone.
+constexpr std::size_t MOST_CACHED_NODES = 50'000;
+
 RunLocal<std::vector<Canvas*>> enabledCanvases;
 
-void ApplyGroup(const SceneNode& node, CanvasItem& item) {
-    if (const auto* group = node.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
-        item.alpha *= group->alpha;
-        item.blocksRaycasts = item.blocksRaycasts && group->blocksRaycasts;
+/// The canvas components of a node, which would otherwise be looked up by cast in every frame.
+struct NodeParts {
+    const CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    const RectMask* mask = nullptr;
+    const Canvas* canvas = nullptr;
+
+    /// False once one of them is destroyed, which takes it out of look-ups before its memory goes.
+    [[nodiscard]] bool IsCurrent() const {
+        const auto isGone = [](const Object* part) { return part && part->IsDestroyed(); };
+        return !isGone(group) && !isGone(graphic) && !isGone(mask) && !isGone(canvas);
+    }
+};
+
+/// True for as long as the generation of the canvas components holds.
+struct PartsCache {
+    std::uint64_t generation = ~std::uint64_t{0};
+    std::unordered_map<const SceneNode*, NodeParts> parts;
+};
+
+RunLocal<PartsCache> partsCache;
+
+const NodeParts& GetParts(const SceneNode& node) {
+    PartsCache& cache = *partsCache;
+    if (cache.generation != CanvasElement::GetGeneration() || cache.parts.size() > MOST_CACHED_NODES) {
+        cache.parts.clear();
+        cache.generation = CanvasElement::GetGeneration();
+    }
+    const auto [entry, isNew] = cache.parts.try_emplace(&node);
+    if (isNew || !entry->second.IsCurrent()) {
+        entry->second = {node.GetComponent<CanvasGroup>(), node.GetComponent<Graphic>(),
+                         node.GetComponent<RectMask>(), node.GetComponent<Canvas>()};
+    }
+    return entry->second;
+}
+
+void ApplyGroup(const NodeParts& parts, CanvasItem& item) {
+    if (parts.group && parts.group->IsEnabled()) {
+        item.alpha *= parts.group->alpha;
+        item.blocksRaycasts = item.blocksRaycasts && parts.group->blocksRaycasts;
     }
 }
 
-void ApplyMask(const SceneNode& node, CanvasItem& item) {
-    if (const auto* mask = node.GetComponent<RectMask>(); mask && mask->IsEnabled()) {
-        const Rect area = mask->GetRectTransform().GetWorldRect();
+void ApplyMask(const NodeParts& parts, CanvasItem& item) {
+    if (parts.mask && parts.mask->IsEnabled()) {
+        const Rect area = parts.mask->GetRectTransform().GetWorldRect();
         item.clip = item.clip ? item.clip->Intersection(area) : area;
     }
 }
 
 bool DrawsItself(const SceneNode& node) {
-    const auto* canvas = node.GetComponent<Canvas>();
+    const Canvas* canvas = GetParts(node).canvas;
     return canvas && (canvas->overrideSorting || !canvas->IsEnabled());
 }
 
 void Collect(const SceneNode& node, CanvasItem item, std::vector<CanvasItem>& items) {
-    ApplyGroup(node, item);
-    item.graphic = node.GetComponent<Graphic>();
+    const NodeParts& parts = GetParts(node);
+    ApplyGroup(parts, item);
+    item.graphic = parts.graphic;
     if (item.graphic && item.graphic->IsActiveAndEnabled()) {
         items.push_back(item);
     }
     if (node.GetChildCount() > 0) {
-        ApplyMask(node, item);
+        ApplyMask(parts, item);
     }
     for (int index = 0; index < node.GetChildCount(); ++index) {
         if (const SceneNode& child = node.GetChild(index); child.IsActiveSelf() && !DrawsItself(child)) {
@@ -77,15 +118,19 @@ std::vector<Canvas*> Canvas::GetDrawOrder() {
 void Canvas::CollectItems(std::vector<CanvasItem>& items) const {
     CanvasItem inherited;
     for (const SceneNode* above = GetNode().GetParent(); above; above = above->GetParent()) {
-        ApplyGroup(*above, inherited);
+        ApplyGroup(GetParts(*above), inherited);
     }
     Collect(GetNode(), inherited, items);
 }
 
 const Canvas& Canvas::GetRootCanvas() const {
-    const SceneNode* parent = GetNode().GetParent();
-    const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-    return outer ? outer->GetRootCanvas() : *this;
+    if (_rootGeneration != GetGeneration()) {
+        const SceneNode* parent = GetNode().GetParent();
+        const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+        _root = outer ? &outer->GetRootCanvas() : this;
+        _rootGeneration = GetGeneration();
+    }
+    return *_root;
 }
 
 float Canvas::GetScaleFactor() {
@@ -110,6 +155,7 @@ std::optional<Ray> Canvas::ScreenToRay(Vec2 screenPoint) const {
 }
 
 void Canvas::OnEnable() {
+    MarkStructureChanged();
     enabledCanvases->push_back(this);
     EventSystem::ListenToInput();
     Screen::OnResized().Add({this, &Canvas::FitScreen});
@@ -117,6 +163,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    MarkStructureChanged();
     std::erase(*enabledCanvases, this);
     Screen::OnResized().Remove({this, &Canvas::FitScreen});
 }

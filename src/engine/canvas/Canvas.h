@@ -56,10 +56,14 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override { MarkStructureChanged(); }
 
     [[nodiscard]] bool IsRoot() const { return &GetRootCanvas() == this; }
     [[nodiscard]] Camera* FindCamera() const;
     void FitScreen();
+
+    mutable const Canvas* _root = nullptr;
+    mutable std::uint64_t _rootGeneration = ~std::uint64_t{0}; ///< When `_root` was found.
 };
 
 } // namespace tide

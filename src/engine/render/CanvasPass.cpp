@@ -17,7 +17,7 @@ CanvasPass::CanvasPass()
     : _geometry(sizeof(CanvasVertex), {{3, GL_FLOAT, offsetof(CanvasVertex, position)},
                                        {2, GL_FLOAT, offsetof(CanvasVertex, uv)},
                                        {4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, color)}}),
-      _plain("canvas"), _textured("canvas", "#define TEXTURED\n") {}
+      _plain("canvas"), _shaded("canvas", "#define SHADED\n"), _textured("canvas", "#define TEXTURED\n") {}
 
 void CanvasPass::DrawWorld(const Mat4& viewProjection, LayerMask layers) {
     _worldList.BuildWorld(_atlas, layers);
@@ -69,8 +69,8 @@ void CanvasPass::UploadPages() {
 }
 
 bool CanvasPass::Select(const CanvasSource& source, const Mat4& toClipSpace) const {
-    const bool isPlain = source == CanvasSource{};
-    const gl::Program& program = isPlain ? _plain : _textured;
+    const bool isPlain = source.IsPlain();
+    const gl::Program& program = !isPlain ? _textured : source.isShaded ? _shaded : _plain;
     const bool isUndrawn = source.texture && source.texture->GetGlTexture() == 0;
     if (isUndrawn || !program.Use()) {
         return false;

@@ -44,6 +44,7 @@ private:
     std::list<Poster> _posters;
     gl::Geometry _geometry;
     gl::Program _plain;
+    gl::Program _shaded;
     gl::Program _textured;
 };
 

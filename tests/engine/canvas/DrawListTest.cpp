@@ -130,6 +130,37 @@ TEST_F(DrawListTest, ASpotlightCoversAllButItsShape) {
     EXPECT_EQ(CoverAt({810, 410}), 1);
 }
 
+TEST_F(DrawListTest, WhatANodeCarriesIsSeenAsSoonAsItChanges) {
+    Image& image = Add<Image>(root);
+    EXPECT_EQ(CoverAt({}), 1);
+    CanvasGroup& group = image.GetNode().AddComponent<CanvasGroup>();
+    group.alpha = 0;
+    EXPECT_EQ(CoverAt({}), 0);
+    group.Destroy();
+    EXPECT_EQ(CoverAt({}), 1);
+    image.Destroy();
+    EXPECT_EQ(CoverAt({}), 0);
+    RunFrames(1);
+    SceneNode& bare = root.AddChild("Bare");
+    EXPECT_EQ(CoverAt({}), 0);
+    bare.AddComponent<Image>();
+    EXPECT_EQ(CoverAt({}), 1);
+}
+
+TEST_F(DrawListTest, ANestedCanvasFindsItsRootWhereverItMoves) {
+    const Canvas& outer = *root.GetComponent<Canvas>();
+    SceneNode& middle = root.AddChild("Middle");
+    const Canvas& nested = middle.AddChild("Nested").AddComponent<Canvas>();
+    EXPECT_EQ(&nested.GetRootCanvas(), &outer);
+    SceneNode& elsewhere = SceneNode::Create("Elsewhere");
+    nested.GetNode().SetParent(&elsewhere);
+    EXPECT_EQ(&nested.GetRootCanvas(), &nested);
+    const Canvas& other = elsewhere.AddComponent<Canvas>();
+    EXPECT_EQ(&nested.GetRootCanvas(), &other);
+    nested.GetNode().SetParent(&middle);
+    EXPECT_EQ(&nested.GetRootCanvas(), &outer);
+}
+
 TEST_F(DrawListTest, SpritesAndTextsShareABatchAndAreRasterisedOnce) {
     for (int slot = 0; slot < 20; ++slot) {
         Add<Image>(root).SetSprite("TestFrame");

@@ -92,10 +92,10 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddCanvas(const Canvas& canvas, Atlas& atlas) {
-    std::vector<CanvasItem> items;
-    canvas.CollectItems(items);
+    _items.clear();
+    canvas.CollectItems(_items);
     Painter painter(*this, atlas, canvas);
-    for (const CanvasItem& item : items) {
+    for (const CanvasItem& item : _items) {
         if (!IsHidden(item)) {
             Guard([&] { painter.Paint(item); }, [&] { return item.graphic->GetNode().GetPath(); });
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/scene/Layers.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@ namespace tide {
 class Atlas;
 class Canvas;
 class RenderTexture;
-struct CanvasItem;
 
 struct CanvasVertex {
     Vec3 position; ///< In the world, or in pixels for the screen.
@@ -26,8 +26,13 @@ struct CanvasSource {
 
     int page = NO_PAGE;
     RenderTexture* texture = nullptr;
+    /// For a shape without a picture whose colour runs from corner to corner. Others take the colour of
+    /// their last corner.
+    bool isShaded = false;
 
     bool operator==(const CanvasSource&) const = default;
+
+    [[nodiscard]] bool IsPlain() const { return page == NO_PAGE && !texture; }
 };
 
 /// A run of triangles for one draw call.
@@ -69,6 +74,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<CanvasBatch> _batches;
     Rect _cover;
+    std::vector<CanvasItem> _items; ///< Of the canvas in hand, kept for its memory.
 };
 
 } // namespace tide

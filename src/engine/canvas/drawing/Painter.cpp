@@ -105,7 +105,7 @@ void Painter::FillQuad(const std::array<ShadedPoint, 4>& corners) {
         const auto at = [&](std::size_t index) {
             return Polygon::Corner{Vec3(corners[index].position, 0), {}, Shade(corners[index].color)};
         };
-        Emit({}, {at(0), at(1), at(2), at(3)});
+        Emit({.isShaded = true}, {at(0), at(1), at(2), at(3)});
     }
 }
 
