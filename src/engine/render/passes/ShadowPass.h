@@ -7,11 +7,13 @@
 
 namespace tide {
 
+class MeshBatch;
 class MeshBatcher;
+class Sight;
 struct View;
 
 /// Draws the sun's depth map over the ground that a camera sees. What stands still is drawn once and kept;
-/// each frame copies that and adds only what moves.
+/// each frame puts back what the movers covered in the last one, and draws them anew.
 class ShadowPass {
 public:
     /// `size` is the map's side in texels.
@@ -32,13 +34,20 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
-    void DrawCasters(const MeshBatcher& batcher, bool settled) const;
+    void DrawSettled(const MeshBatcher& batcher);
+    void DrawMovers(const MeshBatcher& batcher);
+    [[nodiscard]] bool IsCaster(const MeshBatch& batch, const Sight& sight, bool settled) const;
+    /// The texels that the box may cover, with a margin.
+    [[nodiscard]] Rect GetTexels(const Bounds& bounds) const;
 
     gl::Program _program{"shadow"};
     gl::Texture _depth;
     gl::Framebuffer _map;
     gl::Framebuffer _kept;
     Setting _setting;
+    int _size;
+    /// Where the map differs from the kept shadows, in texels: the movers were drawn there.
+    std::vector<Rect> _stains;
 };
 
 } // namespace tide
