@@ -25,19 +25,6 @@ Bounds GetShadedArea(const View& view, const Mat4& toLight) {
     return area;
 }
 
-/// The map follows the camera in long strides of whole texels, so that it is seldom redrawn and never
-/// shimmers.
-Mat4 FitProjection(const View& view) {
-    const Mat4 toLight = Inverse(ComposeMatrix({}, LookRotation(-view.toSun), Vec3(1)));
-    const Bounds area = GetShadedArea(view, toLight);
-    const Vec2 needed = Vec2(area.size) * (STOPS_ACROSS / (STOPS_ACROSS - 1));
-    const Vec3 size{(glm::floor(needed / SIZE_STEP) + 1.0f) * SIZE_STEP, 2 * HALF_DEPTH};
-    const Vec3 stride = size / STOPS_ACROSS;
-    const Vec3 min = glm::round(area.center / stride) * stride - size / 2.0f;
-    const Vec3 max = min + size;
-    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toLight;
-}
-
 Rect Enclose(const Rect& one, const Rect& other) {
     return Rect::FromCorners(glm::min(one.GetMin(), other.GetMin()), glm::max(one.GetMax(), other.GetMax()));
 }
@@ -58,8 +45,9 @@ void AddStain(std::vector<Rect>& stains, Rect area) {
 
 } // namespace
 
-ShadowPass::ShadowPass(int size)
-    : _depth(size, size, GL_DEPTH_COMPONENT16), _map({size, size}), _kept({size, size}), _size(size) {
+ShadowPass::ShadowPass(ShadowDetail detail)
+    : _depth(detail.texels, detail.texels, GL_DEPTH_COMPONENT16), _map({detail.texels, detail.texels}),
+      _kept({detail.texels, detail.texels}), _size(detail.texels), _slack(detail.slack) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     _map.Attach(GL_DEPTH_ATTACHMENT, _depth);
     _kept.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
@@ -82,6 +70,26 @@ void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
     DrawMovers(batcher);
     glDisable(GL_POLYGON_OFFSET_FILL);
     gl::StartFilling();
+}
+
+/// The map follows the camera in long strides of whole texels, so that it is seldom redrawn and never
+/// shimmers.
+Mat4 ShadowPass::FitProjection(const View& view) {
+    const Mat4 toLight = Inverse(ComposeMatrix({}, LookRotation(-view.toSun), Vec3(1)));
+    const Bounds area = GetShadedArea(view, toLight);
+    const auto slack = static_cast<float>(_slack);
+    const Vec2 needed = Vec2(area.size) * (STOPS_ACROSS / (STOPS_ACROSS - slack));
+    const Vec3 size{(glm::floor(needed / SIZE_STEP) + 1.0f) * SIZE_STEP, 2 * HALF_DEPTH};
+    const Vec3 stride = size / STOPS_ACROSS;
+    const bool stays =
+        _placement && _placement->toLight == toLight && _placement->size == size &&
+        glm::all(glm::lessThanEqual(glm::abs(area.center - _placement->middle), stride * slack / 2.0f));
+    if (!stays) {
+        _placement = Placement{toLight, size, glm::round(area.center / stride) * stride};
+    }
+    const Vec3 min = _placement->middle - size / 2.0f;
+    const Vec3 max = min + size;
+    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toLight;
 }
 
 void ShadowPass::DrawSettled(const MeshBatcher& batcher) {
