@@ -18,8 +18,9 @@ namespace tide {
 
 namespace {
 
-constexpr int COARSE_SHADOW_MAP = 1024; // Texels a side.
-constexpr int FINE_SHADOW_MAP = 1536;
+/// The coarse shadows of what stands still are drawn again less often, when the camera has gone further.
+constexpr ShadowDetail COARSE_SHADOWS{.texels = 1024, .slack = 2};
+constexpr ShadowDetail FINE_SHADOWS{.texels = 1536, .slack = 1};
 constexpr std::uint32_t OPAQUE = 0xFF000000;
 
 /// The device's side of a `RenderTexture`.
@@ -90,10 +91,10 @@ public:
 
 private:
     void FollowQuality() {
-        const int shadowMapSize =
-            Quality::GetLevel() == Quality::Level::Low ? COARSE_SHADOW_MAP : FINE_SHADOW_MAP;
-        if (!_world || _world->GetShadowMapSize() != shadowMapSize) {
-            _world.emplace(shadowMapSize);
+        const ShadowDetail shadows =
+            Quality::GetLevel() == Quality::Level::Low ? COARSE_SHADOWS : FINE_SHADOWS;
+        if (!_world || _world->GetShadowDetail() != shadows) {
+            _world.emplace(shadows);
         }
         if (Quality::GetLevel() != Quality::Level::High ||
             Quality::GetMaximumShaderDetail() < Quality::FINE_SHADER_DETAIL) {

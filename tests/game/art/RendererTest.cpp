@@ -129,9 +129,14 @@ TEST_F(RendererTest, CachedMeshesAndShadowsFollowEveryChange) {
     expectCubeAt({0, 2, 0}, false);
     expectCubeAt({-4, 2, 0}, true);
 
-    camera.cullingMask = ~MaskOfLayer(cube.SetLayer(3).GetLayer());
+    cube.SetPosition({-4, 2, 3});
     Draw();
     expectCubeAt({-4, 2, 0}, false);
+    expectCubeAt({-4, 2, 3}, true);
+
+    camera.cullingMask = ~MaskOfLayer(cube.SetLayer(3).GetLayer());
+    Draw();
+    expectCubeAt({-4, 2, 3}, false);
 }
 
 TEST_F(RendererTest, MaterialsAndGradingChangeTheLook) {

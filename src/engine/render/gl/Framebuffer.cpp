@@ -30,10 +30,12 @@ void Framebuffer::Bind() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void Framebuffer::CopyTo(const Framebuffer& target, GLbitfield mask) const {
+void Framebuffer::CopyTo(const Framebuffer& target, GLbitfield mask, const Rect& area) const {
     target.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _name);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, mask, GL_NEAREST);
+    const glm::ivec2 min = area.IsEmpty() ? glm::ivec2() : glm::ivec2(area.GetMin());
+    const glm::ivec2 max = area.IsEmpty() ? _size : glm::ivec2(area.GetMax());
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, mask, GL_NEAREST);
 }
 
 } // namespace tide::gl

@@ -23,8 +23,9 @@ public:
 
     /// Also sets the viewport.
     void Bind() const;
-    /// Copies the buffers in `mask` to a framebuffer of the same size, and leaves that one bound.
-    void CopyTo(const Framebuffer& target, GLbitfield mask) const;
+    /// Copies the buffers in `mask` to a framebuffer of the same size, and leaves that one bound. `area` is
+    /// in whole pixels; an empty one is the whole.
+    void CopyTo(const Framebuffer& target, GLbitfield mask, const Rect& area = {}) const;
 
     [[nodiscard]] glm::ivec2 GetSize() const { return _size; }
 

@@ -5,6 +5,9 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tide {
 
 namespace {
@@ -52,6 +55,8 @@ void MergedMeshes::Merge(std::span<const Placed> meshes) {
         _pieces.push_back(
             {placed.mesh->GetBounds().Transformed(placed.matrix), firstTriangle, _triangles.size()});
     }
+    _positions.clear();
+    std::ranges::transform(vertices, std::back_inserter(_positions), &MeshVertex::position);
     _geometry.UploadVertices(std::as_bytes(std::span(vertices)));
 }
 
@@ -76,16 +81,36 @@ void MergedMeshes::DrawSeen(const Sight& sight) {
     _seen.resize(_triangles.size());
     std::size_t count = 0;
     for (const Piece& piece : _pieces) {
-        if (!sight.MayShow(piece.bounds)) {
-            continue;
-        }
-        // Written without a branch, which could not be predicted.
-        for (std::size_t at = piece.first; at < piece.end; ++at) {
-            _seen[count] = _triangles[at];
-            count += static_cast<std::size_t>(sight.SeesFrontOf(_planes[at]));
+        if (sight.MayShow(piece.bounds)) {
+            count = AddFacingWithin(piece, sight, count);
         }
     }
     Draw(std::span(_seen).first(count));
+}
+
+std::size_t MergedMeshes::AddFacing(const Piece& piece, const Sight& sight, std::size_t count) {
+    // Written without a branch, which could not be predicted.
+    for (std::size_t at = piece.first; at < piece.end; ++at) {
+        _seen[count] = _triangles[at];
+        count += static_cast<std::size_t>(sight.SeesFrontOf(_planes[at]));
+    }
+    return count;
+}
+
+/// A software driver spends as long on a triangle that it clips away as on one that it fills.
+std::size_t MergedMeshes::AddFacingWithin(const Piece& piece, const Sight& sight, std::size_t count) {
+    const Sight::Edges edges = sight.FindEdges(piece.bounds);
+    if (edges.count == 0) {
+        return AddFacing(piece, sight, count);
+    }
+    for (std::size_t at = piece.first; at < piece.end; ++at) {
+        const Triangle& triangle = _triangles[at];
+        if (sight.SeesFrontOf(_planes[at]) &&
+            !edges.Exclude(_positions[triangle[0]], _positions[triangle[1]], _positions[triangle[2]])) {
+            _seen[count++] = triangle;
+        }
+    }
+    return count;
 }
 
 void MergedMeshes::Draw(std::span<const Triangle> triangles) {

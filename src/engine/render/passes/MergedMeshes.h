@@ -44,12 +44,17 @@ private:
     };
 
     void AddTriangles(const Placed& placed, std::span<const MeshVertex> vertices, std::uint32_t firstVertex);
+    /// Appends to `_seen` the triangles of a piece that face the sight, from `count` on.
+    std::size_t AddFacing(const Piece& piece, const Sight& sight, std::size_t count);
+    /// The same for a piece that reaches out of the frustum, leaving out what lies wholly beyond an edge.
+    std::size_t AddFacingWithin(const Piece& piece, const Sight& sight, std::size_t count);
     void Draw(std::span<const Triangle> triangles);
 
     MeshGeometry _geometry;
     std::vector<Piece> _pieces;
     std::vector<Triangle> _triangles;
     std::vector<Vec4> _planes; ///< One for each triangle.
+    std::vector<Vec3> _positions;
     std::vector<Triangle> _seen;
 };
 

@@ -25,23 +25,29 @@ Bounds GetShadedArea(const View& view, const Mat4& toLight) {
     return area;
 }
 
-/// The map follows the camera in long strides of whole texels, so that it is seldom redrawn and never
-/// shimmers.
-Mat4 FitProjection(const View& view) {
-    const Mat4 toLight = Inverse(ComposeMatrix({}, LookRotation(-view.toSun), Vec3(1)));
-    const Bounds area = GetShadedArea(view, toLight);
-    const Vec2 needed = Vec2(area.size) * (STOPS_ACROSS / (STOPS_ACROSS - 1));
-    const Vec3 size{(glm::floor(needed / SIZE_STEP) + 1.0f) * SIZE_STEP, 2 * HALF_DEPTH};
-    const Vec3 stride = size / STOPS_ACROSS;
-    const Vec3 min = glm::round(area.center / stride) * stride - size / 2.0f;
-    const Vec3 max = min + size;
-    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toLight;
+Rect Enclose(const Rect& one, const Rect& other) {
+    return Rect::FromCorners(glm::min(one.GetMin(), other.GetMin()), glm::max(one.GetMax(), other.GetMax()));
+}
+
+/// Joins overlapping areas, so that fewer and larger copies are made.
+void AddStain(std::vector<Rect>& stains, Rect area) {
+    for (auto stain = stains.begin(); stain != stains.end();) {
+        if (stain->Overlaps(area)) {
+            area = Enclose(area, *stain);
+            stains.erase(stain);
+            stain = stains.begin();
+        } else {
+            ++stain;
+        }
+    }
+    stains.push_back(area);
 }
 
 } // namespace
 
-ShadowPass::ShadowPass(int size)
-    : _depth(size, size, GL_DEPTH_COMPONENT16), _map({size, size}), _kept({size, size}) {
+ShadowPass::ShadowPass(ShadowDetail detail)
+    : _depth(detail.texels, detail.texels, GL_DEPTH_COMPONENT16), _map({detail.texels, detail.texels}),
+      _kept({detail.texels, detail.texels}), _size(detail.texels), _slack(detail.slack) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     _map.Attach(GL_DEPTH_ATTACHMENT, _depth);
     _kept.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
@@ -59,25 +65,76 @@ void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
 
     if (setting != _setting) {
         _setting = std::move(setting);
-        _kept.Bind();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCasters(batcher, true);
+        DrawSettled(batcher);
     }
-    _kept.CopyTo(_map, GL_DEPTH_BUFFER_BIT);
-    DrawCasters(batcher, false);
+    DrawMovers(batcher);
     glDisable(GL_POLYGON_OFFSET_FILL);
     gl::StartFilling();
 }
 
-void ShadowPass::DrawCasters(const MeshBatcher& batcher, bool settled) const {
+/// The map follows the camera in long strides of whole texels, so that it is seldom redrawn and never
+/// shimmers.
+Mat4 ShadowPass::FitProjection(const View& view) {
+    const Mat4 toLight = Inverse(ComposeMatrix({}, LookRotation(-view.toSun), Vec3(1)));
+    const Bounds area = GetShadedArea(view, toLight);
+    const auto slack = static_cast<float>(_slack);
+    const Vec2 needed = Vec2(area.size) * (STOPS_ACROSS / (STOPS_ACROSS - slack));
+    const Vec3 size{(glm::floor(needed / SIZE_STEP) + 1.0f) * SIZE_STEP, 2 * HALF_DEPTH};
+    const Vec3 stride = size / STOPS_ACROSS;
+    const bool stays =
+        _placement && _placement->toLight == toLight && _placement->size == size &&
+        glm::all(glm::lessThanEqual(glm::abs(area.center - _placement->middle), stride * slack / 2.0f));
+    if (!stays) {
+        _placement = Placement{toLight, size, glm::round(area.center / stride) * stride};
+    }
+    const Vec3 min = _placement->middle - size / 2.0f;
+    const Vec3 max = min + size;
+    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toLight;
+}
+
+void ShadowPass::DrawSettled(const MeshBatcher& batcher) {
+    _kept.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
     const Sight sight(_setting.projection);
     for (MeshBatch* batch : batcher.GetBatches()) {
-        const MeshBatch::Key& key = batch->GetKey();
-        if (key.castsShadows && key.isSettled == settled && MaskHasLayer(_setting.layers, key.layer) &&
-            sight.MayShow(batch->GetBounds())) {
+        if (IsCaster(*batch, sight, true)) {
             batch->GetSurface().DrawSeen(sight);
         }
     }
+    _kept.CopyTo(_map, GL_DEPTH_BUFFER_BIT);
+    _stains.clear();
+}
+
+/// Copying the whole map would cost the filling threads more than all the rest of the shadows.
+void ShadowPass::DrawMovers(const MeshBatcher& batcher) {
+    _map.Bind();
+    for (const Rect& stain : _stains) {
+        _kept.CopyTo(_map, GL_DEPTH_BUFFER_BIT, stain);
+    }
+    _stains.clear();
+    const Sight sight(_setting.projection);
+    for (MeshBatch* batch : batcher.GetBatches()) {
+        if (IsCaster(*batch, sight, false)) {
+            batch->GetSurface().DrawSeen(sight);
+            AddStain(_stains, GetTexels(batch->GetBounds()));
+        }
+    }
+}
+
+bool ShadowPass::IsCaster(const MeshBatch& batch, const Sight& sight, bool settled) const {
+    const MeshBatch::Key& key = batch.GetKey();
+    return key.castsShadows && key.isSettled == settled && MaskHasLayer(_setting.layers, key.layer) &&
+           sight.MayShow(batch.GetBounds());
+}
+
+Rect ShadowPass::GetTexels(const Bounds& bounds) const {
+    constexpr float MARGIN = 2;
+    const Bounds seen = bounds.Transformed(_setting.projection);
+    const float texelsPerUnit = static_cast<float>(_size) / 2;
+    const Vec2 min = glm::floor((Vec2(seen.GetMin()) + 1.0f) * texelsPerUnit) - MARGIN;
+    const Vec2 max = glm::ceil((Vec2(seen.GetMax()) + 1.0f) * texelsPerUnit) + MARGIN;
+    const Vec2 all(static_cast<float>(_size));
+    return Rect::FromCorners(glm::clamp(min, Vec2(0), all), glm::clamp(max, Vec2(0), all));
 }
 
 } // namespace tide

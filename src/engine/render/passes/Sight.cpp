@@ -35,6 +35,27 @@ bool Sight::MayShow(const Bounds& bounds) const {
            !(_covered && std::ranges::all_of(*_covered, liesWithin));
 }
 
+Sight::Edges Sight::FindEdges(const Bounds& bounds) const {
+    Edges edges;
+    for (const Vec4& plane : _frustum) {
+        if (GetDistance(plane, bounds) < GetReach(plane, bounds)) {
+            edges.planes[static_cast<std::size_t>(edges.count++)] = plane;
+        }
+    }
+    return edges;
+}
+
+bool Sight::Edges::Exclude(Vec3 a, Vec3 b, Vec3 c) const {
+    const auto isBeyond = [](Vec4 plane, Vec3 point) { return Dot(Vec3(plane), point) + plane.w < 0; };
+    for (int at = 0; at < count; ++at) {
+        const Vec4 plane = planes[static_cast<std::size_t>(at)];
+        if (isBeyond(plane, a) && isBeyond(plane, b) && isBeyond(plane, c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Sight::Planes Sight::GetPlanes(const Rect& part) const {
     const Vec2 min = part.GetMin();
     const Vec2 max = part.GetMax();

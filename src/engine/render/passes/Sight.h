@@ -16,6 +16,15 @@ public:
     void Cover(const Rect& part);
 
     [[nodiscard]] bool MayShow(const Bounds& bounds) const;
+    /// The sides of the frustum that `bounds` reaches beyond, facing inward, in the first `count` places.
+    struct Edges {
+        std::array<Vec4, 6> planes;
+        int count = 0;
+
+        /// Whether all the points lie beyond one of the edges.
+        [[nodiscard]] bool Exclude(Vec3 a, Vec3 b, Vec3 c) const;
+    };
+    [[nodiscard]] Edges FindEdges(const Bounds& bounds) const;
     /// `plane` is a normal of any length, and the offset that makes it 0 on the face.
     [[nodiscard]] bool SeesFrontOf(Vec4 plane) const { return glm::dot(plane, _eye) > 0; }
 

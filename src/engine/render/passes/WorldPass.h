@@ -13,10 +13,9 @@ class Camera;
 /// Draws all that one camera sees of the world, pass after pass.
 class WorldPass {
 public:
-    /// `shadowMapSize` is in texels a side.
-    explicit WorldPass(int shadowMapSize) : _shadowMapSize(shadowMapSize), _shadows(shadowMapSize) {}
+    explicit WorldPass(ShadowDetail shadowDetail) : _shadowDetail(shadowDetail), _shadows(shadowDetail) {}
 
-    [[nodiscard]] int GetShadowMapSize() const { return _shadowMapSize; }
+    [[nodiscard]] ShadowDetail GetShadowDetail() const { return _shadowDetail; }
 
     /// A null target is the screen. The target is left bound. `covered` is a rectangle of pixels that will be
     /// painted over, and is left unfinished.
@@ -24,7 +23,7 @@ public:
               const Rect& covered = {});
 
 private:
-    int _shadowMapSize;
+    ShadowDetail _shadowDetail;
     ShadowPass _shadows;
     MeshPass _meshes;
     SeaPass _sea;
