@@ -48,7 +48,7 @@ void AddScenery(Island& island) {
     using namespace scenery;
     AddScorchedAir(island);
     AddCrater(island, {VENT.x, VENT.y, 0, 0.75f});
-    AddLavaFlow(island, "AshShoalFlow", {{-5, 0}, {-6, -3}, {-9, -5}, {-10.6f, -7}});
+    AddLavaFlow(island, "AshShoalFlow", {{-5, 0}, {-6, -3}, {-9, -5}, {-11.2f, -7.6f}});
     for (const Spot spot : {Spot{5.4f, 6.4f, 180}, Spot{7, 8}, Spot{9.4f, 8}, Spot{10.8f, 6}}) {
         PlaceOneOf(island, {Pillar(), FallenPillar()}, spot);
     }

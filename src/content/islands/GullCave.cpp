@@ -146,6 +146,10 @@ void AddScenery(Island& island) {
     island.Scatter({"Glowcaps", BuildGlowcaps}, 50, Zone::Turf);
     island.Scatter({"Scree", BuildScree}, 40, Zone::Turf);
     island.Scatter(Shell(), 8, Zone::Turf);
+    // The rim of the walls, which the camera sees from above. Nothing tall, which would hide the hero.
+    island.Scatter(Crystals("Amethyst", AMETHYST), 10, Zone::Shallows);
+    island.Scatter(Crystals("Aquamarine", AQUAMARINE), 8, Zone::Shallows);
+    island.Scatter({"Scree", BuildScree}, 30, Zone::Shallows);
     AddDrift(island, {.rate = 5,
                       .lifetime = 4,
                       .area = {20, 2, 13},

@@ -93,11 +93,23 @@ void AddLairWall(Island& island) {
     island.PlaceAlong(scenery::IceShards(), ring, 1.05f);
 }
 
+/// Unseen posts a little inside the wall, which keep the wide-legged boss from wading into the ice.
+void AddLairFence(Island& island) {
+    constexpr int POSTS = 24;
+    constexpr float INSET = 0.9f;
+    for (int post = 2; post < POSTS - 1; ++post) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(post) / POSTS;
+        const Vec2 at = LAIR + Vec2(std::sin(angle), -std::cos(angle)) * (LAIR_RADIUS - INSET);
+        AddObstacle(island.AddNode("LairFence", {at.x, at.y}), 0.6f);
+    }
+}
+
 void AddStory(Island& island) {
     AddNote(island, "note_last_light", {HUT.x - 2.8f, HUT.y - 0.8f, -10});
     AddLockedDoor(island, "gate_lair", {GATE.x, GATE.y}, "1063");
     AddWreckback(island, LAIR, LAIR_RADIUS - 0.6f);
     AddLairWall(island);
+    AddLairFence(island);
 }
 
 void AddSpoils(Island& island) {

@@ -62,6 +62,9 @@ void AddScenery(Island& island) {
     PlaceOneOf(island, {Anchor(), Cargo(), Tent()}, {0.2f, -7.4f, 20});
     PlaceOneOf(island, {HullRibs(), WhaleBones(), Crag()}, {5.2f, 1.4f, -10, 0.75f});
     island.PlaceAll(ShadeTree(), {{-3, 8.6f}, {-8.6f, 8.4f, 100, 0.9f}});
+    // The eastern path ends at the spit's tip, where a boat was once tied up.
+    island.PlaceAll(MooringPost(), {{13.2f, -1.4f}, {11.4f, -0.4f, 40, 0.8f}});
+    island.Place(Lifebuoy(), {12.4f, -1.4f, 30});
     island.Scatter(Bush(), 4, Zone::Turf);
     island.Scatter(Fern(), 16, Zone::Turf);
     island.Scatter(Flowers(), 22, Zone::Turf);

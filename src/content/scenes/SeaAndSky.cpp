@@ -40,7 +40,7 @@ SeaAndSky AddSeaAndSky(Scene& scene) {
     return {.sea = AddSea(root),
             .sun = root.AddChild("Sun").SetLocalEuler(SUN_ANGLES).AddComponent<Light>(),
             .atmosphere = root.AddChild("Atmosphere").AddComponent<Atmosphere>(),
-            .sunset = AddMood(root, "Sunset", 1, {0.9f, 0.88f, 0.9f}, {0.17f, 0.03f, 0.06f}),
+            .sunset = AddMood(root, "Sunset", 1.05f, {0.98f, 0.9f, 0.84f}, {0.11f, 0.045f, 0.01f}),
             .night = AddMood(root, "Night", 0.95f, {0.72f, 0.82f, 0.95f}, {0.01f, 0.02f, 0.08f}),
             .rain = AddMood(root, "Rain", 0.62f, {0.9f, 0.93f, 0.96f}, {0.02f, 0.03f, 0.04f})};
 }

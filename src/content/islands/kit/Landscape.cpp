@@ -24,6 +24,8 @@ constexpr float UPLAND_HEIGHT = 1.1f;
 constexpr float VERGE_WIDTH = 0.7f;
 constexpr float CAVE_WALL_HEIGHT = 2.6f;
 constexpr float CAVE_WALL_SLOPE = 2.4f;
+constexpr float CAVE_CRAG_HEIGHT = 1.1f; ///< Of the broken rock behind the walls' rim.
+constexpr float CAVE_CRAG_REACH = 4;     ///< From where the crags begin to where they are full height.
 constexpr float CLIFF_STEEPNESS = 0.85f;
 constexpr float SEA_MARGIN = 7;
 constexpr float CAVE_MARGIN = 13; ///< As far as the camera sees.
@@ -116,7 +118,7 @@ float IslandGround::GetHeight(Vec2 point) const {
     if (_landscape.isCave) {
         const float wall =
             std::clamp(-inland * CAVE_WALL_SLOPE, 0.0f, CAVE_WALL_HEIGHT + 0.3f * Ripple(point));
-        return wall + GetRiseHeight(point) + 0.05f * Ripple(point);
+        return wall + GetCragHeight(point, inland) + GetRiseHeight(point) + 0.05f * Ripple(point);
     }
     if (inland < 0) {
         return std::max(WATER_LINE + inland * SEABED_SLOPE, SEA_FLOOR);
@@ -124,6 +126,13 @@ float IslandGround::GetHeight(Vec2 point) const {
     const float beach = BEACH_HEIGHT * (1 - std::exp(-inland));
     const float relief = GetRiseHeight(point) + 0.1f * (1 + Ripple(point));
     return WATER_LINE + beach + relief * SmoothStep(0, 1, inland / 3);
+}
+
+/// Broken rock on the walls' top, low by the rim so that it never hides the hero.
+float IslandGround::GetCragHeight(Vec2 point, float inland) const {
+    const float rimDistance = -inland - CAVE_WALL_HEIGHT / CAVE_WALL_SLOPE - 0.4f;
+    const float relief = 1 + Ripple(point * 0.9f) + 0.5f * Ripple(point * 2.3f);
+    return CAVE_CRAG_HEIGHT * std::max(relief, 0.0f) * SmoothStep(0, 1, rimDistance / CAVE_CRAG_REACH);
 }
 
 float IslandGround::GetRiseHeight(Vec2 point) const {

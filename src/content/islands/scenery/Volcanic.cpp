@@ -60,6 +60,9 @@ void BuildLavaFlow(MeshKit& kit, const std::vector<Vec3>& bed) {
     addLayer(0.85f, -0.55f, COAL);
     addLayer(0.55f, -0.15f, LAVA).Glow();
     addLayer(0.22f, 0.24f, FLAME).Glow();
+    if (bed.back().y < WATER_LINE) {
+        return; // The sea takes it, with no pool at its foot.
+    }
     kit.Blob({2.3f, 0.5f, 2}, COAL).NoBottom().At(bed.back());
     kit.Blob({1.6f, 0.7f, 1.4f}, LAVA).Top(FLAME).NoBottom().At(bed.back() + Vec3(0, 0.15f, 0)).Glow();
 }
@@ -163,13 +166,31 @@ void AddCrater(Island& island, Spot spot) {
     crater.AddChild("Smoke", {0, CRATER_HEIGHT, 0}).AddComponent<ParticleSystem>(smoke);
 }
 
+/// A plume of steam where the lava runs into the sea.
+void AddHissing(Island& island, Vec3 at) {
+    ParticleSettings steam = particles::Smoke();
+    steam.rate = 7;
+    steam.area = {1.2f, 0, 0.8f};
+    steam.startSize = 0.5f;
+    steam.endSize = 1.8f;
+    steam.startColor = Color::Hex(0xF4F6F8, 0.6f);
+    steam.endColor = steam.startColor.WithAlpha(0);
+    island.gameplay.staticFolder.AddChild("Steam", {at.x, WATER_LINE + 0.2f, at.z})
+        .AddComponent<ParticleSystem>(steam);
+}
+
 void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2>& points) {
     std::vector<Vec3> bed;
+    bool hasMetTheSea = false;
     for (const Vec2 at : Meander(points)) {
         SceneNode& stretch = island.AddNode("Lava", {at.x, at.y}, 0.8f);
         bed.push_back(stretch.GetPosition());
         if (bed.size() % 2 == 0) {
             AddObstacle(stretch, 0.55f);
+        }
+        if (!hasMetTheSea && island.ground.GetDistanceInland(at) < 0) {
+            hasMetTheSea = true;
+            AddHissing(island, bed.back());
         }
     }
     AddModel(island.gameplay.staticFolder, name, [&bed](MeshKit& kit) { BuildLavaFlow(kit, bed); });
