@@ -4,6 +4,7 @@
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/toolkit/states/State.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/ui/GUIManager.h"
 #include "platform/backend/BackendLocalization.h"
@@ -32,6 +33,10 @@ bool IsBeingTaught() {
 
 bool IsAtLarge() {
     return FindHero() && IsNothingOpen() && !IsBuilding();
+}
+
+bool CanCastRod() {
+    return FindHero() && Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().CanFishing();
 }
 
 std::string DescribeSituation() {

@@ -17,6 +17,8 @@ bool IsBuilding();
 bool IsBeingTaught();
 /// The hero is there, nothing is open, and he is not building.
 bool IsAtLarge();
+/// He stands at the raft's edge and faces the open sea.
+bool CanCastRod();
 
 /// For the log: the hero's place and state, and what is open.
 std::string DescribeSituation();
