@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/messages/CombatMessages.h"
@@ -228,6 +229,23 @@ TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {
 
     driver->Drag(OnScreen({-2, 0}), OnScreen({-2, 2}));
     EXPECT_LT(camera.GetPosition().z, eye.z - 1);
+}
+
+TEST_F(BuildingTest, FurnitureAtTheEdgeOfTheScreenKeepsItsButtonsOnIt) {
+    Place(WORKBENCH, {0, 1});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    SceneNode& camera = Camera::GetMain()->GetNode();
+    camera.SetPosition(camera.GetPosition() + Vec3(7, 0, 7)); // The bench is at the bottom left corner.
+    TapCell({0, 1}, 0.3f);
+
+    const Rect screen{{}, Screen::GetSize()};
+    const std::vector<UiItem> shown = ListUi();
+    const auto accept = std::ranges::find_if(
+        shown, [](const UiItem& item) { return item.node->GetPath().ends_with("Buttons/Accept"); });
+    ASSERT_NE(accept, shown.end());
+    EXPECT_TRUE(accept->isButton);
+    EXPECT_EQ(screen.Intersection(accept->rect).size, accept->rect.size);
 }
 
 TEST_F(BuildingTest, ModelsThatLoadTooLateAreNeverShown) {
