@@ -85,7 +85,7 @@ void Errands::Fish() {
 
 void Errands::WalkToTheEdge() {
     const float heading = glm::radians(_random.Range(0.0f, 360.0f));
-    for (int step = 0; step < MOST_STEPS && IsAtLarge() && !CanCastRod(); ++step) {
+    for (int step = 0; step < MOST_STEPS && IsAtLarge() && !CanCastRod() && !IsSwimming(); ++step) {
         Step({std::sin(heading), 0, std::cos(heading)});
     }
 }

@@ -23,7 +23,7 @@ public:
 private:
     void HookLoot();
     void Fish();
-    /// Walks one way until the hero could cast the rod, if he ever can.
+    /// Walks one way until the hero could cast the rod, or has walked into the sea.
     void WalkToTheEdge();
     void Build();
     void UseConstruction();

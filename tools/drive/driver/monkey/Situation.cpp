@@ -1,11 +1,13 @@
 #include "drive/driver/monkey/Situation.h"
 
 #include "engine/inject/Context.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/toolkit/states/State.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/TutorialsManager.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/ui/GUIManager.h"
 #include "platform/backend/BackendLocalization.h"
 
@@ -17,7 +19,9 @@ SceneNode* FindHero() {
 
 bool IsNothingOpen() {
     const GUIManager* gui = GUIManager::GetInstance();
-    return !gui || !(gui->IsAnyWindowOpen() || gui->IsAnyPopupOpenedBesides(WindowType::DialogueBubble));
+    const bool isWindowOpen =
+        gui && (gui->IsAnyWindowOpen() || gui->IsAnyPopupOpenedBesides(WindowType::DialogueBubble));
+    return !isWindowOpen && !Scenes::FindComponent<TutorialPopup>();
 }
 
 bool IsBuilding() {
@@ -37,6 +41,10 @@ bool IsAtLarge() {
 
 bool CanCastRod() {
     return FindHero() && Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().CanFishing();
+}
+
+bool IsSwimming() {
+    return FindHero() && Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().IsPlayerInWater();
 }
 
 std::string DescribeSituation() {
