@@ -179,6 +179,24 @@ TEST_F(BuildingTest, FurnitureIsMovedTurnedStashedAndPlacedAgain) {
     ExpectAgreement();
 }
 
+TEST_F(BuildingTest, TheEntryOfTheLastPiecePlacedBuildsNothingMore) {
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    const Vec2 entry = FindMiddleAt("Entries/ConstructionEntry").value();
+    driver->Tap(entry);
+    driver->Wait(0.4);
+    driver->TapNode("Accept");
+    driver->Tap(entry); // Before the store has been laid out again.
+    driver->Wait(0.4);
+    EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction());
+    if (IsShown("Accept")) {
+        Tap("Accept");
+    }
+    EXPECT_EQ(Carried(WORKBENCH), 0);
+    ExpectAgreement();
+}
+
 TEST_F(BuildingTest, DamageIsRepairedForAPriceAndAFloorCanBeTakenAway) {
     const auto floor = Raft().GetBasementAtPosition({1, 1});
     const auto box = Place(BOX, {0, 1});
@@ -257,6 +275,7 @@ TEST_F(BuildingTest, ModelsThatLoadTooLateAreNeverShown) {
     ExpectAgreement();
 
     for (const Id model : {WORKBENCH, FLOOR}) {
+        Give(model, 1);
         MessageHub::Publish<NewConstructionRequestedToBeBuilt>(this,
                                                                {Model<models::ConstructionModel>(model)});
     }
