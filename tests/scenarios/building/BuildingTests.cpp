@@ -197,6 +197,19 @@ TEST_F(BuildingTest, TheEntryOfTheLastPiecePlacedBuildsNothingMore) {
     ExpectAgreement();
 }
 
+TEST_F(BuildingTest, APreviewWhoseFloorIsBrokenCannotBeAccepted) {
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    Tap("Entries/ConstructionEntry");
+    const Vector2i cell = ConstructionHelper::GetCurrentConstruction()->GetPosition();
+    Raft().RemoveConstruction(Raft().GetBasementAtPosition(cell));
+    driver->RunFrames(2);
+    Tap("Accept");
+    EXPECT_EQ(Carried(WORKBENCH), 1);
+    EXPECT_TRUE(ConstructionHelper::GetCurrentConstruction());
+}
+
 TEST_F(BuildingTest, DamageIsRepairedForAPriceAndAFloorCanBeTakenAway) {
     const auto floor = Raft().GetBasementAtPosition({1, 1});
     const auto box = Place(BOX, {0, 1});
