@@ -48,7 +48,7 @@ void PlayerSpawnerBeh::OnStart() {
     _delay->Create(SPAWN_DELAY_SECONDS, {this, &PlayerSpawnerBeh::SpawnPlayer}, ProcessFlag::Independent);
 }
 
-/// Furniture that is put down on the hero can squeeze him through the deck.
+/// Whatever sinks the hero out of the world, he is not lost.
 void PlayerSpawnerBeh::OnUpdate() {
     if (_player && _player->GetPosition().y < LOST_DEPTH) {
         Log::Warning("The hero fell out of the world, and is put back");

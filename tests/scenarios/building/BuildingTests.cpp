@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/messages/CombatMessages.h"
@@ -178,6 +179,37 @@ TEST_F(BuildingTest, FurnitureIsMovedTurnedStashedAndPlacedAgain) {
     ExpectAgreement();
 }
 
+TEST_F(BuildingTest, TheEntryOfTheLastPiecePlacedBuildsNothingMore) {
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    const Vec2 entry = FindMiddleAt("Entries/ConstructionEntry").value();
+    driver->Tap(entry);
+    driver->Wait(0.4);
+    driver->TapNode("Accept");
+    driver->Tap(entry); // Before the store has been laid out again.
+    driver->Wait(0.4);
+    EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction());
+    if (IsShown("Accept")) {
+        Tap("Accept");
+    }
+    EXPECT_EQ(Carried(WORKBENCH), 0);
+    ExpectAgreement();
+}
+
+TEST_F(BuildingTest, APreviewWhoseFloorIsBrokenCannotBeAccepted) {
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    Tap("Entries/ConstructionEntry");
+    const Vector2i cell = ConstructionHelper::GetCurrentConstruction()->GetPosition();
+    Raft().RemoveConstruction(Raft().GetBasementAtPosition(cell));
+    driver->RunFrames(2);
+    Tap("Accept");
+    EXPECT_EQ(Carried(WORKBENCH), 1);
+    EXPECT_TRUE(ConstructionHelper::GetCurrentConstruction());
+}
+
 TEST_F(BuildingTest, DamageIsRepairedForAPriceAndAFloorCanBeTakenAway) {
     const auto floor = Raft().GetBasementAtPosition({1, 1});
     const auto box = Place(BOX, {0, 1});
@@ -230,6 +262,23 @@ TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {
     EXPECT_LT(camera.GetPosition().z, eye.z - 1);
 }
 
+TEST_F(BuildingTest, FurnitureAtTheEdgeOfTheScreenKeepsItsButtonsOnIt) {
+    Place(WORKBENCH, {0, 1});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    SceneNode& camera = Camera::GetMain()->GetNode();
+    camera.SetPosition(camera.GetPosition() + Vec3(7, 0, 7)); // The bench is at the bottom left corner.
+    TapCell({0, 1}, 0.3f);
+
+    const Rect screen{{}, Screen::GetSize()};
+    const std::vector<UiItem> shown = ListUi();
+    const auto accept = std::ranges::find_if(
+        shown, [](const UiItem& item) { return item.node->GetPath().ends_with("Buttons/Accept"); });
+    ASSERT_NE(accept, shown.end());
+    EXPECT_TRUE(accept->isButton);
+    EXPECT_EQ(screen.Intersection(accept->rect).size, accept->rect.size);
+}
+
 TEST_F(BuildingTest, ModelsThatLoadTooLateAreNeverShown) {
     const auto box = GameConstruction::Instantiate(*Model<models::ConstructionModel>(BOX), {1, 1});
     Raft().PlaceConstruction(box, false);
@@ -239,6 +288,7 @@ TEST_F(BuildingTest, ModelsThatLoadTooLateAreNeverShown) {
     ExpectAgreement();
 
     for (const Id model : {WORKBENCH, FLOOR}) {
+        Give(model, 1);
         MessageHub::Publish<NewConstructionRequestedToBeBuilt>(this,
                                                                {Model<models::ConstructionModel>(model)});
     }

@@ -2,8 +2,10 @@
 #include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/PointerMessages.h"
+#include "game/core/processes/ProcessFlag.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/player/damage/DamageHandler.h"
 #include "game/player/death/DeathController.h"
@@ -101,6 +103,18 @@ TEST_F(Walking, HeFallsOffEverySideSwimsAndClimbsBack) {
         EXPECT_NEAR(Hero().GetPosition().y, 0, 0.01f);
     }
     EXPECT_EQ(splashes, 4);
+}
+
+TEST_F(Walking, APauseInMidAirStoresUpNoSpeedForHisFall) {
+    const Vec3 overTheSea{1, 1, -3};
+    Hero().SetPosition(overTheSea);
+    driver->RunFrames(2);
+    GlobalEvents::General().PauseGame.Invoke(ProcessFlag::MainGameplay, true);
+    driver->Wait(10);
+    GlobalEvents::General().PauseGame.Invoke(ProcessFlag::MainGameplay, false);
+    driver->Wait(1);
+    EXPECT_EQ(StateName(), "Water");
+    EXPECT_TRUE(IsNear(Flattened(Hero().GetPosition()), Flattened(overTheSea), 0.1f));
 }
 
 TEST_F(Walking, StoppingOnTheRimHeStepsBackAboard) {

@@ -35,6 +35,8 @@ constexpr float STORE_MARGIN = 50;
 /// The widest that the strip of entries grows, on a screen twice as wide as the reference.
 constexpr float WIDEST_STRIP = 2 * Canvas::REFERENCE_SIZE.x;
 constexpr float WIDGET_BUTTON_SIZE = 120;
+/// From the widget's middle to the far edges of its row of buttons and of the repair panel above it.
+constexpr Vec2 WIDGET_REACH{360, 300};
 
 Widget SwitchingTo(GameMode mode, Widget button) {
     return button.With<GameModeChanger>([mode](GameModeChanger& changer) {
@@ -109,8 +111,9 @@ Widget WidgetButton(Tone tone, std::string icon, std::string name, Ref<Button>& 
 }
 
 Widget ConstructionWidget(WinConstruction& widget) {
+    const auto keepOnScreen = [](WorldObjectToCanvasPositionSetter& setter) { setter.margin = WIDGET_REACH; };
     // clang-format off
-    return Widget("Widget").With<WorldObjectToCanvasPositionSetter>().Add({
+    return Widget("Widget").With<WorldObjectToCanvasPositionSetter>(keepOnScreen).Add({
         Widget("TouchBlocker").Size(150, 120).At({}).Touchable().Bind(widget.touchBlocker),
         Plate({
             Row({}).Named("Price").Bind(widget.repairCostContainer),

@@ -22,7 +22,7 @@ void PlayerInWaterState::Construct(Container& container) {
 }
 
 void PlayerInWaterState::OnEnable() {
-    // Gravity never pauses, so neither may what stops his fall.
+    // Never paused, because his position can be written while play is paused.
     _update->Start({this, &PlayerInWaterState::Tick}, ProcessFlag::Independent);
     GlobalEvents::Hero().PlayerFellInWater.Invoke();
 }

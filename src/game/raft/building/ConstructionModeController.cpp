@@ -160,6 +160,10 @@ void ConstructionModeController::OnBuildRequested(const NewConstructionRequested
     const auto [model, recipe] = message.content;
     if (recipe && !_inventoryController->IsResourcesEnough(recipe->ingredients)) {
         ErrorsHandler::LogError(this, InventoryError::NotEnoughResources);
+    } else if (!recipe && !_inventoryController->Contains(model)) {
+        // The store's entry can be tapped again while the store is laid out anew after the last one was
+        // placed.
+        return;
     } else if (!ConstructionModelExtension::CheckForConstructionLimit(model, *_gameRaft)) {
         ConstructionHelper::Instantiate(model, recipe, Vector2i::Zero(), *_renderHelper);
     }

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/InventoryError.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/data/models/WindowType.h"
@@ -110,6 +111,14 @@ void GameConstructionBeh::OnConstructionFinished() {
 
 void GameConstructionBeh::EnableOutline(bool enable) {
     _renderer->EnableOutline(enable);
+}
+
+/// A shark can break the floor under a preview or a moved piece, which must then show that it cannot stand
+/// there.
+void GameConstructionBeh::OnConstructionRemoved() {
+    if (_gameConstruction && (_isNewConstruction || _isSelected)) {
+        _renderer->ShowInValidationMode(*_gameConstruction);
+    }
 }
 
 void GameConstructionBeh::ShowInValidationMode() {
@@ -226,11 +235,13 @@ SceneObjectState GameConstructionBeh::GetState() const {
 void GameConstructionBeh::OnEnable() {
     _token = MessageHub::Subscribe<ConstructionTabSelected>({this, &GameConstructionBeh::OnTabSelected});
     GlobalEvents::Hero().PlayerDied.Add({this, &GameConstructionBeh::OnPlayerDied});
+    GlobalEvents::Raft().ConstructionRemoved.Add({this, &GameConstructionBeh::OnConstructionRemoved});
 }
 
 void GameConstructionBeh::OnDisable() {
     MessageHub::Unsubscribe(_token);
     GlobalEvents::Hero().PlayerDied.Remove({this, &GameConstructionBeh::OnPlayerDied});
+    GlobalEvents::Raft().ConstructionRemoved.Remove({this, &GameConstructionBeh::OnConstructionRemoved});
     _isSelected = false;
     const bool wasOnRaft = !std::exchange(_isNewConstruction, true);
     if (!_gameConstruction || !_raft) {

@@ -106,6 +106,7 @@ private:
     void ReturnToBoard();
     void OnTabSelected(const ConstructionTabSelected& message);
     void OnPlayerDied();
+    void OnConstructionRemoved();
 
     std::shared_ptr<GameConstruction> _gameConstruction;
     Ref<ConstructionRenderer> _renderer;

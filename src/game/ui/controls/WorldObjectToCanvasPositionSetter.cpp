@@ -48,7 +48,12 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     const Vec2 share = Vec2(camera->WorldToScreenPoint(_target->GetPosition() + _offset)) / Screen::GetSize();
     const Vec2 canvasSize = canvas->GetRectTransform().GetSize();
     const Vec2 shift = screenShift * (canvasSize.y / Canvas::REFERENCE_SIZE.y);
-    GetNode().SetLocalPosition({(share - 0.5f) * canvasSize + shift, 0});
+    Vec2 place = (share - 0.5f) * canvasSize + shift;
+    if (margin) {
+        const Vec2 reach = glm::max(canvasSize / 2.0f - *margin, Vec2(0));
+        place = glm::clamp(place, -reach, reach);
+    }
+    GetNode().SetLocalPosition({place, 0});
     KeepBelowCeilings();
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/processes/ProcessFlag.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tide {
@@ -20,6 +21,9 @@ public:
     /// `body`, a part of this node, is kept below each of these that is shown. Both may be left empty.
     std::vector<Ref<RectTransform>> ceilings;
     Ref<RectTransform> body;
+    /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
+    /// can still be tapped when the thing is at the edge of the screen or beyond it.
+    std::optional<Vec2> margin;
 
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});

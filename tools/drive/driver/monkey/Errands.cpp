@@ -7,6 +7,7 @@
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/ui/windows/engine/WinSteamEngine.h"
 #include "game/world/objects/SceneObjectBeh.h"
 #include "game/world/travel/LeaveIslandArea.h"
 
@@ -31,20 +32,32 @@ Vec3 GetWayTo(const SceneNode& goal) {
     return Flattened(goal.GetPosition() - FindHero()->GetPosition());
 }
 
+/// Floors and railings are most of a large raft, and the hero has nothing to do at them.
+bool IsFurniture(const GameConstructionBeh& construction) {
+    const auto& built = construction.GetGameConstruction();
+    return built && !built->IsBase() && !built->IsAFence();
+}
+
+bool IsEngine(const GameConstructionBeh& construction) {
+    const auto& built = construction.GetGameConstruction();
+    return built && built->GetModel()->bexelId == WinSteamEngine::STEAM_ENGINE_ID;
+}
+
 } // namespace
 
 void Errands::RunOne() {
     static constexpr std::array AT_SEA{
         &Errands::HookLoot, &Errands::HookLoot,        &Errands::HookLoot,        &Errands::Fish,
         &Errands::Build,    &Errands::UseConstruction, &Errands::UseConstruction, &Errands::Fight,
-        &Errands::Embark};
+        &Errands::Refuel,   &Errands::Embark};
     static constexpr std::array ASHORE{&Errands::UseIslandObject, &Errands::UseIslandObject,
                                        &Errands::UseIslandObject, &Errands::Fight, &Errands::LeaveIsland};
     (this->*(_driver.GetScene() == "Raft" ? PickFrom(AT_SEA, _random) : PickFrom(ASHORE, _random)))();
 }
 
-template <class T> SceneNode* Errands::PickNodeWith() {
-    const std::vector<T*> all = Scenes::FindComponents<T>();
+template <class T> SceneNode* Errands::PickNodeWith(bool (*isWanted)(const T&)) {
+    std::vector<T*> all = Scenes::FindComponents<T>();
+    std::erase_if(all, [isWanted](const T* component) { return !isWanted(*component); });
     if (all.empty() || !FindHero()) {
         return nullptr;
     }
@@ -62,8 +75,18 @@ void Errands::HookLoot() {
 }
 
 void Errands::Fish() {
+    WalkToTheEdge();
     if (TapAny("FishingButtonBeh")) {
-        _driver.Wait(_random.Range(0.0f, 2 * LONGEST_WORK_SECONDS));
+        std::ignore = _driver.WaitUntil([] { return FindMiddleAt("Catch").has_value(); },
+                                        _random.Range(0.0f, 2 * LONGEST_WORK_SECONDS));
+        TapAny("Catch");
+    }
+}
+
+void Errands::WalkToTheEdge() {
+    const float heading = glm::radians(_random.Range(0.0f, 360.0f));
+    for (int step = 0; step < MOST_STEPS && IsAtLarge() && !CanCastRod() && !IsSwimming(); ++step) {
+        Step({std::sin(heading), 0, std::cos(heading)});
     }
 }
 
@@ -80,8 +103,15 @@ void Errands::Build() {
 }
 
 void Errands::UseConstruction() {
-    WalkTo(PickNodeWith<GameConstructionBeh>(), ARMS_LENGTH);
+    WalkTo(PickNodeWith<GameConstructionBeh>(IsFurniture), ARMS_LENGTH);
     TapAny("InteractionButtonBeh");
+}
+
+void Errands::Refuel() {
+    WalkTo(PickNodeWith<GameConstructionBeh>(IsEngine), ARMS_LENGTH);
+    if (TapAny("InteractionButtonBeh")) {
+        TapAny("Load");
+    }
 }
 
 void Errands::Embark() {

@@ -23,8 +23,12 @@ public:
 private:
     void HookLoot();
     void Fish();
+    /// Walks one way until the hero could cast the rod, or has walked into the sea.
+    void WalkToTheEdge();
     void Build();
     void UseConstruction();
+    /// Fills the engine's tank, which another sea's trip takes from.
+    void Refuel();
     void Embark();
     void UseMap();
     void Fight();
@@ -37,8 +41,8 @@ private:
     void WalkTo(Ref<SceneNode> goal, float distance);
     void Step(Vec3 direction);
 
-    /// The nearer of two that are picked at random; null if there is none.
-    template <class T> SceneNode* PickNodeWith();
+    /// The nearer of two that are picked at random of those wanted; null if there is none.
+    template <class T> SceneNode* PickNodeWith(bool (*isWanted)(const T&) = [](const T&) { return true; });
 
     Driver& _driver;
     RandomGenerator& _random;

@@ -1,10 +1,13 @@
 #include "drive/driver/monkey/Situation.h"
 
 #include "engine/inject/Context.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/toolkit/states/State.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/TutorialsManager.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/ui/GUIManager.h"
 #include "platform/backend/BackendLocalization.h"
 
@@ -16,7 +19,9 @@ SceneNode* FindHero() {
 
 bool IsNothingOpen() {
     const GUIManager* gui = GUIManager::GetInstance();
-    return !gui || !(gui->IsAnyWindowOpen() || gui->IsAnyPopupOpenedBesides(WindowType::DialogueBubble));
+    const bool isWindowOpen =
+        gui && (gui->IsAnyWindowOpen() || gui->IsAnyPopupOpenedBesides(WindowType::DialogueBubble));
+    return !isWindowOpen && !Scenes::FindComponent<TutorialPopup>();
 }
 
 bool IsBuilding() {
@@ -32,6 +37,14 @@ bool IsBeingTaught() {
 
 bool IsAtLarge() {
     return FindHero() && IsNothingOpen() && !IsBuilding();
+}
+
+bool CanCastRod() {
+    return FindHero() && Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().CanFishing();
+}
+
+bool IsSwimming() {
+    return FindHero() && Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().IsPlayerInWater();
 }
 
 std::string DescribeSituation() {

@@ -10,13 +10,16 @@ namespace tide {
 /// Null while the game loads, and between scenes.
 SceneNode* FindHero();
 
-/// No window or popup is open, but for a speech bubble.
+/// No window, popup or tutorial card is open, but for a speech bubble.
 bool IsNothingOpen();
 bool IsBuilding();
 /// A tutorial is under way: it may hold the game until the player does as he is shown.
 bool IsBeingTaught();
 /// The hero is there, nothing is open, and he is not building.
 bool IsAtLarge();
+/// He stands at the raft's edge and faces the open sea.
+bool CanCastRod();
+bool IsSwimming();
 
 /// For the log: the hero's place and state, and what is open.
 std::string DescribeSituation();

@@ -4,10 +4,12 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/Time.h"
+#include "game/core/events/IslandEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/core/messages/PlayerActionMessages.h"
+#include "game/data/models/world/LocationConfig.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "platform/Localization.h"
 
@@ -43,6 +45,10 @@ Soak::Soak(Driver& driver, Monkey& monkey)
     Count<EnemyWasKilled>("killed");
     RewardedAdsManager::OnRewardedAdReceivedRewardEvent().Add(
         {this, [this] { ++_report.reached["watched an ad"]; }});
+    GlobalEvents::Islands().CurrentLocationWasChanged.Add(
+        {this, [this](const models::LocationConfig* sea) {
+             ++_report.reached["sailed to " + sea->displayedName];
+         }});
 }
 
 template <class Message> void Soak::Count(const char* deed) {

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/CharacterController.h"
+#include "game/core/processes/UpdateProcessHelper.h"
 #include "game/core/toolkit/movement/MovementBehaviour.h"
 
 namespace tide {
@@ -29,25 +30,29 @@ void Gravity::Tick(float deltaTime) {
 
 void GravityBehaviour::Construct(Container& container) {
     _movementBehaviour = container.Resolve<MovementBehaviour>();
+    _update = container.ResolveShared<UpdateProcessHelper>();
     _gravity.emplace(container.Resolve<CharacterController>(), CHARACTER_GRAVITY);
     Subscribe();
-}
-
-void GravityBehaviour::OnUpdate() {
-    if (_gravity) {
-        _gravity->Tick(Time::GetDelta());
-    }
 }
 
 bool GravityBehaviour::OnSubscribe() {
     if (_gravity) {
         _movementBehaviour->AddModifier(*_gravity);
+        // It pauses with the movement that it feeds, or a pause in mid-air would store up the speed of one
+        // long drop through the sea.
+        _update->Start({this, &GravityBehaviour::Tick}, ProcessFlag::MainGameplay);
     }
     return _gravity.has_value();
 }
 
 void GravityBehaviour::OnUnsubscribe() {
     _movementBehaviour->RemoveModifier(*_gravity);
+    _update->Stop();
+}
+
+void GravityBehaviour::Tick() {
+    // The frame's own time, as the movement's.
+    _gravity->Tick(Time::GetDelta());
 }
 
 } // namespace tide

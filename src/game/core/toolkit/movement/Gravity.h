@@ -8,6 +8,7 @@
 namespace tide {
 
 class MovementBehaviour;
+class UpdateProcessHelper;
 
 /// A character's fall, and the slight press that keeps it on the ground.
 class Gravity : public Object, public IMovementModifier {
@@ -29,11 +30,12 @@ private:
 class GravityBehaviour : public DelayedSubscriber {
 private:
     void Construct(Container& container) override;
-    void OnUpdate() override;
     bool OnSubscribe() override;
     void OnUnsubscribe() override;
+    void Tick();
 
     Ref<MovementBehaviour> _movementBehaviour;
+    std::shared_ptr<UpdateProcessHelper> _update;
     std::optional<Gravity> _gravity;
 };
 
