@@ -120,7 +120,7 @@ public:
 
     Part Rod(Vec3 from, Vec3 to, float radius, Color color, int sides = 6);
     /// A rod of bark with pale, cut ends.
-    Part Log(Vec3 from, Vec3 to, float radius, Color bark = palette::WOOD_DARK);
+    Part Log(Vec3 from, Vec3 to, float radius, Color bark = palette::WOOD_DARK, int sides = 7);
     /// A closed tube along a path. The radii are spread evenly along it: one, a first and a last, or one for
     /// each point.
     Part Tube(const std::vector<Vec3>& path, const std::vector<float>& radii, Color color, int sides = 6);

@@ -227,11 +227,11 @@ MeshKit::Part MeshKit::Rod(Vec3 from, Vec3 to, float radius, Color color, int si
     return Cylinder(radius, Distance(from, to), color, sides).Aim(to - from).At(from);
 }
 
-MeshKit::Part MeshKit::Log(Vec3 from, Vec3 to, float radius, Color bark) {
+MeshKit::Part MeshKit::Log(Vec3 from, Vec3 to, float radius, Color bark, int sides) {
     const auto colorOf = [bark](Vec3, Vec3 normal) {
         return std::abs(normal.y) > 0.9f ? palette::WOOD_LIGHT : bark;
     };
-    return Cylinder(radius, Distance(from, to), bark, 7)
+    return Cylinder(radius, Distance(from, to), bark, sides)
         .Taper(0.92f)
         .Paint(colorOf)
         .Mottle(0.06f)

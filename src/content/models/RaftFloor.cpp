@@ -33,18 +33,44 @@ void AddGrain(MeshKit& kit, float plankLength, Color color) {
     kit.Polygon({{-reach, 0, 0}, {kit.Random(-reach, reach), 0, 0.024f}, {reach, 0, 0}}, color).At(center);
 }
 
+/// Whole cells leave out the faces at the planks' ends, which look along x: in the dark seam between two
+/// cells the camera sees them edge on, and the seam's shade shows where they were.
+enum class PlankEnds { Hidden, Shown };
+
+void AddPlankBoard(MeshKit& kit, float length, Color color, PlankEnds ends) {
+    const float halfLength = length / 2;
+    const float halfWidth = (PLANK_PITCH + 0.02f) / 2;
+    const float topWidth = halfWidth * 0.86f;
+    const Color side = color.Shaded(0.68f);
+    kit.Polygon({{-halfLength, 0, -topWidth},
+                 {-halfLength, 0, topWidth},
+                 {halfLength, 0, topWidth},
+                 {halfLength, 0, -topWidth}},
+                color);
+    kit.Polygon({{-halfLength, -PLANK_THICKNESS, -halfWidth},
+                 {-halfLength, 0, -topWidth},
+                 {halfLength, 0, -topWidth},
+                 {halfLength, -PLANK_THICKNESS, -halfWidth}},
+                side)
+        .MirrorZ();
+    if (ends == PlankEnds::Shown) {
+        kit.Polygon({{-halfLength, -PLANK_THICKNESS, -halfWidth},
+                     {-halfLength, -PLANK_THICKNESS, halfWidth},
+                     {-halfLength, 0, topWidth},
+                     {-halfLength, 0, -topWidth}},
+                    side)
+            .MirrorX();
+    }
+}
+
 /// From one x to another. Its sides slope down to meet its neighbours', which makes the dark seams.
-void AddPlank(MeshKit& kit, int plank, float from, float to, Color color) {
+void AddPlank(MeshKit& kit, int plank, float from, float to, Color color,
+              PlankEnds ends = PlankEnds::Hidden) {
     const float length = to - from;
     const float yaw = kit.Random(-0.7f, 0.7f);
     const float sag = kit.Random(-0.02f, 0);
-    const auto narrowTheTop = [](Vec3 corner) { return corner * Vec3(1, 1, corner.y > 0 ? 0.86f : 1); };
     kit.Add([&](MeshKit&) {
-           kit.Box({length, PLANK_THICKNESS, PLANK_PITCH + 0.02f}, color.Shaded(0.68f), 0)
-               .NoBottom()
-               .Warp(narrowTheTop)
-               .Top(color)
-               .At(0, -PLANK_THICKNESS / 2, 0);
+           AddPlankBoard(kit, length, color, ends);
            AddGrain(kit, length, color.Shaded(0.86f));
        })
         .Turn(0, yaw, 0)
@@ -108,23 +134,34 @@ void BuildDeck(MeshKit& kit, int variant) {
     }
 }
 
-/// Three turns round a spar. They are one block with a dark band and a light one laid on it, since a large
-/// raft shows hundreds.
+/// Turns of rope round a spar. They are one block with a dark band laid on it, since a large raft shows
+/// hundreds. The block's ends, which look along x, are left out: they hang over the spar's sides, which the
+/// camera sees edge on.
 void BuildRopeTurns(MeshKit& kit) {
-    const auto addBand = [&kit](float halfWidth, float y, Color color) {
-        kit.Polygon({{-0.095f, y, -halfWidth},
-                     {-0.095f, y, halfWidth},
-                     {0.095f, y, halfWidth},
-                     {0.095f, y, -halfWidth}},
+    constexpr float HALF_WIDTH = 0.1f;
+    constexpr float TOP = 0.05f;
+    constexpr float FOOT = -0.05f;
+    constexpr float TOP_DEPTH = 0.075f;
+    constexpr float FOOT_DEPTH = 0.085f;
+    const auto addBand = [](MeshKit& kit, float halfDepth, float y, Color color) {
+        kit.Polygon({{-HALF_WIDTH, y, -halfDepth},
+                     {-HALF_WIDTH, y, halfDepth},
+                     {HALF_WIDTH, y, halfDepth},
+                     {HALF_WIDTH, y, -halfDepth}},
                     color);
     };
-    addBand(0.02f, 0.058f, ROPE);
-    addBand(0.035f, 0.054f, ROPE.Shaded(0.72f));
-    kit.Box({0.22f, 0.1f, 0.17f}, ROPE, 0).NoBottom().Taper(0.88f);
+    addBand(kit, TOP_DEPTH, TOP, ROPE);
+    addBand(kit, 0.012f, TOP + 0.004f, ROPE.Shaded(0.72f));
+    kit.Polygon({{-HALF_WIDTH, FOOT, -FOOT_DEPTH},
+                 {-HALF_WIDTH, TOP, -TOP_DEPTH},
+                 {HALF_WIDTH, TOP, -TOP_DEPTH},
+                 {HALF_WIDTH, FOOT, -FOOT_DEPTH}},
+                ROPE)
+        .MirrorZ();
 }
 
 void AddSparFrame(MeshKit& kit) {
-    kit.Plank({0.17f, 0.1f, 1.98f}, WOOD_DARK.Shaded(1.35f)).At(0.9f, -0.02f, 0).MirrorX();
+    kit.Box({0.17f, 0.1f, 1.98f}, WOOD_DARK.Shaded(1.35f), 0).NoBottom().At(0.9f, -0.02f, 0).MirrorX();
     for (const float z : {-0.62f, 0.0f, 0.62f}) {
         kit.Add(BuildRopeTurns).At(0.9f, 0, z).MirrorX();
     }
@@ -133,8 +170,8 @@ void AddSparFrame(MeshKit& kit) {
 void AddIronFrame(MeshKit& kit) {
     kit.Plank({0.14f, 0.14f, 1.6f}, IRON.Shaded(1.25f)).At(0.93f, -0.05f, 0).Around(4);
     kit.Plank({0.32f, 0.16f, 0.32f}, STEEL.Shaded(0.8f)).At(0.84f, -0.045f, 0.84f).Around(4);
-    kit.Cone(0.06f, 0.035f, STEEL, 6).NoBottom().At(0.84f, 0.035f, 0.84f).Around(4);
-    kit.Cone(0.04f, 0.03f, STEEL, 5).NoBottom().At(0.93f, 0.02f, 0.25f).MirrorZ().Around(4);
+    kit.Cone(0.06f, 0.035f, STEEL, 4).NoBottom().At(0.84f, 0.035f, 0.84f).Around(4);
+    kit.Cone(0.04f, 0.03f, STEEL, 3).NoBottom().At(0.93f, 0.02f, 0.25f).MirrorZ().Around(4);
 }
 
 SceneNode& AddFramedModel(SceneNode& parent, const std::string& name, FloorGrade grade,
@@ -163,12 +200,12 @@ void BuildBrokenRaftFloor(MeshKit& kit) {
     for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
         kit.Log({x, LOG_HEIGHT, -0.9f}, {x, LOG_HEIGHT, 0.9f}, LOG_RADIUS).NoBottom();
     }
-    AddPlank(kit, 0, -1, 0.1f, PLANK_COLORS[4]);
-    AddPlank(kit, 1, -0.97f, -0.3f, PLANK_COLORS[1]);
-    AddPlank(kit, 1, 0.45f, 0.98f, PLANK_COLORS[1]);
-    AddPlank(kit, 2, -1, 0.96f, PLANK_COLORS[3]);
-    AddPlank(kit, 3, -0.2f, 1, PLANK_COLORS[4]);
-    AddPlank(kit, 4, -0.95f, 1, PLANK_COLORS[1]);
+    AddPlank(kit, 0, -1, 0.1f, PLANK_COLORS[4], PlankEnds::Shown);
+    AddPlank(kit, 1, -0.97f, -0.3f, PLANK_COLORS[1], PlankEnds::Shown);
+    AddPlank(kit, 1, 0.45f, 0.98f, PLANK_COLORS[1], PlankEnds::Shown);
+    AddPlank(kit, 2, -1, 0.96f, PLANK_COLORS[3], PlankEnds::Shown);
+    AddPlank(kit, 3, -0.2f, 1, PLANK_COLORS[4], PlankEnds::Shown);
+    AddPlank(kit, 4, -0.95f, 1, PLANK_COLORS[1], PlankEnds::Shown);
     AddLashing(kit, -LASHING_X, 0);
     AddLashing(kit, LASHING_X, PLANK_COUNT - 1);
 

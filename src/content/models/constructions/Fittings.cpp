@@ -60,7 +60,7 @@ void SpokedWheel(MeshKit& kit, float radius, Color color) {
 }
 
 void Lashing(MeshKit& kit, Vec3 place, float radius) {
-    kit.Cylinder(radius, 0.13f, ROPE, 6).NoBottom().At(place - Vec3(0, 0.065f, 0));
+    kit.Cylinder(radius, 0.13f, ROPE, 5).NoBottom().At(place - Vec3(0, 0.065f, 0));
 }
 
 void Embers(MeshKit& kit, float radius) {

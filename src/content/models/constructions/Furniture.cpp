@@ -66,11 +66,14 @@ void BuildPoles(MeshKit& kit, float height) {
 void BuildRailing(MeshKit& kit) {
     constexpr float EDGE = -0.93f;
     for (const float z : {-0.9f, 0.0f, 0.9f}) {
-        kit.Log({EDGE, -0.1f, z}, {EDGE + kit.Random(-0.02f, 0.02f), kit.Random(1, 1.1f), z}, 0.085f);
+        // The foot stands in the deck, so it needs no end.
+        kit.Log({EDGE, -0.1f, z}, {EDGE + kit.Random(-0.02f, 0.02f), kit.Random(1, 1.1f), z}, 0.085f,
+                WOOD_DARK, 5)
+            .NoBottom();
         Lashing(kit, {EDGE, 0.5f, z}, 0.11f);
     }
     kit.Plank({0.14f, 0.13f, 2}, WOOD_LIGHT).At(EDGE + 0.09f, 0.85f, 0);
-    kit.Tube(MeshKit::Curve({EDGE, 0.5f, 0}, {EDGE, 0.2f, 0.45f}, {EDGE, 0.5f, 0.9f}, 4), {0.035f}, ROPE, 4)
+    kit.Tube(MeshKit::Curve({EDGE, 0.5f, 0}, {EDGE, 0.2f, 0.45f}, {EDGE, 0.5f, 0.9f}, 3), {0.035f}, ROPE, 3)
         .MirrorZ();
 }
 
@@ -90,10 +93,12 @@ void BuildLantern(MeshKit& kit) {
 }
 
 void BuildPottedPalm(MeshKit& kit) {
+    constexpr PalmDetail POTTED{.trunkLengths = 5, .barkSides = 5, .frondSegments = 4};
     kit.Lathe({{0.3f, 0}, {0.44f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.64f}, {0.4f, 0.64f}, {0.4f, 0.55f}},
-              CORAL.Shaded(0.9f));
-    kit.Disc(0.41f, SOIL, 8).At(0, 0.56f, 0);
-    kit.Add([](MeshKit& palm) { BuildPalm(palm, 2.6f); }).Scale(0.5f).At(-0.05f, 0.55f, 0);
+              CORAL.Shaded(0.9f), 7)
+        .NoBottom();
+    kit.Disc(0.41f, SOIL, 7).At(0, 0.56f, 0);
+    kit.Add([](MeshKit& palm) { BuildPalm(palm, 2.6f, POTTED); }).Scale(0.5f).At(-0.05f, 0.55f, 0);
 }
 
 void BuildBox(MeshKit& kit) {
