@@ -111,8 +111,10 @@ private:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
+        // Only the smoothing reads pixels next to those it writes.
+        const Rect hidden = target ? Inset(covered, SmoothingPass::REACH) : covered;
         for (const Camera* camera : cameras) {
-            _world->Draw(*camera, _batcher, target, Inset(covered, SmoothingPass::REACH));
+            _world->Draw(*camera, _batcher, target, hidden);
         }
         if (target) {
             BindScreen();

@@ -1,5 +1,7 @@
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
 #include "game/player/statuses/StatusController.h"
@@ -53,6 +55,12 @@ TEST_F(InventoryWindowTest, ArmourIsDraggedOnAndOnlyWhereItFits) {
     driver->RunFrames(3);
     const Camera& camera = *NodeAt("PortraitCamera").GetComponent<Camera>();
     EXPECT_EQ(NodeAt("Figure/Picture").GetComponent<Image>()->GetTexture(), camera.targetTexture);
+    // The hero is drawn no coarser than shown, and with at most two pixels along each shown one.
+    const Vec2 shown = RectTransform::Of(NodeAt("Figure/Picture")).GetSize() * Canvas::GetScaleFactor();
+    const Vec2 drawn(camera.targetTexture->GetWidth(), camera.targetTexture->GetHeight());
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(drawn, glm::floor(shown)))) << drawn.x << " for " << shown.x;
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(drawn, glm::ceil(2.0f * shown))))
+        << drawn.x << " for " << shown.x;
 
     TapPocket(0);
     EXPECT_EQ(BackgroundOf("Equipment/Column/Chest"), "ui_slot_accepting");

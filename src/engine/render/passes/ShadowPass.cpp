@@ -6,6 +6,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -14,6 +16,9 @@ constexpr float MAX_REACH = 24;  // Units from the middle of the near edge of th
 constexpr float HALF_DEPTH = 48; // Units along the light.
 constexpr float SIZE_STEP = 4;   // Units.
 constexpr float STOPS_ACROSS = 8;
+/// Below the ground, and round a mover, that its shadow may still darken; the soft edge is in it too. Units.
+constexpr float SHADOW_SPILL = 1;
+constexpr float LOWEST_SUN = 0.2f; ///< The sine of its height above the horizon.
 
 /// The box round the footprint, as the sun sees it.
 Bounds GetShadedArea(const View& view, const Mat4& toLight) {
@@ -43,6 +48,19 @@ void AddStain(std::vector<Rect>& stains, Rect area) {
     stains.push_back(area);
 }
 
+/// Whether the mover's shadow may fall where the view shows something: it falls from the mover along the
+/// light, down to the ground.
+bool MayShadeSeen(const Bounds& mover, const View& view) {
+    if (view.toSun.y < LOWEST_SUN) {
+        return true;
+    }
+    const float ground = view.footprint.front().y - SHADOW_SPILL;
+    const float drop = std::max(mover.GetMax().y - ground, 0.0f);
+    Bounds fall{mover.center, mover.size + 2 * SHADOW_SPILL};
+    fall.Encapsulate(Bounds{mover.center - view.toSun * (drop / view.toSun.y), fall.size});
+    return view.sight.MayShow(fall);
+}
+
 } // namespace
 
 ShadowPass::ShadowPass(ShadowDetail detail)
@@ -67,7 +85,7 @@ void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
         _setting = std::move(setting);
         DrawSettled(batcher);
     }
-    DrawMovers(batcher);
+    DrawMovers(view, batcher);
     glDisable(GL_POLYGON_OFFSET_FILL);
     gl::StartFilling();
 }
@@ -106,7 +124,7 @@ void ShadowPass::DrawSettled(const MeshBatcher& batcher) {
 }
 
 /// Copying the whole map would cost the filling threads more than all the rest of the shadows.
-void ShadowPass::DrawMovers(const MeshBatcher& batcher) {
+void ShadowPass::DrawMovers(const View& view, const MeshBatcher& batcher) {
     _map.Bind();
     for (const Rect& stain : _stains) {
         _kept.CopyTo(_map, GL_DEPTH_BUFFER_BIT, stain);
@@ -114,7 +132,7 @@ void ShadowPass::DrawMovers(const MeshBatcher& batcher) {
     _stains.clear();
     const Sight sight(_setting.projection);
     for (MeshBatch* batch : batcher.GetBatches()) {
-        if (IsCaster(*batch, sight, false)) {
+        if (IsCaster(*batch, sight, false) && MayShadeSeen(batch->GetBounds(), view)) {
             batch->GetSurface().DrawSeen(sight);
             AddStain(_stains, GetTexels(batch->GetBounds()));
         }

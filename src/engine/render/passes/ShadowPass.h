@@ -53,7 +53,8 @@ private:
 
     [[nodiscard]] Mat4 FitProjection(const View& view);
     void DrawSettled(const MeshBatcher& batcher);
-    void DrawMovers(const MeshBatcher& batcher);
+    /// Leaves out those whose shadows fall wholly where the view shows nothing.
+    void DrawMovers(const View& view, const MeshBatcher& batcher);
     [[nodiscard]] bool IsCaster(const MeshBatch& batch, const Sight& sight, bool settled) const;
     /// The texels that the box may cover, with a margin.
     [[nodiscard]] Rect GetTexels(const Bounds& bounds) const;

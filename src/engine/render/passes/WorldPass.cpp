@@ -55,11 +55,11 @@ void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl:
                      const Rect& covered) {
     View view(camera);
     BeginOpaque();
-    _shadows.Draw(view, batcher);
     if (!covered.IsEmpty()) {
         const Vec2 halfScreen = Vec2(camera.GetPixelSize()) / 2.0f;
         view.sight.Cover({covered.position / halfScreen - 1.0f, covered.size / halfScreen});
     }
+    _shadows.Draw(view, batcher);
     if (view.sea) {
         _sea.Prepare(view);
     }

@@ -1,7 +1,10 @@
 #include "game/ui/windows/inventory/WinInventory.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/services/developer/SwipeHelper.h"
@@ -9,6 +12,16 @@
 #include "platform/Settings.h"
 
 namespace tide {
+
+namespace {
+
+/// Pixels of the hero's picture along each screen pixel that shows it. The better levels draw it finer, so
+/// that its edges come out smooth; on low it is drawn pixel for pixel.
+float GetPortraitSampling() {
+    return Quality::GetLevel() == Quality::Level::Low ? 1.0f : 2.0f;
+}
+
+} // namespace
 
 void WinInventory::Initialize() {
     WinBase::Initialize();
@@ -20,6 +33,7 @@ bool WinInventory::ShowWindow(const Value& setup) {
         return false;
     }
     _inventoryView->Draw();
+    FitPortrait();
     SetCameraActive(true);
     _token = SwipeHelper::AddListenerToSwipeSequence(
         ParseSwipes(Settings::GetString("developer/accessSwipes")), {this, &WinInventory::Open});
@@ -48,6 +62,21 @@ void WinInventory::Construct(Container&) {
 void WinInventory::OnPlayerWasSpawned(SceneNode& hero) {
     if (const Camera* camera = hero.GetComponentInChildren<Camera>(Search::IncludeInactive)) {
         _characterUiCamera = camera->GetNode();
+        heroPicture->SetTexture(camera->targetTexture);
+    }
+}
+
+/// The camera draws no more pixels than the picture shows, as the screen and the quality level have them now.
+void WinInventory::FitPortrait() {
+    Camera* camera = _characterUiCamera ? _characterUiCamera->GetComponent<Camera>() : nullptr;
+    if (!camera) {
+        return;
+    }
+    const Vec2 shown = RectTransform::Of(heroPicture->GetNode()).GetSize() * Canvas::GetScaleFactor();
+    const glm::ivec2 pixels(glm::ceil(shown * GetPortraitSampling()));
+    const std::shared_ptr<RenderTexture>& texture = camera->targetTexture;
+    if (!texture || texture->GetWidth() != pixels.x || texture->GetHeight() != pixels.y) {
+        camera->targetTexture = std::make_shared<RenderTexture>(pixels.x, pixels.y);
         heroPicture->SetTexture(camera->targetTexture);
     }
 }

@@ -24,6 +24,7 @@ public:
 private:
     void Construct(Container& container) override;
     void OnPlayerWasSpawned(SceneNode& hero);
+    void FitPortrait();
     void SetCameraActive(bool isActive);
 
     Ref<InventoryView> _inventoryView;
