@@ -2,7 +2,9 @@
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Soak.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Context.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessFlag.h"
 #include "game/player/movement/MovementInput.h"
 #include "platform/storage/Files.h"
@@ -89,6 +91,21 @@ TEST_F(MonkeyTest, TheWatchdogNoticesAPauseAHaltedHeroAndARawKey) {
     FindNodesAt("BagButton").at(0)->GetComponentInChildren<Text>()->SetText("UI_BAG");
     EXPECT_THAT(findFaults(),
                 ElementsAre(HasSubstr("UI_BAG"), HasSubstr("paused"), HasSubstr("cannot move")));
+}
+
+TEST_F(MonkeyTest, TheWatchdogForgivesShortPausesThatEachLookHappensToMeet) {
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil(IsAtLarge));
+    const Delay::Factory& delays = Context::GetProjectContainer().Resolve<Delay::Factory>();
+    const auto lift = [] { GlobalEvents::General().PauseGame.Invoke(ProcessFlag::Player, false); };
+    Watchdog watchdog(*driver);
+    for (int look = 0; look < 5; ++look) {
+        driver->Wait(2);
+        GlobalEvents::General().PauseGame.Invoke(ProcessFlag::Player, true);
+        delays.Create(1, Callback<>::ForRun(lift), ProcessFlag::Independent);
+        watchdog.Look(10);
+    }
+    EXPECT_THAT(watchdog.GetFaults(), testing::IsEmpty());
 }
 
 } // namespace

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double LONGEST_PAUSE_SECONDS = 30;
 constexpr double LONGEST_SCREEN_SECONDS = 240;
+/// Longer than any one action, a throw of the hook or a cast of the rod, holds the controls.
+constexpr double PAUSE_TRIAL_SECONDS = 10;
 constexpr double TRIAL_WALK_SECONDS = 0.4;
 constexpr float LEAST_WALK = 0.05f;
 constexpr float DEEPEST_PLACE = -10;
@@ -70,7 +72,9 @@ void Watchdog::CheckPauses() {
     const bool isHudShown = GUIManager::GetInstance()->hudGroup->GetNode().IsActiveSelf();
     Limit("a tutorial never lets go", IsBeingTaught() && (IsAnyPaused() || processes.GetTimeScale() != 1),
           true);
-    Limit("nothing is open, yet play is paused", IsAnyPaused(), isFree);
+    const std::string paused = "nothing is open, yet play is paused";
+    const bool isSuspect = _lasted[paused] + _sinceLastLook > LONGEST_PAUSE_SECONDS / 2 && isFree;
+    Limit(paused, IsAnyPaused() && !(isSuspect && IsPauseLifted()), isFree);
     Limit("nothing is open, yet time is slowed", processes.GetTimeScale() != 1, isFree);
     Limit("nothing is open, yet the HUD is hidden", !isHudShown, isFree);
 }
@@ -96,6 +100,10 @@ void Watchdog::CheckHero() {
     const std::string trouble = "nothing is open, yet the hero cannot move in " + _driver.GetScene();
     const bool isSuspect = _lasted[trouble] + _sinceLastLook > LONGEST_PAUSE_SECONDS / 2 && IsAtLarge();
     Limit(trouble, isStill && !(isSuspect && CanHeroWalk()), IsAtLarge() && !IsBeingTaught());
+}
+
+bool Watchdog::IsPauseLifted() {
+    return _driver.WaitUntil([] { return !IsAnyPaused(); }, PAUSE_TRIAL_SECONDS);
 }
 
 bool Watchdog::CanHeroWalk() {

@@ -32,6 +32,9 @@ private:
     void CheckPauses();
     void CheckScreen();
     void CheckHero();
+    /// Looks fall between moves, so two of them may each find a short action under way: a suspect pause is
+    /// watched for a while before it counts.
+    [[nodiscard]] bool IsPauseLifted();
     [[nodiscard]] bool CanHeroWalk();
 
     /// A fault once it has held without a break for too long; only the time that `counts` is added up.
