@@ -15,6 +15,8 @@
 #include "game/world/travel/IslandsController.h"
 #include "game/world/travel/PlayerSpawnBeh.h"
 
+#include <utility>
+
 namespace tide {
 
 namespace {
@@ -75,11 +77,15 @@ void PlayerSpawnerBeh::SpawnPlayer() {
 }
 
 void PlayerSpawnerBeh::WaitUntilDeadForGood() {
+    if (std::exchange(_isAwaitingDeath, true)) {
+        return;
+    }
     _delay->Create(deadPlayerDuration, {this, &PlayerSpawnerBeh::AnnounceDeadForGood},
                    ProcessFlag::Independent);
 }
 
 void PlayerSpawnerBeh::AnnounceDeadForGood() {
+    _isAwaitingDeath = false;
     MessageHub::Publish<PlayerHadDied>(this);
     GlobalEvents::Hero().PlayerDied.Invoke(false);
 }

@@ -50,6 +50,8 @@ private:
 
     MessageToken _token;
     Ref<SceneNode> _player;
+    /// A hero who dies on the way to the raft also arrives dead, and must be announced dead only once.
+    bool _isAwaitingDeath = false;
 };
 
 } // namespace tide

@@ -1,5 +1,6 @@
 #include "content/screens/windows/DeathTabs.h"
 #include "engine/canvas/Text.h"
+#include "game/core/InjectHelper.h"
 #include "game/player/damage/PlayerDamageHandler.h"
 #include "game/player/death/DeathController.h"
 #include "game/player/statuses/StatusChanger.h"
@@ -57,6 +58,21 @@ TEST_F(Survival, ThirstKillsAndHeRisesBesideHisBag) {
     ASSERT_TRUE(driver->WaitUntil(IsMourned));
     EXPECT_EQ(Get<InventoryController>().GetTotalItemsInInventoriesAndEquipped(), 0);
     ExpectAFullRecovery();
+}
+
+TEST_F(Survival, OneWhoDiesOnTheWayToTheRaftIsMournedOnceAndRisesFree) {
+    driver->Restart();
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+    ASSERT_EQ(InjectHelper::GetPlayerTrm(), nullptr) << "he is not yet ashore";
+    Context::GetProjectContainer().Resolve<StatusController>().SetStatusValue(Health, 0);
+    ASSERT_TRUE(driver->WaitUntil(IsMourned));
+    driver->Wait(3);
+    driver->TapText("Rise again");
+    driver->Wait(1);
+    EXPECT_FALSE(IsMourned());
+    const Vec3 start = Hero().GetPosition();
+    driver->HoldKey(Key::W, 0.3);
+    EXPECT_GT(Distance(start, Hero().GetPosition()), 0.5f) << "play is no longer paused";
 }
 
 TEST_F(Survival, AGameClosedAtHisDeathOpensOnTheDeathWindow) {
