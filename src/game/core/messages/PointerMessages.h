@@ -7,9 +7,6 @@ namespace tide {
 
 /// A finger on the screen.
 struct PointerInfo {
-    /// The press came from the tutorial's button over an object.
-    static constexpr int TUTORIAL_INDEX = -1;
-
     int index = 0;
     Vec2 position{}; ///< Screen pixels.
 };

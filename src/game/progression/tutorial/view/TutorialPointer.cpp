@@ -86,7 +86,7 @@ void TutorialObjectButton::OnPointerDown(const PointerEvent& event) {
     if (_currentObjectButton) {
         _currentObjectButton->OnPointerDown(event);
     } else {
-        MessageHub::Publish<PointerDown>(this, {PointerInfo::TUTORIAL_INDEX, GetScreenPosition()});
+        MessageHub::Publish<PointerDown>(this, {DEFAULT_FINGER_INDEX, GetScreenPosition()});
     }
 }
 
@@ -95,7 +95,7 @@ void TutorialObjectButton::OnPointerUp(const PointerEvent& event) {
     if (_currentObjectButton) {
         _currentObjectButton->OnPointerUp(event);
     } else {
-        MessageHub::Publish<PointerUp>(this, {PointerInfo::TUTORIAL_INDEX, GetScreenPosition()});
+        MessageHub::Publish<PointerUp>(this, {DEFAULT_FINGER_INDEX, GetScreenPosition()});
     }
 }
 

@@ -32,6 +32,9 @@ private:
 /// Lies unseen over the object that is pointed at, and hands the tap on to it through the input blocker.
 class TutorialObjectButton final : public Button {
 public:
+    /// The finger that its presses are told to come from, which no real finger has.
+    static constexpr int DEFAULT_FINGER_INDEX = -1;
+
     void Init(Callback<> clickCallback) { _clickCallback = std::move(clickCallback); }
     /// Null for a mere point of the screen.
     void Activate(ObjectId* object);
