@@ -5,6 +5,7 @@
 #include "engine/render/CanvasPass.h"
 #include "engine/render/Quality.h"
 #include "engine/render/passes/SmoothingPass.h"
+#include "engine/render/passes/StillWorld.h"
 #include "engine/render/passes/WorldPass.h"
 #include "engine/scene/Screen.h"
 
@@ -68,6 +69,7 @@ public:
         _batcher.Gather();
         // An open window is laid out first, so that the world behind it can be left out. Otherwise the layout
         // waits until the world's pixels are being filled, and so takes no time of its own.
+        const Rect lastCover = _covered;
         const bool wasCovered = !_covered.IsEmpty();
         if (wasCovered) {
             _covered = _canvases.PrepareScreen();
@@ -82,7 +84,7 @@ public:
             }
         }
         std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
-        DrawToScreen(cameras, _covered);
+        DrawWorldOnScreen(cameras, wasCovered && _covered == lastCover);
         if (!wasCovered) {
             _covered = _canvases.PrepareScreen();
         }
@@ -101,6 +103,20 @@ private:
             _smoothing.reset();
         } else if (!_smoothing || _smoothing->GetTarget().GetSize() != GetScreenSize()) {
             _smoothing.emplace(GetScreenSize());
+        }
+    }
+
+    /// A cover that has stood still for a frame is no longer opening or closing.
+    void DrawWorldOnScreen(const std::vector<Camera*>& cameras, bool isCoverSettled) {
+        const Camera* camera = cameras.empty() ? nullptr : cameras.front();
+        if (_stillWorld.Show(camera, _covered)) {
+            return;
+        }
+        DrawToScreen(cameras, _covered);
+        if (isCoverSettled) {
+            _stillWorld.Keep(camera, _covered);
+        } else {
+            _stillWorld.Forget();
         }
     }
 
@@ -143,6 +159,7 @@ private:
     CanvasPass _canvases;
     Rect _covered; ///< By the screen canvases, as they were last laid out.
     std::optional<SmoothingPass> _smoothing;
+    StillWorld _stillWorld;
     std::list<TextureTarget> _textureTargets;
 };
 

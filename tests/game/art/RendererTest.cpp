@@ -106,6 +106,35 @@ TEST_F(RendererTest, APanelHidesOnlyWhatIsBehindItAndLeavesNoHoleWhenItGoes) {
     }
 }
 
+TEST_F(RendererTest, OnLowTheWorldInTheMarginOfALargeWindowIsHeldStillUntilTheWindowMoves) {
+    SceneNode& cube = AddRedCube({8, 0, 0});
+    SceneNode& canvas = SceneNode::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& window = canvas.AddChild("Window").AddComponent<Image>();
+    window.GetRectTransform().SetSize({1600, 1000});
+    const auto moveCubeAway = [&] { cube.SetPosition({8, 0, 30}); };
+    const auto bringCubeBack = [&] { cube.SetPosition({8, 0, 0}); };
+
+    Quality::SetLevel(Quality::Level::High);
+    Draw(2);
+    moveCubeAway();
+    Draw(2);
+    EXPECT_FALSE(IsRed(GetColorAt({8, 0, 0}))) << "high quality draws the margin afresh";
+
+    bringCubeBack();
+    Quality::SetLevel(Quality::Level::Low);
+    Draw(3);
+    ASSERT_TRUE(IsRed(GetColorAt({8, 0, 0})));
+    moveCubeAway();
+    Draw(2);
+    EXPECT_TRUE(IsRed(GetColorAt({8, 0, 0}))) << "the margin is held while the window stands";
+    EXPECT_EQ(shot.GetPixel(WIDTH / 2, HEIGHT / 2), Color::White());
+
+    window.GetRectTransform().SetSize({1560, 1000});
+    Draw();
+    EXPECT_FALSE(IsRed(GetColorAt({8, 0, 0}))) << "a moving window shows the live world";
+}
+
 TEST_F(RendererTest, CachedMeshesAndShadowsFollowEveryChange) {
     AddModel(root, "Ground", [](MeshKit& kit) { kit.Disc(8, Color::White()); });
     SceneNode& cube = AddRedCube({0, 2, 0});
