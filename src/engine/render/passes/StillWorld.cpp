@@ -10,7 +10,7 @@ bool StillWorld::Show(const Camera* camera, const Rect& covered) const {
         _picture->GetSize() != glm::ivec2(Screen::GetSize()) || Quality::GetLevel() != Quality::Level::Low) {
         return false;
     }
-    gl::DrawAround(covered, [this] { _picture->CopyToScreen(); });
+    gl::ForEachStripAround(covered, [this](const Rect& strip) { _picture->CopyToScreen(strip); });
     return true;
 }
 
