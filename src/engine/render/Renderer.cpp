@@ -69,24 +69,23 @@ public:
         _batcher.Gather();
         // An open window is laid out first, so that the world behind it can be left out. Otherwise the layout
         // waits until the world's pixels are being filled, and so takes no time of its own.
-        const Rect lastCover = _covered;
         const bool wasCovered = !_covered.IsEmpty();
         if (wasCovered) {
             _covered = _canvases.PrepareScreen();
         }
 
-        std::vector<Camera*> cameras = Camera::GetEnabled();
-        std::ranges::stable_sort(cameras, {}, &Camera::order);
-        for (const Camera* camera : cameras) {
-            if (camera->targetTexture) {
-                _world->Draw(*camera, _batcher, &GetTarget(camera->targetTexture));
-                DrawWorldCanvases(*camera);
-            }
+        const std::vector<Camera*> cameras = DrawPictures();
+        const Camera* mainCamera = cameras.empty() ? nullptr : cameras.front();
+        const Rect hole = _covered;
+        const bool isHeld = _stillWorld.Show(mainCamera, hole);
+        if (!isHeld) {
+            DrawToScreen(cameras, hole);
         }
-        std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
-        DrawWorldOnScreen(cameras, wasCovered && _covered == lastCover);
         if (!wasCovered) {
             _covered = _canvases.PrepareScreen();
+        }
+        if (!isHeld) {
+            _stillWorld.Keep(mainCamera, hole, _covered);
         }
         _canvases.DrawScreen();
     }
@@ -106,18 +105,18 @@ private:
         }
     }
 
-    /// A cover that has stood still for a frame is no longer opening or closing.
-    void DrawWorldOnScreen(const std::vector<Camera*>& cameras, bool isCoverSettled) {
-        const Camera* camera = cameras.empty() ? nullptr : cameras.front();
-        if (_stillWorld.Show(camera, _covered)) {
-            return;
+    /// Draws what the cameras with a target texture see, and gives the others, in order.
+    std::vector<Camera*> DrawPictures() {
+        std::vector<Camera*> cameras = Camera::GetEnabled();
+        std::ranges::stable_sort(cameras, {}, &Camera::order);
+        for (const Camera* camera : cameras) {
+            if (camera->targetTexture) {
+                _world->Draw(*camera, _batcher, &GetTarget(camera->targetTexture));
+                DrawWorldCanvases(*camera);
+            }
         }
-        DrawToScreen(cameras, _covered);
-        if (isCoverSettled) {
-            _stillWorld.Keep(camera, _covered);
-        } else {
-            _stillWorld.Forget();
-        }
+        std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+        return cameras;
     }
 
     void DrawToScreen(const std::vector<Camera*>& cameras, const Rect& covered) {

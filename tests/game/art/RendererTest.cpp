@@ -106,7 +106,7 @@ TEST_F(RendererTest, APanelHidesOnlyWhatIsBehindItAndLeavesNoHoleWhenItGoes) {
     }
 }
 
-TEST_F(RendererTest, OnLowTheWorldInTheMarginOfALargeWindowIsHeldStillUntilTheWindowMoves) {
+TEST_F(RendererTest, OnLowTheWorldInTheMarginOfALargeWindowIsHeldStillWhileTheWindowStands) {
     SceneNode& cube = AddRedCube({8, 0, 0});
     SceneNode& canvas = SceneNode::Create("Canvas");
     canvas.AddComponent<Canvas>();
@@ -130,9 +130,19 @@ TEST_F(RendererTest, OnLowTheWorldInTheMarginOfALargeWindowIsHeldStillUntilTheWi
     EXPECT_TRUE(IsRed(GetColorAt({8, 0, 0}))) << "the margin is held while the window stands";
     EXPECT_EQ(shot.GetPixel(WIDTH / 2, HEIGHT / 2), Color::White());
 
-    window.GetRectTransform().SetSize({1560, 1000});
+    window.GetRectTransform().SetSize({1000, 1000});
     Draw();
-    EXPECT_FALSE(IsRed(GetColorAt({8, 0, 0}))) << "a moving window shows the live world";
+    EXPECT_FALSE(IsRed(GetColorAt({8, 0, 0}))) << "a smaller window shows the live world";
+
+    bringCubeBack();
+    window.GetRectTransform().SetSize({1600, 1000});
+    canvas.SetActive(false);
+    Draw(2);
+    canvas.SetActive(true);
+    Draw();
+    moveCubeAway();
+    Draw();
+    EXPECT_TRUE(IsRed(GetColorAt({8, 0, 0}))) << "the world drawn before the window opened is held";
 }
 
 TEST_F(RendererTest, CachedMeshesAndShadowsFollowEveryChange) {

@@ -45,15 +45,4 @@ void Framebuffer::CopyFromScreen() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Framebuffer::CopyToScreen(const Rect& area) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _name);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const glm::ivec2 min(glm::round(area.GetMin()));
-    const glm::ivec2 max(glm::round(area.GetMax()));
-    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, _size.x, _size.y);
-}
-
 } // namespace tide::gl

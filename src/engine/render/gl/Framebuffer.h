@@ -28,9 +28,6 @@ public:
     void CopyTo(const Framebuffer& target, GLbitfield mask, const Rect& area = {}) const;
     /// Copies the screen's colour into this framebuffer of the screen's size.
     void CopyFromScreen() const;
-    /// Copies a rectangle of whole pixels of this framebuffer's colour to the same place on the screen of its
-    /// size, and leaves the screen bound with its viewport. Unlike a scissored copy, this is a plain one.
-    void CopyToScreen(const Rect& area) const;
 
     [[nodiscard]] glm::ivec2 GetSize() const { return _size; }
 

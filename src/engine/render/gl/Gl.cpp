@@ -99,7 +99,11 @@ Scissor::~Scissor() {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ForEachStripAround(const Rect& hole, const std::function<void(const Rect&)>& visit) {
+void DrawAround(const Rect& hole, const std::function<void()>& draw) {
+    if (hole.IsEmpty()) {
+        draw();
+        return;
+    }
     const Vec2 min = hole.GetMin();
     const Vec2 max = hole.GetMax();
     const Vec2 screen = Screen::GetSize();
@@ -108,20 +112,10 @@ void ForEachStripAround(const Rect& hole, const std::function<void(const Rect&)>
           Rect::FromCorners({0, min.y}, {min.x, max.y}),
           Rect::FromCorners({max.x, min.y}, {screen.x, max.y})}) {
         if (!strip.IsEmpty()) {
-            visit(strip);
+            const Scissor within(strip);
+            draw();
         }
     }
-}
-
-void DrawAround(const Rect& hole, const std::function<void()>& draw) {
-    if (hole.IsEmpty()) {
-        draw();
-        return;
-    }
-    ForEachStripAround(hole, [&draw](const Rect& strip) {
-        const Scissor within(strip);
-        draw();
-    });
 }
 
 Program::Program(std::string_view name, std::string_view defines) : _name(glCreateProgram()) {

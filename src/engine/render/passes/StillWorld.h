@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/ScreenCover.h"
 
 #include <optional>
 
@@ -12,12 +13,12 @@ class Camera;
 /// still: only a margin of it shows, and the player's eyes are on the window.
 class StillWorld {
 public:
-    /// When the world last kept was drawn by the same camera behind the same cover, puts it back on the
-    /// screen around the cover and says so.
+    /// When the world last kept was drawn by the same camera, round a hole that this cover hides, puts it
+    /// back on the screen round the cover and says so.
     bool Show(const Camera* camera, const Rect& covered) const;
-    /// Keeps the world just drawn on the screen, if the cover hides enough of it to be worth holding.
-    void Keep(const Camera* camera, const Rect& covered);
-    void Forget();
+    /// Keeps the world just drawn on the screen round `hole` (none when it is whole), if this frame's cover
+    /// hides enough of it to be worth holding; otherwise forgets what was kept.
+    void Keep(const Camera* camera, const Rect& hole, const Rect& covered);
 
 private:
     /// At least this much of the screen is hidden.
@@ -26,10 +27,12 @@ private:
     [[nodiscard]] static bool IsWorthHolding(const Rect& covered);
     void MakePicture(glm::ivec2 size);
 
+    gl::Program _program{"picture"};
+    gl::ScreenCover _screen;
     std::optional<gl::Texture> _color;
     std::optional<gl::Framebuffer> _picture;
-    const Camera* _camera = nullptr;
-    Rect _covered;
+    const Camera* _camera = nullptr; ///< None when nothing is kept.
+    Rect _hole;
 };
 
 } // namespace tide
