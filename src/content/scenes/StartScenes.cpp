@@ -23,12 +23,12 @@ namespace {
 constexpr Vec2 PICTURE_SIZE{2560, 1440};
 constexpr const char* PICTURE = "splash_picture";
 
-/// The largest drawing of all is shown first. It is drawn while the graphics start, and the splash is built.
+/// The largest drawing of all is shown first. It is rasterised while the graphics start and the splash is
+/// built, at the width that the atlas will ask for, since the drawing is PICTURE_SIZE in size and shown
+/// unstretched.
 void PrefetchPicture() {
     if (Sprite* picture = Sprite::Get(PICTURE)) {
-        const Vec2 stretch = PICTURE_SIZE / picture->GetSize();
-        picture->Prefetch(
-            Atlas::GetPictureWidth(*picture, std::max(stretch.x, stretch.y) * Canvas::GetScaleFactor()));
+        picture->Prefetch(Atlas::GetPictureWidth(*picture, Canvas::GetScaleFactor()));
     }
 }
 
