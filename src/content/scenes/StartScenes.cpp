@@ -1,6 +1,9 @@
 #include "content/scenes/MainScenes.h"
 
 #include "content/screens/Gui.h"
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/drawing/Atlas.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "game/services/WinGDPR.h"
@@ -18,6 +21,16 @@ namespace {
 
 /// Covers every screen from 4:3 to 21:9; what matters is in the middle 1920 by 1080.
 constexpr Vec2 PICTURE_SIZE{2560, 1440};
+constexpr const char* PICTURE = "splash_picture";
+
+/// The largest drawing of all is shown first. It is rasterised while the graphics start and the splash is
+/// built, at the width that the atlas will ask for, since the drawing is PICTURE_SIZE in size and shown
+/// unstretched.
+void PrefetchPicture() {
+    if (Sprite* picture = Sprite::Get(PICTURE)) {
+        picture->Prefetch(Atlas::GetPictureWidth(*picture, Canvas::GetScaleFactor()));
+    }
+}
 
 Widget GameName() {
     const auto carve = [](Text& text) {
@@ -62,7 +75,7 @@ Widget Splash(WinSplash& splash) {
     // clang-format off
     return ScreenCanvas(draw_order::SPLASH, {
         Art({}, palette::TEAL).Touchable().Fill(),
-        Art("splash_picture").Size(PICTURE_SIZE.x, PICTURE_SIZE.y).At({}),
+        Art(PICTURE).Size(PICTURE_SIZE.x, PICTURE_SIZE.y).At({}),
         GameName().At({-340, 320}),
         Bar(Color::Hex(0xF7C548), {900, 40}, 0).Pin(anchor::BOTTOM, {0, 44}).Bind(splash.progressImage),
         Readout({}, LIGHT.Sized(26))
@@ -76,6 +89,7 @@ Widget Splash(WinSplash& splash) {
 } // namespace
 
 void BuildStartScene(Scene& scene) {
+    PrefetchPicture();
     scene.AddRoot("GameLoader").AddComponent<GameLoader>();
 }
 

@@ -122,11 +122,35 @@ Picture Sprite::Rasterise(int width) const {
     }
 }
 
+void Sprite::Prefetch(int width) {
+    // A faulty drawing throws there, and is drawn again by `RasteriseAll`, which logs why.
+    _prefetched.emplace(width, std::async(std::launch::async, [this, width] {
+                            return Picture::FromSvg(_svg, std::max(width, 1));
+                        }));
+}
+
+std::optional<Picture> Sprite::TakePrefetched(int width) const {
+    std::optional<Prefetched> prefetched = std::exchange(_prefetched, std::nullopt);
+    if (!prefetched || prefetched->width != width) {
+        return std::nullopt;
+    }
+    try {
+        return prefetched->picture.get();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::vector<Picture> Sprite::RasteriseAll(std::span<const Order> orders) {
     std::vector<Picture> pictures(orders.size());
+    for (std::size_t index = 0; index < orders.size(); ++index) {
+        pictures[index] = orders[index].sprite->TakePrefetched(orders[index].width).value_or(Picture());
+    }
     RunInParallel(orders.size(), [&](std::size_t index) {
         try {
-            pictures[index] = Picture::FromSvg(orders[index].sprite->_svg, orders[index].width);
+            if (pictures[index].IsEmpty()) {
+                pictures[index] = Picture::FromSvg(orders[index].sprite->_svg, orders[index].width);
+            }
         } catch (const std::exception&) {
             // Tried again below, on the thread that may log the reason.
         }

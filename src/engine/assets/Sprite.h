@@ -4,6 +4,9 @@
 #include "engine/assets/Picture.h"
 #include "engine/base/Math.h"
 
+#include <future>
+#include <optional>
+
 namespace tide {
 
 /// The edges of a sprite that keep their size when it is stretched, in the sprite's own units.
@@ -41,6 +44,9 @@ public:
 
     /// The drawing `width` pixels wide. Empty, with a logged error, when it is faulty.
     [[nodiscard]] Picture Rasterise(int width) const;
+    /// Begins to rasterise the drawing on a thread of its own, for the first `RasteriseAll` that asks for it.
+    /// That one takes it if it asks for this width, and drops it otherwise.
+    void Prefetch(int width);
 
     struct Order {
         const Sprite* sprite;
@@ -50,9 +56,19 @@ public:
     static std::vector<Picture> RasteriseAll(std::span<const Order> orders);
 
 private:
+    struct Prefetched {
+        int width;
+        std::future<Picture> picture;
+    };
+
+    /// Empty when none was prefetched at that width, or when that went wrong.
+    [[nodiscard]] std::optional<Picture> TakePrefetched(int width) const;
+
     std::string _svg;
     Vec2 _size;
     SpriteBorder _border;
+    /// Taking the picture changes nothing that the sprite shows.
+    mutable std::optional<Prefetched> _prefetched;
 };
 
 } // namespace tide

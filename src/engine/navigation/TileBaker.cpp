@@ -168,17 +168,20 @@ Bounds TileBaker::GetSourceBounds(int column, int row) const {
     return Bounds::FromCorners(min, min + Vec3(side, _volume.size.y, side));
 }
 
-TileData TileBaker::Bake(int column, int row, const TileGeometry& geometry) const {
+std::optional<TileData> TileBaker::Bake(int column, int row, const TileGeometry& geometry) const {
     if (geometry.corners.empty()) {
-        return {};
+        return TileData();
     }
     Bakery bakery(_agent, _cellSize, _radiusCells);
     if (bakery.Rasterize(geometry, GetSourceBounds(column, row)) && bakery.FindFloor(geometry.obstacles) &&
         bakery.TracePolygons()) {
         return bakery.Pack(column, row);
     }
+    return std::nullopt;
+}
+
+void TileBaker::ReportFailure(int column, int row) const {
     Log::Warning("Tile ({}, {}) of the \"{}\" navigation mesh could not be baked", column, row, _agent.name);
-    return {};
 }
 
 } // namespace tide

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace tide {
 
@@ -40,7 +41,10 @@ public:
     /// The tile with the margin around it that shapes its edges.
     [[nodiscard]] Bounds GetSourceBounds(int column, int row) const;
 
-    [[nodiscard]] TileData Bake(int column, int row, const TileGeometry& geometry) const;
+    /// Empty when Recast fails. It touches nothing but its arguments, so tiles may be baked side by side.
+    [[nodiscard]] std::optional<TileData> Bake(int column, int row, const TileGeometry& geometry) const;
+    /// Names the tile that could not be baked.
+    void ReportFailure(int column, int row) const;
 
 private:
     NavAgentType _agent;

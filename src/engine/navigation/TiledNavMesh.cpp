@@ -1,5 +1,7 @@
 #include "engine/navigation/TiledNavMesh.h"
 
+#include "engine/base/Parallel.h"
+
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -114,26 +116,45 @@ void TiledNavMesh::MarkStale(const Bounds& region) {
     _hasStaleTiles = true;
 }
 
+/// The geometry is gathered from the scene here, and the tiles are then baked on all the cores.
 void TiledNavMesh::Refresh(const Gather& gather) {
     if (!std::exchange(_hasStaleTiles, false)) {
         return;
     }
-    for (Tile& tile : _tiles) {
-        if (std::exchange(tile.isStale, false)) {
-            Rebake(tile, gather(_baker.GetSourceBounds(tile.column, tile.row)));
-        }
+    const std::vector<Tile*> changed = CollectChanged(gather);
+    std::vector<std::optional<TileData>> baked(changed.size());
+    RunInParallel(changed.size(), [&](std::size_t index) {
+        const Tile& tile = *changed[index];
+        baked[index] = _baker.Bake(tile.column, tile.row, tile.geometry);
+    });
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        Replace(*changed[index], std::move(baked[index]));
     }
 }
 
-void TiledNavMesh::Rebake(Tile& tile, TileGeometry geometry) {
-    if (geometry == tile.geometry) {
-        return;
+std::vector<TiledNavMesh::Tile*> TiledNavMesh::CollectChanged(const Gather& gather) {
+    std::vector<Tile*> changed;
+    for (Tile& tile : _tiles) {
+        if (!std::exchange(tile.isStale, false)) {
+            continue;
+        }
+        TileGeometry geometry = gather(_baker.GetSourceBounds(tile.column, tile.row));
+        if (geometry != tile.geometry) {
+            tile.geometry = std::move(geometry);
+            changed.push_back(&tile);
+        }
     }
+    return changed;
+}
+
+void TiledNavMesh::Replace(Tile& tile, std::optional<TileData> data) {
     if (const dtTileRef old = _mesh->getTileRefAt(tile.column, tile.row, 0)) {
         _mesh->removeTile(old, nullptr, nullptr);
     }
-    tile.geometry = std::move(geometry);
-    tile.data = _baker.Bake(tile.column, tile.row, tile.geometry);
+    if (!data) {
+        _baker.ReportFailure(tile.column, tile.row);
+    }
+    tile.data = std::move(data).value_or(TileData());
     if (!tile.data.empty()) {
         _mesh->addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, nullptr);
     }

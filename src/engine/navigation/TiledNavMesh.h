@@ -33,7 +33,9 @@ private:
         TileData data;
     };
 
-    void Rebake(Tile& tile, TileGeometry geometry);
+    /// The stale tiles whose geometry has changed, which take the new geometry.
+    std::vector<Tile*> CollectChanged(const Gather& gather);
+    void Replace(Tile& tile, std::optional<TileData> data);
 
     TileBaker _baker;
     std::vector<Tile> _tiles;

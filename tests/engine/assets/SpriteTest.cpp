@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 namespace tide {
@@ -24,6 +26,20 @@ TEST_F(SpriteTest, IsDrawnAtTheSizeAskedForAndSurvivesAPng) {
     EXPECT_EQ(picture.GetHeight(), 100);
     EXPECT_EQ(picture.GetPixel(199, 49), Color::Hex(0xFF0000));
     EXPECT_EQ(picture.GetPixel(199, 50).a, 0);
+}
+
+TEST_F(SpriteTest, APrefetchedPictureServesOnlyTheWidthItWasDrawnAt) {
+    constexpr int PREFETCHED_WIDTH = 80;
+    for (const int width : {PREFETCHED_WIDTH, 120}) {
+        Sprite sprite(FLAG);
+        const Picture expected = sprite.Rasterise(width);
+        sprite.Prefetch(PREFETCHED_WIDTH);
+        const std::array orders{Sprite::Order{&sprite, width}, Sprite::Order{&sprite, width}};
+        for (const Picture& picture : Sprite::RasteriseAll(orders)) {
+            EXPECT_EQ(picture.GetWidth(), width);
+            EXPECT_TRUE(std::ranges::equal(picture.GetPixels(), expected.GetPixels())) << width;
+        }
+    }
 }
 
 TEST_F(SpriteTest, FilesAreFoundByStemAndABadOneIsNamed) {

@@ -68,6 +68,12 @@ GlyphPicture WithClearRim(const GlyphPicture& glyph) {
     return {std::move(rimmed), glyph.offset - Vec2(1, 0)};
 }
 
+/// Pixels for each of the sprite's units.
+float GetPictureScale(const Sprite& sprite, float pixelsPerUnit) {
+    const Vec2 size = sprite.GetSize();
+    return std::min(pixelsPerUnit, LARGEST_SPRITE_PIXELS / std::max(size.x, size.y));
+}
+
 std::optional<Color> FindPlainMiddle(const Sprite& sprite, const Picture& picture) {
     const SpriteBorder& border = sprite.GetBorder();
     const float scale = static_cast<float>(picture.GetWidth()) / sprite.GetSize().x;
@@ -97,10 +103,14 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     return ((key.source.slot * PRIME + key.character) * PRIME + key.size) * PRIME + key.variant;
 }
 
+int Atlas::GetPictureWidth(const Sprite& sprite, float pixelsPerUnit) {
+    return std::max(RoundToInt(sprite.GetSize().x * GetPictureScale(sprite, pixelsPerUnit)), 1);
+}
+
 const AtlasRegion& Atlas::GetSprite(const Sprite& sprite, float pixelsPerUnit, bool isGrey) {
     const Vec2 size = sprite.GetSize();
-    const float scale = std::min(pixelsPerUnit, LARGEST_SPRITE_PIXELS / std::max(size.x, size.y));
-    const int width = std::max(RoundToInt(size.x * scale), 1);
+    const float scale = GetPictureScale(sprite, pixelsPerUnit);
+    const int width = GetPictureWidth(sprite, pixelsPerUnit);
     const Key key{sprite.GetHandle(), 0, width, isGrey};
     const auto [entry, isNew] = _regions.try_emplace(key);
     if (isNew) {

@@ -38,7 +38,9 @@ struct AtlasUpload {
 /// becomes a poster, a texture of its own, so that it does not crowd the small ones out.
 class Atlas {
 public:
-    static constexpr int PAGE_SIZE = 2048;
+    /// Like the posters' sizes, no power of two: a software driver compiles a shader again for each kind of
+    /// texture that it samples.
+    static constexpr int PAGE_SIZE = 2040;
     /// A white spot at the same place on every page, for plain shapes.
     static constexpr Vec2 WHITE_UV{2.0f / PAGE_SIZE, 2.0f / PAGE_SIZE};
 
@@ -48,6 +50,8 @@ public:
 
     /// Empty, the first time, until `FetchSprites` is called.
     const AtlasRegion& GetSprite(const Sprite& sprite, float pixelsPerUnit, bool isGrey);
+    /// The width in pixels of the picture that `GetSprite` rasterises.
+    static int GetPictureWidth(const Sprite& sprite, float pixelsPerUnit);
     const AtlasRegion& GetGlyph(const Font& font, char32_t character, float sizePixels, float outlinePixels);
 
     /// Rasterises together the sprites that were asked for in vain. False if there were none.
