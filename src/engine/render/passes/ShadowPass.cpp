@@ -69,6 +69,10 @@ ShadowPass::ShadowPass(ShadowDetail detail)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     _map.Attach(GL_DEPTH_ATTACHMENT, _depth);
     _kept.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
+    // Nothing is drawn on the outermost texels after this, so the lookup beyond the map, which repeats them,
+    // finds sunlight there.
+    _map.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
@@ -80,12 +84,14 @@ void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
     _program.Set("uProjection", setting.projection);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.2f, 12);
-
-    if (setting != _setting) {
-        _setting = std::move(setting);
-        DrawSettled(batcher);
+    {
+        const gl::Scissor withinBorder({Vec2(1), Vec2(static_cast<float>(_size - 2))});
+        if (setting != _setting) {
+            _setting = std::move(setting);
+            DrawSettled(batcher);
+        }
+        DrawMovers(view, batcher);
     }
-    DrawMovers(view, batcher);
     glDisable(GL_POLYGON_OFFSET_FILL);
     gl::StartFilling();
 }
