@@ -67,6 +67,10 @@ ShadowPass::ShadowPass(ShadowDetail detail)
     : _depth(detail.texels, detail.texels, GL_DEPTH_COMPONENT16), _map({detail.texels, detail.texels}),
       _kept({detail.texels, detail.texels}), _size(detail.texels), _slack(detail.slack) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (!detail.isSoft) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     _map.Attach(GL_DEPTH_ATTACHMENT, _depth);
     _kept.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
     // Nothing is drawn on the outermost texels after this, so the lookup beyond the map, which repeats them,

@@ -19,6 +19,8 @@ struct ShadowDetail {
     /// Strides of room that the map keeps round what the camera needs; the camera may wander over half of it
     /// before the map follows.
     int slack = 1;
+    /// Each lookup blends the four nearest texels, so that the edges of shadows are smooth.
+    bool isSoft = true;
 
     bool operator==(const ShadowDetail&) const = default;
 };
