@@ -73,10 +73,6 @@ ShadowPass::ShadowPass(ShadowDetail detail)
     }
     _map.Attach(GL_DEPTH_ATTACHMENT, _depth);
     _kept.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
-    // Nothing is drawn on the outermost texels after this, so the lookup beyond the map, which repeats them,
-    // finds sunlight there.
-    _map.Bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
@@ -88,14 +84,12 @@ void ShadowPass::Draw(View& view, const MeshBatcher& batcher) {
     _program.Set("uProjection", setting.projection);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.2f, 12);
-    {
-        const gl::Scissor withinBorder({Vec2(1), Vec2(static_cast<float>(_size - 2))});
-        if (setting != _setting) {
-            _setting = std::move(setting);
-            DrawSettled(batcher);
-        }
-        DrawMovers(view, batcher);
+
+    if (setting != _setting) {
+        _setting = std::move(setting);
+        DrawSettled(batcher);
     }
+    DrawMovers(view, batcher);
     glDisable(GL_POLYGON_OFFSET_FILL);
     gl::StartFilling();
 }
@@ -124,16 +118,20 @@ void ShadowPass::DrawSettled(const MeshBatcher& batcher) {
     _kept.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
     const Sight sight(_setting.projection);
-    for (MeshBatch* batch : batcher.GetBatches()) {
-        if (IsCaster(*batch, sight, true)) {
-            batch->GetSurface().DrawSeen(sight);
+    {
+        const gl::Scissor inside = KeepBorder();
+        for (MeshBatch* batch : batcher.GetBatches()) {
+            if (IsCaster(*batch, sight, true)) {
+                batch->GetSurface().DrawSeen(sight);
+            }
         }
     }
     _kept.CopyTo(_map, GL_DEPTH_BUFFER_BIT);
     _stains.clear();
 }
 
-/// Copying the whole map would cost the filling threads more than all the rest of the shadows.
+/// Copying the whole map would cost the filling threads more than all the rest of the shadows. The copies
+/// come before the scissor, so that they stay plain copies of memory.
 void ShadowPass::DrawMovers(const View& view, const MeshBatcher& batcher) {
     _map.Bind();
     for (const Rect& stain : _stains) {
@@ -141,6 +139,7 @@ void ShadowPass::DrawMovers(const View& view, const MeshBatcher& batcher) {
     }
     _stains.clear();
     const Sight sight(_setting.projection);
+    const gl::Scissor inside = KeepBorder();
     for (MeshBatch* batch : batcher.GetBatches()) {
         if (IsCaster(*batch, sight, false) && MayShadeSeen(batch->GetBounds(), view)) {
             batch->GetSurface().DrawSeen(sight);
@@ -153,6 +152,13 @@ bool ShadowPass::IsCaster(const MeshBatch& batch, const Sight& sight, bool settl
     const MeshBatch::Key& key = batch.GetKey();
     return key.castsShadows && key.isSettled == settled && MaskHasLayer(_setting.layers, key.layer) &&
            sight.MayShow(batch.GetBounds());
+}
+
+/// Nothing is drawn on the outermost texels, so that the lookup beyond the map, which repeats them, finds
+/// sunlight there.
+gl::Scissor ShadowPass::KeepBorder() const {
+    const auto size = static_cast<float>(_size);
+    return gl::Scissor({Vec2(1), Vec2(size - 2)});
 }
 
 Rect ShadowPass::GetTexels(const Bounds& bounds) const {

@@ -58,6 +58,8 @@ private:
     /// Leaves out those whose shadows fall wholly where the view shows nothing.
     void DrawMovers(const View& view, const MeshBatcher& batcher);
     [[nodiscard]] bool IsCaster(const MeshBatch& batch, const Sight& sight, bool settled) const;
+    /// Confines drawing to all but the outermost texels while it lives.
+    [[nodiscard]] gl::Scissor KeepBorder() const;
     /// The texels that the box may cover, with a margin.
     [[nodiscard]] Rect GetTexels(const Bounds& bounds) const;
 
