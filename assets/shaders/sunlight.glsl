@@ -1,8 +1,7 @@
 uniform sampler2DShadow uShadowMap;
 
-// 0 in shadow and 1 in the sun, for a point in the shadow map's texture space.
+// 0 in shadow and 1 in the sun, for a point in the shadow map's texture space. The map's outermost texels
+// are kept in the sun, and stand for all that lies beyond it.
 float GetSunlight(vec3 point) {
-    float light = texture(uShadowMap, point);
-    vec2 fromMiddle = abs(point.xy - 0.5);
-    return max(light, step(0.499, max(fromMiddle.x, fromMiddle.y)));
+    return texture(uShadowMap, point);
 }

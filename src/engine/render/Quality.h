@@ -7,7 +7,7 @@ class Quality {
 public:
     enum class Level {
         Low = 1,
-        Medium = 2, ///< Finer shadows.
+        Medium = 2, ///< Finer shadows, with soft edges.
         High = 3,   ///< Smooth edges as well.
     };
 

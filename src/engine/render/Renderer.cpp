@@ -19,8 +19,9 @@ namespace tide {
 
 namespace {
 
-/// The coarse shadows of what stands still are drawn again less often, when the camera has gone further.
-constexpr ShadowDetail COARSE_SHADOWS{.texels = 1024, .slack = 2};
+/// The coarse shadows of what stands still are drawn again less often, when the camera has gone further, and
+/// their edges are left hard.
+constexpr ShadowDetail COARSE_SHADOWS{.texels = 1024, .slack = 2, .isSoft = false};
 constexpr ShadowDetail FINE_SHADOWS{.texels = 1536, .slack = 1};
 constexpr std::uint32_t OPAQUE = 0xFF000000;
 

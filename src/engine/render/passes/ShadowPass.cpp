@@ -67,6 +67,10 @@ ShadowPass::ShadowPass(ShadowDetail detail)
     : _depth(detail.texels, detail.texels, GL_DEPTH_COMPONENT16), _map({detail.texels, detail.texels}),
       _kept({detail.texels, detail.texels}), _size(detail.texels), _slack(detail.slack) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (!detail.isSoft) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     _map.Attach(GL_DEPTH_ATTACHMENT, _depth);
     _kept.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
 }
@@ -114,16 +118,20 @@ void ShadowPass::DrawSettled(const MeshBatcher& batcher) {
     _kept.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
     const Sight sight(_setting.projection);
-    for (MeshBatch* batch : batcher.GetBatches()) {
-        if (IsCaster(*batch, sight, true)) {
-            batch->GetSurface().DrawSeen(sight);
+    {
+        const gl::Scissor inside = KeepBorder();
+        for (MeshBatch* batch : batcher.GetBatches()) {
+            if (IsCaster(*batch, sight, true)) {
+                batch->GetSurface().DrawSeen(sight);
+            }
         }
     }
     _kept.CopyTo(_map, GL_DEPTH_BUFFER_BIT);
     _stains.clear();
 }
 
-/// Copying the whole map would cost the filling threads more than all the rest of the shadows.
+/// Copying the whole map would cost the filling threads more than all the rest of the shadows. The copies
+/// come before the scissor, so that they stay plain copies of memory.
 void ShadowPass::DrawMovers(const View& view, const MeshBatcher& batcher) {
     _map.Bind();
     for (const Rect& stain : _stains) {
@@ -131,6 +139,7 @@ void ShadowPass::DrawMovers(const View& view, const MeshBatcher& batcher) {
     }
     _stains.clear();
     const Sight sight(_setting.projection);
+    const gl::Scissor inside = KeepBorder();
     for (MeshBatch* batch : batcher.GetBatches()) {
         if (IsCaster(*batch, sight, false) && MayShadeSeen(batch->GetBounds(), view)) {
             batch->GetSurface().DrawSeen(sight);
@@ -143,6 +152,13 @@ bool ShadowPass::IsCaster(const MeshBatch& batch, const Sight& sight, bool settl
     const MeshBatch::Key& key = batch.GetKey();
     return key.castsShadows && key.isSettled == settled && MaskHasLayer(_setting.layers, key.layer) &&
            sight.MayShow(batch.GetBounds());
+}
+
+/// Nothing is drawn on the outermost texels, so that the lookup beyond the map, which repeats them, finds
+/// sunlight there.
+gl::Scissor ShadowPass::KeepBorder() const {
+    const auto size = static_cast<float>(_size);
+    return gl::Scissor({Vec2(1), Vec2(size - 2)});
 }
 
 Rect ShadowPass::GetTexels(const Bounds& bounds) const {

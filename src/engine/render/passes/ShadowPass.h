@@ -19,6 +19,8 @@ struct ShadowDetail {
     /// Strides of room that the map keeps round what the camera needs; the camera may wander over half of it
     /// before the map follows.
     int slack = 1;
+    /// Each lookup blends the four nearest texels, so that the edges of shadows are smooth.
+    bool isSoft = true;
 
     bool operator==(const ShadowDetail&) const = default;
 };
@@ -56,6 +58,8 @@ private:
     /// Leaves out those whose shadows fall wholly where the view shows nothing.
     void DrawMovers(const View& view, const MeshBatcher& batcher);
     [[nodiscard]] bool IsCaster(const MeshBatch& batch, const Sight& sight, bool settled) const;
+    /// Confines drawing to all but the outermost texels while it lives.
+    [[nodiscard]] gl::Scissor KeepBorder() const;
     /// The texels that the box may cover, with a margin.
     [[nodiscard]] Rect GetTexels(const Bounds& bounds) const;
 
