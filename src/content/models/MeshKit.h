@@ -144,6 +144,13 @@ public:
     /// `segments` + 1 points from `from` to `to`, drawn toward `pull`: a path for a tube or a leaf.
     static std::vector<Vec3> Curve(Vec3 from, Vec3 pull, Vec3 to, int segments = 5);
 
+    /// Low quality shows the light build of a recipe that asks here, in place of its full build. A recipe
+    /// that never asks is built once.
+    [[nodiscard]] bool IsLight() {
+        _asksDetail = true;
+        return _isLight;
+    }
+
     float Random(float min, float max) { return _random.Range(min, max); }
     /// The colour, lighter or darker by up to this share.
     Color Vary(Color color, float amount = 0.08f) { return color.Shaded(1 + Random(-amount, amount)); }
@@ -159,6 +166,8 @@ private:
 
     std::vector<Face> _faces;
     RandomGenerator _random;
+    bool _isLight = false;
+    bool _asksDetail = false;
 };
 
 /// Adds a child called `name` that shows the shared mesh of that name, and returns the child.

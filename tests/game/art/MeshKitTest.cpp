@@ -88,4 +88,16 @@ TEST(MeshKitTest, FlatFacesShareTheirCorners) {
     EXPECT_LE(kit.Build().GetVertices().size(), 9u);
 }
 
+TEST(MeshKitTest, ARecipeHasALightBuildOnlyWhenItAsksForOne) {
+    const auto plain = MeshKit::Shared("PlainTestBox", [](MeshKit& kit) { kit.Box({1, 1, 1}, WOOD); });
+    EXPECT_EQ(&plain->GetLighter(), plain.get());
+
+    const auto detailed = MeshKit::Shared("DetailedTestBox", [](MeshKit& kit) {
+        kit.Add([](MeshKit& part) { part.Box({1, 1, 1}, WOOD, part.IsLight() ? 0 : 0.1f); });
+    });
+    EXPECT_EQ(detailed->GetTriangleCount(), 44);
+    EXPECT_EQ(detailed->GetLighter().GetTriangleCount(), 12);
+    EXPECT_NEAR(MeasureVolume(detailed->GetLighter()), 1, 1e-4f);
+}
+
 } // namespace tide
