@@ -71,7 +71,9 @@ void AddPlank(MeshKit& kit, int plank, float from, float to, Color color,
     const float sag = kit.Random(-0.02f, 0);
     kit.Add([&](MeshKit&) {
            AddPlankBoard(kit, length, color, ends);
-           AddGrain(kit, length, color.Shaded(0.86f));
+           if (!kit.IsLight()) {
+               AddGrain(kit, length, color.Shaded(0.86f));
+           }
        })
         .Turn(0, yaw, 0)
         .At((from + to) / 2, sag, GetPlankZ(plank));
@@ -151,7 +153,9 @@ void BuildRopeTurns(MeshKit& kit) {
                     color);
     };
     addBand(kit, TOP_DEPTH, TOP, ROPE);
-    addBand(kit, 0.012f, TOP + 0.004f, ROPE.Shaded(0.72f));
+    if (!kit.IsLight()) {
+        addBand(kit, 0.012f, TOP + 0.004f, ROPE.Shaded(0.72f));
+    }
     kit.Polygon({{-HALF_WIDTH, FOOT, -FOOT_DEPTH},
                  {-HALF_WIDTH, TOP, -TOP_DEPTH},
                  {HALF_WIDTH, TOP, -TOP_DEPTH},
@@ -167,11 +171,20 @@ void AddSparFrame(MeshKit& kit) {
     }
 }
 
+/// The light build has square edges, a little narrower to keep the seam between two cells, and rivets at the
+/// corners only.
 void AddIronFrame(MeshKit& kit) {
-    kit.Plank({0.14f, 0.14f, 1.6f}, IRON.Shaded(1.25f)).At(0.93f, -0.05f, 0).Around(4);
-    kit.Plank({0.32f, 0.16f, 0.32f}, STEEL.Shaded(0.8f)).At(0.84f, -0.045f, 0.84f).Around(4);
+    const auto addBar = [&kit](Vec3 size, Color color) {
+        constexpr float SEAM = 0.02f; // Units.
+        return kit.IsLight() ? kit.Box(size - Vec3(SEAM, 0, SEAM), color, 0).NoBottom()
+                             : kit.Plank(size, color);
+    };
+    addBar({0.14f, 0.14f, 1.6f}, IRON.Shaded(1.25f)).At(0.93f, -0.05f, 0).Around(4);
+    addBar({0.32f, 0.16f, 0.32f}, STEEL.Shaded(0.8f)).At(0.84f, -0.045f, 0.84f).Around(4);
     kit.Cone(0.06f, 0.035f, STEEL, 4).NoBottom().At(0.84f, 0.035f, 0.84f).Around(4);
-    kit.Cone(0.04f, 0.03f, STEEL, 3).NoBottom().At(0.93f, 0.02f, 0.25f).MirrorZ().Around(4);
+    if (!kit.IsLight()) {
+        kit.Cone(0.04f, 0.03f, STEEL, 3).NoBottom().At(0.93f, 0.02f, 0.25f).MirrorZ().Around(4);
+    }
 }
 
 SceneNode& AddFramedModel(SceneNode& parent, const std::string& name, FloorGrade grade,
