@@ -98,22 +98,33 @@ void AddLogEnd(MeshKit& kit, float end, Color bark) {
     }
 }
 
-/// Only what shows past the deck is built, since a large raft draws it a hundred times over: the logs' ends,
-/// and the flanks of the outer ones.
-void BuildLogs(MeshKit& kit) {
+/// Only what shows past the deck is built, since a large raft draws it a hundred times over: the ends of the
+/// three logs on the +z side.
+void BuildLogEnds(MeshKit& kit) {
     const Color bark = WOOD_DARK.Shaded(1.2f);
     for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
         const float radius = LOG_RADIUS * kit.Random(0.95f, 1.08f);
         const float end = kit.Random(1.08f, 1.2f);
         const Color shade = kit.Vary(bark);
-        kit.Add([&](MeshKit&) { AddLogEnd(kit, end, shade); })
-            .Scale(radius, radius, 1)
-            .At(x, LOG_HEIGHT, 0)
-            .MirrorZ();
+        kit.Add([&](MeshKit&) { AddLogEnd(kit, end, shade); }).Scale(radius, radius, 1).At(x, LOG_HEIGHT, 0);
     }
-    kit.Polygon({{0.86f, -0.2f, -0.9f}, {0.86f, -0.2f, 0.9f}, {0.96f, -0.6f, 0.9f}, {0.96f, -0.6f, -0.9f}},
-                bark)
-        .MirrorX();
+}
+
+/// The flank of the outer log on the +z side.
+void BuildLogFlank(MeshKit& kit) {
+    kit.Polygon({{-0.9f, -0.2f, 0.86f}, {-0.9f, -0.6f, 0.96f}, {0.9f, -0.6f, 0.96f}, {0.9f, -0.2f, 0.86f}},
+                WOOD_DARK.Shaded(1.2f));
+}
+
+/// The logs under a cell, each side a child of its own whose forward axis looks that way. The ends on -z are
+/// a mirror image, so that each log keeps its girth at both.
+void AddLogs(SceneNode& logs, int variant) {
+    const std::string ends = "RaftLogs" + std::to_string(variant);
+    AddModel(logs, ends, BuildLogEnds);
+    AddModel(logs, ends, BuildLogEnds).SetLocalEuler({0, 180, 0}).SetLocalScale({-1, 1, 1});
+    for (const float yaw : {90.0f, -90.0f}) {
+        AddModel(logs, "RaftLogFlank", BuildLogFlank).SetLocalEuler({0, yaw, 0});
+    }
 }
 
 /// Darkens the gap between two cells.
@@ -208,7 +219,8 @@ SceneNode& AddFoam(SceneNode& floor) {
 } // namespace
 
 void BuildBrokenRaftFloor(MeshKit& kit) {
-    BuildLogs(kit);
+    kit.Add(BuildLogEnds).MirrorZ();
+    kit.Add(BuildLogFlank).Turn(0, 90, 0).MirrorX();
     AddSeamShade(kit);
     for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
         kit.Log({x, LOG_HEIGHT, -0.9f}, {x, LOG_HEIGHT, 0.9f}, LOG_RADIUS).NoBottom();
@@ -243,7 +255,7 @@ void BuildBrokenRaftFloor(MeshKit& kit) {
 SceneNode& AddRaftFloor(SceneNode& parent, int variant, FloorGrade grade) {
     const auto recipe = [variant](MeshKit& kit) { BuildDeck(kit, variant); };
     SceneNode& deck = AddFramedModel(parent, "RaftFloor" + std::to_string(variant), grade, recipe);
-    AddFoam(AddModel(deck, "RaftLogs" + std::to_string(variant), BuildLogs));
+    AddLogs(AddFoam(deck.AddChild("RaftLogs")), variant);
     return deck;
 }
 

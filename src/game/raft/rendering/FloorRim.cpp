@@ -11,6 +11,7 @@ void FloorRim::Construct(Container& container) {
 }
 
 void FloorRim::OnLateUpdate() {
+    ShowOpenSides();
     const bool isShown = !IsSurrounded();
     if (std::exchange(_isShown, isShown) == isShown) {
         return;
@@ -18,6 +19,19 @@ void FloorRim::OnLateUpdate() {
     lid->SetEnabled(!isShown);
     for (const Ref<Component>& part : parts) {
         part->SetEnabled(isShown);
+    }
+}
+
+void FloorRim::ShowOpenSides() {
+    const Vector2i cell = ConstructionModelExtension::WorldToBoard(GetNode().GetPosition());
+    for (const Ref<Component>& side : sides) {
+        const Vec3 outward = side->GetNode().GetForward();
+        const BoardCell* next = _gameRaft->GetBoard().GetBoardCell(
+            cell + Vector2i(RoundToInt(outward.x), RoundToInt(outward.z)), false);
+        const bool isOpen = !next || !next->HasBase();
+        if (side->IsEnabled() != isOpen) {
+            side->SetEnabled(isOpen);
+        }
     }
 }
 

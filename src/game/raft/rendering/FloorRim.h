@@ -11,12 +11,15 @@ class GameRaft;
 class FloorRim final : public Component {
 public:
     std::vector<Ref<Component>> parts;
+    /// Each shows only while no floor lies next to this one on the side that its node's forward axis faces.
+    std::vector<Ref<Component>> sides;
     Link<SeaLid> lid{this, "lid"};
 
 private:
     void Construct(Container& container) override;
     void OnLateUpdate() override;
     [[nodiscard]] bool IsSurrounded() const;
+    void ShowOpenSides();
 
     Ref<GameRaft> _gameRaft;
     bool _isShown = true;
