@@ -23,15 +23,26 @@ void FloorRim::OnLateUpdate() {
 }
 
 void FloorRim::ShowOpenSides() {
+    if (const std::uint32_t poseVersion = GetNode().GetPoseVersion(); poseVersion != _poseVersion) {
+        _poseVersion = poseVersion;
+        FindSideCells();
+    }
+    Board& board = _gameRaft->GetBoard();
+    for (std::size_t at = 0; at < sides.size(); ++at) {
+        const BoardCell* next = board.GetBoardCell(_beyond[at].cell, false);
+        const bool isOpen = !next || !next->HasBase();
+        if (std::exchange(_beyond[at].isOpen, isOpen) != isOpen) {
+            sides[at]->SetEnabled(isOpen);
+        }
+    }
+}
+
+void FloorRim::FindSideCells() {
     const Vector2i cell = ConstructionModelExtension::WorldToBoard(GetNode().GetPosition());
+    _beyond.clear();
     for (const Ref<Component>& side : sides) {
         const Vec3 outward = side->GetNode().GetForward();
-        const BoardCell* next = _gameRaft->GetBoard().GetBoardCell(
-            cell + Vector2i(RoundToInt(outward.x), RoundToInt(outward.z)), false);
-        const bool isOpen = !next || !next->HasBase();
-        if (side->IsEnabled() != isOpen) {
-            side->SetEnabled(isOpen);
-        }
+        _beyond.push_back({cell + Vector2i(RoundToInt(outward.x), RoundToInt(outward.z)), side->IsEnabled()});
     }
 }
 
