@@ -104,7 +104,7 @@ std::shared_ptr<const Mesh> MeshKit::Shared(std::string_view name, const Recipe&
         MeshKit kit(SeedOf(name));
         recipe(kit);
         Mesh mesh = kit.Build();
-        if (kit._asksDetail) {
+        if (kit._buildsLight) {
             MeshKit light(SeedOf(name));
             light._isLight = true;
             recipe(light);
