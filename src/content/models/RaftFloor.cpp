@@ -175,9 +175,12 @@ void BuildRopeTurns(MeshKit& kit) {
         .MirrorZ();
 }
 
+/// The light build binds each spar in two places instead of three.
 void AddSparFrame(MeshKit& kit) {
     kit.Box({0.17f, 0.1f, 1.98f}, WOOD_DARK.Shaded(1.35f), 0).NoBottom().At(0.9f, -0.02f, 0).MirrorX();
-    for (const float z : {-0.62f, 0.0f, 0.62f}) {
+    const std::vector<float> bindings =
+        kit.IsLight() ? std::vector{-0.45f, 0.45f} : std::vector{-0.62f, 0.0f, 0.62f};
+    for (const float z : bindings) {
         kit.Add(BuildRopeTurns).At(0.9f, 0, z).MirrorX();
     }
 }
