@@ -185,16 +185,12 @@ void AddSparFrame(MeshKit& kit) {
     }
 }
 
-/// The light build has square edges, a little narrower to keep the seam between two cells, and rivets at the
-/// corners only.
+/// The bars of the light build, which are sharp, are a little narrower to keep the seam between two cells
+/// that the bevels made; its rivets are at the corners only.
 void AddIronFrame(MeshKit& kit) {
-    const auto addBar = [&kit](Vec3 size, Color color) {
-        constexpr float SEAM = 0.02f; // Units.
-        return kit.IsLight() ? kit.Box(size - Vec3(SEAM, 0, SEAM), color, 0).NoBottom()
-                             : kit.Plank(size, color);
-    };
-    addBar({0.14f, 0.14f, 1.6f}, IRON.Shaded(1.25f)).At(0.93f, -0.05f, 0).Around(4);
-    addBar({0.32f, 0.16f, 0.32f}, STEEL.Shaded(0.8f)).At(0.84f, -0.045f, 0.84f).Around(4);
+    const Vec3 seam = kit.IsLight() ? Vec3(0.02f, 0, 0.02f) : Vec3(); // Units.
+    kit.Plank(Vec3(0.14f, 0.14f, 1.6f) - seam, IRON.Shaded(1.25f)).At(0.93f, -0.05f, 0).Around(4);
+    kit.Plank(Vec3(0.32f, 0.16f, 0.32f) - seam, STEEL.Shaded(0.8f)).At(0.84f, -0.045f, 0.84f).Around(4);
     kit.Cone(0.06f, 0.035f, STEEL, 4).NoBottom().At(0.84f, 0.035f, 0.84f).Around(4);
     if (!kit.IsLight()) {
         kit.Cone(0.04f, 0.03f, STEEL, 3).NoBottom().At(0.93f, 0.02f, 0.25f).MirrorZ().Around(4);
