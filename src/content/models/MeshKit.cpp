@@ -103,7 +103,14 @@ std::shared_ptr<const Mesh> MeshKit::Shared(std::string_view name, const Recipe&
     return Mesh::Shared(name, [&] {
         MeshKit kit(SeedOf(name));
         recipe(kit);
-        return kit.Build();
+        Mesh mesh = kit.Build();
+        if (kit._buildsLight) {
+            MeshKit light(SeedOf(name));
+            light._isLight = true;
+            recipe(light);
+            mesh.SetLighter(light.Build());
+        }
+        return mesh;
     });
 }
 

@@ -91,9 +91,9 @@ public:
     // Centred on the origin.
 
     /// With bevelled edges (44 triangles). A negative bevel chooses one to suit the size; 0 is sharp (12
-    /// triangles).
+    /// triangles), as is every box of a light build.
     Part Box(Vec3 size, Color color, float bevel = -1);
-    /// A board bevelled on top only, with no underside (18 triangles).
+    /// A board bevelled on top only, with no underside (18 triangles; 10 in a light build).
     Part Plank(Vec3 size, Color color);
     Part Ball(float radius, Color color, int sides = 8);
     /// An uneven lump of many facets: foliage, a cloud, a heap.
@@ -144,6 +144,15 @@ public:
     /// `segments` + 1 points from `from` to `to`, drawn toward `pull`: a path for a tube or a leaf.
     static std::vector<Vec3> Curve(Vec3 from, Vec3 pull, Vec3 to, int segments = 5);
 
+    /// Makes a light build of the recipe as well, which low quality shows in place of the full one. Boxes and
+    /// planks in it have sharp edges.
+    void AlsoBuildLight() { _buildsLight = true; }
+    /// Whether this is the light build. Asking makes one.
+    [[nodiscard]] bool IsLight() {
+        AlsoBuildLight();
+        return _isLight;
+    }
+
     float Random(float min, float max) { return _random.Range(min, max); }
     /// The colour, lighter or darker by up to this share.
     Color Vary(Color color, float amount = 0.08f) { return color.Shaded(1 + Random(-amount, amount)); }
@@ -159,6 +168,8 @@ private:
 
     std::vector<Face> _faces;
     RandomGenerator _random;
+    bool _isLight = false;
+    bool _buildsLight = false;
 };
 
 /// Adds a child called `name` that shows the shared mesh of that name, and returns the child.

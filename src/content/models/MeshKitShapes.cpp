@@ -116,7 +116,8 @@ MeshKit::Part MeshKit::Loft(const std::vector<Ring>& rings, Color color) {
 
 MeshKit::Part MeshKit::Box(Vec3 size, Color color, float bevel) {
     const float thinnest = std::min({size.x, size.y, size.z});
-    const float cut = bevel < 0 ? std::min(thinnest * 0.16f, 0.06f) : std::min(bevel, thinnest / 2);
+    const float chosen = bevel < 0 ? std::min(thinnest * 0.16f, 0.06f) : std::min(bevel, thinnest / 2);
+    const float cut = _isLight ? 0 : chosen;
     const Vec2 half{size.x / 2, size.z / 2};
     const float top = size.y / 2;
     const std::vector<Ring> rings{MakeOctagon(half - cut, 0, -top), MakeOctagon(half, cut, cut - top),
@@ -128,11 +129,14 @@ MeshKit::Part MeshKit::Box(Vec3 size, Color color, float bevel) {
 }
 
 MeshKit::Part MeshKit::Plank(Vec3 size, Color color) {
-    const float cut = std::min(std::min({size.x, size.y, size.z}) * 0.3f, 0.04f);
+    const float cut = _isLight ? 0 : std::min(std::min({size.x, size.y, size.z}) * 0.3f, 0.04f);
     const Vec2 half{size.x / 2, size.z / 2};
     const float top = size.y / 2;
-    const std::vector<Ring> rings{MakeOctagon(half, 0, -top), MakeOctagon(half, 0, top - cut),
-                                  MakeOctagon(half - cut, 0, top)};
+    std::vector<Ring> rings{MakeOctagon(half, 0, -top), MakeOctagon(half, 0, top - cut),
+                            MakeOctagon(half - cut, 0, top)};
+    if (cut == 0) {
+        rings.erase(rings.begin() + 1);
+    }
     const Part part = Loft(rings, color);
     AddFace(rings.back(), color);
     return part;

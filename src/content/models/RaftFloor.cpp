@@ -71,7 +71,9 @@ void AddPlank(MeshKit& kit, int plank, float from, float to, Color color,
     const float sag = kit.Random(-0.02f, 0);
     kit.Add([&](MeshKit&) {
            AddPlankBoard(kit, length, color, ends);
-           AddGrain(kit, length, color.Shaded(0.86f));
+           if (!kit.IsLight()) {
+               AddGrain(kit, length, color.Shaded(0.86f));
+           }
        })
         .Turn(0, yaw, 0)
         .At((from + to) / 2, sag, GetPlankZ(plank));
@@ -96,22 +98,33 @@ void AddLogEnd(MeshKit& kit, float end, Color bark) {
     }
 }
 
-/// Only what shows past the deck is built, since a large raft draws it a hundred times over: the logs' ends,
-/// and the flanks of the outer ones.
-void BuildLogs(MeshKit& kit) {
+/// Only what shows past the deck is built, since a large raft draws it a hundred times over: the ends of the
+/// three logs on the +z side.
+void BuildLogEnds(MeshKit& kit) {
     const Color bark = WOOD_DARK.Shaded(1.2f);
     for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
         const float radius = LOG_RADIUS * kit.Random(0.95f, 1.08f);
         const float end = kit.Random(1.08f, 1.2f);
         const Color shade = kit.Vary(bark);
-        kit.Add([&](MeshKit&) { AddLogEnd(kit, end, shade); })
-            .Scale(radius, radius, 1)
-            .At(x, LOG_HEIGHT, 0)
-            .MirrorZ();
+        kit.Add([&](MeshKit&) { AddLogEnd(kit, end, shade); }).Scale(radius, radius, 1).At(x, LOG_HEIGHT, 0);
     }
-    kit.Polygon({{0.86f, -0.2f, -0.9f}, {0.86f, -0.2f, 0.9f}, {0.96f, -0.6f, 0.9f}, {0.96f, -0.6f, -0.9f}},
-                bark)
-        .MirrorX();
+}
+
+/// The flank of the outer log on the +z side.
+void BuildLogFlank(MeshKit& kit) {
+    kit.Polygon({{-0.9f, -0.2f, 0.86f}, {-0.9f, -0.6f, 0.96f}, {0.9f, -0.6f, 0.96f}, {0.9f, -0.2f, 0.86f}},
+                WOOD_DARK.Shaded(1.2f));
+}
+
+/// The logs under a cell, each side a child of its own whose forward axis looks that way. The ends on -z are
+/// a mirror image, so that each log keeps its girth at both.
+void AddLogs(SceneNode& logs, int variant) {
+    const std::string ends = "RaftLogs" + std::to_string(variant);
+    AddModel(logs, ends, BuildLogEnds);
+    AddModel(logs, ends, BuildLogEnds).SetLocalEuler({0, 180, 0}).SetLocalScale({-1, 1, 1});
+    for (const float yaw : {90.0f, -90.0f}) {
+        AddModel(logs, "RaftLogFlank", BuildLogFlank).SetLocalEuler({0, yaw, 0});
+    }
 }
 
 /// Darkens the gap between two cells.
@@ -151,7 +164,9 @@ void BuildRopeTurns(MeshKit& kit) {
                     color);
     };
     addBand(kit, TOP_DEPTH, TOP, ROPE);
-    addBand(kit, 0.012f, TOP + 0.004f, ROPE.Shaded(0.72f));
+    if (!kit.IsLight()) {
+        addBand(kit, 0.012f, TOP + 0.004f, ROPE.Shaded(0.72f));
+    }
     kit.Polygon({{-HALF_WIDTH, FOOT, -FOOT_DEPTH},
                  {-HALF_WIDTH, TOP, -TOP_DEPTH},
                  {HALF_WIDTH, TOP, -TOP_DEPTH},
@@ -160,18 +175,26 @@ void BuildRopeTurns(MeshKit& kit) {
         .MirrorZ();
 }
 
+/// The light build binds each spar in two places instead of three.
 void AddSparFrame(MeshKit& kit) {
     kit.Box({0.17f, 0.1f, 1.98f}, WOOD_DARK.Shaded(1.35f), 0).NoBottom().At(0.9f, -0.02f, 0).MirrorX();
-    for (const float z : {-0.62f, 0.0f, 0.62f}) {
+    const std::vector<float> bindings =
+        kit.IsLight() ? std::vector{-0.45f, 0.45f} : std::vector{-0.62f, 0.0f, 0.62f};
+    for (const float z : bindings) {
         kit.Add(BuildRopeTurns).At(0.9f, 0, z).MirrorX();
     }
 }
 
+/// The bars of the light build, which are sharp, are a little narrower to keep the seam between two cells
+/// that the bevels made; its rivets are at the corners only.
 void AddIronFrame(MeshKit& kit) {
-    kit.Plank({0.14f, 0.14f, 1.6f}, IRON.Shaded(1.25f)).At(0.93f, -0.05f, 0).Around(4);
-    kit.Plank({0.32f, 0.16f, 0.32f}, STEEL.Shaded(0.8f)).At(0.84f, -0.045f, 0.84f).Around(4);
+    const Vec3 seam = kit.IsLight() ? Vec3(0.02f, 0, 0.02f) : Vec3(); // Units.
+    kit.Plank(Vec3(0.14f, 0.14f, 1.6f) - seam, IRON.Shaded(1.25f)).At(0.93f, -0.05f, 0).Around(4);
+    kit.Plank(Vec3(0.32f, 0.16f, 0.32f) - seam, STEEL.Shaded(0.8f)).At(0.84f, -0.045f, 0.84f).Around(4);
     kit.Cone(0.06f, 0.035f, STEEL, 4).NoBottom().At(0.84f, 0.035f, 0.84f).Around(4);
-    kit.Cone(0.04f, 0.03f, STEEL, 3).NoBottom().At(0.93f, 0.02f, 0.25f).MirrorZ().Around(4);
+    if (!kit.IsLight()) {
+        kit.Cone(0.04f, 0.03f, STEEL, 3).NoBottom().At(0.93f, 0.02f, 0.25f).MirrorZ().Around(4);
+    }
 }
 
 SceneNode& AddFramedModel(SceneNode& parent, const std::string& name, FloorGrade grade,
@@ -195,7 +218,8 @@ SceneNode& AddFoam(SceneNode& floor) {
 } // namespace
 
 void BuildBrokenRaftFloor(MeshKit& kit) {
-    BuildLogs(kit);
+    kit.Add(BuildLogEnds).MirrorZ();
+    kit.Add(BuildLogFlank).Turn(0, 90, 0).MirrorX();
     AddSeamShade(kit);
     for (const float x : {-LASHING_X, 0.0f, LASHING_X}) {
         kit.Log({x, LOG_HEIGHT, -0.9f}, {x, LOG_HEIGHT, 0.9f}, LOG_RADIUS).NoBottom();
@@ -230,7 +254,7 @@ void BuildBrokenRaftFloor(MeshKit& kit) {
 SceneNode& AddRaftFloor(SceneNode& parent, int variant, FloorGrade grade) {
     const auto recipe = [variant](MeshKit& kit) { BuildDeck(kit, variant); };
     SceneNode& deck = AddFramedModel(parent, "RaftFloor" + std::to_string(variant), grade, recipe);
-    AddFoam(AddModel(deck, "RaftLogs" + std::to_string(variant), BuildLogs));
+    AddLogs(AddFoam(deck.AddChild("RaftLogs")), variant);
     return deck;
 }
 

@@ -43,11 +43,17 @@ public:
     /// The same shape with each normal pointing away from all the faces that meet there, for outlines.
     [[nodiscard]] const Mesh& GetHull() const;
 
+    /// What low quality shows in its place: a build of the same thing with fewer triangles, or itself.
+    [[nodiscard]] const Mesh& GetLighter() const { return _lighter ? *_lighter : *this; }
+    /// Before the mesh is shared.
+    void SetLighter(Mesh lighter) { _lighter = std::make_unique<const Mesh>(std::move(lighter)); }
+
 private:
     std::vector<MeshVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     Bounds _bounds;
     mutable std::unique_ptr<Mesh> _hull;
+    std::unique_ptr<const Mesh> _lighter;
 };
 
 } // namespace tide

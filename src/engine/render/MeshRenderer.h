@@ -11,7 +11,8 @@ namespace tide {
 
 class Mesh;
 
-/// Shows a mesh at its node. Meshes that stand still are merged into cached batches without being asked.
+/// Shows a mesh at its node, or on low quality the mesh's lighter build. Meshes that stand still are merged
+/// into cached batches without being asked.
 class MeshRenderer : public Rostered<MeshRenderer> {
 public:
     /// With no material it wears `Material::GetDefault`.
@@ -38,7 +39,8 @@ private:
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
     Stillness _stillness;
-    Bounds _seenBounds; ///< As the batcher last saw them.
+    Bounds _seenBounds;               ///< As the batcher last saw them.
+    const Mesh* _shownMesh = nullptr; ///< The build that the batcher last showed.
 };
 
 } // namespace tide

@@ -88,4 +88,23 @@ TEST(MeshKitTest, FlatFacesShareTheirCorners) {
     EXPECT_LE(kit.Build().GetVertices().size(), 9u);
 }
 
+TEST(MeshKitTest, ARecipeHasALightBuildOnlyWhenItAsksForOne) {
+    const auto plain = MeshKit::Shared("PlainTestBox", [](MeshKit& kit) { kit.Box({1, 1, 1}, WOOD); });
+    EXPECT_EQ(&plain->GetLighter(), plain.get());
+
+    const auto sharpened = MeshKit::Shared("SharpenedTestBoxes", [](MeshKit& kit) {
+        kit.AlsoBuildLight();
+        kit.Box({1, 1, 1}, WOOD);
+        kit.Plank({1, 1, 1}, WOOD).At(2, 0, 0);
+    });
+    EXPECT_EQ(sharpened->GetTriangleCount(), 44 + 18);
+    EXPECT_EQ(sharpened->GetLighter().GetTriangleCount(), 12 + 10);
+
+    const auto detailed = MeshKit::Shared("DetailedTestBall", [](MeshKit& kit) {
+        kit.Add([](MeshKit& part) { part.Ball(1, WOOD, part.IsLight() ? 4 : 32); });
+    });
+    EXPECT_NEAR(MeasureVolume(*detailed), 4 * PI / 3, 0.1f);
+    EXPECT_LT(MeasureVolume(detailed->GetLighter()), 3);
+}
+
 } // namespace tide

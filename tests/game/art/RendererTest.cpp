@@ -178,6 +178,24 @@ TEST_F(RendererTest, CachedMeshesAndShadowsFollowEveryChange) {
     expectCubeAt({-4, 2, 3}, false);
 }
 
+TEST_F(RendererTest, LowQualityShowsTheLightBuildAndItsShadowUntilTheLevelChanges) {
+    AddModel(root, "Ground", [](MeshKit& kit) { kit.Disc(8, Color::White()); });
+    AddModel(root, "Pillar",
+             [](MeshKit& kit) {
+                 kit.Box({1, kit.IsLight() ? 1.0f : 4.0f, 1}, RED, 0);
+             },
+             {0, 2, 0});
+    const Vec3 sunward = outdoors.sun.GetNode().GetForward();
+    const Vec3 top{0, 3.8f, 0};
+    for (const auto level : {Quality::Level::Low, Quality::Level::Medium, Quality::Level::Low}) {
+        Quality::SetLevel(level);
+        Draw(FRAMES_TO_BE_CACHED);
+        const bool isFull = level != Quality::Level::Low;
+        EXPECT_EQ(IsRed(GetColorAt(top)), isFull);
+        EXPECT_EQ(GetColorAt(top - sunward * (top.y / sunward.y)).r < 0.8f, isFull) << "its shadow";
+    }
+}
+
 TEST_F(RendererTest, MaterialsAndGradingChangeTheLook) {
     auto& cube = *AddRedCube({0, 1, 0}).GetComponent<MeshRenderer>();
     const Vec3 beside{0.68f, 1, 0};

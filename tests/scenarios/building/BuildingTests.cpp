@@ -1,6 +1,8 @@
 #include "drive/driver/Survey.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sea.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
@@ -19,6 +21,8 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/rendering/RaftRenderer.h"
 #include "support/ScenarioTest.h"
+
+#include <set>
 
 namespace tide {
 
@@ -141,6 +145,31 @@ TEST_F(BuildingTest, FloorsAreBuiltInARowUntilThePlanksRunOut) {
     driver->Wait(2);
     EXPECT_EQ(Raft().GetRaftBasesCount(), 6);
     ExpectAgreement();
+}
+
+/// The steps toward the cells beside a floor over which its logs show.
+std::set<std::pair<int, int>> GetSidesWithLogs(Vector2i cell) {
+    const auto floor = InjectHelper::GetGameRaft()->GetBasementAtPosition(cell);
+    const SceneNode& look = RaftRenderer::GetConstructionBeh(floor.get())->GetNode();
+    const SceneNode& logs = look.GetComponentInChildren<FoamMark>(Search::IncludeInactive)->GetNode();
+    std::set<std::pair<int, int>> sides;
+    for (const MeshRenderer* side : logs.GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (side->IsEnabled()) {
+            sides.emplace(RoundToInt(side->GetNode().GetForward().x),
+                          RoundToInt(side->GetNode().GetForward().z));
+        }
+    }
+    return sides;
+}
+
+TEST_F(BuildingTest, LogsShowOnlyOnTheSidesOfAFloorWhereNoOtherFloorLies) {
+    using Sides = std::set<std::pair<int, int>>;
+    EXPECT_EQ(GetSidesWithLogs({0, 0}), Sides({{-1, 0}, {0, -1}}));
+    EXPECT_EQ(GetSidesWithLogs({1, 1}), Sides({{1, 0}, {0, 1}}));
+    Place(FLOOR, {-1, 0});
+    driver->Wait(0.5);
+    EXPECT_EQ(GetSidesWithLogs({0, 0}), Sides({{0, -1}}));
+    EXPECT_EQ(GetSidesWithLogs({-1, 0}), Sides({{-1, 0}, {0, -1}, {0, 1}}));
 }
 
 TEST_F(BuildingTest, FurnitureIsMovedTurnedStashedAndPlacedAgain) {

@@ -94,11 +94,13 @@ void BuildLantern(MeshKit& kit) {
 
 void BuildPottedPalm(MeshKit& kit) {
     constexpr PalmDetail POTTED{.trunkLengths = 5, .barkSides = 5, .frondSegments = 4};
+    constexpr PalmDetail LIGHT{.trunkLengths = 3, .barkSides = 4, .frondSegments = 3};
+    const PalmDetail detail = kit.IsLight() ? LIGHT : POTTED;
     kit.Lathe({{0.3f, 0}, {0.44f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.64f}, {0.4f, 0.64f}, {0.4f, 0.55f}},
               CORAL.Shaded(0.9f), 7)
         .NoBottom();
     kit.Disc(0.41f, SOIL, 7).At(0, 0.56f, 0);
-    kit.Add([](MeshKit& palm) { BuildPalm(palm, 2.6f, POTTED); }).Scale(0.5f).At(-0.05f, 0.55f, 0);
+    kit.Add([=](MeshKit& palm) { BuildPalm(palm, 2.6f, detail); }).Scale(0.5f).At(-0.05f, 0.55f, 0);
 }
 
 void BuildBox(MeshKit& kit) {

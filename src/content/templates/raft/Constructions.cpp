@@ -39,11 +39,20 @@ struct Kind {
     Vec3 foot{};
 };
 
+/// A large raft shows dozens of constructions, so low quality shows their light builds.
+MeshKit::Recipe AlsoLight(MeshKit::Recipe recipe) {
+    return [recipe = std::move(recipe)](MeshKit& kit) {
+        kit.AlsoBuildLight();
+        recipe(kit);
+    };
+}
+
 void Register(const Kind& kind) {
     for (const bool isDamaged : {false, true}) {
         const std::string name = isDamaged ? kind.name + "Damaged" : kind.name;
         Template::Register(name, [=](SceneNode& root) {
-            AddModel(root, name + "Model", isDamaged ? fittings::Battered(kind.model) : kind.model);
+            AddModel(root, name + "Model",
+                     AlsoLight(isDamaged ? fittings::Battered(kind.model) : kind.model));
             if (kind.equip) {
                 kind.equip(root);
             }

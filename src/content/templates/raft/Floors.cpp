@@ -32,7 +32,10 @@ void BuildLook(SceneNode& root, int variant, FloorGrade grade) {
     auto& foam =
         *AddRaftFloor(root, variant, grade).GetComponentInChildren<FoamMark>(Search::IncludeInactive);
     auto& rim = root.AddComponent<FloorRim>();
-    rim.parts = {foam, foam.GetComponent<MeshRenderer>()};
+    rim.parts = {foam};
+    for (MeshRenderer* side : foam.GetNode().GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        rim.sides.emplace_back(side);
+    }
     rim.lid = root.AddComponent<SeaLid>(DECK_SIZE.x);
     rim.lid->SetEnabled(false);
 }

@@ -2,6 +2,9 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+
+#include <utility>
 
 namespace tide {
 
@@ -9,6 +12,11 @@ namespace {
 
 /// Units. Smaller plots are culled more closely and merged sooner, but take more draw calls.
 constexpr float PLOT_SIZE = 6;
+
+const Mesh& GetShownMesh(const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.GetMesh();
+    return Quality::GetLevel() == Quality::Level::Low ? mesh.GetLighter() : mesh;
+}
 
 } // namespace
 
@@ -27,7 +35,7 @@ MergedMeshes& MeshBatch::Refresh(std::unique_ptr<Merged>& merged, Skin skin) {
     if (merged->stamps != _stamps) {
         std::vector<MergedMeshes::Placed> meshes;
         for (const MeshRenderer* member : _members) {
-            const Mesh& mesh = *member->GetMesh();
+            const Mesh& mesh = GetShownMesh(*member);
             meshes.push_back(
                 {skin == Skin::Hull ? &mesh.GetHull() : &mesh, member->GetNode().GetWorldMatrix()});
         }
@@ -54,6 +62,11 @@ void MeshBatcher::Gather() {
 }
 
 void MeshBatcher::Add(MeshRenderer& renderer) {
+    // A change of quality counts as a move, so that the cached batches and shadows take the other build.
+    const Mesh* shown = &GetShownMesh(renderer);
+    if (std::exchange(renderer._shownMesh, shown) != shown) {
+        renderer._stillness.Disturb();
+    }
     if (renderer._stillness.Observe(renderer.GetNode())) {
         renderer._seenBounds = renderer.GetBounds();
     }

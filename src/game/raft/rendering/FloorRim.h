@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/render/Sea.h"
+#include "game/data/Vector2i.h"
+
+#include <optional>
 
 namespace tide {
 
@@ -11,15 +14,27 @@ class GameRaft;
 class FloorRim final : public Component {
 public:
     std::vector<Ref<Component>> parts;
+    /// Each shows only while no floor lies next to this one on the side that its node's forward axis faces.
+    std::vector<Ref<Component>> sides;
     Link<SeaLid> lid{this, "lid"};
 
 private:
     void Construct(Container& container) override;
     void OnLateUpdate() override;
     [[nodiscard]] bool IsSurrounded() const;
+    void ShowOpenSides();
+    /// Again whenever the floor moves.
+    void FindSideCells();
 
     Ref<GameRaft> _gameRaft;
     bool _isShown = true;
+    std::optional<std::uint32_t> _poseVersion; ///< Of the node, when the side cells were found.
+    /// The cell beyond each of `sides`, and whether it was open when last asked.
+    struct Beyond {
+        Vector2i cell;
+        bool isOpen = true;
+    };
+    std::vector<Beyond> _beyond;
 };
 
 } // namespace tide
