@@ -76,17 +76,17 @@ DriverOptions MakeOptions(const Situation& situation, Quality::Level quality) {
     return options;
 }
 
-/// Until the hero stands there and the splash has gone. A frame lasts at least as long as on a 60 Hz screen,
-/// and a slow one brings the fade no nearer its end, so the figure errs on the long side.
+/// Until the hero stands there and the splash has gone, on the clock that the game keeps on a 60 Hz screen: a
+/// frame lasts at least a sixtieth of a second, and moves the game on by as long as the one before it took.
 double TimeArrival(Driver& game, const std::string& scene) {
     double total = 0;
-    for (int frame = 0;
-         game.GetScene() != scene || !InjectHelper::GetPlayerTrm() || Scenes::FindComponent<WinSplash>();
-         ++frame) {
-        Require(frame * Driver::FRAME_SECONDS < Driver::DEFAULT_PATIENCE_SECONDS, "the hero never arrived");
+    double lastFrame = Driver::FRAME_SECONDS;
+    while (game.GetScene() != scene || !InjectHelper::GetPlayerTrm() || Scenes::FindComponent<WinSplash>()) {
+        Require(total < Driver::DEFAULT_PATIENCE_SECONDS * 1e3, "the hero never arrived");
         const double start = ReadMilliseconds(CLOCK_MONOTONIC);
-        game.RunFrames();
-        total += std::max(ReadMilliseconds(CLOCK_MONOTONIC) - start, Driver::FRAME_SECONDS * 1e3);
+        game.RunFrameLasting(lastFrame);
+        lastFrame = std::max((ReadMilliseconds(CLOCK_MONOTONIC) - start) / 1e3, Driver::FRAME_SECONDS);
+        total += lastFrame * 1e3;
     }
     return total;
 }

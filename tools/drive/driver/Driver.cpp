@@ -101,12 +101,12 @@ void Driver::RunFrames(int count) {
     }
 }
 
-void Driver::RunFrame() {
+void Driver::RunFrame(double seconds) {
     if (_hasQuit) {
         throw std::runtime_error("the game has quit");
     }
     const Clock::time_point start = Clock::now();
-    _engine->RunFrame(FRAME_SECONDS);
+    _engine->RunFrame(seconds);
     _updateMilliseconds.push_back(MillisecondsSince(start));
     if (_options.draws) {
         Draw();

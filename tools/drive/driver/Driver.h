@@ -64,6 +64,8 @@ public:
     // Time
 
     void RunFrames(int count = 1);
+    /// One frame that moves the game's clocks on by `seconds`, as a real screen does after a slow frame.
+    void RunFrameLasting(double seconds) { RunFrame(seconds); }
     void Wait(double seconds);
     /// Runs frames until the condition holds; false if it still does not after `patienceSeconds`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition,
@@ -122,7 +124,7 @@ private:
     };
 
     void BeginRun();
-    void RunFrame();
+    void RunFrame(double seconds = FRAME_SECONDS);
     void Draw();
     [[nodiscard]] int FindFreeFinger() const;
     [[nodiscard]] Vec2& GetHeldPoint(int finger);
