@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
 #include "engine/render/Quality.h"
+#include "engine/render/passes/Rehearsal.h"
 #include "engine/render/passes/SmoothingPass.h"
 #include "engine/render/passes/StillWorld.h"
 #include "engine/render/passes/WorldPass.h"
@@ -76,17 +77,13 @@ public:
         }
 
         const std::vector<Camera*> cameras = DrawPictures();
-        const Camera* mainCamera = cameras.empty() ? nullptr : cameras.front();
         const Rect hole = _covered;
-        const bool isHeld = _stillWorld.Show(mainCamera, hole);
-        if (!isHeld) {
-            DrawToScreen(cameras, hole);
-        }
+        const bool drewWorld = DrawWorld(cameras, hole);
         if (!wasCovered) {
             _covered = _canvases.PrepareScreen();
         }
-        if (!isHeld) {
-            _stillWorld.Keep(mainCamera, hole, _covered);
+        if (drewWorld) {
+            _stillWorld.Keep(GetMainCamera(cameras), hole, _covered);
         }
         _canvases.DrawScreen();
     }
@@ -120,7 +117,36 @@ private:
         return cameras;
     }
 
-    void DrawToScreen(const std::vector<Camera*>& cameras, const Rect& covered) {
+    [[nodiscard]] static bool HidesScreen(const Rect& covered) {
+        const Vec2 screen = Screen::GetSize();
+        return glm::all(glm::lessThanEqual(covered.GetMin(), Vec2(0))) &&
+               glm::all(glm::greaterThanEqual(covered.GetMax(), screen));
+    }
+
+    [[nodiscard]] static const Camera* GetMainCamera(const std::vector<Camera*>& cameras) {
+        return cameras.empty() ? nullptr : cameras.front();
+    }
+
+    /// Draws the world round the screen canvases' cover afresh, shows it as it was held, or, when none of it
+    /// shows, draws a part of it now and then all the same. True when it was drawn afresh.
+    bool DrawWorld(const std::vector<Camera*>& cameras, const Rect& hole) {
+        const Camera* mainCamera = GetMainCamera(cameras);
+        if (HidesScreen(hole)) {
+            _stillWorld.Forget();
+            if (const std::optional<WorldPart> part = _rehearsal.TakePart(mainCamera)) {
+                DrawToScreen(cameras, {}, part);
+            }
+            return false;
+        }
+        if (_stillWorld.Show(mainCamera, hole)) {
+            return false;
+        }
+        DrawToScreen(cameras, hole);
+        return true;
+    }
+
+    void DrawToScreen(const std::vector<Camera*>& cameras, const Rect& covered,
+                      std::optional<WorldPart> only = {}) {
         const gl::Framebuffer* target = _smoothing && !cameras.empty() ? &_smoothing->GetTarget() : nullptr;
         if (cameras.empty() || cameras.front()->backdrop == Backdrop::Nothing) {
             target ? target->Bind() : BindScreen();
@@ -130,7 +156,7 @@ private:
         // Only the smoothing reads pixels next to those it writes.
         const Rect hidden = target ? Inset(covered, SmoothingPass::REACH) : covered;
         for (const Camera* camera : cameras) {
-            _world->Draw(*camera, _batcher, target, hidden);
+            _world->Draw(*camera, _batcher, target, hidden, only);
         }
         if (target) {
             BindScreen();
@@ -160,6 +186,7 @@ private:
     Rect _covered; ///< By the screen canvases, as they were last laid out.
     std::optional<SmoothingPass> _smoothing;
     StillWorld _stillWorld;
+    Rehearsal _rehearsal;
     std::list<TextureTarget> _textureTargets;
 };
 

@@ -145,6 +145,32 @@ TEST_F(RendererTest, OnLowTheWorldInTheMarginOfALargeWindowIsHeldStillWhileTheWi
     EXPECT_TRUE(IsRed(GetColorAt({8, 0, 0}))) << "the world drawn before the window opened is held";
 }
 
+TEST_F(RendererTest, BehindAFullScreenCoverTheWorldIsDrawnOnlyPartByPartAtFirstAndShowsWhenItLifts) {
+    SceneNode& goneBeforeTheCoverLifts = AddRedCube({3, 0, 0});
+    AddRedCube({});
+    SceneNode& canvas = SceneNode::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& cover = canvas.AddChild("Cover").AddComponent<Image>();
+    cover.GetRectTransform().SetSize({4000, 4000});
+    Draw();
+    goneBeforeTheCoverLifts.Destroy();
+    const auto countWorldDraws = [&](int frames) {
+        int draws = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Draw();
+            draws += renderer->GetStats().drawCalls - 1;
+        }
+        return draws;
+    };
+    EXPECT_GT(countWorldDraws(8), 0) << "the world's shaders are built behind the cover";
+    EXPECT_EQ(countWorldDraws(4), 0) << "then nothing unseen is drawn";
+
+    cover.SetColor({1, 1, 1, 0.5f});
+    Draw();
+    EXPECT_GT(GetColorAt({}).r, 0.6f);
+    EXPECT_LT(GetColorAt({}).g, 0.7f) << "the cube shows through the lifting cover";
+}
+
 TEST_F(RendererTest, CachedMeshesAndShadowsFollowEveryChange) {
     AddModel(root, "Ground", [](MeshKit& kit) { kit.Disc(8, Color::White()); });
     SceneNode& cube = AddRedCube({0, 2, 0});

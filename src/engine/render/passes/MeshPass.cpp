@@ -32,7 +32,7 @@ bool UseTinted(const gl::Program& program, const View& view, const MeshBatch& ba
 
 } // namespace
 
-void MeshPass::SortVisible(const View& view, const MeshBatcher& batcher) {
+void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
     _opaque.clear();
     _translucent.clear();
     for (MeshBatch* batch : batcher.GetBatches()) {
@@ -49,8 +49,7 @@ void MeshPass::SortVisible(const View& view, const MeshBatcher& batcher) {
     std::ranges::stable_sort(_translucent, std::greater(), distanceTo);
 }
 
-void MeshPass::DrawOpaque(const View& view, const MeshBatcher& batcher) {
-    SortVisible(view, batcher);
+void MeshPass::DrawOpaque(const View& view) {
     if (_opaque.empty() || !_lit.Use()) {
         return;
     }

@@ -13,14 +13,15 @@ struct View;
 /// Draws the batches that a camera sees, each with its material's shader.
 class MeshPass {
 public:
+    /// Sorts the batches that the camera sees, for both draws that follow.
+    void Prepare(const View& view, const MeshBatcher& batcher);
     /// Nearest first. Expects the shadow map on texture unit 0.
-    void DrawOpaque(const View& view, const MeshBatcher& batcher);
-    /// The outlines, then farthest first the batches that `DrawOpaque` left. Expects blending on and depth
+    void DrawOpaque(const View& view);
+    /// The outlines, then farthest first the batches that `DrawOpaque` leaves. Expects blending on and depth
     /// writes off.
     void DrawTranslucent(const View& view);
 
 private:
-    void SortVisible(const View& view, const MeshBatcher& batcher);
     void DrawLit(const View& view, MeshBatch& batch) const;
     void DrawOutline(const View& view, MeshBatch& batch) const;
     void DrawGhost(const View& view, MeshBatch& batch);

@@ -153,10 +153,14 @@ void SeaPass::AddGlint(Vec3 position, std::uint32_t noise) {
     }
 }
 
-void SeaPass::Draw(const View& view) const {
+void SeaPass::Draw(const View& view, Water water) const {
     _shoreTexture.Bind(1);
-    DrawFacets(view, _shoreWater, 0, _shoreIndices.size());
-    DrawFacets(view, _openWater, _shoreIndices.size(), _openIndices.size());
+    if (water != Water::Open) {
+        DrawFacets(view, _shoreWater, 0, _shoreIndices.size());
+    }
+    if (water != Water::NearShore) {
+        DrawFacets(view, _openWater, _shoreIndices.size(), _openIndices.size());
+    }
     glActiveTexture(GL_TEXTURE0);
 }
 

@@ -14,10 +14,12 @@ struct View;
 /// shadows.
 class SeaPass {
 public:
+    enum class Water { Both, NearShore, Open };
+
     /// Builds this frame's surface; call it before the camera's framebuffer is drawn to.
     void Prepare(const View& view);
     /// After the opaque meshes, with blending on and the shadow map on texture unit 0.
-    void Draw(const View& view) const;
+    void Draw(const View& view, Water water = Water::Both) const;
 
     [[nodiscard]] std::span<const Glint> GetGlints() const { return _glints; }
 

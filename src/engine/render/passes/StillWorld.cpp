@@ -35,7 +35,7 @@ bool StillWorld::Show(const Camera* camera, const Rect& covered) const {
 }
 
 void StillWorld::Keep(const Camera* camera, const Rect& hole, const Rect& covered) {
-    _camera = nullptr;
+    Forget();
     if (camera && IsWorthHolding(covered)) {
         MakePicture(Screen::GetSize());
         _picture->CopyFromScreen();

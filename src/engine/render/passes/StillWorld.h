@@ -19,6 +19,7 @@ public:
     /// Keeps the world just drawn on the screen round `hole` (none when it is whole), if this frame's cover
     /// hides enough of it to be worth holding; otherwise forgets what was kept.
     void Keep(const Camera* camera, const Rect& hole, const Rect& covered);
+    void Forget() { _camera = nullptr; }
 
 private:
     /// At least this much of the screen is hidden.

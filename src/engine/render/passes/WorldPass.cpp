@@ -52,14 +52,17 @@ void BlockOut(const Rect& pixels) {
 } // namespace
 
 void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl::Framebuffer* target,
-                     const Rect& covered) {
+                     const Rect& covered, std::optional<WorldPart> only) {
+    const auto draws = [only](WorldPart part) { return !only || *only == part; };
     View view(camera);
     BeginOpaque();
     if (!covered.IsEmpty()) {
         const Vec2 halfScreen = Vec2(camera.GetPixelSize()) / 2.0f;
         view.sight.Cover({covered.position / halfScreen - 1.0f, covered.size / halfScreen});
     }
-    _shadows.Draw(view, batcher);
+    if (draws(WorldPart::Shadows) || draws(WorldPart::Opaque)) {
+        _shadows.Draw(view, batcher);
+    }
     if (view.sea) {
         _sea.Prepare(view);
     }
@@ -68,19 +71,34 @@ void WorldPass::Draw(const Camera& camera, const MeshBatcher& batcher, const gl:
     Clear(view);
     BlockOut(covered);
     _shadows.BindMap();
-    _meshes.DrawOpaque(view, batcher);
+    _meshes.Prepare(view, batcher);
+    if (draws(WorldPart::Opaque)) {
+        _meshes.DrawOpaque(view);
+    }
 
     BeginBlending();
     if (view.sea) {
-        _sea.Draw(view);
+        DrawSea(view, only);
     }
-    glDepthMask(GL_FALSE);
-    if (camera.backdrop == Backdrop::Sky && (!view.sea || view.seesFar)) {
-        _sky.Draw(view);
+    if (draws(WorldPart::Rest)) {
+        glDepthMask(GL_FALSE);
+        if (camera.backdrop == Backdrop::Sky && (!view.sea || view.seesFar)) {
+            _sky.Draw(view);
+        }
+        _meshes.DrawTranslucent(view);
+        _particles.Draw(view, view.sea ? _sea.GetGlints() : std::span<const Glint>());
     }
-    _meshes.DrawTranslucent(view);
-    _particles.Draw(view, view.sea ? _sea.GetGlints() : std::span<const Glint>());
     gl::StartFilling();
+}
+
+void WorldPass::DrawSea(const View& view, std::optional<WorldPart> only) const {
+    if (!only) {
+        _sea.Draw(view);
+    } else if (*only == WorldPart::WaterNearShore) {
+        _sea.Draw(view, SeaPass::Water::NearShore);
+    } else if (*only == WorldPart::OpenWater) {
+        _sea.Draw(view, SeaPass::Water::Open);
+    }
 }
 
 } // namespace tide
