@@ -38,11 +38,4 @@ void Framebuffer::CopyTo(const Framebuffer& target, GLbitfield mask, const Rect&
     glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, mask, GL_NEAREST);
 }
 
-void Framebuffer::CopyFromScreen() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _name);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 } // namespace tide::gl

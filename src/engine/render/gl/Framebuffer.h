@@ -26,8 +26,6 @@ public:
     /// Copies the buffers in `mask` to a framebuffer of the same size, and leaves that one bound. `area` is
     /// in whole pixels; an empty one is the whole.
     void CopyTo(const Framebuffer& target, GLbitfield mask, const Rect& area = {}) const;
-    /// Copies the screen's colour into this framebuffer of the screen's size.
-    void CopyFromScreen() const;
 
     [[nodiscard]] glm::ivec2 GetSize() const { return _size; }
 

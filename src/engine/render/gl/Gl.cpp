@@ -99,11 +99,7 @@ Scissor::~Scissor() {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void DrawAround(const Rect& hole, const std::function<void()>& draw) {
-    if (hole.IsEmpty()) {
-        draw();
-        return;
-    }
+void ForEachStripAround(const Rect& hole, const std::function<void(const Rect&)>& visit) {
     const Vec2 min = hole.GetMin();
     const Vec2 max = hole.GetMax();
     const Vec2 screen = Screen::GetSize();
@@ -112,10 +108,20 @@ void DrawAround(const Rect& hole, const std::function<void()>& draw) {
           Rect::FromCorners({0, min.y}, {min.x, max.y}),
           Rect::FromCorners({max.x, min.y}, {screen.x, max.y})}) {
         if (!strip.IsEmpty()) {
-            const Scissor within(strip);
-            draw();
+            visit(strip);
         }
     }
+}
+
+void DrawAround(const Rect& hole, const std::function<void()>& draw) {
+    if (hole.IsEmpty()) {
+        draw();
+        return;
+    }
+    ForEachStripAround(hole, [&draw](const Rect& strip) {
+        const Scissor within(strip);
+        draw();
+    });
 }
 
 Program::Program(std::string_view name, std::string_view defines) : _name(glCreateProgram()) {

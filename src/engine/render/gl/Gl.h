@@ -36,6 +36,8 @@ public:
 
 /// Draws the whole screen but for a hole of whole pixels, strip by strip. An empty hole takes a single call.
 void DrawAround(const Rect& hole, const std::function<void()>& draw);
+/// The up to four strips of the screen round a hole that is not empty.
+void ForEachStripAround(const Rect& hole, const std::function<void(const Rect&)>& visit);
 
 /// The shaders `shaders/<name>.vert` and `.frag` of the assets folder, linked. The version line, the
 /// precisions and `defines` are put in front, and a line `#include "file"` is replaced by that file. A

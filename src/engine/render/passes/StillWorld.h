@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/ScreenCover.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tide {
 
@@ -27,13 +28,16 @@ private:
 
     [[nodiscard]] static bool IsWorthHolding(const Rect& covered);
     void MakePicture(glm::ivec2 size);
+    void CopyFromScreen(const Rect& strip);
 
     gl::Program _program{"picture"};
     gl::ScreenCover _screen;
-    std::optional<gl::Texture> _color;
-    std::optional<gl::Framebuffer> _picture;
+    std::optional<gl::Texture> _picture;
+    glm::ivec2 _pictureSize{};
     const Camera* _camera = nullptr; ///< None when nothing is kept.
+    /// Outside it, the picture holds the world.
     Rect _hole;
+    std::vector<std::uint32_t> _pixels;
 };
 
 } // namespace tide
