@@ -71,6 +71,7 @@ public:
         _batcher.Gather();
         // An open window is laid out first, so that the world behind it can be left out. Otherwise the layout
         // waits until the world's pixels are being filled, and so takes no time of its own.
+        const Rect lastCover = _covered;
         const bool wasCovered = !_covered.IsEmpty();
         if (wasCovered) {
             _covered = _canvases.PrepareScreen();
@@ -83,8 +84,9 @@ public:
             _covered = _canvases.PrepareScreen();
         }
         if (drewWorld) {
-            _stillWorld.Keep(GetMainCamera(cameras), hole, _covered);
+            KeepWorld(GetMainCamera(cameras), hole, lastCover);
         }
+        BindScreen();
         _canvases.DrawScreen();
     }
 
@@ -143,6 +145,16 @@ private:
         }
         DrawToScreen(cameras, hole);
         return true;
+    }
+
+    /// The world is kept whole, or round a cover that has stood still for a frame: one still moving is not
+    /// worth reading back every frame.
+    void KeepWorld(const Camera* mainCamera, const Rect& hole, const Rect& lastCover) {
+        if (hole.IsEmpty() || hole == lastCover) {
+            _stillWorld.Keep(mainCamera, hole, _covered);
+        } else {
+            _stillWorld.Forget();
+        }
     }
 
     void DrawToScreen(const std::vector<Camera*>& cameras, const Rect& covered,

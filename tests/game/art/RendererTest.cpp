@@ -171,6 +171,20 @@ TEST_F(RendererTest, BehindAFullScreenCoverTheWorldIsDrawnOnlyPartByPartAtFirstA
     EXPECT_LT(GetColorAt({}).g, 0.7f) << "the cube shows through the lifting cover";
 }
 
+TEST_F(RendererTest, AFullScreenCoverIsDrawnOnTheScreenWhileACameraDrawsAPicture) {
+    auto& portrait = SceneNode::Create("Portrait").AddComponent<Camera>();
+    portrait.targetTexture = std::make_shared<RenderTexture>(64, 64);
+    SceneNode& canvas = SceneNode::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& cover = canvas.AddChild("Cover").AddComponent<Image>();
+    cover.GetRectTransform().SetSize({4000, 4000});
+    cover.SetColor(RED);
+    Draw(12);
+    cover.SetColor(Color::White());
+    Draw(2);
+    EXPECT_EQ(shot.GetPixel(WIDTH / 2, HEIGHT / 2), Color::White());
+}
+
 TEST_F(RendererTest, CachedMeshesAndShadowsFollowEveryChange) {
     AddModel(root, "Ground", [](MeshKit& kit) { kit.Disc(8, Color::White()); });
     SceneNode& cube = AddRedCube({0, 2, 0});

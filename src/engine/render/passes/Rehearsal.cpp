@@ -1,10 +1,13 @@
 #include "engine/render/passes/Rehearsal.h"
 
+#include "engine/render/Camera.h"
+
 namespace tide {
 
 std::optional<WorldPart> Rehearsal::TakePart(const Camera* camera) {
-    if (camera != _camera) {
-        _camera = camera;
+    const ObjectHandle handle = camera ? camera->GetHandle() : ObjectHandle();
+    if (handle != _camera) {
+        _camera = handle;
         _framesHidden = 0;
     }
     const int part = _framesHidden++ - SETTLING_FRAMES;

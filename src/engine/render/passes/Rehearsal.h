@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/render/passes/WorldPass.h"
 
 namespace tide {
@@ -16,7 +17,7 @@ public:
 private:
     static constexpr int SETTLING_FRAMES = 2;
 
-    const Camera* _camera = nullptr;
+    ObjectHandle _camera; ///< A handle, since another camera may take the place of one destroyed.
     int _framesHidden = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/passes/StillWorld.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Screen.h"
 
@@ -23,8 +24,8 @@ bool Contains(const Rect& outer, const Rect& inner) {
 } // namespace
 
 bool StillWorld::Show(const Camera* camera, const Rect& covered) const {
-    if (!_camera || camera != _camera || !IsWorthHolding(covered) || !Contains(covered, _hole) ||
-        _pictureSize != glm::ivec2(Screen::GetSize()) || !_program.Use()) {
+    if (_camera.IsNull() || !camera || camera->GetHandle() != _camera || !IsWorthHolding(covered) ||
+        !Contains(covered, _hole) || _pictureSize != glm::ivec2(Screen::GetSize()) || !_program.Use()) {
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -44,7 +45,7 @@ void StillWorld::Keep(const Camera* camera, const Rect& hole, const Rect& covere
     if (camera && IsWorthHolding(covered)) {
         MakePicture(Screen::GetSize());
         gl::ForEachStripAround(covered, [this](const Rect& strip) { CopyFromScreen(strip); });
-        _camera = camera;
+        _camera = camera->GetHandle();
         _hole = hole.IsEmpty() ? covered : Enclose(hole, covered);
     }
 }

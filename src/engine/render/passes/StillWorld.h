@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/render/gl/ScreenCover.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     /// Keeps the world just drawn on the screen round `hole` (none when it is whole), if this frame's cover
     /// hides enough of it to be worth holding; otherwise forgets what was kept.
     void Keep(const Camera* camera, const Rect& hole, const Rect& covered);
-    void Forget() { _camera = nullptr; }
+    void Forget() { _camera = {}; }
 
 private:
     /// At least this much of the screen is hidden.
@@ -34,7 +35,9 @@ private:
     gl::ScreenCover _screen;
     std::optional<gl::Texture> _picture;
     glm::ivec2 _pictureSize{};
-    const Camera* _camera = nullptr; ///< None when nothing is kept.
+    /// Of the camera that drew the picture; none when nothing is kept. A handle, since another camera may
+    /// take the place of one destroyed.
+    ObjectHandle _camera;
     /// Outside it, the picture holds the world.
     Rect _hole;
     std::vector<std::uint32_t> _pixels;
