@@ -2,6 +2,7 @@
 
 #include "drive/driver/Words.h"
 #include "drive/driver/monkey/Soak.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 
@@ -191,8 +192,21 @@ void CommandShell::Type(Words& words, Json&) {
     _driver.Type(std::string(words.TakeRest("TEXT")));
 }
 
-void CommandShell::PlayMonkey(Words& words, Json&) {
-    _monkey.Play(words.TakeSeconds());
+void CommandShell::PlayMonkey(Words& words, Json& answer) {
+    constexpr float TRIAL_CHANCE = 0.02f; ///< After each move.
+    RuleWatch rules(_driver);
+    Trials trials(_driver, rules, _trialsRandom);
+    const double end = Time::GetRealTime() + words.TakeSeconds();
+    for (int step = 1; Time::GetRealTime() < end; ++step) {
+        rules.SetStep(fmt::format("monkey step {}", step));
+        _monkey.MakeMove();
+        if (_trialsRandom.NextFloat() < TRIAL_CHANCE) {
+            trials.TryOne();
+        }
+    }
+    _hasFailed |= !rules.GetFaults().empty();
+    answer["ok"] = rules.GetFaults().empty();
+    answer["faults"] = rules.GetFaults();
 }
 
 void CommandShell::RunSoak(Words& words, Json& answer) {

@@ -16,7 +16,8 @@ class Words;
 /// The language of tidewrack-drive: one command a line, each answered with one line of JSON.
 class CommandShell {
 public:
-    explicit CommandShell(Driver& driver) : _driver(driver), _monkey(driver) {}
+    explicit CommandShell(Driver& driver)
+        : _driver(driver), _monkey(driver), _trialsRandom(driver.GetOptions().seed + 2) {}
 
     std::string Execute(std::string_view line);
 
@@ -68,6 +69,7 @@ private:
 
     Driver& _driver;
     Monkey _monkey;
+    RandomGenerator _trialsRandom; ///< The monkey's trials of the rules.
     std::map<ObjectHandle, int> _ids;
     std::vector<Ref<SceneNode>> _listedNodes; ///< By id, less one.
     bool _hasFailed = false;

@@ -117,6 +117,8 @@ void Driver::RunFrame(double seconds) {
     BackendStorage::WaitForWrites();
     if (Engine::IsQuitRequested()) {
         Quit();
+    } else if (_frameWatcher) {
+        _frameWatcher();
     }
 }
 

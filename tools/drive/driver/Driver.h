@@ -115,6 +115,9 @@ public:
     /// Figures since the last call.
     DriverStats TakeStats();
 
+    /// Called after each frame, of this run and the runs after it; an empty one stops the calls.
+    void SetFrameWatcher(std::function<void()> watcher) { _frameWatcher = std::move(watcher); }
+
 private:
     /// A fresh folder, removed with the driver.
     struct ScratchFolder {
@@ -139,6 +142,7 @@ private:
     std::vector<double> _updateMilliseconds;
     std::vector<double> _frameMilliseconds;
     int _mostDrawCalls = 0;
+    std::function<void()> _frameWatcher;
     int _errorsOfEarlierRuns = 0;
     bool _hasQuit = false;
 };

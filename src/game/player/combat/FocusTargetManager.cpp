@@ -32,6 +32,12 @@ bool FocusTargetManager::AnyEnemyAttackingMe() {
     return std::ranges::any_of(*enemiesAttackingMe, &Ref<EnemyLogic>::Get);
 }
 
+std::vector<Ref<EnemyLogic>> FocusTargetManager::ListAttackers() {
+    std::vector<Ref<EnemyLogic>> attackers = *enemiesAttackingMe;
+    std::erase_if(attackers, [](const Ref<EnemyLogic>& attacker) { return !attacker; });
+    return attackers;
+}
+
 void FocusTargetManager::OnCreate() {
     GetNode().SetLayer(LayerMaskStruct::PlayerRadar_near);
     BattleEvents& battle = GlobalEvents::Battle();

@@ -15,6 +15,10 @@ class GameConstruction;
 class FocusTargetManager final : public Component, public ITriggerListener {
 public:
     [[nodiscard]] static bool AnyEnemyAttackingMe();
+    /// Those that have told that they are attacking the hero, and not yet that they stopped.
+    [[nodiscard]] static std::vector<Ref<EnemyLogic>> ListAttackers();
+    /// What the attack button is aimed at; null for nothing.
+    [[nodiscard]] Ref<EnemyLogic> GetTarget() const { return _targetEnemy; }
 
 private:
     using Enemy = Ref<EnemyLogic>;

@@ -19,6 +19,9 @@ public:
     void RunOne();
     /// Taps one of the controls whose paths end so, and gives the game a moment. False if none is in reach.
     bool TapAny(std::string_view pathSuffix);
+    /// Steers straight at it, with a step aside when something is in the way.
+    void WalkTo(Ref<SceneNode> goal, float distance);
+    void Step(Vec3 direction);
 
 private:
     void HookLoot();
@@ -37,9 +40,6 @@ private:
 
     void Hold(std::string_view pathSuffix, double seconds);
     void TapNear(const SceneNode& node);
-    /// Steers straight at it, with a step aside when something is in the way.
-    void WalkTo(Ref<SceneNode> goal, float distance);
-    void Step(Vec3 direction);
 
     /// The nearer of two that are picked at random of those wanted; null if there is none.
     template <class T> SceneNode* PickNodeWith(bool (*isWanted)(const T&) = [](const T&) { return true; });

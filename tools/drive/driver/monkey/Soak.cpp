@@ -20,7 +20,10 @@ namespace tide {
 namespace {
 
 constexpr int STRETCHES = 6;
-constexpr float AWAY_CHANCE = 0.004f; ///< After each move.
+// After each move.
+constexpr float AWAY_CHANCE = 0.004f;
+constexpr float RELAUNCH_CHANCE = 0.002f;
+constexpr float TRIAL_CHANCE = 0.02f;
 constexpr float LONGEST_AWAY_SECONDS = 7200;
 
 /// The pools of windows that are opened for the first time take about so long to fill.
@@ -36,7 +39,8 @@ template <class Size> bool IsGrowing(const std::vector<Size>& peaks) {
 } // namespace
 
 Soak::Soak(Driver& driver, Monkey& monkey)
-    : _driver(driver), _monkey(monkey), _random(driver.GetOptions().seed + 1), _watchdog(driver) {
+    : _driver(driver), _monkey(monkey), _random(driver.GetOptions().seed + 1), _watchdog(driver),
+      _rules(driver), _trials(driver, _rules, _random) {
     Count<HookingStarted>("hooked");
     Count<FishingStarted>("fished");
     Count<InteractionStarted>("interacted");
@@ -62,6 +66,7 @@ SoakReport Soak::Run(double seconds) {
         PlayStretch(seconds / STRETCHES);
     }
     _report.faults = _watchdog.GetFaults();
+    std::ranges::copy(_rules.GetFaults(), std::back_inserter(_report.faults));
     if (seconds > WARM_UP_SECONDS && (IsGrowing(_report.objects) || IsGrowing(_report.residentMegabytes))) {
         _report.faults.emplace_back("memory keeps growing");
     }
@@ -71,15 +76,25 @@ SoakReport Soak::Run(double seconds) {
 void Soak::PlayStretch(double seconds) {
     for (double played = 0; played < seconds;) {
         const double start = Time::GetRealTime();
+        _rules.SetStep(fmt::format("step {}", ++_step));
         _monkey.MakeMove();
         const double moveSeconds = Time::GetRealTime() - start;
         played += moveSeconds;
         _watchdog.Look(moveSeconds);
         NoteWhereabouts();
         NoteSize();
-        if (_random.NextFloat() < AWAY_CHANCE) {
-            _driver.Away(_random.Range(0.0f, LONGEST_AWAY_SECONDS));
-        }
+        Disturb();
+    }
+}
+
+void Soak::Disturb() {
+    const float chance = _random.NextFloat();
+    if (chance < AWAY_CHANCE) {
+        _driver.Away(_random.Range(0.0f, LONGEST_AWAY_SECONDS));
+    } else if (chance < AWAY_CHANCE + RELAUNCH_CHANCE) {
+        _rules.Relaunch();
+    } else if (chance < AWAY_CHANCE + RELAUNCH_CHANCE + TRIAL_CHANCE) {
+        _trials.TryOne();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Trials.h"
 #include "drive/driver/monkey/Watchdog.h"
 #include "engine/base/Object.h"
 #include "engine/base/Random.h"
@@ -21,8 +23,8 @@ struct SoakReport {
     std::vector<double> residentMegabytes;
 };
 
-/// A stretch of the monkey's play under the watchdog's eye, with the game sent to the background now and
-/// then.
+/// A stretch of the monkey's play under the watchdog's eye, with the game sent to the background, quit and
+/// launched again, and put to trials now and then.
 class Soak final : public Object {
 public:
     Soak(Driver& driver, Monkey& monkey);
@@ -32,6 +34,8 @@ public:
 private:
     template <class Message> void Count(const char* deed);
     void PlayStretch(double seconds);
+    /// After a move: now and then a trial, a time away or a relaunch.
+    void Disturb();
     void NoteWhereabouts();
     void NoteSize();
 
@@ -39,6 +43,9 @@ private:
     Monkey& _monkey;
     RandomGenerator _random;
     Watchdog _watchdog;
+    RuleWatch _rules;
+    Trials _trials;
+    int _step = 0;
     std::vector<std::string> _whereabouts;
     SoakReport _report;
 };

@@ -1,0 +1,162 @@
+// Each of these plays a moment in which the game once broke a rule that the watchdog keeps, and expects the
+// watchdog to find nothing wrong.
+
+#include "content/islands/kit/Creatures.h"
+#include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Trials.h"
+#include "engine/scene/SceneGraph.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/sea/enemies/EnemyLogic.h"
+#include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/world/containers/DeathBagBeh.h"
+#include "scenarios/items/WindowScenario.h"
+#include "scenarios/tutorial/TutorialScenario.h"
+#include "support/TutorialPupil.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* MUSKET = "1050";
+constexpr const char* GRAPNEL_BLUEPRINT = "1074";
+constexpr const char* RESEARCH_TABLE = "1222";
+constexpr const char* WORKBENCH = "1217";
+constexpr const char* LEAF_PACK_RECIPE = "1746";
+const CreatureOptions CALM_CRAB{.enemyId = "7003", .lootId = "2021"};
+
+class RuleScenario : public WindowScenario {
+protected:
+    void SetUp() override {
+        WindowScenario::SetUp();
+        rules.emplace(*driver);
+    }
+    void TearDown() override { rules.reset(); }
+
+    static void Wear(SlotType slot, const char* id) {
+        const auto* item = Item(id);
+        ItemInSlotExtension::PutNewItemInSlot(Inventory().GetEquippedSlotByType(slot)->GetItemInSlot(), item,
+                                              item->maxStack);
+    }
+
+    static void Die() { InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0); }
+
+    std::optional<RuleWatch> rules;
+    RandomGenerator random{1};
+};
+
+TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
+    };
+    Wear(SlotType::Weapon, MUSKET);
+    Land();
+    Hero().SetPosition({0, 0.2f, -2});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    EnemyLogic& crab = *Ref(Scenes::FindComponent<EnemyLogic>());
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 2));
+    driver->Down(0, FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
+    ASSERT_TRUE(driver->WaitUntil([&crab] { return !crab.IsAlive(); }, 20));
+    driver->Up(0);
+    for (int press = 0; press < 3; ++press) {
+        if (const auto button = FindMiddleAt("WeaponButtonBeh")) {
+            driver->Tap(*button);
+        }
+        driver->Wait(1.5);
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, AWindowHoldsTheKeysAsWellAsTouch) {
+    Open(WindowType::Inventory);
+    driver->HoldKey(Key::D, 2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, ATapOnAnIslandCrateWalksTheHeroThereAndOpensIt) {
+    Land();
+    Trials(*driver, *rules, random).TapThing(ObjectNamed("ShellBeachCrate").GetNode());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, ATapOnAWorkbenchWalksTheHeroThereAndOpensIt) {
+    const auto built = Build(WORKBENCH);
+    driver->Wait(0.5);
+    for (GameConstructionBeh* view : Scenes::FindComponents<GameConstructionBeh>()) {
+        if (view->GetGameConstruction() == built) {
+            Trials(*driver, *rules, random).TapThing(view->GetNode());
+        }
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Workbench"), 1);
+}
+
+TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {
+    Give(GRAPNEL_BLUEPRINT, 1);
+    driver->Wait(1);
+    // As a known one, taken from a chest, stays.
+    ItemInSlotExtension::PutNewItemInSlot(Pockets().GetItemSlots()[0]->GetItemInSlot(),
+                                          Item(GRAPNEL_BLUEPRINT), 1);
+    Give(PLANK, 12);
+    Wear(SlotType::Chest, "1054");
+    driver->Wait(1);
+    Die();
+    driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {
+    Wear(SlotType::Chest, "1055");
+    Wear(SlotType::Boots, "1057");
+    Give("1054", 1);
+    Give("1058", 1);
+    Land();
+    Die();
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    Land();
+    ASSERT_EQ(Scenes::FindComponent<DeathBagBeh>()->Interact(), InventoryError::None);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {
+    Build(RESEARCH_TABLE);
+    Give(GOLD, 100);
+    Open(WindowType::Craft, Find<models::RecipeModel>(LEAF_PACK_RECIPE));
+    driver->TapNode("Research");
+    driver->TapText("Start research");
+    ASSERT_TRUE(InjectHelper::GetProductionController()->GetCurrentResearch());
+    Trials(*driver, *rules, random).PayPrice(120);
+    EXPECT_FALSE(InjectHelper::GetProductionController()->GetCurrentResearch());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, RelaunchingAddsNothing) {
+    Give(PLANK, 5);
+    rules->Relaunch();
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+class TutorialRuleScenario : public TutorialScenario {};
+
+TEST_F(TutorialRuleScenario, QuittingAfterTheBundleIsHookedDoesNotBringItAgain) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("property ladder").has_value(); }, 120));
+    rules.Relaunch();
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+} // namespace
+
+} // namespace tide

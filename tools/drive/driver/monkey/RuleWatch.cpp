@@ -1,0 +1,408 @@
+#include "drive/driver/monkey/RuleWatch.h"
+
+#include "drive/driver/Driver.h"
+#include "drive/driver/monkey/Situation.h"
+#include "engine/base/Log.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
+#include "game/core/events/RaftEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/items/ItemModel.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/world/IslandModel.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/player/combat/FocusTargetManager.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/loot/FloatingLootBeh.h"
+#include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/description/ItemDescriptionView.h"
+#include "game/ui/windows/items/slots/IItem.h"
+#include "game/ui/windows/items/slots/ItemBeh.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
+
+namespace tide {
+
+namespace {
+
+/// A frame or two may pass before a change is seen everywhere.
+constexpr int SETTLING_FRAMES = 30;
+/// Longer than a step aside or a push, shorter than a walk.
+constexpr float LONGEST_HELD_WALK = 1.5f;
+/// Before the death window can be answered.
+constexpr int DEATH_SETTLING_FRAMES = 90;
+constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
+
+/// Where a thumb steers, as shares of the screen: a hold on touch covers all of them.
+constexpr std::array<Vec2, 3> STEERING_POINTS{{{0.12f, 0.45f}, {0.2f, 0.65f}, {0.3f, 0.55f}}};
+
+using records::Inventory;
+using records::ItemSlot;
+
+const records::Hero& GetHero() {
+    return GameData::GetGameProgress()->GetHero();
+}
+
+bool IsDead() {
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    return statuses && statuses->IsDead();
+}
+
+std::vector<std::shared_ptr<ItemSlot>> ListWornSlots() {
+    std::vector<std::shared_ptr<ItemSlot>> worn;
+    for (const auto& slot : GetHero().GetEquippedItems().GetItemSlots()) {
+        if (ItemSlotExtension::AnyItem(*slot) && !InventoryController::IsBagSlot(*slot)) {
+            worn.push_back(slot);
+        }
+    }
+    return worn;
+}
+
+int GetWornArmour() {
+    int armour = 0;
+    for (const auto& slot : ListWornSlots()) {
+        armour += ItemSlotExtension::GetTotalStatsValueFromActions(*slot, HeroStatType::Armor);
+    }
+    return armour;
+}
+
+bool IsOnUnsafeIsland() {
+    const models::IslandModel* island = GameData::GetGameProgress()->GetVisitedIslands().GetCurrentIsland();
+    return island && !island->safeDeath;
+}
+
+std::string DescribeEnemy(const EnemyLogic& enemy) {
+    return fmt::format("{} at {:.1f}, {:.1f}", enemy.GetNode().GetName(), enemy.GetNode().GetPosition().x,
+                       enemy.GetNode().GetPosition().z);
+}
+
+bool IsTouchHeld() {
+    const bool isAnyBlockerShown = std::ranges::any_of(
+        Scenes::FindComponents<TutorialInputBlocker>(),
+        [](const TutorialInputBlocker* blocker) { return blocker->GetNode().IsActiveInHierarchy(); });
+    if (!isAnyBlockerShown && IsNothingOpen()) {
+        return false;
+    }
+    return std::ranges::all_of(STEERING_POINTS, [](Vec2 share) {
+        return !EventSystem::RaycastAll(FlipY(share * Screen::GetSize())).empty();
+    });
+}
+
+/// Whether the story has spent the item: a key in its lock, an engine's part in the engine. Those that are
+/// used as they are taken are not asked about.
+bool IsSpentByTheStory(const models::ItemModel& item, const GameProfile& profile) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> KEYS{
+        {{"1062", "hold_opened"}, {"1063", "lair_opened"}}};
+    static constexpr std::array<std::string_view, 3> ENGINE_PARTS{"1064", "1065", "1066"};
+    static constexpr std::string_view ENGINE = "3316";
+    for (const auto& [key, opened] : KEYS) {
+        if (item.bexelId == key) {
+            return profile.GetPlayerStatistics().GetMilestones().Contains(std::string(opened));
+        }
+    }
+    if (std::ranges::count(ENGINE_PARTS, item.bexelId) > 0) {
+        return profile.GetRaft().GetConstructions().Any([](const records::Construction& built) {
+            return built.GetModel() && built.GetModel()->bexelId == ENGINE;
+        });
+    }
+    return false;
+}
+
+/// A dragged view leaves its slot for the canvas until it is dropped.
+bool IsDragged(const Component& view) {
+    const auto* item = dynamic_cast<const ItemBeh*>(&view);
+    return item && item->parentSlot && view.GetNode().GetParent() != item->parentSlot.Get();
+}
+
+std::string NameShown(const ItemDescriptionView& panel) {
+    const Text* name = panel.baseItem ? panel.baseItem->text.Get() : nullptr;
+    return name ? name->GetText() : "";
+}
+
+std::string AmountShown(const ItemDescriptionView& panel) {
+    return panel.amountText ? panel.amountText->GetText() : "";
+}
+
+} // namespace
+
+RuleWatch::RuleWatch(Driver& driver) : _driver(driver) {
+    _driver.SetFrameWatcher([this] { OnFrame(); });
+}
+
+RuleWatch::~RuleWatch() {
+    _driver.SetFrameWatcher({});
+}
+
+void RuleWatch::Report(const std::string& rule, const std::string& detail) {
+    if (_brokenRules.insert(rule).second) {
+        std::string fault = fmt::format("seed {}, {}: {}: {}", _driver.GetOptions().seed,
+                                        _step.empty() ? "start" : _step, rule, detail);
+        Log::Warning("Watchdog: {} ({})", fault, DescribeSituation());
+        _faults.push_back(std::move(fault));
+    }
+}
+
+void RuleWatch::OnFrame() {
+    ++_frame;
+    FollowRun();
+    if (!_profile || !FindHero()) {
+        _heldFrom.reset();
+        return;
+    }
+    CheckDeadEnemies();
+    CheckWearOnTheDead();
+    CheckHeldHero();
+    FollowDeath();
+    if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
+        CheckItemPanels();
+        CheckStoryItems();
+        FollowTutorialLoot();
+    }
+}
+
+/// A launch brings a new profile, and new events to follow.
+void RuleWatch::FollowRun() {
+    const GameProfile* profile = GameData::GetGameProgress();
+    if (profile == _profile) {
+        return;
+    }
+    _profile = profile;
+    _living.reset();
+    _deadFrames = -1;
+    _bagToTake.reset();
+    _selectedItem = nullptr;
+    _tutorialLoot.clear();
+    if (profile) {
+        GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
+        GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
+    }
+}
+
+void RuleWatch::OnItemSelected(const Value& sender, const ItemSelectedArgs&) {
+    Component* view = sender.As<Component>();
+    _selectedItem = dynamic_cast<IItem*>(view) ? view : nullptr;
+}
+
+/// A tutorial sets its loot afloat by name; once hooked, no relaunch should bring it again.
+void RuleWatch::OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3, const std::string& objectId) {
+    if (!IsBeingTaught() || objectId.empty()) {
+        return;
+    }
+    if (_receivedTutorialLoot.contains(objectId)) {
+        Report("quitting and launching again gives a tutorial's loot again",
+               fmt::format("{} {} as {}", stack->GetCount(), DescribeItem(stack->GetItem()), objectId));
+    }
+    _tutorialLoot[objectId] = {.stack = std::move(stack)};
+}
+
+/// Loot that was on the hook and is gone has been landed.
+void RuleWatch::FollowTutorialLoot() {
+    const std::vector<FloatingLootBeh*> afloat = Scenes::FindComponents<FloatingLootBeh>();
+    for (auto& [objectId, loot] : _tutorialLoot) {
+        const auto found = std::ranges::find(afloat, loot.stack, &FloatingLootBeh::GetItemData);
+        if (found != afloat.end()) {
+            loot.wasHooked |= (*found)->IsOnHook();
+        } else if (loot.wasHooked) {
+            _receivedTutorialLoot.insert(objectId);
+        }
+    }
+}
+
+void RuleWatch::CheckDeadEnemies() {
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    std::vector<Ref<EnemyLogic>> dead = FocusTargetManager::ListAttackers();
+    std::erase_if(dead, [](const Ref<EnemyLogic>& enemy) { return enemy->IsAlive(); });
+    if (target && !target->IsAlive()) {
+        dead.push_back(target);
+    }
+    _deadAimedFrames = dead.empty() ? 0 : _deadAimedFrames + 1;
+    if (_deadAimedFrames > SETTLING_FRAMES) {
+        Report("a dead enemy is still aimed at or counted as attacking",
+               DescribeEnemy(*dead.front()) + (dead.front() == target ? ", focused" : ", attacking"));
+    }
+}
+
+void RuleWatch::CheckWearOnTheDead() {
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    const InventoryController* inventory = InjectHelper::GetInventoryController();
+    const auto weaponSlot = inventory ? inventory->GetEquippedSlotByType(SlotType::Weapon) : nullptr;
+    const records::ItemInSlot* weapon =
+        weaponSlot && ItemSlotExtension::AnyItem(*weaponSlot) ? &weaponSlot->GetItemInSlot() : nullptr;
+    const int wear = weapon ? weapon->GetCount() : 0;
+    if (weapon && weapon == _weapon && wear < _weaponWear && _wasAimedAtTheDead) {
+        Report("wear is spent without a living target",
+               fmt::format("{} went from {} to {}", DescribeItem(weapon->GetItem()), _weaponWear, wear));
+    }
+    _weapon = weapon;
+    _weaponWear = wear;
+    _wasAimedAtTheDead = target && !target->IsAlive();
+}
+
+void RuleWatch::CheckHeldHero() {
+    const Vec3 position = FindHero()->GetPosition();
+    if (!IsTouchHeld()) {
+        _heldFrom.reset();
+        return;
+    }
+    if (!_heldFrom) {
+        _heldFrom = position;
+    }
+    const float walked = glm::length(Flattened(position - *_heldFrom));
+    if (walked > LONGEST_HELD_WALK) {
+        Report("the hero moves while touch is held",
+               fmt::format("{:.1f} units in {} with {} open", walked, _driver.GetScene(),
+                           fmt::join(ListOpenWindows(), ", ")));
+    }
+}
+
+RuleWatch::Living RuleWatch::LookAtTheLiving() {
+    Living living{.carried = Census::OfCarriedAndMail(), .isBagLeft = IsOnUnsafeIsland()};
+    const auto worn = ListWornSlots();
+    for (const auto& slot : worn) {
+        const records::ItemInSlot& stack = slot->GetItemInSlot();
+        if (!ItemSlotExtension::CanRemoveItem(*slot)) {
+            continue;
+        }
+        const int cut =
+            std::min(stack.GetCount(), static_cast<int>(static_cast<float>(stack.GetItem()->maxStack) *
+                                                        InventoryController::EQUIPPED_ITEMS_CUT));
+        living.mayLose.Add(stack.GetItem(), cut);
+        if (stack.GetCount() > cut) {
+            living.wornAfterCut.Add(stack.GetItem(), 1);
+            living.wornArmour += ItemSlotExtension::GetTotalStatsValueFromActions(*slot, HeroStatType::Armor);
+        }
+    }
+    const records::Hero& hero = GetHero();
+    for (const Inventory* inventory : {&hero.GetInventory(), &hero.GetBag(), &hero.GetEquippedItems()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            if (ItemSlotExtension::AnyItem(*slot) && ItemSlotExtension::CanRemoveItem(*slot)) {
+                living.holdsAny = true;
+                if (living.isBagLeft) {
+                    living.mayLose.Add(slot->GetItemInSlot().GetItem(), slot->GetItemInSlot().GetCount());
+                }
+            }
+        }
+    }
+    return living;
+}
+
+void RuleWatch::FollowDeath() {
+    if (!IsDead()) {
+        _deadFrames = -1;
+        _living = LookAtTheLiving();
+        CheckBagTakenBack();
+    } else if (_living && ++_deadFrames == DEATH_SETTLING_FRAMES) {
+        CheckDeathLosses();
+    }
+}
+
+void RuleWatch::CheckDeathLosses() {
+    const Living& before = *_living;
+    Census after = Census::OfCarriedAndMail();
+    if (before.holdsAny) {
+        after.Add(Census::OfDeathBag());
+    }
+    Census allowed = after;
+    allowed.Add(before.mayLose);
+    if (const std::string lost = before.carried.DescribeExcessOver(allowed); !lost.empty()) {
+        Report("dying takes more than the death rules do", lost + " lost");
+    }
+    if (const std::string gained = after.DescribeExcessOver(before.carried); !gained.empty()) {
+        Report("dying gives items", gained + " gained");
+    }
+    if (before.holdsAny && !before.isBagLeft && !before.wornAfterCut.IsEmpty()) {
+        _bagToTake = BagToTake{.worn = before.wornAfterCut, .armour = before.wornArmour};
+    }
+}
+
+/// Taken back at once, the bag puts on again what the hero wore, unless he wears something else by then.
+void RuleWatch::CheckBagTakenBack() {
+    if (!_bagToTake) {
+        return;
+    }
+    const Census bag = Census::OfDeathBag();
+    const bool isWhole = bag.HasSomeOfEach(_bagToTake->worn);
+    const bool isEmptied = !bag.HasAnyOf(_bagToTake->worn);
+    if (isWhole) {
+        _bagToTake->wasWhole = true;
+        _bagToTake->wasNothingWorn = ListWornSlots().empty();
+    } else if (isEmptied && _bagToTake->wasWhole && _bagToTake->wasNothingWorn &&
+               GetWornArmour() < _bagToTake->armour) {
+        Report("taking the death bag back leaves less protection than at death",
+               fmt::format("{} against {}", GetWornArmour(), _bagToTake->armour));
+    }
+    if (!isWhole) {
+        _bagToTake.reset();
+    }
+}
+
+void RuleWatch::CheckItemPanels() {
+    const auto* selected = dynamic_cast<const IItem*>(_selectedItem.Get());
+    if (!selected || !_selectedItem->GetNode().IsActiveInHierarchy() || IsDragged(*_selectedItem)) {
+        return;
+    }
+    for (const ItemDescriptionView* panel : Scenes::FindComponents<ItemDescriptionView>()) {
+        if (!panel->GetNode().IsActiveInHierarchy() || NameShown(*panel).empty()) {
+            continue;
+        }
+        const int amount = selected->IsEmpty() ? 0 : selected->GetAmount();
+        const std::string name = selected->IsEmpty() ? "" : selected->GetName();
+        const std::string wanted = amount > 1 ? std::to_string(amount) : "";
+        // Some panels leave the amount to the slot.
+        const bool isAmountWrong = !AmountShown(*panel).empty() && AmountShown(*panel) != wanted;
+        if (NameShown(*panel) != name || isAmountWrong) {
+            Report("an item panel does not show what its slot holds",
+                   fmt::format("{} shows \"{}\" {}, {} holds \"{}\" {}", panel->GetNode().GetPath(),
+                               NameShown(*panel), AmountShown(*panel), _selectedItem->GetNode().GetPath(),
+                               name, wanted));
+        }
+    }
+}
+
+void RuleWatch::CheckStoryItems() {
+    const auto& milestones = _profile->GetPlayerStatistics().GetMilestones();
+    std::optional<Census> everything;
+    for (const models::ItemModel* item : DataEditor::GetItemModels()) {
+        if (!ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::OneTimeLoot) ||
+            ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::AutoUse) ||
+            !milestones.Contains(item->bexelId) || IsSpentByTheStory(*item, *_profile)) {
+            continue;
+        }
+        if (!everything) {
+            everything = Census::OfEverything();
+        }
+        if (everything->Get(item) == 0) {
+            Report("a story item whose milestone is recorded is nowhere", DescribeItem(item));
+        }
+    }
+}
+
+void RuleWatch::Relaunch(double secondsClosed) {
+    const Census before = Census::OfEverything();
+    _driver.Restart(secondsClosed);
+    if (!_driver.WaitUntil([] { return FindHero() != nullptr; })) {
+        return;
+    }
+    _driver.Wait(1);
+    if (const std::string added = Census::OfEverything().DescribeExcessOver(before); !added.empty()) {
+        Report("quitting and launching again adds items", added);
+    }
+}
+
+} // namespace tide

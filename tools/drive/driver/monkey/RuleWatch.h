@@ -1,0 +1,111 @@
+#pragma once
+
+#include "drive/driver/monkey/Census.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+class Driver;
+class GameProfile;
+class IItem;
+class Value;
+namespace records {
+class ItemInSlot;
+}
+struct ItemSelectedArgs;
+
+/// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
+/// let go, a hold on touch holds the hero too, dying takes only what the death rules take and gives the worn
+/// gear back with the bag, an item panel follows its slot, a story item is not lost. It only reads the game.
+class RuleWatch final : public Object {
+public:
+    explicit RuleWatch(Driver& driver);
+    ~RuleWatch() override;
+    RuleWatch(const RuleWatch&) = delete;
+    RuleWatch& operator=(const RuleWatch&) = delete;
+
+    /// Named in the faults found from now on, with the seed.
+    void SetStep(std::string step) { _step = std::move(step); }
+    /// Each rule once, in the order broken.
+    [[nodiscard]] const std::vector<std::string>& GetFaults() const { return _faults; }
+    /// Adds a fault that a trial found.
+    void Report(const std::string& rule, const std::string& detail);
+
+    /// Quits and launches again after so long, and checks that it added no item.
+    void Relaunch(double secondsClosed = 0);
+
+private:
+    /// What dying may take, as the hero stood one frame before.
+    struct Living {
+        Census carried; ///< With the mail.
+        Census mayLose; ///< The share of the worn stacks, and on an unsafe island all that can be dropped.
+        bool holdsAny = false; ///< Anything that the death bag would take.
+        bool isBagLeft = false;
+        Census wornAfterCut; ///< What should be worn again once the bag is back.
+        int wornArmour = 0;
+    };
+    /// What the bag, once taken back, should put on again.
+    struct BagToTake {
+        Census worn;
+        int armour = 0;
+        bool wasWhole = false;
+        bool wasNothingWorn = false;
+    };
+
+    void OnFrame();
+    void FollowRun();
+    void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
+    void OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3 position,
+                       const std::string& objectId);
+
+    void CheckDeadEnemies();
+    void CheckWearOnTheDead();
+    void CheckHeldHero();
+    void FollowDeath();
+    void CheckDeathLosses();
+    void CheckBagTakenBack();
+    void CheckItemPanels();
+    void CheckStoryItems();
+    void FollowTutorialLoot();
+
+    [[nodiscard]] static Living LookAtTheLiving();
+
+    Driver& _driver;
+    std::string _step;
+    std::set<std::string> _brokenRules;
+    std::vector<std::string> _faults;
+    long _frame = 0;
+    const GameProfile* _profile = nullptr; ///< Of the run being watched.
+
+    int _deadAimedFrames = 0;
+    bool _wasAimedAtTheDead = false;
+    int _weaponWear = 0;
+    const void* _weapon = nullptr;
+
+    std::optional<Vec3> _heldFrom;
+
+    std::optional<Living> _living;
+    int _deadFrames = -1; ///< Since the hero died; -1 while he lives.
+    std::optional<BagToTake> _bagToTake;
+
+    Ref<Component> _selectedItem; ///< The slot view whose item the panels were last told to show.
+
+    struct TutorialLoot {
+        std::shared_ptr<records::ItemInSlot> stack;
+        bool wasHooked = false;
+    };
+    /// The tutorial's loot set afloat in this run, by its object's id.
+    std::map<std::string, TutorialLoot> _tutorialLoot;
+    std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
+};
+
+} // namespace tide

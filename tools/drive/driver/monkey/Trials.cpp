@@ -1,0 +1,214 @@
+#include "drive/driver/monkey/Trials.h"
+
+#include "drive/driver/Driver.h"
+#include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Situation.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Text.h"
+#include "engine/inject/Context.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/messages/PlayerActionMessages.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/player/PlayerInteractionMonitor.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/windows/research/ResearchProgressView.h"
+#include "game/ui/windows/upgrade/ConstructionUpgradeView.h"
+#include "game/ui/windows/workbench/WorkstationCraftingPrecessesItemSlot.h"
+#include "game/world/objects/SceneObjectBeh.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <regex>
+
+namespace tide {
+
+namespace {
+
+constexpr float ARMS_LENGTH = 1.2f;
+constexpr int STEPS_BACK = 2;
+constexpr double WALK_AND_USE_SECONDS = 8;
+constexpr double HAND_BUTTON_SECONDS = 8;
+constexpr float LONGEST_PRICE_WAIT_SECONDS = 30;
+constexpr float LONGEST_AWAY_SECONDS = 1800;
+constexpr double CHARGE_SECONDS = 0.5;
+constexpr float SIGHT = 60;
+
+bool IsBusy() {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    return monitor.IsInteractionInProgress() || monitor.IsChoppingInProgress() ||
+           monitor.IsMiningInProgress() || monitor.IsDiggingInProgress() ||
+           monitor.IsMachettingInProgress() || monitor.IsHummeringInProgress();
+}
+
+/// A thing on an island, or a piece of furniture on the raft.
+std::vector<SceneNode*> ListUsableThings() {
+    std::vector<SceneNode*> things;
+    for (SceneObjectBeh* object : Scenes::FindComponents<SceneObjectBeh>()) {
+        things.push_back(&object->GetNode());
+    }
+    for (GameConstructionBeh* construction : Scenes::FindComponents<GameConstructionBeh>()) {
+        const auto& built = construction->GetGameConstruction();
+        if (built && !built->IsBase() && !built->IsAFence()) {
+            things.push_back(&construction->GetNode());
+        }
+    }
+    return things;
+}
+
+/// Whether the first solid thing that the eye meets there is it.
+bool IsInSight(const SceneNode& node, Vec2 point) {
+    const Camera* camera = Camera::GetMain();
+    if (!camera) {
+        return false;
+    }
+    for (const RaycastHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(FlipY(point)), SIGHT)) {
+        if (hit.collider->GetNode().IsWithin(node)) {
+            return true;
+        }
+        if (!hit.collider->IsTrigger()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+/// Where a tap would reach it rather than the interface over it or a thing before it.
+std::optional<Vec2> FindOpenPoint(const SceneNode& node) {
+    const std::optional<Vec2> middle = FindMiddle(node);
+    return middle && EventSystem::RaycastAll(FlipY(*middle)).empty() && IsInSight(node, *middle)
+               ? middle
+               : std::nullopt;
+}
+
+struct PriceButton {
+    Ref<MyButton> button;
+    std::string name;
+};
+
+std::vector<PriceButton> ListPriceButtons() {
+    std::vector<PriceButton> buttons;
+    for (ResearchProgressView* view : Scenes::FindComponents<ResearchProgressView>()) {
+        buttons.push_back({view->goldButton.Get(), "the research's skip"});
+    }
+    for (ConstructionUpgradeView* view : Scenes::FindComponents<ConstructionUpgradeView>()) {
+        buttons.push_back({view->goldButton.Get(), "the upgrade's skip"});
+    }
+    for (WorkstationCraftingPrecessesItemSlot* slot :
+         Scenes::FindComponents<WorkstationCraftingPrecessesItemSlot>()) {
+        buttons.push_back({slot->speedUpButton.Get(), "the craft's speed-up"});
+    }
+    std::erase_if(buttons, [](const PriceButton& price) {
+        return !price.button || !price.button->GetNode().IsActiveInHierarchy() ||
+               !price.button->IsInteractable();
+    });
+    return buttons;
+}
+
+/// The last number that the button's texts show; zero for one that shows none, as a free skip does.
+int ReadPrice(const MyButton& button) {
+    static const std::regex NUMBER(R"((\d+)\D*$)");
+    int price = 0;
+    for (const Text* text : button.GetNode().GetComponentsInChildren<Text>()) {
+        std::smatch found;
+        if (std::regex_search(text->GetText(), found, NUMBER)) {
+            price = std::stoi(found[1]);
+        }
+    }
+    return price;
+}
+
+} // namespace
+
+Trials::Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random)
+    : _driver(driver), _rules(rules), _random(random), _errands(driver, random) {}
+
+void Trials::TryOne() {
+    if (!ListPriceButtons().empty()) {
+        PayPrice(_random.Range(0, 2) == 0 ? _random.Range(0.0f, LONGEST_PRICE_WAIT_SECONDS)
+                                          : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
+    } else if (const std::vector<SceneNode*> things = ListUsableThings(); IsAtLarge() && !things.empty()) {
+        TapThing(*PickFrom(things, _random));
+    }
+}
+
+bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, double seconds) {
+    const auto stateOf = [thing] {
+        const SceneObjectBeh* object = thing ? thing->GetComponent<SceneObjectBeh>() : nullptr;
+        return object ? std::optional(object->GetState()) : std::nullopt;
+    };
+    const auto state = stateOf();
+    _hasInteracted = false;
+    _useToken = MessageHub::Subscribe<InteractionStarted>({this, [this] { _hasInteracted = true; }});
+    _driver.Tap(point);
+    const bool isUsed = _driver.WaitUntil(
+        [&] { return _hasInteracted || IsBusy() || !IsNothingOpen() || stateOf() != state; }, seconds);
+    _useToken.Dispose();
+    return isUsed;
+}
+
+void Trials::TapThing(SceneNode& node) {
+    const Ref<SceneNode> thing = &node;
+    _errands.WalkTo(thing, ARMS_LENGTH);
+    if (!thing || !FindHero() || !IsAtLarge() ||
+        glm::length(Flattened(thing->GetPosition() - FindHero()->GetPosition())) > ARMS_LENGTH * 2) {
+        return;
+    }
+    for (int step = 0; step < STEPS_BACK; ++step) {
+        _errands.Step(FindHero()->GetPosition() - thing->GetPosition());
+    }
+    const std::optional<Vec2> point = thing && IsAtLarge() ? FindOpenPoint(*thing) : std::nullopt;
+    if (!point) {
+        return;
+    }
+    if (TapAndSeeUse(*point, thing, WALK_AND_USE_SECONDS) || !thing || !IsAtLarge()) {
+        return;
+    }
+    _errands.WalkTo(thing, ARMS_LENGTH);
+    const std::optional<Vec2> handButton = FindMiddleAt("InteractionButtonBeh");
+    if (!thing || !handButton || !IsAtLarge()) {
+        return;
+    }
+    if (TapAndSeeUse(*handButton, thing, HAND_BUTTON_SECONDS)) {
+        _rules.Report("a tap on a thing that the hand button uses does nothing",
+                      fmt::format("{} in {}", thing->GetPath(), _driver.GetScene()));
+    }
+}
+
+void Trials::PayPrice(double seconds) {
+    if (seconds <= LONGEST_PRICE_WAIT_SECONDS) {
+        _driver.Wait(seconds);
+    } else {
+        _driver.Away(seconds);
+    }
+    const std::vector<PriceButton> buttons = ListPriceButtons();
+    if (buttons.empty()) {
+        return;
+    }
+    const PriceButton& chosen = PickFrom(buttons, _random);
+    const std::optional<Vec2> point = FindMiddle(chosen.button->GetNode());
+    const GameProfile* profile = GameData::GetGameProgress();
+    const int price = ReadPrice(*chosen.button);
+    const int gold = profile ? profile->GetGold() : 0;
+    // A price that is being written anew has nothing to say yet.
+    _driver.RunFrames(1);
+    if (!point || gold < price || !chosen.button || ReadPrice(*chosen.button) != price) {
+        return;
+    }
+    _driver.Tap(*point);
+    _driver.Wait(CHARGE_SECONDS);
+    if (profile != GameData::GetGameProgress()) {
+        return;
+    }
+    if (const int charged = gold - profile->GetGold(); charged != price) {
+        _rules.Report("a price on a button is not what pressing it charges",
+                      fmt::format("{} shows {} and took {}", chosen.name, price, charged));
+    }
+}
+
+} // namespace tide

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drive/driver/monkey/Errands.h"
+#include "engine/base/Object.h"
+#include "engine/base/Random.h"
+#include "game/core/messages/MessageToken.h"
+
+#include <string>
+
+#include "engine/scene/SceneNode.h"
+
+namespace tide {
+
+class Driver;
+class MyButton;
+class RuleWatch;
+
+/// What the watchdog learns only by doing it now and then: a tap on a thing in the world that the hand button
+/// can use, and a price button pressed. A broken promise is told to the `RuleWatch`.
+class Trials final : public Object {
+public:
+    Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random);
+
+    /// One of those that suit what is on the screen; none if nothing does.
+    void TryOne();
+    /// Walks up to a thing that may be usable, steps back and taps it. If that does not use it but the hand
+    /// button does, it is a fault.
+    void TapThing(SceneNode& thing);
+    /// Lets the clock run so long with a price on the screen, then presses it and sees what it took.
+    void PayPrice(double seconds);
+
+private:
+    /// Taps there and waits for the hero to use something, the thing or another, walking first if need be.
+    [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, double seconds);
+
+    Driver& _driver;
+    RuleWatch& _rules;
+    RandomGenerator& _random;
+    Errands _errands;
+    MessageToken _useToken;
+    bool _hasInteracted = false;
+};
+
+} // namespace tide
