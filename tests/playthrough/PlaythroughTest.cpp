@@ -3,6 +3,7 @@
 //   TIDEWRACK_CHECKPOINTS  a folder that gets each chapter's first save and its diary, and a picture if he is
 //   stuck TIDEWRACK_CHAPTER      the name of the chapter to start at, from its save in that folder
 
+#include "drive/driver/monkey/RuleWatch.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/story/QuestModel.h"
@@ -44,19 +45,26 @@ protected:
         ASSERT_TRUE(Launch({.seed = seed, .now = minutes * 60}).WaitUntil(HasHero));
     }
 
-    /// Each chapter begins with a restart of the game.
+    /// Each chapter begins with a restart of the game. The watchdog keeps the rules of play meanwhile.
     void Play(const Chapter& chapter) {
         Castaway castaway(*driver);
+        RuleWatch rules(*driver);
+        rules.SetStep(std::string("chapter ") + chapter.name);
         const double start = Hands::GetMinutesOnClock();
         try {
             castaway.hands.Allow(chapter.mostMinutes);
+            rules.NoteBeforeQuit();
             castaway.hands.Restart();
+            rules.CheckAfterLaunch();
             KeepCheckpoint(chapter.name);
             chapter.play(castaway);
         } catch (const Stuck& stuck) {
             ADD_FAILURE() << chapter.name << ": " << stuck.what() << "\n" << castaway.hands.GetDiary();
             KeepCheckpoint("stuck");
         }
+        EXPECT_TRUE(rules.GetFaults().empty())
+            << chapter.name << ": " << testing::PrintToString(rules.GetFaults()) << "\n"
+            << castaway.hands.GetDiary();
         if (!checkpoints.empty()) {
             std::ofstream(checkpoints / (chapter.name + std::string(".diary"))) << castaway.hands.GetDiary();
         }

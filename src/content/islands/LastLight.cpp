@@ -106,7 +106,8 @@ void AddLairFence(Island& island) {
 
 void AddStory(Island& island) {
     AddNote(island, "note_last_light", {HUT.x - 2.8f, HUT.y - 0.8f, -10});
-    AddLockedDoor(island, "gate_lair", {GATE.x, GATE.y}, "1063");
+    auto& gate = AddLockedDoor(island, "gate_lair", {GATE.x, GATE.y}, "1063");
+    AddMilestone(gate, SceneObjectState::Activated, "lair_opened");
     AddWreckback(island, LAIR, LAIR_RADIUS - 0.6f);
     AddLairWall(island);
     AddLairFence(island);

@@ -28,7 +28,7 @@ constexpr const char* MUSKET = "1050";
 constexpr const char* GRAPNEL_BLUEPRINT = "1074";
 constexpr const char* RESEARCH_TABLE = "1222";
 constexpr const char* WORKBENCH = "1217";
-constexpr const char* LEAF_PACK_RECIPE = "1746";
+constexpr const char* IRONCLAD_DECK_RECIPE = "1714";
 const CreatureOptions CALM_CRAB{.enemyId = "7003", .lootId = "2021"};
 
 class RuleScenario : public WindowScenario {
@@ -131,11 +131,11 @@ TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {
 TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {
     Build(RESEARCH_TABLE);
     Give(GOLD, 100);
-    Open(WindowType::Craft, Find<models::RecipeModel>(LEAF_PACK_RECIPE));
+    Open(WindowType::Craft, Find<models::RecipeModel>(IRONCLAD_DECK_RECIPE));
     driver->TapNode("Research");
     driver->TapText("Start research");
     ASSERT_TRUE(InjectHelper::GetProductionController()->GetCurrentResearch());
-    Trials(*driver, *rules, random).PayPrice(120);
+    Trials(*driver, *rules, random).PayPrice(25);
     EXPECT_FALSE(InjectHelper::GetProductionController()->GetCurrentResearch());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/items/ItemEnums.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/records/Hero.h"
@@ -55,8 +56,10 @@ Census Census::OfEverything() {
 
 void Census::Add(const records::Inventory& inventory) {
     for (const auto& slot : inventory.GetItemSlots()) {
-        const records::ItemInSlot& stack = slot->GetItemInSlot();
-        Add(stack.GetItem(), stack.GetCount());
+        // Energy comes back with the clock.
+        if (slot->GetType() != SlotType::Energy) {
+            Add(slot->GetItemInSlot().GetItem(), slot->GetItemInSlot().GetCount());
+        }
     }
 }
 

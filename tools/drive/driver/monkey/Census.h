@@ -11,8 +11,8 @@ namespace records {
 class Inventory;
 }
 
-/// How many of each item there are, where a stack that wears counts its wear. Read from the saved records,
-/// so that it holds between scenes and runs too.
+/// How many of each item there are, where a stack that wears counts its wear, and but for the energy, which
+/// the clock refills. Read from the saved records, so that it holds between scenes and runs too.
 class Census {
 public:
     /// The hero's resources, pockets, bag and equipment.

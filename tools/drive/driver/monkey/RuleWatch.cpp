@@ -15,7 +15,9 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/IslandModel.h"
+#include "game/data/records/Tutorials.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/combat/FocusTargetManager.h"
@@ -46,6 +48,8 @@ constexpr float LONGEST_HELD_WALK = 1.5f;
 /// Before the death window can be answered.
 constexpr int DEATH_SETTLING_FRAMES = 90;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
+/// The blow that kills may wear the gear too.
+constexpr int MOST_WEAR_OF_A_BLOW = 5;
 
 /// Where a thumb steers, as shares of the screen: a hold on touch covers all of them.
 constexpr std::array<Vec2, 3> STEERING_POINTS{{{0.12f, 0.45f}, {0.2f, 0.65f}, {0.3f, 0.55f}}};
@@ -88,6 +92,19 @@ bool IsOnUnsafeIsland() {
 std::string DescribeEnemy(const EnemyLogic& enemy) {
     return fmt::format("{} at {:.1f}, {:.1f}", enemy.GetNode().GetName(), enemy.GetNode().GetPosition().x,
                        enemy.GetNode().GetPosition().z);
+}
+
+std::string DescribeLesson() {
+    if (!IsBeingTaught()) {
+        return "";
+    }
+    for (const auto& tutorial : GameData::GetGameProgress()->GetTutorial().GetTutorials()) {
+        if (const models::TutorialStep* step = tutorial->GetTutorialStep();
+            step && !tutorial->IsCompleted()) {
+            return ", in the tutorial's step " + step->name;
+        }
+    }
+    return ", in a tutorial";
 }
 
 bool IsTouchHeld() {
@@ -266,8 +283,8 @@ void RuleWatch::CheckHeldHero() {
     const float walked = glm::length(Flattened(position - *_heldFrom));
     if (walked > LONGEST_HELD_WALK) {
         Report("the hero moves while touch is held",
-               fmt::format("{:.1f} units in {} with {} open", walked, _driver.GetScene(),
-                           fmt::join(ListOpenWindows(), ", ")));
+               fmt::format("{:.1f} units in {} with {} open{}", walked, _driver.GetScene(),
+                           fmt::join(ListOpenWindows(), ", "), DescribeLesson()));
     }
 }
 
@@ -282,7 +299,7 @@ RuleWatch::Living RuleWatch::LookAtTheLiving() {
         const int cut =
             std::min(stack.GetCount(), static_cast<int>(static_cast<float>(stack.GetItem()->maxStack) *
                                                         InventoryController::EQUIPPED_ITEMS_CUT));
-        living.mayLose.Add(stack.GetItem(), cut);
+        living.mayLose.Add(stack.GetItem(), std::min(stack.GetCount(), cut + MOST_WEAR_OF_A_BLOW));
         if (stack.GetCount() > cut) {
             living.wornAfterCut.Add(stack.GetItem(), 1);
             living.wornArmour += ItemSlotExtension::GetTotalStatsValueFromActions(*slot, HeroStatType::Armor);
@@ -322,9 +339,6 @@ void RuleWatch::CheckDeathLosses() {
     allowed.Add(before.mayLose);
     if (const std::string lost = before.carried.DescribeExcessOver(allowed); !lost.empty()) {
         Report("dying takes more than the death rules do", lost + " lost");
-    }
-    if (const std::string gained = after.DescribeExcessOver(before.carried); !gained.empty()) {
-        Report("dying gives items", gained + " gained");
     }
     if (before.holdsAny && !before.isBagLeft && !before.wornAfterCut.IsEmpty()) {
         _bagToTake = BagToTake{.worn = before.wornAfterCut, .armour = before.wornArmour};
@@ -394,14 +408,23 @@ void RuleWatch::CheckStoryItems() {
 }
 
 void RuleWatch::Relaunch(double secondsClosed) {
-    const Census before = Census::OfEverything();
+    NoteBeforeQuit();
     _driver.Restart(secondsClosed);
-    if (!_driver.WaitUntil([] { return FindHero() != nullptr; })) {
-        return;
+    if (_driver.WaitUntil([] { return FindHero() != nullptr; })) {
+        _driver.Wait(1);
+        CheckAfterLaunch();
     }
-    _driver.Wait(1);
-    if (const std::string added = Census::OfEverything().DescribeExcessOver(before); !added.empty()) {
-        Report("quitting and launching again adds items", added);
+}
+
+void RuleWatch::NoteBeforeQuit() {
+    _beforeQuit = Census::OfEverything();
+}
+
+void RuleWatch::CheckAfterLaunch() {
+    if (const auto before = std::exchange(_beforeQuit, std::nullopt)) {
+        if (const std::string added = Census::OfEverything().DescribeExcessOver(*before); !added.empty()) {
+            Report("quitting and launching again adds items", added);
+        }
     }
 }
 

@@ -42,6 +42,9 @@ public:
 
     /// Quits and launches again after so long, and checks that it added no item.
     void Relaunch(double secondsClosed = 0);
+    /// The same for a relaunch of the caller's: before it, and once the hero stands again.
+    void NoteBeforeQuit();
+    void CheckAfterLaunch();
 
 private:
     /// What dying may take, as the hero stood one frame before.
@@ -106,6 +109,7 @@ private:
     /// The tutorial's loot set afloat in this run, by its object's id.
     std::map<std::string, TutorialLoot> _tutorialLoot;
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
+    std::optional<Census> _beforeQuit;
 };
 
 } // namespace tide

@@ -10,16 +10,20 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/research/ResearchProgressView.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeView.h"
 #include "game/ui/windows/workbench/WorkstationCraftingPrecessesItemSlot.h"
+#include "game/world/containers/DeathBagBeh.h"
 #include "game/world/objects/SceneObjectBeh.h"
+#include "platform/backend/BackendLocalization.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +41,10 @@ constexpr double HAND_BUTTON_SECONDS = 8;
 constexpr float LONGEST_PRICE_WAIT_SECONDS = 30;
 constexpr float LONGEST_AWAY_SECONDS = 1800;
 constexpr double CHARGE_SECONDS = 0.5;
+constexpr double SETTLING_SECONDS = 0.5;
 constexpr float SIGHT = 60;
+constexpr float DEATH_SHARE = 0.2f; ///< Of the trials in free play.
+constexpr double RISING_SECONDS = 30;
 
 bool IsBusy() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
@@ -129,25 +136,42 @@ Trials::Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random)
     : _driver(driver), _rules(rules), _random(random), _errands(driver, random) {}
 
 void Trials::TryOne() {
+    const std::vector<SceneNode*> things = ListUsableThings();
     if (!ListPriceButtons().empty()) {
         PayPrice(_random.Range(0, 2) == 0 ? _random.Range(0.0f, LONGEST_PRICE_WAIT_SECONDS)
                                           : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
-    } else if (const std::vector<SceneNode*> things = ListUsableThings(); IsAtLarge() && !things.empty()) {
+    } else if (!IsAtLarge()) {
+        return;
+    } else if (_random.NextFloat() < DEATH_SHARE || things.empty()) {
+        DieAndComeBack();
+    } else {
         TapThing(*PickFrom(things, _random));
     }
 }
 
-bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, double seconds) {
+bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds) {
     const auto stateOf = [thing] {
         const SceneObjectBeh* object = thing ? thing->GetComponent<SceneObjectBeh>() : nullptr;
         return object ? std::optional(object->GetState()) : std::nullopt;
     };
     const auto state = stateOf();
-    _hasInteracted = false;
-    _useToken = MessageHub::Subscribe<InteractionStarted>({this, [this] { _hasInteracted = true; }});
+    const bool isConstruction = thing && thing->GetComponent<GameConstructionBeh>();
+    bool isThingUsed = false;
+    bool isAnythingUsed = false;
+    _useToken = MessageHub::Subscribe<InteractionStarted>(
+        {this, [&](const InteractionStarted& started) {
+             const auto& target = started.content.target;
+             isAnythingUsed = true;
+             isThingUsed |= thing && target && target->GetSceneNode().IsWithin(*thing);
+         }});
     _driver.Tap(point);
     const bool isUsed = _driver.WaitUntil(
-        [&] { return _hasInteracted || IsBusy() || !IsNothingOpen() || stateOf() != state; }, seconds);
+        [&] {
+            isThingUsed |= stateOf() != state || (isConstruction && !IsNothingOpen());
+            isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
+            return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
+        },
+        seconds);
     _useToken.Dispose();
     return isUsed;
 }
@@ -166,7 +190,7 @@ void Trials::TapThing(SceneNode& node) {
     if (!point) {
         return;
     }
-    if (TapAndSeeUse(*point, thing, WALK_AND_USE_SECONDS) || !thing || !IsAtLarge()) {
+    if (TapAndSeeUse(*point, thing, Use::OfAnything, WALK_AND_USE_SECONDS) || !thing || !IsAtLarge()) {
         return;
     }
     _errands.WalkTo(thing, ARMS_LENGTH);
@@ -174,7 +198,7 @@ void Trials::TapThing(SceneNode& node) {
     if (!thing || !handButton || !IsAtLarge()) {
         return;
     }
-    if (TapAndSeeUse(*handButton, thing, HAND_BUTTON_SECONDS)) {
+    if (TapAndSeeUse(*handButton, thing, Use::OfThatThing, HAND_BUTTON_SECONDS)) {
         _rules.Report("a tap on a thing that the hand button uses does nothing",
                       fmt::format("{} in {}", thing->GetPath(), _driver.GetScene()));
     }
@@ -190,16 +214,18 @@ void Trials::PayPrice(double seconds) {
     if (buttons.empty()) {
         return;
     }
-    const PriceButton& chosen = PickFrom(buttons, _random);
-    const std::optional<Vec2> point = FindMiddle(chosen.button->GetNode());
-    const GameProfile* profile = GameData::GetGameProgress();
+    const PriceButton chosen = PickFrom(buttons, _random);
     const int price = ReadPrice(*chosen.button);
-    const int gold = profile ? profile->GetGold() : 0;
     // A price that is being written anew has nothing to say yet.
-    _driver.RunFrames(1);
-    if (!point || gold < price || !chosen.button || ReadPrice(*chosen.button) != price) {
+    _driver.Wait(SETTLING_SECONDS);
+    const GameProfile* profile = GameData::GetGameProgress();
+    const std::optional<Vec2> point = chosen.button ? FindMiddle(chosen.button->GetNode()) : std::nullopt;
+    const SceneNode* hit = point ? EventSystem::Raycast(FlipY(*point)) : nullptr;
+    if (!profile || !hit || !hit->IsWithin(chosen.button->GetNode()) || ReadPrice(*chosen.button) != price ||
+        profile->GetGold() < price) {
         return;
     }
+    const int gold = profile->GetGold();
     _driver.Tap(*point);
     _driver.Wait(CHARGE_SECONDS);
     if (profile != GameData::GetGameProgress()) {
@@ -208,6 +234,23 @@ void Trials::PayPrice(double seconds) {
     if (const int charged = gold - profile->GetGold(); charged != price) {
         _rules.Report("a price on a button is not what pressing it charges",
                       fmt::format("{} shows {} and took {}", chosen.name, price, charged));
+    }
+}
+
+void Trials::DieAndComeBack() {
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    const std::string rise = BackendLocalization::Get("DEATH_RESURRECT");
+    if (!_driver.WaitUntil([&rise] { return FindText(rise).has_value(); }, RISING_SECONDS)) {
+        return;
+    }
+    _driver.Tap(FindText(rise)->rect.GetCenter());
+    const auto isUp = [] { return FindHero() && IsAtLarge(); };
+    if (!_driver.WaitUntil(isUp, RISING_SECONDS) || _driver.GetScene() != "Raft") {
+        return;
+    }
+    if (const DeathBagBeh* bag = Scenes::FindComponent<DeathBagBeh>()) {
+        _errands.WalkTo(&bag->GetNode(), ARMS_LENGTH);
+        _errands.TapAny("InteractionButtonBeh");
     }
 }
 

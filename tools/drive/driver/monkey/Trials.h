@@ -16,7 +16,7 @@ class MyButton;
 class RuleWatch;
 
 /// What the watchdog learns only by doing it now and then: a tap on a thing in the world that the hand button
-/// can use, and a price button pressed. A broken promise is told to the `RuleWatch`.
+/// can use, a price button pressed, a death. A broken promise is told to the `RuleWatch`.
 class Trials final : public Object {
 public:
     Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random);
@@ -28,17 +28,20 @@ public:
     void TapThing(SceneNode& thing);
     /// Lets the clock run so long with a price on the screen, then presses it and sees what it took.
     void PayPrice(double seconds);
+    /// Ends the hero's life as a bite would, rises again by the death window, and fetches the bag if it lies
+    /// on the raft: so that dying with whatever the hero holds is tried too.
+    void DieAndComeBack();
 
 private:
-    /// Taps there and waits for the hero to use something, the thing or another, walking first if need be.
-    [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, double seconds);
+    enum class Use { OfAnything, OfThatThing };
+    /// Taps there and waits for the hero to use something, walking first if need be.
+    [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
 
     Driver& _driver;
     RuleWatch& _rules;
     RandomGenerator& _random;
     Errands _errands;
     MessageToken _useToken;
-    bool _hasInteracted = false;
 };
 
 } // namespace tide
