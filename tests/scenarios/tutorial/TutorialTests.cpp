@@ -17,6 +17,9 @@
 #include "game/world/travel/IslandsController.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
+#include <algorithm>
+#include <map>
+
 namespace tide {
 
 namespace {
@@ -90,6 +93,34 @@ TEST_F(TutorialTest, SurvivesQuittingInEveryStep) {
     }
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, QuittingOnceALootIsHookedNeverBringsItAgain) {
+    struct Haul {
+        std::vector<const char*> items;
+        const char* nextText;
+    };
+    const auto count = [](const char* id) {
+        return Get<InventoryController>().GetCarriedCount(
+            DataEditor::GetModelByBexelId<models::ItemModel>(id));
+    };
+    TutorialPupil pupil(Launch());
+    for (const Haul& haul : {Haul{{"233"}, "Leaves make rope"}, Haul{{"4", "234"}, "property ladder"}}) {
+        const auto isHauled = [&] {
+            return std::ranges::all_of(haul.items, [&](const char* id) { return count(id) > 0; });
+        };
+        ASSERT_TRUE(pupil.PlayUntil(isHauled, 120)) << haul.nextText;
+        std::map<std::string, int> hauled;
+        for (const char* id : haul.items) {
+            hauled[id] = count(id);
+        }
+        driver->Restart();
+        ASSERT_TRUE(pupil.PlayUntil([&] { return FindText(haul.nextText).has_value(); }, 60))
+            << haul.nextText;
+        for (const char* id : haul.items) {
+            EXPECT_EQ(count(id), hauled[id]) << "Item " << id << " came twice";
+        }
+    }
 }
 
 TEST_F(TutorialTest, StrayTapsNeverStopIt) {
