@@ -1,6 +1,7 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/ProductionEvents.h"
@@ -12,6 +13,7 @@
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/travel/IslandsController.h"
@@ -136,8 +138,10 @@ TEST_F(TutorialTest, StrayTapsNeverStopIt) {
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(TutorialTest, ASharkThatIsIgnoredEatsAFloorAndTheHarpoonStillComes) {
+TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes) {
     TutorialPupil pupil(Launch());
+    int attacks = 0;
+    GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [&attacks] { ++attacks; }});
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
     pupil.DismissHints();
@@ -148,7 +152,9 @@ TEST_F(TutorialTest, ASharkThatIsIgnoredEatsAFloorAndTheHarpoonStillComes) {
         }
     }
     ASSERT_TRUE(TutorialPupil::IsFirstActOver());
-    EXPECT_EQ(CountBuilt(FLOOR), 5);
+    EXPECT_EQ(CountBuilt(FLOOR), 6) << "The harpoon's floor beside the five of the tutorial";
+    EXPECT_EQ(attacks, 1) << "The shark that leaves is not said to attack again";
+    EXPECT_FALSE(Scenes::FindComponent<AttackRaftCondition>());
     EXPECT_FALSE(TutorialPupil::FindPointer());
     ExpectFreePlay();
 }
