@@ -138,6 +138,7 @@ TEST_F(IslandLayouts, ThePursersKeyOpensTheHoldWithThePiston) {
 TEST_F(IslandLayouts, TheLampIsLitAndTheCaveIsEnteredEmptiedAndLeft) {
     LandInPeace("IslandGullRock");
     Use("lighthouse_lamp");
+    EXPECT_TRUE(FindText("Lighthouse lamp")) << "Named for what it lights";
     EXPECT_EQ(FindNodesAt("Lighthouse/LampLight").size(), 1u);
     WalkTo("EntranceToIslandGullCave", 0.3f);
     AwaitHeroIn("IslandGullCave");
