@@ -1,18 +1,21 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/ProductionStatus.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/data/models/raft/RecipeModel.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/day/DayManager.h"
@@ -242,6 +245,25 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     driver->Restart();
     ReadHint("Small islands drift");
     ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhileItsWindowIsOpen) {
+    LaunchPastFirstTutorial();
+    auto& production = Get<ProductionController>();
+    const auto* garden = DataEditor::GetModelByBexelId<models::ResearchModel>("1901");
+    const auto* chartTable = DataEditor::GetModelByBexelId<models::ResearchModel>("1902");
+    GUIManager::OpenWindow(WindowType::Research);
+    ReadHint("Research unlocks");
+    ASSERT_EQ(production.StartResearch(garden), ProductionStatus::Started);
+    EXPECT_EQ(production.GetSkipCurrentResearchForGoldPrice().count, 0);
+    production.SkipCurrentResearchForGold();
+    EXPECT_TRUE(production.CanClaimResearch());
+
+    GUIManager::CloseWindow(WindowType::Research);
+    driver->Wait(1);
+    production.ClaimCurrentResearch();
+    ASSERT_EQ(production.StartResearch(chartTable), ProductionStatus::Started);
+    EXPECT_GT(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "Only the first one is free";
 }
 
 TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {
