@@ -80,7 +80,7 @@ void AddStory(Island& island) {
     SceneNode& lighthouse =
         island.Place({"Lighthouse", BuildLighthouse, 1.4f}, {SUMMIT.x - 1.4f, SUMMIT.y + 0.4f});
     SceneNode& light = AddLampLight(lighthouse);
-    auto& lamp = AddLever(island, "lighthouse_lamp", {SUMMIT.x + 1.4f, SUMMIT.y + 0.4f});
+    auto& lamp = AddLever(island, "lighthouse_lamp", {SUMMIT.x + 1.4f, SUMMIT.y + 0.4f}, "OBJECT_LAMP");
     lamp.toggle = true;
     ShowIn(lamp, Activated, {Shown(light)});
     ShowIn(lamp, Normal, {Hidden(light)});

@@ -8,8 +8,12 @@
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "platform/Localization.h"
+
 #include "platform/backend/Backend.h"
 #include "support/EngineTest.h"
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 
 namespace tide {
 namespace {
@@ -45,6 +49,30 @@ TEST_F(GameDataTest, IsSoundAndTranslated) {
         for (const char* language : {"en", "es"}) {
             EXPECT_TRUE(use.kind != NameKind::Text || Localization::GetTable(language).contains(term))
                 << language << " lacks " << term;
+        }
+    }
+}
+
+TEST_F(GameDataTest, TheEngineHintsNameAllThatItsRepairTakes) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const auto* engine = DataEditor::GetModelByBexelId<ConstructionModel>("293");
+    ASSERT_TRUE(engine && !engine->upgrade.price.empty());
+    for (const char* language : {"en", "es"}) {
+        const Localization::Table& texts = Localization::GetTable(language);
+        for (const char* hint : {"Assets/QUEST_STEAM_HINT", "Tutorial/ENGINE"}) {
+            const std::string said = lower(texts.at(hint));
+            for (const Ingredient& part : engine->upgrade.price) {
+                std::istringstream name(lower(texts.at("Assets/" + part.item->name.GetKey())));
+                for (std::string word; name >> word;) {
+                    EXPECT_TRUE(word.size() < 3 || said.find(word) != std::string::npos)
+                        << language << " " << hint << ": " << word;
+                }
+                EXPECT_TRUE(part.count == 1 || said.find(std::to_string(part.count)) != std::string::npos)
+                    << language << " " << hint << ": " << part.count;
+            }
         }
     }
 }

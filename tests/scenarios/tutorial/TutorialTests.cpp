@@ -1,21 +1,29 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/ProductionStatus.h"
+#include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/data/models/raft/RecipeModel.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/travel/IslandsController.h"
 #include "scenarios/tutorial/TutorialScenario.h"
+
+#include <algorithm>
+#include <map>
 
 namespace tide {
 
@@ -92,6 +100,34 @@ TEST_F(TutorialTest, SurvivesQuittingInEveryStep) {
     ExpectFreePlay();
 }
 
+TEST_F(TutorialTest, QuittingOnceALootIsHookedNeverBringsItAgain) {
+    struct Haul {
+        std::vector<const char*> items;
+        const char* nextText;
+    };
+    const auto count = [](const char* id) {
+        return Get<InventoryController>().GetCarriedCount(
+            DataEditor::GetModelByBexelId<models::ItemModel>(id));
+    };
+    TutorialPupil pupil(Launch());
+    for (const Haul& haul : {Haul{{"233"}, "Leaves make rope"}, Haul{{"4", "234"}, "property ladder"}}) {
+        const auto isHauled = [&] {
+            return std::ranges::all_of(haul.items, [&](const char* id) { return count(id) > 0; });
+        };
+        ASSERT_TRUE(pupil.PlayUntil(isHauled, 120)) << haul.nextText;
+        std::map<std::string, int> hauled;
+        for (const char* id : haul.items) {
+            hauled[id] = count(id);
+        }
+        driver->Restart();
+        ASSERT_TRUE(pupil.PlayUntil([&] { return FindText(haul.nextText).has_value(); }, 60))
+            << haul.nextText;
+        for (const char* id : haul.items) {
+            EXPECT_EQ(count(id), hauled[id]) << "Item " << id << " came twice";
+        }
+    }
+}
+
 TEST_F(TutorialTest, StrayTapsNeverStopIt) {
     Driver& game = Launch();
     TutorialPupil pupil(game);
@@ -105,8 +141,10 @@ TEST_F(TutorialTest, StrayTapsNeverStopIt) {
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(TutorialTest, ASharkThatIsIgnoredEatsAFloorAndTheHarpoonStillComes) {
+TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes) {
     TutorialPupil pupil(Launch());
+    int attacks = 0;
+    GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [&attacks] { ++attacks; }});
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
     pupil.DismissHints();
@@ -117,7 +155,9 @@ TEST_F(TutorialTest, ASharkThatIsIgnoredEatsAFloorAndTheHarpoonStillComes) {
         }
     }
     ASSERT_TRUE(TutorialPupil::IsFirstActOver());
-    EXPECT_EQ(CountBuilt(FLOOR), 5);
+    EXPECT_EQ(CountBuilt(FLOOR), 6) << "The harpoon's floor beside the five of the tutorial";
+    EXPECT_EQ(attacks, 1) << "The shark that leaves is not said to attack again";
+    EXPECT_FALSE(Scenes::FindComponent<AttackRaftCondition>());
     EXPECT_FALSE(TutorialPupil::FindPointer());
     ExpectFreePlay();
 }
@@ -205,6 +245,25 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     driver->Restart();
     ReadHint("Small islands drift");
     ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhileItsWindowIsOpen) {
+    LaunchPastFirstTutorial();
+    auto& production = Get<ProductionController>();
+    const auto* garden = DataEditor::GetModelByBexelId<models::ResearchModel>("1901");
+    const auto* chartTable = DataEditor::GetModelByBexelId<models::ResearchModel>("1902");
+    GUIManager::OpenWindow(WindowType::Research);
+    ReadHint("Research unlocks");
+    ASSERT_EQ(production.StartResearch(garden), ProductionStatus::Started);
+    EXPECT_EQ(production.GetSkipCurrentResearchForGoldPrice().count, 0);
+    production.SkipCurrentResearchForGold();
+    EXPECT_TRUE(production.CanClaimResearch());
+
+    GUIManager::CloseWindow(WindowType::Research);
+    driver->Wait(1);
+    production.ClaimCurrentResearch();
+    ASSERT_EQ(production.StartResearch(chartTable), ProductionStatus::Started);
+    EXPECT_GT(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "Only the first one is free";
 }
 
 TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {

@@ -10,6 +10,7 @@
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "scenarios/world/IslandScenario.h"
 
+#include <algorithm>
 #include <set>
 
 namespace tide {
@@ -20,6 +21,9 @@ namespace {
 
 constexpr float ARMS_LENGTH = 1.5f;
 constexpr float CLOSE_ENOUGH = 0.35f;
+constexpr float BRIGHT_LAVA_RADIUS = 0.5f;
+constexpr float POOL_RADIUS = 1.3f;
+constexpr float CRATER_LAKE_RADIUS = 1.4f;
 constexpr float FULL_TILT = 90; ///< Pixels.
 constexpr Vec2 THUMB{420, 400};
 constexpr int MOST_NUDGES = 400;
@@ -134,6 +138,7 @@ TEST_F(IslandLayouts, ThePursersKeyOpensTheHoldWithThePiston) {
 TEST_F(IslandLayouts, TheLampIsLitAndTheCaveIsEnteredEmptiedAndLeft) {
     LandInPeace("IslandGullRock");
     Use("lighthouse_lamp");
+    EXPECT_TRUE(FindText("Lighthouse lamp")) << "Named for what it lights";
     EXPECT_EQ(FindNodesAt("Lighthouse/LampLight").size(), 1u);
     WalkTo("EntranceToIslandGullCave", 0.3f);
     AwaitHeroIn("IslandGullCave");
@@ -171,6 +176,43 @@ TEST_F(IslandLayouts, TheCaptainsKeyIsFetchedUnharmedAndOpensTheLair) {
     const auto& remains = ObjectNamed<ChestSceneObject>("Wreckback/WreckbackBody");
     EXPECT_EQ(InventoryExtension::GetItemsCount(*remains.GetInventory(), "1067"), 1);
     EXPECT_TRUE(ListOutOfReach().empty());
+}
+
+TEST_F(IslandLayouts, NobodyWadesThroughLava) {
+    LandInPeace("IslandCinderKey");
+    // The glowing middle of each stretch of a flow, and the pool where a flow ends short of the sea.
+    std::vector<std::pair<Vec3, float>> lava;
+    const std::vector<SceneNode*> stretches = FindNodesAt("Static/Lava");
+    ASSERT_GT(stretches.size(), 20u);
+    for (std::size_t at = 0; at < stretches.size(); ++at) {
+        const Vec3 middle = stretches[at]->GetPosition();
+        const bool isLast =
+            at + 1 == stretches.size() || Distance(middle, stretches[at + 1]->GetPosition()) > 1;
+        lava.emplace_back(middle, isLast && middle.y > WATER_LINE ? POOL_RADIUS : BRIGHT_LAVA_RADIUS);
+    }
+    for (const SceneNode* crater : FindNodesAt("Crater")) {
+        lava.emplace_back(crater->GetPosition(), CRATER_LAKE_RADIUS);
+    }
+    std::ranges::reverse(lava);
+    const auto isInLava = [&lava] {
+        return std::ranges::any_of(lava, [](const auto& patch) {
+            const Vec3 offset = Hero().GetPosition() - patch.first;
+            return Length(Vec2(offset.x, offset.z)) < patch.second;
+        });
+    };
+    const int health = Profile().GetHeroStatByType(HeroStatType::Health);
+    for (std::size_t patch = 0; patch < lava.size(); ++patch) {
+        const auto [middle, radius] = lava[patch];
+        for (const auto& [key, from] :
+             {std::pair(Key::W, Vec3(0, 0, -1)), std::pair(Key::S, Vec3(0, 0, 1)),
+              std::pair(Key::A, Vec3(1, 0, 0)), std::pair(Key::D, Vec3(-1, 0, 0))}) {
+            Hero().SetPosition(middle + from * (radius + 1.5f) + Vec3(0, 1, 0));
+            driver->Wait(0.3);
+            driver->HoldKey(key, 1.5);
+            EXPECT_FALSE(isInLava() && Profile().GetHeroStatByType(HeroStatType::Health) >= health)
+                << "Unharmed in the lava at " << middle.x << ", " << middle.z;
+        }
+    }
 }
 
 TEST_F(IslandLayouts, TheTraderSellsTheBaitPostTakesBaitAndTheFumarolesHurt) {

@@ -153,11 +153,11 @@ void BuildBait(MeshKit& kit) {
 
 } // namespace
 
-TriggerSceneObject& AddLever(Island& island, const std::string& name, Spot spot) {
+TriggerSceneObject& AddLever(Island& island, const std::string& name, Spot spot, const std::string& nameKey) {
     constexpr float RADIUS = 0.4f;
     auto& lever = island.AddObject<TriggerSceneObject>(name, spot);
     lever.resetType = ResetType::DontReset;
-    MakeTargetable(lever, "OBJECT_LEVER", RADIUS);
+    MakeTargetable(lever, nameKey, RADIUS);
 
     SceneNode& node = lever.GetNode();
     AddObstacle(node, RADIUS);

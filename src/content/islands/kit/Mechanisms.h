@@ -12,8 +12,10 @@ namespace tide {
 
 // Every `name` is the object's system name, and every id that of a design model.
 
-/// Stays `Activated` for good once it is pulled, unless it is made a `toggle`.
-TriggerSceneObject& AddLever(Island& island, const std::string& name, Spot spot);
+/// Stays `Activated` for good once it is pulled, unless it is made a `toggle`. The target bar names it by
+/// `nameKey`, which may say what it works.
+TriggerSceneObject& AddLever(Island& island, const std::string& name, Spot spot,
+                             const std::string& nameKey = "OBJECT_LEVER");
 /// A gate, `GATE_WIDTH` between its posts, that is open for good once something makes it `Activated`.
 SceneObjectBeh& AddDoor(Island& island, const std::string& name, Spot spot);
 /// The same gate, opened with a key.

@@ -17,6 +17,8 @@ constexpr Color SANDSTONE = Color::Hex(0xE6CFA4);
 constexpr float CRATER_RADIUS = 2.6f;
 constexpr float CRATER_HEIGHT = 1.3f;
 constexpr float LAVA_STEP = 0.45f;
+constexpr float LAVA_RADIUS = 0.55f; ///< Of a flow's glow, within its crust.
+constexpr float POOL_RADIUS = 1.5f;
 
 void BuildCrater(MeshKit& kit) {
     kit.Lathe({{CRATER_RADIUS + 0.8f, -0.9f},
@@ -47,6 +49,11 @@ std::vector<Vec2> Meander(const std::vector<Vec2>& line) {
     return course;
 }
 
+/// A flow that ends short of the sea spreads into a pool at its foot.
+bool HasPool(const std::vector<Vec3>& bed) {
+    return bed.back().y >= WATER_LINE;
+}
+
 void BuildLavaFlow(MeshKit& kit, const std::vector<Vec3>& bed) {
     const auto addLayer = [&](float radius, float lift, Color color) {
         std::vector<Vec3> path;
@@ -58,10 +65,10 @@ void BuildLavaFlow(MeshKit& kit, const std::vector<Vec3>& bed) {
         return kit.Tube(path, radii, color, 6);
     };
     addLayer(0.85f, -0.55f, COAL);
-    addLayer(0.55f, -0.15f, LAVA).Glow();
+    addLayer(LAVA_RADIUS, -0.15f, LAVA).Glow();
     addLayer(0.22f, 0.24f, FLAME).Glow();
-    if (bed.back().y < WATER_LINE) {
-        return; // The sea takes it, with no pool at its foot.
+    if (!HasPool(bed)) {
+        return; // The sea takes it.
     }
     kit.Blob({2.3f, 0.5f, 2}, COAL).NoBottom().At(bed.back());
     kit.Blob({1.6f, 0.7f, 1.4f}, LAVA).Top(FLAME).NoBottom().At(bed.back() + Vec3(0, 0.15f, 0)).Glow();
@@ -185,13 +192,15 @@ void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2
     for (const Vec2 at : Meander(points)) {
         SceneNode& stretch = island.AddNode("Lava", {at.x, at.y}, 0.8f);
         bed.push_back(stretch.GetPosition());
-        if (bed.size() % 2 == 0) {
-            AddObstacle(stretch, 0.55f);
-        }
+        // Every stretch, into the sea too, so that the hero stops on the crust at the glow's near edge.
+        AddObstacle(stretch, LAVA_RADIUS);
         if (!hasMetTheSea && island.ground.GetDistanceInland(at) < 0) {
             hasMetTheSea = true;
             AddHissing(island, bed.back());
         }
+    }
+    if (HasPool(bed)) {
+        AddObstacle(island.AddNode("LavaPool", {bed.back().x, bed.back().z}, POOL_RADIUS), POOL_RADIUS);
     }
     AddModel(island.gameplay.staticFolder, name, [&bed](MeshKit& kit) { BuildLavaFlow(kit, bed); });
 }

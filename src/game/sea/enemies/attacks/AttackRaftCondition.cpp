@@ -8,6 +8,8 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/attacks/LookingForRaftCondition.h"
 
+#include <utility>
+
 namespace tide {
 
 void AttackRaftCondition::StartAttack() {
@@ -28,6 +30,12 @@ void AttackRaftCondition::Construct(Container& container) {
 
 void AttackRaftCondition::OnEnable() {
     TickBeh::OnEnable();
+    // A bite taken up again after its floor was let go, as when the spawner puts the shark away and back, is
+    // no attack: the shark leaves at its next check.
+    _isAttacking = lookingForRaftCondition->GetTargetConstruction() != nullptr;
+    if (!_isAttacking) {
+        return;
+    }
     MessageHub::Publish<BattleModeChanged>(this, true);
     GlobalEvents::Battle().SharkStartedAttackingTheRaft.Invoke(
         enemyLogic, lookingForRaftCondition->GetTargetConstruction());
@@ -37,6 +45,9 @@ void AttackRaftCondition::OnDisable() {
     TickBeh::OnDisable();
     animationHolder->SetActive(false);
     lookingForRaftCondition->Reset();
+    if (!std::exchange(_isAttacking, false)) {
+        return;
+    }
     MessageHub::Publish<BattleModeChanged>(this, false);
     GlobalEvents::Battle().SharkStoppedAttackingTheRaft.Invoke(enemyLogic);
 }

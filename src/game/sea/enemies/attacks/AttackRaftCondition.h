@@ -8,7 +8,8 @@ namespace tide {
 class EnemyLogic;
 class LookingForRaftCondition;
 
-/// A shark's gnawing at the floor it has chosen. The raft is in battle for as long as this is enabled.
+/// A shark's gnawing at the floor it has chosen. The raft is in battle for as long as this is enabled with a
+/// floor to bite.
 class AttackRaftCondition final : public TickBeh {
 public:
     static constexpr float ANIMATION_PERIOD = 0.5f; ///< Seconds between bursts of splinters.
@@ -38,6 +39,7 @@ private:
     float _timer = 0;
     int _lastAttackNumber = -1;
     int _lastAnimationNumber = -1;
+    bool _isAttacking = false; ///< The attack has been announced, so its end will be too.
 };
 
 } // namespace tide
