@@ -3,6 +3,7 @@
 
 #include "content/islands/kit/Creatures.h"
 #include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -12,6 +13,7 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 #include "support/TutorialPupil.h"
@@ -140,10 +142,33 @@ TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {
+    Give(PLANK, 3);
+    driver->TapText("Bag");
+    driver->RunFrames(3);
+    driver->Tap(FindMiddle(NodeAt("Pockets").GetChild(0)).value());
+    driver->TapNode("Discard");
+    driver->TapText(BackendLocalization::Get("POPUP_DISCARD"));
+    driver->Wait(1);
+    ASSERT_EQ(Carried(PLANK), 0);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, RelaunchingAddsNothing) {
     Give(PLANK, 5);
     rules->Relaunch();
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+class SavedGameRuleScenario : public ScenarioTest {};
+
+TEST_F(SavedGameRuleScenario, TheLateSaveHoldsEveryStoryItemWhoseMilestoneItRecords) {
+    WriteSave(ReadFile(GetProjectAssets().parent_path() / "tests" / "saves" / "late" / "Profile.save"));
+    Launch();
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindHero() != nullptr; }));
+    driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 class TutorialRuleScenario : public TutorialScenario {};

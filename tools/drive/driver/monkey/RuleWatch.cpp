@@ -202,6 +202,7 @@ void RuleWatch::FollowRun() {
     _deadFrames = -1;
     _bagToTake.reset();
     _selectedItem = nullptr;
+    _selectedSlot.reset();
     _tutorialLoot.clear();
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
@@ -209,9 +210,12 @@ void RuleWatch::FollowRun() {
     }
 }
 
+/// The panels follow the slot that was tapped, whatever view comes to show it later.
 void RuleWatch::OnItemSelected(const Value& sender, const ItemSelectedArgs&) {
     Component* view = sender.As<Component>();
-    _selectedItem = dynamic_cast<IItem*>(view) ? view : nullptr;
+    const auto* item = dynamic_cast<IItem*>(view);
+    _selectedItem = item ? view : nullptr;
+    _selectedSlot = item ? item->GetItemSlotData() : nullptr;
 }
 
 /// A tutorial sets its loot afloat by name; once hooked, no relaunch should bring it again.
@@ -367,24 +371,27 @@ void RuleWatch::CheckBagTakenBack() {
 }
 
 void RuleWatch::CheckItemPanels() {
-    const auto* selected = dynamic_cast<const IItem*>(_selectedItem.Get());
-    if (!selected || !_selectedItem->GetNode().IsActiveInHierarchy() || IsDragged(*_selectedItem)) {
+    const std::shared_ptr<records::ItemSlot> slot = _selectedSlot.lock();
+    if (!slot || !_selectedItem || !_selectedItem->GetNode().IsActiveInHierarchy() ||
+        IsDragged(*_selectedItem)) {
         return;
     }
+    const records::ItemInSlot& stack = slot->GetItemInSlot();
+    const bool isEmpty = !ItemSlotExtension::AnyItem(*slot);
     for (const ItemDescriptionView* panel : Scenes::FindComponents<ItemDescriptionView>()) {
         if (!panel->GetNode().IsActiveInHierarchy() || NameShown(*panel).empty()) {
             continue;
         }
-        const int amount = selected->IsEmpty() ? 0 : selected->GetAmount();
-        const std::string name = selected->IsEmpty() ? "" : selected->GetName();
+        const int amount = isEmpty ? 0 : stack.GetCount();
+        const std::string name = isEmpty ? "" : stack.GetItem()->name.GetValue();
         const std::string wanted = amount > 1 ? std::to_string(amount) : "";
         // Some panels leave the amount to the slot.
         const bool isAmountWrong = !AmountShown(*panel).empty() && AmountShown(*panel) != wanted;
         if (NameShown(*panel) != name || isAmountWrong) {
             Report("an item panel does not show what its slot holds",
-                   fmt::format("{} shows \"{}\" {}, {} holds \"{}\" {}", panel->GetNode().GetPath(),
-                               NameShown(*panel), AmountShown(*panel), _selectedItem->GetNode().GetPath(),
-                               name, wanted));
+                   fmt::format("{} shows \"{}\" {}, the slot tapped in {} holds \"{}\" {}",
+                               panel->GetNode().GetPath(), NameShown(*panel), AmountShown(*panel),
+                               _selectedItem->GetNode().GetPath(), name, wanted));
         }
     }
 }

@@ -20,7 +20,8 @@ class IItem;
 class Value;
 namespace records {
 class ItemInSlot;
-}
+class ItemSlot;
+} // namespace records
 struct ItemSelectedArgs;
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
@@ -101,6 +102,7 @@ private:
     std::optional<BagToTake> _bagToTake;
 
     Ref<Component> _selectedItem; ///< The slot view whose item the panels were last told to show.
+    std::weak_ptr<records::ItemSlot> _selectedSlot; ///< What it showed then.
 
     struct TutorialLoot {
         std::shared_ptr<records::ItemInSlot> stack;
