@@ -102,6 +102,25 @@ TEST_F(CreatureScenario, ACalmEnemyShotDeadIsLetGoAndCostsNoMoreWear) {
     EXPECT_EQ(Inventory().GetEquippedTool()->GetCount(), wear);
 }
 
+TEST_F(CreatureScenario, ItsRemainsLieWhereItFellOnTheNextVisit) {
+    Give(MUSKET, 50);
+    LandByBoar();
+    StandBy(Enemy(), 3.5f);
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 8));
+    Hero().SetPosition({8, 0.5f, -8});
+    driver->Wait(3);
+    ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
+    driver->Wait(1);
+    const Vec3 fell = Enemy().GetNode().GetPosition();
+    ASSERT_GT(Length(Flattened(fell - Vec3(0, 0, 3))), 3) << "it fell away from its den";
+    Leave();
+    Land();
+    driver->Wait(2);
+    ASSERT_EQ(StateOf(Enemy()), "Dead");
+    const Vec3 lies = Enemy().GetNode().GetPosition();
+    EXPECT_LT(Length(Flattened(lies - fell)), 0.5f);
+}
+
 TEST_F(CreatureScenario, AChaseThatStartsWithoutATargetIsHarmless) {
     LandByBoar();
     auto& machine = *Enemy().controllerNode->GetComponentInChildren<StateMachineBeh>();
