@@ -96,6 +96,12 @@ TEST_F(CreatureScenario, ACalmEnemyShotDeadIsLetGoAndCostsNoMoreWear) {
     EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
     EXPECT_FALSE(IsButtonShown());
 
+    // Roused only after its death had been told, as happens when its state machine runs late.
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(Enemy());
+    driver->Wait(0.5);
+    EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
+    EXPECT_FALSE(IsButtonShown());
+
     const int wear = Inventory().GetEquippedTool()->GetCount();
     GlobalEvents::Battle().PlayerWantsToAttack.Invoke(Enemy());
     driver->Wait(2);
