@@ -49,6 +49,9 @@ public:
     InventoryError PickUpItem(Item item, int& amount, const Inventories& targets = {}, bool notify = true);
     /// The stack keeps what found no room.
     InventoryError PickUpItem(records::ItemInSlot& stack, const Inventories& targets = {});
+    /// Into the resources, the pockets and the bag, announced; nothing is put on. The stack keeps what found
+    /// no room.
+    InventoryError PutAway(records::ItemInSlot& stack);
     /// Rolls the loot. What does not fit is lost.
     InventoryError PickUpLoot(const models::ItemsLoot* loot);
     InventoryError AutoOpenBarrel(Item item);
@@ -191,6 +194,9 @@ public:
     static void CutEquippedItems(const std::vector<SharedSlot>& slots, float share);
     [[nodiscard]] std::vector<SharedSlot> GetAllSlotsToAffectAfterDeath() const;
     [[nodiscard]] std::vector<SharedSlot> GetAllSlotsToMoveToDeathBag() const;
+    /// The slots of the death bag that hold what the hero wore when he died, told once: asked again, none.
+    /// Empty for any other inventory.
+    std::vector<SharedSlot> TakeWornFromDeathBag(const records::Inventory& bag);
 
 private:
     template <class Search> SharedStack SearchHero(Search search) const {
@@ -227,8 +233,14 @@ private:
     [[nodiscard]] bool IsResourceEnough_impl(const models::Ingredient& price,
                                              const records::Inventory* source) const;
 
-    std::vector<SharedSlot> DropEverything();
-    void FillDeathBag(std::span<const SharedSlot> slots, const models::IslandModel* island);
+    /// A stack taken from the hero at death, and the slot it lay in.
+    struct DroppedStack {
+        SharedSlot from;
+        SharedSlot held;
+    };
+    std::vector<DroppedStack> DropEverything();
+    void KeepWithHero(records::ItemSlot& kept, records::ItemSlot& from);
+    void FillDeathBag(std::span<const SharedSlot> slots, int worn, const models::IslandModel* island);
 
     GameProfile& _profile;
     const models::GeneralSettings& _generalSettings;
