@@ -187,6 +187,16 @@ void InventoryController::Refund(std::span<const models::Ingredient> price) {
     }
 }
 
+void InventoryController::MailImportantItems(Inventory& inventory) {
+    for (const auto& slot : inventory.GetItemSlots().ToVector()) {
+        if (ItemSlotExtension::AnyItem(*slot) && !ItemSlotExtension::CanRemoveItem(*slot)) {
+            ItemInSlot& stack = slot->GetItemInSlot();
+            SendByMail(stack.GetItem(), stack.GetCount());
+            ItemInSlotExtension::RemoveItemFromSlot(stack);
+        }
+    }
+}
+
 void InventoryController::SendByMail(Item item, int amount) {
     MailBoxController* mail = InjectHelper::GetMailBoxController();
     if (mail && item && amount > 0) {
