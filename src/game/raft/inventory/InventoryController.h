@@ -225,6 +225,7 @@ private:
     void SendByMail(Item item, int amount);
 
     [[nodiscard]] bool IsInPocketsOrBag(const records::ItemSlot& slot) const;
+    [[nodiscard]] bool WouldLeaveBehind(const records::ItemSlot& from, const records::ItemSlot& to) const;
     InventoryError MoveBags(records::ItemSlot& from, records::ItemSlot& to);
     InventoryError MoveAndAnnounce(records::ItemSlot& from, records::ItemSlot& to);
     void CaptureExternalSlotExchange(const records::ItemSlot& from, const records::ItemSlot& to, Item item,
