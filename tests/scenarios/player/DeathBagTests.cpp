@@ -12,6 +12,7 @@ using enum HeroStatType;
 
 constexpr const char* STRAW_HAT = "1051";
 constexpr const char* GAS_MASK = "1052";
+constexpr const char* LEATHER_VEST = "1053";
 constexpr const char* FUR_COAT = "1054";
 constexpr const char* IRON_CUIRASS = "1055";
 constexpr const char* LEATHER_TROUSERS = "1056";
@@ -68,13 +69,14 @@ TEST_F(DeathBag, WhatHeWoreGoesBackOnAndWhatHeCarriedIntoHisPockets) {
     DieAndRise();
     driver->Restart();
     AwaitHero(); // The bag remembers across a relaunch what was worn.
+    Wear(SlotType::Chest, LEATHER_VEST);
     TakeTheBagBack();
 
     for (const auto& [slot, item] : worn) {
         EXPECT_EQ(Worn(slot).GetItem(), Item(item)) << item;
     }
     EXPECT_GE(Status(Armor), armour);
-    for (const char* spare : spares) {
+    for (const char* spare : {GAS_MASK, FUR_COAT, WADERS, LEATHER_VEST}) {
         EXPECT_EQ(CountIn(HeroRecord().GetInventory(), spare) + CountIn(HeroRecord().GetBag(), spare), 1)
             << spare;
     }

@@ -74,6 +74,9 @@ public:
                                bool overrideMaxStack);
     /// Moves the stack into the first equipment slot that is free for it.
     bool TryToEquip(records::ItemSlot& slot);
+    /// Puts each stack on again, in place of what was put on since: that goes into the stack's slot. The bag
+    /// slot is left alone.
+    void PutBackOn(std::span<const SharedSlot> worn);
     /// Throws the stack away. The equipped bag is refused while anything is in it.
     InventoryError RemoveItem(records::ItemSlot& slot);
 

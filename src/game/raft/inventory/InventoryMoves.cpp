@@ -118,6 +118,27 @@ bool InventoryController::TryToEquip(ItemSlot& slot) {
     return free && MoveItemToAnotherSlot(slot, *free) == InventoryError::None;
 }
 
+void InventoryController::PutBackOn(std::span<const SharedSlot> worn) {
+    std::vector<const ItemSlot*> dressed;
+    for (const SharedSlot& slot : worn) {
+        if (!ItemSlotExtension::AnyItem(*slot)) {
+            continue;
+        }
+        const Item item = slot->GetItemInSlot().GetItem();
+        auto candidates = _equipped.GetItemSlots().ToVector();
+        std::erase_if(candidates, [&](const SharedSlot& candidate) {
+            return IsBagSlot(*candidate) || !ItemSlotExtension::CanAcceptItem(*candidate, item) ||
+                   std::ranges::count(dressed, candidate.get()) > 0;
+        });
+        std::ranges::stable_partition(
+            candidates, [](const SharedSlot& candidate) { return !ItemSlotExtension::AnyItem(*candidate); });
+        if (!candidates.empty() &&
+            MoveItemToAnotherSlot(*slot, *candidates.front()) == InventoryError::None) {
+            dressed.push_back(candidates.front().get());
+        }
+    }
+}
+
 InventoryError InventoryController::RemoveItem(ItemSlot& slot) {
     if (!ItemSlotExtension::AnyItem(slot)) {
         return InventoryError::None;

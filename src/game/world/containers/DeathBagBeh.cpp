@@ -69,8 +69,8 @@ InventoryError DeathBagBeh::Interact() {
     return CollisionChecker::Interact();
 }
 
-/// What the hero wore goes back on, the bag first, so that there is room for the rest. Without a worn bag the
-/// biggest one goes on, when the hero has none.
+/// What the hero wore goes back on, the bag first, so that there is room for the rest, and what he has put on
+/// since comes off. Without a worn bag the biggest one goes on, when the hero has none.
 void DeathBagBeh::DressHero() {
     const auto worn = _inventoryController->TakeWornFromDeathBag(*_inventory);
     const auto bagSlot = _inventoryController->GetEquippedSlotByType(SlotType::Bag);
@@ -83,11 +83,7 @@ void DeathBagBeh::DressHero() {
             _inventoryController->MoveItemToAnotherSlot(*bag, *bagSlot);
         }
     }
-    for (const auto& slot : worn) {
-        if (ItemSlotExtension::AnyItem(*slot)) {
-            _inventoryController->TryToEquip(*slot);
-        }
-    }
+    _inventoryController->PutBackOn(worn);
 }
 
 void DeathBagBeh::PickUpAll() {
