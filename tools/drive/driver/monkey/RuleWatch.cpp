@@ -1,5 +1,6 @@
 #include "drive/driver/monkey/RuleWatch.h"
 
+#include "content/story/StoryItems.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/Log.h"
@@ -117,26 +118,6 @@ bool IsTouchHeld() {
     return std::ranges::all_of(STEERING_POINTS, [](Vec2 share) {
         return !EventSystem::RaycastAll(FlipY(share * Screen::GetSize())).empty();
     });
-}
-
-/// Whether the story has spent the item: a key in its lock, an engine's part in the engine. Those that are
-/// used as they are taken are not asked about.
-bool IsSpentByTheStory(const models::ItemModel& item, const GameProfile& profile) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> KEYS{
-        {{"1062", "hold_opened"}, {"1063", "lair_opened"}}};
-    static constexpr std::array<std::string_view, 3> ENGINE_PARTS{"1064", "1065", "1066"};
-    static constexpr std::string_view ENGINE = "3316";
-    for (const auto& [key, opened] : KEYS) {
-        if (item.bexelId == key) {
-            return profile.GetPlayerStatistics().GetMilestones().Contains(std::string(opened));
-        }
-    }
-    if (std::ranges::count(ENGINE_PARTS, item.bexelId) > 0) {
-        return profile.GetRaft().GetConstructions().Any([](const records::Construction& built) {
-            return built.GetModel() && built.GetModel()->bexelId == ENGINE;
-        });
-    }
-    return false;
 }
 
 /// A dragged view leaves its slot for the canvas until it is dropped.
@@ -397,20 +378,8 @@ void RuleWatch::CheckItemPanels() {
 }
 
 void RuleWatch::CheckStoryItems() {
-    const auto& milestones = _profile->GetPlayerStatistics().GetMilestones();
-    std::optional<Census> everything;
-    for (const models::ItemModel* item : DataEditor::GetItemModels()) {
-        if (!ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::OneTimeLoot) ||
-            ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::AutoUse) ||
-            !milestones.Contains(item->bexelId) || IsSpentByTheStory(*item, *_profile)) {
-            continue;
-        }
-        if (!everything) {
-            everything = Census::OfEverything();
-        }
-        if (everything->Get(item) == 0) {
-            Report("a story item whose milestone is recorded is nowhere", DescribeItem(item));
-        }
+    for (const models::ItemModel* item : StoryItems::FindLost(*_profile)) {
+        Report("a story item whose milestone is recorded is nowhere", DescribeItem(item));
     }
 }
 
