@@ -18,6 +18,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/windows/research/BlueprintItemBeh.h"
 #include "game/ui/windows/research/ResearchProgressView.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeView.h"
 #include "game/ui/windows/workbench/WorkstationCraftingPrecessesItemSlot.h"
@@ -42,8 +43,11 @@ constexpr float LONGEST_PRICE_WAIT_SECONDS = 30;
 constexpr float LONGEST_AWAY_SECONDS = 1800;
 constexpr double CHARGE_SECONDS = 0.5;
 constexpr double SETTLING_SECONDS = 0.5;
+constexpr double MOMENT_SECONDS = 0.4;
 constexpr float SIGHT = 60;
-constexpr float DEATH_SHARE = 0.2f; ///< Of the trials in free play.
+// Of the trials in free play.
+constexpr float DEATH_SHARE = 0.2f;
+constexpr float RESEARCH_SHARE = 0.2f;
 constexpr double RISING_SECONDS = 30;
 
 bool IsBusy() {
@@ -142,8 +146,10 @@ void Trials::TryOne() {
                                           : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
     } else if (!IsAtLarge()) {
         return;
-    } else if (_random.NextFloat() < DEATH_SHARE || things.empty()) {
+    } else if (const float chance = _random.NextFloat(); chance < DEATH_SHARE || things.empty()) {
         DieAndComeBack();
+    } else if (chance < DEATH_SHARE + RESEARCH_SHARE) {
+        ResearchAndSkip();
     } else {
         TapThing(*PickFrom(things, _random));
     }
@@ -234,6 +240,29 @@ void Trials::PayPrice(double seconds) {
     if (const int charged = gold - profile->GetGold(); charged != price) {
         _rules.Report("a price on a button is not what pressing it charges",
                       fmt::format("{} shows {} and took {}", chosen.name, price, charged));
+    }
+}
+
+void Trials::ResearchAndSkip() {
+    if (!_errands.TapAny("ResearchButton")) {
+        return;
+    }
+    const std::vector<BlueprintItemBeh*> entries = Scenes::FindComponents<BlueprintItemBeh>();
+    if (const auto entry =
+            entries.empty() ? std::nullopt : FindMiddle(PickFrom(entries, _random)->GetNode())) {
+        _driver.Tap(*entry);
+        _driver.Wait(MOMENT_SECONDS);
+    }
+    for (const ResearchProgressView* view : Scenes::FindComponents<ResearchProgressView>()) {
+        if (const auto start = view->researchButton && view->researchButton->IsInteractable()
+                                   ? FindMiddle(view->researchButton->GetNode())
+                                   : std::nullopt) {
+            _driver.Tap(*start);
+            _driver.Wait(MOMENT_SECONDS);
+        }
+    }
+    if (!ListPriceButtons().empty()) {
+        PayPrice(_random.Range(0.0f, LONGEST_PRICE_WAIT_SECONDS));
     }
 }
 

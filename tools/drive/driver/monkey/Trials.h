@@ -28,6 +28,8 @@ public:
     void TapThing(SceneNode& thing);
     /// Lets the clock run so long with a price on the screen, then presses it and sees what it took.
     void PayPrice(double seconds);
+    /// Opens the research window from the HUD, starts a research if one can be, and pays for its skip.
+    void ResearchAndSkip();
     /// Ends the hero's life as a bite would, rises again by the death window, and fetches the bag if it lies
     /// on the raft: so that dying with whatever the hero holds is tried too.
     void DieAndComeBack();
