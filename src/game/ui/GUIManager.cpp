@@ -252,7 +252,7 @@ void GUIManager::CloseListedPopup(std::vector<PopupInfo>::iterator entry) {
     _openedPopupQueue.erase(entry);
     popup.HideWindow();
     if (!IsAnyStayingPopupOpened()) {
-        // Bubbles have none.
+        // The background is not kept for bubbles alone.
         HidePopupBg();
     } else if (!popup.IsPassing()) {
         // A bubble leaves while another popup is still opening, and a note would then lose its first page.
