@@ -4,8 +4,8 @@ namespace tide {
 
 class Text;
 
-/// A view with a button whose gold price follows the clock, such as a skip. The button says what a tap on it
-/// takes at that moment.
+/// A view with a button whose gold price changes while it is shown: a skip, or a refill of energy. The button
+/// says what a tap on it takes at that moment.
 class IPricedButton {
 public:
     virtual ~IPricedButton() = default;
