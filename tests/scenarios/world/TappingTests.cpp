@@ -148,6 +148,7 @@ TEST_F(DeathBag, OnTheRaftATapFetchesIt) {
 }
 
 struct Stand {
+    const char* scene;
     const char* name;
     Vec3 offset;
 };
@@ -155,7 +156,7 @@ struct Stand {
 class DeathBagAtHand : public DeathBag, public testing::WithParamInterface<Stand> {};
 
 TEST_P(DeathBagAtHand, IsNamedAndTakenByTheButton) {
-    const Ref<DeathBagBeh> bag = &DieAndReturn("IslandShellBeach");
+    const Ref<DeathBagBeh> bag = &DieAndReturn(GetParam().scene);
     // He turns his back on it, so that his rays cannot see it.
     Hero().SetPosition(bag->GetNode().GetPosition() + GetParam().offset + Vec3(0, 0.4f, 0));
     Hero().LookAlong(Normalized(Flattened(GetParam().offset)) + Vec3(0, 0, 0.001f));
@@ -169,8 +170,15 @@ TEST_P(DeathBagAtHand, IsNamedAndTakenByTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StandingOnItOrBesideIt, DeathBagAtHand,
-                         testing::Values(Stand{"On", {0.1f, 0, 0}}, Stand{"Beside", {0.75f, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Stand{"IslandShellBeach", "On", {0.1f, 0, 0}},
+                                         Stand{"IslandShellBeach", "Beside", {0.75f, 0, 0}},
+                                         Stand{"IslandGullRock", "On", {0, 0, 0.1f}},
+                                         Stand{"IslandGullRock", "Beside", {0, 0, 0.75f}},
+                                         Stand{"IslandCinderKey", "On", {-0.1f, 0, 0}},
+                                         Stand{"IslandCinderKey", "Beside", {-0.75f, 0, 0}}),
+                         [](const auto& info) {
+                             return std::string(info.param.scene).substr(6) + info.param.name;
+                         });
 
 /// A new game.
 class FirstVisit : public IslandScenario {};
