@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Reach{"IslandShellBeach", "note_shell_beach"}, Reach{"IslandGullCave", "chest_cave"},
                     Reach{"IslandGullCave", "note_gull_cave"}, Reach{"IslandGullCave", "IronVein"},
                     Reach{"IslandWreckCove", "chest_hold", {0, 0, -3.5f}, "door_hold"},
-                    Reach{"IslandCinderKey", "SandPit", {-4, 0, 0}}),
+                    Reach{"IslandCinderKey", "SandPit", {-4, 0, 0}},
+                    Reach{"IslandCinderKey", "CinderKeyTrader"},
+                    Reach{"IslandShellBeach", "ShellBeachStrongbox"}, Reach{"IslandGullCave", "VaultLever"},
+                    Reach{"IslandGullCave", "VaultIdol"}),
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
 /// Loses what the hero carries, and sees him rise on the raft.
