@@ -197,8 +197,8 @@ void InteractionButtonBeh::OnInteractionRequested(const InteractionRequested& me
     if (!IsUsable(target) || !_monitor->CanInteract()) {
         return;
     }
-    Enqueue(*target, _monitor->GetPlayerTrm());
-    std::ranges::stable_sort(_buttonsToActivateQueue, std::greater{}, &IInteractionButton::GetPriority);
+    // Only what is within the hero's reach: a walk that ends short of its goal, at a locked gate or below a
+    // ledge, uses nothing.
     const auto aimed =
         std::ranges::find_if(_buttonsToActivateQueue, [&target](const IInteractionButton* queued) {
             return IsAimedAt(*queued, *target);
