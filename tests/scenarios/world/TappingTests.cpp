@@ -183,6 +183,24 @@ INSTANTIATE_TEST_SUITE_P(StandingOnItOrBesideIt, DeathBagAtHand,
                              return std::string(info.param.scene).substr(6) + info.param.name;
                          });
 
+class TappingBehindAGate : public Tapping, public testing::WithParamInterface<Reach> {};
+
+/// The hero stands outside the gate.
+TEST_P(TappingBehindAGate, SendsTheHeroAsFarAsHeCanGoAndUsesNothing) {
+    GoTo(GetParam().scene);
+    auto& object = dynamic_cast<IInteractableObject&>(ObjectNamed(GetParam().object));
+    TapFromAfar(object.GetSceneNode(), GetParam().heroOffset);
+    EXPECT_FALSE(IsUsed(object));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShutAway, TappingBehindAGate,
+                         testing::Values(Reach{"IslandWreckCove", "chest_hold", {0, 0, -4.5f}},
+                                         Reach{"IslandGullCave", "VaultStrongbox", {0, 0, -8}},
+                                         Reach{"Island3", "LairStrongbox", {0, 0, -16}}),
+                         [](const auto& info) {
+                             return std::string(info.param.scene).substr(6) + "_" + info.param.object;
+                         });
+
 /// A new game.
 class FirstVisit : public IslandScenario {};
 
