@@ -1,0 +1,94 @@
+#include "content/screens/kit/Theme.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/render/Camera.h"
+#include "game/core/InjectHelper.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "scenarios/items/BelongingsScenario.h"
+
+namespace tide {
+
+namespace {
+
+/// A new game on a raft of four floors by three, with a workbench and a box on it.
+class LooksTest : public BelongingsScenario {
+protected:
+    static constexpr const char* FLOOR = "184";
+    static constexpr const char* BOX = "1206";
+    static constexpr const char* WORKBENCH = "1217";
+
+    void SetUp() override {
+        BelongingsScenario::SetUp();
+        for (int cell = 0; cell < 12; ++cell) {
+            if (const Vector2i place{cell % 4, cell / 4}; !Raft().GetBasementAtPosition(place)) {
+                Place(FLOOR, place);
+            }
+        }
+        Place(WORKBENCH, {1, 2});
+        Place(BOX, {3, 0});
+    }
+
+    static GameRaft& Raft() { return *InjectHelper::GetGameRaft(); }
+    template <class T = models::ItemModel> static const T* Model(const char* id) {
+        return DataEditor::GetModelByBexelId<T>(id);
+    }
+
+    void Place(const char* model, Vector2i cell) {
+        Raft().PlaceConstruction(
+            GameConstruction::Instantiate(*Model<models::ConstructionModel>(model), cell),
+            /*force=*/true);
+        driver->RunFrames(3);
+    }
+
+    void Open(const char* model) {
+        const auto construction = Raft().GetGameConstruction(Model<models::ConstructionModel>(model));
+        driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(construction->GetWorldPosition()))));
+        ASSERT_TRUE(driver->WaitUntil([] { return !ListOpenWindows().empty(); }, 10));
+        driver->RunFrames(3);
+    }
+
+    void Tap(std::string_view path) {
+        driver->TapNode(path);
+        driver->RunFrames(3);
+    }
+
+    /// Every control of the open window that cannot be used now is drawn paler than one that can.
+    static int ExpectLockedControlsLookLocked() {
+        int locked = 0;
+        for (const Selectable* control : NodeAt("Windows").GetComponentsInChildren<Selectable>()) {
+            if (!control->IsInteractable() && control->targetGraphic) {
+                ++locked;
+                EXPECT_NE(control->targetGraphic->GetStateTint(), Color::White())
+                    << control->GetNode().GetPath() << " cannot be used but looks as if it could";
+            }
+        }
+        return locked;
+    }
+};
+
+TEST_F(LooksTest, AnUpgradeThatAWorkingStationRefusesLooksLockedAndTheStorageArrowsLookPrinted) {
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
+    for (auto [item, count] : {std::pair{"4", 12}, {"1002", 6}, {"1004", 6}, {"311", 1}}) {
+        InjectHelper::GetInventoryController()->PickUpItem(Model(item), count);
+    }
+    Open(WORKBENCH);
+    Tap("Column/Craft");
+    Tap("OpenUpgrade");
+    Inspect("upgrade_while_working");
+    EXPECT_GE(ExpectLockedControlsLookLocked(), 1) << "the upgrade waits for the craft";
+    Tap("Close");
+
+    Open(BOX);
+    Inspect("storage");
+    for (const Image* arrow : NodeAt("Arrows").GetComponentsInChildren<Image>()) {
+        EXPECT_EQ(arrow->GetColor(), kit::FADED_INK) << "printed like the hint beside them, not a button";
+    }
+}
+
+} // namespace
+
+} // namespace tide
