@@ -8,6 +8,7 @@
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/ui/GUIManager.h"
 #include "scenarios/items/BelongingsScenario.h"
 
 namespace tide {
@@ -87,6 +88,26 @@ TEST_F(LooksTest, AnUpgradeThatAWorkingStationRefusesLooksLockedAndTheStorageArr
     for (const Image* arrow : NodeAt("Arrows").GetComponentsInChildren<Image>()) {
         EXPECT_EQ(arrow->GetColor(), kit::FADED_INK) << "printed like the hint beside them, not a button";
     }
+}
+
+TEST_F(LooksTest, TheDevelopersLogButtonStaysUnderTheWindowsOnceTheDeveloperWindowWasUsed) {
+    constexpr Vec2 START{200, 200};
+    driver->TapText("Bag");
+    for (const Vec2 way : {Vec2(0, 1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
+        driver->Drag(START, START + way * 150.0f, 0.05);
+    }
+    ASSERT_EQ(ListOpenWindows().at(0), "Strange");
+    GUIManager::GetInstance()->CloseAll(true);
+    driver->RunFrames(3);
+    const auto reachesLog = [] {
+        return std::ranges::any_of(ListUi(), [](const UiItem& item) {
+            return item.isButton && item.node->GetPath().starts_with("DebugConsole/");
+        });
+    };
+    EXPECT_TRUE(reachesLog()) << "it stays for the run";
+    driver->TapText("Bag");
+    Inspect("inventory_after_developer");
+    EXPECT_FALSE(reachesLog()) << "the window's frame lies over it";
 }
 
 } // namespace

@@ -37,7 +37,8 @@ Widget ConsoleList(DebugConsole& console) {
 
 Widget Console(DebugConsole& console) {
     return ScreenCanvas(draw_order::DIAGNOSTICS, {
-        ConsolePopup(console).Named("LogButton").Pin(anchor::RIGHT, {4, 0}).Bind(console.popup),
+        ConsolePopup(console).Named("LogButton").Pin(anchor::RIGHT, {4, 0}).Raised(draw_order::LOG_BUTTON)
+            .Bind(console.popup),
         ConsoleList(console).Named("Log").Bind(console.list).Hidden(),
     });
 }
