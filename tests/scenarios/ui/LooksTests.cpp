@@ -5,11 +5,15 @@
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
 #include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/store/StoreOffer.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/windows/offers/OfferNotificatorView.h"
 #include "scenarios/items/BelongingsScenario.h"
+#include "scenarios/items/WindowScenario.h"
 
 namespace tide {
 
@@ -108,6 +112,32 @@ TEST_F(LooksTest, TheDevelopersLogButtonStaysUnderTheWindowsOnceTheDeveloperWind
     driver->TapText("Bag");
     Inspect("inventory_after_developer");
     EXPECT_FALSE(reachesLog()) << "the window's frame lies over it";
+}
+
+/// A new game with just three offers running, of which the raft puts the harpoon first and an island the armour.
+class OfferIconsTest : public WindowScenario {
+protected:
+    static std::vector<std::string> ListIcons() {
+        std::vector<std::string> ids;
+        for (const OfferNotificatorView* icon :
+             NodeAt("OfferIcons").GetComponentsInChildren<OfferNotificatorView>()) {
+            ids.push_back(icon->GetId());
+        }
+        return ids;
+    }
+};
+
+TEST_F(OfferIconsTest, EachOfferKeepsItsPlaceBetweenTheRaftAndAnIsland) {
+    MyOffersExtension::Invalidate(Profile().GetOffers(), Find<models::StoreOffer>("9561"));
+    for (const char* offer : {"1641", "5217", "5291"}) {
+        ASSERT_TRUE(MyOffersExtension::AddNewOffer(Profile().GetOffers(), Find<models::StoreOffer>(offer)));
+    }
+    Land();
+    Leave();
+    const std::vector<std::string> onTheRaft = ListIcons();
+    ASSERT_EQ(onTheRaft.size(), 3U);
+    Land();
+    EXPECT_EQ(ListIcons(), onTheRaft);
 }
 
 } // namespace
