@@ -11,6 +11,7 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/offers/OfferNotificatorView.h"
 #include "scenarios/items/BelongingsScenario.h"
 #include "scenarios/items/WindowScenario.h"
@@ -114,7 +115,25 @@ TEST_F(LooksTest, TheDevelopersLogButtonStaysUnderTheWindowsOnceTheDeveloperWind
     EXPECT_FALSE(reachesLog()) << "the window's frame lies over it";
 }
 
-/// A new game with just three offers running, of which the raft puts the harpoon first and an island the armour.
+TEST_F(LooksTest, TheBuildStripShowsItsCountsBesideThePicturesNotOnThem) {
+    driver->TapNode("BuildButton");
+    driver->RunFrames(3);
+    Inspect("build_strip");
+    int counted = 0;
+    for (SceneNode* entry : FindNodesAt("Entries/ConstructionEntry")) {
+        const BaseItem& item = *entry->GetComponent<BaseItem>();
+        if (!item.text->GetText().empty()) {
+            ++counted;
+            const Rect picture = RectTransform::Of(item.image->GetNode()).GetScreenRect();
+            EXPECT_FALSE(picture.Overlaps(RectTransform::Of(item.text->GetNode()).GetScreenRect()))
+                << item.text->GetText();
+        }
+    }
+    EXPECT_GT(counted, 0);
+}
+
+/// A new game with just three offers running, of which the raft puts the harpoon first and an island the
+/// armour.
 class OfferIconsTest : public WindowScenario {
 protected:
     static std::vector<std::string> ListIcons() {
