@@ -50,9 +50,13 @@ protected:
         driver->RunFrames(3);
     }
 
+    static Vec2 ScreenPointOf(const GameConstruction& construction) {
+        return FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(construction.GetWorldPosition())));
+    }
+    static bool Has(std::string_view path) { return !FindNodesAt(path).empty(); }
+
     void Open(const char* model) {
-        const auto construction = Raft().GetGameConstruction(Model<models::ConstructionModel>(model));
-        driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(construction->GetWorldPosition()))));
+        driver->Tap(ScreenPointOf(*Raft().GetGameConstruction(Model<models::ConstructionModel>(model))));
         ASSERT_TRUE(driver->WaitUntil([] { return !ListOpenWindows().empty(); }, 10));
         driver->RunFrames(3);
     }
@@ -130,6 +134,28 @@ TEST_F(LooksTest, TheBuildStripShowsItsCountsBesideThePicturesNotOnThem) {
         }
     }
     EXPECT_GT(counted, 0);
+}
+
+TEST_F(LooksTest, ADamagedPiecesRepairButtonGivesWayToItsDescription) {
+    for (const auto& floor : Raft().GetConstructions()) {
+        floor->SetDurability(floor->GetModel()->durability / 2);
+    }
+    driver->TapNode("BuildButton");
+    driver->RunFrames(3);
+    int repairs = 0;
+    for (const Vector2i cell : {Vector2i{0, 0}, Vector2i{3, 0}, Vector2i{0, 2}, Vector2i{3, 2}}) {
+        SCOPED_TRACE(cell.x * 10 + cell.y);
+        driver->Tap(ScreenPointOf(*Raft().GetBasementAtPosition(cell)));
+        driver->Wait(0.5);
+        if (Has("RepairPanel/Repair")) {
+            ++repairs;
+            const Rect description =
+                RectTransform::Of(NodeAt("ConstructionDescriptionPopup").GetChild(0)).GetScreenRect();
+            EXPECT_FALSE(RectTransform::Of(NodeAt("RepairPanel")).GetScreenRect().Overlaps(description));
+        }
+    }
+    Inspect("repair_and_description");
+    EXPECT_EQ(repairs, 4);
 }
 
 /// A new game with just three offers running, of which the raft puts the harpoon first and an island the
