@@ -13,6 +13,9 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/offers/OfferNotificatorView.h"
+#include "game/world/map/GlobalMapZoomer.h"
+#include "game/world/map/ScenarioLocationView.h"
+#include "platform/storage/Files.h"
 #include "scenarios/items/BelongingsScenario.h"
 #include "scenarios/items/WindowScenario.h"
 
@@ -156,6 +159,38 @@ TEST_F(LooksTest, ADamagedPiecesRepairButtonGivesWayToItsDescription) {
     }
     Inspect("repair_and_description");
     EXPECT_EQ(repairs, 4);
+}
+
+/// The late save, whose chart shows every sea.
+class ChartTest : public WindowScenario {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+        Launch({.size = {1280, 720}});
+        AwaitHeroIn("Raft");
+    }
+
+    static Rect ScreenRectOf(SceneNode& node) { return RectTransform::Of(node).GetScreenRect(); }
+};
+
+TEST_F(ChartTest, ASeasNameIsSeenWholeWhenTheChartIsCentredOnItsMooring) {
+    Open(WindowType::WorldMap);
+    const std::vector<SceneNode*> names = FindNodesAt("Picture/Banner");
+    const auto seas = NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>();
+    ASSERT_EQ(names.size(), seas.size());
+    for (std::size_t sea = 0; sea < seas.size(); ++sea) {
+        SCOPED_TRACE(seas[sea]->GetNode().GetName());
+        // As a tap on its buoy does.
+        Scenes::FindComponent<GlobalMapZoomer>()->CenterOnView(RectTransform::Of(seas[sea]->GetNode()), false,
+                                                               true);
+        driver->Wait(GlobalMapZoomer::ANIMATION_DURATION + 0.1);
+        const Rect name = ScreenRectOf(*names[sea]);
+        EXPECT_EQ(name.Intersection(ScreenRectOf(NodeAt("WinWorldMap/Viewport"))), name)
+            << "cut by the frame";
+        EXPECT_FALSE(name.Overlaps(ScreenRectOf(NodeAt("WinWorldMap/Ribbon"))));
+        EXPECT_FALSE(name.Overlaps(ScreenRectOf(NodeAt("WinWorldMap/Close"))));
+    }
+    Inspect("chart_on_the_last_sea");
 }
 
 /// A new game with just three offers running, of which the raft puts the harpoon first and an island the
