@@ -193,6 +193,36 @@ TEST_F(ChartTest, ASeasNameIsSeenWholeWhenTheChartIsCentredOnItsMooring) {
     Inspect("chart_on_the_last_sea");
 }
 
+/// A new game, with a bandage in the first pocket.
+class PopupOverWindowTest : public WindowScenario {
+protected:
+    void SetUp() override {}
+
+    void LaunchAt(PixelSize size) {
+        Launch({.size = size});
+        AwaitHeroIn("Raft");
+        BackendLocalization::ChangeLanguage("es");
+        ItemInSlotExtension::PutNewItemInSlot(Pockets().GetItemSlots()[0]->GetItemInSlot(), Item("1034"), 8);
+    }
+};
+
+TEST_F(PopupOverWindowTest, AnItemsPopupHangsItsRibbonBelowTheInventorysRibbon) {
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        LaunchAt(size);
+        Open(WindowType::Inventory);
+        driver->Tap(PlaceIn("Pockets", 0));
+        driver->TapNode("UseInfoDiscardButtonsView/Info");
+        driver->RunFrames(3);
+        ASSERT_TRUE(Shows("Venda"));
+        Inspect("item_popup_over_inventory_" + std::to_string(size.width));
+        const auto ribbonIn = [](std::string_view layer) {
+            return RectTransform::Of(*NodeAt(layer).FindDescendant("Ribbon")).GetScreenRect();
+        };
+        EXPECT_FALSE(ribbonIn("Popups").Overlaps(ribbonIn("Windows")));
+    }
+}
+
 /// A new game with just three offers running, of which the raft puts the harpoon first and an island the
 /// armour.
 class OfferIconsTest : public WindowScenario {
