@@ -3,9 +3,11 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/store/StoreOffer.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -18,6 +20,8 @@
 #include "platform/storage/Files.h"
 #include "scenarios/items/BelongingsScenario.h"
 #include "scenarios/items/WindowScenario.h"
+#include "scenarios/tutorial/TutorialScenario.h"
+#include "support/TutorialPupil.h"
 
 namespace tide {
 
@@ -221,6 +225,48 @@ TEST_F(PopupOverWindowTest, AnItemsPopupHangsItsRibbonBelowTheInventorysRibbon) 
         };
         EXPECT_FALSE(ribbonIn("Popups").Overlaps(ribbonIn("Windows")));
     }
+}
+
+/// A newcomer's game.
+class TutorialLooksTest : public TutorialScenario {
+protected:
+    /// The hand lies neither over its target nor over a text of a window, which is read to follow the step.
+    static void ExpectClear(const Rect& hand, const Rect& target) {
+        SCOPED_TRACE(SavedStep());
+        EXPECT_FALSE(hand.Overlaps(target));
+        for (const UiItem& item : ListUi()) {
+            // The list measures from the top, the canvas from the bottom.
+            const Rect text = Rect::FromCorners(FlipY(item.rect.GetMin() + Vec2(0, item.rect.size.y)),
+                                                FlipY(item.rect.GetMin() + Vec2(item.rect.size.x, 0)));
+            const bool isSmall = text.size.x * text.size.y < Screen::GetSize().x * Screen::GetSize().y / 4;
+            if (isSmall && !item.text.empty() &&
+                item.node->GetPath().starts_with("GUI/MainCanvas/Windows/") && !target.Overlaps(text)) {
+                EXPECT_FALSE(hand.Overlaps(text)) << item.node->GetPath() << " " << item.text;
+            }
+        }
+    }
+};
+
+TEST_F(TutorialLooksTest, TheHandCoversNothingOfWhatItPointsAt) {
+    constexpr int PATIENCE = 2000;
+    TutorialPupil pupil(Launch());
+    std::set<std::string> steps;
+    for (int glance = 0; glance < PATIENCE && SavedStep() != "Shark"; ++glance) {
+        driver->Wait(0.25);
+        const auto* hand = Scenes::FindComponent<TutorialAnimatedPointer>();
+        const auto* target = Scenes::FindComponent<TutorialObjectButton>();
+        if (hand && target) {
+            if (hand->image->GetColor().a < 1) {
+                continue; // A newcomer reads the hand once it is there.
+            }
+            steps.insert(SavedStep());
+            ExpectClear(RectTransform::Of(hand->image->GetNode()).GetScreenRect(),
+                        target->GetRectTransform().GetScreenRect());
+        }
+        pupil.Obey();
+    }
+    EXPECT_EQ(SavedStep(), "Shark");
+    EXPECT_THAT(steps, testing::IsSupersetOf({"Hook", "Craft", "Build"}));
 }
 
 /// A new game with just three offers running, of which the raft puts the harpoon first and an island the
