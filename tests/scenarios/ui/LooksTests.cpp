@@ -106,20 +106,21 @@ TEST_F(LooksTest, AnUpgradeThatAWorkingStationRefusesLooksLockedAndTheStorageArr
     }
 }
 
-TEST_F(LooksTest, TheDevelopersLogButtonStaysUnderTheWindowsOnceTheDeveloperWindowWasUsed) {
+TEST_F(LooksTest, TheDevelopersLogButtonLiesOverTheDeveloperWindowButUnderEveryOther) {
     constexpr Vec2 START{200, 200};
-    driver->TapText("Bag");
-    for (const Vec2 way : {Vec2(0, 1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
-        driver->Drag(START, START + way * 150.0f, 0.05);
-    }
-    ASSERT_EQ(ListOpenWindows().at(0), "Strange");
-    GUIManager::GetInstance()->CloseAll(true);
-    driver->RunFrames(3);
     const auto reachesLog = [] {
         return std::ranges::any_of(ListUi(), [](const UiItem& item) {
             return item.isButton && item.node->GetPath().starts_with("DebugConsole/");
         });
     };
+    driver->TapText("Bag");
+    for (const Vec2 way : {Vec2(0, 1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
+        driver->Drag(START, START + way * 150.0f, 0.05);
+    }
+    ASSERT_EQ(ListOpenWindows().at(0), "Strange");
+    EXPECT_TRUE(reachesLog()) << "what the developer window does is told in the log";
+    GUIManager::GetInstance()->CloseAll(true);
+    driver->RunFrames(3);
     EXPECT_TRUE(reachesLog()) << "it stays for the run";
     driver->TapText("Bag");
     Inspect("inventory_after_developer");

@@ -74,7 +74,10 @@ void AddDiagnostics(Scene& scene, const Gui& gui) {
 
     SceneNode& root = scene.AddRoot("DebugConsole").SetLayer("UI");
     View<DebugConsole>(Console).BuildOn(root);
-    root.AddComponent<DebugConsoleController>().debugConsole = root.GetComponent<DebugConsole>();
+    auto& controller = root.AddComponent<DebugConsoleController>();
+    controller.debugConsole = root.GetComponent<DebugConsole>();
+    controller.popupOrderOverDeveloperWindow = draw_order::DIAGNOSTICS;
+    controller.popupOrderUnderWindows = draw_order::LOG_BUTTON;
 }
 
 } // namespace tide
