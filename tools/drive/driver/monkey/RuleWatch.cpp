@@ -4,10 +4,10 @@
 #include "drive/driver/Driver.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/Log.h"
-#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Joystick.h"
+#include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -22,8 +22,9 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/combat/FocusTargetManager.h"
+#include "game/player/input/TouchListener.h"
+#include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
-#include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
@@ -46,14 +47,13 @@ namespace {
 constexpr int SETTLING_FRAMES = 30;
 /// Longer than a step aside or a push, shorter than a walk.
 constexpr float LONGEST_HELD_WALK = 1.5f;
+/// In one frame, beyond anyone's pace.
+constexpr float LONGEST_STRIDE = 0.3f;
 /// Before the death window can be answered.
 constexpr int DEATH_SETTLING_FRAMES = 90;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
 /// The blow that kills may wear the gear too.
 constexpr int MOST_WEAR_OF_A_BLOW = 5;
-
-/// Where a thumb steers, as shares of the screen: a hold on touch covers all of them.
-constexpr std::array<Vec2, 3> STEERING_POINTS{{{0.12f, 0.45f}, {0.2f, 0.65f}, {0.3f, 0.55f}}};
 
 using records::Inventory;
 using records::ItemSlot;
@@ -108,16 +108,18 @@ std::string DescribeLesson() {
     return ", in a tutorial";
 }
 
+bool IsWalkedByTap() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const PlayerRemote* remote = container ? container->TryResolve<PlayerRemote>() : nullptr;
+    return remote && remote->IsWalking();
+}
+
+/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves.
 bool IsTouchHeld() {
-    const bool isAnyBlockerShown = std::ranges::any_of(
-        Scenes::FindComponents<TutorialInputBlocker>(),
-        [](const TutorialInputBlocker* blocker) { return blocker->GetNode().IsActiveInHierarchy(); });
-    if (!isAnyBlockerShown && IsNothingOpen()) {
-        return false;
-    }
-    return std::ranges::all_of(STEERING_POINTS, [](Vec2 share) {
-        return !EventSystem::RaycastAll(FlipY(share * Screen::GetSize())).empty();
-    });
+    Container* container = Context::FindContainerFor(nullptr);
+    const TouchListener* listener = container ? container->TryResolve<TouchListener>() : nullptr;
+    const auto* joystick = Scenes::FindComponent<Joystick>();
+    return (listener && !listener->IsMovingEnabled()) || !joystick || !joystick->IsActiveAndEnabled();
 }
 
 /// A dragged view leaves its slot for the canvas until it is dropped.
@@ -256,13 +258,16 @@ void RuleWatch::CheckWearOnTheDead() {
     _wasAimedAtTheDead = target && !target->IsAlive();
 }
 
+/// Only walking counts: a tutorial may set the hero down elsewhere, and a tap that reached the world may walk
+/// him to what it chose.
 void RuleWatch::CheckHeldHero() {
     const Vec3 position = FindHero()->GetPosition();
+    const Vec3 last = std::exchange(_heroPosition, position);
     if (!IsTouchHeld()) {
         _heldFrom.reset();
         return;
     }
-    if (!_heldFrom) {
+    if (!_heldFrom || glm::length(Flattened(position - last)) > LONGEST_STRIDE || IsWalkedByTap()) {
         _heldFrom = position;
     }
     const float walked = glm::length(Flattened(position - *_heldFrom));

@@ -95,7 +95,8 @@ private:
     int _weaponWear = 0;
     const void* _weapon = nullptr;
 
-    std::optional<Vec3> _heldFrom;
+    Vec3 _heroPosition;
+    std::optional<Vec3> _heldFrom; ///< Where the hero stood when touch came to be held.
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.
