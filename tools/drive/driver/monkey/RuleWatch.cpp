@@ -47,8 +47,9 @@ namespace {
 constexpr int SETTLING_FRAMES = 30;
 /// Longer than a step aside or a push, shorter than a walk.
 constexpr float LONGEST_HELD_WALK = 1.5f;
-/// In one frame, beyond anyone's pace.
+// In one frame: beyond anyone's pace, and standing still.
 constexpr float LONGEST_STRIDE = 0.3f;
+constexpr float STILL_STRIDE = 0.005f;
 /// Before the death window can be answered.
 constexpr int DEATH_SETTLING_FRAMES = 90;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
@@ -258,16 +259,22 @@ void RuleWatch::CheckWearOnTheDead() {
     _wasAimedAtTheDead = target && !target->IsAlive();
 }
 
-/// Only walking counts: a tutorial may set the hero down elsewhere, and a tap that reached the world may walk
-/// him to what it chose.
+/// Only a walk that starts while touch is held counts: one that was under way may run out, a tutorial may set
+/// the hero down elsewhere, and a tap that reached the world may walk him to what it chose.
 void RuleWatch::CheckHeldHero() {
     const Vec3 position = FindHero()->GetPosition();
-    const Vec3 last = std::exchange(_heroPosition, position);
+    const float stride = glm::length(Flattened(position - std::exchange(_heroPosition, position)));
     if (!IsTouchHeld()) {
+        _heldFrom.reset();
+        _isHeldWalkUnderWay = true;
+        return;
+    }
+    _isHeldWalkUnderWay &= stride >= STILL_STRIDE;
+    if (_isHeldWalkUnderWay || stride > LONGEST_STRIDE || IsWalkedByTap()) {
         _heldFrom.reset();
         return;
     }
-    if (!_heldFrom || glm::length(Flattened(position - last)) > LONGEST_STRIDE || IsWalkedByTap()) {
+    if (!_heldFrom) {
         _heldFrom = position;
     }
     const float walked = glm::length(Flattened(position - *_heldFrom));

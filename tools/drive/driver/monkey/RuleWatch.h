@@ -96,7 +96,8 @@ private:
     const void* _weapon = nullptr;
 
     Vec3 _heroPosition;
-    std::optional<Vec3> _heldFrom; ///< Where the hero stood when touch came to be held.
+    std::optional<Vec3> _heldFrom;   ///< Where the hero stood when he began to walk while touch was held.
+    bool _isHeldWalkUnderWay = true; ///< Since before touch came to be held.
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.
