@@ -22,6 +22,7 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/combat/FocusTargetManager.h"
+#include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
@@ -109,6 +110,13 @@ std::string DescribeLesson() {
     return ", in a tutorial";
 }
 
+/// The keys, the stick and the walks to a goal all steer by the movement axes.
+bool IsSteered() {
+    constexpr float LEAST_INPUT = 0.1f;
+    Container* container = Context::FindContainerFor(nullptr);
+    return container && glm::length(MovementAxes(*container).Get()) > LEAST_INPUT;
+}
+
 bool IsWalkedByTap() {
     Container* container = Context::FindContainerFor(nullptr);
     const PlayerRemote* remote = container ? container->TryResolve<PlayerRemote>() : nullptr;
@@ -161,7 +169,7 @@ void RuleWatch::OnFrame() {
     ++_frame;
     FollowRun();
     if (!_profile || !FindHero()) {
-        _heldFrom.reset();
+        _heldWalk = 0;
         return;
     }
     CheckDeadEnemies();
@@ -259,28 +267,25 @@ void RuleWatch::CheckWearOnTheDead() {
     _wasAimedAtTheDead = target && !target->IsAlive();
 }
 
-/// Only a walk that starts while touch is held counts: one that was under way may run out, a tutorial may set
-/// the hero down elsewhere, and a tap that reached the world may walk him to what it chose.
+/// Only a walk by the movement axes that starts while touch is held counts: one that was under way may run
+/// out, a tutorial may set the hero down elsewhere, the sea may carry him, and a tap that reached the world
+/// may walk him to what it chose.
 void RuleWatch::CheckHeldHero() {
     const Vec3 position = FindHero()->GetPosition();
     const float stride = glm::length(Flattened(position - std::exchange(_heroPosition, position)));
     if (!IsTouchHeld()) {
-        _heldFrom.reset();
+        _heldWalk = 0;
         _isHeldWalkUnderWay = true;
         return;
     }
     _isHeldWalkUnderWay &= stride >= STILL_STRIDE;
-    if (_isHeldWalkUnderWay || stride > LONGEST_STRIDE || IsWalkedByTap()) {
-        _heldFrom.reset();
+    if (_isHeldWalkUnderWay || stride > LONGEST_STRIDE || !IsSteered() || IsWalkedByTap()) {
         return;
     }
-    if (!_heldFrom) {
-        _heldFrom = position;
-    }
-    const float walked = glm::length(Flattened(position - *_heldFrom));
-    if (walked > LONGEST_HELD_WALK) {
+    _heldWalk += stride;
+    if (_heldWalk > LONGEST_HELD_WALK) {
         Report("the hero moves while touch is held",
-               fmt::format("{:.1f} units in {} with {} open{}", walked, _driver.GetScene(),
+               fmt::format("{:.1f} units in {} with {} open{}", _heldWalk, _driver.GetScene(),
                            fmt::join(ListOpenWindows(), ", "), DescribeLesson()));
     }
 }

@@ -96,7 +96,7 @@ private:
     const void* _weapon = nullptr;
 
     Vec3 _heroPosition;
-    std::optional<Vec3> _heldFrom;   ///< Where the hero stood when he began to walk while touch was held.
+    float _heldWalk = 0;             ///< How far the hero has walked since touch came to be held.
     bool _isHeldWalkUnderWay = true; ///< Since before touch came to be held.
 
     std::optional<Living> _living;
