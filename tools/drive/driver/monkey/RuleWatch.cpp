@@ -13,13 +13,10 @@
 #include "game/core/events/UiEvents.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
-#include "game/data/models/DataEditor.h"
 #include "game/data/models/items/ItemModel.h"
-#include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Tutorials.h"
-#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
@@ -38,7 +35,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <array>
 
 namespace tide {
 
