@@ -12,6 +12,7 @@
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/sea/enemies/EnemyLogic.h"
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/enemies/EnemySpawners.h"
@@ -25,6 +26,7 @@ namespace {
 
 using enum SceneObjectState;
 
+constexpr int FLOOR = 184;
 constexpr const char* PLANK = "4";
 constexpr const char* SCRAP = "311";
 constexpr const char* COAL = "428";
@@ -153,7 +155,7 @@ protected:
         IslandScenario::SetUp();
         for (int cell = 0; cell < 12; ++cell) {
             if (const Vector2i place{cell % 4, cell / 4}; !Raft().GetBasementAtPosition(place)) {
-                Place(184, place);
+                Place(FLOOR, place);
             }
         }
     }
@@ -218,6 +220,7 @@ struct IslandThing {
     const char* yield; ///< What it gives, if anything.
     void (*use)(Driver&, const SceneObjectBeh&);
     bool (*isDone)(const IslandThing&, const SceneObjectBeh&);
+    bool isAmongCreatures = false; ///< Else they are kept away.
 };
 
 /// Works it with the hand button until nothing is left of it.
@@ -255,6 +258,24 @@ bool IsHurt(const IslandThing&, const SceneObjectBeh&) {
     return Status(HeroStatType::Health) < 100;
 }
 
+/// Baits the post, and walks off.
+void Bait(Driver& game, const SceneObjectBeh&) {
+    game.TapNode("InteractionButtonBeh");
+    game.Wait(0.5);
+    game.TapNode("Give");
+    game.Wait(0.5);
+    game.HoldKey(Key::S, 2);
+}
+
+/// A creature that would have gone for the hero, or on its round, waits by the bait.
+bool IsWatched(const IslandThing&, const SceneObjectBeh& post) {
+    constexpr float BY_THE_BAIT = 2;
+    return std::ranges::any_of(Scenes::FindComponents<EnemyLogic>(), [&](const EnemyLogic* creature) {
+        return creature->IsAlive() &&
+               Distance(creature->GetNode().GetPosition(), post.GetNode().GetPosition()) < BY_THE_BAIT;
+    });
+}
+
 const IslandThing ISLAND_THINGS[]{
     {"LockedStrongbox",
      "IslandShellBeach",
@@ -268,6 +289,7 @@ const IslandThing ISLAND_THINGS[]{
     {"Wreck", "IslandShellBeach", "Wreck", {"1043", 40}, SCRAP, WorkOut, IsWorkedOut},
     {"CoalSeam", "IslandCinderKey", "CoalSeam", {"1039", 40}, COAL, WorkOut, IsWorkedOut},
     {"Acid", "IslandCinderKey", "Acid", {PLANK, 1}, nullptr, WalkIn, IsHurt},
+    {"BaitPost", "IslandCinderKey", "BaitPost", {"1021", 1}, nullptr, Bait, IsWatched, true},
 };
 
 void PrintTo(const IslandThing& thing, std::ostream* out) {
@@ -289,7 +311,11 @@ protected:
 
 TEST_P(IslandThings, TheHeroStandingBeforeItUsesIt) {
     const IslandThing& thing = GetParam();
-    LandInPeace(thing.scene);
+    if (thing.isAmongCreatures) {
+        Land(thing.scene);
+    } else {
+        LandInPeace(thing.scene);
+    }
     Give(thing.gift.first, thing.gift.second);
     const auto& object = ObjectNamed(thing.object);
     Approach(object.GetNode());
