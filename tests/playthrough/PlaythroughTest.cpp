@@ -3,9 +3,11 @@
 //   TIDEWRACK_CHECKPOINTS  a folder that gets each chapter's first save and its diary, and a picture if he is
 //   stuck TIDEWRACK_CHAPTER      the name of the chapter to start at, from its save in that folder
 
+#include "content/story/StoryItems.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/story/QuestModel.h"
+#include "platform/storage/Files.h"
 #include "playthrough/Chapters.h"
 #include "support/ScenarioTest.h"
 #include "support/TutorialPupil.h"
@@ -108,6 +110,18 @@ TEST_F(Playthrough, TheGameCanBeWonByTapsKeysAndWaiting) {
     for (const models::QuestModel* quest : DataEditor::GetQuestModels()) {
         EXPECT_TRUE(IsQuestClaimed(std::stoi(quest->bexelId))) << quest->bexelId;
     }
+}
+
+/// The late save stops before the last quest, so that it is won by the last chapter alone.
+TEST_F(Playthrough, TheLateSaveCanStillBeWon) {
+    WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+    ASSERT_TRUE(Launch({.seed = seed}).WaitUntil(HasHero));
+    Play(GetChapters().back());
+    ASSERT_FALSE(HasFailure());
+    constexpr int THE_WAY_HOME = 8015;
+    EXPECT_TRUE(IsQuestClaimed(THE_WAY_HOME));
+    EXPECT_EQ(CountOwned(COMPASS), 1);
+    EXPECT_THAT(StoryItems::FindLost(Profile()), testing::IsEmpty()) << "the spent key counts as used";
 }
 
 } // namespace

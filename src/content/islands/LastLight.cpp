@@ -7,6 +7,7 @@
 #include "content/islands/scenery/Frozen.h"
 #include "content/islands/scenery/Maritime.h"
 #include "content/models/Particles.h"
+#include "content/story/StoryItems.h"
 
 #include <cmath>
 #include <numbers>
@@ -106,7 +107,8 @@ void AddLairFence(Island& island) {
 
 void AddStory(Island& island) {
     AddNote(island, "note_last_light", {HUT.x - 2.8f, HUT.y - 0.8f, -10});
-    AddLockedDoor(island, "gate_lair", {GATE.x, GATE.y}, "1063");
+    auto& gate = AddLockedDoor(island, "gate_lair", {GATE.x, GATE.y}, "1063");
+    AddMilestone(gate, SceneObjectState::Activated, std::string(StoryItems::LAIR_OPENED));
     AddWreckback(island, LAIR, LAIR_RADIUS - 0.6f);
     AddLairWall(island);
     AddLairFence(island);

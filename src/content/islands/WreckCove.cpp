@@ -5,6 +5,7 @@
 #include "content/islands/kit/Resources.h"
 #include "content/islands/kit/Scenery.h"
 #include "content/islands/scenery/Maritime.h"
+#include "content/story/StoryItems.h"
 
 namespace tide {
 
@@ -108,7 +109,7 @@ void AddStory(Island& island) {
     AddNote(island, "note_wreck_cove", {-2.6f, -0.6f, 10});
     AddChest(island, "chest_purser", {PURSERS_CAMP.x + 1.4f, PURSERS_CAMP.y + 1.4f, 10}, {.lootId = "6101"});
     auto& door = AddLockedDoor(island, "door_hold", {TUG.x, TUG.y + 0.1f - BEAM / 2}, "1062");
-    AddMilestone(door, SceneObjectState::Activated, "hold_opened");
+    AddMilestone(door, SceneObjectState::Activated, std::string(StoryItems::HOLD_OPENED));
     AddChest(island, "chest_hold", {TUG.x, TUG.y + 1.4f}, {.lootId = "6102", .look = ChestLook::Strongbox});
 }
 

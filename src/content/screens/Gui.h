@@ -75,7 +75,7 @@ Widget KnownAs(std::string id, Widget widget, std::string part = {});
 
 /// Makes a button open a window or popup.
 Widget Opening(WindowType type, Widget button);
-/// Makes a button close the top popup, or else the open window.
+/// Makes a button close the window or popup that it sits on.
 Widget Closing(Widget button);
 
 } // namespace kit

@@ -57,6 +57,9 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     /// Draws every mesh with this shader in place of its material's.
     std::optional<Shader> replacementShader;
+    /// What stands on these layers shows through whatever hides it, as a shape in `seenThroughColor`.
+    LayerMask seenThroughMask = 0;
+    Color seenThroughColor = Color::White();
 
 private:
     /// Half the width and height of the view at that distance, in units.

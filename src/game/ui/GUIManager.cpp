@@ -59,7 +59,8 @@ WinBase* Find(const std::map<WindowType, Ref<WinBase>>& table, WindowType type) 
 }
 
 bool IsMeantBy(const WinBase& window, WindowType type) {
-    return type == WindowType::None ? !window.IsClosed() : window.GetWindowType() == type;
+    return type == WindowType::None ? !window.IsClosed() && !window.IsPassing()
+                                    : window.GetWindowType() == type;
 }
 
 } // namespace
@@ -202,8 +203,23 @@ void GUIManager::CloseWindow(WindowType type) {
     (*instance)->OnCloseWnd(type);
 }
 
+void GUIManager::Close(WinBase& window) {
+    GUIManager& manager = **instance;
+    auto& popups = manager._openedPopupQueue;
+    auto& windows = manager._openedWindowsQueue;
+    if (const auto popup =
+            std::ranges::find(popups, &window, [](const PopupInfo& entry) { return entry.window.Get(); });
+        popup != popups.end()) {
+        manager.CloseListedPopup(popup);
+    } else if (const auto listed = std::ranges::find(windows, &window, &Ref<WinBase>::Get);
+               listed != windows.end()) {
+        manager.CloseListedWindow(listed);
+    }
+    manager.CheckAllClosed();
+}
+
 void GUIManager::OnCloseWnd(WindowType type) {
-    if (IsAnyPopupOpened()) {
+    if (IsForPopups(type)) {
         ClosePopup(type);
     } else {
         CloseListedWindow(type);
@@ -211,32 +227,66 @@ void GUIManager::OnCloseWnd(WindowType type) {
     CheckAllClosed();
 }
 
+bool GUIManager::IsForPopups(WindowType type) const {
+    return type == WindowType::None ? IsAnyStayingPopupOpened() : IsAnyPopupOpened();
+}
+
+bool GUIManager::IsAnyStayingPopupOpened() const {
+    return std::ranges::any_of(_openedPopupQueue,
+                               [](const PopupInfo& entry) { return !entry.window->IsPassing(); });
+}
+
 void GUIManager::ClosePopup(WindowType type) {
     auto fromTop = _openedPopupQueue | std::views::reverse;
     const auto chosen = std::ranges::find_if(
         fromTop, [type](const PopupInfo& entry) { return IsMeantBy(*entry.window, type); });
     if (chosen != fromTop.end()) {
-        WinBase& popup = *chosen->window;
-        _openedPopupQueue.erase(std::prev(chosen.base()));
-        popup.HideWindow();
+        CloseListedPopup(std::prev(chosen.base()));
+    } else {
+        ReshowTopPopup();
     }
-    if (!IsAnyPopupOpened()) {
+}
+
+void GUIManager::CloseListedPopup(std::vector<PopupInfo>::iterator entry) {
+    WinBase& popup = *entry->window;
+    _openedPopupQueue.erase(entry);
+    popup.HideWindow();
+    if (!IsAnyStayingPopupOpened()) {
+        // The background is not kept for bubbles alone.
         HidePopupBg();
-    } else if (type != WindowType::DialogueBubble) {
+    } else if (!popup.IsPassing()) {
         // A bubble leaves while another popup is still opening, and a note would then lose its first page.
-        const PopupInfo& top = _openedPopupQueue.back();
-        OpenWindow(top.window->GetWindowType(), top.data);
+        ReshowTopPopup();
     }
+}
+
+void GUIManager::ReshowTopPopup() {
+    if (!IsAnyPopupOpened() || _openedPopupQueue.back().window->IsPassing()) {
+        // Shown again, a bubble would start over.
+        return;
+    }
+    const PopupInfo& top = _openedPopupQueue.back();
+    OpenWindow(top.window->GetWindowType(), top.data);
 }
 
 void GUIManager::CloseListedWindow(WindowType type) {
     const auto chosen = std::ranges::find_if(
         _openedWindowsQueue, [type](const Ref<WinBase>& window) { return IsMeantBy(*window, type); });
     if (chosen != _openedWindowsQueue.end()) {
-        WinBase& window = **chosen;
-        _openedWindowsQueue.erase(chosen);
-        window.HideWindow();
+        CloseListedWindow(chosen);
+    } else {
+        ShowHudIfNoWindow();
     }
+}
+
+void GUIManager::CloseListedWindow(std::vector<Ref<WinBase>>::iterator entry) {
+    WinBase& window = **entry;
+    _openedWindowsQueue.erase(entry);
+    window.HideWindow();
+    ShowHudIfNoWindow();
+}
+
+void GUIManager::ShowHudIfNoWindow() {
     if (IsAnyWindowOpen()) {
         return;
     }

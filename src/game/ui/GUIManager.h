@@ -44,9 +44,11 @@ public:
 
     /// Opens the window or popup of that type, if there is one.
     static void OpenWindow(WindowType type, const Value& setup = {});
-    /// While any popup is open only popups are closed. `None` means the top popup, or else the window.
-    /// A speech bubble counts as a popup here too.
+    /// While any popup is open only popups are closed. `None` means the top popup, or else the window; it
+    /// passes over speech bubbles, which only their own type closes.
     static void CloseWindow(WindowType type = WindowType::None);
+    /// Closes that very window or popup, whatever lies above it: what its own close button does.
+    static void Close(WinBase& window);
     static void OpenVersionWarningPopup();
 
     // The construction widget never counts as open.
@@ -94,8 +96,15 @@ private:
     void OnPlayerResurrected();
     void OpenAdsNotAvailablePopup();
 
+    [[nodiscard]] bool IsForPopups(WindowType type) const;
+    /// Besides speech bubbles.
+    [[nodiscard]] bool IsAnyStayingPopupOpened() const;
     void ClosePopup(WindowType type);
+    void CloseListedPopup(std::vector<PopupInfo>::iterator entry);
+    void ReshowTopPopup();
     void CloseListedWindow(WindowType type);
+    void CloseListedWindow(std::vector<Ref<WinBase>>::iterator entry);
+    void ShowHudIfNoWindow();
     void OpenDeathWindow();
     void CheckAllClosed() const;
 

@@ -22,6 +22,9 @@ public:
     virtual void HideWindow();
     /// Hides it without telling anyone.
     void Close();
+    /// A passing popup, such as the hero's speech bubble, is closed only by its own type: a close meant for
+    /// whatever is on top passes over it.
+    [[nodiscard]] virtual bool IsPassing() const { return false; }
 
 private:
     bool _isClosed = true;

@@ -14,7 +14,15 @@ void WindowOpenerBeh::OnClick() {
 }
 
 void WindowCloseBeh::OnStart() {
-    Ref(GetComponent<MyButton>())->onClick.Add({this, [] { GUIManager::CloseWindow(); }});
+    Ref(GetComponent<MyButton>())->onClick.Add({this, &WindowCloseBeh::OnClick});
+}
+
+void WindowCloseBeh::OnClick() {
+    if (WinBase* window = GetComponentInParent<WinBase>()) {
+        GUIManager::Close(*window);
+    } else {
+        GUIManager::CloseWindow();
+    }
 }
 
 } // namespace tide

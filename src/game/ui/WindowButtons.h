@@ -18,10 +18,12 @@ private:
     void OnClick();
 };
 
-/// Makes the button on its node close the top popup, or else the open window.
+/// Makes the button on its node close the window or popup that it sits on; outside any, the top popup or
+/// else the open window.
 class WindowCloseBeh final : public Component {
 private:
     void OnStart() override;
+    void OnClick();
 };
 
 } // namespace tide

@@ -14,6 +14,7 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "platform/window/OffscreenContext.h"
 #include "support/EngineTest.h"
 
@@ -82,6 +83,41 @@ TEST_F(RendererTest, ARaftLiesInFoamAndShallowsOnADeepSeaAtEveryQuality) {
         EXPECT_GT(GetColorAt({-1.12f, WATER_LINE, -0.3f}).r, 0.8f) << "foam";
         EXPECT_GT(GetColorAt({-2.4f, WATER_LINE, 0}).g, deep.g + 0.08f) << "shallows";
         EXPECT_TRUE(IsWater(deep));
+    }
+}
+
+TEST_F(RendererTest, TheHeroAndWhatHeWearsShowThroughWhatStandsBeforeThemAndNothingElseDoes) {
+    const Vec3 towardCamera = -camera.GetNode().GetForward();
+    const auto addCanopyBefore = [&](Vec3 point) {
+        AddModel(
+            root, "Canopy",
+            [](MeshKit& kit) {
+                kit.Box({2.5f, 2.5f, 2.5f}, Color::Hex(0x5DAA4B));
+            },
+            point + towardCamera * 4.0f);
+    };
+    const Vec3 hidden{-3, 0, 0};
+    const Vec3 hiddenGear{0, 0, 0};
+    const Vec3 hiddenCrate{3, 0, 0};
+    const Vec3 inTheOpen{0, 0, -4};
+    AddRedCube(hidden).SetLayerRecursively(LayerMaskStruct::Player);
+    AddRedCube(hiddenGear).SetLayerRecursively(LayerMaskStruct::Equipment);
+    AddRedCube(hiddenCrate);
+    AddRedCube(inTheOpen).SetLayerRecursively(LayerMaskStruct::Player);
+    for (const Vec3 point : {hidden, hiddenGear, hiddenCrate}) {
+        addCanopyBefore(point);
+    }
+    for (const auto level : {Quality::Level::Low, Quality::Level::High}) {
+        Quality::SetLevel(level);
+        Draw(2);
+        const Color canopy = GetColorAt(hiddenCrate);
+        EXPECT_GT(canopy.g, canopy.b + 0.2f) << "the crate stays behind the canopy";
+        for (const Vec3 point : {hidden, hiddenGear}) {
+            const Color shape = GetColorAt(point);
+            EXPECT_GT(shape.b, shape.r + 0.15f) << "the hero's shape shows at " << point.x;
+            EXPECT_GT(shape.b, shape.g) << point.x;
+        }
+        EXPECT_TRUE(IsRed(GetColorAt(inTheOpen))) << "in the open he is drawn as he is";
     }
 }
 

@@ -199,6 +199,28 @@ TEST_F(InventoryTest, ImportantItemsThatLoseTheirBagGoByMail) {
     EXPECT_EQ(Count(Get<GameProfile>().GetMailBox(), RUSTY_KEY), 2);
 }
 
+TEST_F(InventoryTest, AnImportantItemGoesIntoNoChestAshoreButIntoABox) {
+    const auto chest = InventoryExtension::Create();
+    chest->GetItemSlots().Add(ItemSlotExtension::Create(SlotType::None));
+    chest->GetItemSlots().Add(ItemSlotExtension::Create(SlotType::None));
+    records::ItemSlot& ashore = *chest->GetItemSlots()[0];
+    Put(Pocket(0), ids::RUSTY_KEY, 1);
+    Put(Pocket(1), ids::PLANK, 5);
+
+    EXPECT_EQ(Items().MoveItemToAnotherSlot(Pocket(0), ashore), InventoryError::CantPutItemIntoThisSlot);
+    EXPECT_EQ(Items().MoveItemToAnotherSlot(Pocket(1), ashore), InventoryError::None);
+    EXPECT_EQ(Items().MoveItemToAnotherSlot(ashore, Pocket(0)), InventoryError::CantPutItemIntoThisSlot)
+        << "nor by an exchange";
+    EXPECT_EQ(Carried(ids::RUSTY_KEY), 1);
+
+    Put(*chest->GetItemSlots()[1], ids::RUSTY_KEY, 1);
+    EXPECT_EQ(Items().MoveItemToAnotherSlot(*chest->GetItemSlots()[1], Pocket(2)), InventoryError::None)
+        << "one found in a chest is taken";
+    const auto box = Build(ids::BOX, {1, 1});
+    EXPECT_EQ(Items().MoveItemToAnotherSlot(Pocket(0), *Storage(*box).GetItemSlots()[0]),
+              InventoryError::None);
+}
+
 TEST_F(InventoryTest, MailKeepsWhatDoesNotFitAcrossARestart) {
     Get<MailBoxController>().AddItem(Model(PLANK), 70);
     Get<MailBoxController>().AddItem(Model(PLANK), 1);

@@ -1,3 +1,5 @@
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectTag.h"
@@ -7,6 +9,7 @@
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/input/InputManager.h"
 #include "game/player/input/InputProviders.h"
+#include "game/player/input/TouchListener.h"
 #include "support/EngineTest.h"
 #include "support/Scenery.h"
 
@@ -21,30 +24,70 @@ struct FixedInput final : InputProvider {
     [[nodiscard]] Vec2 GetInput() const override { return value; }
 };
 
-TEST_F(Following, InputAtRestWritesOneZeroAndThenLeavesTheAxesToNavigation) {
-    FloatVariable horizontal;
-    FloatVariable vertical;
-    ProcessManager processes;
-    const auto container = std::make_shared<Container>();
-    container->BindInstance(horizontal).WithId(InjectTag::HorizontalInput);
-    container->BindInstance(vertical).WithId(InjectTag::VerticalInput);
-    container->BindInstance(processes);
-    container->Bind<UpdateProcessHelper>().Transient();
-    SceneNode& node = SceneNode::Create("Input");
-    auto& stick = node.AddComponent<FixedInput>();
-    container->AddComponent<input::InputManager>(node);
+Joystick& MakeJoystick() {
+    SceneNode& node = SceneNode::Create("Joystick");
+    SceneNode& background = node.AddChild("Background");
+    auto& joystick = node.AddComponent<Joystick>();
+    joystick.background = RectTransform::Of(background);
+    joystick.handle = RectTransform::Of(background.AddChild("Handle"));
+    return joystick;
+}
 
-    const auto horizontalAfter = [&](float pull) {
+/// The input manager with one provider, the touch listener and the joystick that can hold it.
+class Steering : public EngineTest {
+protected:
+    Steering() {
+        container->BindInstance(horizontal).WithId(InjectTag::HorizontalInput);
+        container->BindInstance(vertical).WithId(InjectTag::VerticalInput);
+        container->BindInstance(processes);
+        container->BindInstance(listener);
+        container->BindInstance(joystick);
+        container->Bind<UpdateProcessHelper>().Transient();
+        container->AddComponent<input::InputManager>(node);
+    }
+    ~Steering() override {
+        node.Destroy();
+        joystick.GetNode().Destroy();
+    }
+
+    float HorizontalAfter(float pull) {
         stick.value = {pull, 0};
         RunFrames();
         processes.Tick();
         return horizontal.GetValue();
-    };
-    EXPECT_EQ(horizontalAfter(1), 1);
-    EXPECT_EQ(horizontalAfter(0.05f), 0);
+    }
+
+    FloatVariable horizontal;
+    FloatVariable vertical;
+    ProcessManager processes;
+    TouchListener listener;
+    Joystick& joystick = MakeJoystick();
+    std::shared_ptr<Container> container = std::make_shared<Container>();
+    SceneNode& node = SceneNode::Create("Input");
+    FixedInput& stick = node.AddComponent<FixedInput>();
+};
+
+TEST_F(Steering, InputAtRestWritesOneZeroAndThenLeavesTheAxesToNavigation) {
+    EXPECT_EQ(HorizontalAfter(1), 1);
+    EXPECT_EQ(HorizontalAfter(0.05f), 0);
     horizontal.SetValue(0.5f);
-    EXPECT_EQ(horizontalAfter(0), 0.5f);
-    node.Destroy();
+    EXPECT_EQ(HorizontalAfter(0), 0.5f);
+}
+
+TEST_F(Steering, WhatHoldsTheFingersHoldsEveryInputAndLeavesTheAxesToNavigation) {
+    for (const bool byListener : {true, false}) {
+        EXPECT_EQ(HorizontalAfter(1), 1);
+        if (byListener) {
+            listener.SetMovingEnabled(false);
+        } else {
+            joystick.GetNode().SetActive(false);
+        }
+        EXPECT_EQ(HorizontalAfter(1), 0) << byListener;
+        horizontal.SetValue(0.5f);
+        EXPECT_EQ(HorizontalAfter(1), 0.5f) << byListener;
+        listener.SetMovingEnabled(true);
+        joystick.GetNode().SetActive(true);
+    }
 }
 
 TEST_F(Following, TheCameraApproachesSlowlyOnRequestAndThenKeepsUpAgain) {

@@ -131,6 +131,22 @@ TEST_F(RaftTest, ADestroyedFloorTakesWhatItAloneCarried) {
     ExpectError("wasn't found to be removed");
 }
 
+TEST_F(RaftTest, ABoxThatGoesDownSendsOnlyItsImportantItemsByMail) {
+    const auto box = Place(ids::BOX, {2, 0});
+    const auto storage = Production().GetExternalStorage(*box);
+    records::Inventory& stored = storage->GetInventory();
+    Put(*stored.GetItemSlots()[0], ids::PLANK, 9);
+    Put(*stored.GetItemSlots()[1], ids::RUSTY_KEY, 1);
+
+    FloorAt({2, 0})->TakeDamage(500);
+
+    ASSERT_TRUE(box->IsDestroyed());
+    const records::Inventory& mail = Get<GameProfile>().GetMailBox();
+    EXPECT_EQ(Count(mail, ids::RUSTY_KEY), 1);
+    EXPECT_EQ(Count(mail, ids::PLANK), 0);
+    EXPECT_EQ(Count(stored, ids::RUSTY_KEY), 0) << "sent, not copied";
+}
+
 TEST_F(RaftTest, ARepairCostsTheLostShareButLessThanTheRecipe) {
     const auto priceAt = [this](int durability) {
         FloorAt({0, 0})->SetDurability(durability);

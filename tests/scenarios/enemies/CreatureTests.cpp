@@ -12,6 +12,7 @@ namespace tide {
 namespace {
 
 const CreatureOptions CRAB{.enemyId = "7003", .lootId = "2021"};
+const CreatureOptions WAKEFUL_CRAB{.enemyId = "7003", .lootId = "2021", .wakeRadius = 30};
 const CreatureOptions BOAR{.enemyId = "7004", .lootId = "2022", .route = {{-2, 3}, {2, 3}}, .wakeRadius = 30};
 
 /// Fights on a flat, empty island, where the hero lands 13 units south of the middle.
@@ -83,6 +84,47 @@ TEST_F(CreatureScenario, ItHealsWhenTheHeroEscapesAndLiesDeadOnTheNextVisit) {
     driver->TapNode("TakeAllButton");
     EXPECT_TRUE(Reaches(Enemy(), "Gone", 2));
     EXPECT_GE(Carried(RAW_MEAT), 2);
+}
+
+TEST_F(CreatureScenario, ACalmEnemyShotDeadIsLetGoAndCostsNoMoreWear) {
+    Give(MUSKET, 50);
+    LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB); });
+    StandBy(Enemy(), 6);
+    ASSERT_EQ(StateOf(Enemy()), "Idle");
+    ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
+    driver->Wait(1.5);
+    EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
+    EXPECT_FALSE(IsButtonShown());
+
+    // Roused only after its death had been told, as happens when its state machine runs late.
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(Enemy());
+    driver->Wait(0.5);
+    EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
+    EXPECT_FALSE(IsButtonShown());
+
+    const int wear = Inventory().GetEquippedTool()->GetCount();
+    GlobalEvents::Battle().PlayerWantsToAttack.Invoke(Enemy());
+    driver->Wait(2);
+    EXPECT_EQ(Inventory().GetEquippedTool()->GetCount(), wear);
+}
+
+TEST_F(CreatureScenario, ItsRemainsLieWhereItFellOnTheNextVisit) {
+    Give(MUSKET, 50);
+    LandByBoar();
+    StandBy(Enemy(), 3.5f);
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 8));
+    Hero().SetPosition({8, 0.5f, -8});
+    driver->Wait(3);
+    ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
+    driver->Wait(1);
+    const Vec3 fell = Enemy().GetNode().GetPosition();
+    ASSERT_GT(Length(Flattened(fell - Vec3(0, 0, 3))), 3) << "it fell away from its den";
+    Leave();
+    Land();
+    driver->Wait(2);
+    ASSERT_EQ(StateOf(Enemy()), "Dead");
+    const Vec3 lies = Enemy().GetNode().GetPosition();
+    EXPECT_LT(Length(Flattened(lies - fell)), 0.5f);
 }
 
 TEST_F(CreatureScenario, AChaseThatStartsWithoutATargetIsHarmless) {

@@ -187,6 +187,47 @@ TEST_F(InventoryWindowTest, DiscardingAsksFirstAndSparesImportantItems) {
     Inspect("inventory-info");
 }
 
+/// Every text of the item panel, or nothing while it is hidden.
+std::vector<std::string> ReadPanel() {
+    const std::vector<SceneNode*> panels = FindNodesAt("ItemDescriptionView");
+    std::vector<std::string> texts;
+    for (const SceneNode* panel : panels) {
+        for (const Text* text : panel->GetComponentsInChildren<Text>()) {
+            texts.push_back(text->GetText());
+        }
+    }
+    return texts;
+}
+
+TEST_F(InventoryWindowTest, ThePanelFollowsItsPocketAsTheStackShrinksAndGoes) {
+    GameData::GetGameProgress()->GetStatus().GetStatuses().Set(static_cast<int>(HeroStatType::Food), 10);
+    Put(Pocket(0), BEANS, 2);
+    Put(Pocket(1), PLANK, 3);
+    Open();
+    TapPocket(0);
+    const std::vector<std::string> before = ReadPanel();
+    driver->TapText("Use");
+    ASSERT_EQ(IdOf(Pocket(0)), BEANS);
+    const std::vector<std::string> panel = ReadPanel();
+    EXPECT_NE(panel, before);
+    TapPocket(0);
+    EXPECT_EQ(panel, ReadPanel()) << "the panel shows what a fresh look at the pocket shows";
+
+    const auto expectGone = [this](int pocket, const std::function<void()>& spend) {
+        TapPocket(pocket);
+        ASSERT_FALSE(ReadPanel().empty());
+        spend();
+        EXPECT_EQ(IdOf(Pocket(pocket)), "");
+        EXPECT_TRUE(ReadPanel().empty()) << pocket;
+        EXPECT_FALSE(IsUnlocked("Info")) << pocket;
+    };
+    expectGone(0, [this] { driver->TapText("Use"); });
+    expectGone(1, [this] {
+        driver->TapNode("Discard");
+        driver->TapText(BackendLocalization::Get("POPUP_DISCARD"));
+    });
+}
+
 TEST_F(InventoryWindowTest, AnAdvertisementGivesAPocket) {
     const auto& slots = GetHero().GetInventory().GetItemSlots();
     const int before = slots.GetCount();

@@ -66,15 +66,14 @@ TEST_F(Speech, RemarksFollowStatusesAndAttackers) {
     EXPECT_TRUE(Shows("look tasty"));
 }
 
-TEST_F(Speech, ABubbleTakesNoTapButTheNextCloseAndLeavesAPopupModal) {
+TEST_F(Speech, ABubbleTakesNoTapNorAnotherWindowsCloseAndLeavesAPopupModal) {
     Say();
     driver->TapText("Bag");
     driver->Wait(0.3);
     EXPECT_THAT(ListOpenWindows(), ElementsAre("Inventory"));
     Say();
     driver->TapNode("Frame/Close");
-    EXPECT_THAT(ListOpenWindows(), ElementsAre("Inventory"));
-    driver->TapNode("Frame/Close");
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("DialogueBubble"));
     driver->Wait(0.3);
 
     driver->TapNode("SettingsButton");

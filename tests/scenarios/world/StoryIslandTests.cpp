@@ -126,6 +126,18 @@ TEST_F(IslandLayouts, EverythingCanBeWalkedToButWhatIsBehindAGate) {
     }
 }
 
+TEST_F(IslandLayouts, ALandingAtTheDefaultOrANamedSpawnPointFindsIt) {
+    Land("IslandGullRock");
+    const auto distanceTo = [this](const char* point) {
+        return Length(Flattened(Hero().GetPosition() - Scenes::FindNode(point)->GetPosition()));
+    };
+    EXPECT_LT(distanceTo("Static/SpawnPoint"), 1);
+    Islands().LaunchIsland("IslandGullRock", "CaveMouth");
+    AwaitHeroIn("IslandGullRock");
+    EXPECT_LT(distanceTo("Static/CaveMouth"), 1);
+    EXPECT_FALSE(log.HasWarning("Spawn Point by Name"));
+}
+
 TEST_F(IslandLayouts, ThePursersKeyOpensTheHoldWithThePiston) {
     LandInPeace("IslandWreckCove");
     Empty("chest_purser");

@@ -34,12 +34,20 @@ bool UseTinted(const gl::Program& program, const View& view, const MeshBatch& ba
 
 void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
     _opaque.clear();
+    _seenThrough.clear();
     _translucent.clear();
     for (MeshBatch* batch : batcher.GetBatches()) {
-        if (MaskHasLayer(view.camera.cullingMask, batch->GetKey().layer) &&
-            view.sight.MayShow(batch->GetBounds())) {
-            const Shader shader = ShaderOf(*batch, view);
-            (shader == Shader::Lit || shader == Shader::Outlined ? _opaque : _translucent).push_back(batch);
+        const int layer = batch->GetKey().layer;
+        if (!MaskHasLayer(view.camera.cullingMask, layer) || !view.sight.MayShow(batch->GetBounds())) {
+            continue;
+        }
+        const Shader shader = ShaderOf(*batch, view);
+        if (shader != Shader::Lit && shader != Shader::Outlined) {
+            _translucent.push_back(batch);
+        } else if (shader == Shader::Lit && MaskHasLayer(view.camera.seenThroughMask, layer)) {
+            _seenThrough.push_back(batch);
+        } else {
+            _opaque.push_back(batch);
         }
     }
     const auto distanceTo = [eye = view.camera.GetNode().GetPosition()](const MeshBatch* batch) {
@@ -50,13 +58,39 @@ void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
 }
 
 void MeshPass::DrawOpaque(const View& view) {
-    if (_opaque.empty() || !_lit.Use()) {
+    if (!_opaque.empty() && _lit.Use()) {
+        view.Apply(_lit);
+        for (MeshBatch* batch : _opaque) {
+            DrawLit(view, *batch);
+        }
+    }
+    if (_seenThrough.empty()) {
         return;
     }
-    view.Apply(_lit);
-    for (MeshBatch* batch : _opaque) {
-        DrawLit(view, *batch);
+    DrawHiddenShapes(view);
+    if (_lit.Use()) {
+        view.Apply(_lit);
+        for (MeshBatch* batch : _seenThrough) {
+            DrawLit(view, *batch);
+        }
     }
+}
+
+/// Only where something else is nearer, and before the batches themselves, so that their own surfaces hide
+/// none of them. The shape is solid: where it overlaps itself it does not grow darker.
+void MeshPass::DrawHiddenShapes(const View& view) {
+    if (!_ghost.Use()) {
+        return;
+    }
+    view.Apply(_ghost);
+    _ghost.Set("uTint", view.camera.seenThroughColor);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    for (MeshBatch* batch : _seenThrough) {
+        batch->GetSurface().DrawSeen(view.sight);
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void MeshPass::DrawLit(const View& view, MeshBatch& batch) const {

@@ -15,7 +15,7 @@ class MeshPass {
 public:
     /// Sorts the batches that the camera sees, for both draws that follow.
     void Prepare(const View& view, const MeshBatcher& batcher);
-    /// Nearest first. Expects the shadow map on texture unit 0.
+    /// Nearest first, but what shows through the rest last. Expects the shadow map on texture unit 0.
     void DrawOpaque(const View& view);
     /// The outlines, then farthest first the batches that `DrawOpaque` leaves. Expects blending on and depth
     /// writes off.
@@ -23,6 +23,7 @@ public:
 
 private:
     void DrawLit(const View& view, MeshBatch& batch) const;
+    void DrawHiddenShapes(const View& view);
     void DrawOutline(const View& view, MeshBatch& batch) const;
     void DrawGhost(const View& view, MeshBatch& batch);
     void DrawFlat(const View& view, MeshBatch& batch);
@@ -33,6 +34,7 @@ private:
     gl::Program _unlit{"tinted"};
     gl::Program _tiles{"tinted", "#define TILES"};
     std::vector<MeshBatch*> _opaque;
+    std::vector<MeshBatch*> _seenThrough; ///< Opaque too, on the camera's `seenThroughMask`.
     std::vector<MeshBatch*> _translucent;
 };
 

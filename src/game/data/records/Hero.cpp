@@ -9,6 +9,7 @@ void HeroStatus::ListFields(FieldVisitor& field) {
 void DeathBag::ListFields(FieldVisitor& field) {
     field("bexelIdIsland", _island);
     field("inventory", _inventory);
+    field("wornCount", _wornCount);
 }
 
 void Hero::ListFields(FieldVisitor& field) {

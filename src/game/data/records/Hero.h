@@ -26,11 +26,16 @@ public:
     [[nodiscard]] Inventory& GetInventory() const { return *_inventory; }
     void SetInventory(std::shared_ptr<Inventory> inventory) { ChangeChild(_inventory, std::move(inventory)); }
 
+    /// How many of the last stacks the hero wore when he died.
+    [[nodiscard]] int GetWornCount() const { return _wornCount; }
+    void SetWornCount(int wornCount) { Change(_wornCount, wornCount); }
+
     void ListFields(FieldVisitor& field) override;
 
 private:
     ModelReference<models::IslandModel> _island;
     Child<Inventory> _inventory;
+    int _wornCount = 0;
 };
 
 /// The hero's statuses and belongings.

@@ -48,6 +48,9 @@ void AttackEnemyLogicBeh::OnCreate() {
 }
 
 void AttackEnemyLogicBeh::OnPlayerWantsToAttack(Ref<EnemyLogic> enemy) {
+    if (!enemy || !enemy->IsAlive()) {
+        return;
+    }
     _enemyLogic = enemy;
     TurnToEnemy(false);
 }
@@ -56,8 +59,10 @@ void AttackEnemyLogicBeh::OnUpdate() {
     if (_enemyLogic.GetHandle().IsNull()) {
         return;
     }
-    // The walk toward an enemy that has been destroyed must be called off too, or he would run on for ever.
-    if (!_enemyLogic || !playerDamageHandler->IsAlive() || _walkTowardsEnemy->DidInputValueChanged()) {
+    // The walk toward an enemy that has been destroyed or has died must be called off too, or he would run on
+    // for ever.
+    if (!_enemyLogic || !_enemyLogic->IsAlive() || !playerDamageHandler->IsAlive() ||
+        _walkTowardsEnemy->DidInputValueChanged()) {
         StopAttack();
     } else if (_walkTowardsEnemy->ReachTarget(*_enemyLogic, _inWater)) {
         TurnToEnemy(false);
@@ -82,7 +87,8 @@ void AttackEnemyLogicBeh::TryToStrike() {
 
 void AttackEnemyLogicBeh::Hit(Ref<EnemyLogic> enemy, const Weapon* weapon) {
     _attacking = false;
-    if (!enemy) {
+    // Another blow may have killed it meanwhile, and a body is not worth the weapon's wear.
+    if (!enemy || !enemy->IsAlive()) {
         return;
     }
     const int damage = RollDamage(weapon);

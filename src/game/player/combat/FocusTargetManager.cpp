@@ -14,8 +14,13 @@ namespace tide {
 
 namespace {
 
-/// Outlives scenes. An enemy that has been destroyed leaves an empty entry, which counts for nothing.
+/// Outlives scenes. An enemy that has been destroyed leaves an empty entry, which counts for nothing, and so
+/// does one that has died.
 RunLocal<std::vector<Ref<EnemyLogic>>> enemiesAttackingMe;
+
+bool IsLiving(const Ref<EnemyLogic>& enemy) {
+    return enemy && enemy->IsAlive();
+}
 
 void ForgetAttacker(Ref<EnemyLogic> enemy) {
     std::erase_if(*enemiesAttackingMe,
@@ -23,13 +28,13 @@ void ForgetAttacker(Ref<EnemyLogic> enemy) {
 }
 
 bool IsAttackingMe(Ref<EnemyLogic> enemy) {
-    return enemy && std::ranges::count(*enemiesAttackingMe, enemy) > 0;
+    return IsLiving(enemy) && std::ranges::count(*enemiesAttackingMe, enemy) > 0;
 }
 
 } // namespace
 
 bool FocusTargetManager::AnyEnemyAttackingMe() {
-    return std::ranges::any_of(*enemiesAttackingMe, &Ref<EnemyLogic>::Get);
+    return std::ranges::any_of(*enemiesAttackingMe, IsLiving);
 }
 
 void FocusTargetManager::OnCreate() {
@@ -75,6 +80,10 @@ void FocusTargetManager::OnEnemyWasSelected(Enemy enemy) {
 
 void FocusTargetManager::OnEnemyIsAttackingPlayer(Enemy enemy) {
     ForgetAttacker(enemy);
+    // The blow that kills a calm creature also rouses it, after its death has been told.
+    if (!IsLiving(enemy)) {
+        return;
+    }
     enemiesAttackingMe->push_back(enemy);
     if (!IsAttackingMe(_targetEnemy) && !IsOnDeck()) {
         Focus(enemy);

@@ -1,8 +1,10 @@
 #include "game/player/input/InputManager.h"
 
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Container.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/player/input/InputProviders.h"
+#include "game/player/input/TouchListener.h"
 
 namespace tide {
 
@@ -14,6 +16,8 @@ constexpr float REST_INPUT_SQ = 0.01f;
 
 void input::InputManager::Construct(Container& container) {
     _axes = MovementAxes(container);
+    _touchListener = container.Resolve<TouchListener>();
+    _joystick = container.TryResolve<Joystick>();
     _update = container.ResolveShared<UpdateProcessHelper>();
 }
 
@@ -29,16 +33,25 @@ void input::InputManager::OnDisable() {
     _axes.Set({});
 }
 
+bool input::InputManager::IsHeld() const {
+    return !_touchListener->IsMovingEnabled() || !_joystick || !_joystick->IsActiveAndEnabled();
+}
+
 void input::InputManager::Tick() {
-    Vec2 sum;
-    for (const InputProvider* provider : _inputProviders) {
-        sum += provider->GetInput();
-    }
+    const Vec2 sum = IsHeld() ? Vec2() : SumInputs();
     const bool isAtRest = SqrLength(sum) <= REST_INPUT_SQ;
     if (!isAtRest || !_zeroInput) {
         _axes.Set(isAtRest ? Vec2() : sum);
     }
     _zeroInput = isAtRest;
+}
+
+Vec2 input::InputManager::SumInputs() const {
+    Vec2 sum;
+    for (const InputProvider* provider : _inputProviders) {
+        sum += provider->GetInput();
+    }
+    return sum;
 }
 
 } // namespace tide

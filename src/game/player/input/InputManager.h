@@ -9,6 +9,8 @@
 namespace tide {
 
 class InputProvider;
+class Joystick;
+class TouchListener;
 class UpdateProcessHelper;
 
 namespace input {
@@ -16,15 +18,24 @@ namespace input {
 /// Sums the input providers on its node into the movement axes. While they rest it writes nothing, so that
 /// navigation can steer the hero through the same axes.
 class InputManager final : public Component {
+public:
+    /// Whether a finger cannot steer the hero now: the listener drops the fingers' moves (a tutorial, an
+    /// outdated build) or the joystick is away with the HUD (a window, building, a cutscene, death). The keys
+    /// and a stick that was already held count as resting then.
+    [[nodiscard]] bool IsHeld() const;
+
 private:
     void Construct(Container& container) override;
     void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
     void Tick();
+    [[nodiscard]] Vec2 SumInputs() const;
 
     std::vector<InputProvider*> _inputProviders;
     MovementAxes _axes;
+    Ref<TouchListener> _touchListener;
+    Ref<Joystick> _joystick;
     std::shared_ptr<UpdateProcessHelper> _update;
     bool _zeroInput = false;
 };

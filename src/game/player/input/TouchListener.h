@@ -38,6 +38,7 @@ public:
 
     /// While off, moves are dropped; downs and ups still pass.
     void SetMovingEnabled(bool isEnabled) { _movingEnabled = isEnabled; }
+    [[nodiscard]] bool IsMovingEnabled() const { return _movingEnabled; }
 
     [[nodiscard]] static int GetActiveTouchesCount();
     [[nodiscard]] static bool IsInScreenSpace(Vec2 /*screenPosition*/) { return true; }

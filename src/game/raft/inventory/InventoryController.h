@@ -49,6 +49,9 @@ public:
     InventoryError PickUpItem(Item item, int& amount, const Inventories& targets = {}, bool notify = true);
     /// The stack keeps what found no room.
     InventoryError PickUpItem(records::ItemInSlot& stack, const Inventories& targets = {});
+    /// Into the resources, the pockets and the bag, announced; nothing is put on. The stack keeps what found
+    /// no room.
+    InventoryError PutAway(records::ItemInSlot& stack);
     /// Rolls the loot. What does not fit is lost.
     InventoryError PickUpLoot(const models::ItemsLoot* loot);
     InventoryError AutoOpenBarrel(Item item);
@@ -56,6 +59,8 @@ public:
     InventoryError AddResources(Item item, int& amount);
     /// Gives back what was paid, unannounced: to the hero, then to the storages, then by mail.
     void Refund(std::span<const models::Ingredient> price);
+    /// Sends the important items of an inventory that is about to be lost by mail, unannounced.
+    void MailImportantItems(records::Inventory& inventory);
     // Both are true when nothing is left of the amount.
     bool TryToAutoUse(Item item, int& amount, bool notify = true);
     bool TryToEquip(Item item, int& amount, bool notify = true);
@@ -69,6 +74,9 @@ public:
                                bool overrideMaxStack);
     /// Moves the stack into the first equipment slot that is free for it.
     bool TryToEquip(records::ItemSlot& slot);
+    /// Puts each stack on again, in place of what was put on since: that goes into the stack's slot. The bag
+    /// slot is left alone.
+    void PutBackOn(std::span<const SharedSlot> worn);
     /// Throws the stack away. The equipped bag is refused while anything is in it.
     InventoryError RemoveItem(records::ItemSlot& slot);
 
@@ -191,6 +199,9 @@ public:
     static void CutEquippedItems(const std::vector<SharedSlot>& slots, float share);
     [[nodiscard]] std::vector<SharedSlot> GetAllSlotsToAffectAfterDeath() const;
     [[nodiscard]] std::vector<SharedSlot> GetAllSlotsToMoveToDeathBag() const;
+    /// The slots of the death bag that hold what the hero wore when he died, told once: asked again, none.
+    /// Empty for any other inventory.
+    std::vector<SharedSlot> TakeWornFromDeathBag(const records::Inventory& bag);
 
 private:
     template <class Search> SharedStack SearchHero(Search search) const {
@@ -217,6 +228,7 @@ private:
     void SendByMail(Item item, int amount);
 
     [[nodiscard]] bool IsInPocketsOrBag(const records::ItemSlot& slot) const;
+    [[nodiscard]] bool WouldLeaveBehind(const records::ItemSlot& from, const records::ItemSlot& to) const;
     InventoryError MoveBags(records::ItemSlot& from, records::ItemSlot& to);
     InventoryError MoveAndAnnounce(records::ItemSlot& from, records::ItemSlot& to);
     void CaptureExternalSlotExchange(const records::ItemSlot& from, const records::ItemSlot& to, Item item,
@@ -227,8 +239,14 @@ private:
     [[nodiscard]] bool IsResourceEnough_impl(const models::Ingredient& price,
                                              const records::Inventory* source) const;
 
-    std::vector<SharedSlot> DropEverything();
-    void FillDeathBag(std::span<const SharedSlot> slots, const models::IslandModel* island);
+    /// A stack taken from the hero at death, and the slot it lay in.
+    struct DroppedStack {
+        SharedSlot from;
+        SharedSlot held;
+    };
+    std::vector<DroppedStack> DropEverything();
+    void KeepWithHero(records::ItemSlot& kept, records::ItemSlot& from);
+    void FillDeathBag(std::span<const SharedSlot> slots, int worn, const models::IslandModel* island);
 
     GameProfile& _profile;
     const models::GeneralSettings& _generalSettings;

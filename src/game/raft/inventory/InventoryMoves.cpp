@@ -1,6 +1,7 @@
 // The inventory service: moves between slots, and the rules of bags.
 
 #include "game/core/InjectHelper.h"
+#include "game/data/records/ConstructionFeatures.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/inventory/UseController.h"
@@ -29,6 +30,9 @@ int CountBagSlots(const ItemInSlot& stack) {
 InventoryError InventoryController::MoveItemToAnotherSlot(ItemSlot& from, ItemSlot& to) {
     const SharedSlot keptFrom = from.Share(); // A move that changes the bag may remove either slot.
     const SharedSlot keptTo = to.Share();
+    if (WouldLeaveBehind(from, to) || WouldLeaveBehind(to, from)) {
+        return InventoryError::CantPutItemIntoThisSlot;
+    }
     if (IsBagSlot(from) || IsBagSlot(to)) {
         return MoveBags(from, to);
     }
@@ -36,6 +40,22 @@ InventoryError InventoryController::MoveItemToAnotherSlot(ItemSlot& from, ItemSl
     CaptureSpecificItems(from);
     CaptureSpecificItems(to);
     return result;
+}
+
+/// Once the hero has it, an important item stays with him or in the raft's storages: a chest ashore may be
+/// gone by the next visit, and the story with it.
+bool InventoryController::WouldLeaveBehind(const ItemSlot& from, const ItemSlot& to) const {
+    const auto isKeptSafe = [this](const ItemSlot& slot) {
+        const auto holds = [&](const records::Inventory* inventory) {
+            return InventoryExtension::Contains(*inventory, slot);
+        };
+        return std::ranges::any_of(_inventoriesToTakeResources, holds) ||
+               std::ranges::any_of(GetAllStorages(), [&](const auto& storage) {
+                   return InventoryExtension::Contains(storage->GetInventory(), slot);
+               });
+    };
+    return ItemSlotExtension::AnyItem(from) && !ItemSlotExtension::CanRemoveItem(from) && !isKeptSafe(to) &&
+           isKeptSafe(from);
 }
 
 InventoryError InventoryController::MoveAndAnnounce(ItemSlot& from, ItemSlot& to) {
@@ -96,6 +116,27 @@ bool InventoryController::TryToEquip(ItemSlot& slot) {
     const SharedSlot free =
         InventoryExtension::GetAvailableSlotOfType(_equipped, slot.GetItemInSlot().GetItem());
     return free && MoveItemToAnotherSlot(slot, *free) == InventoryError::None;
+}
+
+void InventoryController::PutBackOn(std::span<const SharedSlot> worn) {
+    std::vector<const ItemSlot*> dressed;
+    for (const SharedSlot& slot : worn) {
+        if (!ItemSlotExtension::AnyItem(*slot)) {
+            continue;
+        }
+        const Item item = slot->GetItemInSlot().GetItem();
+        auto candidates = _equipped.GetItemSlots().ToVector();
+        std::erase_if(candidates, [&](const SharedSlot& candidate) {
+            return IsBagSlot(*candidate) || !ItemSlotExtension::CanAcceptItem(*candidate, item) ||
+                   std::ranges::count(dressed, candidate.get()) > 0;
+        });
+        std::ranges::stable_partition(
+            candidates, [](const SharedSlot& candidate) { return !ItemSlotExtension::AnyItem(*candidate); });
+        if (!candidates.empty() &&
+            MoveItemToAnotherSlot(*slot, *candidates.front()) == InventoryError::None) {
+            dressed.push_back(candidates.front().get());
+        }
+    }
 }
 
 InventoryError InventoryController::RemoveItem(ItemSlot& slot) {

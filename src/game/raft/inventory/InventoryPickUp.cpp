@@ -104,6 +104,18 @@ InventoryError InventoryController::PickUpItem(ItemInSlot& stack, const Inventor
     return result;
 }
 
+InventoryError InventoryController::PutAway(ItemInSlot& stack) {
+    if (!ItemInSlotExtension::AnyItem(stack)) {
+        return PLACED;
+    }
+    const SharedStack kept = stack.Share();
+    int left = stack.GetCount();
+    const InventoryError result =
+        Store(stack.GetItem(), left, {&_resourcesInventory, &_pockets, &_bag}, true);
+    ItemInSlotExtension::DecreaseAmountOfItemsInSlot(stack, stack.GetCount() - left);
+    return result;
+}
+
 InventoryError InventoryController::Store(Item item, int& amount, const Inventories& targets, bool notify) {
     const int offered = amount;
     const auto offerToEach = [&](auto add) {
@@ -172,6 +184,16 @@ void InventoryController::Refund(std::span<const models::Ingredient> price) {
             InventoryExtension::AddItem(storage->GetInventory(), ingredient.item, left);
         }
         SendByMail(ingredient.item, left);
+    }
+}
+
+void InventoryController::MailImportantItems(Inventory& inventory) {
+    for (const auto& slot : inventory.GetItemSlots().ToVector()) {
+        if (ItemSlotExtension::AnyItem(*slot) && !ItemSlotExtension::CanRemoveItem(*slot)) {
+            ItemInSlot& stack = slot->GetItemInSlot();
+            SendByMail(stack.GetItem(), stack.GetCount());
+            ItemInSlotExtension::RemoveItemFromSlot(stack);
+        }
     }
 }
 

@@ -175,7 +175,14 @@ records::RecordList<records::ExternalStorage>& ProductionController::GetAllStora
     return _production.GetExternalStorage();
 }
 
+/// A storage that leaves the raft, even in pieces, loses its contents, but for what the story cannot do
+/// without.
 void ProductionController::ConstructionRemoved(const GameConstruction& construction) {
+    const auto storage = _production.GetExternalStorage().Find(
+        [&](const records::ExternalStorage& it) { return it.GetConstructionId() == construction.GetId(); });
+    if (storage) {
+        _inventoryController.MailImportantItems(storage->GetInventory());
+    }
     ProductionExtension::RemoveConstructionFeatures(_production, construction);
 }
 

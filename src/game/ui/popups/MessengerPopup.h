@@ -26,6 +26,8 @@ public:
     /// The set-up is an `IMessengerObject`, which replaces the one being shown.
     bool ShowWindow(const Value& setup) override;
     void HideWindow() override;
+    /// It closes itself, when tapped, when its time is up or when another window opens.
+    [[nodiscard]] bool IsPassing() const override { return true; }
 
 private:
     void Construct(Container& container) override;

@@ -6,6 +6,8 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/windows/PlainStorageInfo.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -67,23 +69,26 @@ InventoryError DeathBagBeh::Interact() {
     return CollisionChecker::Interact();
 }
 
-/// The biggest bag goes on first, so that there is room for the rest.
+/// What the hero wore goes back on, the bag first, so that there is room for the rest, and what he has put on
+/// since comes off. Without a worn bag the biggest one goes on, when the hero has none.
 void DeathBagBeh::DressHero() {
+    const auto worn = _inventoryController->TakeWornFromDeathBag(*_inventory);
     const auto bagSlot = _inventoryController->GetEquippedSlotByType(SlotType::Bag);
-    const auto biggestBag = InventoryExtension::GetTheBiggestBag(*_inventory);
-    if (bagSlot && biggestBag && !ItemSlotExtension::AnyItem(*bagSlot)) {
-        _inventoryController->MoveItemToAnotherSlot(*biggestBag, *bagSlot);
+    if (bagSlot && !ItemSlotExtension::AnyItem(*bagSlot)) {
+        const auto wornBag = std::ranges::find_if(worn, [](const auto& slot) {
+            return ItemModelExtension::HasBagAction(slot->GetItemInSlot().GetItem());
+        });
+        const auto bag = wornBag != worn.end() ? *wornBag : InventoryExtension::GetTheBiggestBag(*_inventory);
+        if (bag) {
+            _inventoryController->MoveItemToAnotherSlot(*bag, *bagSlot);
+        }
     }
-    for (const auto& slot : _inventory->GetItemSlots().ToVector()) {
-        _inventoryController->TryToEquip(*slot);
-    }
+    _inventoryController->PutBackOn(worn);
 }
 
 void DeathBagBeh::PickUpAll() {
     for (const auto& slot : _inventory->GetItemSlots().ToVector()) {
-        if (ItemSlotExtension::AnyItem(*slot)) {
-            _inventoryController->PickUpItem(slot->GetItemInSlot());
-        }
+        _inventoryController->PutAway(slot->GetItemInSlot());
     }
 }
 
@@ -91,6 +96,7 @@ bool DeathBagBeh::AutoCollectAllItems() {
     if (!_inventory) {
         return false;
     }
+    DressHero();
     PickUpAll();
     if (!InventoryExtension::IsEmpty(*_inventory)) {
         ErrorsHandler::LogError(this, InventoryError::InventoryIsFull);

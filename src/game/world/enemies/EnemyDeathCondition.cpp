@@ -10,12 +10,6 @@
 
 namespace tide {
 
-namespace {
-
-constexpr float LOADED_DEAD_DELAY_SECONDS = 0.5f;
-
-} // namespace
-
 void EnemyDeathCondition::InitLoot(bool generate) {
     auto* body = GetComponentInChildren<ChestSceneObject>(Search::IncludeInactive);
     if (!body) {

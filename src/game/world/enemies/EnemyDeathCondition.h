@@ -15,9 +15,11 @@ struct EnemyWasKilled;
 /// On the root of an island's enemy: follows it from life to death to an emptied body, and fills that body.
 class EnemyDeathCondition final : public SceneObjectBeh, public IResourcesLootSceneObject {
 public:
+    static constexpr float LOADED_DEAD_DELAY_SECONDS = 0.5f;
+
     /// Gives a body without loot that of the enemy's installer. With `generate`, also rolls it.
     void InitLoot(bool generate);
-    /// Has the enemy show itself dead, shortly.
+    /// Has the enemy show itself dead, `LOADED_DEAD_DELAY_SECONDS` from now.
     void EnemyWasLoadedDead();
     /// Turns the outlines on or off.
     void OnCanInteract(bool canInteract) const;

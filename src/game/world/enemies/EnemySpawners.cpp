@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 namespace tide {
 
 namespace {
@@ -28,6 +30,7 @@ constexpr float LOADED_SPAWN_DELAY_SECONDS = 1;
 constexpr float EFFECTS_DELAY_SECONDS = 0.1f;
 constexpr float LEAST_ACTIVATION_RADIUS = 0.1f;
 constexpr const char* SPAWNS_KEY = "spawns";
+constexpr const char* FELL_KEY = "fell"; ///< Where a single enemy's remains lie: x, y, z and the heading.
 
 } // namespace
 
@@ -147,17 +150,41 @@ void EnemySpawnerSceneObject::RemoveDefaultLoot(SceneNode& enemyController) cons
 }
 
 void EnemySpawnerSceneObject::SpawnDead() {
-    const SceneNode* root = Spawn();
-    if (auto* death = root ? root->GetComponent<EnemyDeathCondition>() : nullptr) {
+    SceneNode* root = Spawn();
+    if (!root) {
+        return;
+    }
+    LayWhereItFell(*root);
+    if (auto* death = root->GetComponent<EnemyDeathCondition>()) {
         death->EnemyWasLoadedDead();
+        // It stirs until it is told that it is dead.
+        TimedRoutines::Wait(EnemyDeathCondition::LOADED_DEAD_DELAY_SECONDS, {this, [this, body = Ref(root)] {
+                                                                                 if (body) {
+                                                                                     LayWhereItFell(*body);
+                                                                                 }
+                                                                             }});
     }
 }
 
 void EnemySpawnerSceneObject::OnEnemyWasKilledEvent(const models::EnemyConfig*, Ref<SceneNode> root) {
     if (root && root == _enemyControllerNode) {
+        RememberWhereItFell(*root);
         SetState(SceneObjectState::Dead, true);
         _enemyControllerNode = nullptr;
     }
+}
+
+/// So that its remains are found where it was killed on every later visit, and not back at its lair.
+void EnemySpawnerSceneObject::RememberWhereItFell(const SceneNode& root) {
+    const Vec3 position = root.GetPosition();
+    SetMeta(nlohmann::json{{FELL_KEY, {position.x, position.y, position.z, root.GetEuler().y}}}.dump());
+}
+
+void EnemySpawnerSceneObject::LayWhereItFell(SceneNode& root) const {
+    ReadMeta([&root](const std::string& meta) {
+        const auto fell = nlohmann::json::parse(meta).at(FELL_KEY).get<std::array<float, 4>>();
+        root.SetPosition({fell[0], fell[1], fell[2]}).SetEuler({0, fell[3], 0});
+    });
 }
 
 void EnemyGroupSpawnerSceneObject::Construct(Container& container) {

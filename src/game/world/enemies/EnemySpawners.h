@@ -47,6 +47,8 @@ protected:
 private:
     void AddProximityTrigger();
     [[nodiscard]] EnemyInstaller& MakeEnemy(const SceneNode& place) const;
+    void RememberWhereItFell(const SceneNode& root);
+    void LayWhereItFell(SceneNode& root) const;
 
     Ref<Container> _container;
     Ref<TemplateSpawner::Factory> _factory;

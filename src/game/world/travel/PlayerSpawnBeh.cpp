@@ -5,6 +5,10 @@
 namespace tide {
 
 SceneNode& PlayerSpawnBeh::GetSpawnPointByName(const std::string& name) const {
+    // No name asks for this point itself.
+    if (name.empty()) {
+        return GetNode();
+    }
     for (const Ref<SceneNode>& point : alternativeSpawnPoints) {
         if (point && point->GetName() == name) {
             return *point;

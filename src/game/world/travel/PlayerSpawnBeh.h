@@ -11,7 +11,7 @@ class PlayerSpawnBeh final : public Component {
 public:
     std::vector<Ref<SceneNode>> alternativeSpawnPoints;
 
-    /// Its own node when no alternative has that name.
+    /// Its own node for no name, or, with a warning, when no alternative has that name.
     [[nodiscard]] SceneNode& GetSpawnPointByName(const std::string& name) const;
 };
 

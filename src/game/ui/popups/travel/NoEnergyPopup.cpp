@@ -22,6 +22,14 @@ bool NoEnergyPopup::ShowWindow(const Value& setup) {
     return true;
 }
 
+const Text* NoEnergyPopup::GetPriceText() const {
+    return IsClosed() ? nullptr : buttonBuyText.Get();
+}
+
+int NoEnergyPopup::GetPrice() const {
+    return _inventoryController->GetRefillEnergyCost();
+}
+
 void NoEnergyPopup::Construct(Container& container) {
     _inventoryController = container.Resolve<InventoryController>();
     const auto& energy = container.Resolve<const models::GameConfig>().generalSettings.energy;
@@ -44,7 +52,7 @@ void NoEnergyPopup::OnDisable() {
 }
 
 void NoEnergyPopup::ShowPrice() {
-    buttonBuyText->SetText(std::to_string(_inventoryController->GetRefillEnergyCost()));
+    buttonBuyText->SetText(std::to_string(GetPrice()));
 }
 
 void NoEnergyPopup::Buy(const Value& setup) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/WinBase.h"
+#include "game/ui/buttons/PricedButton.h"
 
 namespace tide {
 
@@ -10,7 +11,7 @@ class Text;
 
 /// Offers energy for gold or for an advertisement. After a purchase, a set-up that is an `IClickable` is
 /// clicked again.
-class NoEnergyPopup final : public WinBase {
+class NoEnergyPopup final : public WinBase, public IPricedButton {
 public:
     Link<MyButton> buttonBuy{this, "buttonBuy"};
     Link<MyButton> buttonWatchAd{this, "buttonWatchAd"};
@@ -18,6 +19,10 @@ public:
     Link<Text> buttonWatchAdText{this, "buttonWatchAdText"};
 
     bool ShowWindow(const Value& setup) override;
+
+    /// The gold for a full refill, which falls as energy comes back.
+    [[nodiscard]] const Text* GetPriceText() const override;
+    [[nodiscard]] int GetPrice() const override;
 
 private:
     void Construct(Container& container) override;

@@ -45,6 +45,14 @@ void ResearchProgressView::HideAll() {
     durationText->SetText("");
 }
 
+const Text* ResearchProgressView::GetPriceText() const {
+    return progressNode->IsActiveInHierarchy() ? goldButtonText.Get() : nullptr;
+}
+
+int ResearchProgressView::GetPrice() const {
+    return _research->GetSkipCurrentResearchForGoldPrice();
+}
+
 void ResearchProgressView::Construct(Container& container) {
     _research = container.Resolve<ResearchFacade>();
     _updateProcessHelper = container.ResolveShared<UpdateProcessHelper>();
@@ -71,16 +79,17 @@ void ResearchProgressView::StartResearch() {
 }
 
 void ResearchProgressView::ShowProgress() {
-    InitSpeedUpButtons();
     progressNode->SetActive(true);
     Tick();
     _updateProcessHelper->Start({this, &ResearchProgressView::Tick}, ProcessFlag::UI,
                                 {_research.Get(), &ResearchFacade::CanClaimResearch});
 }
 
+/// The speed-ups are priced by the time left, so their buttons follow it too.
 void ResearchProgressView::Tick() {
     durationText->SetText(TimeFormatter::GetTimeString(_research->GetTimeLeft()));
     progress->SetFillAmount(1 - _research->GetProgress());
+    InitSpeedUpButtons();
 }
 
 /// The notice comes a tick late, when another blueprint may have been selected.
@@ -105,7 +114,7 @@ void ResearchProgressView::InitSpeedUpButtons() {
     const bool isLonger = std::cmp_greater(_research->GetTimeLeft(), secondsSaved);
     adButtonText->SetText(isLonger ? "- " + TimeFormatter::GetTimeString(secondsSaved)
                                    : _localizer->GetText("SPEED_UP"));
-    const int price = _research->GetSkipCurrentResearchForGoldPrice();
+    const int price = GetPrice();
     goldButtonText->SetText(price > 0 ? std::to_string(price) : _localizer->GetText("FREE"));
 }
 

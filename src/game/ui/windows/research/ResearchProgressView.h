@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "game/data/models/ModelsFwd.h"
+#include "game/ui/buttons/PricedButton.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ class UpdateProcessHelper;
 
 /// Starts the selected research, shows and speeds up its progress, and claims it as soon as it is seen to be
 /// finished.
-class ResearchProgressView final : public Component {
+class ResearchProgressView final : public Component, public IPricedButton {
 public:
     /// Holds the bar and the two speed-up buttons.
     Link<SceneNode> progressNode{this, "progressNode"};
@@ -40,6 +41,9 @@ public:
     /// For the current research.
     void ShowProgressState();
     void HideAll();
+
+    [[nodiscard]] const Text* GetPriceText() const override;
+    [[nodiscard]] int GetPrice() const override;
 
 private:
     void Construct(Container& container) override;

@@ -29,8 +29,6 @@ namespace {
 
 using Upgrade = ConstructionUpgradeExtension;
 
-constexpr float TIMER_INTERVAL_SECONDS = 0.3f;
-
 BaseItem& TextsOf(const MyButton& button) {
     return *Ref(button.GetComponent<BaseItem>());
 }
@@ -46,6 +44,14 @@ void ConstructionUpgradeView::Show(std::shared_ptr<GameConstruction> constructio
     ShowGrades();
     SetInstantCraftText();
     EnterState();
+}
+
+const Text* ConstructionUpgradeView::GetPriceText() const {
+    return progressView->IsActiveInHierarchy() ? TextsOf(*goldButton).text.Get() : nullptr;
+}
+
+int ConstructionUpgradeView::GetPrice() const {
+    return _construction ? Upgrade::GetUpgradePrice(*_construction).count : 0;
 }
 
 void ConstructionUpgradeView::Construct(Container& container) {
@@ -129,10 +135,8 @@ void ConstructionUpgradeView::EnterReady() {
 void ConstructionUpgradeView::EnterInProgress() {
     HideAllStates();
     progressView->SetActive(true);
-    UpdateAdButton();
-    TextsOf(*goldButton).SetText(std::to_string(Upgrade::GetUpgradePrice(*_construction).count));
-    _updater->Start({this, &ConstructionUpgradeView::CheckRemainingTime}, ProcessFlag::UI, {},
-                    TIMER_INTERVAL_SECONDS);
+    // Every frame: the price of a skip changes with each second left, and a tap pays the price of that frame.
+    _updater->Start({this, &ConstructionUpgradeView::CheckRemainingTime}, ProcessFlag::UI);
     CheckRemainingTime();
 }
 
@@ -154,17 +158,19 @@ void ConstructionUpgradeView::OfferMainButton(SceneNode& position, std::string_v
     texts.text2->GetNode().SetActive(!note.empty());
 }
 
-void ConstructionUpgradeView::UpdateAdButton() {
+void ConstructionUpgradeView::UpdateSpeedUpButtons() {
     const int skipped = ProductionConfigExtension::GetSelected().speedUpAd;
     const bool leavesTime = skipped < Upgrade::UpgradeTimeLeft(*_construction);
     TextsOf(*adButton).SetText(leavesTime ? "- " + TimeFormatter::GetTimeString(skipped)
                                           : _localizer->GetText("SPEED_UP"));
+    TextsOf(*goldButton).SetText(std::to_string(GetPrice()));
 }
 
 void ConstructionUpgradeView::CheckRemainingTime() {
     if (Upgrade::IsUpgradeInProgress(*_construction)) {
         timerText->SetText(TimeFormatter::GetTimeString(Upgrade::UpgradeTimeLeft(*_construction)));
         progressBar->SetFillAmount(Upgrade::GetUpgradeProgress(*_construction));
+        UpdateSpeedUpButtons();
         return;
     }
     EnterFinished();
@@ -197,7 +203,6 @@ void ConstructionUpgradeView::WatchAd() {
 void ConstructionUpgradeView::SpeedUpForAd(const std::shared_ptr<GameConstruction>& construction) {
     _upgradeHelper->SpeedUpForAd(*construction);
     if (IsShowing(construction)) {
-        UpdateAdButton();
         CheckRemainingTime();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/buttons/PricedButton.h"
 #include "game/ui/windows/items/RecipeItemBeh.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class UpdateProcessHelper;
 
 /// Takes a construction to its next grade: shows the price, then the wait, then the button that finishes it.
 /// The window that holds it rebuilds itself on the construction's `ConstructionUpgradeFinished`.
-class ConstructionUpgradeView final : public Component {
+class ConstructionUpgradeView final : public Component, public IPricedButton {
 public:
     Link<BaseItem> currentGrade{this, "currentGrade"};
     Link<BaseItem> nextGrade{this, "nextGrade"};
@@ -51,6 +52,9 @@ public:
     void Show(std::shared_ptr<GameConstruction> construction);
     void Hide() { GetNode().SetActive(false); }
 
+    [[nodiscard]] const Text* GetPriceText() const override;
+    [[nodiscard]] int GetPrice() const override;
+
 private:
     void Construct(Container& container) override;
     void OnCreate() override;
@@ -64,7 +68,7 @@ private:
     void EnterInProgress();
     void EnterFinished();
     void OfferMainButton(SceneNode& position, std::string_view key, std::string_view note, Callback<> action);
-    void UpdateAdButton();
+    void UpdateSpeedUpButtons();
     void CheckRemainingTime();
 
     void AskToStart();

@@ -84,9 +84,17 @@ void QueueSlot::ShowTimeLeft() {
     UpdateSpeedUpCaption();
 }
 
+const Text* QueueSlot::GetPriceText() const {
+    return speedUpButton->GetNode().IsActiveInHierarchy() ? speedUpText.Get() : nullptr;
+}
+
+int QueueSlot::GetPrice() const {
+    const auto slot = _workstation ? WorkstationExtension::GetCraftingSlot(*_workstation) : nullptr;
+    return slot ? _production->GetSkipForGoldPrice(*slot).count : 0;
+}
+
 void QueueSlot::UpdateSpeedUpCaption() {
-    const int cost =
-        _production->GetSkipForGoldPrice(*WorkstationExtension::GetCraftingSlot(*_workstation)).count;
+    const int cost = GetPrice();
     if (std::exchange(_prevCost, cost) == cost) {
         return;
     }

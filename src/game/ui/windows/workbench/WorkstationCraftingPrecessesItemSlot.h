@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "game/data/records/RecordsFwd.h"
+#include "game/ui/buttons/PricedButton.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ class UpdateProcessHelper;
 
 /// The queue of a workstation: how many crafts wait, the timer of the first, and the button that skips it.
 /// It is what moves finished crafts on, and it goes on doing so after its window has closed.
-class WorkstationCraftingPrecessesItemSlot final : public Component {
+class WorkstationCraftingPrecessesItemSlot final : public Component, public IPricedButton {
 public:
     Link<BaseItem> baseItem{this, "baseItem"};
     Link<Sprite> hasProcessesBgSprite{this, "hasProcessesBgSprite"};
@@ -34,6 +35,9 @@ public:
     Event<> StatusChanged;
 
     void Init(std::shared_ptr<records::Workstation> workstation);
+
+    [[nodiscard]] const Text* GetPriceText() const override;
+    [[nodiscard]] int GetPrice() const override;
 
 private:
     void Construct(Container& container) override;

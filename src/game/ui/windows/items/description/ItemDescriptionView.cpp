@@ -43,16 +43,18 @@ void ItemDescriptionView::OnDisable() {
     GlobalEvents::Ui().ItemSelected.Remove({this, &ItemDescriptionView::OnItemSelected});
 }
 
-void ItemDescriptionView::OnItemSelected(const Value&, const ItemSelectedArgs& args) {
-    const IItemInfo* info = args.itemInfo;
-    if (!info) {
-        return;
-    }
-    Init(args.image.Get(), info->GetIconName(), info->GetName(), info->GetDescription(), info->GetAmount(),
-         info->GetChangeStatuses());
-    ApplyItemInfo(info);
-    if (const auto* recipe = dynamic_cast<const CraftItemBeh*>(info)) {
+void ItemDescriptionView::Describe(const Image* image, const IItemInfo& info) {
+    Init(image, info.GetIconName(), info.GetName(), info.GetDescription(), info.GetAmount(),
+         info.GetChangeStatuses());
+    ApplyItemInfo(&info);
+    if (const auto* recipe = dynamic_cast<const CraftItemBeh*>(&info)) {
         amountText->SetText(recipe->GetLimit());
+    }
+}
+
+void ItemDescriptionView::OnItemSelected(const Value&, const ItemSelectedArgs& args) {
+    if (args.itemInfo) {
+        Describe(args.image.Get(), *args.itemInfo);
     }
 }
 

@@ -33,6 +33,10 @@ public:
 
 /// Describes whatever item the player selects while it is enabled.
 class ItemDescriptionView final : public ItemDescriptionViewBase {
+public:
+    /// The icon takes the colour of `image`, if there is one.
+    void Describe(const Image* image, const IItemInfo& info);
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,11 +1,13 @@
 #include "game/ui/windows/items/description/ItemViewTapInfoManager.h"
 
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Template.h"
 #include "engine/text/FormatText.h"
 #include "game/core/GameLog.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/GameProfile.h"
 #include "game/data/rules/inventory/InventoryExtension.h"
@@ -79,14 +81,21 @@ void ItemViewTapInfoManager::OnCreate() {
     }
 }
 
+const IItem* ItemViewTapInfoManager::GetShownItem() const {
+    return _itemDescription->GetNode().IsActiveSelf() ? _shown.As<IItem>() : nullptr;
+}
+
 void ItemViewTapInfoManager::OnEnable() {
     _itemDescription->GetNode().SetActive(false);
     GlobalEvents::Ui().ItemSelected.Add({this, &ItemViewTapInfoManager::OnItemSelected});
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &ItemViewTapInfoManager::OnSlotUpdated});
     _touchInputBeh->FingerDownOnUi.Add({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
 }
 
 void ItemViewTapInfoManager::OnDisable() {
+    _shown = {};
     GlobalEvents::Ui().ItemSelected.Remove({this, &ItemViewTapInfoManager::OnItemSelected});
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &ItemViewTapInfoManager::OnSlotUpdated});
     if (_touchInputBeh) {
         _touchInputBeh->FingerDownOnUi.Remove({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
     }
@@ -94,6 +103,7 @@ void ItemViewTapInfoManager::OnDisable() {
 
 void ItemViewTapInfoManager::OnItemSelected(const Value& sender, const ItemSelectedArgs& args) {
     if (!sender) {
+        _shown = {};
         _itemDescription->GetNode().SetActive(false);
         return;
     }
@@ -101,13 +111,33 @@ void ItemViewTapInfoManager::OnItemSelected(const Value& sender, const ItemSelec
     if (!info) {
         return;
     }
+    _shown = sender;
+    _shownImage = args.image;
     _itemDescription->GetNode().SetActive(true);
+    Describe(*info);
+}
+
+void ItemViewTapInfoManager::Describe(const IItemInfo& info) {
     // A panel that has only just been shown misses this event, and would keep the icon of an earlier item.
-    _itemDescription->Init(nullptr, info->GetIconName(), info->GetName(), info->GetDescription(), 1,
-                           info->GetChangeStatuses());
-    _itemDescription->ApplyItemInfo(info);
-    SetStatusTextColor(*info);
-    ShowItems(*info);
+    _itemDescription->Init(nullptr, info.GetIconName(), info.GetName(), info.GetDescription(), 1,
+                           info.GetChangeStatuses());
+    _itemDescription->ApplyItemInfo(&info);
+    SetStatusTextColor(info);
+    ShowItems(info);
+}
+
+/// Any slot: a stack may have moved out of the shown one.
+void ItemViewTapInfoManager::OnSlotUpdated() {
+    const IItem* item = GetShownItem();
+    if (!item) {
+        return;
+    }
+    if (item->IsEmpty()) {
+        GlobalEvents::Ui().ItemSelected.Invoke({}, {});
+        return;
+    }
+    Describe(*item);
+    _itemDescription->Describe(_shownImage.Get(), *item);
 }
 
 void ItemViewTapInfoManager::OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2) {

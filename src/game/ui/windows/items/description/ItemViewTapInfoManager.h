@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Value.h"
 #include "game/core/GameBeh.h"
 #include "game/data/models/ModelsFwd.h"
 #include "game/data/models/hero/HeroEnums.h"
@@ -11,16 +12,18 @@ namespace tide {
 
 class BaseItem;
 class GameProfile;
+class IItem;
 class IItemInfo;
+class Image;
 class ItemDescriptionView;
 class Template;
 class Text;
 class TouchInputBeh;
-class Value;
 struct ItemSelectedArgs;
 
 /// Shows the description panel below it for the item that the player touches, compared with what the hero
-/// wears, and clears the selection at a touch on nothing.
+/// wears, and clears the selection at a touch on nothing. The panel follows the slot of the touched item: it
+/// is drawn again when the slot changes, and the selection is cleared when the slot is emptied.
 class ItemViewTapInfoManager final : public GameBeh {
 public:
     /// One thing that recycling the item gives: a `BaseItem`.
@@ -29,6 +32,8 @@ public:
 
     /// Colours each of the item's stats by whether it is a gain.
     void SetStatusTextColor(const IItemInfo& itemInfo);
+    /// The slot's item that the panel describes, or null while it is hidden or describes no slot.
+    [[nodiscard]] const IItem* GetShownItem() const;
 
 private:
     void Construct(Container& container) override;
@@ -37,6 +42,8 @@ private:
     void OnDisable() override;
 
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
+    void Describe(const IItemInfo& info);
+    void OnSlotUpdated();
     void OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2 position);
     [[nodiscard]] const models::ItemModel* FindComparisonItem(const models::ItemModel& item) const;
     void ShowItems(const IItemInfo& itemInfo);
@@ -45,6 +52,8 @@ private:
     Ref<TouchInputBeh> _touchInputBeh;
     Ref<GameProfile> _gameProfile;
     Ref<ItemDescriptionView> _itemDescription;
+    Value _shown; ///< The sender of the selection that the panel shows.
+    Ref<Image> _shownImage;
     std::vector<Ref<BaseItem>> _baseItems;
     std::map<HeroStatType, Ref<Text>> _statusTextDict;
 };

@@ -1,0 +1,60 @@
+#include "../inventory/RaftServices.h"
+
+#include "content/story/StoryItems.h"
+#include "game/data/records/RecordJson.h"
+#include "platform/storage/Files.h"
+
+namespace tide {
+
+namespace {
+
+using StoryItemsTest = RaftServicesTest;
+using enum StoryItemPlace;
+
+TEST_F(StoryItemsTest, AKeyIsFoundWhereverItLiesAndStrandsTheStoryWhereItDoesNot) {
+    const models::ItemModel& key = *Model(ids::RUSTY_KEY);
+    auto& profile = Get<GameProfile>();
+    const auto locate = [&] { return StoryItems::Locate(profile, key); };
+    ASSERT_THAT(StoryItems::List(), testing::Contains(&key));
+
+    EXPECT_EQ(locate(), Nowhere);
+    EXPECT_TRUE(StoryItems::FindLost(profile).empty()) << "not yet found";
+    profile.GetPlayerStatistics().GetMilestones().Add(std::string(StoryItems::GetMilestone(key)));
+    EXPECT_THAT(StoryItems::FindLost(profile), testing::ElementsAre(&key));
+
+    records::ItemSlot& pocket = Put(Pocket(0), ids::RUSTY_KEY, 1);
+    EXPECT_EQ(locate(), Held);
+    const auto box = Build(ids::BOX, {2, 0});
+    Items().MoveItemToAnotherSlot(pocket, *Storage(*box).GetItemSlots()[0]);
+    EXPECT_EQ(locate(), Stored);
+    Raft().GetBasementAtPosition({2, 0})->TakeDamage(500);
+    EXPECT_EQ(locate(), Mail);
+
+    ItemInSlotExtension::RemoveItemFromSlot(profile.GetMailBox().GetItemSlots()[0]->GetItemInSlot());
+    auto& deathBag = Hero().GetDeathBag().GetInventory();
+    deathBag.GetItemSlots().Add(ItemSlotExtension::Create(SlotType::None));
+    Put(*deathBag.GetItemSlots()[0], ids::RUSTY_KEY, 1);
+    EXPECT_EQ(locate(), DeathBag);
+
+    deathBag.GetItemSlots().Clear();
+    profile.GetPlayerStatistics().GetMilestones().Add(std::string(StoryItems::HOLD_OPENED));
+    EXPECT_EQ(locate(), Used);
+    EXPECT_TRUE(StoryItems::FindLost(profile).empty());
+}
+
+TEST_F(StoryItemsTest, NoSavedGameHasLostAStoryItemItFound) {
+    for (const char* save : {"early", "middle", "late"}) {
+        const auto profile = records::FromJson<records::Profile>(
+            ReadFile(GetProjectAssets() / "../tests/saves" / save / "Profile.save"));
+        ASSERT_TRUE(profile) << save;
+        std::vector<std::string> lost;
+        for (const models::ItemModel* item : StoryItems::FindLost(*profile)) {
+            lost.push_back(item->bexelId);
+        }
+        EXPECT_THAT(lost, testing::IsEmpty()) << save;
+    }
+}
+
+} // namespace
+
+} // namespace tide
