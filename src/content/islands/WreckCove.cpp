@@ -110,7 +110,8 @@ void AddStory(Island& island) {
     AddChest(island, "chest_purser", {PURSERS_CAMP.x + 1.4f, PURSERS_CAMP.y + 1.4f, 10}, {.lootId = "6101"});
     auto& door = AddLockedDoor(island, "door_hold", {TUG.x, TUG.y + 0.1f - BEAM / 2}, "1062");
     AddMilestone(door, SceneObjectState::Activated, std::string(StoryItems::HOLD_OPENED));
-    AddChest(island, "chest_hold", {TUG.x, TUG.y + 1.4f}, {.lootId = "6102", .look = ChestLook::Strongbox});
+    // In the middle of the hold, where the hero cannot reach it over the side while the door is shut.
+    AddChest(island, "chest_hold", {TUG.x, TUG.y}, {.lootId = "6102", .look = ChestLook::Strongbox});
 }
 
 void AddSpoils(Island& island) {

@@ -6,7 +6,6 @@
 #include "game/core/toolkit/states/State.h"
 #include "game/core/toolkit/states/StateMachine.h"
 #include "game/core/utilities/LayerMaskStruct.h"
-#include "game/data/models/raft/RaftEnums.h"
 #include "game/player/PlayerSpawnerBeh.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/camera/MainCameraManager.h"
@@ -22,7 +21,7 @@ namespace {
 
 constexpr const char* PICK_LOOT = "PickLoot";
 constexpr const char* PICK_ENEMY = "PickEnemy";
-constexpr const char* PICK_CONSTRUCTION = "PickConstruction";
+constexpr const char* PICK_INTERACTABLE = "PickInteractable";
 constexpr std::array SHORTCUT_KEYS{Key::I, Key::C, Key::O, Key::H};
 
 std::string NameOfShortcut(Key key) {
@@ -38,11 +37,12 @@ void AddInput(SceneNode& node) {
     node.AddComponent<input::InputManager>();
 }
 
-/// Taps send the hero about only in the main game mode; while building they mean other things.
+/// Taps send the hero about only in the main game mode; while building they mean other things. Whatever the
+/// interaction button can use is tapped through the same colliders, stations and storages by their use zones.
 void AddPickers(SceneNode& node) {
     auto& playing = node.AddChild("Playing").SetActive(false).AddComponent<State>();
     auto& building = node.AddChild("Building").SetActive(false).AddComponent<State>();
-    for (const char* handler : {PICK_LOOT, PICK_ENEMY, PICK_CONSTRUCTION}) {
+    for (const char* handler : {PICK_LOOT, PICK_ENEMY, PICK_INTERACTABLE}) {
         playing.GetNode().AddComponent<MouseObjectPicker>().pointerUpHandler =
             Assets::Get<PointerHandler>(handler);
     }
@@ -86,9 +86,8 @@ void RegisterHeroControls() {
     Assets::Author<EnemyPointerPickerHandler>(PICK_ENEMY, [](PointerHandler& handler) {
         handler.layer = MaskOfLayer(LayerMaskStruct::Enemy_near);
     });
-    Assets::Author<ConstructionPickerHandler>(PICK_CONSTRUCTION, [](ConstructionPickerHandler& handler) {
-        handler.layer = MaskOfLayer(LayerMaskStruct::Construction);
-        handler.constructionTypes = {ConstructionType::WorkStation, ConstructionType::Storage};
+    Assets::Author<InteractablePointerHandler>(PICK_INTERACTABLE, [](PointerHandler& handler) {
+        handler.layer = MaskOfLayer(LayerMaskStruct::Info);
     });
 }
 

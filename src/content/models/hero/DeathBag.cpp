@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "game/fx/outline/OutlineBeh.h"
+#include "game/player/interaction/InteractionListeners.h"
 
 namespace tide {
 
@@ -39,9 +41,13 @@ void Sack(MeshKit& kit) {
     kit.Cylinder(0.06f, 0.02f, GOLD).At(0.46f, 0, -0.3f).Repeat(2, {-0.1f, 0, -0.14f});
 }
 
+/// Its trigger reaches past the sack, so that the hero who stands on it or beside it has it in hand.
 void BuildDeathBag(SceneNode& root) {
+    constexpr float REACH = 0.9f;
     root.SetLayer(LayerMaskStruct::Info);
-    root.AddComponent<SphereCollider>(0.6f, Vec3(0, 0.45f, 0)).SetTrigger(true);
+    root.AddComponent<SphereCollider>(REACH, Vec3(0, 0.45f, 0)).SetTrigger(true);
+    root.AddComponent<PlayerInteractionListener>();
+    root.AddComponent<OutlineBeh>();
     AddModel(root, "DeathSack", Sack).SetLayer(LayerMaskStruct::Default);
 }
 

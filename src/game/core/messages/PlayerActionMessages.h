@@ -25,6 +25,9 @@ struct InteractionData {
     Ref<InteractionConfig> config{}; ///< May be empty.
 };
 
+/// The hero has walked up to an object that the player tapped, to use it as the interaction button would.
+struct InteractionRequested : ContentMessage<Ref<IInteractableObject>> {};
+
 /// An interaction has begun its cooldown.
 struct InteractionStarted : ContentMessage<InteractionData> {};
 

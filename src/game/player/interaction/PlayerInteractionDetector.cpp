@@ -5,6 +5,8 @@
 #include "game/core/InjectTag.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/processes/UpdateProcessHelper.h"
+#include "game/player/interaction/Interactable.h"
+#include "game/player/interaction/InteractionTargets.h"
 
 #include <algorithm>
 #include <array>
@@ -18,17 +20,37 @@ constexpr std::size_t MAX_HITS_PER_RAY = 3;
 } // namespace
 
 std::optional<RaycastHit> PlayerInteractionDetector::GetHit() const {
-    const auto distanceSq = [this](const RaycastHit& hit) {
-        return SqrLength(Flattened(hit.collider->GetNode().GetPosition() - _rootTransform->GetPosition()));
-    };
     std::array<RaycastHit, MAX_HITS_PER_RAY> hits;
     for (const RayInfo& info : raysInfo) {
         const Ray ray{info.transform->GetPosition(), info.transform->GetForward()};
         if (const int count = Physics::RaycastAll(ray, hits, info.length, layerMask); count > 0) {
-            return *std::ranges::min_element(hits.begin(), hits.begin() + count, {}, distanceSq);
+            return *std::ranges::min_element(
+                hits.begin(), hits.begin() + count, {},
+                [this](const RaycastHit& hit) { return GetDistanceSq(*hit.collider); });
         }
     }
-    return std::nullopt;
+    return GetStoodIn();
+}
+
+// A ray ignores a collider that holds its origin, so without this the hero could not use what lies at his
+// feet: a sack he stands on, a pit he stands in. Areas that he only passes through are not targets.
+std::optional<RaycastHit> PlayerInteractionDetector::GetStoodIn() const {
+    std::array<Collider*, MAX_HITS_PER_RAY> colliders{};
+    const Vec3 origin = GetNode().GetPosition();
+    const auto found = std::span(colliders).first(Physics::OverlapSphere(origin, 0, colliders, layerMask));
+    Collider* nearest = nullptr;
+    for (Collider* collider : found) {
+        const IInteractableObject* object = FindInteractable(collider->GetNode());
+        if (object && object->IsActive() &&
+            (!nearest || GetDistanceSq(*collider) < GetDistanceSq(*nearest))) {
+            nearest = collider;
+        }
+    }
+    return nearest ? std::optional(RaycastHit{.collider = nearest, .point = origin}) : std::nullopt;
+}
+
+float PlayerInteractionDetector::GetDistanceSq(const Collider& collider) const {
+    return SqrLength(Flattened(collider.GetNode().GetPosition() - _rootTransform->GetPosition()));
 }
 
 void PlayerInteractionDetector::Construct(Container& container) {
@@ -47,10 +69,13 @@ void PlayerInteractionDetector::OnDisable() {
 void PlayerInteractionDetector::Tick() {
     const std::optional<RaycastHit> hit = GetHit();
     const Ref<SceneNode> target = hit ? &hit->collider->GetNode() : nullptr;
-    if (target == _currentCollision && hit.has_value() == _hasTarget) {
+    // An object put together after its collider came alive, such as a death bag, is news when it is whole.
+    IInteractableObject* usable = target ? FindInteractable(*target) : nullptr;
+    if (target == _currentCollision && hit.has_value() == _hasTarget && usable == _currentUsable.Get()) {
         return;
     }
     _hasTarget = hit.has_value();
+    _currentUsable = usable;
     const Ref<SceneNode> previous = std::exchange(_currentCollision, target);
     GlobalEvents::Collisions().InvokeIntersectionDetected(GetNode(), previous, false);
     if (target) {

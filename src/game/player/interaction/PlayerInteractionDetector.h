@@ -7,9 +7,11 @@
 
 namespace tide {
 
+class IInteractableObject;
 class UpdateProcessHelper;
 
-/// Decides which one object the hero is facing, and announces each change as `IntersectionDetected`.
+/// Decides which one object the hero is facing, or else stands in, and announces each change as
+/// `IntersectionDetected`.
 class PlayerInteractionDetector final : public GameBeh {
 public:
     /// A ray from a node along its forward axis.
@@ -22,9 +24,13 @@ public:
     /// The first that hits anything decides.
     std::vector<RayInfo> raysInfo;
 
+    /// The nearest along the first ray that meets any; with none, the nearest that holds the rays' start.
     [[nodiscard]] std::optional<RaycastHit> GetHit() const;
 
 private:
+    [[nodiscard]] std::optional<RaycastHit> GetStoodIn() const;
+    /// Along the ground, from the hero.
+    [[nodiscard]] float GetDistanceSq(const Collider& collider) const;
     void Construct(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -33,7 +39,8 @@ private:
     Ref<SceneNode> _rootTransform;
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _currentCollision;
-    bool _hasTarget = false; ///< Still true when the target has been destroyed.
+    Ref<IInteractableObject> _currentUsable; ///< What the target lets the hero use, if anything.
+    bool _hasTarget = false;                 ///< Still true when the target has been destroyed.
 };
 
 } // namespace tide

@@ -3,8 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/CollisionEvents.h"
+#include "game/core/messages/PlayerActionMessages.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/interaction/InteractionListeners.h"
+#include "game/player/interaction/InteractionTargets.h"
 #include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -45,9 +47,10 @@ void PlayerNavigateToInteractable::OnInteraction() {
         return;
     }
     RotateToTarget(_interactable->GetSceneNode().GetPosition(), true);
-    const auto use = [object = _interactable] {
+    // Used as the interaction button uses it: with its tool, its cost and its search.
+    const auto use = [this, object = _interactable] {
         if (object) {
-            object->Interact();
+            MessageHub::Publish<InteractionRequested>(this, object);
         }
     };
     _delayFactory->Create(USE_DELAY_SECONDS, {this, use}, ProcessFlag::Independent);
@@ -71,7 +74,7 @@ void PlayerNavigateToInteractable::WalkToward(IInteractableObject& object) {
 void PlayerNavigateToInteractable::OnIntersectionDetected(
     const std::shared_ptr<CollisionEventArgs>& contact) {
     if (IsWalking() && contact && contact->other && _interactable &&
-        _interactable == contact->other->GetComponentInParent<IInteractableObject>()) {
+        _interactable == FindInteractable(*contact->other)) {
         _isTargetReached = contact->onEnter;
     }
 }

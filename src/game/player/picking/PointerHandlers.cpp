@@ -8,12 +8,20 @@
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/data/rules/world/LootExtensions.h"
 #include "game/player/detection/ItemData.h"
+#include "game/player/interaction/Interactable.h"
+#include "game/player/interaction/InteractionTargets.h"
 #include "game/sea/enemies/EnemyLogic.h"
 
 namespace tide {
 
 void DefaultPointerPickerHandler::Handle(SceneNode& picked) {
     GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
+}
+
+void InteractablePointerHandler::Handle(SceneNode& picked) {
+    if (IInteractableObject* object = FindInteractable(picked); object && object->IsActive()) {
+        GlobalEvents::General().SceneNodeWasPicked.Invoke(object);
+    }
 }
 
 void EnemyPointerPickerHandler::Handle(SceneNode& picked) {

@@ -19,6 +19,13 @@ public:
     void Handle(SceneNode& picked) override;
 };
 
+/// Announces the object that a picked collider lets the hero use, as the interaction button would find it:
+/// an island object, a death bag, remains, or a station or storage through its use zone.
+class InteractablePointerHandler final : public PointerHandler {
+public:
+    void Handle(SceneNode& picked) override;
+};
+
 /// Selects the enemy that a picked collider is a part of.
 class EnemyPointerPickerHandler final : public PointerHandler {
 public:

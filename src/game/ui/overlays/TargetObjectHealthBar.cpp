@@ -68,10 +68,16 @@ void TargetObjectHealthBar::OnEnemyFocusChanged(Ref<IObjectWithName> enemy) {
 
 void TargetObjectHealthBar::OnIntersection(const std::shared_ptr<CollisionEventArgs>& contact) {
     auto* candidate = contact->other ? contact->other->GetComponent<IObjectWithName>() : nullptr;
-    if (candidate && IsIgnoredOnContact(*candidate)) {
+    // Nameless things, such as the leave zone that the hero steps in and out of, say nothing of what he
+    // stands at; of the named, only the one that leaves is forgotten.
+    if (contact->other && (!candidate || IsIgnoredOnContact(*candidate))) {
         return;
     }
-    _intersectedObject = contact->onEnter ? candidate : nullptr;
+    if (contact->onEnter) {
+        _intersectedObject = candidate;
+    } else if (!contact->other || candidate == _intersectedObject.Get()) {
+        _intersectedObject = nullptr;
+    }
     if (auto* loot = dynamic_cast<DroppedLootObject*>(candidate)) {
         const Callback<SceneObjectBeh&> onPickedUp{this, &TargetObjectHealthBar::OnLootPickedUp};
         contact->onEnter ? loot->onInteraction.AddUnique(onPickedUp) : loot->onInteraction.Remove(onPickedUp);

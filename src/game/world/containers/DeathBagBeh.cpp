@@ -12,11 +12,14 @@ namespace tide {
 
 namespace {
 
+constexpr const char* NAME = "DEATH_BAG";
+
 RunLocal<Ref<DeathBagBeh>> currentBag;
 
 } // namespace
 
 void DeathBagBeh::OnCreate() {
+    objectName = NAME;
     CollisionChecker::OnCreate();
     if (*currentBag) {
         (*currentBag)->RemoveBag(false);
@@ -64,7 +67,7 @@ InventoryError DeathBagBeh::Interact() {
     if (InventoryExtension::IsEmpty(*_inventory)) {
         RemoveBag(true);
     } else {
-        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Storage, PlainStorageInfo{"DEATH_BAG", _inventory});
+        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Storage, PlainStorageInfo{NAME, _inventory});
     }
     return CollisionChecker::Interact();
 }

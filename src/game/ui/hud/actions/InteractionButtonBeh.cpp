@@ -9,8 +9,10 @@
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/models/world/WorldEnums.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/interaction/InteractionTargets.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
 #include "game/world/travel/IslandsController.h"
 
@@ -175,11 +177,39 @@ void InteractionButtonBeh::OnCreate() {
 }
 
 void InteractionButtonBeh::OnEnable() {
+    _requestToken =
+        MessageHub::Subscribe<InteractionRequested>({this, &InteractionButtonBeh::OnInteractionRequested});
     UpdateButtonQueue(nullptr);
     if (!_buttonsToActivateQueue.empty() && IsUsable(_buttonsToActivateQueue.front()->GetTarget())) {
         Present(*_buttonsToActivateQueue.front());
     } else {
         ShowDefault();
+    }
+}
+
+void InteractionButtonBeh::OnDisable() {
+    MessageHub::Unsubscribe(_requestToken);
+    HideCurrent();
+}
+
+void InteractionButtonBeh::OnInteractionRequested(const InteractionRequested& message) {
+    const Ref<IInteractableObject>& target = message.content;
+    if (!IsUsable(target) || !_monitor->CanInteract()) {
+        return;
+    }
+    // Only what is within the hero's reach: a walk that ends short of its goal, at a locked gate or below a
+    // ledge, uses nothing.
+    const auto aimed =
+        std::ranges::find_if(_buttonsToActivateQueue, [&target](const IInteractionButton* queued) {
+            return IsAimedAt(*queued, *target);
+        });
+    if (aimed == _buttonsToActivateQueue.end()) {
+        return;
+    }
+    Present(**aimed);
+    StopCooldown();
+    if (_buttonView->IsInteractable()) {
+        (*aimed)->Press();
     }
 }
 
@@ -205,8 +235,7 @@ IInteractionButton* InteractionButtonBeh::FindHandler(ItemType type) const {
 }
 
 void InteractionButtonBeh::UpdateButtonQueue(const Contact& contact) {
-    auto* target =
-        contact && contact->other ? contact->other->GetComponentInParent<IInteractableObject>() : nullptr;
+    auto* target = contact && contact->other ? FindInteractable(*contact->other) : nullptr;
     if (target && contact->onEnter) {
         Enqueue(*target, contact->detector.Get());
     } else {

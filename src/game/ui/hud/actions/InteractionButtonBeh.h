@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/messages/MessageHub.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/ui/hud/actions/BaseActionButton.h"
 #include "game/ui/hud/actions/InteractionButtons.h"
@@ -10,6 +11,7 @@ namespace tide {
 
 class IslandsController;
 struct CollisionEventArgs;
+struct InteractionRequested;
 
 /// The big button under the right thumb. It offers the most urgent thing within the hero's reach, and with
 /// nothing there, the hook.
@@ -65,9 +67,11 @@ private:
     void Construct(Container& container) override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { HideCurrent(); }
+    void OnDisable() override;
 
     void MakeHandlers();
+    /// A tapped object that the hero has walked up to is used as a press would use it, whatever else is near.
+    void OnInteractionRequested(const InteractionRequested& message);
     [[nodiscard]] IInteractionButton* FindHandler(ItemType type) const;
     void UpdateButtonQueue(const Contact& contact);
     void Enqueue(IInteractableObject& target, SceneNode* detector);
@@ -85,6 +89,7 @@ private:
     /// Highest priority first. A handler stands in it once for each target that it was given.
     std::vector<IInteractionButton*> _buttonsToActivateQueue;
     IInteractionButton* _currentButton = nullptr;
+    MessageToken _requestToken;
     ItemType _currentToolType = BY_HAND;
 };
 

@@ -28,6 +28,8 @@ public:
     virtual void SetDefaultView() = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    /// Does what a press of the shown button does.
+    virtual void Press() = 0;
 };
 
 /// Follows the state of its target, and turns the hero toward it on a click.
@@ -45,6 +47,7 @@ public:
     void SetDefaultView() override {}
     void Show() override { FollowTarget(); }
     void Hide() override { Dispose(); }
+    void Press() override { OnClick(); }
     void Dispose() override;
 
 protected:

@@ -1,0 +1,27 @@
+#include "game/player/interaction/InteractionTargets.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/player/interaction/Interactable.h"
+
+namespace tide {
+
+IInteractableObject* FindInteractable(const SceneNode& part) {
+    return part.GetComponentInParent<IInteractableObject>();
+}
+
+std::vector<Collider*> FindUsableColliders() {
+    std::vector<Collider*> usable;
+    for (Collider* collider : Scenes::FindComponents<Collider>()) {
+        const SceneNode& node = collider->GetNode();
+        const IInteractableObject* object = FindInteractable(node);
+        if (collider->IsEnabled() && node.GetLayer() == LayerMaskStruct::Info && object &&
+            object->IsActive()) {
+            usable.push_back(collider);
+        }
+    }
+    return usable;
+}
+
+} // namespace tide

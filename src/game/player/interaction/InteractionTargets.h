@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace tide {
+
+class Collider;
+class IInteractableObject;
+class SceneNode;
+
+/// What the hero uses through a collider that his facing rays or the player's tap meet: the object that the
+/// collider belongs to, on its own node or above. The interaction button, the tap on the world and the walk
+/// to an object all ask this one question, so that whatever the button can use, a tap reaches.
+[[nodiscard]] IInteractableObject* FindInteractable(const SceneNode& part);
+
+/// Every enabled collider in the loaded scenes through which the interaction button can use an object now:
+/// those on the "Info" layer whose object is active. A tap on any of them walks the hero up to its object.
+[[nodiscard]] std::vector<Collider*> FindUsableColliders();
+
+} // namespace tide

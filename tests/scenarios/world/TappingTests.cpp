@@ -1,0 +1,229 @@
+#include "drive/driver/Survey.h"
+#include "engine/canvas/Text.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/core/events/HeroEvents.h"
+#include "game/core/events/UiEvents.h"
+#include "game/core/messages/PlayerActionMessages.h"
+#include "game/data/models/WindowType.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/player/interaction/Interactable.h"
+#include "game/player/interaction/InteractionTargets.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/ui/overlays/TargetObjectHealthBar.h"
+#include "game/world/containers/DeathBagBeh.h"
+#include "game/world/objects/SceneObjectRoles.h"
+#include "platform/backend/BackendLocalization.h"
+#include "platform/storage/Files.h"
+#include "scenarios/world/IslandScenario.h"
+#include "support/Scenery.h"
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+/// The late save, in which the hero carries every tool, so that whatever the interaction button can use
+/// is also at hand for a tap.
+class Tapping : public IslandScenario {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+        IslandScenario::SetUp();
+        MessageHub::Subscribe<InteractionStarted>({this, [this](const InteractionStarted& started) {
+                                                       used.push_back(started.content.target.Get());
+                                                   }});
+        GlobalEvents::Hero().StartBreakIn.Add(
+            {this, [this](const Ref<ISearchableSceneObject>& searched) { used.push_back(searched.Get()); }});
+    }
+
+    void GoTo(const std::string& scene) {
+        if (scene == "Raft") {
+            Leave();
+        } else {
+            Land(scene);
+        }
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        driver->Wait(0.5);
+    }
+
+    /// Stands the hero a few steps off, lets the camera settle, and taps the object where it stands.
+    void TapFromAfar(const SceneNode& object, Vec3 offset) {
+        Hero().SetPosition(object.GetPosition() + offset + Vec3(0, 0.4f, 0));
+        driver->Wait(1.5);
+        Tap(object);
+    }
+    void Tap(const SceneNode& object) {
+        driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(object.GetPosition()))));
+    }
+
+    /// Among what a check of the whole game would tap.
+    static bool IsListedAsUsable(const IInteractableObject& object) {
+        return std::ranges::any_of(FindUsableColliders(), [&object](const Collider* collider) {
+            return FindInteractable(collider->GetNode()) == &object;
+        });
+    }
+
+    /// As the interaction button would have used it: by hand or with a tool, or by searching it.
+    bool IsUsed(const IInteractableObject& object, double patienceSeconds = 10) {
+        return driver->WaitUntil([&] { return std::ranges::count(used, &object) > 0; }, patienceSeconds);
+    }
+
+    std::vector<const IInteractableObject*> used; ///< Perhaps gone since.
+};
+
+struct Reach {
+    const char* scene;
+    const char* object;
+    Vec3 heroOffset{0, 0, -4};
+    const char* openedFirst = nullptr; ///< A door in the way.
+};
+
+class TappingEachKind : public Tapping, public testing::WithParamInterface<Reach> {};
+
+TEST_P(TappingEachKind, WalksTheHeroUpAndUsesItAsTheButtonWould) {
+    const Reach& reach = GetParam();
+    GoTo(reach.scene);
+    if (reach.openedFirst) {
+        ObjectNamed(reach.openedFirst).SetState(SceneObjectState::Activated, false);
+    }
+    auto& object = dynamic_cast<IInteractableObject&>(ObjectNamed(reach.object));
+    ASSERT_TRUE(IsListedAsUsable(object));
+    const Vec3 start = object.GetSceneNode().GetPosition() + reach.heroOffset;
+
+    TapFromAfar(object.GetSceneNode(), reach.heroOffset);
+    EXPECT_TRUE(IsUsed(object));
+    EXPECT_GT(Length(Flattened(Hero().GetPosition() - start)), 1) << "he walked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnTheIslands, TappingEachKind,
+    testing::Values(Reach{"IslandShellBeach", "ShellBeachCrate"}, Reach{"IslandShellBeach", "Palm"},
+                    Reach{"IslandShellBeach", "note_shell_beach"}, Reach{"IslandGullCave", "chest_cave"},
+                    Reach{"IslandGullCave", "note_gull_cave"}, Reach{"IslandGullCave", "IronVein"},
+                    Reach{"IslandWreckCove", "chest_hold", {0, 0, -3.5f}, "door_hold"},
+                    Reach{"IslandCinderKey", "SandPit", {-4, 0, 0}},
+                    Reach{"IslandCinderKey", "CinderKeyTrader"},
+                    Reach{"IslandShellBeach", "ShellBeachStrongbox"}, Reach{"IslandGullCave", "VaultLever"},
+                    Reach{"IslandGullCave", "VaultIdol"}),
+    [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
+
+/// Loses what the hero carries, and sees him rise on the raft.
+class DeathBag : public Tapping {
+protected:
+    static constexpr const char* PLANK = "4";
+
+    DeathBagBeh& DieAndReturn(const std::string& scene) {
+        GoTo(scene);
+        Give(PLANK, 7);
+        planks = Carried(PLANK);
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+        driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+        AwaitHeroIn("Raft");
+        if (scene != "Raft") {
+            GoTo(scene);
+        }
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        driver->Wait(0.5);
+        DeathBagBeh* bag = Scenes::FindComponent<DeathBagBeh>();
+        if (!bag) {
+            throw std::runtime_error("No bag");
+        }
+        return *bag;
+    }
+
+    static std::string NameInTheTargetBar() {
+        const auto* bar = Scenes::FindComponent<TargetObjectHealthBar>();
+        return bar ? bar->objectNameText->GetText() : "";
+    }
+
+    int planks = 0;
+};
+
+TEST_F(DeathBag, OnTheRaftATapFetchesIt) {
+    DeathBagBeh& bag = DieAndReturn("Raft");
+    ASSERT_LT(Carried(PLANK), planks);
+    ASSERT_TRUE(IsListedAsUsable(bag));
+    Tap(bag.GetNode());
+    EXPECT_TRUE(IsUsed(bag));
+    EXPECT_EQ(Carried(PLANK), planks);
+}
+
+struct Stand {
+    const char* scene;
+    const char* name;
+    Vec3 offset;
+};
+
+class DeathBagAtHand : public DeathBag, public testing::WithParamInterface<Stand> {};
+
+TEST_P(DeathBagAtHand, IsNamedAndTakenByTheButton) {
+    const Ref<DeathBagBeh> bag = &DieAndReturn(GetParam().scene);
+    // He turns his back on it, so that his rays cannot see it.
+    Hero().SetPosition(bag->GetNode().GetPosition() + GetParam().offset + Vec3(0, 0.4f, 0));
+    Hero().LookAlong(Normalized(Flattened(GetParam().offset)) + Vec3(0, 0, 0.001f));
+    driver->Wait(0.5);
+    EXPECT_EQ(NameInTheTargetBar(), BackendLocalization::Get("DEATH_BAG"));
+
+    driver->TapNode("InteractionButtonBeh");
+    driver->Wait(0.5);
+    EXPECT_FALSE(bag);
+    EXPECT_EQ(Carried(PLANK), planks);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandingOnItOrBesideIt, DeathBagAtHand,
+                         testing::Values(Stand{"IslandShellBeach", "On", {0.1f, 0, 0}},
+                                         Stand{"IslandShellBeach", "Beside", {0.75f, 0, 0}},
+                                         Stand{"IslandGullRock", "On", {0, 0, 0.1f}},
+                                         Stand{"IslandGullRock", "Beside", {0, 0, 0.75f}},
+                                         Stand{"IslandCinderKey", "On", {-0.1f, 0, 0}},
+                                         Stand{"IslandCinderKey", "Beside", {-0.75f, 0, 0}}),
+                         [](const auto& info) {
+                             return std::string(info.param.scene).substr(6) + info.param.name;
+                         });
+
+class TappingBehindAGate : public Tapping, public testing::WithParamInterface<Reach> {};
+
+/// The hero stands outside the gate.
+TEST_P(TappingBehindAGate, SendsTheHeroAsFarAsHeCanGoAndUsesNothing) {
+    GoTo(GetParam().scene);
+    auto& object = dynamic_cast<IInteractableObject&>(ObjectNamed(GetParam().object));
+    TapFromAfar(object.GetSceneNode(), GetParam().heroOffset);
+    EXPECT_FALSE(IsUsed(object));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShutAway, TappingBehindAGate,
+                         testing::Values(Reach{"IslandWreckCove", "chest_hold", {0, 0, -4.5f}},
+                                         Reach{"IslandGullCave", "VaultStrongbox", {0, 0, -8}},
+                                         Reach{"Island3", "LairStrongbox", {0, 0, -16}}),
+                         [](const auto& info) {
+                             return std::string(info.param.scene).substr(6) + "_" + info.param.object;
+                         });
+
+/// A new game.
+class FirstVisit : public IslandScenario {};
+
+TEST_F(FirstVisit, TheNoteOnShellBeachIsReadByATapAndCanBeReadAgain) {
+    Land();
+    auto& note = ObjectNamed("note_shell_beach");
+    Hero().SetPosition(note.GetNode().GetPosition() + Vec3(3, 0.4f, -2));
+    driver->Wait(1.5);
+    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(note.GetNode().GetPosition()))));
+    const std::string page = BackendLocalization::Get("Notes/SHELL_BEACH_1");
+    ASSERT_TRUE(driver->WaitUntil([&page] { return FindText(page).has_value(); }, 10));
+    EXPECT_EQ(note.GetState(), SceneObjectState::Activated);
+
+    const auto isOpen = [] { return std::ranges::count(ListOpenWindows(), "MessengerPopup") > 0; };
+    const Vec2 turner = FindText(page)->rect.GetCenter(); // A tap anywhere turns the page.
+    for (int turned = 0; turned < 5 && isOpen(); ++turned) {
+        driver->Tap(turner);
+        driver->Wait(0.5);
+    }
+    ASSERT_FALSE(isOpen());
+    EXPECT_EQ(note.GetState(), SceneObjectState::Normal) << "a later quest asks for it to be read";
+}
+
+} // namespace
+
+} // namespace tide
