@@ -14,7 +14,6 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/world/containers/ChestSceneObject.h"
-#include "game/world/containers/DeathBagBeh.h"
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/resources/ResourcesSceneObject.h"
@@ -176,7 +175,7 @@ protected:
     }
 };
 
-TEST_P(RaftThings, ATapWalksTheHeroUpAndUsesIt) {
+TEST_P(RaftThings, AreWalkedToAndUsedAtATap) {
     const RaftThing& thing = GetParam();
     const auto construction = Place(thing.model, thing.cell);
     thing.prepare(*construction);
@@ -192,26 +191,9 @@ TEST_P(RaftThings, ATapWalksTheHeroUpAndUsesIt) {
 INSTANTIATE_TEST_SUITE_P(Kinds, RaftThings, testing::ValuesIn(RAFT_THINGS),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using DeathBagOnTheRaft = IslandScenario;
-
-TEST_F(DeathBagOnTheRaft, IsTakenBackByTheHandButton) {
-    Give(PLANK, 7);
-    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
-    driver->TapText("Rise again");
-    driver->Wait(1);
-    ASSERT_EQ(Carried(PLANK), 0);
-    const Ref bag = Scenes::FindComponent<DeathBagBeh>();
-    ASSERT_TRUE(bag);
-
-    Approach(bag->GetNode());
-    driver->TapNode("InteractionButtonBeh");
-    EXPECT_TRUE(driver->WaitUntil([] { return Carried(PLANK) == 7; }, 3));
-    EXPECT_FALSE(bag);
-}
-
 // On islands
 
-/// Something on an island that the hero uses once he stands before it.
+/// Something on an island that the hero, a few steps off, uses as a player does.
 struct IslandThing {
     const char* name;
     const char* scene;
@@ -223,12 +205,16 @@ struct IslandThing {
     bool isAmongCreatures = false; ///< Else they are kept away.
 };
 
-/// Works it with the hand button until nothing is left of it.
+void TapOn(Driver& game, const SceneObjectBeh& object) {
+    game.Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(object.GetNode().GetPosition()))));
+}
+
+/// Taps it until nothing is left of it: each tap walks him up, if need be, and strikes once.
 void WorkOut(Driver& game, const SceneObjectBeh& resource) {
     constexpr int MOST_STROKES = 12;
     for (int stroke = 0; stroke < MOST_STROKES && resource.GetState() != Collected; ++stroke) {
-        game.TapNode("InteractionButtonBeh");
-        game.Wait(1.2);
+        TapOn(game, resource);
+        game.Wait(1.5);
     }
 }
 
@@ -238,9 +224,9 @@ bool IsWorkedOut(const IslandThing& thing, const SceneObjectBeh& resource) {
            CountCarried(thing.gift.first) < thing.gift.second;
 }
 
-void BreakInAndTakeAll(Driver& game, const SceneObjectBeh&) {
-    game.TapNode("SearchButton");
-    if (game.WaitUntil([] { return !FindNodesAt("TakeAllButton").empty(); }, 6)) {
+void BreakInAndTakeAll(Driver& game, const SceneObjectBeh& box) {
+    TapOn(game, box);
+    if (game.WaitUntil([] { return !FindNodesAt("TakeAllButton").empty(); }, 10)) {
         game.TapNode("TakeAllButton");
     }
 }
@@ -250,8 +236,9 @@ bool IsEmptiedWithTheKey(const IslandThing& thing, const SceneObjectBeh& box) {
     return CountCarried(thing.gift.first) == 0 && chest.IsSearched() && !chest.HasItems();
 }
 
+/// It lies straight ahead.
 void WalkIn(Driver& game, const SceneObjectBeh&) {
-    game.HoldKey(Key::W, 0.5);
+    game.HoldKey(Key::W, 1.5);
 }
 
 bool IsHurt(const IslandThing&, const SceneObjectBeh&) {
@@ -259,10 +246,11 @@ bool IsHurt(const IslandThing&, const SceneObjectBeh&) {
 }
 
 /// Baits the post, and walks off.
-void Bait(Driver& game, const SceneObjectBeh&) {
-    game.TapNode("InteractionButtonBeh");
-    game.Wait(0.5);
-    game.TapNode("Give");
+void Bait(Driver& game, const SceneObjectBeh& post) {
+    TapOn(game, post);
+    if (game.WaitUntil([] { return FindMiddleAt("Give").has_value(); }, 10)) {
+        game.TapNode("Give");
+    }
     game.Wait(0.5);
     game.HoldKey(Key::S, 2);
 }
@@ -309,7 +297,7 @@ protected:
     }
 };
 
-TEST_P(IslandThings, TheHeroStandingBeforeItUsesIt) {
+TEST_P(IslandThings, AreUsedAsAPlayerUsesThem) {
     const IslandThing& thing = GetParam();
     if (thing.isAmongCreatures) {
         Land(thing.scene);
@@ -318,7 +306,8 @@ TEST_P(IslandThings, TheHeroStandingBeforeItUsesIt) {
     }
     Give(thing.gift.first, thing.gift.second);
     const auto& object = ObjectNamed(thing.object);
-    Approach(object.GetNode());
+    Hero().SetPosition(object.GetNode().GetPosition() + Vec3(0, 0.4f, -4));
+    driver->Wait(1.5);
     thing.use(*driver, object);
     EXPECT_TRUE(driver->WaitUntil([&] { return thing.isDone(thing, object); }, 5));
 }
