@@ -4,6 +4,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "game/startup/GuiInstallers.h"
+#include "game/ui/building/WinConstruction.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/hud/statuses/ProgressBarWithFillEffectHandler.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
@@ -80,6 +82,16 @@ Widget QuestCompleted(QuestCompletedPopup& popup) {
     return Banner(popup, ribbon, QUEST_BANNER_DROP);
 }
 
+/// The widget of a chosen construction gives way to its description, so that its repair button is never
+/// under it.
+void KeepWidgetBelow(SceneNode& description, const Gui& gui) {
+    SceneNode& widget =
+        gui.panels->GetComponentInChildren<WinConstruction>(Search::IncludeInactive)->GetNode();
+    auto& setter = *widget.GetComponentInChildren<WorldObjectToCanvasPositionSetter>(Search::IncludeInactive);
+    setter.ceilings.emplace_back(RectTransform::Of(description.GetChild(0)));
+    setter.body = RectTransform::Of(*widget.FindDescendant("RepairPanel"));
+}
+
 } // namespace
 
 Widget kit::TrailingBar(Color color, Vec2 size) {
@@ -101,7 +113,7 @@ void AddOverlays(const Gui& gui) {
 
     View<TooltipPopup>(Tooltip).Bind(gui.installer->tooltipPopup).Hidden().BuildUnder(*gui.tooltips);
     View<TargetObjectHealthBar>(TargetBar).BuildUnder(*gui.hud.notices);
-    View<ConstructionDescriptionPopup>(ConstructionDescription).BuildUnder(*gui.panels);
+    KeepWidgetBelow(View<ConstructionDescriptionPopup>(ConstructionDescription).BuildUnder(*gui.panels), gui);
     View<LevelUpPopup>(LevelUp).BuildUnder(*gui.banners);
     View<QuestCompletedPopup>(QuestCompleted).BuildUnder(*gui.banners);
 }

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
 /// Loses what the hero carries, and sees him rise on the raft.
-class DeathBag : public Tapping {
+class TakingTheBag : public Tapping {
 protected:
     static constexpr const char* PLANK = "4";
 
@@ -141,7 +141,7 @@ protected:
     int planks = 0;
 };
 
-TEST_F(DeathBag, OnTheRaftATapFetchesIt) {
+TEST_F(TakingTheBag, OnTheRaftATapFetchesIt) {
     DeathBagBeh& bag = DieAndReturn("Raft");
     ASSERT_LT(Carried(PLANK), planks);
     ASSERT_TRUE(IsListedAsUsable(bag));
@@ -156,7 +156,7 @@ struct Stand {
     Vec3 offset;
 };
 
-class DeathBagAtHand : public DeathBag, public testing::WithParamInterface<Stand> {};
+class DeathBagAtHand : public TakingTheBag, public testing::WithParamInterface<Stand> {};
 
 TEST_P(DeathBagAtHand, IsNamedAndTakenByTheButton) {
     const Ref<DeathBagBeh> bag = &DieAndReturn(GetParam().scene);
