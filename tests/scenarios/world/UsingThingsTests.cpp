@@ -1,5 +1,5 @@
 // Each kind of thing that a player can use in the world, used as a player does and seen to do its work. The
-// kinds that other scenarios and the playthrough already use by hand are not repeated here.
+// kinds that other scenarios and the playthrough already use by taps are not repeated here.
 
 #include "engine/render/Camera.h"
 #include "game/data/models/hero/HeroEnums.h"
@@ -284,7 +284,7 @@ void PrintTo(const IslandThing& thing, std::ostream* out) {
     *out << thing.name;
 }
 
-/// A new game that lands where the thing is, with no creature about.
+/// A new game that lands where the thing is, with no creature about unless the thing is meant for them.
 class IslandThings : public IslandScenario, public testing::WithParamInterface<IslandThing> {
 protected:
     void LandInPeace(const std::string& scene) {
