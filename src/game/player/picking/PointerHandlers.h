@@ -11,14 +11,6 @@ public:
     void Handle(SceneNode& picked) override;
 };
 
-/// Announces the `GameConstructionBeh` of a picked construction of one of the listed types.
-class ConstructionPickerHandler final : public PointerHandler {
-public:
-    std::vector<ConstructionType> constructionTypes;
-
-    void Handle(SceneNode& picked) override;
-};
-
 /// Announces the object that a picked collider lets the hero use, as the interaction button would find it:
 /// an island object, a death bag, remains, or a station or storage through its use zone.
 class InteractablePointerHandler final : public PointerHandler {
