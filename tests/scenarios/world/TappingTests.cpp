@@ -184,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(StandingOnItOrBesideIt, DeathBagAtHand,
                              return std::string(info.param.scene).substr(6) + info.param.name;
                          });
 
+TEST_F(TakingTheBag, ATapFetchesItFromTheGasWhereTheHeroDied) {
+    const Ref<DeathBagBeh> bag = &DieAndReturn("IslandCinderKey");
+    bag->GetNode().SetPosition(ObjectNamed("Gas").GetNode().GetPosition());
+    TapFromAfar(bag->GetNode(), {0, 0, -5});
+    EXPECT_TRUE(IsUsed(*bag));
+    EXPECT_EQ(Carried(PLANK), planks);
+}
+
 /// Nameless areas on the bag, such as a leave zone or a gas cloud, each taken up before the bag.
 TEST_F(TakingTheBag, IsTakenByTheButtonWhileTheHeroStandsInManyAreasToo) {
     constexpr int AREAS = 4;
