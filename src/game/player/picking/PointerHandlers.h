@@ -15,6 +15,8 @@ public:
 /// an island object, a death bag, remains, or a station or storage through its use zone.
 class InteractablePointerHandler final : public PointerHandler {
 public:
+    /// What the hero can use now. A gas cloud or another area that holds it lets the tap through.
+    [[nodiscard]] bool Accepts(const SceneNode& hit) const override;
     void Handle(SceneNode& picked) override;
 };
 
