@@ -8,9 +8,9 @@
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "platform/Localization.h"
-
 #include "platform/backend/Backend.h"
 #include "support/EngineTest.h"
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>

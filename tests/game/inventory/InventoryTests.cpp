@@ -191,6 +191,16 @@ TEST_F(InventoryTest, DeathOnTheRaftDropsAllButImportantItems) {
     EXPECT_EQ(Carried(RUSTY_KEY), 1);
 }
 
+TEST_F(InventoryTest, ASavedCountOfWornStacksBelowNoneCountsNone) {
+    Give(PLANK, 7);
+    Give(LEAF_PACK, 1);
+    Items().CreateDeathBag();
+    records::DeathBag& bag = Hero().GetDeathBag();
+    ASSERT_EQ(bag.GetInventory().GetItemSlots().GetCount(), 2);
+    bag.SetWornCount(-1);
+    EXPECT_EQ(Items().TakeWornFromDeathBag(bag.GetInventory()).size(), 0U);
+}
+
 TEST_F(InventoryTest, ImportantItemsThatLoseTheirBagGoByMail) {
     Give(LEAF_PACK, 1);
     Give(RUSTY_KEY, POCKET_COUNT + 2);

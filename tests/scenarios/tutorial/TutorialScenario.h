@@ -36,6 +36,21 @@ protected:
         return step ? step->name : "";
     }
 
+    /// Each tutorial begun, with the step at which it would be resumed: "Adrift: done, First bite: Fight".
+    static std::string ListBegunTutorials() {
+        const GameProfile* profile = GameData::GetGameProgress();
+        if (!profile) {
+            return {};
+        }
+        std::string list;
+        for (const auto& progress : profile->GetTutorial().GetTutorials()) {
+            const models::TutorialStep* step = progress->GetTutorialStep();
+            const std::string at = progress->IsCompleted() ? "done" : step ? step->name : "begun";
+            list += (list.empty() ? "" : ", ") + progress->GetTutorial()->name + ": " + at;
+        }
+        return list;
+    }
+
     static int CountBuilt(const char* id) {
         return InjectHelper::GetGameRaft()->GetConstructionsCount(
             DataEditor::GetModelByBexelId<models::ConstructionModel>(id));

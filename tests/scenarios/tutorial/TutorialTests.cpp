@@ -9,6 +9,7 @@
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
@@ -137,8 +138,30 @@ TEST_F(TutorialTest, StrayTapsNeverStopIt) {
         pupil.TidyUp();
         std::ignore = pupil.PlayUntil(TutorialPupil::IsFirstActOver, 1.5);
     }
-    ASSERT_TRUE(TutorialPupil::IsFirstActOver()) << "Stuck in " << SavedStep();
+    ASSERT_TRUE(TutorialPupil::IsFirstActOver()) << "Stuck in " << ListBegunTutorials();
+    pupil.TidyUp(); // A window that the stranger opened pauses the game by right.
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(TutorialTest, TheFirstSharkBitesThoughTheHeroIsSteeredOverboard) {
+    TutorialPupil pupil(Launch());
+    bool isBitten = false;
+    GlobalEvents::Tutorial().StateChanged.Add(
+        {this, [&isBitten](const models::TutorialModel* model, TutorialState state) {
+             isBitten = isBitten || (model->name == "First bite" && state == TutorialState::Start);
+         }});
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
+    pupil.DismissHints();
+    // Towards the shark and over the side.
+    constexpr Vec2 THUMB{420, 400};
+    for (int push = 0; push < 80 && !isBitten; ++push) {
+        driver->Down(0, THUMB);
+        driver->Move(0, THUMB + Vec2(90, 0));
+        driver->Wait(0.25);
+        driver->Up(0);
+    }
+    EXPECT_TRUE(isBitten) << "The shark went for the swimmer and left the raft alone";
 }
 
 TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes) {

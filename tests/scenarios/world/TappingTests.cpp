@@ -5,6 +5,7 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/player/interaction/Interactable.h"
@@ -182,6 +183,40 @@ INSTANTIATE_TEST_SUITE_P(StandingOnItOrBesideIt, DeathBagAtHand,
                          [](const auto& info) {
                              return std::string(info.param.scene).substr(6) + info.param.name;
                          });
+
+TEST_F(TakingTheBag, ATapFetchesItFromTheGasWhereTheHeroDied) {
+    const Ref<DeathBagBeh> bag = &DieAndReturn("IslandCinderKey");
+    bag->GetNode().SetPosition(ObjectNamed("Gas").GetNode().GetPosition());
+    TapFromAfar(bag->GetNode(), {0, 0, -5});
+    EXPECT_TRUE(IsUsed(*bag));
+    EXPECT_EQ(Carried(PLANK), planks);
+}
+
+/// Nameless areas on the bag, such as a leave zone or a gas cloud, each taken up before the bag.
+TEST_F(TakingTheBag, IsTakenByTheButtonWhileTheHeroStandsInManyAreasToo) {
+    constexpr int AREAS = 4;
+    const Ref<DeathBagBeh> bag = &DieAndReturn("IslandShellBeach");
+    const Vec3 at = bag->GetNode().GetPosition();
+    for (int area = 0; area < AREAS; ++area) {
+        SceneNode::Create("Area")
+            .SetPosition(at)
+            .SetLayer(LayerMaskStruct::Info)
+            .AddComponent<SphereCollider>(2.0f)
+            .SetTrigger(true);
+    }
+    auto& reach = *bag->GetNode().GetComponent<Collider>();
+    reach.SetEnabled(false);
+    reach.SetEnabled(true);
+    Hero().SetPosition(at + Vec3(0.1f, 0.4f, 0));
+    Hero().LookAlong({1, 0, 0.001f});
+    driver->Wait(0.5);
+    EXPECT_EQ(NameInTheTargetBar(), BackendLocalization::Get("DEATH_BAG"));
+
+    driver->TapNode("InteractionButtonBeh");
+    driver->Wait(0.5);
+    EXPECT_FALSE(bag);
+    EXPECT_EQ(Carried(PLANK), planks);
+}
 
 class TappingBehindAGate : public Tapping, public testing::WithParamInterface<Reach> {};
 

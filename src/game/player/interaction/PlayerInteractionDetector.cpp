@@ -35,11 +35,10 @@ std::optional<RaycastHit> PlayerInteractionDetector::GetHit() const {
 // A ray ignores a collider that holds its origin, so without this the hero could not use what lies at his
 // feet: a sack he stands on, a pit he stands in. Areas that he only passes through are not targets.
 std::optional<RaycastHit> PlayerInteractionDetector::GetStoodIn() const {
-    std::array<Collider*, MAX_HITS_PER_RAY> colliders{};
+    // All of them: the areas that he stands in as well, which were taken up before a bag that fell there.
     const Vec3 origin = GetNode().GetPosition();
-    const auto found = std::span(colliders).first(Physics::OverlapSphere(origin, 0, colliders, layerMask));
     Collider* nearest = nullptr;
-    for (Collider* collider : found) {
+    for (Collider* collider : Physics::OverlapSphere(origin, 0, layerMask)) {
         const IInteractableObject* object = FindInteractable(collider->GetNode());
         if (object && object->IsActive() &&
             (!nearest || GetDistanceSq(*collider) < GetDistanceSq(*nearest))) {

@@ -16,6 +16,9 @@ class PointerHandler : public Asset {
 public:
     LayerMask layer = 0; ///< What can be picked for it.
 
+    /// Whether a hit on that node is meant for it. A tap passes through the others, on its layers, to what
+    /// lies behind them.
+    [[nodiscard]] virtual bool Accepts(const SceneNode& /*hit*/) const { return true; }
     virtual void Handle(SceneNode& picked) = 0;
 };
 

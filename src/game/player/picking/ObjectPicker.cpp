@@ -11,13 +11,18 @@ namespace tide {
 
 ObjectPicker::ObjectPicker(Ref<Camera> camera) : _camera(camera) {}
 
-SceneNode* ObjectPicker::PickObject(Vec2 screenPosition, LayerMask mask, float rayLength) const {
+SceneNode* ObjectPicker::PickObject(Vec2 screenPosition, LayerMask mask, float rayLength,
+                                    const std::function<bool(const SceneNode&)>& accepts) const {
     const Ray ray = _camera->ScreenPointToRay(screenPosition);
     if (Physics::Raycast(ray, rayLength, GetUiLayer())) {
         return nullptr;
     }
-    const std::optional<RaycastHit> hit = Physics::Raycast(ray, rayLength, mask);
-    return hit ? &hit->collider->GetNode() : nullptr;
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, rayLength, mask)) {
+        if (!accepts || accepts(hit.collider->GetNode())) {
+            return &hit.collider->GetNode();
+        }
+    }
+    return nullptr;
 }
 
 std::optional<Vec3> ObjectPicker::GetProjectionHitPoint(Vec2 screenPosition, float rayLength) const {
@@ -61,7 +66,11 @@ void MouseObjectPicker::OnPointerUp(const PointerUp& message) {
 }
 
 SceneNode* MouseObjectPicker::Pick(const Ref<PointerHandler>& handler, Vec2 screenPosition) const {
-    return handler ? _objectPicker->PickObject(screenPosition, handler->layer, MAX_RAY_LENGTH) : nullptr;
+    if (!handler) {
+        return nullptr;
+    }
+    return _objectPicker->PickObject(screenPosition, handler->layer, MAX_RAY_LENGTH,
+                                     [&handler](const SceneNode& hit) { return handler->Accepts(hit); });
 }
 
 } // namespace tide

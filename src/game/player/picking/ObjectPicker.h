@@ -6,6 +6,7 @@
 #include "engine/scene/Layers.h"
 #include "game/core/messages/PointerMessages.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,8 +21,10 @@ class ObjectPicker : public Object {
 public:
     explicit ObjectPicker(Ref<Camera> camera);
 
-    /// Null when nothing on those layers is hit, or when a collider of the interface is in the way.
-    [[nodiscard]] SceneNode* PickObject(Vec2 screenPosition, LayerMask mask, float rayLength) const;
+    /// The nearest hit on those layers that `accepts`, if given, takes. Null when there is none, or when a
+    /// collider of the interface is in the way.
+    [[nodiscard]] SceneNode* PickObject(Vec2 screenPosition, LayerMask mask, float rayLength,
+                                        const std::function<bool(const SceneNode&)>& accepts = {}) const;
     /// The point of the building board.
     [[nodiscard]] std::optional<Vec3> GetProjectionHitPoint(Vec2 screenPosition, float rayLength) const;
     [[nodiscard]] static LayerMask GetUiLayer();

@@ -18,9 +18,14 @@ void DefaultPointerPickerHandler::Handle(SceneNode& picked) {
     GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
 }
 
+bool InteractablePointerHandler::Accepts(const SceneNode& hit) const {
+    const IInteractableObject* object = FindInteractable(hit);
+    return object && object->IsActive();
+}
+
 void InteractablePointerHandler::Handle(SceneNode& picked) {
-    if (IInteractableObject* object = FindInteractable(picked); object && object->IsActive()) {
-        GlobalEvents::General().SceneNodeWasPicked.Invoke(object);
+    if (Accepts(picked)) {
+        GlobalEvents::General().SceneNodeWasPicked.Invoke(FindInteractable(picked));
     }
 }
 

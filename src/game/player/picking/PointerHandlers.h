@@ -11,18 +11,12 @@ public:
     void Handle(SceneNode& picked) override;
 };
 
-/// Announces the `GameConstructionBeh` of a picked construction of one of the listed types.
-class ConstructionPickerHandler final : public PointerHandler {
-public:
-    std::vector<ConstructionType> constructionTypes;
-
-    void Handle(SceneNode& picked) override;
-};
-
 /// Announces the object that a picked collider lets the hero use, as the interaction button would find it:
 /// an island object, a death bag, remains, or a station or storage through its use zone.
 class InteractablePointerHandler final : public PointerHandler {
 public:
+    /// What the hero can use now. A gas cloud or another area that holds it lets the tap through.
+    [[nodiscard]] bool Accepts(const SceneNode& hit) const override;
     void Handle(SceneNode& picked) override;
 };
 

@@ -103,8 +103,9 @@ std::vector<SharedSlot> InventoryController::TakeWornFromDeathBag(const records:
         return {};
     }
     const auto slots = bag.GetItemSlots().ToVector();
+    // Clamped as a count, so that a save's count below none counts none and not every stack.
     const auto worn =
-        static_cast<std::ptrdiff_t>(std::clamp<std::size_t>(deathBag.GetWornCount(), 0, slots.size()));
+        static_cast<std::ptrdiff_t>(std::clamp(deathBag.GetWornCount(), 0, static_cast<int>(slots.size())));
     deathBag.SetWornCount(0);
     return {slots.end() - worn, slots.end()};
 }

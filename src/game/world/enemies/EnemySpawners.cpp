@@ -157,12 +157,13 @@ void EnemySpawnerSceneObject::SpawnDead() {
     LayWhereItFell(*root);
     if (auto* death = root->GetComponent<EnemyDeathCondition>()) {
         death->EnemyWasLoadedDead();
-        // It stirs until it is told that it is dead.
-        TimedRoutines::Wait(EnemyDeathCondition::LOADED_DEAD_DELAY_SECONDS, {this, [this, body = Ref(root)] {
-                                                                                 if (body) {
-                                                                                     LayWhereItFell(*body);
-                                                                                 }
-                                                                             }});
+        // It stirs until it is told that it is dead, so it is laid down again then.
+        const auto layAgain = [this, body = Ref(root)] {
+            if (body) {
+                LayWhereItFell(*body);
+            }
+        };
+        TimedRoutines::Wait(EnemyDeathCondition::LOADED_DEAD_DELAY_SECONDS, {this, layAgain});
     }
 }
 

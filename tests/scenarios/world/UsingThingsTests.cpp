@@ -1,0 +1,320 @@
+// Each kind of thing that a player can use in the world, used as a player does and seen to do its work. The
+// kinds that other scenarios and the playthrough already use by taps are not repeated here.
+
+#include "engine/render/Camera.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/records/ConstructionFeatures.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/sea/enemies/EnemyLogic.h"
+#include "game/world/containers/ChestSceneObject.h"
+#include "game/world/enemies/EnemySpawners.h"
+#include "game/world/objects/IslandSceneManager.h"
+#include "game/world/resources/ResourcesSceneObject.h"
+#include "scenarios/world/IslandScenario.h"
+
+namespace tide {
+
+namespace {
+
+using enum SceneObjectState;
+
+constexpr int FLOOR = 184;
+constexpr const char* PLANK = "4";
+constexpr const char* SCRAP = "311";
+constexpr const char* COAL = "428";
+constexpr const char* RAINWATER = "446";
+constexpr const char* SAND = "1005";
+constexpr const char* VINE = "1006";
+constexpr const char* EMPTY_BOTTLE = "1018";
+constexpr const char* LOCKPICK = "1061";
+constexpr int THIRSTY = 20;
+
+ProductionController& Production() {
+    return *InjectHelper::GetProductionController();
+}
+
+InventoryController& Inventory() {
+    return *InjectHelper::GetInventoryController();
+}
+
+const models::ItemModel* ModelOf(const char* id) {
+    return DataEditor::GetModelByBexelId<models::ItemModel>(id);
+}
+
+void Hand(const char* id, int count) {
+    Inventory().PickUpItem(ModelOf(id), count);
+}
+
+int CountCarried(const char* id) {
+    return Inventory().GetCarriedCount(ModelOf(id));
+}
+
+int Status(HeroStatType type) {
+    return GameData::GetGameProgress()->GetHeroStatByType(type);
+}
+
+bool IsOpen(std::string_view window) {
+    return std::ranges::count(ListOpenWindows(), window) > 0;
+}
+
+// On the raft
+
+/// A construction that the hero walks up to and uses when it is tapped.
+struct RaftThing {
+    const char* name;
+    int model;
+    Vector2i cell;
+    void (*prepare)(const GameConstruction&);
+    const char* window; ///< That the tap opens; null for what is used on the spot.
+    void (*use)(Driver&);
+    bool (*isDone)(const GameConstruction&);
+};
+
+void FillWithRain(const GameConstruction& catcher) {
+    for (const auto& slot : Production().GetRainCatcher(catcher)->GetSlots().ToVector()) {
+        ItemInSlotExtension::PutNewItemInSlot(slot->GetItemSlot().GetItemInSlot(), ModelOf(RAINWATER), 1);
+    }
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, THIRSTY);
+}
+
+/// He drank, and some of the water is gone.
+bool IsDrunkFrom(const GameConstruction& catcher) {
+    const bool isDrawn = Production().GetRainCatcher(catcher)->GetSlots().Any(
+        [](const records::RainCatcherSlot& slot) { return !ItemSlotExtension::AnyItem(slot.GetItemSlot()); });
+    return isDrawn && Status(HeroStatType::Water) > THIRSTY;
+}
+
+void Nothing(const GameConstruction&) {}
+void Nothing(Driver&) {}
+
+const RaftThing RAFT_THINGS[]{
+    {"Skiff",
+     1209,
+     {4, 0},
+     [](const GameConstruction&) { Hand(PLANK, 5); },
+     "Storage",
+     [](Driver& game) {
+         game.Drag(*FindMiddle(FindNodesAt("Pockets").at(0)->GetChild(0)),
+                   *FindMiddle(FindNodesAt("Contents").at(0)->GetChild(0)));
+         game.RunFrames(2);
+     },
+     [](const GameConstruction& skiff) {
+         return InventoryExtension::GetItemsCount(Production().GetExternalStorage(skiff)->GetInventory(),
+                                                  PLANK) == 5;
+     }},
+    {"Still",
+     1216,
+     {1, 2},
+     [](const GameConstruction&) {
+         Hand(EMPTY_BOTTLE, 1);
+         Hand(PLANK, 1);
+     },
+     "Workbench",
+     [](Driver& game) { game.TapNode("Column/Craft"); },
+     [](const GameConstruction& still) {
+         return Production().IsWorkstationWorking(still) && CountCarried(EMPTY_BOTTLE) == 0;
+     }},
+    {"RainCatcher", 1210, {1, 2}, FillWithRain, nullptr, Nothing, IsDrunkFrom},
+    {"BigRainCatcher", 1211, {1, 2}, FillWithRain, nullptr, Nothing, IsDrunkFrom},
+    {"ResearchTable",
+     1222,
+     {1, 2},
+     Nothing,
+     "Research",
+     [](Driver& game) { game.TapText("Start research"); },
+     [](const GameConstruction&) { return Production().IsAnyResearchInProgress(); }},
+    {"ChartTable",
+     1223,
+     {1, 2},
+     Nothing,
+     "WorldMap",
+     [](Driver& game) {
+         game.TapNode("ShellBeach/Picture");
+         game.Wait(0.5);
+         game.TapNode("ShellBeach/Land");
+     },
+     [](const GameConstruction&) { return Scenes::GetCurrent().GetName() == "IslandShellBeach"; }},
+};
+
+void PrintTo(const RaftThing& thing, std::ostream* out) {
+    *out << thing.name;
+}
+
+/// A new game on a raft of four floors by three, from the cell (0, 0) to (3, 2).
+class RaftThings : public IslandScenario, public testing::WithParamInterface<RaftThing> {
+protected:
+    void SetUp() override {
+        IslandScenario::SetUp();
+        for (int cell = 0; cell < 12; ++cell) {
+            if (const Vector2i place{cell % 4, cell / 4}; !Raft().GetBasementAtPosition(place)) {
+                Place(FLOOR, place);
+            }
+        }
+    }
+
+    static GameRaft& Raft() { return *InjectHelper::GetGameRaft(); }
+
+    std::shared_ptr<GameConstruction> Place(int model, Vector2i cell) {
+        const auto construction = GameConstruction::Instantiate(
+            *DataEditor::GetModelByBexelId<models::ConstructionModel>(std::to_string(model)), cell);
+        Raft().PlaceConstruction(construction, /*force=*/true);
+        driver->RunFrames(3);
+        return construction;
+    }
+
+    void TapOn(const GameConstruction& construction) {
+        const Vec3 middle = construction.GetWorldPosition() + axis::UP * 0.4f;
+        driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle))));
+    }
+};
+
+TEST_P(RaftThings, AreWalkedToAndUsedAtATap) {
+    const RaftThing& thing = GetParam();
+    const auto construction = Place(thing.model, thing.cell);
+    thing.prepare(*construction);
+    TapOn(*construction);
+    if (thing.window) {
+        ASSERT_TRUE(driver->WaitUntil([&] { return IsOpen(thing.window); }, 10)) << "opened no window";
+        driver->RunFrames(3);
+        thing.use(*driver);
+    }
+    EXPECT_TRUE(driver->WaitUntil([&] { return thing.isDone(*construction); }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RaftThings, testing::ValuesIn(RAFT_THINGS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On islands
+
+/// Something on an island that the hero, a few steps off, uses as a player does.
+struct IslandThing {
+    const char* name;
+    const char* scene;
+    const char* object; ///< Its system name.
+    std::pair<const char*, int> gift;
+    const char* yield; ///< What it gives, if anything.
+    void (*use)(Driver&, const SceneObjectBeh&);
+    bool (*isDone)(const IslandThing&, const SceneObjectBeh&);
+    bool isAmongCreatures = false; ///< Else they are kept away.
+};
+
+void TapOn(Driver& game, const SceneObjectBeh& object) {
+    game.Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(object.GetNode().GetPosition()))));
+}
+
+/// Taps it until nothing is left of it: each tap walks him up, if need be, and strikes once.
+void WorkOut(Driver& game, const SceneObjectBeh& resource) {
+    constexpr int MOST_STROKES = 12;
+    for (int stroke = 0; stroke < MOST_STROKES && resource.GetState() != Collected; ++stroke) {
+        TapOn(game, resource);
+        game.Wait(1.5);
+    }
+}
+
+/// It gave what it holds, and wore the tool that was given for it.
+bool IsWorkedOut(const IslandThing& thing, const SceneObjectBeh& resource) {
+    return resource.GetState() == Collected && CountCarried(thing.yield) > 0 &&
+           CountCarried(thing.gift.first) < thing.gift.second;
+}
+
+void BreakInAndTakeAll(Driver& game, const SceneObjectBeh& box) {
+    TapOn(game, box);
+    if (game.WaitUntil([] { return !FindNodesAt("TakeAllButton").empty(); }, 10)) {
+        game.TapNode("TakeAllButton");
+    }
+}
+
+bool IsEmptiedWithTheKey(const IslandThing& thing, const SceneObjectBeh& box) {
+    const auto& chest = dynamic_cast<const ChestSceneObject&>(box);
+    return CountCarried(thing.gift.first) == 0 && chest.IsSearched() && !chest.HasItems();
+}
+
+/// It lies straight ahead.
+void WalkIn(Driver& game, const SceneObjectBeh&) {
+    game.HoldKey(Key::W, 1.5);
+}
+
+bool IsHurt(const IslandThing&, const SceneObjectBeh&) {
+    return Status(HeroStatType::Health) < 100;
+}
+
+/// Baits the post, and walks off.
+void Bait(Driver& game, const SceneObjectBeh& post) {
+    TapOn(game, post);
+    if (game.WaitUntil([] { return FindMiddleAt("Give").has_value(); }, 10)) {
+        game.TapNode("Give");
+    }
+    game.Wait(0.5);
+    game.HoldKey(Key::S, 2);
+}
+
+/// A creature that would have gone for the hero, or on its round, waits by the bait.
+bool IsWatched(const IslandThing&, const SceneObjectBeh& post) {
+    constexpr float BY_THE_BAIT = 2;
+    return std::ranges::any_of(Scenes::FindComponents<EnemyLogic>(), [&](const EnemyLogic* creature) {
+        return creature->IsAlive() &&
+               Distance(creature->GetNode().GetPosition(), post.GetNode().GetPosition()) < BY_THE_BAIT;
+    });
+}
+
+const IslandThing ISLAND_THINGS[]{
+    {"LockedStrongbox",
+     "IslandShellBeach",
+     "ShellBeachStrongbox",
+     {LOCKPICK, 1},
+     nullptr,
+     BreakInAndTakeAll,
+     IsEmptiedWithTheKey},
+    {"SandPit", "IslandShellBeach", "SandPit", {"1041", 40}, SAND, WorkOut, IsWorkedOut},
+    {"Thicket", "IslandShellBeach", "Thicket", {"1042", 40}, VINE, WorkOut, IsWorkedOut},
+    {"Wreck", "IslandShellBeach", "Wreck", {"1043", 40}, SCRAP, WorkOut, IsWorkedOut},
+    {"CoalSeam", "IslandCinderKey", "CoalSeam", {"1039", 40}, COAL, WorkOut, IsWorkedOut},
+    {"Acid", "IslandCinderKey", "Acid", {PLANK, 1}, nullptr, WalkIn, IsHurt},
+    {"BaitPost", "IslandCinderKey", "BaitPost", {"1021", 1}, nullptr, Bait, IsWatched, true},
+};
+
+void PrintTo(const IslandThing& thing, std::ostream* out) {
+    *out << thing.name;
+}
+
+/// A new game that lands where the thing is, with no creature about unless the thing is meant for them.
+class IslandThings : public IslandScenario, public testing::WithParamInterface<IslandThing> {
+protected:
+    void LandInPeace(const std::string& scene) {
+        Land(scene);
+        for (const auto& object : Scenes::FindComponent<IslandSceneManager>()->listOfSceneObjects) {
+            if (auto* spawner = dynamic_cast<EnemySpawnerSceneObject*>(object.Get())) {
+                spawner->GetNode().SetActive(false);
+            }
+        }
+    }
+};
+
+TEST_P(IslandThings, AreUsedAsAPlayerUsesThem) {
+    const IslandThing& thing = GetParam();
+    if (thing.isAmongCreatures) {
+        Land(thing.scene);
+    } else {
+        LandInPeace(thing.scene);
+    }
+    Give(thing.gift.first, thing.gift.second);
+    const auto& object = ObjectNamed(thing.object);
+    Hero().SetPosition(object.GetNode().GetPosition() + Vec3(0, 0.4f, -4));
+    driver->Wait(1.5);
+    thing.use(*driver, object);
+    EXPECT_TRUE(driver->WaitUntil([&] { return thing.isDone(thing, object); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, IslandThings, testing::ValuesIn(ISLAND_THINGS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+} // namespace tide
