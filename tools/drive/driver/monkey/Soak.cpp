@@ -63,6 +63,8 @@ SoakReport Soak::Run(double seconds) {
     for (int stretch = 0; stretch < STRETCHES; ++stretch) {
         _report.objects.push_back(0);
         _report.residentMegabytes.push_back(0);
+        // A new run fills its pools afresh: the growth of memory is measured over the last third without one.
+        _mayRelaunch = stretch < STRETCHES * 2 / 3;
         PlayStretch(seconds / STRETCHES);
     }
     _report.faults = _watchdog.GetFaults();
@@ -92,7 +94,9 @@ void Soak::Disturb() {
     if (chance < AWAY_CHANCE) {
         _driver.Away(_random.Range(0.0f, LONGEST_AWAY_SECONDS));
     } else if (chance < AWAY_CHANCE + RELAUNCH_CHANCE) {
-        _rules.Relaunch();
+        if (_mayRelaunch) {
+            _rules.Relaunch();
+        }
     } else if (chance < AWAY_CHANCE + RELAUNCH_CHANCE + TRIAL_CHANCE) {
         _trials.TryOne();
     }

@@ -46,6 +46,7 @@ private:
     RuleWatch _rules;
     Trials _trials;
     int _step = 0;
+    bool _mayRelaunch = true;
     std::vector<std::string> _whereabouts;
     SoakReport _report;
 };
