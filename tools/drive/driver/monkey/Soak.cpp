@@ -41,6 +41,10 @@ template <class Size> bool IsGrowing(const std::vector<Size>& peaks) {
 Soak::Soak(Driver& driver, Monkey& monkey)
     : _driver(driver), _monkey(monkey), _random(driver.GetOptions().seed + 1), _watchdog(driver),
       _rules(driver), _trials(driver, _rules, _random) {
+    CountDeeds();
+}
+
+void Soak::CountDeeds() {
     Count<HookingStarted>("hooked");
     Count<FishingStarted>("fished");
     Count<InteractionStarted>("interacted");
@@ -96,6 +100,7 @@ void Soak::Disturb() {
     } else if (chance < AWAY_CHANCE + RELAUNCH_CHANCE) {
         if (_mayRelaunch) {
             _rules.Relaunch();
+            CountDeeds();
         }
     } else if (chance < AWAY_CHANCE + RELAUNCH_CHANCE + TRIAL_CHANCE) {
         _trials.TryOne();

@@ -32,6 +32,8 @@ public:
     SoakReport Run(double seconds);
 
 private:
+    /// In the run that is going on.
+    void CountDeeds();
     template <class Message> void Count(const char* deed);
     void PlayStretch(double seconds);
     /// After a move: now and then a trial, a time away or a relaunch.
