@@ -33,6 +33,7 @@ public:
 
     [[nodiscard]] int Get(const models::ItemModel* item) const;
     [[nodiscard]] bool IsEmpty() const { return _counts.empty(); }
+    [[nodiscard]] std::size_t CountKinds() const { return _counts.size(); }
 
     /// Each item that this has more of than `other`, with how many more, as "3 Plank, 1 Rope".
     [[nodiscard]] std::string DescribeExcessOver(const Census& other) const;

@@ -343,23 +343,35 @@ void RuleWatch::CheckDeathLosses() {
     }
 }
 
-/// Taken back at once, the bag puts on again what the hero wore, unless he wears something else by then.
+/// Taken back at once, the bag puts on again what the hero wore, unless he wears something else by then. A
+/// piece taken out alone may go where the player put it.
 void RuleWatch::CheckBagTakenBack() {
     if (!_bagToTake) {
         return;
     }
+    BagToTake& taking = *_bagToTake;
     const Census bag = Census::OfDeathBag();
-    const bool isWhole = bag.HasSomeOfEach(_bagToTake->worn);
-    const bool isEmptied = !bag.HasAnyOf(_bagToTake->worn);
-    if (isWhole) {
-        _bagToTake->wasWhole = true;
-        _bagToTake->wasNothingWorn = ListWornSlots().empty();
-    } else if (isEmptied && _bagToTake->wasWhole && _bagToTake->wasNothingWorn &&
-               GetWornArmour() < _bagToTake->armour) {
-        Report("taking the death bag back leaves less protection than at death",
-               fmt::format("{} against {}", GetWornArmour(), _bagToTake->armour));
+    const std::size_t kindsLeft = std::exchange(taking.kinds, bag.CountKinds());
+    if (taking.framesSinceTaken >= 0) {
+        if (++taking.framesSinceTaken == SETTLING_FRAMES) {
+            if (GetWornArmour() < taking.armour) {
+                Report("taking the death bag back leaves less protection than at death",
+                       fmt::format("{} against {}", GetWornArmour(), taking.armour));
+            }
+            _bagToTake.reset();
+        }
+        return;
     }
-    if (!isWhole) {
+    if (bag.HasSomeOfEach(taking.worn)) {
+        taking.wasWhole = true;
+        taking.wasNothingWorn = ListWornSlots().empty();
+        return;
+    }
+    const bool isTakenAtOnce =
+        !bag.HasAnyOf(taking.worn) && (bag.IsEmpty() || kindsLeft >= bag.CountKinds() + 2);
+    if (isTakenAtOnce && taking.wasWhole && taking.wasNothingWorn) {
+        taking.framesSinceTaken = 0;
+    } else {
         _bagToTake.reset();
     }
 }

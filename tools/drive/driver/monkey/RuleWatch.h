@@ -63,6 +63,8 @@ private:
         int armour = 0;
         bool wasWhole = false;
         bool wasNothingWorn = false;
+        std::size_t kinds = 0; ///< Of items in the bag at the last look.
+        int framesSinceTaken = -1;
     };
 
     void OnFrame();
