@@ -338,6 +338,8 @@ void RuleWatch::CheckDeathLosses() {
     if (const std::string lost = before.carried.DescribeExcessOver(allowed); !lost.empty()) {
         Report("dying takes more than the death rules do", lost + " lost");
     }
+    // A new death may empty the bag that an earlier one left.
+    _bagToTake.reset();
     if (before.holdsAny && !before.isBagLeft && !before.wornAfterCut.IsEmpty()) {
         _bagToTake = BagToTake{.worn = before.wornAfterCut, .armour = before.wornArmour};
     }
