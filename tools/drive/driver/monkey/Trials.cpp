@@ -141,6 +141,10 @@ Trials::Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random)
 
 void Trials::TryOne() {
     const std::vector<SceneNode*> things = ListUsableThings();
+    // A lesson asks for what it shows, and a death there is none that a player could meet.
+    if (IsBeingTaught()) {
+        return;
+    }
     if (!ListPriceButtons().empty()) {
         PayPrice(_random.Range(0, 2) == 0 ? _random.Range(0.0f, LONGEST_PRICE_WAIT_SECONDS)
                                           : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
