@@ -198,6 +198,18 @@ TEST_F(TutorialTest, QuittingWhileALessonIsShownBringsItBack) {
     ExpectFreePlay();
 }
 
+TEST_F(TutorialTest, QuittingWhileAHintIsShownBringsItBack) {
+    LaunchPastFirstTutorial();
+    const auto isThirstHintShown = [] { return FindText("Water, water everywhere").has_value(); };
+    Get<StatusController>().SetStatusValue(HeroStatType::Water, 0);
+    ASSERT_TRUE(driver->WaitUntil(isThirstHintShown, 8));
+
+    driver->Restart();
+    EXPECT_TRUE(driver->WaitUntil(isThirstHintShown, 10)) << ListBegunTutorials();
+    ReadHint("Water, water everywhere");
+    ExpectFreePlay();
+}
+
 TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {
     Driver& game = Launch();
     ASSERT_TRUE(game.WaitUntil(TutorialPupil::IsTextShown));
