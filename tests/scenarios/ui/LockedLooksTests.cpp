@@ -1,3 +1,4 @@
+#include "content/screens/items/ItemWidgets.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
@@ -40,6 +41,21 @@ TEST_F(LockedLooksTest, TheItemButtonsLookLockedExactlyWhileTheyCannotBeUsed) {
             EXPECT_EQ(control.IsInteractable(), chosen) << button;
             EXPECT_TRUE(chosen ? LooksUsable(control) : LooksLocked(control)) << button;
         }
+    }
+}
+
+TEST_F(LockedLooksTest, AnIngredientsCountStandsInsideItsCellClearOfTheFrame) {
+    Build("1217"); // a workbench
+    Open(WindowType::Workbench,
+         InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>("1217")));
+    const auto cells = FindNodesAt("Ingredients/IngredientView");
+    ASSERT_FALSE(cells.empty());
+    for (SceneNode* cell : cells) {
+        const Rect whole = RectTransform::Of(*cell).GetScreenRect();
+        // The frame's ring is 7 reference pixels deep; as much again keeps the digits' outline off it.
+        const float clearance = 14 * whole.size.x / kit::INGREDIENT_SIZE;
+        const Rect count = RectTransform::Of(*cell->FindDescendant("Count")).GetScreenRect();
+        EXPECT_GE(count.GetMin().y, whole.GetMin().y + clearance) << "on the bottom of the frame";
     }
 }
 
