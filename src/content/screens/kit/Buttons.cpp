@@ -84,6 +84,7 @@ Widget Tappable(Widget widget) {
         .With<MyButton>([](MyButton& button) {
             button.targetGraphic = button.GetComponent<Graphic>();
             button.lockedTint = LOCKED_TINT;
+            button.greysWhenLocked = true;
         })
         .With<DragEvents2ScrollProxy>();
 }
