@@ -1,9 +1,11 @@
 #include "game/ui/hud/feeds/WarningMessageText.h"
 
 #include "engine/base/Time.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/Screen.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/ui/GUIManager.h"
 
@@ -18,6 +20,7 @@ void WarningMessageText::OnCreate() {
 }
 
 void WarningMessageText::OnUpdate() {
+    Place();
     if (_showTimeLeft > 0) {
         _showTimeLeft -= Time::GetDelta();
         return;
@@ -47,8 +50,20 @@ void WarningMessageText::Place() {
     if (isCovered) {
         line.Pin(anchor::BOTTOM, {0, liftFromBottom});
     } else {
-        line.Pin(anchor::TOP, {0, -dropFromTop});
+        line.Pin(anchor::TOP, {0, -FindDropBelowBanners()});
     }
+}
+
+float WarningMessageText::FindDropBelowBanners() const {
+    constexpr float GAP = 12; // Reference pixels.
+    float drop = dropFromTop;
+    for (const Ref<RectTransform>& banner : bannersAbove) {
+        if (banner && banner->GetNode().IsActiveInHierarchy()) {
+            const float bottom = Screen::GetSize().y - banner->GetScreenRect().GetMin().y;
+            drop = std::max(drop, bottom / Canvas::GetScaleFactor() + GAP);
+        }
+    }
+    return drop;
 }
 
 void WarningMessageText::SetAlpha(float alpha) {

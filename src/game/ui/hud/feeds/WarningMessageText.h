@@ -2,9 +2,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace tide {
 
 class Image;
+class RectTransform;
 class Text;
 struct GameWarningMessage;
 
@@ -19,6 +22,8 @@ public:
     /// bottom, where it stands instead while a window or popup would hide it, or its title, there.
     float dropFromTop = 0;
     float liftFromBottom = 0;
+    /// At the top, the line stands below whichever of these shows.
+    std::vector<Ref<RectTransform>> bannersAbove;
 
 private:
     void OnCreate() override;
@@ -27,7 +32,9 @@ private:
     void OnWarning(const GameWarningMessage& message);
     void SetAlpha(float alpha);
     void SetShown(bool isShown);
+    /// Every frame, as windows and banners come and go under it.
     void Place();
+    [[nodiscard]] float FindDropBelowBanners() const;
 
     Ref<Text> _text;
     float _showTimeLeft = 0;
