@@ -20,6 +20,9 @@ public:
     Vec2 screenShift{};
     /// `body`, a part of this node, is kept below each of these that is shown. Both may be left empty.
     std::vector<Ref<RectTransform>> ceilings;
+    /// And above what is shown of each of these, which may be mere holders of other nodes, such as a stack of
+    /// hints.
+    std::vector<Ref<RectTransform>> floors;
     Ref<RectTransform> body;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
     /// can still be tapped when the thing is at the edge of the screen or beyond it.
@@ -33,6 +36,7 @@ private:
     void OnDisable() override;
     void Follow();
     void KeepBelowCeilings();
+    void KeepAboveFloors();
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;
