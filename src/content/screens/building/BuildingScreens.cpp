@@ -151,7 +151,7 @@ SceneNode& AddStore(const Gui& gui) {
 /// The buttons stand over the hints that tell how to use them, wherever the piece is dragged.
 void KeepAboveHints(SceneNode& widget, SceneNode& hints) {
     auto& setter = *widget.GetComponent<WorldObjectToCanvasPositionSetter>();
-    setter.body = RectTransform::Of(*widget.FindDescendant("Buttons"));
+    setter.foot = RectTransform::Of(*widget.FindDescendant("Buttons"));
     setter.floors.emplace_back(RectTransform::Of(hints));
 }
 

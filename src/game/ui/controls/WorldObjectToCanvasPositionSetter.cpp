@@ -99,7 +99,7 @@ void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
 
 void WorldObjectToCanvasPositionSetter::KeepAboveFloors() {
     const SceneNode* space = GetNode().GetParent();
-    if (!body || !space) {
+    if (!foot || !space) {
         return;
     }
     for (const Ref<RectTransform>& floor : floors) {
@@ -107,7 +107,7 @@ void WorldObjectToCanvasPositionSetter::KeepAboveFloors() {
             continue;
         }
         const Rect below = ShownRectIn(*floor, *space);
-        const Rect own = RectIn(*body, *space);
+        const Rect own = RectIn(*foot, *space);
         const float overlap = below.GetMax().y - own.GetMin().y;
         if (!below.IsEmpty() && SharesColumns(own, below) && overlap > 0 &&
             own.GetMax().y > below.GetMin().y) {
