@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace tide {
@@ -34,7 +36,11 @@ private:
     void SetShown(bool isShown);
     /// Every frame, as windows and banners come and go under it.
     void Place();
+    /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
+    [[nodiscard]] std::optional<float> FindClearDrop() const;
     [[nodiscard]] float FindDropBelowBanners() const;
+    /// In screen pixels.
+    [[nodiscard]] std::vector<Rect> ListControlsShown() const;
 
     Ref<Text> _text;
     float _showTimeLeft = 0;
