@@ -1,14 +1,18 @@
 #include "scenarios/ui/ScreenRules.h"
 
 #include "drive/driver/Survey.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Spotlight.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/scene/Screen.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/ui/overlays/Banners.h"
 
 #include <algorithm>
@@ -65,6 +69,43 @@ bool IsInBubble(const SceneNode& node) {
     return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "Note");
 }
 
+/// Clouds veil the seas of the chart not yet charted, and all that lies in them.
+bool IsVeil(const SceneNode& node) {
+    return FindAncestorNamed(node, "Clouds") != nullptr;
+}
+
+/// On a chart, which pans both ways under the window's fixed title and buttons; where it is centred is looked
+/// at apart.
+bool IsPannable(const SceneNode& node) {
+    const auto* view = node.GetComponentInParent<ScrollView>();
+    return view && view->horizontal && view->vertical;
+}
+
+/// Whether the two pass over each other as one of them is panned.
+bool ArePannedApart(const SceneNode& one, const SceneNode& other) {
+    return IsPannable(one) != IsPannable(other);
+}
+
+/// The raft's marker hangs at the mooring of the sea where it is.
+bool IsMooredRaft(const SceneNode* cover, const SceneNode& control) {
+    return cover && FindAncestorNamed(*cover, "Raft") && control.GetName() == "Buoy";
+}
+
+/// The rate-us popup's hand sweeps across its stars to show how they are tapped.
+bool IsDemonstration(const SceneNode& node) {
+    const SceneNode* hand = FindAncestorNamed(node, "Hand");
+    return hand && FindAncestorNamed(*hand, "RateUsWnd");
+}
+
+/// The faces that the kit gives its buttons, and the white arrows on them.
+bool LooksLikeButton(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const std::string name = image && image->GetSprite() ? image->GetSprite()->GetName() : "";
+    const bool isFace = name.starts_with("ui_button_") || name.starts_with("ui_round_");
+    const bool isLightArrow = name.starts_with("ui_arrow_") && image->GetDrawnColor() == Color::White();
+    return isFace || isLightArrow;
+}
+
 /// The warning line or the banner that the node is part of, if any.
 const SceneNode* FindBanner(const SceneNode& node) {
     for (const SceneNode* at = &node; at; at = at->GetParent()) {
@@ -94,15 +135,32 @@ bool IsLabelOf(const SceneNode& text, const SceneNode& control) {
 
 /// Dims what lies under a window or a popup and stops touches there, as it should.
 bool IsModalCover(const SceneNode& node, const Rect& screen) {
+    const auto* image = node.GetComponent<Image>();
     const Rect rect = RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect();
-    return (node.GetName() == "Scrim" || node.GetName() == "Window" ||
-            node.GetName() == "TutorialInputBlocker" ||
-            AreaOf(rect.Intersection(screen)) >= 0.9f * AreaOf(screen)) &&
-           !node.GetComponent<Selectable>();
+    const bool isDimmer = image && !image->GetSprite() && !node.GetComponent<Spotlight>() &&
+                          image->GetDrawnColor().a >= 0.3f &&
+                          AreaOf(rect.Intersection(screen)) >= 0.9f * AreaOf(screen);
+    return (node.GetName() == "Scrim" || isDimmer) && !node.GetComponent<Selectable>();
 }
 
-/// Whether a scroll view can bring the part of a text that its mask cuts into view: it scrolls that way, and
-/// its content holds the whole text.
+/// Lies over all the screen, as a dimmer, a spotlight or the world's picture does, and hides nothing.
+bool IsBackdrop(const SceneNode& node, const Rect& screen) {
+    const Rect rect = RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect();
+    return IsModalCover(node, screen) || AreaOf(rect.Intersection(screen)) >= 0.9f * AreaOf(screen);
+}
+
+/// While the tutorial holds the screen, only what it points at may be tapped.
+bool IsHeldByTutorial(const SceneNode* hit) {
+    return hit && hit->GetComponent<TutorialInputBlocker>();
+}
+
+/// Lies unseen over what the tutorial points at, and hands the tap on to it.
+bool IsHandedOn(const SceneNode* hit) {
+    return hit && hit->GetComponent<TutorialObjectButton>();
+}
+
+/// Whether a list, a strip or a chart can bring the part of a text that its mask or the screen cuts into
+/// view: it scrolls that way, and its content holds the whole text.
 bool CanScrollToward(const ScrollView& view, const Rect& whole, const Rect& visible) {
     const Rect content = view.content->GetScreenRect();
     const auto isRevealed = [&](int axis, bool scrolls) {
@@ -113,6 +171,29 @@ bool CanScrollToward(const ScrollView& view, const Rect& whole, const Rect& visi
         return !isCut || (scrolls && isHeld);
     };
     return isRevealed(0, view.horizontal) && isRevealed(1, view.vertical);
+}
+
+/// The node, or its nearest ancestor, that a tap or a press on it would reach.
+const SceneNode* FindNearestHandler(const SceneNode& node) {
+    auto* at = const_cast<SceneNode*>(&node);
+    for (SceneNode* handler : {EventSystem::FindHandler<IPointerClickHandler>(at),
+                               EventSystem::FindHandler<IPointerDownHandler>(at)}) {
+        if (handler) {
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+/// Where a text's characters are drawn, in screen pixels.
+Rect InkOnScreen(const Text& text, const Canvas& canvas) {
+    const Rect ink = text.GetInkRect();
+    const auto toScreen = [&](Vec2 corner) {
+        return canvas.WorldToScreen(text.GetNode().TransformPoint({corner, 0}));
+    };
+    const Vec2 one = toScreen(ink.GetMin());
+    const Vec2 other = toScreen(ink.GetMax());
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
 }
 
 Rect ClipOf(const Canvas& canvas, const CanvasItem& item, const Rect& screen) {
@@ -132,10 +213,13 @@ ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
         for (const CanvasItem& item : items) {
             SceneNode& node = item.graphic->GetNode();
             const auto* rect = node.GetComponent<RectTransform>();
-            if (!rect || item.alpha * item.graphic->GetDrawnColor().a < LEAST_VISIBLE_ALPHA) {
+            const bool paints =
+                dynamic_cast<const Image*>(item.graphic) || dynamic_cast<const Text*>(item.graphic);
+            if (!rect || !paints || item.alpha * item.graphic->GetDrawnColor().a < LEAST_VISIBLE_ALPHA) {
                 continue;
             }
-            const Rect whole = rect->GetScreenRect();
+            const auto* text = dynamic_cast<const Text*>(item.graphic);
+            const Rect whole = text ? InkOnScreen(*text, *canvas) : rect->GetScreenRect();
             const Rect visible = whole.Intersection(ClipOf(*canvas, item, _screen)).Intersection(_screen);
             if (!visible.IsEmpty()) {
                 _drawn.push_back({item.graphic, node, whole, visible, static_cast<int>(_drawn.size())});
@@ -150,7 +234,8 @@ ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
         }
     }
     for (const UiItem& item : ListUi()) {
-        if (item.control && item.node == item.control && !item.node->GetComponent<ScrollView>()) {
+        if (item.control && item.node == item.control && !item.node->GetComponent<ScrollView>() &&
+            !IsHandedOn(item.node.Get())) {
             const Rect whole = RectTransform::Of(*item.node).GetScreenRect();
             const Rect visible = Rect{FlipY(item.rect.GetMin() + Vec2(0, item.rect.size.y)), item.rect.size};
             const Control control{item.node, whole, visible, item.isButton};
@@ -171,6 +256,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLockedLooks(faults);
     CheckBannersClear(faults);
     CheckTextsSeen(faults);
+    CheckControlsInTheirWindows(faults);
+    CheckDeadLooks(faults);
     std::vector<std::string> once;
     for (std::string& fault : faults) {
         if (std::ranges::find(once, fault) == once.end()) {
@@ -196,13 +283,14 @@ void ScreenRules::CheckTextsApart(std::vector<std::string>& faults) const {
         for (auto other = _texts.begin(); other != text; ++other) {
             const Drawn& two = **other;
             if (!IsInBubble(*two.node) && !IsInBanners(*two.node) && !IsRelated(*one.node, *two.node) &&
-                overlapsMuch(one.visible, two.visible)) {
+                !ArePannedApart(*one.node, *two.node) && overlapsMuch(one.visible, two.visible)) {
                 faults.push_back(
                     fmt::format("text {} lies over text {}", Describe(*one.node), Describe(*two.node)));
             }
         }
         for (const Control& control : _controls) {
             if (!IsRelated(*one.node, *control.node) && !IsLabelOf(*one.node, *control.node) &&
+                !ArePannedApart(*one.node, *control.node) && !IsVeil(*one.node) &&
                 !IsInBubble(*control.node) && overlapsMuch(one.visible, control.visible)) {
                 faults.push_back(fmt::format("text {} and button {} overlap", Describe(*one.node),
                                              Describe(*control.node)));
@@ -217,7 +305,11 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
         if (static_cast<const Text*>(text->graphic)->IsOverflowing()) {
             faults.push_back(fmt::format("text {} does not fit its box", Describe(node)));
         }
-        if (!Encloses(_screen, text->whole)) {
+        const auto* scroll = node.GetComponentInParent<ScrollView>();
+        const auto canReveal = [&](const Rect& shown) {
+            return scroll && CanScrollToward(*scroll, text->whole, shown);
+        };
+        if (!Encloses(_screen, text->whole) && !canReveal(text->whole.Intersection(_screen))) {
             faults.push_back(fmt::format("text {} is cut by the screen's edge", Describe(node)));
         }
         const SceneNode* frame = FindAncestorNamed(node, "Frame");
@@ -225,10 +317,9 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
             !Encloses(RectTransform::Of(const_cast<SceneNode&>(*frame)).GetScreenRect(), text->whole)) {
             faults.push_back(fmt::format("text {} is cut by its window's edge", Describe(node)));
         }
-        const auto* scroll = node.GetComponentInParent<ScrollView>();
         const bool isCut =
             !Encloses(text->visible, Grown(text->whole, -SLACK)) && Encloses(_screen, text->whole);
-        if (isCut && !(scroll && CanScrollToward(*scroll, text->whole, text->visible))) {
+        if (isCut && !canReveal(text->visible)) {
             faults.push_back(fmt::format("text {} is cut by the edge of what holds it", Describe(node)));
         }
     }
@@ -259,9 +350,11 @@ const ScreenRules::Drawn* ScreenRules::FindCover(const Control& control) const {
         }
     }
     for (const Drawn& drawn : _drawn) {
-        const bool isAbove = drawn.order > own && !IsRelated(*drawn.node, *control.node);
-        if (isAbove && drawn.visible.Contains(middle) && !IsModalCover(*drawn.node, _screen) &&
-            !IsInBubble(*drawn.node) && !IsInBanners(*drawn.node) &&
+        const bool isAbove = drawn.order > own && !IsRelated(*drawn.node, *control.node) &&
+                             !ArePannedApart(*drawn.node, *control.node);
+        if (isAbove && drawn.visible.Contains(middle) && !IsBackdrop(*drawn.node, _screen) &&
+            !IsInBubble(*drawn.node) && !IsDemonstration(*drawn.node) && !IsVeil(*drawn.node) &&
+            !IsMooredRaft(drawn.node.Get(), *control.node) && !IsInBanners(*drawn.node) &&
             !dynamic_cast<const Text*>(drawn.graphic)) {
             return &drawn;
         }
@@ -277,8 +370,9 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
         if (const Drawn* cover = FindCover(control)) {
             faults.push_back(
                 fmt::format("button {} lies under {}", Describe(*control.node), Describe(*cover->node)));
-        } else if (!control.isReached) {
-            const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
+        } else if (const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
+                   !control.isReached && !IsHeldByTutorial(hit) && !IsHandedOn(hit) &&
+                   !IsMooredRaft(hit, *control.node)) {
             faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
                                          hit ? hit->GetPath() : "nothing"));
         }
@@ -342,7 +436,7 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
             const bool isTitle = FindAncestorNamed(*other.node, "Heading") != nullptr;
             const bool isText = dynamic_cast<const Text*>(other.graphic) != nullptr;
             if ((isTitle || isText) && !IsInBanners(*other.node) && !other.isDimmed &&
-                covers(other.visible, other.order)) {
+                !IsPannable(*other.node) && covers(other.visible, other.order)) {
                 report(*other.node, isTitle ? "the window's title" : "the text");
             }
             if (IsBanner(*other.node) && covers(other.visible, other.order)) {
@@ -357,6 +451,31 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
     }
 }
 
+void ScreenRules::CheckControlsInTheirWindows(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const int order = OrderOf(*control.node);
+        for (const Drawn& frame : _drawn) {
+            const bool isOtherFrame =
+                frame.node->GetName() == "Frame" && !control.node->IsWithin(*frame.node);
+            if (isOtherFrame && !frame.isDimmed && frame.order < order &&
+                frame.visible.Overlaps(control.visible) && !IsInBubble(*control.node)) {
+                faults.push_back(fmt::format("button {} lies over the frame of {}", Describe(*control.node),
+                                             frame.node->GetParent()->GetPath()));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckDeadLooks(std::vector<std::string>& faults) const {
+    for (const Drawn& drawn : _drawn) {
+        if (!drawn.isDimmed && !IsInBanners(*drawn.node) && LooksLikeButton(*drawn.graphic) &&
+            !FindNearestHandler(*drawn.node)) {
+            faults.push_back(fmt::format("{} is drawn as a button, but nothing answers a tap on it",
+                                         Describe(*drawn.node)));
+        }
+    }
+}
+
 void ScreenRules::CheckTextsSeen(std::vector<std::string>& faults) const {
     for (const Drawn* text : _texts) {
         const Vec2 middle = text->visible.GetCenter();
@@ -365,8 +484,10 @@ void ScreenRules::CheckTextsSeen(std::vector<std::string>& faults) const {
             const bool isShown =
                 image && image->GetSprite() && (image->fill == ImageFill::None || image->GetFillAmount() > 0);
             if (drawn.order > text->order && isShown && drawn.visible.Contains(middle) &&
-                !IsRelated(*drawn.node, *text->node) && !IsModalCover(*drawn.node, _screen) &&
-                !IsInBubble(*drawn.node) && !IsInBanners(*drawn.node) && !IsInBubble(*text->node)) {
+                !IsRelated(*drawn.node, *text->node) && !IsBackdrop(*drawn.node, _screen) &&
+                !ArePannedApart(*drawn.node, *text->node) && !IsInBubble(*drawn.node) &&
+                !IsInBanners(*drawn.node) && !IsInBubble(*text->node) && !IsDemonstration(*drawn.node) &&
+                !IsVeil(*drawn.node)) {
                 faults.push_back(
                     fmt::format("text {} lies under {}", Describe(*text->node), Describe(*drawn.node)));
                 break;

@@ -49,6 +49,8 @@ private:
     void CheckLockedLooks(std::vector<std::string>& faults) const;
     void CheckBannersClear(std::vector<std::string>& faults) const;
     void CheckTextsSeen(std::vector<std::string>& faults) const;
+    void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
+    void CheckDeadLooks(std::vector<std::string>& faults) const;
 
     [[nodiscard]] bool IsDimmed(int order, Vec2 point) const;
     /// Of the last graphic drawn at or below the node.
