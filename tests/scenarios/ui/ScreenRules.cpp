@@ -258,6 +258,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsSeen(faults);
     CheckControlsInTheirWindows(faults);
     CheckDeadLooks(faults);
+    CheckTextsOffPictures(faults);
+    CheckTitlesApart(faults);
     std::vector<std::string> once;
     for (std::string& fault : faults) {
         if (std::ranges::find(once, fault) == once.end()) {
@@ -446,6 +448,47 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
         for (const Control& control : _controls) {
             if (!IsInBanners(*control.node) && covers(control.visible, OrderOf(*control.node))) {
                 report(*control.node, "the button");
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckTextsOffPictures(std::vector<std::string>& faults) const {
+    // A count may hang on the corner of its item's picture, as in a slot, but not lie wholly on it.
+    constexpr float MOST_ON_A_PICTURE = 0.9f;
+    for (const Drawn* text : _texts) {
+        // The last thing drawn under the text is what it is read on.
+        const Drawn* under = nullptr;
+        for (const Drawn& drawn : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+            if (drawn.order < text->order && image && image->GetSprite() &&
+                !IsBackdrop(*drawn.node, _screen) &&
+                AreaOf(text->visible.Intersection(drawn.visible)) >=
+                    MOST_ON_A_PICTURE * AreaOf(text->visible)) {
+                under = &drawn;
+            }
+        }
+        const auto* picture = under ? static_cast<const Image*>(under->graphic) : nullptr;
+        const bool isPicture =
+            picture && !picture->GetSprite()->HasBorder() && picture->fill == ImageFill::None;
+        if (isPicture && !IsRelated(*under->node, *text->node) && !IsInBubble(*text->node) &&
+            !IsVeil(*text->node) && !ArePannedApart(*under->node, *text->node)) {
+            faults.push_back(
+                fmt::format("text {} lies on the picture {}", Describe(*text->node), Describe(*under->node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTitlesApart(std::vector<std::string>& faults) const {
+    const auto isTitle = [](const Drawn& drawn) {
+        return drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading");
+    };
+    for (const Drawn& title : _drawn) {
+        for (const Drawn& behind : _drawn) {
+            if (isTitle(title) && isTitle(behind) && !title.isDimmed && behind.isDimmed &&
+                title.visible.Overlaps(behind.visible)) {
+                faults.push_back(fmt::format("the title {} lies on the title {} of the window behind",
+                                             Describe(*title.node), Describe(*behind.node)));
             }
         }
     }

@@ -51,6 +51,8 @@ private:
     void CheckTextsSeen(std::vector<std::string>& faults) const;
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
     void CheckDeadLooks(std::vector<std::string>& faults) const;
+    void CheckTextsOffPictures(std::vector<std::string>& faults) const;
+    void CheckTitlesApart(std::vector<std::string>& faults) const;
 
     [[nodiscard]] bool IsDimmed(int order, Vec2 point) const;
     /// Of the last graphic drawn at or below the node.
