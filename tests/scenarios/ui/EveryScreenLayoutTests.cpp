@@ -1,3 +1,5 @@
+#include "content/islands/kit/Containers.h"
+#include "content/screens/popups/PopupConfigs.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/ScrollView.h"
@@ -6,18 +8,28 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
+#include "game/core/events/PopupConfigArgs.h"
 #include "game/core/messages/MessageHub.h"
+#include "game/core/messages/ProductionMessages.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/store/StoreItem.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/records/ConstructionFeatures.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/items/ItemInfo.h"
 #include "game/ui/windows/map/WinWorldMap.h"
+#include "game/world/containers/ChestSceneObject.h"
+#include "game/world/containers/CollectorSceneObject.h"
+#include "game/world/containers/VendingMachineSceneObject.h"
 #include "game/world/map/GlobalMapZoomer.h"
 #include "game/world/map/ScenarioLocationView.h"
+#include "platform/backend/Backend.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 #include "scenarios/ui/ScreenRules.h"
@@ -151,6 +163,16 @@ protected:
         }
     }
 
+    /// The popup that offers to hurry a workstation's craft.
+    static PopupConfigArgs HurryingPopup() {
+        constexpr ServerSeconds DAY = 24 * 60 * 60;
+        const auto slot = records::WorkstationSlot::Instantiate();
+        slot->SetRecipe(DataEditor::GetRecipeModels().front());
+        slot->SetCompleteTime(Backend::GetServerTime() + DAY);
+        return {.config = Assets::Get<PopupConfig>(popup_config::SPEED_UP),
+                .data = SpeedUpButtonHandlerData{slot, InjectHelper::GetProductionController()}};
+    }
+
     void CheckPopups() {
         const std::vector<std::pair<WindowType, Value>> popups{
             {WindowType::SettingsPopup, {}},
@@ -159,6 +181,9 @@ protected:
             {WindowType::GoToIslandPopup, {}},
             {WindowType::NewBlueprintPopup, NewBlueprintPopupArgs{Find<models::ResearchModel>("1912"), true}},
             {WindowType::ResearchCompletePopup, Find<models::RecipeModel>("1744")},
+            {WindowType::GoToLocationPopup, Profile().GetCurrentLocation()},
+            {WindowType::PurchaseProduct, Find<models::StoreItem>("9505")},
+            {WindowType::DefaultPopup, HurryingPopup()},
         };
         for (const auto& [type, setup] : popups) {
             OpenWindow(type, setup);
@@ -238,7 +263,7 @@ protected:
             Check(state);
             const std::string where = state + "-" + _language + "-" + GetParam().GetName();
             const Rect name = RectTransform::Of(*names[sea]).GetScreenRect();
-            EXPECT_EQ(name.Intersection(RectAt("WinWorldMap/Viewport")), name)
+            EXPECT_TRUE(name.Intersection(RectAt("WinWorldMap/Viewport")) == name)
                 << where << ": the name of the sea in the middle is cut by the frame";
             for (const char* overlay : {"WinWorldMap/Ribbon", "WinWorldMap/Close"}) {
                 EXPECT_FALSE(name.Overlaps(RectAt(overlay)))
@@ -313,6 +338,27 @@ protected:
         }
         OpenBy("BagButton");
         Check("island-bag");
+        auto& chest = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+        const auto loot = InventoryExtension::Create();
+        const auto slot = ItemSlotExtension::Create(SlotType::None);
+        ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(PLANK), 3);
+        loot->GetItemSlots().Add(slot);
+        chest.SetInventory(loot);
+        OpenWindow(WindowType::Chest, &chest);
+        Check("chest");
+    }
+
+    /// The windows of an island's trader and collector.
+    void CheckIslandStalls() {
+        CloseAll();
+        LandOnBareIsland([](Island& island) {
+            AddCollector(island, "Idol", {0, 0}, "2019");
+            AddVendingMachine(island, "Trader", {4, 0}, "6900");
+        });
+        OpenWindow(WindowType::Collector, &ObjectNamed<CollectorSceneObject>("Idol"));
+        Check("collector");
+        OpenWindow(WindowType::VendingMachine, &ObjectNamed<VendingMachineSceneObject>("Trader"));
+        Check("vending");
     }
 
     void CheckDeathWindow() {
@@ -338,6 +384,7 @@ protected:
         CheckAfterDeveloperWindow();
         CloseAll();
         CheckIsland(MapHudControls());
+        CheckIslandStalls();
         CheckDeathWindow();
     }
 };
