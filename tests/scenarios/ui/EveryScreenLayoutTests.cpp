@@ -14,11 +14,13 @@
 #include "game/core/messages/UiMessages.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
+#include "game/data/models/store/StoreOffer.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -322,6 +324,16 @@ protected:
         return places;
     }
 
+    /// Three offers run, whose icons the raft and an island might order differently.
+    void RunThreeOffers() {
+        MyOffersExtension::Invalidate(Profile().GetOffers(), Find<models::StoreOffer>("9561"));
+        for (const char* offer : {"1641", "5217", "5291"}) {
+            MyOffersExtension::AddNewOffer(Profile().GetOffers(), Find<models::StoreOffer>(offer));
+        }
+        Land();
+        Leave();
+    }
+
     /// On an island, what the raft's HUD also shows stands where it stood.
     void CheckIsland(const std::map<std::string, Vec2>& onTheRaft) {
         CloseAll();
@@ -331,9 +343,9 @@ protected:
         for (const auto& [control, place] : MapHudControls()) {
             const auto before = onTheRaft.find(control);
             if (before != onTheRaft.end() && glm::distance(before->second, place) > 2) {
-                ADD_FAILURE() << "island-" << GetParam().GetName() << ": " << control << " moves from "
-                              << before->second.x << "," << before->second.y << " on the raft to " << place.x
-                              << "," << place.y;
+                ADD_FAILURE() << fmt::format(
+                    "island-{}: {} moves from {:.0f},{:.0f} on the raft to {:.0f},{:.0f}",
+                    GetParam().GetName(), control, before->second.x, before->second.y, place.x, place.y);
             }
         }
         OpenBy("BagButton");
@@ -383,6 +395,7 @@ protected:
         CheckDamagedConstruction();
         CheckAfterDeveloperWindow();
         CloseAll();
+        RunThreeOffers();
         CheckIsland(MapHudControls());
         CheckIslandStalls();
         CheckDeathWindow();

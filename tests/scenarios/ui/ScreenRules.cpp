@@ -64,7 +64,7 @@ const SceneNode* FindAncestorNamed(const SceneNode& node, std::string_view name)
     return nullptr;
 }
 
-/// Speech and notes hang over the world and give way by themselves; what they cover is as specified.
+/// Speech and notes hang over the world, over windows too, and give way to the banners by themselves.
 bool IsInBubble(const SceneNode& node) {
     return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "Note");
 }
@@ -249,17 +249,22 @@ ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
 
 std::vector<std::string> ScreenRules::FindFaults() const {
     std::vector<std::string> faults;
+    // Covered
     CheckTextsApart(faults);
-    CheckTextsWhole(faults);
-    CheckControlsUncovered(faults);
-    CheckControlsLargeEnough(faults);
-    CheckLockedLooks(faults);
-    CheckBannersClear(faults);
     CheckTextsSeen(faults);
-    CheckControlsInTheirWindows(faults);
-    CheckDeadLooks(faults);
     CheckTextsOffPictures(faults);
     CheckTitlesApart(faults);
+    CheckBannersClear(faults);
+    // Cut
+    CheckTextsWhole(faults);
+    // Hidden
+    CheckControlsUncovered(faults);
+    CheckControlsInTheirWindows(faults);
+    // Too small
+    CheckControlsLargeEnough(faults);
+    // Falsely alive
+    CheckLockedLooks(faults);
+    CheckDeadLooks(faults);
     std::vector<std::string> once;
     for (std::string& fault : faults) {
         if (std::ranges::find(once, fault) == once.end()) {
@@ -267,10 +272,6 @@ std::vector<std::string> ScreenRules::FindFaults() const {
         }
     }
     return once;
-}
-
-bool ScreenRules::IsOwnText(const Drawn& text, const Control& control) const {
-    return text.node->IsWithin(*control.node);
 }
 
 void ScreenRules::CheckTextsApart(std::vector<std::string>& faults) const {
@@ -315,8 +316,9 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
             faults.push_back(fmt::format("text {} is cut by the screen's edge", Describe(node)));
         }
         const SceneNode* frame = FindAncestorNamed(node, "Frame");
-        if (frame && !FindAncestorNamed(node, "Heading") &&
-            !Encloses(RectTransform::Of(const_cast<SceneNode&>(*frame)).GetScreenRect(), text->whole)) {
+        const Rect room = frame ? RectTransform::Of(const_cast<SceneNode&>(*frame)).GetScreenRect() : _screen;
+        if (frame && !FindAncestorNamed(node, "Heading") && !Encloses(room, text->whole) &&
+            !canReveal(text->whole.Intersection(room))) {
             faults.push_back(fmt::format("text {} is cut by its window's edge", Describe(node)));
         }
         const bool isCut =
@@ -334,23 +336,12 @@ bool ScreenRules::IsDimmed(int order, Vec2 point) const {
 }
 
 bool ScreenRules::IsUnderModalCover(const Control& control) const {
-    int own = -1;
-    for (const Drawn& drawn : _drawn) {
-        if (drawn.node->IsWithin(*control.node)) {
-            own = std::max(own, drawn.order);
-        }
-    }
-    return IsDimmed(own, control.visible.GetCenter());
+    return IsDimmed(OrderOf(*control.node), control.visible.GetCenter());
 }
 
 const ScreenRules::Drawn* ScreenRules::FindCover(const Control& control) const {
     const Vec2 middle = control.visible.GetCenter();
-    int own = -1;
-    for (const Drawn& drawn : _drawn) {
-        if (drawn.node->IsWithin(*control.node)) {
-            own = std::max(own, drawn.order);
-        }
-    }
+    const int own = OrderOf(*control.node);
     for (const Drawn& drawn : _drawn) {
         const bool isAbove = drawn.order > own && !IsRelated(*drawn.node, *control.node) &&
                              !ArePannedApart(*drawn.node, *control.node);

@@ -42,24 +42,31 @@ private:
         bool isReached; ///< A tap at its middle reaches it.
     };
 
+    // A text over another text or a control, under a picture, wholly on a picture, or a popup's title on a
+    // window's; a warning or a banner over a title, a text, a control or another banner.
     void CheckTextsApart(std::vector<std::string>& faults) const;
-    void CheckTextsWhole(std::vector<std::string>& faults) const;
-    void CheckControlsUncovered(std::vector<std::string>& faults) const;
-    void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
-    void CheckLockedLooks(std::vector<std::string>& faults) const;
-    void CheckBannersClear(std::vector<std::string>& faults) const;
     void CheckTextsSeen(std::vector<std::string>& faults) const;
-    void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
-    void CheckDeadLooks(std::vector<std::string>& faults) const;
     void CheckTextsOffPictures(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
+    void CheckBannersClear(std::vector<std::string>& faults) const;
+    /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
+    void CheckTextsWhole(std::vector<std::string>& faults) const;
+    // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
+    // the developer's over a window's frame.
+    void CheckControlsUncovered(std::vector<std::string>& faults) const;
+    void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
+    void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
+    // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
+    void CheckLockedLooks(std::vector<std::string>& faults) const;
+    void CheckDeadLooks(std::vector<std::string>& faults) const;
 
+    /// Under a window's or a popup's dimmer drawn later than `order`.
     [[nodiscard]] bool IsDimmed(int order, Vec2 point) const;
+    [[nodiscard]] bool IsUnderModalCover(const Control& control) const;
+    /// What is drawn over the middle of the control, other than its own parts and the dimmers.
+    [[nodiscard]] const Drawn* FindCover(const Control& control) const;
     /// Of the last graphic drawn at or below the node.
     [[nodiscard]] int OrderOf(const SceneNode& node) const;
-    [[nodiscard]] bool IsUnderModalCover(const Control& control) const;
-    [[nodiscard]] const Drawn* FindCover(const Control& control) const;
-    [[nodiscard]] bool IsOwnText(const Drawn& text, const Control& control) const;
 
     std::vector<Drawn> _drawn;
     std::vector<const Drawn*> _texts;
