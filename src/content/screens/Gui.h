@@ -12,6 +12,9 @@ class GuiInstaller;
 namespace draw_order {
 inline constexpr int WORLD_MARKERS = -60;
 inline constexpr int HUD = -50;
+/// The developer's log button: over the HUD, and under every window but the developer's, so that it hides no
+/// frame.
+inline constexpr int LOG_BUTTON = -45;
 inline constexpr int PANELS = -40;
 inline constexpr int WINDOWS = -30;
 inline constexpr int POPUP_BACKGROUND = -20;

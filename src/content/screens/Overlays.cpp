@@ -4,6 +4,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "game/startup/GuiInstallers.h"
+#include "game/ui/building/WinConstruction.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/statuses/ProgressBarWithFillEffectHandler.h"
 #include "game/ui/overlays/Banners.h"
@@ -81,6 +83,16 @@ Widget QuestCompleted(QuestCompletedPopup& popup) {
     return Banner(popup, ribbon, QUEST_BANNER_DROP);
 }
 
+/// The widget of a chosen construction gives way to its description, so that its repair button is never
+/// under it.
+void KeepWidgetBelow(SceneNode& description, const Gui& gui) {
+    SceneNode& widget =
+        gui.panels->GetComponentInChildren<WinConstruction>(Search::IncludeInactive)->GetNode();
+    auto& setter = *widget.GetComponentInChildren<WorldObjectToCanvasPositionSetter>(Search::IncludeInactive);
+    setter.ceilings.emplace_back(RectTransform::Of(description.GetChild(0)));
+    setter.body = RectTransform::Of(*widget.FindDescendant("RepairPanel"));
+}
+
 } // namespace
 
 Widget kit::TrailingBar(Color color, Vec2 size) {
@@ -102,7 +114,7 @@ void AddOverlays(const Gui& gui) {
 
     View<TooltipPopup>(Tooltip).Bind(gui.installer->tooltipPopup).Hidden().BuildUnder(*gui.tooltips);
     View<TargetObjectHealthBar>(TargetBar).BuildUnder(*gui.hud.notices);
-    View<ConstructionDescriptionPopup>(ConstructionDescription).BuildUnder(*gui.panels);
+    KeepWidgetBelow(View<ConstructionDescriptionPopup>(ConstructionDescription).BuildUnder(*gui.panels), gui);
     // Part of the HUD, so that they never lie over a window; a popup dims them as it does the HUD.
     SceneNode& hud = *gui.hud.root;
     View<LevelUpPopup>(LevelUp).BuildUnder(hud);

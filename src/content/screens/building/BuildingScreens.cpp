@@ -30,6 +30,8 @@ constexpr const char* ENTRY_TEMPLATE = "ConstructionEntry";
 constexpr const char* HINT_TEMPLATE = "ConstructionTooltip";
 
 constexpr float ENTRY_HEIGHT = 196;
+constexpr float ENTRY_ICON_SIZE = 124;
+constexpr float ENTRY_COUNT_HEIGHT = 36;
 /// From each side of the screen; a wide screen shows more of the store.
 constexpr float STORE_MARGIN = 50;
 /// The widest that the strip of entries grows, on a screen twice as wide as the reference.
@@ -48,9 +50,10 @@ Widget SwitchingTo(GameMode mode, Widget button) {
 Widget StoreEntry(ConstructionItemBeh& entry, BaseItem& item) {
     // clang-format off
     return Tappable(Backed("ui_panel", Row({.gap = 4, .padding = 16}, {
-        Stack({
-            Icon().Size(150).Bind(item.image),
-            Readout({}, LIGHT).Pin(anchor::BOTTOM_LEFT).Bind(item.text),
+        // The count of those built stands under the picture, not on it.
+        Column({.gap = 0}, {
+            Icon().Size(ENTRY_ICON_SIZE).Named("Picture").Bind(item.image),
+            Readout({}, LIGHT_SMALL).Named("Count").Height(ENTRY_COUNT_HEIGHT).Bind(item.text),
         }),
         Column({.gap = 0, .align = anchor::LEFT}, {}).Named("Price").Bind(entry.priceContainer),
     }))).Height(ENTRY_HEIGHT).MinWidth(ENTRY_HEIGHT).Bind(item.bg);

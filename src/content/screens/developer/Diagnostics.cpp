@@ -37,7 +37,8 @@ Widget ConsoleList(DebugConsole& console) {
 
 Widget Console(DebugConsole& console) {
     return ScreenCanvas(draw_order::DIAGNOSTICS, {
-        ConsolePopup(console).Named("LogButton").Pin(anchor::RIGHT, {4, 0}).Bind(console.popup),
+        ConsolePopup(console).Named("LogButton").Pin(anchor::RIGHT, {4, 0}).Raised(draw_order::LOG_BUTTON)
+            .Bind(console.popup),
         ConsoleList(console).Named("Log").Bind(console.list).Hidden(),
     });
 }
@@ -73,7 +74,10 @@ void AddDiagnostics(Scene& scene, const Gui& gui) {
 
     SceneNode& root = scene.AddRoot("DebugConsole").SetLayer("UI");
     View<DebugConsole>(Console).BuildOn(root);
-    root.AddComponent<DebugConsoleController>().debugConsole = root.GetComponent<DebugConsole>();
+    auto& controller = root.AddComponent<DebugConsoleController>();
+    controller.debugConsole = root.GetComponent<DebugConsole>();
+    controller.popupOrderOverDeveloperWindow = draw_order::DIAGNOSTICS;
+    controller.popupOrderUnderWindows = draw_order::LOG_BUTTON;
 }
 
 } // namespace tide

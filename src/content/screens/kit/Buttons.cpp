@@ -9,8 +9,6 @@ namespace tide::kit {
 
 namespace {
 
-constexpr Color LOCKED_TINT{0.8f, 0.86f, 0.9f, 0.6f};
-
 std::string NameOfTone(Tone tone) {
     constexpr std::array NAMES{"primary", "secondary", "positive", "gold", "wood"};
     return NAMES.at(static_cast<std::size_t>(tone));
@@ -20,7 +18,6 @@ std::string NameOfTone(Tone tone) {
 void GreyOutWhenLocked(MyButton& button) {
     button.applyColorToInnerText = true;
     button.applyColorToInnerImage = true;
-    button.lockedTint = LOCKED_TINT;
 }
 
 Widget RoundFace(std::string sprite, std::string icon, float size, float iconShare) {
@@ -86,7 +83,10 @@ Widget Pressable(Widget face) {
 
 Widget Tappable(Widget widget) {
     return widget.Touchable()
-        .With<MyButton>([](MyButton& button) { button.targetGraphic = button.GetComponent<Graphic>(); })
+        .With<MyButton>([](MyButton& button) {
+            button.targetGraphic = button.GetComponent<Graphic>();
+            button.lockedTint = LOCKED_TINT;
+        })
         .With<DragEvents2ScrollProxy>();
 }
 

@@ -64,7 +64,8 @@ Widget TabLooks(Toggle& toggle, const std::string& key, const std::string& icon)
         Label(key, LIGHT.Sized(34)),
     };
     Widget face = Backed("ui_tab", Row({.gap = 10, .padding = {sides, 0, sides, 8}}, content));
-    return Stack({.stretch = true}, {face.Named("Face").Bind(toggle.pressedBody)});
+    toggle.lockedTint = LOCKED_TINT;
+    return Stack({.stretch = true}, {face.Named("Face").Bind(toggle.pressedBody).Bind(toggle.targetGraphic)});
 }
 
 Widget SwitchLooks(Toggle& toggle) {
@@ -75,11 +76,12 @@ Widget SwitchLooks(Toggle& toggle) {
 }
 
 Widget SliderLooks(Slider& slider) {
+    slider.lockedTint = LOCKED_TINT;
     Widget fill = Art("ui_bar_fill", palette::SEA_SHALLOW).Named("Fill").Fill().Bind(slider.fill);
     Widget knob = Art("ui_knob").Named("Handle").Size(KNOB_SIZE).At({});
     knob.Bind(slider.handle).Bind(slider.pressedBody);
     return Widget("Slider").Add({
-        Art("ui_bar_track").Fill({KNOB_SIZE / 2 - 6, 20}),
+        Art("ui_bar_track").Fill({KNOB_SIZE / 2 - 6, 20}).Bind(slider.targetGraphic),
         Widget("Track").Fill({KNOB_SIZE / 2, 24}).Add({fill, knob}),
     });
 }
@@ -91,10 +93,12 @@ Widget DropdownLooks(Dropdown& dropdown) {
         Icon("ui_arrow_down", 44).Named("Arrow").Tint(palette::SEA_SHALLOW),
         OptionList(dropdown),
     });
+    dropdown.lockedTint = LOCKED_TINT;
     return field.Bind(dropdown.targetGraphic);
 }
 
 Widget NumberFieldLooks(NumberField& field) {
+    field.lockedTint = LOCKED_TINT;
     return Field({Readout().Wide().Bind(field.label)}).Bind(field.targetGraphic);
 }
 

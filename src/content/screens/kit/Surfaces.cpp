@@ -9,6 +9,11 @@ namespace {
 constexpr Color SCRIM_COLOR = Color::Hex(0x06222B, 0.6f);
 constexpr float CARD_PADDING = 24;
 constexpr float RIBBON_OVERHANG = 36;
+constexpr float RIBBON_HEIGHT = 108;
+/// From the top of the screen to a window's frame, over which its ribbon hangs.
+constexpr float WINDOW_TOP = RIBBON_OVERHANG + 8;
+/// A popup's frame keeps so far down that its ribbon hangs below the ribbon of a window behind it.
+constexpr float POPUP_TOP = WINDOW_TOP - RIBBON_OVERHANG + RIBBON_HEIGHT + 8 + RIBBON_OVERHANG;
 constexpr float POPUP_MIN_WIDTH = 780;
 
 Flow Padded(Flow flow) {
@@ -35,8 +40,8 @@ Widget Frame(const FrameOptions& options, Widgets children) {
     return Backed("ui_frame", column).Named("Frame").Add(std::move(children));
 }
 
-Widget Centred(Widget frame) {
-    const Insets margin{SCREEN_MARGIN, RIBBON_OVERHANG + 8, SCREEN_MARGIN, 4};
+Widget Centred(Widget frame, float top) {
+    const Insets margin{SCREEN_MARGIN, top, SCREEN_MARGIN, 4};
     // A wide or tall child fills the frame, not the screen.
     frame.Do([](SceneNode& node) { node.GetOrAddComponent<LayoutElement>().SetFlexibleSize({0, 0}); });
     return Stack({.padding = margin}, {std::move(frame)}).Fill();
@@ -45,11 +50,13 @@ Widget Centred(Widget frame) {
 } // namespace
 
 Widget WindowFrame(const FrameOptions& options, Widgets children) {
-    return Backed("", Centred(Frame(options, std::move(children)))).Tint(SCRIM_COLOR).Named("Window");
+    return Backed("", Centred(Frame(options, std::move(children)), WINDOW_TOP))
+        .Tint(SCRIM_COLOR)
+        .Named("Window");
 }
 
 Widget PopupFrame(const FrameOptions& options, Widgets children) {
-    return Centred(Frame(options, std::move(children)).MinWidth(POPUP_MIN_WIDTH)).Named("Popup");
+    return Centred(Frame(options, std::move(children)).MinWidth(POPUP_MIN_WIDTH), POPUP_TOP).Named("Popup");
 }
 
 Widget Scrim() {
@@ -58,7 +65,7 @@ Widget Scrim() {
 
 Widget Ribbon(std::string key) {
     const Widget row = Row({.padding = {88, 0, 88, 16}}, {Label(std::move(key), TITLE).Named("Title")});
-    return Backed("ui_header", row).Named("Ribbon").Height(108).MinWidth(460);
+    return Backed("ui_header", row).Named("Ribbon").Height(RIBBON_HEIGHT).MinWidth(460);
 }
 
 Widget Panel(Widgets children) {

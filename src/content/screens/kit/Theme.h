@@ -16,6 +16,8 @@ inline constexpr float SCREEN_MARGIN = 24;
 
 inline constexpr Color FADED_INK = Color::Hex(0x7A5C3E);
 inline constexpr Color WARNING_RED = Color::Hex(0xC93A26);
+/// Multiplied into the face of a control that cannot be used now, so that it looks it.
+inline constexpr Color LOCKED_TINT{0.8f, 0.86f, 0.9f, 0.6f};
 
 /// The colour of a button: coral for the one main action, teal for the rest, green for rewards, gold for
 /// prices.

@@ -33,10 +33,12 @@ struct ChartedIsland {
     Vec2 place;
 };
 
+// Each name lies near enough to its mooring to be seen whole, clear of the title ribbon, when the chart is
+// centred on the mooring.
 constexpr std::array SEAS{
-    ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {250, -560}},
-    ChartedSea{"ScorchSea", "2102", "SEA_SCORCH", "map_sea_scorch", {860, -560}, {-280, 20}, {-260, -430}},
-    ChartedSea{"FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-280, -60}, {0, 420}},
+    ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {250, -330}},
+    ChartedSea{"ScorchSea", "2102", "SEA_SCORCH", "map_sea_scorch", {860, -560}, {-280, 20}, {-260, -330}},
+    ChartedSea{"FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-280, -60}, {-60, 290}},
 };
 
 constexpr std::array ISLANDS{

@@ -1,6 +1,8 @@
 #include "game/services/developer/DebugConsoleController.h"
 
 #include "engine/base/RunLocal.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/Button.h"
 #include "platform/console/DebugConsole.h"
 
 namespace tide {
@@ -26,6 +28,12 @@ void DebugConsoleController::OnStart() {
 
 void DebugConsoleController::Enable() {
     debugConsole->SetPopupEnabled(true);
+}
+
+void DebugConsoleController::SetDeveloperWindowOpen(bool isOpen) {
+    if (auto* canvas = debugConsole->popup->GetComponent<Canvas>()) {
+        canvas->sortingOrder = isOpen ? popupOrderOverDeveloperWindow : popupOrderUnderWindows;
+    }
 }
 
 } // namespace tide

@@ -10,9 +10,14 @@ class DebugConsole;
 class DebugConsoleController final : public Component {
 public:
     Link<DebugConsole> debugConsole{this, "debugConsole"};
+    /// The drawing orders of the console's popup: while the developer window is open, over it; else under
+    /// every window, whose frame it would hide.
+    int popupOrderOverDeveloperWindow = 0;
+    int popupOrderUnderWindows = 0;
 
     [[nodiscard]] static DebugConsoleController* GetInstance();
     void Enable();
+    void SetDeveloperWindowOpen(bool isOpen);
 
 private:
     void OnCreate() override;

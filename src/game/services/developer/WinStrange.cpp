@@ -65,6 +65,15 @@ bool WinStrange::ShowWindow(const Value& setup) {
 
 void WinStrange::OnEnable() {
     StartRoutine(FillLater());
+    if (DebugConsoleController* console = DebugConsoleController::GetInstance()) {
+        console->SetDeveloperWindowOpen(true);
+    }
+}
+
+void WinStrange::OnDisable() {
+    if (DebugConsoleController* console = DebugConsoleController::GetInstance()) {
+        console->SetDeveloperWindowOpen(false);
+    }
 }
 
 void WinStrange::OnStart() {

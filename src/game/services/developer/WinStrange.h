@@ -47,6 +47,7 @@ public:
 private:
     void Construct(Container& container) override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
 
     Routine FillLater();

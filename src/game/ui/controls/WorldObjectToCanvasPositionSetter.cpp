@@ -39,6 +39,12 @@ bool SharesColumns(const Rect& one, const Rect& other) {
     return one.GetMin().x < other.GetMax().x && other.GetMin().x < one.GetMax().x;
 }
 
+/// Active, on a canvas that is switched on.
+bool IsShown(const RectTransform& rect) {
+    const auto* canvas = rect.GetComponentInParent<Canvas>();
+    return rect.GetNode().IsActiveInHierarchy() && canvas && canvas->IsEnabled();
+}
+
 } // namespace
 
 void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
@@ -77,13 +83,13 @@ void WorldObjectToCanvasPositionSetter::Follow() {
 
 void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
     const SceneNode* space = GetNode().GetParent();
-    if (!body || !space) {
+    if (!body || !body->GetNode().IsActiveInHierarchy() || !space) {
         return;
     }
     // From the highest down, so that what gives way to one is still seen to clear the next.
     std::vector<Rect> shown;
     for (const Ref<RectTransform>& ceiling : ceilings) {
-        if (ceiling && ceiling->GetNode().IsActiveInHierarchy()) {
+        if (ceiling && IsShown(*ceiling)) {
             shown.push_back(RectIn(*ceiling, *space));
         }
     }

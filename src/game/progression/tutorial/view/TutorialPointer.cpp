@@ -47,6 +47,15 @@ void TutorialAnimatedPointer::Show(RotationType rotationType) {
     AnimateAppear();
 }
 
+void TutorialAnimatedPointer::StandBackBy(float distance) {
+    SceneNode& drawn = image->GetNode();
+    if (!_authoredImagePlace) {
+        _authoredImagePlace = drawn.GetLocalPosition();
+    }
+    // The hand's own space turns with it, so that its up is the way it points.
+    drawn.SetLocalPosition(*_authoredImagePlace - axis::UP * distance);
+}
+
 void TutorialAnimatedPointer::AnimateAppear() {
     StopTweens();
     image->SetColor(UNSEEN);
@@ -124,6 +133,8 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     selfTransform->SetSize(size);
     objectButton->Activate(objectId);
     animatedPointer->Show(rotationType);
+    const bool pointsAcross = rotationType == RotationType::Left || rotationType == RotationType::Right;
+    animatedPointer->StandBackBy((pointsAcross ? size.x : size.y) / 2);
 }
 
 void TutorialObjectPointer::Hide() {

@@ -4,6 +4,8 @@
 #include "game/data/models/story/StoryEnums.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 
+#include <optional>
+
 namespace tide {
 
 class Image;
@@ -17,6 +19,9 @@ public:
 
     void Show(RotationType rotationType);
     void Hide(const Callback<>& completeCallback) { AnimateDisappear(completeCallback); }
+    /// Draws the hand so much further back, in the direction it points from, than it was authored: by half
+    /// the target's depth, so that its tip comes to the target's edge, not its middle, and covers none of it.
+    void StandBackBy(float distance);
 
 private:
     void AnimateAppear();
@@ -27,6 +32,7 @@ private:
 
     Vec3 _direction{};
     Vec3 _initialPosition{};
+    std::optional<Vec3> _authoredImagePlace;
 };
 
 /// Lies unseen over the object that is pointed at, and hands the tap on to it through the input blocker.

@@ -183,6 +183,22 @@ void OfferNotificationManager::AddIcon(const Info& info) {
     if (icon.IsSpawned()) {
         icon.Clicked.AddUnique({this, &OfferNotificationManager::OnClick});
         TransformExtensions::CreateAndAdd(GetNode(), &icon, std::identity());
+        PlaceIconsInOfferOrder();
+    }
+}
+
+void OfferNotificationManager::PlaceIconsInOfferOrder() {
+    std::vector<std::string> order;
+    for (const Info& info : _offers->GetActive().ToVector()) {
+        order.push_back(info->GetOffer()->bexelId);
+    }
+    auto icons = GetNode().GetComponentsInChildren<OfferNotificatorView>(Search::IncludeInactive);
+    const auto placeOf = [&order](const OfferNotificatorView* icon) {
+        return std::ranges::find(order, icon->GetId()) - order.begin();
+    };
+    std::ranges::stable_sort(icons, {}, placeOf);
+    for (int place = 0; place < static_cast<int>(icons.size()); ++place) {
+        icons[static_cast<std::size_t>(place)]->GetNode().SetSiblingIndex(place);
     }
 }
 

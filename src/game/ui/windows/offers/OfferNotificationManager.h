@@ -49,6 +49,9 @@ private:
     void ShowOfferIconsAtSceneStart();
     void ShowNotificator(const Info& info);
     void AddIcon(const Info& info);
+    /// The icons stand in the order in which their offers run, so that an offer keeps its place on every
+    /// scene, whichever were drawn first.
+    void PlaceIconsInOfferOrder();
 
     std::vector<Info> _offersQueue; ///< Running, and waiting for an icon.
     Ref<OfferNotificatorView::Factory> _notificatorFactory;

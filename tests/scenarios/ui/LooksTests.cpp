@@ -1,0 +1,302 @@
+#include "content/screens/kit/Theme.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/store/StoreOffer.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/services/offers/MyOffersExtension.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/offers/OfferNotificatorView.h"
+#include "game/world/map/GlobalMapZoomer.h"
+#include "game/world/map/ScenarioLocationView.h"
+#include "platform/storage/Files.h"
+#include "scenarios/items/BelongingsScenario.h"
+#include "scenarios/items/WindowScenario.h"
+#include "scenarios/tutorial/TutorialScenario.h"
+#include "support/TutorialPupil.h"
+
+namespace tide {
+
+namespace {
+
+/// A new game on a raft of four floors by three, with a workbench and a box on it.
+class LooksTest : public BelongingsScenario {
+protected:
+    static constexpr const char* FLOOR = "184";
+    static constexpr const char* BOX = "1206";
+    static constexpr const char* WORKBENCH = "1217";
+
+    void SetUp() override {
+        BelongingsScenario::SetUp();
+        for (int cell = 0; cell < 12; ++cell) {
+            if (const Vector2i place{cell % 4, cell / 4}; !Raft().GetBasementAtPosition(place)) {
+                Place(FLOOR, place);
+            }
+        }
+        Place(WORKBENCH, {1, 2});
+        Place(BOX, {3, 0});
+    }
+
+    static GameRaft& Raft() { return *InjectHelper::GetGameRaft(); }
+    template <class T = models::ItemModel> static const T* Model(const char* id) {
+        return DataEditor::GetModelByBexelId<T>(id);
+    }
+
+    void Place(const char* model, Vector2i cell) {
+        Raft().PlaceConstruction(
+            GameConstruction::Instantiate(*Model<models::ConstructionModel>(model), cell),
+            /*force=*/true);
+        driver->RunFrames(3);
+    }
+
+    static Vec2 ScreenPointOf(const GameConstruction& construction) {
+        return FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(construction.GetWorldPosition())));
+    }
+    static bool Has(std::string_view path) { return !FindNodesAt(path).empty(); }
+
+    void Open(const char* model) {
+        driver->Tap(ScreenPointOf(*Raft().GetGameConstruction(Model<models::ConstructionModel>(model))));
+        ASSERT_TRUE(driver->WaitUntil([] { return !ListOpenWindows().empty(); }, 10));
+        driver->RunFrames(3);
+    }
+
+    void Tap(std::string_view path) {
+        driver->TapNode(path);
+        driver->RunFrames(3);
+    }
+
+    /// Every control of the open window that cannot be used now is drawn paler than one that can.
+    static int ExpectLockedControlsLookLocked() {
+        int locked = 0;
+        for (const Selectable* control : NodeAt("Windows").GetComponentsInChildren<Selectable>()) {
+            if (!control->IsInteractable() && control->targetGraphic) {
+                ++locked;
+                EXPECT_NE(control->targetGraphic->GetStateTint(), Color::White())
+                    << control->GetNode().GetPath() << " cannot be used but looks as if it could";
+            }
+        }
+        return locked;
+    }
+};
+
+TEST_F(LooksTest, AnUpgradeThatAWorkingStationRefusesLooksLockedAndTheStorageArrowsLookPrinted) {
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
+    for (auto [item, count] : {std::pair{"4", 12}, {"1002", 6}, {"1004", 6}, {"311", 1}}) {
+        InjectHelper::GetInventoryController()->PickUpItem(Model(item), count);
+    }
+    Open(WORKBENCH);
+    Tap("Column/Craft");
+    Tap("OpenUpgrade");
+    Inspect("upgrade_while_working");
+    EXPECT_GE(ExpectLockedControlsLookLocked(), 1) << "the upgrade waits for the craft";
+    Tap("Close");
+
+    Open(BOX);
+    Inspect("storage");
+    for (const Image* arrow : NodeAt("Arrows").GetComponentsInChildren<Image>()) {
+        EXPECT_EQ(arrow->GetColor(), kit::FADED_INK) << "printed like the hint beside them, not a button";
+    }
+}
+
+TEST_F(LooksTest, TheDevelopersLogButtonLiesOverTheDeveloperWindowButUnderEveryOther) {
+    constexpr Vec2 START{200, 200};
+    const auto reachesLog = [] {
+        return std::ranges::any_of(ListUi(), [](const UiItem& item) {
+            return item.isButton && item.node->GetPath().starts_with("DebugConsole/");
+        });
+    };
+    driver->TapText("Bag");
+    for (const Vec2 way : {Vec2(0, 1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
+        driver->Drag(START, START + way * 150.0f, 0.05);
+    }
+    ASSERT_EQ(ListOpenWindows().at(0), "Strange");
+    EXPECT_TRUE(reachesLog()) << "what the developer window does is told in the log";
+    GUIManager::GetInstance()->CloseAll(true);
+    driver->RunFrames(3);
+    EXPECT_TRUE(reachesLog()) << "it stays for the run";
+    driver->TapText("Bag");
+    Inspect("inventory_after_developer");
+    EXPECT_FALSE(reachesLog()) << "the window's frame lies over it";
+}
+
+TEST_F(LooksTest, TheBuildStripShowsItsCountsBesideThePicturesNotOnThem) {
+    driver->TapNode("BuildButton");
+    driver->RunFrames(3);
+    Inspect("build_strip");
+    int counted = 0;
+    for (SceneNode* entry : FindNodesAt("Entries/ConstructionEntry")) {
+        const BaseItem& item = *entry->GetComponent<BaseItem>();
+        if (!item.text->GetText().empty()) {
+            ++counted;
+            const Rect picture = RectTransform::Of(item.image->GetNode()).GetScreenRect();
+            EXPECT_FALSE(picture.Overlaps(RectTransform::Of(item.text->GetNode()).GetScreenRect()))
+                << item.text->GetText();
+        }
+    }
+    EXPECT_GT(counted, 0);
+}
+
+TEST_F(LooksTest, ADamagedPiecesRepairButtonGivesWayToItsDescription) {
+    for (const auto& floor : Raft().GetConstructions()) {
+        floor->SetDurability(floor->GetModel()->durability / 2);
+    }
+    driver->TapNode("BuildButton");
+    driver->RunFrames(3);
+    int repairs = 0;
+    for (const Vector2i cell : {Vector2i{0, 0}, Vector2i{3, 0}, Vector2i{0, 2}, Vector2i{3, 2}}) {
+        SCOPED_TRACE(cell.x * 10 + cell.y);
+        driver->Tap(ScreenPointOf(*Raft().GetBasementAtPosition(cell)));
+        driver->Wait(0.5);
+        if (Has("RepairPanel/Repair")) {
+            ++repairs;
+            const Rect description =
+                RectTransform::Of(NodeAt("ConstructionDescriptionPopup").GetChild(0)).GetScreenRect();
+            EXPECT_FALSE(RectTransform::Of(NodeAt("RepairPanel")).GetScreenRect().Overlaps(description));
+        }
+    }
+    Inspect("repair_and_description");
+    EXPECT_EQ(repairs, 4);
+}
+
+/// The late save, whose chart shows every sea.
+class ChartTest : public WindowScenario {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+        Launch({.size = {1280, 720}});
+        AwaitHeroIn("Raft");
+    }
+
+    static Rect ScreenRectOf(SceneNode& node) { return RectTransform::Of(node).GetScreenRect(); }
+};
+
+TEST_F(ChartTest, ASeasNameIsSeenWholeWhenTheChartIsCentredOnItsMooring) {
+    Open(WindowType::WorldMap);
+    const std::vector<SceneNode*> names = FindNodesAt("Picture/Banner");
+    const auto seas = NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>();
+    ASSERT_EQ(names.size(), seas.size());
+    for (std::size_t sea = 0; sea < seas.size(); ++sea) {
+        SCOPED_TRACE(seas[sea]->GetNode().GetName());
+        // As a tap on its buoy does.
+        Scenes::FindComponent<GlobalMapZoomer>()->CenterOnView(RectTransform::Of(seas[sea]->GetNode()), false,
+                                                               true);
+        driver->Wait(GlobalMapZoomer::ANIMATION_DURATION + 0.1);
+        const Rect name = ScreenRectOf(*names[sea]);
+        EXPECT_EQ(name.Intersection(ScreenRectOf(NodeAt("WinWorldMap/Viewport"))), name)
+            << "cut by the frame";
+        EXPECT_FALSE(name.Overlaps(ScreenRectOf(NodeAt("WinWorldMap/Ribbon"))));
+        EXPECT_FALSE(name.Overlaps(ScreenRectOf(NodeAt("WinWorldMap/Close"))));
+    }
+    Inspect("chart_on_the_last_sea");
+}
+
+/// A new game, with a bandage in the first pocket.
+class PopupOverWindowTest : public WindowScenario {
+protected:
+    void SetUp() override {}
+
+    void LaunchAt(PixelSize size) {
+        Launch({.size = size});
+        AwaitHeroIn("Raft");
+        BackendLocalization::ChangeLanguage("es");
+        ItemInSlotExtension::PutNewItemInSlot(Pockets().GetItemSlots()[0]->GetItemInSlot(), Item("1034"), 8);
+    }
+};
+
+TEST_F(PopupOverWindowTest, AnItemsPopupHangsItsRibbonBelowTheInventorysRibbon) {
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        LaunchAt(size);
+        Open(WindowType::Inventory);
+        driver->Tap(PlaceIn("Pockets", 0));
+        driver->TapNode("UseInfoDiscardButtonsView/Info");
+        driver->RunFrames(3);
+        ASSERT_TRUE(Shows("Venda"));
+        Inspect("item_popup_over_inventory_" + std::to_string(size.width));
+        const auto ribbonIn = [](std::string_view layer) {
+            return RectTransform::Of(*NodeAt(layer).FindDescendant("Ribbon")).GetScreenRect();
+        };
+        EXPECT_FALSE(ribbonIn("Popups").Overlaps(ribbonIn("Windows")));
+    }
+}
+
+/// A newcomer's game.
+class TutorialLooksTest : public TutorialScenario {
+protected:
+    /// The hand lies neither over its target nor over a text of a window, which is read to follow the step.
+    static void ExpectClear(const Rect& hand, const Rect& target) {
+        SCOPED_TRACE(SavedStep());
+        EXPECT_FALSE(hand.Overlaps(target));
+        for (const UiItem& item : ListUi()) {
+            // The list measures from the top, the canvas from the bottom.
+            const Rect text = Rect::FromCorners(FlipY(item.rect.GetMin() + Vec2(0, item.rect.size.y)),
+                                                FlipY(item.rect.GetMin() + Vec2(item.rect.size.x, 0)));
+            const bool isSmall = text.size.x * text.size.y < Screen::GetSize().x * Screen::GetSize().y / 4;
+            if (isSmall && !item.text.empty() &&
+                item.node->GetPath().starts_with("GUI/MainCanvas/Windows/") && !target.Overlaps(text)) {
+                EXPECT_FALSE(hand.Overlaps(text)) << item.node->GetPath() << " " << item.text;
+            }
+        }
+    }
+};
+
+TEST_F(TutorialLooksTest, TheHandCoversNothingOfWhatItPointsAt) {
+    constexpr int PATIENCE = 2000;
+    TutorialPupil pupil(Launch());
+    std::set<std::string> steps;
+    for (int glance = 0; glance < PATIENCE && SavedStep() != "Shark"; ++glance) {
+        driver->Wait(0.25);
+        const auto* hand = Scenes::FindComponent<TutorialAnimatedPointer>();
+        const auto* target = Scenes::FindComponent<TutorialObjectButton>();
+        if (hand && target) {
+            if (hand->image->GetColor().a < 1) {
+                continue; // A newcomer reads the hand once it is there.
+            }
+            steps.insert(SavedStep());
+            ExpectClear(RectTransform::Of(hand->image->GetNode()).GetScreenRect(),
+                        target->GetRectTransform().GetScreenRect());
+        }
+        pupil.Obey();
+    }
+    EXPECT_EQ(SavedStep(), "Shark");
+    EXPECT_THAT(steps, testing::IsSupersetOf({"Hook", "Craft", "Build"}));
+}
+
+/// A new game with just three offers running, of which the raft puts the harpoon first and an island the
+/// armour.
+class OfferIconsTest : public WindowScenario {
+protected:
+    static std::vector<std::string> ListIcons() {
+        std::vector<std::string> ids;
+        for (const OfferNotificatorView* icon :
+             NodeAt("OfferIcons").GetComponentsInChildren<OfferNotificatorView>()) {
+            ids.push_back(icon->GetId());
+        }
+        return ids;
+    }
+};
+
+TEST_F(OfferIconsTest, EachOfferKeepsItsPlaceBetweenTheRaftAndAnIsland) {
+    MyOffersExtension::Invalidate(Profile().GetOffers(), Find<models::StoreOffer>("9561"));
+    for (const char* offer : {"1641", "5217", "5291"}) {
+        ASSERT_TRUE(MyOffersExtension::AddNewOffer(Profile().GetOffers(), Find<models::StoreOffer>(offer)));
+    }
+    Land();
+    Leave();
+    const std::vector<std::string> onTheRaft = ListIcons();
+    ASSERT_EQ(onTheRaft.size(), 3U);
+    Land();
+    EXPECT_EQ(ListIcons(), onTheRaft);
+}
+
+} // namespace
+
+} // namespace tide
