@@ -34,6 +34,10 @@ protected:
 
     template <class T> static bool IsShown() { return Scenes::FindComponent<T>() != nullptr; }
 
+    static bool IsMapButtonUsable() {
+        return Scenes::FindComponent<MapButton>()->GetComponent<MyButton>()->IsInteractable();
+    }
+
     static void Offer(int seconds) {
         const auto offer = records::RandomIslandInfo::Instantiate();
         offer->SetIsland(DataEditor::GetScenarioIsland(0));
@@ -69,15 +73,18 @@ TEST_F(WorldMap, LeadsToAnIslandAndTheLeaveZoneLeadsBack) {
     EXPECT_TRUE(inZoneMark.IsActiveInHierarchy());
     const Vec3 landing = Hero().GetPosition();
     driver->HoldKey(Key::W, 1.5);
+    EXPECT_FALSE(IsMapButtonUsable()) << "a button that opens nothing here is drawn locked";
     TapAndWait("MapButton");
     EXPECT_TRUE(Map().IsClosed());
     EXPECT_FALSE(inZoneMark.IsActiveInHierarchy());
 
     Hero().SetPosition(landing);
     driver->Wait(0.3);
+    EXPECT_TRUE(IsMapButtonUsable());
     TapAndWait("LeaveIslandButton");
     driver->TapText("To the raft");
     AwaitHeroIn("Raft");
+    EXPECT_TRUE(IsMapButtonUsable());
     TapAndWait("RandomIslandButton");
     EXPECT_TRUE(IsShown<TabRandomIslands>());
 }
