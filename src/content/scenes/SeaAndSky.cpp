@@ -14,8 +14,8 @@ namespace {
 /// From the viewer's left and a little behind, so that faces are lit and shadows fall in plain sight.
 constexpr Vec3 SUN_ANGLES{52, 55, 0};
 constexpr float FIELD_OF_VIEW = 34;
-/// The hero's shape where a canopy, a wall or a rock stands before him.
-constexpr Color HERO_BEHIND_COLOR = Color::Hex(0xA8DCF5);
+/// The shape of the hero, or of a creature of an island, where a canopy, a wall or a rock stands before it.
+constexpr Color SEEN_THROUGH_COLOR = Color::Hex(0xA8DCF5);
 
 Sea& AddSea(SceneNode& root) {
     SceneNode& water = root.AddChild("Water", {0, WATER_LINE, 0});
@@ -53,8 +53,9 @@ Camera& AddWorldCamera(SceneNode& node, Vec3 target) {
     node.SetPosition(target - node.GetForward() * WORLD_CAMERA_DISTANCE);
     auto& camera = node.AddComponent<Camera>();
     camera.fieldOfView = FIELD_OF_VIEW;
-    camera.seenThroughMask = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment);
-    camera.seenThroughColor = HERO_BEHIND_COLOR;
+    camera.seenThroughMask = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment) |
+                             MaskOfLayer(LayerMaskStruct::Enemy);
+    camera.seenThroughColor = SEEN_THROUGH_COLOR;
     return camera;
 }
 

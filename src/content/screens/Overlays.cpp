@@ -6,6 +6,7 @@
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/statuses/ProgressBarWithFillEffectHandler.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
@@ -114,8 +115,14 @@ void AddOverlays(const Gui& gui) {
     View<TooltipPopup>(Tooltip).Bind(gui.installer->tooltipPopup).Hidden().BuildUnder(*gui.tooltips);
     View<TargetObjectHealthBar>(TargetBar).BuildUnder(*gui.hud.notices);
     KeepWidgetBelow(View<ConstructionDescriptionPopup>(ConstructionDescription).BuildUnder(*gui.panels), gui);
-    View<LevelUpPopup>(LevelUp).BuildUnder(*gui.banners);
-    View<QuestCompletedPopup>(QuestCompleted).BuildUnder(*gui.banners);
+    // Part of the HUD, so that they never lie over a window; a popup dims them as it does the HUD.
+    SceneNode& hud = *gui.hud.root;
+    View<LevelUpPopup>(LevelUp).BuildUnder(hud);
+    View<QuestCompletedPopup>(QuestCompleted).BuildUnder(hud);
+    auto& line = *gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive);
+    for (const AnimatedPopup* banner : hud.GetComponentsInChildren<AnimatedPopup>(Search::IncludeInactive)) {
+        line.bannersAbove.emplace_back(RectTransform::Of(banner->GetNode()));
+    }
 }
 
 } // namespace tide

@@ -5,6 +5,8 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
+#include <optional>
+
 namespace tide {
 
 namespace {
@@ -113,6 +115,22 @@ Vec2 Text::Measure(float maxWidth) const {
 
 bool Text::IsOverflowing() const {
     return !Arrange().layout.fits;
+}
+
+Rect Text::GetInkRect() const {
+    // Shares of a character's font size above and below its baseline.
+    constexpr float ASCENT = 0.75f;
+    constexpr float DESCENT = 0.25f;
+    const Typeset& typeset = Arrange();
+    const Vec2 origin = GetRectTransform().GetRect().position;
+    std::optional<Rect> ink;
+    for (const PlacedCharacter& placed : typeset.layout.characters) {
+        const Vec2 low = origin + placed.pen - Vec2(0, DESCENT * placed.size);
+        const Vec2 high = origin + placed.pen + Vec2(placed.advance, ASCENT * placed.size);
+        ink = ink ? Rect::FromCorners(glm::min(ink->GetMin(), low), glm::max(ink->GetMax(), high))
+                  : Rect::FromCorners(low, high);
+    }
+    return ink.value_or(Rect{});
 }
 
 std::string Text::GetPlainText() const {

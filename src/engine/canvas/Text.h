@@ -53,6 +53,8 @@ public:
     [[nodiscard]] Vec2 Measure(float maxWidth) const;
     /// True when, even shrunk, the text leaves its rectangle or has a word cut in two.
     [[nodiscard]] bool IsOverflowing() const;
+    /// The box round its characters as they are drawn, in its node's space; empty without any.
+    [[nodiscard]] Rect GetInkRect() const;
 
     /// The text without its tags.
     [[nodiscard]] std::string GetPlainText() const;

@@ -116,6 +116,22 @@ TEST_F(TextTest, PreferredSizeFollowsEveryChangeAtOnce) {
     EXPECT_LT(text.GetPreferredWidth(), 2 * oneLine.x);
 }
 
+TEST_F(TextTest, TheInkBoxHoldsTheCharactersAndNotTheRoomAroundThem) {
+    Text& text = MakeText("Gull Rock", {600, 200});
+    text.SetFontSize(40);
+    const Rect box = text.GetRectTransform().GetRect();
+    const Rect ink = text.GetInkRect();
+    EXPECT_NEAR(ink.size.x, WidthOf("Gull Rock"), 1);
+    EXPECT_LT(ink.size.y, 60);
+    EXPECT_NEAR(ink.GetCenter().x, box.GetCenter().x, 1) << "centred, as the text is";
+    EXPECT_EQ(ink.Intersection(box), ink);
+
+    text.SetText("Gull Rock\nand more");
+    EXPECT_GT(text.GetInkRect().size.y, 2 * ink.size.y - 1) << "two lines";
+    text.SetText("");
+    EXPECT_TRUE(text.GetInkRect().IsEmpty());
+}
+
 TEST_F(TextTest, FindsTheLinkUnderAPoint) {
     const Text& text = MakeText(R"(<link="https://a.example/?x=1">terms</link>     <link=b>terms)");
     const Vec2 middle = text.GetRectTransform().GetScreenRect().GetCenter();

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "drive/driver/Survey.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/toolkit/states/StateMachine.h"
+#include "game/fx/AnimatorHolder.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/EnemyModelSpawner.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -41,6 +45,23 @@ protected:
     }
 
     static bool IsButtonShown() { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }
+
+    /// Whether the world camera draws every mesh of the enemy's figure through what stands before it; none
+    /// when the figure has no mesh.
+    static std::optional<bool> ShowsThroughCover(const EnemyLogic& enemy) {
+        const auto cameras = Scenes::FindComponents<Camera>();
+        const Camera& camera = **std::ranges::find_if(
+            cameras, [](const Camera* camera) { return camera->GetNode().GetName() == "MainCamera"; });
+        const SceneNode& figure =
+            enemy.animatorHolder->GetComponentInChildren<EnemyModelSpawner>()->GetNode();
+        const auto meshes = figure.GetComponentsInChildren<MeshRenderer>();
+        if (meshes.empty()) {
+            return std::nullopt;
+        }
+        return std::ranges::all_of(meshes, [&](const MeshRenderer* mesh) {
+            return MaskHasLayer(camera.seenThroughMask, mesh->GetNode().GetLayer());
+        });
+    }
 };
 
 } // namespace tide

@@ -86,6 +86,16 @@ TEST_F(CreatureScenario, ItHealsWhenTheHeroEscapesAndLiesDeadOnTheNextVisit) {
     EXPECT_GE(Carried(RAW_MEAT), 2);
 }
 
+TEST_F(CreatureScenario, ItsFigureAliveAndDeadShowsThroughWhatStandsBeforeIt) {
+    Give(MUSKET, 50);
+    LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB); });
+    EXPECT_EQ(ShowsThroughCover(Enemy()), true);
+    StandBy(Enemy(), 6);
+    ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
+    ASSERT_TRUE(Reaches(Enemy(), "Dead", 2));
+    EXPECT_EQ(ShowsThroughCover(Enemy()), true);
+}
+
 TEST_F(CreatureScenario, ACalmEnemyShotDeadIsLetGoAndCostsNoMoreWear) {
     Give(MUSKET, 50);
     LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB); });

@@ -36,6 +36,7 @@ TEST_F(SharkScenario, ItGnawsThroughTheWeakestFloorAndSparesTheLast) {
     weakest->SetDurability(12);
     AwaitBite();
     EXPECT_LT(Distance(Shark().GetNode().GetPosition(), weakest->GetWorldPosition()), 1.4f);
+    EXPECT_EQ(ShowsThroughCover(Shark()), false) << "its shape would show through the floor it bites";
 
     ASSERT_TRUE(Reaches(Shark(), "Flee"));
     EXPECT_TRUE(weakest->IsDestroyed());

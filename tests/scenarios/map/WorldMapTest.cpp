@@ -1,6 +1,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/world/LocationConfig.h"
@@ -8,6 +9,7 @@
 #include "game/raft/GameRaft.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/travel/IslandButtons.h"
 #include "game/ui/hud/travel/MapButtons.h"
 #include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/popups/travel/NoEnergyPopup.h"
@@ -33,6 +35,10 @@ protected:
     }
 
     template <class T> static bool IsShown() { return Scenes::FindComponent<T>() != nullptr; }
+
+    static bool IsMapButtonUsable() {
+        return Scenes::FindComponent<MapButton>()->GetComponent<MyButton>()->IsInteractable();
+    }
 
     static void Offer(int seconds) {
         const auto offer = records::RandomIslandInfo::Instantiate();
@@ -69,15 +75,18 @@ TEST_F(WorldMap, LeadsToAnIslandAndTheLeaveZoneLeadsBack) {
     EXPECT_TRUE(inZoneMark.IsActiveInHierarchy());
     const Vec3 landing = Hero().GetPosition();
     driver->HoldKey(Key::W, 1.5);
+    EXPECT_FALSE(IsMapButtonUsable()) << "a button that opens nothing here is drawn locked";
     TapAndWait("MapButton");
     EXPECT_TRUE(Map().IsClosed());
     EXPECT_FALSE(inZoneMark.IsActiveInHierarchy());
 
     Hero().SetPosition(landing);
     driver->Wait(0.3);
+    EXPECT_TRUE(IsMapButtonUsable());
     TapAndWait("LeaveIslandButton");
     driver->TapText("To the raft");
     AwaitHeroIn("Raft");
+    EXPECT_TRUE(IsMapButtonUsable());
     TapAndWait("RandomIslandButton");
     EXPECT_TRUE(IsShown<TabRandomIslands>());
 }
@@ -96,8 +105,11 @@ TEST_F(WorldMap, TheRaftMarkerZoomsInAndThenClosesIt) {
 TEST_F(WorldMap, AnIslandIsAnnouncedOnceAWindowHasClosed) {
     TapAndWait("MapButton");
     TapAndWait("WinWorldMap/Close");
+    const Text& label = *Scenes::FindComponent<IslandAnnounceButton>()->GetComponentInChildren<Text>();
     TapAndWait("IslandAnnounceButton");
-    EXPECT_TRUE(IsShown<GoToIslandPopup>());
+    ASSERT_TRUE(IsShown<GoToIslandPopup>());
+    // No island is in sight yet: the button asks what the popup asks, rather than claiming land.
+    EXPECT_EQ(label.GetText(), Scenes::FindComponent<GoToIslandPopup>()->headerText->GetText());
 }
 
 TEST_F(WorldMap, AChartClearsTheCloudsAndTheFuelledEngineSailsThere) {

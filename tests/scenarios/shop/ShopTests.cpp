@@ -186,6 +186,22 @@ TEST_F(Shop, AnOfferOpensByItselfButNeverInATutorial) {
     EXPECT_TRUE(driver->WaitUntil([] { return Shows("Dressed for Trouble"); }));
 }
 
+TEST_F(Shop, ARunningOffersCountdownGoesOnAcrossARelaunch) {
+    const auto secondsShown = [] {
+        const std::string shown = NodeAt("OfferIconView/Timer/Label").GetComponent<Text>()->GetText();
+        int minutes = 0;
+        int seconds = 0;
+        std::sscanf(shown.c_str(), "%dm %ds", &minutes, &seconds);
+        return minutes * 60 + seconds;
+    };
+    driver->Wait(40);
+    const int before = secondsShown();
+    ASSERT_GT(before, 60);
+    driver->Restart(20);
+    ASSERT_TRUE(driver->WaitUntil([] { return Has("OfferIconView/Timer/Label"); }));
+    EXPECT_NEAR(secondsShown(), before - 20, 3);
+}
+
 TEST_F(Shop, ALotsOfferHasNoTimerToCloseIt) {
     Open(WindowType::Shop, "1958");
     driver->TapNode("ShowOffer");

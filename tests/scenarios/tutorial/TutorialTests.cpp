@@ -185,6 +185,31 @@ TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes)
     ExpectFreePlay();
 }
 
+TEST_F(TutorialTest, QuittingWhileALessonIsShownBringsItBack) {
+    TutorialPupil pupil(Launch());
+    const auto isSharkLessonShown = [] { return FindText("A shark is eating").has_value(); };
+    ASSERT_TRUE(pupil.PlayUntil(isSharkLessonShown, 300));
+    EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Fight");
+
+    driver->Restart();
+    EXPECT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
+    ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+    ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, QuittingWhileAHintIsShownBringsItBack) {
+    LaunchPastFirstTutorial();
+    const auto isThirstHintShown = [] { return FindText("Water, water everywhere").has_value(); };
+    Get<StatusController>().SetStatusValue(HeroStatType::Water, 0);
+    ASSERT_TRUE(driver->WaitUntil(isThirstHintShown, 8));
+
+    driver->Restart();
+    EXPECT_TRUE(driver->WaitUntil(isThirstHintShown, 10)) << ListBegunTutorials();
+    ReadHint("Water, water everywhere");
+    ExpectFreePlay();
+}
+
 TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {
     Driver& game = Launch();
     ASSERT_TRUE(game.WaitUntil(TutorialPupil::IsTextShown));

@@ -151,6 +151,13 @@ SceneNode& AddStore(const Gui& gui) {
     return store;
 }
 
+/// The buttons stand over the hints that tell how to use them, wherever the piece is dragged.
+void KeepAboveHints(SceneNode& widget, SceneNode& hints) {
+    auto& setter = *widget.GetComponent<WorldObjectToCanvasPositionSetter>();
+    setter.foot = RectTransform::Of(*widget.FindDescendant("Buttons"));
+    setter.floors.emplace_back(RectTransform::Of(hints));
+}
+
 void SetActiveDuring(State& state, SceneNode& node, bool isActive) {
     state.enterEvent.Add({&node, [&node, isActive] { node.SetActive(isActive); }});
     state.exitEvent.Add({&node, [&node, isActive] { node.SetActive(!isActive); }});
@@ -173,7 +180,9 @@ void AddBuildingPanels(const Gui& gui) {
          {hud.joystick, hud.menu, hud.sideMenu, hud.offers, hud.quests, hud.actions, hud.bottomBar}) {
         SetActiveDuring(building, *region, false);
     }
-    WindowView<WinConstruction>(WindowType::ConstructionWidget, ConstructionWidget).BuildUnder(*gui.panels);
+    SceneNode& widget = WindowView<WinConstruction>(WindowType::ConstructionWidget, ConstructionWidget)
+                            .BuildUnder(*gui.panels);
+    KeepAboveHints(widget, *gui.panels->FindDescendant("ConstructionHints"));
 }
 
 void RegisterBuildingTemplates() {

@@ -166,8 +166,10 @@ Widget kit::TappableItemTile(float size, std::string background) {
 }
 
 Widget kit::RequirementTile() {
-    const auto raiseIcon = [](RectTransform& icon) { icon.Stretch({14, 16, 14, 46}); };
-    const auto centreCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM, {0, 7}); };
+    // The count stands on the cell's floor, clear of its frame and of its own outline's reach.
+    constexpr float COUNT_FLOOR = 16;
+    const auto raiseIcon = [](RectTransform& icon) { icon.Stretch({14, 16, 14, COUNT_FLOOR + 40}); };
+    const auto centreCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM, {0, COUNT_FLOOR}); };
     return TappableItemTile(INGREDIENT_SIZE)
         .Height(INGREDIENT_HEIGHT)
         .Edit<RectTransform>(raiseIcon, "Icon")

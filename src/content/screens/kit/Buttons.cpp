@@ -58,10 +58,12 @@ Widget SecondaryButton(std::string key, std::string icon) {
 }
 
 Widget RoundButton(Tone tone, std::string icon, float size) {
+    size = std::max(size, LEAST_TOUCH_SIZE);
     return RoundPressable(RoundFace("ui_round_" + NameOfTone(tone), std::move(icon), size, 0.56f), size);
 }
 
 Widget HudButton(std::string icon, std::string key, float size) {
+    size = std::max(size, LEAST_TOUCH_SIZE);
     const Widget label = Label(std::move(key), LIGHT.Sized(std::min(size * 0.225f, LIGHT_SMALL.size)))
                              .MaxWidth(size + GAP / 2)
                              .At({0, 4}, anchor::BOTTOM);
@@ -84,6 +86,7 @@ Widget Tappable(Widget widget) {
         .With<MyButton>([](MyButton& button) {
             button.targetGraphic = button.GetComponent<Graphic>();
             button.lockedTint = LOCKED_TINT;
+            button.greysWhenLocked = true;
         })
         .With<DragEvents2ScrollProxy>();
 }

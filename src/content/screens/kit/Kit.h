@@ -124,7 +124,8 @@ std::string ButtonSprite(Tone tone);
 Widget TextButton(Tone tone, std::string key, std::string icon = {});
 Widget PrimaryButton(std::string key, std::string icon = {});
 Widget SecondaryButton(std::string key, std::string icon = {});
-/// Round and coloured, for "ui_plus", "ui_cross", "ui_arrow_left" and the like. It has no label.
+/// Round and coloured, for "ui_plus", "ui_cross", "ui_arrow_left" and the like. It has no label. Round
+/// buttons are never less than `LEAST_TOUCH_SIZE` across.
 Widget RoundButton(Tone tone, std::string icon, float size = TOUCH_SIZE);
 /// Round and wooden, with its label under it.
 Widget HudButton(std::string icon, std::string key = {}, float size = 128);

@@ -7,6 +7,8 @@ namespace tide::kit {
 
 // Lengths are reference pixels.
 inline constexpr float TOUCH_SIZE = 96;
+/// The least that a control is across, so that a finger finds it: 48 pixels on a screen 720 high.
+inline constexpr float LEAST_TOUCH_SIZE = 72;
 inline constexpr float MENU_BUTTON_SIZE = 112;
 inline constexpr float SLOT_SIZE = 128;
 inline constexpr float GAP = 16;

@@ -57,8 +57,8 @@ Widget Speech(MessengerPopup& popup) {
 }
 // clang-format on
 
-template <class Banner> SceneNode* FindBanner(const SceneNode& banners) {
-    return &banners.GetComponentInChildren<Banner>(Search::IncludeInactive)->GetNode();
+template <class Banner> SceneNode* FindBanner(const SceneNode& hud) {
+    return &hud.GetComponentInChildren<Banner>(Search::IncludeInactive)->GetNode();
 }
 
 /// The bubble gives way to the warning line and the banners, which are centred under the top bar as the
@@ -66,8 +66,9 @@ template <class Banner> SceneNode* FindBanner(const SceneNode& banners) {
 void KeepBelowBanners(SceneNode& window, const Gui& gui) {
     auto& setter = *window.GetComponent<WorldObjectToCanvasPositionSetter>();
     const SceneNode& banners = *gui.banners;
-    for (SceneNode* banner : {banners.FindDescendant("Warning"), FindBanner<LevelUpPopup>(banners),
-                              FindBanner<QuestCompletedPopup>(banners)}) {
+    const SceneNode& hud = *gui.hud.root;
+    for (SceneNode* banner : {banners.FindDescendant("Warning"), FindBanner<LevelUpPopup>(hud),
+                              FindBanner<QuestCompletedPopup>(hud)}) {
         setter.ceilings.emplace_back(RectTransform::Of(*banner));
     }
     setter.body = RectTransform::Of(window.GetComponent<MessengerPopup>()->background->GetNode());

@@ -5,6 +5,7 @@
 #include "game/core/toolkit/movement/Gravity.h"
 #include "game/core/toolkit/states/DelayCondition.h"
 #include "game/core/toolkit/states/StateMachine.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/fx/AnimatorHolder.h"
 #include "game/sea/enemies/attacks/EnemyLure.h"
 #include "game/sea/enemies/conditions/PointFinders.h"
@@ -23,6 +24,9 @@ constexpr const char* SEARCH_BODY = "SearchCreature";
 class WalkerRig : EnemyRig {
 public:
     WalkerRig(SceneNode& node, const Build& measures) : EnemyRig(node, measures) {
+        // On the enemies' layer its figure, alive or dead, shows through a canopy as the hero's does. A
+        // shark's stays off it, lest its shape show through the raft it swims under.
+        animator.GetNode().SetLayerRecursively(LayerMaskStruct::Enemy);
         root.AddComponent<GravityBehaviour>();
         machine.startingState = _patrol;
         logic.idleNode = _idle.GetNode();

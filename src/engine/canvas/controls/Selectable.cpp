@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Image.h"
 
 #include <cmath>
 #include <utility>
@@ -65,10 +66,12 @@ void Selectable::SetPressed(bool isPressed) {
 }
 
 void Selectable::ShowTint() {
-    if (targetGraphic) {
-        targetGraphic->SetStateTint(!_isInteractable ? lockedTint
-                                    : _isPressed     ? pressedTint
-                                                     : Color::White());
+    if (!targetGraphic) {
+        return;
+    }
+    targetGraphic->SetStateTint(!_isInteractable ? lockedTint : _isPressed ? pressedTint : Color::White());
+    if (auto* image = dynamic_cast<Image*>(targetGraphic.Get()); image && greysWhenLocked) {
+        image->greyscale = !_isInteractable;
     }
 }
 

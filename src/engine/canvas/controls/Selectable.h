@@ -15,6 +15,8 @@ public:
     Ref<Graphic> targetGraphic;
     Color pressedTint = Color::Hex(0xE0E0E0);
     Color lockedTint = Color::White();
+    /// Draws the target image in grey while locked, so that no colour of the face reads as usable.
+    bool greysWhenLocked = false;
     /// Shrinks while the control is held, and springs back.
     Ref<SceneNode> pressedBody;
 

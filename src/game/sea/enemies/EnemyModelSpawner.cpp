@@ -21,6 +21,7 @@ void EnemyModelSpawner::Place(SceneNode* model) {
     if (model) {
         model->SetParent(&GetNode(), KeepPose::Local);
         model->SetLocalPosition({}).SetLocalRotation({});
+        model->SetLayerRecursively(GetNode().GetLayer());
     }
 }
 

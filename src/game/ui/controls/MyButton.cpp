@@ -30,6 +30,11 @@ void MyButton::SetInteractable(bool isInteractable) {
     }
     if (applyColorToInnerImage) {
         ColorAll<Image>(GetNode(), color);
+        if (greysWhenLocked) {
+            for (Image* image : GetNode().GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+                image->greyscale = !isInteractable;
+            }
+        }
     }
 }
 

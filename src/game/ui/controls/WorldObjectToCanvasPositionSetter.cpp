@@ -1,6 +1,7 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,22 @@ Rect RectIn(const RectTransform& rect, const SceneNode& space) {
         return Vec2(space.InverseTransformPoint(rect.GetNode().TransformPoint({corner, 0})));
     };
     return Rect::FromCorners(toSpace(own.GetMin()), toSpace(own.GetMax()));
+}
+
+/// What the node's shown graphics cover in the space of another node; empty if nothing is shown.
+Rect ShownRectIn(const RectTransform& holder, const SceneNode& space) {
+    std::optional<Rect> shown;
+    for (const Graphic* graphic : holder.GetNode().GetComponentsInChildren<Graphic>()) {
+        const Rect rect = RectIn(*graphic->GetNode().GetComponent<RectTransform>(), space);
+        shown = shown ? Rect::FromCorners(glm::min(shown->GetMin(), rect.GetMin()),
+                                          glm::max(shown->GetMax(), rect.GetMax()))
+                      : rect;
+    }
+    return shown.value_or(Rect{});
+}
+
+bool SharesColumns(const Rect& one, const Rect& other) {
+    return one.GetMin().x < other.GetMax().x && other.GetMin().x < one.GetMax().x;
 }
 
 /// Active, on a canvas that is switched on.
@@ -61,6 +78,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     }
     GetNode().SetLocalPosition({place, 0});
     KeepBelowCeilings();
+    KeepAboveFloors();
 }
 
 void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
@@ -78,10 +96,28 @@ void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
     std::ranges::sort(shown, std::greater{}, [](const Rect& rect) { return rect.GetMax().y; });
     for (const Rect& above : shown) {
         const Rect own = RectIn(*body, *space);
-        const bool sharesColumns = own.GetMin().x < above.GetMax().x && above.GetMin().x < own.GetMax().x;
         const float overlap = own.GetMax().y - above.GetMin().y;
-        if (sharesColumns && overlap > 0 && own.GetMin().y < above.GetMax().y) {
+        if (SharesColumns(own, above) && overlap > 0 && own.GetMin().y < above.GetMax().y) {
             GetNode().SetLocalPosition(GetNode().GetLocalPosition() - Vec3(0, overlap, 0));
+        }
+    }
+}
+
+void WorldObjectToCanvasPositionSetter::KeepAboveFloors() {
+    const SceneNode* space = GetNode().GetParent();
+    if (!foot || !space) {
+        return;
+    }
+    for (const Ref<RectTransform>& floor : floors) {
+        if (!floor || !floor->GetNode().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect below = ShownRectIn(*floor, *space);
+        const Rect own = RectIn(*foot, *space);
+        const float overlap = below.GetMax().y - own.GetMin().y;
+        if (!below.IsEmpty() && SharesColumns(own, below) && overlap > 0 &&
+            own.GetMax().y > below.GetMin().y) {
+            GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(0, overlap, 0));
         }
     }
 }

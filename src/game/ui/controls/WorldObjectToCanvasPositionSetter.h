@@ -21,6 +21,10 @@ public:
     /// `body`, a part of this node, is kept below each of these that is shown. Both may be left empty.
     std::vector<Ref<RectTransform>> ceilings;
     Ref<RectTransform> body;
+    /// `foot`, a part of this node, is kept above what is shown of each of these, which may be mere holders
+    /// of other nodes, such as a stack of hints. Both may be left empty.
+    std::vector<Ref<RectTransform>> floors;
+    Ref<RectTransform> foot;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
     /// can still be tapped when the thing is at the edge of the screen or beyond it.
     std::optional<Vec2> margin;
@@ -33,6 +37,7 @@ private:
     void OnDisable() override;
     void Follow();
     void KeepBelowCeilings();
+    void KeepAboveFloors();
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;

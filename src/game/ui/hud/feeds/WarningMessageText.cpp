@@ -1,9 +1,12 @@
 #include "game/ui/hud/feeds/WarningMessageText.h"
 
 #include "engine/base/Time.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Screen.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/ui/GUIManager.h"
 
@@ -18,6 +21,7 @@ void WarningMessageText::OnCreate() {
 }
 
 void WarningMessageText::OnUpdate() {
+    Place();
     if (_showTimeLeft > 0) {
         _showTimeLeft -= Time::GetDelta();
         return;
@@ -44,11 +48,67 @@ void WarningMessageText::Place() {
     const bool isCovered = manager && (manager->IsAnyWindowOpen() ||
                                        std::ranges::any_of(manager->GetOpenedPopupTypes(), coversTheTop));
     RectTransform& line = RectTransform::Of(background->GetNode());
-    if (isCovered) {
-        line.Pin(anchor::BOTTOM, {0, liftFromBottom});
+    const std::optional<float> drop = isCovered ? std::nullopt : FindClearDrop();
+    if (drop) {
+        line.Pin(anchor::TOP, {0, -*drop});
     } else {
-        line.Pin(anchor::TOP, {0, -dropFromTop});
+        line.Pin(anchor::BOTTOM, {0, liftFromBottom});
     }
+}
+
+std::optional<float> WarningMessageText::FindClearDrop() const {
+    constexpr float GAP = 12; // Reference pixels.
+    const float scale = Canvas::GetScaleFactor();
+    const Vec2 screen = Screen::GetSize();
+    const Rect line = RectTransform::Of(background->GetNode()).GetScreenRect();
+    const std::vector<Rect> controls = ListControlsShown();
+    float drop = FindDropBelowBanners();
+    // Down past each control that the line would lie on, as long as it stays on the screen.
+    for (std::size_t tries = 0; tries <= controls.size(); ++tries) {
+        const Rect there{{line.GetMin().x, screen.y - drop * scale - line.size.y}, line.size};
+        if (there.GetMin().y < 0) {
+            return std::nullopt;
+        }
+        const auto below =
+            std::ranges::find_if(controls, [&](const Rect& control) { return control.Overlaps(there); });
+        if (below == controls.end()) {
+            return drop;
+        }
+        drop = (screen.y - below->GetMin().y) / scale + GAP;
+    }
+    return std::nullopt;
+}
+
+std::vector<Rect> WarningMessageText::ListControlsShown() const {
+    // Larger ones are backdrops, lists and the joystick's area, which the line may lie on.
+    constexpr float LARGEST_SHARE = 0.25f;
+    const auto* canvas = GetComponentInParent<Canvas>();
+    std::vector<Rect> controls;
+    if (!canvas) {
+        return controls;
+    }
+    const Rect screen{{}, Screen::GetSize()};
+    for (const Selectable* control :
+         canvas->GetRootCanvas().GetNode().GetComponentsInChildren<Selectable>()) {
+        const Rect rect = RectTransform::Of(control->GetNode()).GetScreenRect().Intersection(screen);
+        const float share = rect.IsEmpty() ? 0 : rect.size.x * rect.size.y / (screen.size.x * screen.size.y);
+        if (share > 0 && share <= LARGEST_SHARE && control->IsActiveAndEnabled()) {
+            controls.push_back(rect);
+        }
+    }
+    return controls;
+}
+
+float WarningMessageText::FindDropBelowBanners() const {
+    constexpr float GAP = 12; // Reference pixels.
+    float drop = dropFromTop;
+    for (const Ref<RectTransform>& banner : bannersAbove) {
+        if (banner && banner->GetNode().IsActiveInHierarchy()) {
+            const float bottom = Screen::GetSize().y - banner->GetScreenRect().GetMin().y;
+            drop = std::max(drop, bottom / Canvas::GetScaleFactor() + GAP);
+        }
+    }
+    return drop;
 }
 
 void WarningMessageText::SetAlpha(float alpha) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
+#include <vector>
 
 namespace tide {
 
 class Image;
+class RectTransform;
 class Text;
 struct GameWarningMessage;
 
@@ -19,6 +24,8 @@ public:
     /// bottom, where it stands instead while a window or popup would hide it, or its title, there.
     float dropFromTop = 0;
     float liftFromBottom = 0;
+    /// At the top, the line stands below whichever of these shows.
+    std::vector<Ref<RectTransform>> bannersAbove;
 
 private:
     void OnCreate() override;
@@ -27,7 +34,13 @@ private:
     void OnWarning(const GameWarningMessage& message);
     void SetAlpha(float alpha);
     void SetShown(bool isShown);
+    /// Every frame, as windows and banners come and go under it.
     void Place();
+    /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
+    [[nodiscard]] std::optional<float> FindClearDrop() const;
+    [[nodiscard]] float FindDropBelowBanners() const;
+    /// In screen pixels.
+    [[nodiscard]] std::vector<Rect> ListControlsShown() const;
 
     Ref<Text> _text;
     float _showTimeLeft = 0;

@@ -45,8 +45,11 @@ void MapButton::OnClick() {
     GUIManager::OpenWindow(WindowType::WorldMap);
 }
 
+/// On an island the map opens only from the leave zone, so elsewhere the button is drawn locked.
 void MapButton::Refresh() {
-    buttonImage->SetSprite(_controller->IsOnIsland() ? goHomeSprite.Get() : mapSprite.Get());
+    const bool isOnIsland = _controller->IsOnIsland();
+    buttonImage->SetSprite(isOnIsland ? goHomeSprite.Get() : mapSprite.Get());
+    GetComponent<MyButton>()->SetInteractable(!isOnIsland || IsPlayerInLeaveZone());
 }
 
 void LeaveIslandButton::OnClick() {

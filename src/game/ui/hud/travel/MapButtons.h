@@ -26,7 +26,7 @@ private:
     bool _isPlayerInLeaveZone = false;
 };
 
-/// Opens the world map: anywhere at sea, and on an island from the leave zone.
+/// Opens the world map: anywhere at sea, and on an island from the leave zone, being locked elsewhere.
 class MapButton final : public LeaveZoneButton {
 public:
     Link<Image> buttonImage{this, "buttonImage"};

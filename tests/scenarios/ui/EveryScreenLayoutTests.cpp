@@ -1,0 +1,550 @@
+#include "content/islands/kit/Containers.h"
+#include "content/screens/popups/PopupConfigs.h"
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "game/core/ErrorsHandler.h"
+#include "game/core/events/PopupConfigArgs.h"
+#include "game/core/messages/MessageHub.h"
+#include "game/core/messages/ProductionMessages.h"
+#include "game/core/messages/UiMessages.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/store/StoreItem.h"
+#include "game/data/models/store/StoreOffer.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/records/ConstructionFeatures.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/production/ProductionController.h"
+#include "game/services/offers/MyOffersExtension.h"
+#include "game/ui/overlays/Banners.h"
+#include "game/ui/popups/NewBlueprintPopupArgs.h"
+#include "game/ui/popups/PopupsManager.h"
+#include "game/ui/windows/items/ItemInfo.h"
+#include "game/ui/windows/map/WinWorldMap.h"
+#include "game/world/containers/ChestSceneObject.h"
+#include "game/world/containers/CollectorSceneObject.h"
+#include "game/world/containers/VendingMachineSceneObject.h"
+#include "game/world/map/GlobalMapZoomer.h"
+#include "game/world/map/ScenarioLocationView.h"
+#include "platform/backend/Backend.h"
+#include "platform/storage/Files.h"
+#include "scenarios/items/WindowScenario.h"
+#include "scenarios/ui/ScreenRules.h"
+#include "support/TutorialPupil.h"
+
+#include <fmt/format.h>
+#include <map>
+
+namespace tide {
+
+namespace {
+
+/// The screen's width and height.
+struct Display {
+    int width;
+    int height;
+
+    [[nodiscard]] std::string GetName() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+/// Looks at each state that a test brings the game to, on one display. Set TIDEWRACK_SHOTS to a folder to get
+/// a picture of each.
+class LayoutScenario : public WindowScenario, public testing::WithParamInterface<Display> {
+protected:
+    static constexpr const char* WARNING = "MSG_NEW_RANDOM_ISLE";
+
+    void SetUp() override {}
+
+    void LaunchOnTheDisplay() {
+        Launch({.size = {GetParam().width, GetParam().height}});
+        AwaitHeroIn("Raft");
+    }
+
+    void ChangeLanguage(const std::string& language) {
+        _language = language;
+        BackendLocalization::ChangeLanguage(language);
+    }
+
+    /// A warning and both banners come, as they do when a window opens or closes.
+    static void Announce() {
+        ErrorsHandler::LogError(Value(Ref(&NodeAt("Banners"))), WARNING);
+        const SceneNode& banners = GUIManager::GetInstance()->GetNode();
+        banners.GetComponentInChildren<LevelUpPopup>(Search::IncludeInactive)->Show();
+        banners.GetComponentInChildren<QuestCompletedPopup>(Search::IncludeInactive)->Show();
+    }
+
+    void Check(const std::string& state) {
+        driver->Wait(0.4);
+        const std::string name = state + "-" + _language + "-" + GetParam().GetName();
+        for (const std::string& fault : ScreenRules().FindFaults()) {
+            ADD_FAILURE() << name << ": " << fault;
+        }
+        if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
+            driver->Shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
+    static Rect RectAt(std::string_view path) { return RectTransform::Of(NodeAt(path)).GetScreenRect(); }
+
+    void CloseAll() {
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(3);
+    }
+
+    void OpenBy(std::string_view button) {
+        CloseAll();
+        Announce();
+        driver->TapNode(button);
+        driver->RunFrames(3);
+    }
+
+    void OpenWindow(WindowType type, const Value& setup = {}) {
+        CloseAll();
+        Announce();
+        GUIManager::OpenWindow(type, setup);
+        driver->RunFrames(3);
+    }
+
+    std::string _language = "en";
+};
+
+/// Every window, popup and HUD state of the late save, in both languages, each with a warning and the banners
+/// showing.
+class EveryScreenLayoutTest : public LayoutScenario {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+        LaunchOnTheDisplay();
+    }
+
+    void CheckEachTab(const std::string& state, std::string_view tabs) {
+        for (int tab = 0; tab < static_cast<int>(NodeAt(tabs).GetChildCount()); ++tab) {
+            Announce();
+            driver->Tap(PlaceIn(tabs, tab));
+            Check(state + std::to_string(tab));
+        }
+    }
+
+    void CheckHud() {
+        CloseAll();
+        Check("hud");
+        OpenBy("BagButton");
+        Announce();
+        CloseAll();
+        Check("hud-after-a-window");
+    }
+
+    void CheckMenuWindows() {
+        for (const std::string button : {"BagButton", "QuestsButton", "RandomIslandButton", "ResearchButton",
+                                         "Mail", "Open", "MapButton"}) {
+            OpenBy(button);
+            Check(button);
+        }
+        OpenBy("CraftButton");
+        CheckEachTab("craft", "Categories");
+        OpenBy("ShopButton");
+        CheckEachTab("shop", "Categories");
+        OpenBy("SettingsButton");
+        Check("settings");
+    }
+
+    void CheckConstructionWindows() {
+        for (const auto& [type, id] : {std::pair{WindowType::Workbench, "1217"},
+                                       {WindowType::Workbench, "1212"},
+                                       {WindowType::Storage, "1206"},
+                                       {WindowType::Harpoon, "3572"},
+                                       {WindowType::SteamEngine, "293"}}) {
+            OpenWindow(type,
+                       InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>(id)));
+            Check(std::string("construction") + id);
+        }
+    }
+
+    /// The popup that offers to hurry a workstation's craft.
+    static PopupConfigArgs HurryingPopup() {
+        constexpr ServerSeconds DAY = 24 * 60 * 60;
+        const auto slot = records::WorkstationSlot::Instantiate();
+        slot->SetRecipe(DataEditor::GetRecipeModels().front());
+        slot->SetCompleteTime(Backend::GetServerTime() + DAY);
+        return {.config = Assets::Get<PopupConfig>(popup_config::SPEED_UP),
+                .data = SpeedUpButtonHandlerData{slot, InjectHelper::GetProductionController()}};
+    }
+
+    void CheckPopups() {
+        const std::vector<std::pair<WindowType, Value>> popups{
+            {WindowType::SettingsPopup, {}},
+            {WindowType::NoEnergy, {}},
+            {WindowType::RateUs, {}},
+            {WindowType::GoToIslandPopup, {}},
+            {WindowType::NewBlueprintPopup, NewBlueprintPopupArgs{Find<models::ResearchModel>("1912"), true}},
+            {WindowType::ResearchCompletePopup, Find<models::RecipeModel>("1744")},
+            {WindowType::GoToLocationPopup, Profile().GetCurrentLocation()},
+            {WindowType::PurchaseProduct, Find<models::StoreItem>("9505")},
+            {WindowType::DefaultPopup, HurryingPopup()},
+        };
+        for (const auto& [type, setup] : popups) {
+            OpenWindow(type, setup);
+            Check("popup" + std::to_string(static_cast<int>(type)));
+        }
+    }
+
+    /// Where a finger finds the piece that the building widget is for: the new one, or the one picked up.
+    static std::optional<Vec2> FindPiece(const GameConstruction* picked) {
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (picked ? piece->GetGameConstruction().get() == picked : piece->IsNewConstruction()) {
+                const Vec3 middle = piece->GetGameConstruction()->GetWorldPosition() + axis::UP * 0.3f;
+                return FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle)));
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The piece under the building widget, dragged from the middle of the screen to each edge and corner.
+    void DragToEachEdge(const std::string& state, const GameConstruction* picked = nullptr) {
+        const Vec2 size = Screen::GetSize();
+        for (const auto& [place, name] : {std::pair{Vec2(0.5f, 0.97f), "bottom"},
+                                          {Vec2(0.03f, 0.97f), "bottom-left"},
+                                          {Vec2(0.03f, 0.5f), "left"},
+                                          {Vec2(0.03f, 0.03f), "top-left"},
+                                          {Vec2(0.5f, 0.03f), "top"},
+                                          {Vec2(0.97f, 0.03f), "top-right"},
+                                          {Vec2(0.97f, 0.5f), "right"},
+                                          {Vec2(0.97f, 0.97f), "bottom-right"}}) {
+            const std::optional<Vec2> piece = FindPiece(picked);
+            ASSERT_TRUE(piece.has_value()) << state << " " << name;
+            driver->Drag(*piece, size / 2.0f, 0.3);
+            driver->Drag(size / 2.0f, place * size, 0.3);
+            driver->RunFrames(2);
+            Announce();
+            Check(state + "-at-" + name);
+        }
+    }
+
+    /// A chosen piece of the building store.
+    void CheckBuilding() {
+        CloseAll();
+        Announce();
+        driver->TapNode("BuildButton");
+        driver->RunFrames(3);
+        Check("building");
+        driver->TapNode("Entries/ConstructionEntry");
+        driver->Wait(0.3);
+        Check("piece-chosen");
+        DragToEachEdge("piece");
+        driver->TapNode("Cancel");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    /// An item's own popup over the bag, as its "i" opens it.
+    void CheckItemPopup() {
+        OpenBy("BagButton");
+        PopupsManager::ShowItemInfoPopup(std::make_shared<ItemInfo>(Item("1034"), 1));
+        driver->RunFrames(3);
+        Check("bandage");
+    }
+
+    /// The chart centred on each sea, as a tap on its buoy does: the sea's name is seen whole and clear.
+    void CheckChart() {
+        OpenBy("MapButton");
+        Check("chart");
+        const std::vector<SceneNode*> names = FindNodesAt("Picture/Banner");
+        const auto seas = NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>();
+        ASSERT_EQ(names.size(), seas.size());
+        for (std::size_t sea = 0; sea < seas.size(); ++sea) {
+            Scenes::FindComponent<GlobalMapZoomer>()->CenterOnView(RectTransform::Of(seas[sea]->GetNode()),
+                                                                   false, true);
+            driver->Wait(GlobalMapZoomer::ANIMATION_DURATION + 0.1);
+            const std::string state = "chart-" + seas[sea]->GetNode().GetName();
+            Check(state);
+            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+            const Rect name = RectTransform::Of(*names[sea]).GetScreenRect();
+            EXPECT_TRUE(name.Intersection(RectAt("WinWorldMap/Viewport")) == name)
+                << where << ": the name of the sea in the middle is cut by the frame";
+            for (const char* overlay : {"WinWorldMap/Ribbon", "WinWorldMap/Close"}) {
+                EXPECT_FALSE(name.Overlaps(RectAt(overlay)))
+                    << where << ": the name of the sea in the middle lies under " << overlay;
+            }
+        }
+    }
+
+    /// A damaged piece of the raft, chosen in the building store.
+    void CheckDamagedConstruction() {
+        CloseAll();
+        const auto box =
+            InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>("1206"));
+        box->TakeDamage(1);
+        driver->TapNode("BuildButton");
+        driver->RunFrames(3);
+        const Vec3 middle = box->GetWorldPosition() + axis::UP * 0.4f;
+        driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle))));
+        driver->Wait(0.3);
+        Check("damaged");
+        DragToEachEdge("damaged", box.get());
+        driver->TapNode(Has("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel"
+                                                              : "WinConstruction/Buttons/Accept");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    /// The developer window, once used, leaves its log button for the rest of the run.
+    void CheckAfterDeveloperWindow() {
+        CloseAll();
+        constexpr Vec2 START{200, 200};
+        driver->TapNode("BagButton");
+        for (const Vec2 way : {Vec2(0, 1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
+            driver->Drag(START, START + way * 150.0f, 0.05);
+        }
+        Check("developer");
+        CloseAll();
+        Check("hud-after-developer");
+        OpenBy("BagButton");
+        Check("bag-after-developer");
+    }
+
+    /// Where each HUD control stands, by its path and the pictures on it.
+    static std::map<std::string, Vec2> MapHudControls() {
+        std::map<std::string, Vec2> places;
+        for (const UiItem& item : ListUi()) {
+            if (item.isButton && item.node == item.control && item.node->IsWithin(NodeAt("Hud"))) {
+                std::string key = item.node->GetPath();
+                for (const Image* image : item.node->GetComponentsInChildren<Image>()) {
+                    key += image->GetSprite() ? " " + image->GetSprite()->GetName() : "";
+                }
+                places[key] = item.rect.GetCenter();
+            }
+        }
+        return places;
+    }
+
+    /// Three offers run, whose icons the raft and an island might order differently.
+    void RunThreeOffers() {
+        MyOffersExtension::Invalidate(Profile().GetOffers(), Find<models::StoreOffer>("9561"));
+        for (const char* offer : {"1641", "5217", "5291"}) {
+            MyOffersExtension::AddNewOffer(Profile().GetOffers(), Find<models::StoreOffer>(offer));
+        }
+        Land();
+        Leave();
+    }
+
+    /// On an island, what the raft's HUD also shows stands where it stood.
+    void CheckIsland(const std::map<std::string, Vec2>& onTheRaft) {
+        CloseAll();
+        Land();
+        Announce();
+        Check("island");
+        for (const auto& [control, place] : MapHudControls()) {
+            const auto before = onTheRaft.find(control);
+            if (before != onTheRaft.end() && glm::distance(before->second, place) > 2) {
+                ADD_FAILURE() << fmt::format(
+                    "island-{}: {} moves from {:.0f},{:.0f} on the raft to {:.0f},{:.0f}",
+                    GetParam().GetName(), control, before->second.x, before->second.y, place.x, place.y);
+            }
+        }
+        OpenBy("BagButton");
+        Check("island-bag");
+        auto& chest = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+        const auto loot = InventoryExtension::Create();
+        const auto slot = ItemSlotExtension::Create(SlotType::None);
+        ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(PLANK), 3);
+        loot->GetItemSlots().Add(slot);
+        chest.SetInventory(loot);
+        OpenWindow(WindowType::Chest, &chest);
+        Check("chest");
+    }
+
+    /// The windows of an island's trader and collector.
+    void CheckIslandStalls() {
+        CloseAll();
+        LandOnBareIsland([](Island& island) {
+            AddCollector(island, "Idol", {0, 0}, "2019");
+            AddVendingMachine(island, "Trader", {4, 0}, "6900");
+        });
+        OpenWindow(WindowType::Collector, &ObjectNamed<CollectorSceneObject>("Idol"));
+        Check("collector");
+        OpenWindow(WindowType::VendingMachine, &ObjectNamed<VendingMachineSceneObject>("Trader"));
+        Check("vending");
+    }
+
+    void CheckDeathWindow() {
+        CloseAll();
+        InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
+        driver->Wait(3);
+        Announce();
+        Check("death");
+    }
+
+    void CheckEveryScreen() {
+        for (const std::string language : {"en", "es"}) {
+            ChangeLanguage(language);
+            CheckHud();
+            CheckMenuWindows();
+            CheckItemPopup();
+            CheckChart();
+            CheckConstructionWindows();
+            CheckPopups();
+            CheckBuilding();
+        }
+        CheckDamagedConstruction();
+        CheckAfterDeveloperWindow();
+        CloseAll();
+        RunThreeOffers();
+        CheckIsland(MapHudControls());
+        CheckIslandStalls();
+        CheckDeathWindow();
+    }
+};
+
+TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
+    CheckEveryScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,
+                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
+                         [](const auto& info) { return info.param.GetName(); });
+
+/// A new game: the pointers of the first tutorial, and the pages of a workbench that can still be upgraded.
+class NewGameLayoutTest : public LayoutScenario {
+protected:
+    static constexpr const char* FLOOR = "184";
+    static constexpr const char* WORKBENCH = "1217";
+
+    void CheckInBothLanguages(const std::string& state) {
+        for (const std::string language : {"en", "es"}) {
+            ChangeLanguage(language);
+            Check(state);
+        }
+        ChangeLanguage("en");
+    }
+
+    /// The first act, looked at whenever the pointer shows somewhere new.
+    void CheckEachPointer() {
+        std::vector<Vec2> seen;
+        const auto lookAtPointer = [&] {
+            const std::optional<Vec2> pointer = TutorialPupil::FindPointer();
+            const auto isSeen = [&](Vec2 place) { return pointer && glm::distance(place, *pointer) < 4; };
+            if (pointer && std::ranges::none_of(seen, isSeen)) {
+                driver->Wait(1); // Until the hand has come in.
+                CheckInBothLanguages("pointer" + std::to_string(seen.size()));
+                seen.push_back(*pointer);
+            }
+            return TutorialPupil::IsFirstActOver();
+        };
+        EXPECT_TRUE(TutorialPupil(*driver).PlayUntil(lookAtPointer));
+        EXPECT_GE(seen.size(), 5U) << "the first act points at the loot, the bag, the craft and the building";
+    }
+
+    void GiveWhatAnUpgradeTakes() {
+        GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
+        for (auto [item, count] : {std::pair{"4", 12}, {"1002", 6}, {"1004", 6}, {"311", 1}}) {
+            Give(item, count);
+        }
+    }
+
+    void PlaceWorkbench() {
+        GameRaft& raft = *InjectHelper::GetGameRaft();
+        for (int cell = 0; cell < 12; ++cell) {
+            if (const Vector2i place{cell % 4, cell / 4}; !raft.GetBasementAtPosition(place)) {
+                raft.PlaceConstruction(
+                    GameConstruction::Instantiate(*Find<models::ConstructionModel>(FLOOR), place), true);
+            }
+        }
+        raft.PlaceConstruction(
+            GameConstruction::Instantiate(*Find<models::ConstructionModel>(WORKBENCH), {1, 2}), true);
+        driver->RunFrames(3);
+    }
+
+    void OpenWorkbench() {
+        OpenWindow(WindowType::Workbench, InjectHelper::GetGameRaft()->GetGameConstruction(
+                                              Find<models::ConstructionModel>(WORKBENCH)));
+    }
+
+    /// What is shown, and which windows are open: a tap that changes neither, and warns of nothing, did
+    /// nothing.
+    static std::vector<std::string> Glance() {
+        std::vector<std::string> seen = ListOpenWindows();
+        for (const UiItem& item : ListShown()) {
+            seen.push_back(fmt::format("{} {} {},{}", item.node->GetPath(), item.text, item.rect.position.x,
+                                       item.rect.position.y));
+        }
+        return seen;
+    }
+
+    /// Each text button that can be used answers a tap; `reopen` brings the page back after each.
+    void ExpectEachButtonAnswers(const std::string& state, const std::function<void()>& reopen) {
+        std::vector<std::string> paths;
+        for (const UiItem& item : ListUi()) {
+            const auto* button = item.control ? item.control->GetComponent<Selectable>() : nullptr;
+            const auto* face = button ? dynamic_cast<const Image*>(button->targetGraphic.Get()) : nullptr;
+            const bool isTextButton =
+                face && face->GetSprite() && face->GetSprite()->GetName().starts_with("ui_button_");
+            if (item.isButton && item.node == item.control && isTextButton && button->IsInteractable()) {
+                paths.push_back(item.node->GetPath());
+            }
+        }
+        int warnings = 0;
+        const MessageToken token = MessageHub::Subscribe<GameWarningMessage>({this, [&] { ++warnings; }});
+        for (const std::string& path : paths) {
+            reopen();
+            const std::vector<std::string> before = Glance();
+            const int warned = warnings;
+            driver->Tap(*FindMiddle(*FindNodesAt(path).at(0)));
+            driver->Wait(0.5);
+            EXPECT_TRUE(Glance() != before || warnings > warned)
+                << state << "-" << GetParam().GetName() << ": a tap on " << path
+                << " does nothing and says nothing";
+        }
+        MessageHub::Unsubscribe(token);
+    }
+
+    /// The workbench at work, and holding what it made, with its upgrade page each time.
+    void CheckWorkbench() {
+        PlaceWorkbench();
+        GiveWhatAnUpgradeTakes();
+        OpenWorkbench();
+        driver->TapNode("Column/Craft");
+        driver->RunFrames(3);
+        CheckInBothLanguages("workbench-working");
+        const auto openUpgrade = [this] {
+            OpenWorkbench();
+            driver->TapNode("OpenUpgrade");
+            driver->RunFrames(3);
+        };
+        openUpgrade();
+        CheckInBothLanguages("upgrade-working");
+        ExpectEachButtonAnswers("upgrade-working", openUpgrade);
+        OpenWorkbench();
+        driver->TapNode("Skip");
+        driver->RunFrames(3);
+        CheckInBothLanguages("workbench-holding");
+        openUpgrade();
+        CheckInBothLanguages("upgrade-holding");
+        ExpectEachButtonAnswers("upgrade-holding", openUpgrade);
+    }
+};
+
+TEST_P(NewGameLayoutTest, EveryPointerOfTheFirstTutorialLeavesWhatItPointsAtInSight) {
+    skipsTutorial = false;
+    LaunchOnTheDisplay();
+    CheckEachPointer();
+}
+
+TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {
+    LaunchOnTheDisplay();
+    CheckWorkbench();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, NewGameLayoutTest,
+                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
+                         [](const auto& info) { return info.param.GetName(); });
+
+} // namespace
+
+} // namespace tide

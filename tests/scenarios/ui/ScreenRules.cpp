@@ -1,0 +1,533 @@
+#include "scenarios/ui/ScreenRules.h"
+
+#include "drive/driver/Survey.h"
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Spotlight.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Screen.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/ui/overlays/Banners.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace tide {
+
+namespace {
+
+constexpr float LEAST_VISIBLE_ALPHA = 0.05f;
+/// Round faces may share the corners of their squares, and a cross sits on its frame.
+constexpr float TOLERATED_OVERLAP = 0.08f;
+/// A control that covers more of the screen is a backdrop, a list or the joystick's area.
+constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+/// Pixels that rounding may put a text or a control beyond an edge.
+constexpr float SLACK = 1.5f;
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.position - Vec2(by), rect.size + Vec2(2 * by)};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    const Rect room = Grown(outer, SLACK);
+    return glm::all(glm::greaterThanEqual(inner.GetMin(), room.GetMin())) &&
+           glm::all(glm::lessThanEqual(inner.GetMax(), room.GetMax()));
+}
+
+std::string Describe(const SceneNode& node) {
+    const auto* text = node.GetComponent<Text>();
+    const std::string words = text ? text->GetPlainText() : "";
+    return words.empty() ? node.GetPath() : fmt::format("\"{}\" ({})", words, node.GetPath());
+}
+
+bool IsRelated(const SceneNode& one, const SceneNode& other) {
+    return one.IsWithin(other) || other.IsWithin(one);
+}
+
+/// The nearest ancestor, or the node itself, of that name.
+const SceneNode* FindAncestorNamed(const SceneNode& node, std::string_view name) {
+    for (const SceneNode* at = &node; at; at = at->GetParent()) {
+        if (at->GetName() == name) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+/// Speech and notes hang over the world, over windows too, and give way to the banners by themselves.
+bool IsInBubble(const SceneNode& node) {
+    return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "Note");
+}
+
+/// Clouds veil the seas of the chart not yet charted, and all that lies in them.
+bool IsVeil(const SceneNode& node) {
+    return FindAncestorNamed(node, "Clouds") != nullptr;
+}
+
+/// On a chart, which pans both ways under the window's fixed title and buttons; where it is centred is looked
+/// at apart.
+bool IsPannable(const SceneNode& node) {
+    const auto* view = node.GetComponentInParent<ScrollView>();
+    return view && view->horizontal && view->vertical;
+}
+
+/// Whether the two pass over each other as one of them is panned.
+bool ArePannedApart(const SceneNode& one, const SceneNode& other) {
+    return IsPannable(one) != IsPannable(other);
+}
+
+/// The raft's marker hangs at the mooring of the sea where it is.
+bool IsMooredRaft(const SceneNode* cover, const SceneNode& control) {
+    return cover && FindAncestorNamed(*cover, "Raft") && control.GetName() == "Buoy";
+}
+
+/// The rate-us popup's hand sweeps across its stars to show how they are tapped.
+bool IsDemonstration(const SceneNode& node) {
+    const SceneNode* hand = FindAncestorNamed(node, "Hand");
+    return hand && FindAncestorNamed(*hand, "RateUsWnd");
+}
+
+/// The faces that the kit gives its buttons, and the white arrows on them.
+bool LooksLikeButton(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const std::string name = image && image->GetSprite() ? image->GetSprite()->GetName() : "";
+    const bool isFace = name.starts_with("ui_button_") || name.starts_with("ui_round_");
+    const bool isLightArrow = name.starts_with("ui_arrow_") && image->GetDrawnColor() == Color::White();
+    return isFace || isLightArrow;
+}
+
+/// The warning line or the banner that the node is part of, if any.
+const SceneNode* FindBanner(const SceneNode& node) {
+    for (const SceneNode* at = &node; at; at = at->GetParent()) {
+        const bool isWarning =
+            at->GetName() == "Warning" && at->GetParent() && at->GetParent()->GetName() == "Banners";
+        if (isWarning || at->GetComponent<AnimatedPopup>()) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+bool IsInBanners(const SceneNode& node) {
+    return FindBanner(node) != nullptr;
+}
+
+bool IsBanner(const SceneNode& node) {
+    return FindBanner(node) == &node;
+}
+
+/// A label laid over a part of its own widget, as a place's name on its picture.
+bool IsLabelOf(const SceneNode& text, const SceneNode& control) {
+    const SceneNode* widget = control.GetParent();
+    return widget && text.GetParent() &&
+           (text.GetParent() == widget || text.GetParent()->GetParent() == widget);
+}
+
+/// Dims what lies under a window or a popup and stops touches there, as it should.
+bool IsModalCover(const SceneNode& node, const Rect& screen) {
+    const auto* image = node.GetComponent<Image>();
+    const Rect rect = RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect();
+    const bool isDimmer = image && !image->GetSprite() && !node.GetComponent<Spotlight>() &&
+                          image->GetDrawnColor().a >= 0.3f &&
+                          AreaOf(rect.Intersection(screen)) >= 0.9f * AreaOf(screen);
+    return (node.GetName() == "Scrim" || isDimmer) && !node.GetComponent<Selectable>();
+}
+
+/// Lies over all the screen, as a dimmer, a spotlight or the world's picture does, and hides nothing.
+bool IsBackdrop(const SceneNode& node, const Rect& screen) {
+    const Rect rect = RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect();
+    return IsModalCover(node, screen) || AreaOf(rect.Intersection(screen)) >= 0.9f * AreaOf(screen);
+}
+
+/// While the tutorial holds the screen, only what it points at may be tapped.
+bool IsHeldByTutorial(const SceneNode* hit) {
+    return hit && hit->GetComponent<TutorialInputBlocker>();
+}
+
+/// Lies unseen over what the tutorial points at, and hands the tap on to it.
+bool IsHandedOn(const SceneNode* hit) {
+    return hit && hit->GetComponent<TutorialObjectButton>();
+}
+
+/// Whether a list, a strip or a chart can bring the part of a text that its mask or the screen cuts into
+/// view: it scrolls that way, and its content holds the whole text.
+bool CanScrollToward(const ScrollView& view, const Rect& whole, const Rect& visible) {
+    const Rect content = view.content->GetScreenRect();
+    const auto isRevealed = [&](int axis, bool scrolls) {
+        const bool isCut = whole.GetMin()[axis] < visible.GetMin()[axis] - SLACK ||
+                           whole.GetMax()[axis] > visible.GetMax()[axis] + SLACK;
+        const bool isHeld = whole.GetMin()[axis] >= content.GetMin()[axis] - SLACK &&
+                            whole.GetMax()[axis] <= content.GetMax()[axis] + SLACK;
+        return !isCut || (scrolls && isHeld);
+    };
+    return isRevealed(0, view.horizontal) && isRevealed(1, view.vertical);
+}
+
+/// The node, or its nearest ancestor, that a tap or a press on it would reach.
+const SceneNode* FindNearestHandler(const SceneNode& node) {
+    auto* at = const_cast<SceneNode*>(&node);
+    for (SceneNode* handler : {EventSystem::FindHandler<IPointerClickHandler>(at),
+                               EventSystem::FindHandler<IPointerDownHandler>(at)}) {
+        if (handler) {
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+/// Where a text's characters are drawn, in screen pixels.
+Rect InkOnScreen(const Text& text, const Canvas& canvas) {
+    const Rect ink = text.GetInkRect();
+    const auto toScreen = [&](Vec2 corner) {
+        return canvas.WorldToScreen(text.GetNode().TransformPoint({corner, 0}));
+    };
+    const Vec2 one = toScreen(ink.GetMin());
+    const Vec2 other = toScreen(ink.GetMax());
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+}
+
+Rect ClipOf(const Canvas& canvas, const CanvasItem& item, const Rect& screen) {
+    if (!item.clip || !canvas.IsOnScreen()) {
+        return screen;
+    }
+    return Rect::FromCorners(canvas.WorldToScreen({item.clip->GetMin(), 0}),
+                             canvas.WorldToScreen({item.clip->GetMax(), 0}));
+}
+
+} // namespace
+
+ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        std::vector<CanvasItem> items;
+        canvas->CollectItems(items);
+        for (const CanvasItem& item : items) {
+            SceneNode& node = item.graphic->GetNode();
+            const auto* rect = node.GetComponent<RectTransform>();
+            const bool paints =
+                dynamic_cast<const Image*>(item.graphic) || dynamic_cast<const Text*>(item.graphic);
+            if (!rect || !paints || item.alpha * item.graphic->GetDrawnColor().a < LEAST_VISIBLE_ALPHA) {
+                continue;
+            }
+            const auto* text = dynamic_cast<const Text*>(item.graphic);
+            const Rect whole = text ? InkOnScreen(*text, *canvas) : rect->GetScreenRect();
+            const Rect visible = whole.Intersection(ClipOf(*canvas, item, _screen)).Intersection(_screen);
+            if (!visible.IsEmpty()) {
+                _drawn.push_back({item.graphic, node, whole, visible, static_cast<int>(_drawn.size())});
+            }
+        }
+    }
+    for (Drawn& drawn : _drawn) {
+        drawn.isDimmed = IsDimmed(drawn.order, drawn.visible.GetCenter());
+        const auto* text = dynamic_cast<const Text*>(drawn.graphic);
+        if (text && !text->GetPlainText().empty() && !drawn.isDimmed) {
+            _texts.push_back(&drawn);
+        }
+    }
+    for (const UiItem& item : ListUi()) {
+        if (item.control && item.node == item.control && !item.node->GetComponent<ScrollView>() &&
+            !IsHandedOn(item.node.Get())) {
+            const Rect whole = RectTransform::Of(*item.node).GetScreenRect();
+            const Rect visible = Rect{FlipY(item.rect.GetMin() + Vec2(0, item.rect.size.y)), item.rect.size};
+            const Control control{item.node, whole, visible, item.isButton};
+            if (AreaOf(whole.Intersection(_screen)) <= LARGEST_CONTROL_SHARE * AreaOf(_screen) &&
+                !IsUnderModalCover(control)) {
+                _controls.push_back(control);
+            }
+        }
+    }
+}
+
+std::vector<std::string> ScreenRules::FindFaults() const {
+    std::vector<std::string> faults;
+    // Covered
+    CheckTextsApart(faults);
+    CheckTextsSeen(faults);
+    CheckTextsOffPictures(faults);
+    CheckTitlesApart(faults);
+    CheckBannersClear(faults);
+    // Cut
+    CheckTextsWhole(faults);
+    // Hidden
+    CheckControlsUncovered(faults);
+    CheckControlsInTheirWindows(faults);
+    // Too small
+    CheckControlsLargeEnough(faults);
+    // Falsely alive
+    CheckLockedLooks(faults);
+    CheckDeadLooks(faults);
+    std::vector<std::string> once;
+    for (std::string& fault : faults) {
+        if (std::ranges::find(once, fault) == once.end()) {
+            once.push_back(std::move(fault));
+        }
+    }
+    return once;
+}
+
+void ScreenRules::CheckTextsApart(std::vector<std::string>& faults) const {
+    const auto overlapsMuch = [](const Rect& one, const Rect& other) {
+        return AreaOf(one.Intersection(other)) > TOLERATED_OVERLAP * std::min(AreaOf(one), AreaOf(other));
+    };
+    for (auto text = _texts.begin(); text != _texts.end(); ++text) {
+        const Drawn& one = **text;
+        if (IsInBubble(*one.node) || IsInBanners(*one.node)) {
+            continue;
+        }
+        for (auto other = _texts.begin(); other != text; ++other) {
+            const Drawn& two = **other;
+            if (!IsInBubble(*two.node) && !IsInBanners(*two.node) && !IsRelated(*one.node, *two.node) &&
+                !ArePannedApart(*one.node, *two.node) && overlapsMuch(one.visible, two.visible)) {
+                faults.push_back(
+                    fmt::format("text {} lies over text {}", Describe(*one.node), Describe(*two.node)));
+            }
+        }
+        for (const Control& control : _controls) {
+            if (!IsRelated(*one.node, *control.node) && !IsLabelOf(*one.node, *control.node) &&
+                !ArePannedApart(*one.node, *control.node) && !IsVeil(*one.node) &&
+                !IsInBubble(*control.node) && overlapsMuch(one.visible, control.visible)) {
+                faults.push_back(fmt::format("text {} and button {} overlap", Describe(*one.node),
+                                             Describe(*control.node)));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
+    for (const Drawn* text : _texts) {
+        const SceneNode& node = *text->node;
+        if (static_cast<const Text*>(text->graphic)->IsOverflowing()) {
+            faults.push_back(fmt::format("text {} does not fit its box", Describe(node)));
+        }
+        const auto* scroll = node.GetComponentInParent<ScrollView>();
+        const auto canReveal = [&](const Rect& shown) {
+            return scroll && CanScrollToward(*scroll, text->whole, shown);
+        };
+        if (!Encloses(_screen, text->whole) && !canReveal(text->whole.Intersection(_screen))) {
+            faults.push_back(fmt::format("text {} is cut by the screen's edge", Describe(node)));
+        }
+        const SceneNode* frame = FindAncestorNamed(node, "Frame");
+        const Rect room = frame ? RectTransform::Of(const_cast<SceneNode&>(*frame)).GetScreenRect() : _screen;
+        if (frame && !FindAncestorNamed(node, "Heading") && !Encloses(room, text->whole) &&
+            !canReveal(text->whole.Intersection(room))) {
+            faults.push_back(fmt::format("text {} is cut by its window's edge", Describe(node)));
+        }
+        const bool isCut =
+            !Encloses(text->visible, Grown(text->whole, -SLACK)) && Encloses(_screen, text->whole);
+        if (isCut && !canReveal(text->visible)) {
+            faults.push_back(fmt::format("text {} is cut by the edge of what holds it", Describe(node)));
+        }
+    }
+}
+
+bool ScreenRules::IsDimmed(int order, Vec2 point) const {
+    return std::ranges::any_of(_drawn, [&](const Drawn& drawn) {
+        return drawn.order > order && drawn.visible.Contains(point) && IsModalCover(*drawn.node, _screen);
+    });
+}
+
+bool ScreenRules::IsUnderModalCover(const Control& control) const {
+    return IsDimmed(OrderOf(*control.node), control.visible.GetCenter());
+}
+
+const ScreenRules::Drawn* ScreenRules::FindCover(const Control& control) const {
+    const Vec2 middle = control.visible.GetCenter();
+    const int own = OrderOf(*control.node);
+    for (const Drawn& drawn : _drawn) {
+        const bool isAbove = drawn.order > own && !IsRelated(*drawn.node, *control.node) &&
+                             !ArePannedApart(*drawn.node, *control.node);
+        if (isAbove && drawn.visible.Contains(middle) && !IsBackdrop(*drawn.node, _screen) &&
+            !IsInBubble(*drawn.node) && !IsDemonstration(*drawn.node) && !IsVeil(*drawn.node) &&
+            !IsMooredRaft(drawn.node.Get(), *control.node) && !IsInBanners(*drawn.node) &&
+            !dynamic_cast<const Text*>(drawn.graphic)) {
+            return &drawn;
+        }
+    }
+    return nullptr;
+}
+
+void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        if (IsInBubble(*control.node)) {
+            continue;
+        }
+        if (const Drawn* cover = FindCover(control)) {
+            faults.push_back(
+                fmt::format("button {} lies under {}", Describe(*control.node), Describe(*cover->node)));
+        } else if (const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
+                   !control.isReached && !IsHeldByTutorial(hit) && !IsHandedOn(hit) &&
+                   !IsMooredRaft(hit, *control.node)) {
+            faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
+                                         hit ? hit->GetPath() : "nothing"));
+        }
+    }
+}
+
+void ScreenRules::CheckControlsLargeEnough(std::vector<std::string>& faults) const {
+    const float least = LEAST_TOUCH_SIZE * Canvas::GetScaleFactor() - SLACK;
+    for (const Control& control : _controls) {
+        const float across = std::min(control.whole.size.x, control.whole.size.y);
+        if (control.isReached && across < least) {
+            faults.push_back(fmt::format("button {} is {:.0f} px across, under {:.0f}",
+                                         Describe(*control.node), across, least + SLACK));
+        }
+    }
+}
+
+void ScreenRules::CheckLockedLooks(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        if (!selectable || selectable->IsInteractable()) {
+            continue;
+        }
+        const Graphic* face = selectable->targetGraphic.Get();
+        const auto* image = dynamic_cast<const Image*>(face);
+        const bool looksLocked =
+            face && (face->GetStateTint() != Color::White() || (image && image->greyscale));
+        if (!looksLocked) {
+            faults.push_back(
+                fmt::format("button {} cannot be used but looks as if it could", Describe(*control.node)));
+        }
+    }
+}
+
+int ScreenRules::OrderOf(const SceneNode& node) const {
+    int order = -1;
+    for (const Drawn& drawn : _drawn) {
+        if (drawn.node->IsWithin(node)) {
+            order = std::max(order, drawn.order);
+        }
+    }
+    return order;
+}
+
+void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
+    for (const Drawn& banner : _drawn) {
+        if (!IsBanner(*banner.node) || banner.isDimmed) {
+            continue;
+        }
+        const auto report = [&](const SceneNode& other, std::string_view kind) {
+            faults.push_back(
+                fmt::format("banner {} lies over {} {}", Describe(*banner.node), kind, Describe(other)));
+        };
+        const auto covers = [&](const Rect& other, int order) {
+            return order < banner.order &&
+                   AreaOf(banner.visible.Intersection(other)) > TOLERATED_OVERLAP * AreaOf(banner.visible);
+        };
+        // A window that fills the screen leaves it nowhere but over the edge of its frame, clear of its
+        // title, its texts and its buttons.
+        for (const Drawn& other : _drawn) {
+            const bool isTitle = FindAncestorNamed(*other.node, "Heading") != nullptr;
+            const bool isText = dynamic_cast<const Text*>(other.graphic) != nullptr;
+            if ((isTitle || isText) && !IsInBanners(*other.node) && !other.isDimmed &&
+                !IsPannable(*other.node) && covers(other.visible, other.order)) {
+                report(*other.node, isTitle ? "the window's title" : "the text");
+            }
+            if (IsBanner(*other.node) && covers(other.visible, other.order)) {
+                report(*other.node, "the banner");
+            }
+        }
+        for (const Control& control : _controls) {
+            if (!IsInBanners(*control.node) && covers(control.visible, OrderOf(*control.node))) {
+                report(*control.node, "the button");
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckTextsOffPictures(std::vector<std::string>& faults) const {
+    // A count may hang on the corner of its item's picture, as in a slot, but not lie wholly on it.
+    constexpr float MOST_ON_A_PICTURE = 0.9f;
+    for (const Drawn* text : _texts) {
+        // The last thing drawn under the text is what it is read on.
+        const Drawn* under = nullptr;
+        for (const Drawn& drawn : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+            if (drawn.order < text->order && image && image->GetSprite() &&
+                !IsBackdrop(*drawn.node, _screen) &&
+                AreaOf(text->visible.Intersection(drawn.visible)) >=
+                    MOST_ON_A_PICTURE * AreaOf(text->visible)) {
+                under = &drawn;
+            }
+        }
+        const auto* picture = under ? static_cast<const Image*>(under->graphic) : nullptr;
+        const bool isPicture =
+            picture && !picture->GetSprite()->HasBorder() && picture->fill == ImageFill::None;
+        if (isPicture && !IsRelated(*under->node, *text->node) && !IsInBubble(*text->node) &&
+            !IsVeil(*text->node) && !ArePannedApart(*under->node, *text->node)) {
+            faults.push_back(
+                fmt::format("text {} lies on the picture {}", Describe(*text->node), Describe(*under->node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTitlesApart(std::vector<std::string>& faults) const {
+    const auto isTitle = [](const Drawn& drawn) {
+        return drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading");
+    };
+    for (const Drawn& title : _drawn) {
+        for (const Drawn& behind : _drawn) {
+            if (isTitle(title) && isTitle(behind) && !title.isDimmed && behind.isDimmed &&
+                title.visible.Overlaps(behind.visible)) {
+                faults.push_back(fmt::format("the title {} lies on the title {} of the window behind",
+                                             Describe(*title.node), Describe(*behind.node)));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckControlsInTheirWindows(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const int order = OrderOf(*control.node);
+        for (const Drawn& frame : _drawn) {
+            const bool isOtherFrame =
+                frame.node->GetName() == "Frame" && !control.node->IsWithin(*frame.node);
+            if (isOtherFrame && !frame.isDimmed && frame.order < order &&
+                frame.visible.Overlaps(control.visible) && !IsInBubble(*control.node)) {
+                faults.push_back(fmt::format("button {} lies over the frame of {}", Describe(*control.node),
+                                             frame.node->GetParent()->GetPath()));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckDeadLooks(std::vector<std::string>& faults) const {
+    for (const Drawn& drawn : _drawn) {
+        if (!drawn.isDimmed && !IsInBanners(*drawn.node) && LooksLikeButton(*drawn.graphic) &&
+            !FindNearestHandler(*drawn.node)) {
+            faults.push_back(fmt::format("{} is drawn as a button, but nothing answers a tap on it",
+                                         Describe(*drawn.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTextsSeen(std::vector<std::string>& faults) const {
+    for (const Drawn* text : _texts) {
+        const Vec2 middle = text->visible.GetCenter();
+        for (const Drawn& drawn : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+            const bool isShown =
+                image && image->GetSprite() && (image->fill == ImageFill::None || image->GetFillAmount() > 0);
+            if (drawn.order > text->order && isShown && drawn.visible.Contains(middle) &&
+                !IsRelated(*drawn.node, *text->node) && !IsBackdrop(*drawn.node, _screen) &&
+                !ArePannedApart(*drawn.node, *text->node) && !IsInBubble(*drawn.node) &&
+                !IsInBanners(*drawn.node) && !IsInBubble(*text->node) && !IsDemonstration(*drawn.node) &&
+                !IsVeil(*drawn.node)) {
+                faults.push_back(
+                    fmt::format("text {} lies under {}", Describe(*text->node), Describe(*drawn.node)));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace tide

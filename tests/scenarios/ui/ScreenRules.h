@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/SceneNode.h"
+
+#include <string>
+#include <vector>
+
+namespace tide {
+
+class Graphic;
+
+/// Looks at the screen as it stands and lists what a player would call badly laid out: texts over texts or
+/// buttons, texts cut by an edge, controls under other things, controls too small for a finger, and controls
+/// that cannot be used but look as if they could. Each fault names its nodes.
+class ScreenRules {
+public:
+    /// Reference pixels across at the least, as 48 screen pixels are at 1280x720.
+    static constexpr float LEAST_TOUCH_SIZE = 72;
+
+    /// Reads the screen as it is drawn now.
+    ScreenRules();
+
+    [[nodiscard]] std::vector<std::string> FindFaults() const;
+
+private:
+    /// A graphic as it is drawn, in screen pixels from the bottom left.
+    struct Drawn {
+        const Graphic* graphic;
+        Ref<SceneNode> node;
+        Rect whole;            ///< Its rectangle, wherever it lies.
+        Rect visible;          ///< What masks and the screen leave of it.
+        int order;             ///< Back to front.
+        bool isDimmed = false; ///< Under the scrim of a window or popup above it.
+    };
+
+    /// A control as a finger meets it.
+    struct Control {
+        Ref<SceneNode> node;
+        Rect whole;
+        Rect visible;
+        bool isReached; ///< A tap at its middle reaches it.
+    };
+
+    // A text over another text or a control, under a picture, wholly on a picture, or a popup's title on a
+    // window's; a warning or a banner over a title, a text, a control or another banner.
+    void CheckTextsApart(std::vector<std::string>& faults) const;
+    void CheckTextsSeen(std::vector<std::string>& faults) const;
+    void CheckTextsOffPictures(std::vector<std::string>& faults) const;
+    void CheckTitlesApart(std::vector<std::string>& faults) const;
+    void CheckBannersClear(std::vector<std::string>& faults) const;
+    /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
+    void CheckTextsWhole(std::vector<std::string>& faults) const;
+    // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
+    // the developer's over a window's frame.
+    void CheckControlsUncovered(std::vector<std::string>& faults) const;
+    void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
+    void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
+    // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
+    void CheckLockedLooks(std::vector<std::string>& faults) const;
+    void CheckDeadLooks(std::vector<std::string>& faults) const;
+
+    /// Under a window's or a popup's dimmer drawn later than `order`.
+    [[nodiscard]] bool IsDimmed(int order, Vec2 point) const;
+    [[nodiscard]] bool IsUnderModalCover(const Control& control) const;
+    /// What is drawn over the middle of the control, other than its own parts and the dimmers.
+    [[nodiscard]] const Drawn* FindCover(const Control& control) const;
+    /// Of the last graphic drawn at or below the node.
+    [[nodiscard]] int OrderOf(const SceneNode& node) const;
+
+    std::vector<Drawn> _drawn;
+    std::vector<const Drawn*> _texts;
+    std::vector<Control> _controls;
+    Rect _screen;
+};
+
+} // namespace tide
