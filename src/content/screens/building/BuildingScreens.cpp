@@ -93,11 +93,13 @@ Widget StoreTab(std::string key, std::string icon) {
 Widget Store(WinConstructionsStore& store) {
     store.notActivTabAlpha = 0.65f;
     // clang-format off
+    // The tabs stand at the right, by the cross, so that nothing lies over the first pieces of the strip: the
+    // tutorial's hand points at the first one from above.
     return Column({.gap = 8, .stretch = true}, {
         Row({
+            Spacer(),
             StoreTab("BUILD_TAB_RAFT", "ui_build").Named("RaftTab").Bind(store.raftButton),
             StoreTab("BUILD_TAB_INVENTORY", "ui_bag").Named("InventoryTab").Bind(store.inventoryButton),
-            Spacer(),
             SwitchingTo(GameMode::MainGamePlay, RoundButton(Tone::Primary, "ui_cross"))
                 .Named("Close").Bind(store.closeButton),
         }),
