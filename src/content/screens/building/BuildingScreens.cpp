@@ -37,8 +37,6 @@ constexpr float STORE_MARGIN = 50;
 /// The widest that the strip of entries grows, on a screen twice as wide as the reference.
 constexpr float WIDEST_STRIP = 2 * Canvas::REFERENCE_SIZE.x;
 constexpr float WIDGET_BUTTON_SIZE = 120;
-/// From the widget's middle to the far edges of its row of buttons and of the repair panel above it.
-constexpr Vec2 WIDGET_REACH{360, 300};
 
 Widget SwitchingTo(GameMode mode, Widget button) {
     return button.With<GameModeChanger>([mode](GameModeChanger& changer) {
