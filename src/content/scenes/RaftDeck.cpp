@@ -3,6 +3,7 @@
 #include "content/ModeSwitch.h"
 #include "content/models/MeshKit.h"
 #include "content/scenes/GameplayScene.h"
+#include "content/screens/building/BuildingScreens.h"
 #include "content/screens/stations/Billboards.h"
 #include "content/templates/raft/Construction.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -77,7 +78,7 @@ void AddBuilding(const GameplayScene& gameplay) {
     SceneNode& node = building.GetNode();
     node.AddComponent<ConstructionModeController>();
     node.AddComponent<ConstructionModeListener>();
-    node.AddComponent<RaftObjectDrag>();
+    node.AddComponent<RaftObjectDrag>().edgeMargin = WIDGET_REACH;
     node.AddComponent<CameraFocusOnConstruction>();
     node.AddComponent<MouseObjectPicker>().pointerDownHandler =
         Assets::Get<PointerHandler>(fitting::PICK_HANDLER);

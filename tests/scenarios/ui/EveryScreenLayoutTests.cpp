@@ -218,11 +218,40 @@ protected:
             const std::optional<Vec2> piece = FindPiece(picked);
             ASSERT_TRUE(piece.has_value()) << state << " " << name;
             driver->Drag(*piece, size / 2.0f, 0.3);
+            driver->RunFrames(2);
+            const std::optional<Vec2> beside = FindWidgetFromPiece(picked);
             driver->Drag(size / 2.0f, place * size, 0.3);
             driver->RunFrames(2);
             Announce();
             Check(state + "-at-" + name);
+            if (!picked) {
+                ExpectWidgetBesidePiece(state + "-at-" + name, picked, beside);
+            }
         }
+    }
+
+    /// From the piece's middle to the middle of the widget's buttons, on the screen from the top left.
+    static std::optional<Vec2> FindWidgetFromPiece(const GameConstruction* picked) {
+        const std::optional<Vec2> piece = FindPiece(picked);
+        if (!piece || !Has("WinConstruction/Buttons")) {
+            return std::nullopt;
+        }
+        return FlipY(RectAt("WinConstruction/Buttons").GetCenter()) - *piece;
+    }
+
+    /// The piece stays on the screen, and its buttons stand beside it much as they do when it is in the
+    /// middle; near the foot of the screen they rise over the hints.
+    void ExpectWidgetBesidePiece(const std::string& state, const GameConstruction* picked,
+                                 const std::optional<Vec2>& atTheMiddle) const {
+        const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+        const std::optional<Vec2> piece = FindPiece(picked);
+        const std::optional<Vec2> beside = FindWidgetFromPiece(picked);
+        ASSERT_TRUE(piece && beside && atTheMiddle) << where << ": the piece or its widget is gone";
+        EXPECT_TRUE(Rect({}, Screen::GetSize()).Contains(*piece))
+            << where << ": the piece is off the screen, at " << piece->x << "," << piece->y;
+        const float drift = glm::distance(*beside, *atTheMiddle);
+        EXPECT_LT(drift, 0.2f * Screen::GetSize().y) << where << ": the widget's buttons stand " << drift
+                                                     << " px away from where they stand beside the piece";
     }
 
     /// A chosen piece of the building store.

@@ -37,8 +37,6 @@ constexpr float STORE_MARGIN = 50;
 /// The widest that the strip of entries grows, on a screen twice as wide as the reference.
 constexpr float WIDEST_STRIP = 2 * Canvas::REFERENCE_SIZE.x;
 constexpr float WIDGET_BUTTON_SIZE = 120;
-/// From the widget's middle to the far edges of its row of buttons and of the repair panel above it.
-constexpr Vec2 WIDGET_REACH{360, 300};
 
 Widget SwitchingTo(GameMode mode, Widget button) {
     return button.With<GameModeChanger>([mode](GameModeChanger& changer) {
@@ -93,11 +91,13 @@ Widget StoreTab(std::string key, std::string icon) {
 Widget Store(WinConstructionsStore& store) {
     store.notActivTabAlpha = 0.65f;
     // clang-format off
+    // The tabs stand at the right, by the cross, so that nothing lies over the first pieces of the strip: the
+    // tutorial's hand points at the first one from above.
     return Column({.gap = 8, .stretch = true}, {
         Row({
+            Spacer(),
             StoreTab("BUILD_TAB_RAFT", "ui_build").Named("RaftTab").Bind(store.raftButton),
             StoreTab("BUILD_TAB_INVENTORY", "ui_bag").Named("InventoryTab").Bind(store.inventoryButton),
-            Spacer(),
             SwitchingTo(GameMode::MainGamePlay, RoundButton(Tone::Primary, "ui_cross"))
                 .Named("Close").Bind(store.closeButton),
         }),

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 namespace tide {
+
+/// From the building widget's middle to the far edges of its row of buttons and of the repair panel above it,
+/// in canvas units: the piece is kept so far inside the screen, and the widget with it.
+inline constexpr Vec2 WIDGET_REACH{360, 300};
 
 struct Gui;
 

@@ -28,10 +28,9 @@ constexpr float PORTRAIT_SIZE = 300;
 // clang-format off
 /// A window with the hero's belongings on the left and `page` on the right.
 Widget BesideBelongings(Widget page) {
-    // Printed in the ink of the hint, for they only show that things are dragged either way.
-    const Widget arrows = Column({.gap = 4}, {Icon("ui_arrow_right", 52).Tint(FADED_INK),
-                                              Icon("ui_arrow_left", 52).Tint(FADED_INK)})
-                              .Named("Arrows");
+    // They only show that things are dragged either way.
+    const Widget arrows =
+        Column({.gap = 4}, {FlowArrow("ui_arrow_right", 52), FlowArrow("ui_arrow_left", 52)}).Named("Arrows");
     return WithSlotPool(WindowFrame({}, {
         Row({.gap = 20, .stretch = true}, {
             View<InventoryView>(InventoryGrids),

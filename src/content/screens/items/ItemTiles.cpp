@@ -142,6 +142,13 @@ Widget RecipeCard(CraftItemBeh& view) {
     return RecipeView(view).Add({name}).Edit<RectTransform>(raiseIcon, "Icon").Edit<BaseItem>(wireName);
 }
 
+/// A tile with a `MyButton` whose background dips when pressed.
+Widget PressableTile(Widget tile) {
+    return Tappable(std::move(tile)).Edit<MyButton>([](MyButton& button) {
+        button.pressedBody = button.GetNode().Find("Background");
+    });
+}
+
 void Register(const char* name, Widget (*describe)()) {
     Template::Register(name, [describe](SceneNode& root) { describe().BuildOn(root); });
 }
@@ -160,21 +167,23 @@ Widget kit::ItemTile(float size, std::string background) {
 }
 
 Widget kit::TappableItemTile(float size, std::string background) {
-    return Tappable(ItemTile(size, std::move(background))).Edit<MyButton>([](MyButton& button) {
-        button.pressedBody = button.GetNode().Find("Background");
-    });
+    return PressableTile(ItemTile(size, std::move(background)));
 }
 
-Widget kit::RequirementTile() {
+Widget kit::RequirementDisplay() {
     // The count stands on the cell's floor, clear of its frame and of its own outline's reach.
     constexpr float COUNT_FLOOR = 16;
     const auto raiseIcon = [](RectTransform& icon) { icon.Stretch({14, 16, 14, COUNT_FLOOR + 40}); };
     const auto centreCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM, {0, COUNT_FLOOR}); };
-    return TappableItemTile(INGREDIENT_SIZE)
+    return ItemTile(INGREDIENT_SIZE)
         .Height(INGREDIENT_HEIGHT)
         .Edit<RectTransform>(raiseIcon, "Icon")
         .Edit<RectTransform>(centreCount, "Count")
         .Edit<Text>([](Text& count) { count.SetFontSize(32); });
+}
+
+Widget kit::RequirementTile() {
+    return PressableTile(RequirementDisplay());
 }
 
 Widget kit::SelectableIn(Widget tile, std::string group, std::string selectedBackground) {

@@ -48,7 +48,9 @@ inline constexpr float DETAILS_WIDTH = 520;
 Widget ItemTile(float size = ITEM_SIZE, std::string background = "ui_slot");
 /// An `ItemTile` with a `MyButton`.
 Widget TappableItemTile(float size = ITEM_SIZE, std::string background = "ui_slot");
-/// A tappable `BaseItem` whose text, such as "3/5", stands under the icon.
+/// A `BaseItem` whose text, such as "3/5", stands under the icon, and that lets touches through.
+Widget RequirementDisplay();
+/// A `RequirementDisplay` with a `MyButton`.
 Widget RequirementTile();
 /// Gives a tappable `BaseItem` a `SelectableItemBeh` of one of the `selection_group`s.
 Widget SelectableIn(Widget tile, std::string group, std::string selectedBackground = "ui_slot_selected");

@@ -55,6 +55,10 @@ Widget Icon(std::string sprite, float size) {
     });
 }
 
+Widget FlowArrow(std::string sprite, float size) {
+    return Icon(std::move(sprite), size).Tint(FADED_INK);
+}
+
 Widget Art(std::string sprite, Color color) {
     return Widget("Art").With<Image>([sprite = std::move(sprite), color](Image& image) {
         image.SetSprite(sprite);

@@ -85,8 +85,8 @@ Widget ActiveFace(SteamEngineActiveView& view) {
                 }),
             }),
             Row({.gap = 28}, {
-                RequirementTile().Untouchable().Bind(view.supply),
-                Icon("ui_arrow_right", 56),
+                RequirementDisplay().Bind(view.supply),
+                FlowArrow("ui_arrow_right"),
                 PrimaryButton("ENGINE_LOAD").Named("Load").MinWidth(360).Bind(view.loadButton),
             }),
         }),

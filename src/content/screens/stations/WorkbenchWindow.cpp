@@ -145,7 +145,7 @@ Widget StoragePages(WorkstationStorageView& view) {
             Row({.gap = 28}, {
                 Paragraph("WORKBENCH_STORE_TIP", BODY.Sized(30), 380),
                 CompletedSlot().Bind(view.completedSlot),
-                Icon("ui_arrow_right", 56),
+                FlowArrow("ui_arrow_right"),
                 NamedIcon(112).Bind(view.currentStorageIcon),
             }),
         }),

@@ -47,10 +47,13 @@ void AddIslandButtons(const Gui& gui) {
         windows->GetComponentInChildren<WinRandomIslands>(Search::IncludeInactive)
             ->randomIslandsTab->onClick.Invoke();
     };
+    // At most one of the two shows, and on an island neither: the row keeps its place all the same, so that
+    // the side menu's other buttons stand where the thumb knows them.
     Row({IslandButton<IslandAnnounceButton>(WindowType::GoToIslandPopup, "ISLAND_AHOY_BUTTON"),
          IslandButton<RandomIslandButton>(WindowType::RandomIsland, "RANDOM_ISLANDS")
              .OnClick({gui.windows.Get(), turnToIslands})})
         .Named("IslandButtons")
+        .MinWidth(MENU_BUTTON_SIZE)
         .With<IslandButtonManager>()
         .BuildUnder(*gui.hud.sideMenu);
     View<LeaveIslandButton>(LeaveButton).BuildUnder(*gui.hud.bottomBar);

@@ -1,6 +1,8 @@
 #include "game/raft/building/RaftObjectDrag.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/Screen.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/player/picking/ObjectPicker.h"
 #include "game/raft/building/ConstructionBuildPositionHelper.h"
@@ -15,7 +17,14 @@ void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
 }
 
 std::optional<Vec3> RaftObjectDrag::GetWorldPos(Vec2 screenPoint) const {
-    return _objectPicker->GetProjectionHitPoint(screenPoint, ConstructionBuildPositionHelper::RAY_LENGTH);
+    return _objectPicker->GetProjectionHitPoint(KeepInside(screenPoint),
+                                                ConstructionBuildPositionHelper::RAY_LENGTH);
+}
+
+Vec2 RaftObjectDrag::KeepInside(Vec2 screenPoint) const {
+    const Vec2 size = Screen::GetSize();
+    const Vec2 margin = glm::min(edgeMargin * Canvas::GetScaleFactor(), size / 2.0f);
+    return glm::clamp(screenPoint, margin, size - margin);
 }
 
 void RaftObjectDrag::Construct(Container& container) {

@@ -14,12 +14,18 @@ public:
     /// What is selected.
     enum class Status { None, NewConstruction, RaftConstruction };
 
+    /// How far inside the screen's edges, in canvas units, a finger may send a construction, so that the
+    /// widget that follows it can stand beside it.
+    Vec2 edgeMargin{};
+
     void SetCurrentStatus(Status status) { _currStatus = status; }
-    /// Sends a selected construction to the cell under the screen point, if that is on the board.
+    /// Sends a selected construction to the cell under the screen point, if that is on the board; a point
+    /// nearer the edges than `edgeMargin` counts as the nearest point inside it.
     void Move(GameConstructionBeh* beh, Vec2 pos) const;
     [[nodiscard]] std::optional<Vec3> GetWorldPos(Vec2 screenPoint) const;
 
 private:
+    [[nodiscard]] Vec2 KeepInside(Vec2 screenPoint) const;
     void Construct(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;

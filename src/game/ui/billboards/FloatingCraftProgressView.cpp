@@ -72,6 +72,8 @@ void FloatingCraftProgressView::OnEnable() {
     GlobalEvents::Production().ProductionStarted.Add({this, REFRESH});
     GlobalEvents::Production().ReadyToClaim.Add({this, REFRESH});
     GlobalEvents::Raft().ConstructionBuilt.Add({this, REFRESH});
+    GlobalEvents::General().GameModeChanged.Add({this, &FloatingCraftProgressView::ShowInMode});
+    ShowInMode(_gameMode->GetGameMode());
 }
 
 void FloatingCraftProgressView::OnDisable() {
@@ -81,6 +83,15 @@ void FloatingCraftProgressView::OnDisable() {
     GlobalEvents::Production().ProductionStarted.Remove({this, REFRESH});
     GlobalEvents::Production().ReadyToClaim.Remove({this, REFRESH});
     GlobalEvents::Raft().ConstructionBuilt.Remove({this, REFRESH});
+    GlobalEvents::General().GameModeChanged.Remove({this, &FloatingCraftProgressView::ShowInMode});
+}
+
+/// While building, the marks answer no tap, and they would hang over the pieces, their descriptions and the
+/// building widget: they step aside until the building is done.
+void FloatingCraftProgressView::ShowInMode(GameMode mode) {
+    constexpr GameMode BUILDING =
+        GameMode::ConstructionsStore | GameMode::ConstructionsDrag | GameMode::ConstructionsWorldMove;
+    canvas->GetNode().SetActive(!SharesBit(mode, BUILDING));
 }
 
 void FloatingCraftProgressView::OnDespawned() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameMode.h"
 #include "game/core/messages/MessageToken.h"
 #include "game/data/records/RecordsFwd.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -19,7 +20,7 @@ class ResearchFacade;
 class TouchJoystick;
 
 /// Floats over a workstation or a storage and shows what it is making, researching or becoming. A tap on it
-/// is a tap on the construction.
+/// is a tap on the construction. It is hidden while the player builds.
 class FloatingCraftProgressView final : public GenericFactory1<Ref<GameConstructionBeh>> {
 public:
     using Factory = FactoryOf<FloatingCraftProgressView>;
@@ -43,6 +44,7 @@ private:
     [[nodiscard]] bool IsResearching() const;
     [[nodiscard]] std::shared_ptr<const IProgressItem> FindCraft() const;
     [[nodiscard]] bool ShouldShowUpgradeNotif() const;
+    void ShowInMode(GameMode mode);
     void OnClick();
 
     Ref<ProductionController> _controller;
