@@ -39,18 +39,24 @@ struct ChartedIsland {
 // at every width of screen, and keep clear of one another and of the title ribbon.
 constexpr std::array SEAS{
     ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {400, -250}, {10, 16}},
+    ChartedSea{"ScorchSea",
+               "2102",
+               "SEA_SCORCH",
+               "map_sea_scorch",
+               {860, -560},
+               {-280, 20},
+               {340, -440},
+               {-300, -6}},
     ChartedSea{
-        "ScorchSea", "2102", "SEA_SCORCH", "map_sea_scorch", {860, -560}, {-280, 20}, {340, -440}, {140, -6}},
-    ChartedSea{
-        "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-280, -60}, {300, 370}, {100, 30}},
+        "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-20, 40}, {300, 370}, {-420, -60}},
 };
 
 constexpr std::array ISLANDS{
     ChartedIsland{"ShellBeach", "6001", "island_shell_beach_icon", {-1230, 250}},
     ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1130, -300}},
     ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-390, 300}},
-    ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1400, -440}},
-    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1300, 250}},
+    ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -520}},
+    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1170, 640}},
 };
 
 constexpr Color OPEN_WATER = Color::Hex(0xA5D3CC);
@@ -128,7 +134,6 @@ Widget Clouds(Vec2 middle, Vec2 note) {
         Drawing("map_cloud", {60, -180}, 1.15f),
         Drawing("map_cloud", {30, 10}, 1.3f),
         Drawing("map_cloud", {520, -30}, 1.1f),
-        Drawing("map_cloud", {420, -380}, 1.2f),
         Column({.gap = 0}, {Icon("ui_lock", 120), Paragraph("MAP_FIND_CHART", HEADING.Sized(42), 400)})
             .At(note),
     });
