@@ -36,7 +36,9 @@ struct ChartedIsland {
 
 // The chart opens zoomed out, centred on the raft's sea as far as its edges let it. Each sea's name, its lock
 // note and its places lie wholly inside or wholly outside that first view, whichever sea the raft is in and
-// at every width of screen, and keep clear of one another and of the title ribbon.
+// at every width of screen, and keep clear of one another and of the title ribbon and the close button.
+// Centred close on a mooring, the sea's name still shows whole below the ribbon; each island lies where
+// the chart can centre on it, its Land button clear of the island panel.
 constexpr std::array SEAS{
     ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {400, -250}, {10, 16}},
     ChartedSea{"ScorchSea",
@@ -56,7 +58,7 @@ constexpr std::array ISLANDS{
     ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1130, -300}},
     ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-390, 300}},
     ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -520}},
-    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1170, 640}},
+    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1260, 640}},
 };
 
 constexpr Color OPEN_WATER = Color::Hex(0xA5D3CC);
