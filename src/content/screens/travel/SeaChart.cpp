@@ -22,8 +22,9 @@ struct ChartedSea {
     const char* titleKey;
     const char* water;
     Vec2 middle;
-    Vec2 mooring; ///< From the middle.
-    Vec2 title;   ///< From the middle.
+    Vec2 mooring;  ///< From the middle.
+    Vec2 title;    ///< From the middle.
+    Vec2 lockNote; ///< From the middle, on the clouds while the sea is not charted.
 };
 
 struct ChartedIsland {
@@ -33,12 +34,23 @@ struct ChartedIsland {
     Vec2 place;
 };
 
-// Each name lies near enough to its mooring to be seen whole, clear of the title ribbon, when the chart is
-// centred on the mooring.
+// The chart opens zoomed out, centred on the raft's sea as far as its edges let it. Each sea's name, its lock
+// note and its places lie wholly inside or wholly outside that first view, whichever sea the raft is in and
+// at every width of screen, and keep clear of one another and of the title ribbon and the close button.
+// Centred close on a mooring, the sea's name still shows whole below the ribbon; each island lies where
+// the chart can centre on it, its Land button clear of the island panel.
 constexpr std::array SEAS{
-    ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {250, -330}},
-    ChartedSea{"ScorchSea", "2102", "SEA_SCORCH", "map_sea_scorch", {860, -560}, {-280, 20}, {-260, -330}},
-    ChartedSea{"FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-280, -60}, {-60, 290}},
+    ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {400, -250}, {10, 16}},
+    ChartedSea{"ScorchSea",
+               "2102",
+               "SEA_SCORCH",
+               "map_sea_scorch",
+               {860, -560},
+               {-280, 20},
+               {340, -440},
+               {-300, -6}},
+    ChartedSea{
+        "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-20, 40}, {300, 370}, {-420, -60}},
 };
 
 constexpr std::array ISLANDS{
@@ -46,7 +58,7 @@ constexpr std::array ISLANDS{
     ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1130, -300}},
     ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-390, 300}},
     ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -520}},
-    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1110, 620}},
+    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1260, 640}},
 };
 
 constexpr Color OPEN_WATER = Color::Hex(0xA5D3CC);
@@ -115,7 +127,7 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
     });
 }
 
-Widget Clouds(Vec2 middle) {
+Widget Clouds(Vec2 middle, Vec2 note) {
     return Widget("Clouds").At(middle).Fading().Add({
         Drawing("map_cloud", {-300, 190}, 1.1f),
         Drawing("map_cloud", {280, 190}, 1.25f),
@@ -123,8 +135,9 @@ Widget Clouds(Vec2 middle) {
         Drawing("map_cloud", {-340, -70}, 1.25f),
         Drawing("map_cloud", {60, -180}, 1.15f),
         Drawing("map_cloud", {30, 10}, 1.3f),
+        Drawing("map_cloud", {520, -30}, 1.1f),
         Column({.gap = 0}, {Icon("ui_lock", 120), Paragraph("MAP_FIND_CHART", HEADING.Sized(42), 400)})
-            .At({10, 16}),
+            .At(note),
     });
 }
 
@@ -144,7 +157,7 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
                 RequiredItem(64).Bind(view.requiredItem).BuildUnder(face);
                 Widget(price).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face"),
-        Clouds(-sea.mooring).Bind(view.clouds),
+        Clouds(-sea.mooring, sea.lockNote).Bind(view.clouds),
     });
 }
 // clang-format on
