@@ -242,7 +242,7 @@ protected:
         const float halfLength = std::max(size.x, size.z) / 2;
         const float halfWidth = std::min(size.x, size.z) / 2;
         const Vec3 middle = machine.GetPosition();
-        Stand(middle + along * (halfLength + 0.35f) + aside * (halfWidth + 0.95f),
+        Stand(middle + along * (halfLength + 0.65f) + aside * (halfWidth + 0.7f),
               middle + along * (halfLength - 0.2f) + aside * halfWidth);
     }
 };
