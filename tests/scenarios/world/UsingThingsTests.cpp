@@ -1,7 +1,10 @@
 // Each kind of thing that a player can use in the world, used as a player does and seen to do its work. The
 // kinds that other scenarios and the playthrough already use by taps are not repeated here.
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/records/ConstructionFeatures.h"
@@ -10,6 +13,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -148,7 +152,7 @@ void PrintTo(const RaftThing& thing, std::ostream* out) {
 }
 
 /// A new game on a raft of four floors by three, from the cell (0, 0) to (3, 2).
-class RaftThings : public IslandScenario, public testing::WithParamInterface<RaftThing> {
+class OnARaft : public IslandScenario {
 protected:
     void SetUp() override {
         IslandScenario::SetUp();
@@ -175,6 +179,8 @@ protected:
     }
 };
 
+class RaftThings : public OnARaft, public testing::WithParamInterface<RaftThing> {};
+
 TEST_P(RaftThings, AreWalkedToAndUsedAtATap) {
     const RaftThing& thing = GetParam();
     const auto construction = Place(thing.model, thing.cell);
@@ -190,6 +196,84 @@ TEST_P(RaftThings, AreWalkedToAndUsedAtATap) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RaftThings, testing::ValuesIn(RAFT_THINGS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Where the hero stands when a machine on the raft is tapped.
+enum class Stand {
+    AcrossTheRaft, ///< Facing away, a walk off.
+    AtItsEnd,      ///< Before one end of its long side, facing it: his rays reach it, but not its middle.
+};
+
+struct RaftReach {
+    const char* name;
+    int model;
+    Stand stand;
+};
+
+const RaftReach RAFT_REACHES[]{
+    {"Harpoon", 3572, Stand::AcrossTheRaft},     {"Harpoon", 3572, Stand::AtItsEnd},
+    {"RainCatcher", 1210, Stand::AcrossTheRaft}, {"RainCatcher", 1210, Stand::AtItsEnd},
+    {"Smelter", 1221, Stand::AcrossTheRaft},     {"Smelter", 1221, Stand::AtItsEnd},
+    {"Workbench", 1217, Stand::AcrossTheRaft},   {"Workbench", 1217, Stand::AtItsEnd},
+    {"Skiff", 1209, Stand::AcrossTheRaft},       {"Skiff", 1209, Stand::AtItsEnd},
+    {"Engine", 293, Stand::AcrossTheRaft},       {"Engine", 293, Stand::AtItsEnd},
+};
+
+void PrintTo(const RaftReach& reach, std::ostream* out) {
+    *out << reach.name << (reach.stand == Stand::AtItsEnd ? "AtItsEnd" : "AcrossTheRaft");
+}
+
+/// Each machine on the edge of the raft, tapped by a player who stands near it or far from it.
+class RaftReaches : public OnARaft, public testing::WithParamInterface<RaftReach> {
+protected:
+    /// Stands the hero at `place`, facing `sight`.
+    static void Stand(Vec3 place, Vec3 sight) {
+        Hero().SetPosition(place + Vec3(0, 0.4f, 0));
+        Hero().LookAlong(Normalized(Flattened(sight - place)));
+    }
+
+    /// Toward the raft's inner end of its long side, a stride off, facing a point of it near that end.
+    static void StandAtTheEndOf(const SceneNode& machine) {
+        const Vec3 size = machine.GetComponent<BoxCollider>()->GetSize();
+        const bool isLongAcross = size.x >= size.z;
+        Vec3 along = Normalized(Flattened(isLongAcross ? machine.GetRight() : machine.GetForward()));
+        Vec3 aside = Normalized(Flattened(isLongAcross ? machine.GetForward() : machine.GetRight()));
+        along *= along.x < 0 ? -1 : 1;
+        aside *= aside.z > 0 ? -1 : 1;
+        const float halfLength = std::max(size.x, size.z) / 2;
+        const float halfWidth = std::min(size.x, size.z) / 2;
+        const Vec3 middle = machine.GetPosition();
+        Stand(middle + along * (halfLength + 0.65f) + aside * (halfWidth + 0.7f),
+              middle + along * (halfLength - 0.2f) + aside * halfWidth);
+    }
+};
+
+TEST_P(RaftReaches, AreUsedByATapAsByTheButton) {
+    const RaftReach& reach = GetParam();
+    const auto construction = Place(reach.model, {1, 2});
+    const auto built = Scenes::FindComponents<GameConstructionBeh>();
+    const auto beh = std::ranges::find(built, construction, &GameConstructionBeh::GetGameConstruction);
+    ASSERT_NE(beh, built.end());
+    const SceneNode& machine = (*beh)->GetNode();
+    bool isUsed = false;
+    const auto token = MessageHub::Subscribe<InteractionStarted>(
+        {this, [&](const InteractionStarted& started) {
+             isUsed |= started.content.target && started.content.target->GetSceneNode().IsWithin(machine);
+         }});
+    if (reach.stand == Stand::AtItsEnd) {
+        StandAtTheEndOf(machine);
+    } else {
+        Stand(machine.GetPosition() + Vec3(1.5f, 0, -3.5f), machine.GetPosition() + Vec3(1.5f, 0, -5));
+    }
+    driver->Wait(1.5);
+    TapOn(*construction);
+    EXPECT_TRUE(driver->WaitUntil([&] { return isUsed; }, 10));
+    MessageHub::Unsubscribe(token);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, RaftReaches, testing::ValuesIn(RAFT_REACHES), [](const auto& info) {
+    return std::string(info.param.name) +
+           (info.param.stand == Stand::AtItsEnd ? "AtItsEnd" : "AcrossTheRaft");
+});
 
 // On islands
 

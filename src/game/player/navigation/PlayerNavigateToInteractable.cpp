@@ -46,7 +46,7 @@ void PlayerNavigateToInteractable::OnInteraction() {
     if (!_interactable) {
         return;
     }
-    RotateToTarget(_interactable->GetSceneNode().GetPosition(), true);
+    RotateToTarget(FindSightOf(*_interactable), true);
     // Used as the interaction button uses it: with its tool, its cost and its search.
     const auto use = [this, object = _interactable] {
         if (object) {
@@ -85,6 +85,14 @@ void PlayerNavigateToInteractable::OnRaftWasDestroyed(const std::shared_ptr<Game
         target->GetGameConstruction()->GetPosition() == destroyed->GetPosition()) {
         Stop();
     }
+}
+
+Vec3 PlayerNavigateToInteractable::FindSightOf(const IInteractableObject& object) const {
+    constexpr float LEAST_TURN_DISTANCE = 0.05f;
+    const std::optional<RaycastHit> hit = _playerInteractionDetector->GetHit();
+    const bool isSeen = IsFacing(object) && hit &&
+                        Length(Flattened(hit->point - _playerNode->GetPosition())) > LEAST_TURN_DISTANCE;
+    return isSeen ? hit->point : object.GetSceneNode().GetPosition();
 }
 
 bool PlayerNavigateToInteractable::IsFacing(const IInteractableObject& object) const {

@@ -21,6 +21,9 @@ private:
     void WalkToward(IInteractableObject& object);
     void OnIntersectionDetected(const std::shared_ptr<CollisionEventArgs>& contact);
     void OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed);
+    /// Where he turns to use it: where his rays meet it, if they do. Turned to its middle instead, he may
+    /// lose a large thing, or one that a side ray met, out of his reach.
+    [[nodiscard]] Vec3 FindSightOf(const IInteractableObject& object) const;
     [[nodiscard]] bool IsFacing(const IInteractableObject& object) const;
 
     Ref<PlayerInteractionDetector> _playerInteractionDetector;
