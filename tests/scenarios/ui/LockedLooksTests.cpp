@@ -1,6 +1,8 @@
 #include "content/screens/items/ItemWidgets.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Scenes.h"
+#include "game/ui/popups/SettingsPopup.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "scenarios/items/WindowScenario.h"
 
@@ -41,6 +43,16 @@ TEST_F(LockedLooksTest, TheItemButtonsLookLockedExactlyWhileTheyCannotBeUsed) {
             EXPECT_EQ(control.IsInteractable(), chosen) << button;
             EXPECT_TRUE(chosen ? LooksUsable(control) : LooksLocked(control)) << button;
         }
+    }
+}
+
+TEST_F(LockedLooksTest, TheSettingsButtonsThatLeadNowhereLookLocked) {
+    Open(WindowType::SettingsPopup);
+    const SettingsPopup& popup = *Scenes::FindComponent<SettingsPopup>();
+    for (const MyButton* button : {popup.developersButton.Get(), popup.contactUsButton.Get()}) {
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->IsInteractable()) << button->GetNode().GetPath();
+        EXPECT_TRUE(LooksLocked(*button)) << button->GetNode().GetPath();
     }
 }
 

@@ -24,6 +24,12 @@ void SettingsPopup::Construct(Container& container) {
 
 void SettingsPopup::OnCreate() {
     GraphicsQualityManager::Init();
+    // Neither leads anywhere in this build, so neither may look as if it did.
+    for (MyButton* unused : {developersButton.Get(), contactUsButton.Get()}) {
+        if (unused) {
+            unused->SetInteractable(false);
+        }
+    }
     if (languageDropdown) {
         FillDropdown();
         languageDropdown->onValueChanged.Add({this, &SettingsPopup::ChooseLanguage});

@@ -34,7 +34,7 @@ public:
     Link<Toggle> graphicsMediumToggle{this, "graphicsMediumToggle"};
     Link<Toggle> graphicsHighToggle{this, "graphicsHighToggle"};
 
-    // These two only click.
+    // These two lead nowhere, and are drawn locked.
     Link<MyButton> developersButton{this, "developersButton"};
     Link<MyButton> contactUsButton{this, "contactUsButton"};
     // A layout offers the button that steps through the languages, the drop-down, or both.
