@@ -21,6 +21,7 @@
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/resources/ResourcesSceneObject.h"
+#include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
 
 namespace tide {
@@ -274,6 +275,51 @@ INSTANTIATE_TEST_SUITE_P(Machines, RaftReaches, testing::ValuesIn(RAFT_REACHES),
     return std::string(info.param.name) +
            (info.param.stand == Stand::AtItsEnd ? "AtItsEnd" : "AcrossTheRaft");
 });
+
+/// A machine tapped while another stands between it and the hero, who is on the raft or in the sea below it.
+struct NeighbourReach {
+    const char* name;
+    const char* machine;
+    Vec3 stand;
+};
+
+const NeighbourReach NEIGHBOUR_REACHES[]{
+    {"EngineFromTheSea", "Raft/RaftEngine1", {0.6f, 0, 5.2f}},
+    {"EngineFromTheSeaAside", "Raft/RaftEngine1", {0.4f, 0, 4.8f}},
+    {"EngineFromTheRaft", "Raft/RaftEngine1", {1, 0, 4.8f}},
+    {"HarpoonFromTheSea", "Raft/RaftHarpoon", {0.6f, 0, 5.2f}},
+};
+
+void PrintTo(const NeighbourReach& reach, std::ostream* out) {
+    *out << reach.name;
+}
+
+/// The middle save, whose raft holds its engine just beyond its harpoon, seen from the sea.
+class NeighbouringMachines : public IslandScenario, public testing::WithParamInterface<NeighbourReach> {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandScenario::SetUp();
+    }
+};
+
+TEST_P(NeighbouringMachines, AreUsedByATapOnThem) {
+    const NeighbourReach& reach = GetParam();
+    const SceneNode& machine = *FindNodesAt(reach.machine).at(0);
+    bool isUsed = false;
+    const auto token = MessageHub::Subscribe<InteractionStarted>(
+        {this, [&](const InteractionStarted& started) {
+             isUsed |= started.content.target && started.content.target->GetSceneNode().IsWithin(machine);
+         }});
+    Hero().SetPosition(reach.stand + Vec3(0, 0.4f, 0));
+    driver->Wait(1.5);
+    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(machine.GetPosition() + axis::UP * 0.4f))));
+    EXPECT_TRUE(driver->WaitUntil([&] { return isUsed; }, 10));
+    MessageHub::Unsubscribe(token);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheMiddleRaft, NeighbouringMachines, testing::ValuesIn(NEIGHBOUR_REACHES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // On islands
 

@@ -58,8 +58,12 @@ bool PlayerNavigateTo::IsFloatingLoot(const Value& picked) {
     return component && component->GetNode().GetLayer() == LayerMaskStruct::Debris;
 }
 
+bool PlayerNavigateTo::IsHeroWalking() const {
+    return _playerRemote->IsWalking();
+}
+
 void PlayerNavigateTo::EndOtherWalk() const {
-    if (_playerRemote->IsWalking()) {
+    if (IsHeroWalking()) {
         Stop();
     }
 }

@@ -35,6 +35,8 @@ protected:
     [[nodiscard]] static bool IsFloatingLoot(const Value& picked);
     /// For a tap that needs no walk of its own.
     void EndOtherWalk() const;
+    /// Whether any walk runs, on this behaviour's behalf or another's.
+    [[nodiscard]] bool IsHeroWalking() const;
     /// Whether the running walk is on this behaviour's behalf.
     [[nodiscard]] bool IsWalking() const { return _isWalking; }
 

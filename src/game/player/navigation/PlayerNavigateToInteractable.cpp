@@ -11,6 +11,8 @@
 #include "game/raft/GameConstruction.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 
+#include <utility>
+
 namespace tide {
 
 namespace {
@@ -33,6 +35,7 @@ void PlayerNavigateToInteractable::OnSceneNodeWasPicked(const Value& picked) {
     if (!object || IsFloatingLoot(picked) || !_monitor->CanInteract()) {
         return;
     }
+    _hasWalkedOn = false;
     if (!IsFacing(*object)) {
         WalkToward(*object);
         return;
@@ -48,19 +51,32 @@ void PlayerNavigateToInteractable::OnInteraction() {
     }
     RotateToTarget(FindSightOf(*_interactable), true);
     // Used as the interaction button uses it: with its tool, its cost and its search.
-    const auto use = [this, object = _interactable] {
-        if (object) {
-            MessageHub::Publish<InteractionRequested>(this, object);
-        }
-    };
+    const auto use = [this, object = _interactable] { Use(object); };
     _delayFactory->Create(USE_DELAY_SECONDS, {this, use}, ProcessFlag::Independent);
 }
 
-bool PlayerNavigateToInteractable::IsTargetReachedPredicate() const {
-    return _isTargetReached || (_interactable && IsFacing(*_interactable));
+void PlayerNavigateToInteractable::Use(const Ref<IInteractableObject>& object) {
+    if (!object) {
+        return;
+    }
+    if (IsToWalkOn(*object) && WalkToward(*object)) {
+        return;
+    }
+    MessageHub::Publish<InteractionRequested>(this, object);
 }
 
-void PlayerNavigateToInteractable::WalkToward(IInteractableObject& object) {
+bool PlayerNavigateToInteractable::IsToWalkOn(const IInteractableObject& object) {
+    // A walk may end on a glimpse of it that a neighbour takes back as he stops and turns.
+    const bool isLost = !IsFacing(object) && &object == _interactable.Get() && !IsHeroWalking();
+    return isLost && !std::exchange(_hasWalkedOn, true);
+}
+
+bool PlayerNavigateToInteractable::IsTargetReachedPredicate() const {
+    // Walking on, he goes the whole way: a glimpse of it stopped him short once already.
+    return !_hasWalkedOn && (_isTargetReached || (_interactable && IsFacing(*_interactable)));
+}
+
+bool PlayerNavigateToInteractable::WalkToward(IInteractableObject& object) {
     const auto* listener =
         object.GetSceneNode().GetComponentInChildren<InteractionListener>(Search::IncludeInactive);
     SceneNode& goal = listener ? listener->GetNode() : object.GetSceneNode();
@@ -68,7 +84,9 @@ void PlayerNavigateToInteractable::WalkToward(IInteractableObject& object) {
         _interactable = object;
         _isTargetReached = false;
         RotateToTarget(goal.GetPosition(), false);
+        return true;
     }
+    return false;
 }
 
 void PlayerNavigateToInteractable::OnIntersectionDetected(

@@ -18,7 +18,13 @@ private:
     void OnInteraction() override;
     [[nodiscard]] bool IsTargetReachedPredicate() const override;
 
-    void WalkToward(IInteractableObject& object);
+    /// Asks for its use, as the interaction button would be pressed on it.
+    void Use(const Ref<IInteractableObject>& object);
+    /// Whether he is to walk on toward it, once after a tap, because the walk ended out of its reach while
+    /// no other walk has started since.
+    [[nodiscard]] bool IsToWalkOn(const IInteractableObject& object);
+    /// Whether a walk toward it started.
+    bool WalkToward(IInteractableObject& object);
     void OnIntersectionDetected(const std::shared_ptr<CollisionEventArgs>& contact);
     void OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed);
     /// Where he turns to use it: where his rays meet it, if they do. Turned to its middle instead, he may
@@ -29,6 +35,7 @@ private:
     Ref<PlayerInteractionDetector> _playerInteractionDetector;
     Ref<IInteractableObject> _interactable;
     bool _isTargetReached = false;
+    bool _hasWalkedOn = false;
 };
 
 } // namespace tide
