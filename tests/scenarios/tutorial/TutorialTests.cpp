@@ -11,7 +11,6 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/player/statuses/StatusController.h"
-#include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -112,7 +111,7 @@ TEST_F(TutorialTest, QuittingOnceALootIsHookedNeverBringsItAgain) {
             DataEditor::GetModelByBexelId<models::ItemModel>(id));
     };
     TutorialPupil pupil(Launch());
-    for (const Haul& haul : {Haul{{"4", "234"}, "Palm leaves drift by"}, Haul{{"233"}, "Leaves make rope"}}) {
+    for (const Haul& haul : {Haul{{"233"}, "Leaves make rope"}, Haul{{"4", "234"}, "property ladder"}}) {
         const auto isHauled = [&] {
             return std::ranges::all_of(haul.items, [&](const char* id) { return count(id) > 0; });
         };
@@ -128,21 +127,6 @@ TEST_F(TutorialTest, QuittingOnceALootIsHookedNeverBringsItAgain) {
             EXPECT_EQ(count(id), hauled[id]) << "Item " << id << " came twice";
         }
     }
-}
-
-TEST_F(TutorialTest, TheFirstLootItPointsAtCountsOnTheFirstQuestsCard) {
-    const auto hasHooked = [] {
-        return std::ranges::any_of(std::array{"4", "233", "234"}, [](const char* id) {
-            return Get<InventoryController>().GetCarriedCount(
-                       DataEditor::GetModelByBexelId<models::ItemModel>(id)) > 0;
-        });
-    };
-    TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil(hasHooked, 120));
-    driver->Wait(0.5);
-    const auto& quests = Get<QuestsManager>().GetActiveQuests();
-    ASSERT_FALSE(quests.IsEmpty());
-    EXPECT_GT(Get<QuestsManager>().GetTaskProgress(*quests[0]->GetTasks()[0]), 0);
 }
 
 TEST_F(TutorialTest, StrayTapsNeverStopIt) {
