@@ -193,7 +193,8 @@ void Trials::TapThing(SceneNode& node) {
         glm::length(Flattened(thing->GetPosition() - FindHero()->GetPosition())) > ARMS_LENGTH * 2) {
         return;
     }
-    for (int step = 0; step < STEPS_BACK; ++step) {
+    // A step may take the hero off the island, and the thing with it.
+    for (int step = 0; step < STEPS_BACK && thing && FindHero(); ++step) {
         _errands.Step(FindHero()->GetPosition() - thing->GetPosition());
     }
     const std::optional<Vec2> point = thing && IsAtLarge() ? FindOpenPoint(*thing) : std::nullopt;
@@ -208,9 +209,10 @@ void Trials::TapThing(SceneNode& node) {
     if (!thing || !handButton || !IsAtLarge()) {
         return;
     }
+    // Named now, for the button may use the thing up.
+    const std::string where = fmt::format("{} in {}", thing->GetPath(), _driver.GetScene());
     if (TapAndSeeUse(*handButton, thing, Use::OfThatThing, HAND_BUTTON_SECONDS)) {
-        _rules.Report("a tap on a thing that the hand button uses does nothing",
-                      fmt::format("{} in {}", thing->GetPath(), _driver.GetScene()));
+        _rules.Report("a tap on a thing that the hand button uses does nothing", where);
     }
 }
 
