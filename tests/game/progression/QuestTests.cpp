@@ -25,7 +25,7 @@ namespace {
 using testing::ElementsAre;
 
 enum Quest {
-    PLANKS = 8001,
+    LEAVES = 8001,
     DECK = 8002,
     WATER = 8003,
     SHARK = 8008,
@@ -127,7 +127,7 @@ private:
     int _nextRow = -2;
 };
 
-TEST_F(QuestsTest, TheStoryRunsFromTheFirstPlankToTheBossOnItsOwnExperience) {
+TEST_F(QuestsTest, TheStoryRunsFromTheFirstHaulToTheBossOnItsOwnExperience) {
     std::vector<int> claimed;
     GlobalEvents::Quests().QuestWasClaimed.Add({this, [&](const auto& each, bool autoClaim) {
                                                     EXPECT_EQ(autoClaim, each->GetQuestModel()->autoClaim);
@@ -153,29 +153,29 @@ TEST_F(QuestsTest, TheStoryRunsFromTheFirstPlankToTheBossOnItsOwnExperience) {
 }
 
 TEST_F(QuestsTest, ProgressIsSavedAndCappedAndAClaimPaysOnce) {
-    Hook(Model(ids::PLANK), 5);
+    Hook(Model(ids::PALM_LEAF), 4);
     Hook(Model(ids::SCRAP), 5);
-    Give(ids::PLANK, 5);
+    Give(ids::PALM_LEAF, 4);
     EXPECT_FALSE(Quests().ClaimQuest(*Active()[0]));
     BeginRopeQuest(1);
 
     Restart(10);
-    ASSERT_THAT(ActiveIds(), ElementsAre(PLANKS)) << "a quest without a model is dropped";
-    const auto planks = Active()[0];
-    EXPECT_EQ(Quests().GetTaskProgress(*planks->GetTasks()[0]), 5);
-    Hook(Model(ids::PLANK), 5);
-    EXPECT_EQ(Quests().GetTaskProgress(*planks->GetTasks()[0]), 8);
-    EXPECT_THAT(ActiveIds(), ElementsAre(PLANKS, DECK, WATER)) << "completing is enough to open the next";
+    ASSERT_THAT(ActiveIds(), ElementsAre(LEAVES)) << "a quest without a model is dropped";
+    const auto leaves = Active()[0];
+    EXPECT_EQ(Quests().GetTaskProgress(*leaves->GetTasks()[0]), 4);
+    Hook(Model(ids::PALM_LEAF), 4);
+    EXPECT_EQ(Quests().GetTaskProgress(*leaves->GetTasks()[0]), 6);
+    EXPECT_THAT(ActiveIds(), ElementsAre(LEAVES, DECK, WATER)) << "completing is enough to open the next";
 
-    EXPECT_TRUE(Quests().ClaimQuest(*planks));
-    EXPECT_FALSE(Quests().ClaimQuest(*planks));
+    EXPECT_TRUE(Quests().ClaimQuest(*leaves));
+    EXPECT_FALSE(Quests().ClaimQuest(*leaves));
     EXPECT_EQ(Carried(ids::PLASTIC), 4);
     Restart(10);
     EXPECT_THAT(ActiveIds(), ElementsAre(DECK, WATER));
 }
 
 TEST_F(QuestsTest, ARewardThatDoesNotFitIsMailed) {
-    Hook(Model(ids::PLANK), 8);
+    Hook(Model(ids::PALM_LEAF), 6);
     FillPockets();
     const int gold = Carried(ids::GOLD);
     EXPECT_TRUE(Quests().ClaimQuest(*Active()[0]));
@@ -189,7 +189,7 @@ TEST_F(QuestsTest, ARewardDoesNotAdvanceItsOwnQuest) {
     BeginRopeQuest(1);
     Give(ids::ROPE, 1);
     EXPECT_EQ(Carried(ids::ROPE), 4);
-    EXPECT_THAT(ActiveIds(), ElementsAre(PLANKS));
+    EXPECT_THAT(ActiveIds(), ElementsAre(LEAVES));
 }
 
 TEST_F(QuestsTest, ItemsCountOnlyFromTheRightPlace) {
@@ -226,11 +226,11 @@ TEST_F(QuestsTest, OnlyAQuestOutOfSightMovesToTheHeadWhenItProgresses) {
     int swaps = 0;
     Quests().ActiveQuestSwappedInList.Add({this, [&] { ++swaps; }});
     Give(ids::ROPE, 1);
-    EXPECT_THAT(ActiveIds(), ElementsAre(PLANKS, 1, SHARK));
+    EXPECT_THAT(ActiveIds(), ElementsAre(LEAVES, 1, SHARK));
     GlobalEvents::Battle().EnemyWasKilled.Invoke(Model<models::EnemyConfig>(7003), nullptr);
     EXPECT_EQ(swaps, 0);
     GlobalEvents::Battle().EnemyWasKilled.Invoke(Model<models::EnemyConfig>(7001), nullptr);
-    EXPECT_THAT(ActiveIds(), ElementsAre(SHARK, 1, PLANKS));
+    EXPECT_THAT(ActiveIds(), ElementsAre(SHARK, 1, LEAVES));
     EXPECT_EQ(swaps, 1);
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr const char* PALM_LEAF = "233";
+
 class QuestScreens : public SeaScenario {
 protected:
     static QuestsManager& Quests() { return *QuestsManager::GetInstance(); }
@@ -45,10 +47,10 @@ protected:
     }
 };
 
-TEST_F(QuestScreens, HookedPlanksCountAndTheClaimFliesToTheBag) {
-    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PLANK), 7);
-    ASSERT_TRUE(ComesToShow("7/8"));
-    TapOn(Drop(PLANK, 5.5f, 3));
+TEST_F(QuestScreens, HookedLeavesCountAndTheClaimFliesToTheBag) {
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 5);
+    ASSERT_TRUE(ComesToShow("5/6"));
+    TapOn(Drop(PALM_LEAF, 5.5f, 3));
     ASSERT_TRUE(driver->WaitUntil([] { return Quests().AnyQuestToClaim(); }));
     driver->Wait(1.2);
     EXPECT_TRUE(FindMiddleAt("QuestsButton/Badge"));
@@ -66,7 +68,7 @@ TEST_F(QuestScreens, HookedPlanksCountAndTheClaimFliesToTheBag) {
 }
 
 TEST_F(QuestScreens, ARewardLeftUnclaimedIsBadgedAfterARestart) {
-    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PLANK), 8);
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
     ASSERT_TRUE(Quests().AnyQuestToClaim());
     driver->Restart();
     EXPECT_TRUE(driver->WaitUntil([] { return FindMiddleAt("QuestsButton/Badge").has_value(); }, 5));
@@ -97,7 +99,7 @@ TEST_F(QuestScreens, TheHudShowsTwoQuestsAndBringsForwardOneThatProgresses) {
     CheatFirstQuest();
     Begin("8001");
     EXPECT_THAT(Shown<QuestHudView>(), ElementsAre("8008", "8011"));
-    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PLANK), 2);
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 2);
     driver->Wait(2.2);
     EXPECT_THAT(Shown<QuestHudView>(), ElementsAre("8001", "8011"));
     for (const QuestHudView* view : Scenes::FindComponents<QuestHudView>()) {
@@ -106,11 +108,11 @@ TEST_F(QuestScreens, TheHudShowsTwoQuestsAndBringsForwardOneThatProgresses) {
 }
 
 TEST_F(QuestScreens, AFinishedTaskSlidesAwayBeforeTheCardAsksForTheClaim) {
-    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PLANK), 8);
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
     driver->RunFrames(2);
     EXPECT_FALSE(FindText("Claim your reward!"));
     EXPECT_TRUE(ComesToShow("Claim your reward!"));
-    EXPECT_TRUE(ComesToShow("8/8"));
+    EXPECT_TRUE(ComesToShow("6/6"));
     EXPECT_THAT(Shown<QuestHudView>(), ElementsAre("8001", "8002"));
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -24,6 +25,7 @@
 #include "scenarios/tutorial/TutorialScenario.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace tide {
@@ -127,6 +129,21 @@ TEST_F(TutorialTest, QuittingOnceALootIsHookedNeverBringsItAgain) {
             EXPECT_EQ(count(id), hauled[id]) << "Item " << id << " came twice";
         }
     }
+}
+
+TEST_F(TutorialTest, TheFirstLootItPointsAtCountsOnTheFirstQuestsCard) {
+    const auto hasHooked = [] {
+        return std::ranges::any_of(std::array{"4", "233", "234"}, [](const char* id) {
+            return Get<InventoryController>().GetCarriedCount(
+                       DataEditor::GetModelByBexelId<models::ItemModel>(id)) > 0;
+        });
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(hasHooked, 120));
+    driver->Wait(0.5);
+    const auto& quests = Get<QuestsManager>().GetActiveQuests();
+    ASSERT_FALSE(quests.IsEmpty());
+    EXPECT_GT(Get<QuestsManager>().GetTaskProgress(*quests[0]->GetTasks()[0]), 0);
 }
 
 TEST_F(TutorialTest, StrayTapsNeverStopIt) {
