@@ -1,3 +1,4 @@
+#include "engine/canvas/Text.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/items/Ingredient.h"
 #include "game/data/models/world/LocationConfig.h"
@@ -7,6 +8,8 @@
 #include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/hud/HudScenario.h"
+
+#include <gmock/gmock.h>
 
 namespace tide {
 
@@ -62,6 +65,22 @@ TEST_F(TravelPopups, AnAdvertisementWaivesAnIslandsItemButASeasMustBeCrafted) {
     EXPECT_FALSE(Shows("Set sail"));
     driver->Tap(FindMiddle(Find<RandomIslandNoRequiredItemPopup>().craftButton->GetNode()).value());
     EXPECT_EQ(GUIManager::GetInstance()->GetOpenedWindowTypes(), std::vector{WindowType::Craft});
+}
+
+TEST_F(TravelPopups, ASeaThatWantsFuelSendsThePlayerToTheEngineAndPromisesNoCraft) {
+    constexpr const char* FUEL = "1019";
+    Trip trip;
+    trip.type = Trip::Type::Location;
+    trip.required.item = ModelRef<models::ItemModel>(FUEL);
+    GUIManager::OpenWindow(WindowType::NoRequiredItemsPopup, &trip);
+    driver->Wait(0.2);
+    const auto& popup = Find<RandomIslandNoRequiredItemPopup>();
+    EXPECT_THAT(popup.textDescription->GetText(), testing::HasSubstr("engine"));
+    // Fuel has no recipe to open: the press only closes the chart, so the button must not offer a craft.
+    EXPECT_NE(Ref(popup.craftButton->GetNode().GetComponentInChildren<Text>())->GetText(),
+              BackendLocalization::Get("CRAFT"));
+    driver->Tap(FindMiddle(popup.craftButton->GetNode()).value());
+    EXPECT_TRUE(GUIManager::GetInstance()->GetOpenedWindowTypes().empty());
 }
 
 TEST_F(TravelPopups, ARefillSailsToTheIslandAndOnlyItsLandingLeadsBack) {

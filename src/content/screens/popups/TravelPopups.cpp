@@ -92,7 +92,7 @@ Widget NoRequiredItem(RandomIslandNoRequiredItemPopup& popup) {
         View<BaseItem>(MissingItem),
         Paragraph({}, DESCRIPTION, TEXT_WIDTH).Bind(popup.textDescription),
         Row({
-            PrimaryButton("CRAFT", "ui_hammer").Bind(popup.craftButton),
+            PrimaryButton("TRAVEL_GO_MAKE").Bind(popup.craftButton),
             AmountButton(Tone::Positive, "ui_video", "TRAVEL_SET_SAIL", "energy_icon")
                 .Bind(popup.adButton).Bind(popup.energyCostButtonText, "Amount"),
         }),
