@@ -1,4 +1,5 @@
 #include "content/screens/kit/Kit.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
@@ -169,6 +170,39 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
     EXPECT_EQ(Carried(CLOTH), 3);
     EXPECT_FALSE(CanTap("Column/Craft")) << "the button is for the nails shown, not for the cloth claimed";
     EXPECT_EQ(NodeOf(WORKBENCH).FindDescendant("Ring"), nullptr);
+}
+
+TEST_P(StationTest, ItsMarksGiveWayToTheHeroWhoStandsBehindTheStation) {
+    Place(WORKBENCH, {1, 1});
+    Give({{SCRAP, 1}});
+    Open(WORKBENCH);
+    Tap("Column/Craft");
+    Tap("Close");
+    const auto markAlpha = [] {
+        return Ref(NodeOf(WORKBENCH).FindDescendant("Marks"))->GetComponentInParent<CanvasGroup>()->alpha;
+    };
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    const Vec3 station = Find(WORKBENCH)->GetWorldPosition();
+    hero.SetPosition(station + Vec3(0, 0.1f, 1.6f));
+    driver->Wait(0.5);
+    Look("billboard_hero_behind");
+    EXPECT_LT(markAlpha(), 0.5f) << "the hero stands behind the station";
+    hero.SetPosition(station + Vec3(2.5f, 0.1f, 0));
+    driver->Wait(0.5);
+    Look("billboard_hero_beside");
+    EXPECT_EQ(markAlpha(), 1) << "the hero stands beside it";
+
+    Find(WORKBENCH)->TakeDamage(10);
+    hero.SetPosition(station + Vec3(0, 0.1f, 1.6f));
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    driver->Wait(0.5);
+    Look("repair_hero_behind");
+    const SceneNode& repair = Ref(NodeOf(WORKBENCH).FindDescendant("Billboard"))->GetChild(0);
+    ASSERT_TRUE(repair.IsActiveInHierarchy());
+    const auto* repairGroup = repair.GetComponent<CanvasGroup>();
+    ASSERT_NE(repairGroup, nullptr);
+    EXPECT_LT(repairGroup->alpha, 0.5f) << "the repair mark gives way too";
 }
 
 TEST_P(StationTest, ProductsGoIntoTheStorageOnThePageShown) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Template.h"
 #include "game/fx/Billboards.h"
+#include "game/ui/billboards/ClearOfHero.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/billboards/FloatingCraftProgressView.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -45,8 +46,10 @@ void BuildBillboard(SceneNode& root) {
     const Vec2 middle{0, MARK_SIZE / 2};
     // clang-format off
     WorldCanvas(PIXELS_PER_METRE, {
-        Art("billboard_halo").Named("Halo").Size(MARK_SIZE * 1.5f).At(middle).Bind(view.vfx),
-        Tappable(Row({.gap = 0}, {})).Named("Marks").At(middle).Bind(view.marks).Bind(view.button),
+        Layer("Clearance", {
+            Art("billboard_halo").Named("Halo").Size(MARK_SIZE * 1.5f).At(middle).Bind(view.vfx),
+            Tappable(Row({.gap = 0}, {})).Named("Marks").At(middle).Bind(view.marks).Bind(view.button),
+        }).Fading().With<ClearOfHero>(),
     }).Fading().With<ClearOfHud>().Bind(view.canvas).BuildUnder(root);
     // clang-format on
 }

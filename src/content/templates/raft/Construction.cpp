@@ -14,6 +14,7 @@
 #include "game/player/picking/PointerHandlers.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/RepairNotificator.h"
+#include "game/ui/billboards/ClearOfHero.h"
 
 namespace tide {
 
@@ -51,6 +52,8 @@ void BuildRepairMarker(SceneNode& root) {
     billboard.AddComponent<BillboardBeh>().updateEachFrame = true;
     marker.notificator = billboard;
     WorldCanvas(PIXELS_PER_METRE, {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})
+        .Fading()
+        .With<ClearOfHero>()
         .Bind(marker.canvas)
         .BuildUnder(billboard);
 }
