@@ -11,8 +11,10 @@
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 #include "scenarios/tutorial/TutorialScenario.h"
@@ -180,6 +182,26 @@ TEST_F(TutorialRuleScenario, QuittingAfterTheBundleIsHookedDoesNotBringItAgain) 
     rules.Relaunch();
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+TEST_F(TutorialRuleScenario, LootLostWithTheSeaIsNotTakenForReceived) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    // On the hook, as the leaves are when the hero sails off before they come in.
+    for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+        loot->SetAsHooked(true);
+    }
+    driver->RunFrames(31);
+    IslandsController& islands = *InjectHelper::GetIslandController();
+    islands.LaunchIsland(DataEditor::GetModelByBexelId<models::IslandModel>("6001"));
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+    driver->Wait(2);
+    islands.ReturnToRaft();
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+    rules.Relaunch();
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("Leaves make rope").has_value(); }, 60));
+    EXPECT_THAT(rules.GetFaults(), IsEmpty()) << "the leaves never reached the hero, and come again";
 }
 
 } // namespace

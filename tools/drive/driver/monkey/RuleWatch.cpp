@@ -9,6 +9,7 @@
 #include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/GameData.h"
@@ -25,7 +26,6 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/enemies/EnemyLogic.h"
-#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
@@ -175,7 +175,6 @@ void RuleWatch::OnFrame() {
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckStoryItems();
-        FollowTutorialLoot();
     }
 }
 
@@ -195,6 +194,7 @@ void RuleWatch::FollowRun() {
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
+        GlobalEvents::General().LootWasGrabbedByHand.Add({this, &RuleWatch::OnLootTaken});
     }
 }
 
@@ -206,7 +206,7 @@ void RuleWatch::OnItemSelected(const Value& sender, const ItemSelectedArgs&) {
     _selectedSlot = item ? item->GetItemSlotData() : nullptr;
 }
 
-/// A tutorial sets its loot afloat by name; once hooked, no relaunch should bring it again.
+/// A tutorial sets its loot afloat by name; once taken, no relaunch should bring it again.
 void RuleWatch::OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3, const std::string& objectId) {
     if (!IsBeingTaught() || objectId.empty()) {
         return;
@@ -215,17 +215,14 @@ void RuleWatch::OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3, 
         Report("quitting and launching again gives a tutorial's loot again",
                fmt::format("{} {} as {}", stack->GetCount(), DescribeItem(stack->GetItem()), objectId));
     }
-    _tutorialLoot[objectId] = {.stack = std::move(stack)};
+    _tutorialLoot[objectId] = std::move(stack);
 }
 
-/// Loot that was on the hook and is gone has been landed.
-void RuleWatch::FollowTutorialLoot() {
-    const std::vector<FloatingLootBeh*> afloat = Scenes::FindComponents<FloatingLootBeh>();
-    for (auto& [objectId, loot] : _tutorialLoot) {
-        const auto found = std::ranges::find(afloat, loot.stack, &FloatingLootBeh::GetItemData);
-        if (found != afloat.end()) {
-            loot.wasHooked |= (*found)->IsOnHook();
-        } else if (loot.wasHooked) {
+/// Only loot that reaches the hero is received: what is on the hook when he sails off is lost with the
+/// sea.
+void RuleWatch::OnLootTaken(const std::shared_ptr<records::ItemInSlot>& stack) {
+    for (const auto& [objectId, spawned] : _tutorialLoot) {
+        if (spawned == stack) {
             _receivedTutorialLoot.insert(objectId);
         }
     }
