@@ -9,6 +9,7 @@
 #include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/GameData.h"
@@ -195,6 +196,7 @@ void RuleWatch::FollowRun() {
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
+        GlobalEvents::Inventory().ItemPickedUp.Add({this, &RuleWatch::OnItemPickedUp});
     }
 }
 
@@ -218,14 +220,24 @@ void RuleWatch::OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3, 
     _tutorialLoot[objectId] = {.stack = std::move(stack)};
 }
 
-/// Loot that was on the hook and is gone has been landed.
+/// Loot comes aboard while it is on the hook; loot that a trip or a launch takes away on the hook never came.
+void RuleWatch::OnItemPickedUp(const models::ItemModel* item, int) {
+    const std::vector<FloatingLootBeh*> afloat = Scenes::FindComponents<FloatingLootBeh>();
+    for (auto& [objectId, loot] : _tutorialLoot) {
+        const auto found = std::ranges::find(afloat, loot.stack, &FloatingLootBeh::GetItemData);
+        const bool isOnHook = loot.wasHooked || (found != afloat.end() && (*found)->IsOnHook());
+        loot.isLanded |= isOnHook && loot.stack->GetItem() == item;
+    }
+}
+
+/// Loot that was landed from the hook and is gone has been received.
 void RuleWatch::FollowTutorialLoot() {
     const std::vector<FloatingLootBeh*> afloat = Scenes::FindComponents<FloatingLootBeh>();
     for (auto& [objectId, loot] : _tutorialLoot) {
         const auto found = std::ranges::find(afloat, loot.stack, &FloatingLootBeh::GetItemData);
         if (found != afloat.end()) {
             loot.wasHooked |= (*found)->IsOnHook();
-        } else if (loot.wasHooked) {
+        } else if (loot.isLanded) {
             _receivedTutorialLoot.insert(objectId);
         }
     }

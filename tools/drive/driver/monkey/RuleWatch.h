@@ -72,6 +72,7 @@ private:
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
     void OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3 position,
                        const std::string& objectId);
+    void OnItemPickedUp(const models::ItemModel* item, int count);
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
@@ -111,6 +112,7 @@ private:
     struct TutorialLoot {
         std::shared_ptr<records::ItemInSlot> stack;
         bool wasHooked = false;
+        bool isLanded = false; ///< Its item came aboard while it was on the hook, not lost with a scene.
     };
     /// The tutorial's loot set afloat in this run, by its object's id.
     std::map<std::string, TutorialLoot> _tutorialLoot;
