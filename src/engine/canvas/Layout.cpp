@@ -158,6 +158,38 @@ void ContentSizeFitter::Fit(Axis2D axis) {
     }
 }
 
+void ShrinkToFit::OnEnable() {
+    _parent = GetRectTransform().GetParentRect();
+    GetRectTransform().onResized.AddUnique({this, &ShrinkToFit::Fit});
+    if (_parent) {
+        _parent->onResized.AddUnique({this, &ShrinkToFit::Fit});
+    }
+    Fit();
+}
+
+void ShrinkToFit::OnDisable() {
+    GetRectTransform().onResized.Remove({this, &ShrinkToFit::Fit});
+    if (_parent) {
+        _parent->onResized.Remove({this, &ShrinkToFit::Fit});
+    }
+}
+
+void ShrinkToFit::Fit() {
+    const RectTransform* parent = GetRectTransform().GetParentRect();
+    if (!parent) {
+        return;
+    }
+    const Vec2 room = glm::max(parent->GetSize() - margin.GetTotal(), Vec2(0));
+    const Vec2 size = glm::max(GetRectTransform().GetSize(), Vec2(1));
+    const float scale = std::min({1.f, room.x / size.x, room.y / size.y});
+    // From the middle of the parent to the middle of the room, y upward.
+    const Vec2 middle{(margin.left - margin.right) / 2, (margin.bottom - margin.top) / 2};
+    GetRectTransform().Pin(anchor::CENTER, middle);
+    if (GetNode().GetLocalScale() != Vec3(scale)) {
+        GetNode().SetLocalScale(scale);
+    }
+}
+
 std::vector<RectTransform*> LayoutGroup::GetItems() const {
     std::vector<RectTransform*> items;
     for (int index = 0; index < GetNode().GetChildCount(); ++index) {

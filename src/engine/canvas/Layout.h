@@ -72,6 +72,22 @@ private:
     void OnEnable() override { MarkLayoutDirty(); }
 };
 
+/// Holds its node in the middle of its parent's rectangle less `margin`, and scales the node down, as a
+/// whole, where that room is too small for it. Give the node its size with a `ContentSizeFitter`.
+class ShrinkToFit final : public CanvasElement {
+public:
+    Insets margin;
+
+    /// At once, as it does whenever the node or its parent is resized.
+    void Fit();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<RectTransform> _parent;
+};
+
 /// Sizes and places the active children of its node. After changing a field of a live group, call
 /// `Layout::MarkDirty`.
 class LayoutGroup : public CanvasElement {

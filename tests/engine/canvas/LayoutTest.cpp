@@ -105,6 +105,21 @@ TEST_F(LayoutTest, AFittedColumnIsValidAtOnceFollowsItsChildrenAndIsFreeWhenIdle
     EXPECT_EQ(prose.timesMeasured, 0);
 }
 
+TEST_F(LayoutTest, AFrameTooTallForItsRoomIsShrunkAsAWholeInTheMiddleOfTheRoom) {
+    SceneNode& sheet = AddBox(root).Stretch().GetNode();
+    SceneNode& frame = AddLine(sheet, VERTICAL);
+    frame.AddComponent<ContentSizeFitter>();
+    frame.AddComponent<ShrinkToFit>().margin = {20, 40, 20, 140};
+    AddBox(frame, {400, 800});
+    SceneNode& more = AddBox(frame, {400, 190}).GetNode();
+    // The room is 900 high, and its middle 50 over the screen's.
+    RunFrames();
+    ExpectAt(RectTransform::Of(frame), {-180, -400}, {360, 900});
+    more.SetActive(false);
+    RunFrames();
+    ExpectAt(RectTransform::Of(frame), {-200, -350}, {400, 800});
+}
+
 TEST_F(LayoutTest, AGridWrapsAndClosesUpAfterARemoval) {
     SceneNode& node = AddBox(root, {320, 0}).GetNode();
     node.AddComponent<GridLayout>().spacing = {10, 10};

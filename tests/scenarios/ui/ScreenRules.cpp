@@ -126,6 +126,28 @@ bool IsBanner(const SceneNode& node) {
     return FindBanner(node) == &node;
 }
 
+/// What of a window's frame the drawn graphic is, in screen pixels: the whole of a framed window or popup,
+/// or the edges of a border drawn round the whole screen, as wide as its sprite's slices.
+std::vector<Rect> FindFrameParts(const SceneNode& node, const Rect& drawn, const Rect& screen) {
+    if (node.GetName() == "Frame") {
+        return {drawn};
+    }
+    const auto* image = node.GetComponent<Image>();
+    const Sprite* sprite = image ? image->GetSprite() : nullptr;
+    if (node.GetName() != "Border" || !sprite || !sprite->HasBorder() ||
+        AreaOf(drawn.Intersection(screen)) < 0.9f * AreaOf(screen)) {
+        return {};
+    }
+    const SpriteBorder& border = sprite->GetBorder();
+    const float scale = image->borderScale * Canvas::GetScaleFactor();
+    const Vec2 low{border.left * scale, border.bottom * scale};
+    const Vec2 high{border.right * scale, border.top * scale};
+    const Vec2 min = drawn.GetMin();
+    const Vec2 max = drawn.GetMax();
+    return {Rect::FromCorners(min, {max.x, min.y + low.y}), Rect::FromCorners({min.x, max.y - high.y}, max),
+            Rect::FromCorners(min, {min.x + low.x, max.y}), Rect::FromCorners({max.x - high.x, min.y}, max)};
+}
+
 /// A label laid over a part of its own widget, as a place's name on its picture.
 bool IsLabelOf(const SceneNode& text, const SceneNode& control) {
     const SceneNode* widget = control.GetParent();
@@ -255,6 +277,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsOffPictures(faults);
     CheckTitlesApart(faults);
     CheckBannersClear(faults);
+    CheckBannersOffFrames(faults);
     // Cut
     CheckTextsWhole(faults);
     // Hidden
@@ -423,8 +446,6 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
             return order < banner.order &&
                    AreaOf(banner.visible.Intersection(other)) > TOLERATED_OVERLAP * AreaOf(banner.visible);
         };
-        // A window that fills the screen leaves it nowhere but over the edge of its frame, clear of its
-        // title, its texts and its buttons.
         for (const Drawn& other : _drawn) {
             const bool isTitle = FindAncestorNamed(*other.node, "Heading") != nullptr;
             const bool isText = dynamic_cast<const Text*>(other.graphic) != nullptr;
@@ -439,6 +460,27 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
         for (const Control& control : _controls) {
             if (!IsInBanners(*control.node) && covers(control.visible, OrderOf(*control.node))) {
                 report(*control.node, "the button");
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckBannersOffFrames(std::vector<std::string>& faults) const {
+    for (const Drawn& banner : _drawn) {
+        if (!IsBanner(*banner.node) || banner.isDimmed) {
+            continue;
+        }
+        for (const Drawn& frame : _drawn) {
+            if (frame.order > banner.order || frame.isDimmed || IsInBanners(*frame.node)) {
+                continue;
+            }
+            for (const Rect& part : FindFrameParts(*frame.node, frame.visible, _screen)) {
+                const Rect shared = banner.visible.Intersection(Grown(part, -SLACK));
+                if (!shared.IsEmpty()) {
+                    faults.push_back(fmt::format("banner {} lies over the frame of {}",
+                                                 Describe(*banner.node), frame.node->GetParent()->GetPath()));
+                    break;
+                }
             }
         }
     }

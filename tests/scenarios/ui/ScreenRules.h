@@ -43,12 +43,14 @@ private:
     };
 
     // A text over another text or a control, under a picture, wholly on a picture, or a popup's title on a
-    // window's; a warning or a banner over a title, a text, a control or another banner.
+    // window's; a warning or a banner over a title, a text, a control or another banner, or over any part of
+    // a window's frame.
     void CheckTextsApart(std::vector<std::string>& faults) const;
     void CheckTextsSeen(std::vector<std::string>& faults) const;
     void CheckTextsOffPictures(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     void CheckBannersClear(std::vector<std::string>& faults) const;
+    void CheckBannersOffFrames(std::vector<std::string>& faults) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or

@@ -28,8 +28,6 @@ constexpr Vec2 FEED_MARGIN{180, 470};
 constexpr Vec2 WEAR_MARGIN{500, 112};
 /// From the top of the screen, between the top bar and the hero's speech.
 constexpr float WARNING_DROP = 112;
-/// From the bottom of the screen, over the lowest padding of a window's frame.
-constexpr float WARNING_LIFT = 16;
 constexpr Color WORN_AWAY{0.75f, 0.2f, 0.15f, 0.8f};
 
 Widget FeedEntry(BaseItem& item) {

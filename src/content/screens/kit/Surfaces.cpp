@@ -40,11 +40,15 @@ Widget Frame(const FrameOptions& options, Widgets children) {
     return Backed("ui_frame", column).Named("Frame").Add(std::move(children));
 }
 
+/// The frame keeps its own size between the ribbon's room at the top and the warning's at the foot, made
+/// smaller as a whole where the screen is too short for it.
 Widget Centred(Widget frame, float top) {
-    const Insets margin{SCREEN_MARGIN, top, SCREEN_MARGIN, 4};
-    // A wide or tall child fills the frame, not the screen.
-    frame.Do([](SceneNode& node) { node.GetOrAddComponent<LayoutElement>().SetFlexibleSize({0, 0}); });
-    return Stack({.padding = margin}, {std::move(frame)}).Fill();
+    const Insets room{SCREEN_MARGIN, top, SCREEN_MARGIN, WARNING_ROOM};
+    frame.Do([room](SceneNode& node) {
+        node.GetOrAddComponent<ContentSizeFitter>();
+        node.GetOrAddComponent<ShrinkToFit>().margin = room;
+    });
+    return Widget("Room").Fill().Add({std::move(frame)});
 }
 
 } // namespace

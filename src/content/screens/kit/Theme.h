@@ -13,6 +13,11 @@ inline constexpr float MENU_BUTTON_SIZE = 112;
 inline constexpr float SLOT_SIZE = 128;
 inline constexpr float GAP = 16;
 inline constexpr float SCREEN_MARGIN = 24;
+/// While a window or popup is open, the warning line stands so high over the foot of the screen, in the room
+/// that every window and popup leaves there: the line is a little under 80 high, and a gap keeps it off the
+/// frame.
+inline constexpr float WARNING_LIFT = 16;
+inline constexpr float WARNING_ROOM = WARNING_LIFT + 80 + 16;
 
 inline constexpr Color FADED_INK = Color::Hex(0x7A5C3E);
 inline constexpr Color WARNING_RED = Color::Hex(0xC93A26);

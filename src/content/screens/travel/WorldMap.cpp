@@ -5,6 +5,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/scene/Template.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/windows/map/GlobalMapControlView.h"
 #include "game/ui/windows/map/PossibleResourcesView.h"
 #include "game/ui/windows/map/WinWorldMap.h"
@@ -80,7 +81,10 @@ Widget WorldMap(WinWorldMap& window) {
 } // namespace
 
 void AddWorldMap(const Gui& gui) {
-    WindowView<WinWorldMap>(WindowType::WorldMap, WorldMap).BuildUnder(*gui.windows);
+    SceneNode& window = WindowView<WinWorldMap>(WindowType::WorldMap, WorldMap).BuildUnder(*gui.windows);
+    // The chart fills the screen, so warnings stand on its sea, inside its border.
+    auto& line = *gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive);
+    line.bordersAround.emplace_back(window.FindDescendant("Border")->GetComponent<Image>());
 }
 
 } // namespace tide

@@ -9,7 +9,7 @@
 #include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
-#include "game/core/events/GeneralEvents.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/GameData.h"
@@ -26,6 +26,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
@@ -175,6 +176,7 @@ void RuleWatch::OnFrame() {
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckStoryItems();
+        FollowTutorialLoot();
     }
 }
 
@@ -194,7 +196,7 @@ void RuleWatch::FollowRun() {
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
-        GlobalEvents::General().LootWasGrabbedByHand.Add({this, &RuleWatch::OnLootTaken});
+        GlobalEvents::Inventory().ItemPickedUp.Add({this, &RuleWatch::OnItemPickedUp});
     }
 }
 
@@ -206,7 +208,7 @@ void RuleWatch::OnItemSelected(const Value& sender, const ItemSelectedArgs&) {
     _selectedSlot = item ? item->GetItemSlotData() : nullptr;
 }
 
-/// A tutorial sets its loot afloat by name; once taken, no relaunch should bring it again.
+/// A tutorial sets its loot afloat by name; once hooked, no relaunch should bring it again.
 void RuleWatch::OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3, const std::string& objectId) {
     if (!IsBeingTaught() || objectId.empty()) {
         return;
@@ -215,14 +217,27 @@ void RuleWatch::OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3, 
         Report("quitting and launching again gives a tutorial's loot again",
                fmt::format("{} {} as {}", stack->GetCount(), DescribeItem(stack->GetItem()), objectId));
     }
-    _tutorialLoot[objectId] = std::move(stack);
+    _tutorialLoot[objectId] = {.stack = std::move(stack)};
 }
 
-/// Only loot that reaches the hero is received: what is on the hook when he sails off is lost with the
-/// sea.
-void RuleWatch::OnLootTaken(const std::shared_ptr<records::ItemInSlot>& stack) {
-    for (const auto& [objectId, spawned] : _tutorialLoot) {
-        if (spawned == stack) {
+/// Loot comes aboard while it is on the hook; loot that a trip or a launch takes away on the hook never came.
+void RuleWatch::OnItemPickedUp(const models::ItemModel* item, int) {
+    const std::vector<FloatingLootBeh*> afloat = Scenes::FindComponents<FloatingLootBeh>();
+    for (auto& [objectId, loot] : _tutorialLoot) {
+        const auto found = std::ranges::find(afloat, loot.stack, &FloatingLootBeh::GetItemData);
+        const bool isOnHook = loot.wasHooked || (found != afloat.end() && (*found)->IsOnHook());
+        loot.isLanded |= isOnHook && loot.stack->GetItem() == item;
+    }
+}
+
+/// Loot that was landed from the hook and is gone has been received.
+void RuleWatch::FollowTutorialLoot() {
+    const std::vector<FloatingLootBeh*> afloat = Scenes::FindComponents<FloatingLootBeh>();
+    for (auto& [objectId, loot] : _tutorialLoot) {
+        const auto found = std::ranges::find(afloat, loot.stack, &FloatingLootBeh::GetItemData);
+        if (found != afloat.end()) {
+            loot.wasHooked |= (*found)->IsOnHook();
+        } else if (loot.isLanded) {
             _receivedTutorialLoot.insert(objectId);
         }
     }

@@ -72,7 +72,7 @@ private:
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
     void OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3 position,
                        const std::string& objectId);
-    void OnLootTaken(const std::shared_ptr<records::ItemInSlot>& stack);
+    void OnItemPickedUp(const models::ItemModel* item, int count);
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
@@ -82,6 +82,7 @@ private:
     void CheckBagTakenBack();
     void CheckItemPanels();
     void CheckStoryItems();
+    void FollowTutorialLoot();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -108,8 +109,13 @@ private:
     Ref<Component> _selectedItem; ///< The slot view whose item the panels were last told to show.
     std::weak_ptr<records::ItemSlot> _selectedSlot; ///< What it showed then.
 
+    struct TutorialLoot {
+        std::shared_ptr<records::ItemInSlot> stack;
+        bool wasHooked = false;
+        bool isLanded = false; ///< Its item came aboard while it was on the hook, not lost with a scene.
+    };
     /// The tutorial's loot set afloat in this run, by its object's id.
-    std::map<std::string, std::shared_ptr<records::ItemInSlot>> _tutorialLoot;
+    std::map<std::string, TutorialLoot> _tutorialLoot;
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
     std::optional<Census> _beforeQuit;
 };

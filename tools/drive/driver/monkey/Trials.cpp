@@ -1,6 +1,7 @@
 #include "drive/driver/monkey/Trials.h"
 
 #include "drive/driver/Driver.h"
+#include "drive/driver/Survey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/EventSystem.h"
@@ -28,8 +29,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <regex>
+#include <set>
+#include <string>
 
 namespace tide {
 
@@ -55,6 +59,21 @@ bool IsBusy() {
     return monitor.IsInteractionInProgress() || monitor.IsChoppingInProgress() ||
            monitor.IsMiningInProgress() || monitor.IsDiggingInProgress() ||
            monitor.IsMachettingInProgress() || monitor.IsHummeringInProgress();
+}
+
+/// Whether a window is open that could answer a use, and not only news the game brings of itself: a blueprint
+/// or recipe gained, an island in sight, the mail, an offer or the rating prompt may open at any moment.
+bool IsAnswerOpen() {
+    static const std::set<std::string> NEWS{"NewBlueprintPopup",
+                                            "ResearchCompletePopup",
+                                            "GoToIslandPopup",
+                                            "MessengerPopup",
+                                            "Offer",
+                                            "RateUs",
+                                            "DialogueBubble",
+                                            "TutorPopup"};
+    return std::ranges::any_of(ListOpenWindows(),
+                               [](const std::string& window) { return !NEWS.contains(window); });
 }
 
 /// A thing on an island, or a piece of furniture on the raft.
@@ -177,7 +196,7 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
     _driver.Tap(point);
     const bool isUsed = _driver.WaitUntil(
         [&] {
-            isThingUsed |= stateOf() != state || (isConstruction && !IsNothingOpen());
+            isThingUsed |= stateOf() != state || (isConstruction && IsAnswerOpen());
             isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
             return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
         },

@@ -1,5 +1,6 @@
 #include "game/ui/hud/feeds/WarningMessageText.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -13,6 +14,13 @@
 #include <algorithm>
 
 namespace tide {
+
+namespace {
+
+/// Reference pixels between the line and what it keeps clear of.
+constexpr float GAP = 12;
+
+} // namespace
 
 void WarningMessageText::OnCreate() {
     _text = GetComponent<Text>();
@@ -52,16 +60,17 @@ void WarningMessageText::Place() {
     if (drop) {
         line.Pin(anchor::TOP, {0, -*drop});
     } else {
-        line.Pin(anchor::BOTTOM, {0, liftFromBottom});
+        line.Pin(anchor::BOTTOM, FindClearSpotAtTheFoot());
     }
 }
 
 std::optional<float> WarningMessageText::FindClearDrop() const {
-    constexpr float GAP = 12; // Reference pixels.
     const float scale = Canvas::GetScaleFactor();
     const Vec2 screen = Screen::GetSize();
     const Rect line = RectTransform::Of(background->GetNode()).GetScreenRect();
-    const std::vector<Rect> controls = ListControlsShown();
+    const auto* canvas = GetComponentInParent<Canvas>();
+    const std::vector<Rect> controls =
+        canvas ? ListControlsShown(canvas->GetRootCanvas().GetNode()) : std::vector<Rect>();
     float drop = FindDropBelowBanners();
     // Down past each control that the line would lie on, as long as it stays on the screen.
     for (std::size_t tries = 0; tries <= controls.size(); ++tries) {
@@ -79,17 +88,45 @@ std::optional<float> WarningMessageText::FindClearDrop() const {
     return std::nullopt;
 }
 
-std::vector<Rect> WarningMessageText::ListControlsShown() const {
+Vec2 WarningMessageText::FindClearSpotAtTheFoot() const {
+    const float scale = Canvas::GetScaleFactor();
+    const float width = Screen::GetSize().x;
+    const Vec2 size = RectTransform::Of(background->GetNode()).GetScreenRect().size;
+    const float lift = FindLiftInsideBorders();
+    std::vector<Rect> controls;
+    for (const Ref<Image>& border : bordersAround) {
+        if (border && border->GetNode().IsActiveInHierarchy()) {
+            std::ranges::copy(ListControlsShown(*border->GetNode().GetParent()),
+                              std::back_inserter(controls));
+        }
+    }
+    // The middle, or else the nearest spot beside a control that the line would lie on, on the screen.
+    const float middle = (width - size.x) / 2;
+    std::vector<float> lefts{middle};
+    for (const Rect& control : controls) {
+        lefts.push_back(control.GetMax().x + GAP * scale);
+        lefts.push_back(control.GetMin().x - GAP * scale - size.x);
+    }
+    const auto fromMiddle = [middle](float left) { return std::abs(left - middle); };
+    std::ranges::stable_sort(lefts, {}, fromMiddle);
+    const float edge = lift * scale;
+    for (const float left : lefts) {
+        const Rect there{{left, lift * scale}, size};
+        const bool isOnScreen = left >= edge && left + size.x <= width - edge;
+        if (isOnScreen &&
+            std::ranges::none_of(controls, [&](const Rect& control) { return control.Overlaps(there); })) {
+            return {(left - middle) / scale, lift};
+        }
+    }
+    return {0, lift};
+}
+
+std::vector<Rect> WarningMessageText::ListControlsShown(const SceneNode& root) {
     // Larger ones are backdrops, lists and the joystick's area, which the line may lie on.
     constexpr float LARGEST_SHARE = 0.25f;
-    const auto* canvas = GetComponentInParent<Canvas>();
     std::vector<Rect> controls;
-    if (!canvas) {
-        return controls;
-    }
     const Rect screen{{}, Screen::GetSize()};
-    for (const Selectable* control :
-         canvas->GetRootCanvas().GetNode().GetComponentsInChildren<Selectable>()) {
+    for (const Selectable* control : root.GetComponentsInChildren<Selectable>()) {
         const Rect rect = RectTransform::Of(control->GetNode()).GetScreenRect().Intersection(screen);
         const float share = rect.IsEmpty() ? 0 : rect.size.x * rect.size.y / (screen.size.x * screen.size.y);
         if (share > 0 && share <= LARGEST_SHARE && control->IsActiveAndEnabled()) {
@@ -100,7 +137,6 @@ std::vector<Rect> WarningMessageText::ListControlsShown() const {
 }
 
 float WarningMessageText::FindDropBelowBanners() const {
-    constexpr float GAP = 12; // Reference pixels.
     float drop = dropFromTop;
     for (const Ref<RectTransform>& banner : bannersAbove) {
         if (banner && banner->GetNode().IsActiveInHierarchy()) {
@@ -109,6 +145,16 @@ float WarningMessageText::FindDropBelowBanners() const {
         }
     }
     return drop;
+}
+
+float WarningMessageText::FindLiftInsideBorders() const {
+    float lift = liftFromBottom;
+    for (const Ref<Image>& border : bordersAround) {
+        if (border && border->GetNode().IsActiveInHierarchy() && border->GetSprite()) {
+            lift = std::max(lift, border->GetSprite()->GetBorder().bottom * border->borderScale + GAP);
+        }
+    }
+    return lift;
 }
 
 void WarningMessageText::SetAlpha(float alpha) {

@@ -26,6 +26,9 @@ public:
     float liftFromBottom = 0;
     /// At the top, the line stands below whichever of these shows.
     std::vector<Ref<RectTransform>> bannersAbove;
+    /// At the foot, the line stands inside the edge of whichever of these shows: borders drawn round the
+    /// whole screen, as a window that fills it has.
+    std::vector<Ref<Image>> bordersAround;
 
 private:
     void OnCreate() override;
@@ -39,8 +42,12 @@ private:
     /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
     [[nodiscard]] std::optional<float> FindClearDrop() const;
     [[nodiscard]] float FindDropBelowBanners() const;
+    /// From the middle of the foot: inside the borders, and beside the controls of the windows that they
+    /// frame where it can be.
+    [[nodiscard]] Vec2 FindClearSpotAtTheFoot() const;
+    [[nodiscard]] float FindLiftInsideBorders() const;
     /// In screen pixels.
-    [[nodiscard]] std::vector<Rect> ListControlsShown() const;
+    [[nodiscard]] static std::vector<Rect> ListControlsShown(const SceneNode& root);
 
     Ref<Text> _text;
     float _showTimeLeft = 0;
