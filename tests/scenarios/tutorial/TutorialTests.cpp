@@ -62,6 +62,32 @@ protected:
         EXPECT_FALSE(IsPaused()) << text;
     }
 
+    /// By the chart, and back by the landing's own button; no lesson shows or holds the game on the island.
+    void SailToShellBeachAndBack(double chartSeconds) {
+        driver->TapNode("MapButton");
+        driver->Wait(chartSeconds);
+        driver->TapNode("ShellBeach/Picture");
+        driver->Wait(0.5);
+        driver->TapNode("ShellBeach/Land");
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+        driver->Wait(3);
+        EXPECT_FALSE(TutorialPupil::FindPointer() || TutorialPupil::IsTextShown())
+            << "a lesson on the island";
+        EXPECT_FALSE(IsPaused());
+        driver->TapNode("LeaveIslandButton");
+        driver->Wait(0.5);
+        driver->TapText("To the raft");
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+    }
+
+    void FinishAfterSailing(TutorialPupil& pupil) {
+        ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 180))
+            << "stuck in " << SavedStep();
+        EXPECT_EQ(ListBegunTutorials(), "Adrift: Shark") << "no shark came before its lesson";
+        ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 180));
+        ExpectFreePlay();
+    }
+
     static void ChangeStatus(HeroStatType status, int value) {
         GlobalEvents::Hero().StatusWasChanged.Invoke(status, value + 1, value);
     }
@@ -129,6 +155,23 @@ TEST_F(TutorialTest, QuittingOnceALootIsHookedNeverBringsItAgain) {
             EXPECT_EQ(count(id), hauled[id]) << "Item " << id << " came twice";
         }
     }
+}
+
+TEST_F(TutorialTest, ALessonLeftWhileTheHeroMayWalkPicksUpOnTheRaft) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && !TutorialPupil::IsTextShown(); }, 60));
+    // The walk's pause ends under the chart, so the next lesson waits only for the chart to close.
+    SailToShellBeachAndBack(7);
+    FinishAfterSailing(pupil);
+}
+
+TEST_F(TutorialTest, ALessonLeftWhileItsLeavesComeInPicksUpOnTheRaft) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    ASSERT_TRUE(pupil.Obey());
+    // The leaves are on the hook, and are lost with the sea.
+    SailToShellBeachAndBack(0.5);
+    FinishAfterSailing(pupil);
 }
 
 TEST_F(TutorialTest, TheFirstLootItPointsAtCountsOnTheFirstQuestsCard) {
