@@ -117,6 +117,20 @@ TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+TEST_F(RuleScenario, GoldPaidInTheShopWhileTheHeroDiesIsSpentNotLost) {
+    Give(PLANK, 5);
+    Give(GOLD, 30);
+    driver->RunFrames(1);
+    Die();
+    driver->TapNode("ShopButton");
+    driver->RunFrames(2);
+    const int gold = Profile().GetGold();
+    driver->Tap(FindMiddle(*NodeAt("Shelves").GetChild(0).GetChild(0).FindDescendant("Buy")).value());
+    driver->Wait(3);
+    ASSERT_LT(Profile().GetGold(), gold);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {
     Wear(SlotType::Chest, "1055");
     Wear(SlotType::Boots, "1057");

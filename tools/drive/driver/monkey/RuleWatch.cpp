@@ -12,6 +12,7 @@
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
+#include "game/core/messages/ItemMessages.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/items/ItemModel.h"
@@ -197,6 +198,8 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
         GlobalEvents::Inventory().ItemPickedUp.Add({this, &RuleWatch::OnItemPickedUp});
+        _takenToken.Dispose();
+        _takenToken = MessageHub::Subscribe<ItemWasTaken>({this, &RuleWatch::OnItemTaken});
     }
 }
 
@@ -227,6 +230,16 @@ void RuleWatch::OnItemPickedUp(const models::ItemModel* item, int) {
         const auto found = std::ranges::find(afloat, loot.stack, &FloatingLootBeh::GetItemData);
         const bool isOnHook = loot.wasHooked || (found != afloat.end() && (*found)->IsOnHook());
         loot.isLanded |= isOnHook && loot.stack->GetItem() == item;
+    }
+}
+
+/// A price paid after the last look at the living hero buys something, for the shop, the offers and the
+/// energy stay open to a dying hero. Only what goes in the moment of the death itself, once he has fallen, is
+/// the death's doing.
+void RuleWatch::OnItemTaken(const ItemWasTaken& taken) {
+    const bool isTheDeathItself = IsDead() && _deadFrames < 0;
+    if (!isTheDeathItself) {
+        _paidSinceAlive.Add(taken.content->GetItem(), taken.content->GetCount());
     }
 }
 
@@ -333,6 +346,7 @@ void RuleWatch::FollowDeath() {
     if (!IsDead()) {
         _deadFrames = -1;
         _living = LookAtTheLiving();
+        _paidSinceAlive = {};
         CheckBagTakenBack();
     } else if (_living && ++_deadFrames == DEATH_SETTLING_FRAMES) {
         CheckDeathLosses();
@@ -347,6 +361,7 @@ void RuleWatch::CheckDeathLosses() {
     }
     Census allowed = after;
     allowed.Add(before.mayLose);
+    allowed.Add(_paidSinceAlive);
     if (const std::string lost = before.carried.DescribeExcessOver(allowed); !lost.empty()) {
         Report("dying takes more than the death rules do", lost + " lost");
     }
