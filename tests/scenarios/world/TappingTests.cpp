@@ -142,9 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Reach{"Island3", "gate_lair", {0, 0, -2.5f}}),
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
-/// He already sees the lair's wide gate at its corner, with a side ray. Turned to its middle to break in,
-/// he would lose it, and the lock with it.
-TEST_F(Tapping, AWideThingSeenFromBesideItIsUsedByATapWithoutAWalk) {
+enum class Way { ByATap, ByTheButton };
+
+class UsingAWideThingFromBesideIt : public Tapping, public testing::WithParamInterface<Way> {};
+
+/// He already sees the lair's wide gate at its corner, with a side ray. Turned to its middle to break in, or
+/// turned gradually, he would lose it, and the break-in with it.
+TEST_P(UsingAWideThingFromBesideIt, OpensItWhereHeStands) {
     GoTo("Island3");
     auto& gate = dynamic_cast<IInteractableObject&>(ObjectNamed("gate_lair"));
     Hero().SetPosition(gate.GetSceneNode().GetPosition() + Vec3(-2, 0.4f, -0.95f));
@@ -154,10 +158,19 @@ TEST_F(Tapping, AWideThingSeenFromBesideItIsUsedByATapWithoutAWalk) {
     driver->Wait(0.5);
     const Vec3 start = Hero().GetPosition();
 
-    Tap(gate.GetSceneNode());
+    if (GetParam() == Way::ByATap) {
+        Tap(gate.GetSceneNode());
+    } else {
+        driver->TapNode("InteractionButtonBeh");
+    }
     EXPECT_TRUE(IsUsed(gate));
     EXPECT_LT(Length(Flattened(Hero().GetPosition() - start)), 0.1f) << "he stood still";
 }
+
+INSTANTIATE_TEST_SUITE_P(LairGate, UsingAWideThingFromBesideIt,
+                         testing::Values(Way::ByATap, Way::ByTheButton), [](const auto& info) {
+                             return info.param == Way::ByATap ? "ByATap" : "ByTheButton";
+                         });
 
 /// Loses what the hero carries, and sees him rise on the raft.
 class TakingTheBag : public Tapping {

@@ -57,8 +57,13 @@ void AbstractInteractionButton::OnClick() {
     Vec3 direction =
         sight.value_or(_target->GetSceneNode().GetPosition()) - _playerRotator->GetTransform().GetPosition();
     direction.y = 0;
-    if (SqrLength(direction) > MIN_SQUARED_TURN_DISTANCE) {
-        _playerRotator->Rotate(direction);
+    if (SqrLength(direction) <= MIN_SQUARED_TURN_DISTANCE) {
+        return;
+    }
+    _playerRotator->Rotate(direction);
+    // A gradual turn would sweep his rays off it on the way, and what he began there would be dropped.
+    if (sight) {
+        _playerRotator->GetTransform().LookAlong(Normalized(direction));
     }
 }
 
