@@ -97,6 +97,8 @@ Window::Window(PixelSize size, bool isFullscreen)
     // A finger is not also the mouse, nor the mouse a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Every click is a tap, also the one that brings the window to the front.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetWindowMinimumSize(GetWindow(), SMALLEST_SCREEN.width, SMALLEST_SCREEN.height);
     SDL_GL_SetSwapInterval(1);
     Guard([this] { SetIcon(GetWindow()); }, [] { return std::string("The window's icon"); });

@@ -1,9 +1,14 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "platform/window/Window.h"
 #include "support/EngineTest.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace tide {
 namespace {
@@ -45,6 +50,47 @@ TEST_F(WindowTest, PointersArriveInPixelsFromTheBottomLeftAndKeysByTheirPlace) {
     EXPECT_TRUE(Input::IsMouseHeld());
     EXPECT_EQ(Input::GetMousePosition(), Vec2(600, 300));
     EXPECT_TRUE(Input::IsKeyHeld(Key::W));
+}
+
+TEST_F(WindowTest, APressAndReleaseInOneFrameIsOneTapOfTheButtonUnderThem) {
+    SceneNode& canvas = SceneNode::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneNode& button = canvas.AddChild("Button");
+    RectTransform::Of(button).SetSize(Vec2(200));
+    button.AddComponent<Graphic>();
+    std::vector<std::string> seen;
+    button.AddComponent<Button>().onClick.Add({this, [&] { seen.emplace_back("click"); }});
+    for (auto [event, name] : {std::pair{&Input::OnPointerDown(), "down"},
+                               {&Input::OnPointerMove(), "move"},
+                               {&Input::OnPointerUp(), "up"}}) {
+        event->Add({this, [&seen, name](const Touch& touch) {
+                        seen.push_back(fmt::format("{} {}", name, touch.index));
+                    }});
+    }
+
+    SDL_Event middleOfTheWindow[][2] = {
+        {{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = SDL_PRESSED,
+                     .x = 400,
+                     .y = 200}},
+         {.button = {.type = SDL_MOUSEBUTTONUP,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = SDL_RELEASED,
+                     .x = 400,
+                     .y = 200}}},
+        {{.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 5, .x = 0.5f, .y = 0.5f}},
+         {.tfinger = {.type = SDL_FINGERUP, .fingerId = 5, .x = 0.5f, .y = 0.5f}}},
+    };
+    for (auto& [down, up] : middleOfTheWindow) {
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&up);
+        window->PumpEvents();
+        RunFrames(3);
+        EXPECT_FALSE(Input::IsMouseHeld());
+        EXPECT_TRUE(Input::GetTouches().empty());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("down -1", "click", "up -1", "down 0", "click", "up 0"));
 }
 
 TEST_F(WindowTest, MinimisingGoesToTheBackgroundAndClosingAsksToQuit) {

@@ -1,7 +1,11 @@
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/Text.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/core/events/CollisionEvents.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
@@ -10,9 +14,13 @@
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
+#include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
+#include "game/world/NavMeshHelper.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/enemies/EnemySpawners.h"
+#include "game/world/objects/IslandSceneManager.h"
 #include "game/world/objects/SceneObjectRoles.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
@@ -35,8 +43,9 @@ protected:
         MessageHub::Subscribe<InteractionStarted>({this, [this](const InteractionStarted& started) {
                                                        used.push_back(started.content.target.Get());
                                                    }});
-        GlobalEvents::Hero().StartBreakIn.Add(
-            {this, [this](const Ref<ISearchableSceneObject>& searched) { used.push_back(searched.Get()); }});
+        GlobalEvents::Hero().StartBreakIn.Add({this, [this](const Ref<ISearchableSceneObject>& searched) {
+                                                   searchesBegun.push_back(searched);
+                                               }});
     }
 
     void GoTo(const std::string& scene) {
@@ -53,6 +62,9 @@ protected:
     void TapFromAfar(const SceneNode& object, Vec3 offset) {
         Hero().SetPosition(object.GetPosition() + offset + Vec3(0, 0.4f, 0));
         driver->Wait(1.5);
+        // An offer that his coming there raised.
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        driver->Wait(0.5);
         Tap(object);
     }
     void Tap(const SceneNode& object) {
@@ -66,12 +78,30 @@ protected:
         });
     }
 
-    /// As the interaction button would have used it: by hand or with a tool, or by searching it.
+    /// As the interaction button would have used it: by hand or with a tool, or by searching it to the end. A
+    /// search that is dropped on the way opens nothing.
     bool IsUsed(const IInteractableObject& object, double patienceSeconds = 10) {
-        return driver->WaitUntil([&] { return std::ranges::count(used, &object) > 0; }, patienceSeconds);
+        return driver->WaitUntil(
+            [&] {
+                return std::ranges::count(used, &object) > 0 ||
+                       (IsSearchBegun(object) &&
+                        dynamic_cast<const ISearchableSceneObject&>(object).IsSearched());
+            },
+            patienceSeconds);
+    }
+    /// Whether anything at all was begun on it, a dropped search too.
+    bool IsBegun(const IInteractableObject& object, double patienceSeconds = 10) {
+        return driver->WaitUntil(
+            [&] { return std::ranges::count(used, &object) > 0 || IsSearchBegun(object); }, patienceSeconds);
+    }
+    [[nodiscard]] bool IsSearchBegun(const IInteractableObject& object) const {
+        return std::ranges::any_of(searchesBegun, [&object](const auto& searched) {
+            return searched && &dynamic_cast<const IInteractableObject&>(*searched) == &object;
+        });
     }
 
     std::vector<const IInteractableObject*> used; ///< Perhaps gone since.
+    std::vector<Ref<ISearchableSceneObject>> searchesBegun;
 };
 
 struct Reach {
@@ -107,8 +137,40 @@ INSTANTIATE_TEST_SUITE_P(
                     Reach{"IslandCinderKey", "SandPit", {-4, 0, 0}},
                     Reach{"IslandCinderKey", "CinderKeyTrader"},
                     Reach{"IslandShellBeach", "ShellBeachStrongbox"}, Reach{"IslandGullCave", "VaultLever"},
-                    Reach{"IslandGullCave", "VaultIdol"}),
+                    Reach{"IslandGullCave", "VaultIdol"},
+                    // Its use zone lies a stride from where a walk toward its middle ends.
+                    Reach{"Island3", "gate_lair", {0, 0, -2.5f}}),
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
+
+enum class Way { ByATap, ByTheButton };
+
+class UsingAWideThingFromBesideIt : public Tapping, public testing::WithParamInterface<Way> {};
+
+/// He already sees the lair's wide gate at its corner, with a side ray. Turned to its middle to break in, or
+/// turned gradually, he would lose it, and the break-in with it.
+TEST_P(UsingAWideThingFromBesideIt, OpensItWhereHeStands) {
+    GoTo("Island3");
+    auto& gate = dynamic_cast<IInteractableObject&>(ObjectNamed("gate_lair"));
+    Hero().SetPosition(gate.GetSceneNode().GetPosition() + Vec3(-2, 0.4f, -0.95f));
+    Hero().LookAlong({0, 0, 1});
+    driver->Wait(1.5);
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    driver->Wait(0.5);
+    const Vec3 start = Hero().GetPosition();
+
+    if (GetParam() == Way::ByATap) {
+        Tap(gate.GetSceneNode());
+    } else {
+        driver->TapNode("InteractionButtonBeh");
+    }
+    EXPECT_TRUE(IsUsed(gate));
+    EXPECT_LT(Length(Flattened(Hero().GetPosition() - start)), 0.1f) << "he stood still";
+}
+
+INSTANTIATE_TEST_SUITE_P(LairGate, UsingAWideThingFromBesideIt,
+                         testing::Values(Way::ByATap, Way::ByTheButton), [](const auto& info) {
+                             return info.param == Way::ByATap ? "ByATap" : "ByTheButton";
+                         });
 
 /// Loses what the hero carries, and sees him rise on the raft.
 class TakingTheBag : public Tapping {
@@ -225,7 +287,7 @@ TEST_P(TappingBehindAGate, SendsTheHeroAsFarAsHeCanGoAndUsesNothing) {
     GoTo(GetParam().scene);
     auto& object = dynamic_cast<IInteractableObject&>(ObjectNamed(GetParam().object));
     TapFromAfar(object.GetSceneNode(), GetParam().heroOffset);
-    EXPECT_FALSE(IsUsed(object));
+    EXPECT_FALSE(IsBegun(object));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShutAway, TappingBehindAGate,

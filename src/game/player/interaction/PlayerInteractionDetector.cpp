@@ -16,6 +16,7 @@ namespace tide {
 namespace {
 
 constexpr std::size_t MAX_HITS_PER_RAY = 3;
+constexpr float LEAST_SIGHT_DISTANCE = 0.05f;
 
 } // namespace
 
@@ -30,6 +31,13 @@ std::optional<RaycastHit> PlayerInteractionDetector::GetHit() const {
         }
     }
     return GetStoodIn();
+}
+
+std::optional<Vec3> PlayerInteractionDetector::FindSightOf(const IInteractableObject& object) const {
+    const std::optional<RaycastHit> hit = GetHit();
+    const bool isSeen = hit && FindInteractable(hit->collider->GetNode()) == &object &&
+                        Length(Flattened(hit->point - _rootTransform->GetPosition())) > LEAST_SIGHT_DISTANCE;
+    return isSeen ? std::optional(hit->point) : std::nullopt;
 }
 
 // A ray ignores a collider that holds its origin, so without this the hero could not use what lies at his

@@ -26,6 +26,10 @@ public:
 
     /// The nearest along the first ray that meets any; with none, the nearest that holds the rays' start.
     [[nodiscard]] std::optional<RaycastHit> GetHit() const;
+    /// Where the rays meet the object, if it is the target and they meet it away from the hero's feet. Turned
+    /// there, the hero keeps it in sight; turned to its middle, he may lose a wide thing or one that a side
+    /// ray met.
+    [[nodiscard]] std::optional<Vec3> FindSightOf(const IInteractableObject& object) const;
 
 private:
     [[nodiscard]] std::optional<RaycastHit> GetStoodIn() const;

@@ -9,7 +9,8 @@
 
 namespace tide {
 
-bool PlayerNavigateTo::MoveTo(const PlayerRemote::Goal& goal, Vec3 attractionPoint, bool updatePath) {
+bool PlayerNavigateTo::MoveTo(const PlayerRemote::Goal& goal, Vec3 attractionPoint, bool updatePath,
+                              bool isToTheEnd) {
     if (!_monitor->CanNavigate() || _playerRemote->IsLocked()) {
         return false;
     }
@@ -21,7 +22,7 @@ bool PlayerNavigateTo::MoveTo(const PlayerRemote::Goal& goal, Vec3 attractionPoi
     _playerRemote->Stopped.Add({this, &PlayerNavigateTo::OnStop});
     _playerRemote->TargetReached.Add({this, &PlayerNavigateTo::OnInteraction});
     _playerRemote->MoveTo(*_playerNode, goal, attractionPoint,
-                          {this, &PlayerNavigateTo::IsTargetReachedPredicate}, updatePath);
+                          {this, &PlayerNavigateTo::IsTargetReachedPredicate}, updatePath, isToTheEnd);
     return true;
 }
 

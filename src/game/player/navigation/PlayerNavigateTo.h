@@ -14,7 +14,8 @@ class RotationBeh;
 class PlayerNavigateTo : public GameBeh {
 public:
     /// Refused while the hero is busy or dead.
-    bool MoveTo(const PlayerRemote::Goal& goal, Vec3 attractionPoint, bool updatePath = false);
+    bool MoveTo(const PlayerRemote::Goal& goal, Vec3 attractionPoint, bool updatePath = false,
+                bool isToTheEnd = false);
     void RotateToTarget(Vec3 position, bool instant) const;
 
     void Stop() const { _playerRemote->Stop(); }

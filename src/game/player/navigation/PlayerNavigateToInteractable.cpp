@@ -59,28 +59,28 @@ void PlayerNavigateToInteractable::Use(const Ref<IInteractableObject>& object) {
     if (!object) {
         return;
     }
-    if (IsToWalkOn(*object) && WalkToward(*object)) {
+    if (IsToWalkOn(*object) && WalkToward(*object, true)) {
         return;
     }
     MessageHub::Publish<InteractionRequested>(this, object);
 }
 
 bool PlayerNavigateToInteractable::IsToWalkOn(const IInteractableObject& object) {
-    // A walk may end on a glimpse of it that a neighbour takes back as he stops and turns.
+    // A walk may end short of it, or on a glimpse of it that a neighbour takes back as he stops and turns.
     const bool isLost = !IsFacing(object) && &object == _interactable.Get() && !IsHeroWalking();
     return isLost && !std::exchange(_hasWalkedOn, true);
 }
 
 bool PlayerNavigateToInteractable::IsTargetReachedPredicate() const {
-    // Walking on, he goes the whole way: a glimpse of it stopped him short once already.
+    // Walking on, he goes the whole way: a glimpse of it, or the end of his stride, stopped him short once.
     return !_hasWalkedOn && (_isTargetReached || (_interactable && IsFacing(*_interactable)));
 }
 
-bool PlayerNavigateToInteractable::WalkToward(IInteractableObject& object) {
+bool PlayerNavigateToInteractable::WalkToward(IInteractableObject& object, bool isToTheEnd) {
     const auto* listener =
         object.GetSceneNode().GetComponentInChildren<InteractionListener>(Search::IncludeInactive);
     SceneNode& goal = listener ? listener->GetNode() : object.GetSceneNode();
-    if (MoveTo(goal, _playerNode->GetPosition())) {
+    if (MoveTo(goal, _playerNode->GetPosition(), false, isToTheEnd)) {
         _interactable = object;
         _isTargetReached = false;
         RotateToTarget(goal.GetPosition(), false);
@@ -106,11 +106,7 @@ void PlayerNavigateToInteractable::OnRaftWasDestroyed(const std::shared_ptr<Game
 }
 
 Vec3 PlayerNavigateToInteractable::FindSightOf(const IInteractableObject& object) const {
-    constexpr float LEAST_TURN_DISTANCE = 0.05f;
-    const std::optional<RaycastHit> hit = _playerInteractionDetector->GetHit();
-    const bool isSeen = IsFacing(object) && hit &&
-                        Length(Flattened(hit->point - _playerNode->GetPosition())) > LEAST_TURN_DISTANCE;
-    return isSeen ? hit->point : object.GetSceneNode().GetPosition();
+    return _playerInteractionDetector->FindSightOf(object).value_or(object.GetSceneNode().GetPosition());
 }
 
 bool PlayerNavigateToInteractable::IsFacing(const IInteractableObject& object) const {

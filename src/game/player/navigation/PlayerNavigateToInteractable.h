@@ -23,12 +23,12 @@ private:
     /// Whether he is to walk on toward it, once after a tap, because the walk ended out of its reach while
     /// no other walk has started since.
     [[nodiscard]] bool IsToWalkOn(const IInteractableObject& object);
-    /// Whether a walk toward it started.
-    bool WalkToward(IInteractableObject& object);
+    /// Whether a walk toward it started. Walking on, he goes to the end of the path, where an island's walk
+    /// would otherwise stop a stride short of it: out of reach of a thing that stands in an obstacle.
+    bool WalkToward(IInteractableObject& object, bool isToTheEnd = false);
     void OnIntersectionDetected(const std::shared_ptr<CollisionEventArgs>& contact);
     void OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed);
-    /// Where he turns to use it: where his rays meet it, if they do. Turned to its middle instead, he may
-    /// lose a large thing, or one that a side ray met, out of his reach.
+    /// Where he turns to use it: where his rays meet it, if they do, or else its middle.
     [[nodiscard]] Vec3 FindSightOf(const IInteractableObject& object) const;
     [[nodiscard]] bool IsFacing(const IInteractableObject& object) const;
 

@@ -52,7 +52,7 @@ void PlayerRemote::Initialize() {
 }
 
 void PlayerRemote::MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attractionPoint,
-                          Predicate<> isTargetReached, bool updatePath) {
+                          Predicate<> isTargetReached, bool updatePath, bool isToTheEnd) {
     if (_isLocked) {
         return;
     }
@@ -60,8 +60,8 @@ void PlayerRemote::MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attrac
     _goal = goal;
     _attractionPoint = attractionPoint;
     _isTargetReached = std::move(isTargetReached);
-    _distanceForPoint =
-        _islandsController.IsOnIsland() ? DISTANCE_WHILE_WALKING_ON_ISLAND : DISTANCE_WHILE_WALKING_ON_RAFT;
+    _distanceForPoint = _islandsController.IsOnIsland() && !isToTheEnd ? DISTANCE_WHILE_WALKING_ON_ISLAND
+                                                                       : DISTANCE_WHILE_WALKING_ON_RAFT;
     _isWalking = true;
 
     UpdatePath();

@@ -39,9 +39,9 @@ public:
     Event<> Stopped;
 
     /// When no path reaches the goal, it is shifted toward `attractionPoint`. `isTargetReached` may end the
-    /// walk early.
+    /// walk early. On an island a walk ends a stride or so short of the path's end, unless `isToTheEnd`.
     void MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attractionPoint, Predicate<> isTargetReached,
-                bool updatePath = false);
+                bool updatePath = false, bool isToTheEnd = false);
     void Stop();
 
     /// While locked, walks are not started.

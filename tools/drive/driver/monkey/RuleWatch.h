@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
+#include "game/core/messages/MessageToken.h"
 
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ class ItemInSlot;
 class ItemSlot;
 } // namespace records
 struct ItemSelectedArgs;
+struct ItemWasTaken;
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
 /// let go, a hold on touch holds the hero too, dying takes only what the death rules take and gives the worn
@@ -73,6 +75,7 @@ private:
     void OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3 position,
                        const std::string& objectId);
     void OnItemPickedUp(const models::ItemModel* item, int count);
+    void OnItemTaken(const ItemWasTaken& taken);
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
@@ -99,11 +102,13 @@ private:
     const void* _weapon = nullptr;
 
     Vec3 _heroPosition;
-    float _heldWalk = 0;             ///< How far the hero has walked since touch came to be held.
-    bool _isHeldWalkUnderWay = true; ///< Since before touch came to be held.
+    float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.
+    /// What was paid for something since the hero was last seen standing: spent, not lost.
+    Census _paidSinceAlive;
+    MessageToken _takenToken;
     std::optional<BagToTake> _bagToTake;
 
     Ref<Component> _selectedItem; ///< The slot view whose item the panels were last told to show.

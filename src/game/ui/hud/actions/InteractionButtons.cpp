@@ -6,6 +6,7 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/player/movement/RotationBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/hud/actions/InteractionButtonBeh.h"
@@ -33,6 +34,7 @@ void AbstractInteractionButton::SetTarget(Ref<IInteractableObject> target) {
 void AbstractInteractionButton::Init(Ref<IInteractableObject> target, SceneNode* detector) {
     SetTarget(target);
     FollowTarget();
+    _sight = detector ? detector->GetComponent<PlayerInteractionDetector>() : nullptr;
     if (_playerRotator || !detector) {
         return;
     }
@@ -51,10 +53,17 @@ void AbstractInteractionButton::OnClick() {
     if (!_target || !_playerRotator) {
         return;
     }
-    Vec3 direction = _target->GetSceneNode().GetPosition() - _playerRotator->GetTransform().GetPosition();
+    const std::optional<Vec3> sight = _sight ? _sight->FindSightOf(*_target) : std::nullopt;
+    Vec3 direction =
+        sight.value_or(_target->GetSceneNode().GetPosition()) - _playerRotator->GetTransform().GetPosition();
     direction.y = 0;
-    if (SqrLength(direction) > MIN_SQUARED_TURN_DISTANCE) {
-        _playerRotator->Rotate(direction);
+    if (SqrLength(direction) <= MIN_SQUARED_TURN_DISTANCE) {
+        return;
+    }
+    _playerRotator->Rotate(direction);
+    // A gradual turn would sweep his rays off it on the way, and what he began there would be dropped.
+    if (sight) {
+        _playerRotator->GetTransform().LookAlong(Normalized(direction));
     }
 }
 

@@ -11,6 +11,7 @@ class ButtonConfigFacade;
 class ISearchableSceneObject;
 class InteractionButtonBeh;
 class InventoryController;
+class PlayerInteractionDetector;
 class PlayerInteractionMonitor;
 class RotationBeh;
 class UpdateProcessHelper;
@@ -32,7 +33,8 @@ public:
     virtual void Press() = 0;
 };
 
-/// Follows the state of its target, and turns the hero toward it on a click.
+/// Follows the state of its target, and turns the hero toward it on a click: to where his rays meet it, so
+/// that the turn keeps in sight what he is about to use, or else to its middle.
 class AbstractInteractionButton : public Object, public IInteractionButton {
 public:
     AbstractInteractionButton(InteractionButtonBeh& owner, int priority, ItemType type,
@@ -66,6 +68,7 @@ private:
     ItemType _type;
     Ref<IInteractableObject> _target;
     Ref<RotationBeh> _playerRotator;
+    Ref<PlayerInteractionDetector> _sight; ///< The rays that found the target, if rays found it.
 };
 
 /// Works the target with a tool, or uses it by hand.
