@@ -21,7 +21,8 @@ namespace {
 
 constexpr float ARMS_LENGTH = 1.5f;
 constexpr float CLOSE_ENOUGH = 0.35f;
-constexpr float BRIGHT_LAVA_RADIUS = 0.5f;
+constexpr float WIDEST_GLOW = 0.62f; ///< Of a flow, at any point.
+constexpr float HERO_RADIUS = 0.35f;
 constexpr float POOL_RADIUS = 1.3f;
 constexpr float CRATER_LAKE_RADIUS = 1.4f;
 constexpr float FULL_TILT = 90; ///< Pixels.
@@ -200,16 +201,17 @@ TEST_F(IslandLayouts, NobodyWadesThroughLava) {
         const Vec3 middle = stretches[at]->GetPosition();
         const bool isLast =
             at + 1 == stretches.size() || Distance(middle, stretches[at + 1]->GetPosition()) > 1;
-        lava.emplace_back(middle, isLast && middle.y > WATER_LINE ? POOL_RADIUS : BRIGHT_LAVA_RADIUS);
+        lava.emplace_back(middle, isLast && middle.y > WATER_LINE ? POOL_RADIUS : WIDEST_GLOW);
     }
     for (const SceneNode* crater : FindNodesAt("Crater")) {
         lava.emplace_back(crater->GetPosition(), CRATER_LAKE_RADIUS);
     }
     std::ranges::reverse(lava);
+    // Not one foot on the glow.
     const auto isInLava = [&lava] {
         return std::ranges::any_of(lava, [](const auto& patch) {
             const Vec3 offset = Hero().GetPosition() - patch.first;
-            return Length(Vec2(offset.x, offset.z)) < patch.second;
+            return Length(Vec2(offset.x, offset.z)) < patch.second + HERO_RADIUS;
         });
     };
     const int health = Profile().GetHeroStatByType(HeroStatType::Health);
@@ -222,7 +224,7 @@ TEST_F(IslandLayouts, NobodyWadesThroughLava) {
             driver->Wait(0.3);
             driver->HoldKey(key, 1.5);
             EXPECT_FALSE(isInLava() && Profile().GetHeroStatByType(HeroStatType::Health) >= health)
-                << "Unharmed in the lava at " << middle.x << ", " << middle.z;
+                << "Unharmed with a foot on the lava at " << middle.x << ", " << middle.z;
         }
     }
 }
