@@ -229,6 +229,40 @@ TEST_F(IslandLayouts, NobodyWadesThroughLava) {
     }
 }
 
+TEST_F(IslandLayouts, NobodyClimbsTheCaveWalls) {
+    constexpr float FLOOR_REACH = 0.6f; ///< The highest of the floor, on the grotto's rise.
+    const auto land = [this] {
+        LandInPeace("IslandGullCave");
+        driver->Wait(1);
+    };
+    land();
+    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+    for (float x = -18; x <= 19; x += 1.5f) {
+        for (float z = -12; z <= 13; z += 1.5f) {
+            const auto start = NavMesh::SamplePosition({x, 0, z}, 0.3f, filter);
+            if (!start || start->y > FLOOR_REACH) {
+                continue;
+            }
+            for (const Key key : {Key::W, Key::A, Key::S, Key::D}) {
+                Hero().SetPosition(*start + Vec3(0, 0.2f, 0));
+                driver->Wait(0.2);
+                float highest = start->y;
+                for (int step = 0; step < 20; ++step) {
+                    driver->HoldKey(key, 0.1);
+                    if (driver->GetScene() != "IslandGullCave") {
+                        break;
+                    }
+                    highest = std::max(highest, Hero().GetPosition().y);
+                }
+                EXPECT_LT(highest, FLOOR_REACH + 0.3f) << "Up a wall, walking from " << x << ", " << z;
+                if (driver->GetScene() != "IslandGullCave") {
+                    land(); // Out by the way out.
+                }
+            }
+        }
+    }
+}
+
 TEST_F(IslandLayouts, TheTraderSellsTheBaitPostTakesBaitAndTheFumarolesHurt) {
     LandInPeace("IslandCinderKey");
     Give("1016", 20);
