@@ -29,9 +29,10 @@ constexpr float CAVE_CRAG_HEIGHT = 1.1f; ///< Of the broken rock behind the wall
 constexpr float CAVE_CRAG_REACH = 4;     ///< From where the crags begin to where they are full height.
 constexpr float CLIFF_STEEPNESS = 0.85f;
 constexpr float SEA_MARGIN = 7;
-constexpr float CAVE_MARGIN = 13;           ///< As far as the camera sees.
-constexpr Vec3 CAVE_WALL_BLOCK{0, 4.5f, 1}; ///< The height and the thickness of a wall's solid face.
-constexpr float CAVE_WALL_FLOOR = -1;       ///< Where that face goes down to.
+constexpr float CAVE_MARGIN = 13; ///< As far as the camera sees.
+/// The height and the thickness of a wall's solid face, which stands far higher than the hero can step.
+constexpr Vec3 CAVE_WALL_BLOCK{0, 3, 1};
+constexpr float CAVE_WALL_FLOOR = -1; ///< Where that face goes down to.
 
 /// Cuts every corner, twice over. An open line keeps its ends.
 std::vector<Vec2> Rounded(std::vector<Vec2> line, bool isClosed) {
