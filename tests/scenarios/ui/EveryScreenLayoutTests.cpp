@@ -15,9 +15,11 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/models/store/StoreOffer.h"
+#include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/services/offers/MyOffersExtension.h"
@@ -39,6 +41,7 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace tide {
 
@@ -410,6 +413,21 @@ protected:
         Check("death");
     }
 
+    /// Every lesson card of the tutorials, over the HUD that it speaks of.
+    void CheckLessonCards() {
+        CloseAll();
+        auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
+        const auto acts =
+            nlohmann::json::parse(ReadFile(GetProjectAssets() / "dictionaries/TutActShowPopup.json"));
+        for (const auto& act : acts["list"]) {
+            const std::string id = act["bexelId"];
+            lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
+            driver->Wait(1);
+            Check("lesson" + id);
+        }
+        lesson.GetNode().SetActive(false);
+    }
+
     void CheckEveryScreen() {
         for (const std::string language : {"en", "es"}) {
             ChangeLanguage(language);
@@ -433,6 +451,13 @@ protected:
 
 TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
     CheckEveryScreen();
+}
+
+TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckLessonCards();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,
