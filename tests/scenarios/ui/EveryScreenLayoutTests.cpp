@@ -8,10 +8,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
+#include "game/core/events/TutorialEvents.h"
 #include "game/core/messages/MessageHub.h"
 #include "game/core/messages/ProductionMessages.h"
 #include "game/core/messages/UiMessages.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/models/store/StoreOffer.h"
@@ -120,6 +123,8 @@ protected:
 /// showing.
 class EveryScreenLayoutTest : public LayoutScenario {
 protected:
+    static constexpr const char* POINTER_AT_THE_TICK = "8751";
+
     void SetUp() override {
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
         LaunchOnTheDisplay();
@@ -229,8 +234,25 @@ protected:
             Check(state + "-at-" + name);
             if (!picked) {
                 ExpectWidgetBesidePiece(state + "-at-" + name, picked, beside);
+                CheckTheTickPointedAt(state + "-at-" + name);
             }
         }
+    }
+
+    /// The first tutorial's hand on the widget's tick, as it shows it to a new player.
+    void CheckTheTickPointedAt(const std::string& state) {
+        const auto& act = *Find<models::TutActSetObjectPointer>(POINTER_AT_THE_TICK);
+        for (ObjectId* object : Scenes::FindComponents<ObjectId>()) {
+            if (object->GetId() == act.objectId) {
+                GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*object, act.offset, act.rotationType);
+                driver->Wait(1);
+                Check(state + "-pointed");
+                GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+                driver->RunFrames(3);
+                return;
+            }
+        }
+        ADD_FAILURE() << state << ": no " << act.objectId;
     }
 
     /// From the piece's middle to the middle of the widget's buttons, on the screen from the top left.
@@ -413,7 +435,7 @@ protected:
         Check("death");
     }
 
-    /// Every lesson card of the tutorials, over the HUD that it speaks of.
+    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something.
     void CheckLessonCards() {
         CloseAll();
         auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
@@ -422,6 +444,7 @@ protected:
         for (const auto& act : acts["list"]) {
             const std::string id = act["bexelId"];
             lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
+            GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
             driver->Wait(1);
             Check("lesson" + id);
         }

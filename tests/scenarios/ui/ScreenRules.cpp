@@ -588,16 +588,21 @@ void ScreenRules::CheckTextsSeen(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
+    // The hand's picture leaves an eighth of its square clear on either side of it.
+    constexpr float CLEAR_MARGIN = 0.125f;
     for (const Drawn& hand : _drawn) {
         if (!IsTutorialHand(*hand.node)) {
             continue;
         }
+        const Rect ink =
+            Grown(hand.visible, -CLEAR_MARGIN * std::min(hand.visible.size.x, hand.visible.size.y));
         for (const Drawn& other : _drawn) {
             const bool isText = dynamic_cast<const Text*>(other.graphic) != nullptr;
-            const Rect shared = hand.visible.Intersection(Grown(other.visible, -SLACK));
+            const Rect shared = ink.Intersection(Grown(other.visible, -SLACK));
             if ((isText || IsTitle(*other.node)) && !other.isDimmed && !IsTutorialHand(*other.node) &&
-                !IsInBubble(*other.node) && !IsInBanners(*other.node) && !shared.IsEmpty()) {
-                faults.push_back(fmt::format("the tutorial's hand lies over {}", Describe(*other.node)));
+                !IsInBubble(*other.node) && !IsInBanners(*other.node) && AreaOf(shared) > 0) {
+                faults.push_back(fmt::format("the tutorial's hand lies over {}, {:.0f}x{:.0f} px of it",
+                                             Describe(*other.node), shared.size.x, shared.size.y));
             }
         }
     }
@@ -607,8 +612,9 @@ void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
     for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
         const Rect card = lesson->contentTransform->GetScreenRect();
         const auto report = [&](const SceneNode& node, const Rect& rect) {
-            if (FindAncestorNamed(node, "Hud") && card.Overlaps(Grown(rect, -SLACK))) {
-                faults.push_back(fmt::format("the lesson card lies over {}", Describe(node)));
+            const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node);
+            if (isBeside && !node.IsWithin(lesson->GetNode()) && card.Overlaps(Grown(rect, -SLACK))) {
+                faults.push_back(fmt::format("the lesson card and {} overlap", Describe(node)));
             }
         };
         for (const Drawn* text : _texts) {
