@@ -124,6 +124,7 @@ protected:
 class EveryScreenLayoutTest : public LayoutScenario {
 protected:
     static constexpr const char* POINTER_AT_THE_TICK = "8751";
+    static constexpr const char* FURNITURE_LESSON = "8770";
 
     void SetUp() override {
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
@@ -443,12 +444,16 @@ protected:
             nlohmann::json::parse(ReadFile(GetProjectAssets() / "dictionaries/TutActShowPopup.json"));
         for (const auto& act : acts["list"]) {
             const std::string id = act["bexelId"];
+            if (id == FURNITURE_LESSON) {
+                continue; // It comes only in the building store, where the HUD's menus are away.
+            }
             lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
             GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
             driver->Wait(1);
             Check("lesson" + id);
         }
-        lesson.GetNode().SetActive(false);
+        lesson.Hide({&lesson.GetNode(), [] {}});
+        driver->Wait(1);
     }
 
     void CheckEveryScreen() {
