@@ -8,16 +8,21 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
+#include "game/core/events/TutorialEvents.h"
 #include "game/core/messages/MessageHub.h"
 #include "game/core/messages/ProductionMessages.h"
 #include "game/core/messages/UiMessages.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/models/store/StoreOffer.h"
+#include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/services/offers/MyOffersExtension.h"
@@ -39,6 +44,7 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace tide {
 
@@ -117,6 +123,9 @@ protected:
 /// showing.
 class EveryScreenLayoutTest : public LayoutScenario {
 protected:
+    static constexpr const char* POINTER_AT_THE_TICK = "8751";
+    static constexpr const char* FURNITURE_LESSON = "8770";
+
     void SetUp() override {
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
         LaunchOnTheDisplay();
@@ -226,8 +235,25 @@ protected:
             Check(state + "-at-" + name);
             if (!picked) {
                 ExpectWidgetBesidePiece(state + "-at-" + name, picked, beside);
+                CheckTheTickPointedAt(state + "-at-" + name);
             }
         }
+    }
+
+    /// The first tutorial's hand on the widget's tick, as it shows it to a new player.
+    void CheckTheTickPointedAt(const std::string& state) {
+        const auto& act = *Find<models::TutActSetObjectPointer>(POINTER_AT_THE_TICK);
+        for (ObjectId* object : Scenes::FindComponents<ObjectId>()) {
+            if (object->GetId() == act.objectId) {
+                GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*object, act.offset, act.rotationType);
+                driver->Wait(1);
+                Check(state + "-pointed");
+                GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+                driver->RunFrames(3);
+                return;
+            }
+        }
+        ADD_FAILURE() << state << ": no " << act.objectId;
     }
 
     /// From the piece's middle to the middle of the widget's buttons, on the screen from the top left.
@@ -410,6 +436,26 @@ protected:
         Check("death");
     }
 
+    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something.
+    void CheckLessonCards() {
+        CloseAll();
+        auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
+        const auto acts =
+            nlohmann::json::parse(ReadFile(GetProjectAssets() / "dictionaries/TutActShowPopup.json"));
+        for (const auto& act : acts["list"]) {
+            const std::string id = act["bexelId"];
+            if (id == FURNITURE_LESSON) {
+                continue; // It comes only in the building store, where the HUD's menus are away.
+            }
+            lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
+            GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+            driver->Wait(1);
+            Check("lesson" + id);
+        }
+        lesson.Hide({&lesson.GetNode(), [] {}});
+        driver->Wait(1);
+    }
+
     void CheckEveryScreen() {
         for (const std::string language : {"en", "es"}) {
             ChangeLanguage(language);
@@ -433,6 +479,13 @@ protected:
 
 TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
     CheckEveryScreen();
+}
+
+TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckLessonCards();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,

@@ -10,9 +10,11 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/ui/overlays/Banners.h"
 
 #include <algorithm>
@@ -97,6 +99,16 @@ bool IsDemonstration(const SceneNode& node) {
     return hand && FindAncestorNamed(*hand, "RateUsWnd");
 }
 
+/// The tutorial's beckoning hand.
+bool IsTutorialHand(const SceneNode& node) {
+    return node.GetComponentInParent<TutorialAnimatedPointer>() != nullptr;
+}
+
+/// A window's title, as its ribbon and its words.
+bool IsTitle(const SceneNode& node) {
+    return FindAncestorNamed(node, "Heading") != nullptr;
+}
+
 /// The faces that the kit gives its buttons, and the white arrows on them.
 bool LooksLikeButton(const Graphic& graphic) {
     const auto* image = dynamic_cast<const Image*>(&graphic);
@@ -171,9 +183,10 @@ bool IsBackdrop(const SceneNode& node, const Rect& screen) {
     return IsModalCover(node, screen) || AreaOf(rect.Intersection(screen)) >= 0.9f * AreaOf(screen);
 }
 
-/// While the tutorial holds the screen, only what it points at may be tapped.
+/// While the tutorial holds the screen, only what it points at may be tapped; while a lesson card shows, a
+/// tap anywhere reads on.
 bool IsHeldByTutorial(const SceneNode* hit) {
-    return hit && hit->GetComponent<TutorialInputBlocker>();
+    return hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponent<TutorialPopup>());
 }
 
 /// Lies unseen over what the tutorial points at, and hands the tap on to it.
@@ -278,6 +291,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTitlesApart(faults);
     CheckBannersClear(faults);
     CheckBannersOffFrames(faults);
+    CheckHandOffTexts(faults);
+    CheckLessonOffHud(faults);
     // Cut
     CheckTextsWhole(faults);
     // Hidden
@@ -568,6 +583,45 @@ void ScreenRules::CheckTextsSeen(std::vector<std::string>& faults) const {
                     fmt::format("text {} lies under {}", Describe(*text->node), Describe(*drawn.node)));
                 break;
             }
+        }
+    }
+}
+
+void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
+    // The hand's picture leaves an eighth of its square clear on either side of it.
+    constexpr float CLEAR_MARGIN = 0.125f;
+    for (const Drawn& hand : _drawn) {
+        if (!IsTutorialHand(*hand.node)) {
+            continue;
+        }
+        const Rect ink =
+            Grown(hand.visible, -CLEAR_MARGIN * std::min(hand.visible.size.x, hand.visible.size.y));
+        for (const Drawn& other : _drawn) {
+            const bool isText = dynamic_cast<const Text*>(other.graphic) != nullptr;
+            const Rect shared = ink.Intersection(Grown(other.visible, -SLACK));
+            if ((isText || IsTitle(*other.node)) && !other.isDimmed && !IsTutorialHand(*other.node) &&
+                !IsInBubble(*other.node) && !IsInBanners(*other.node) && AreaOf(shared) > 0) {
+                faults.push_back(fmt::format("the tutorial's hand lies over {}, {:.0f}x{:.0f} px of it",
+                                             Describe(*other.node), shared.size.x, shared.size.y));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        const Rect card = lesson->contentTransform->GetScreenRect();
+        const auto report = [&](const SceneNode& node, const Rect& rect) {
+            const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node);
+            if (isBeside && !node.IsWithin(lesson->GetNode()) && card.Overlaps(Grown(rect, -SLACK))) {
+                faults.push_back(fmt::format("the lesson card and {} overlap", Describe(node)));
+            }
+        };
+        for (const Drawn* text : _texts) {
+            report(*text->node, text->visible);
+        }
+        for (const Control& control : _controls) {
+            report(*control.node, control.visible);
         }
     }
 }

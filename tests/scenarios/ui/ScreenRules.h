@@ -51,6 +51,9 @@ private:
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     void CheckBannersClear(std::vector<std::string>& faults) const;
     void CheckBannersOffFrames(std::vector<std::string>& faults) const;
+    /// The tutorial's hand over a text or a window's title, or a lesson card over the HUD.
+    void CheckHandOffTexts(std::vector<std::string>& faults) const;
+    void CheckLessonOffHud(std::vector<std::string>& faults) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
