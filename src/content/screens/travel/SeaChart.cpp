@@ -127,7 +127,7 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
     });
 }
 
-Widget Clouds(Vec2 middle, Vec2 note) {
+Widget Clouds(ScenarioLocationView& view, Vec2 middle, Vec2 note) {
     return Widget("Clouds").At(middle).Fading().Add({
         Drawing("map_cloud", {-300, 190}, 1.1f),
         Drawing("map_cloud", {280, 190}, 1.25f),
@@ -137,7 +137,7 @@ Widget Clouds(Vec2 middle, Vec2 note) {
         Drawing("map_cloud", {30, 10}, 1.3f),
         Drawing("map_cloud", {520, -30}, 1.1f),
         Column({.gap = 0}, {Icon("ui_lock", 120), Paragraph("MAP_FIND_CHART", HEADING.Sized(42), 400)})
-            .At(note),
+            .Named("LockNote").At(note).Bind(view.lockNote),
     });
 }
 
@@ -157,7 +157,7 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
                 RequiredItem(64).Bind(view.requiredItem).BuildUnder(face);
                 Widget(price).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face"),
-        Clouds(-sea.mooring, sea.lockNote).Bind(view.clouds),
+        Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
     });
 }
 // clang-format on
