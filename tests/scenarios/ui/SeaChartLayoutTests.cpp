@@ -175,6 +175,11 @@ protected:
         }
     }
 
+    void ShowWarning() {
+        MessageHub::Publish<GameWarningMessage>(this, BackendLocalization::Get("MSG_NEW_RANDOM_ISLE"));
+        driver->RunFrames(2);
+    }
+
     void OpenChart() {
         GUIManager::GetInstance()->CloseAll(true);
         driver->RunFrames(3);
@@ -189,15 +194,21 @@ protected:
             auto& island = *NodeAt(ISLAND_NAMES[index]).GetComponent<ScenarioIslandUiView>();
             island.button->onClick.Invoke();
             driver->Wait(1);
-            MessageHub::Publish<GameWarningMessage>(this, BackendLocalization::Get("MSG_NEW_RANDOM_ISLE"));
-            driver->RunFrames(2);
-            Report(state + "-" + std::string(ISLAND_NAMES[index]).substr(6));
+            ShowWarning();
+            const std::string where = state + "-" + std::string(ISLAND_NAMES[index]).substr(6);
+            const SceneNode& name = *island.GetNode().FindDescendant("Name");
+            EXPECT_TRUE(
+                std::ranges::any_of(ListChartTexts(NodeAt("Chart")),
+                                    [&name](const ChartText& text) { return text.node->IsWithin(name); }))
+                << where << "-" << _language << ": the chosen island's name does not show";
+            Report(where);
         }
     }
 
     void CheckAsItOpens(const std::string& state) {
         OpenChart();
         driver->Wait(1);
+        ShowWarning();
         Report(state);
     }
 
@@ -224,6 +235,21 @@ TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
     }
     Profile().GetLocation().SetCurrentLocation(home);
     checkInBothLanguages("sea0-all-charted");
+}
+
+TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClear) {
+    LocationsController& seas = *InjectHelper::GetLocationController();
+    for (int sea = 0; sea < 3; ++sea) {
+        seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
+    }
+    for (int sea = 0; sea < 3; ++sea) {
+        Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
+        for (const std::string language : {"en", "es"}) {
+            _language = language;
+            BackendLocalization::ChangeLanguage(language);
+            CheckEachIslandChosen("sea" + std::to_string(sea));
+        }
+    }
 }
 
 /// On its first opening the chart lifts the clouds off each sea found since, but never calls a charted sea

@@ -9,6 +9,7 @@
 #include "game/ui/windows/map/GlobalMapControlView.h"
 #include "game/ui/windows/map/PossibleResourcesView.h"
 #include "game/ui/windows/map/WinWorldMap.h"
+#include "game/world/map/ChartLabels.h"
 #include "game/world/map/DottedLine.h"
 #include "game/world/map/GlobalMapLineRenderer.h"
 #include "game/world/map/GlobalMapZoomer.h"
@@ -85,6 +86,12 @@ void AddWorldMap(const Gui& gui) {
     // The chart fills the screen, so warnings stand on its sea, inside its border.
     auto& line = *gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive);
     line.bordersAround.emplace_back(window.FindDescendant("Border")->GetComponent<Image>());
+    // The chart's names give way to its frame and to what stands over it.
+    auto& labels = window.AddComponent<ChartLabels>();
+    labels.viewport = RectTransform::Of(*window.FindDescendant("Viewport"));
+    for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
+        labels.overlays.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));
+    }
 }
 
 } // namespace tide
