@@ -134,6 +134,19 @@ protected:
                 }
             }
         }
+        for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
+            const std::string& name = place->GetNode().GetName();
+            const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
+            if ((name != "Picture" && name != "Buoy") || !view.Contains(middle)) {
+                continue;
+            }
+            for (const auto& [overlay, over] : overlays) {
+                if (over.Contains(middle)) {
+                    faults.push_back(fmt::format("a tap on {}/{} meets {}",
+                                                 place->GetNode().GetParent()->GetName(), name, overlay));
+                }
+            }
+        }
         for (std::size_t one = 0; one < texts.size(); ++one) {
             const ChartText& text = texts[one];
             if (IsPartlyIn(text.ink, view)) {
