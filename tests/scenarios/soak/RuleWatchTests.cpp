@@ -1,12 +1,15 @@
 // Each of these plays a moment in which the game once broke a rule that the watchdog keeps, and expects the
-// watchdog to find nothing wrong.
+// watchdog to find nothing wrong; a few play the game's fault themselves, and expect the watchdog to find it.
 
 #include "content/islands/kit/Creatures.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
+#include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/player/input/MovementAxes.h"
+#include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
@@ -26,6 +29,8 @@ namespace tide {
 
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* MUSKET = "1050";
@@ -83,6 +88,52 @@ TEST_F(RuleScenario, AWindowHoldsTheKeysAsWellAsTouch) {
     Open(WindowType::Inventory);
     driver->HoldKey(Key::D, 2);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, AnApproachToAnEnemyRunsOnWhateverHoldsTouch) {
+    enum class Hold { WindowOpenedAsItStarts, LessonHoldingTheFingersMoves };
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
+    };
+    auto& listener = Context::FindContainerFor(nullptr)->Resolve<TouchListener>();
+    for (const Hold hold : {Hold::WindowOpenedAsItStarts, Hold::LessonHoldingTheFingersMoves}) {
+        // Landing anew brings the crab back calm, where the first punch has turned it on the hero.
+        Land();
+        Hero().SetPosition({0, 0.2f, -3});
+        ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 5));
+        const Vec3 start = Hero().GetPosition();
+        listener.SetMovingEnabled(hold != Hold::LessonHoldingTheFingersMoves);
+        driver->Down(0, FindMiddleAt("WeaponButtonBeh").value());
+        if (hold == Hold::WindowOpenedAsItStarts) {
+            Open(WindowType::Inventory);
+        }
+        driver->Up(0);
+        driver->Wait(1.5);
+        EXPECT_GT(Length(Flattened(Hero().GetPosition() - start)), 2)
+            << "the approach stopped "
+            << (hold == Hold::WindowOpenedAsItStarts ? "under a window" : "in a lesson");
+        GUIManager::CloseWindow();
+        listener.SetMovingEnabled(true);
+        Leave();
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowIsFound) {
+    constexpr int FRAMES = 40;
+    Land();
+    // Plays a stick that the game forgets to hold: the hero is walking by it when the window opens.
+    const MovementAxes axes(*Context::FindContainerFor(nullptr));
+    for (int frame = 0; frame < 3 * FRAMES; ++frame) {
+        if (frame == FRAMES) {
+            Open(WindowType::Inventory);
+        }
+        axes.Set({0, 1});
+        driver->RunFrames();
+    }
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")));
 }
 
 TEST_F(RuleScenario, ATapOnAnIslandCrateWalksTheHeroThereAndOpensIt) {

@@ -20,12 +20,14 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/windows/death/WinDeath.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/travel/IslandsController.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 
 namespace tide {
@@ -179,6 +181,22 @@ TEST_F(TutorialTest, TheFirstSharkBitesThoughTheHeroIsSteeredOverboard) {
         driver->Up(0);
     }
     EXPECT_TRUE(isBitten) << "The shark went for the swimmer and left the raft alone";
+}
+
+TEST_F(TutorialTest, AHeroWhoDiesWhileTheLessonHoldsTouchCanRiseAndFinishIt) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
+    pupil.DismissHints();
+    Get<StatusController>().SetStatusValue(HeroStatType::Health, 0);
+    const auto isMourned = [] {
+        const auto* window = Scenes::FindComponent<WinDeath>();
+        return window && !window->IsClosed();
+    };
+    ASSERT_TRUE(driver->WaitUntil(isMourned, 10));
+    driver->TapText("Rise again");
+    EXPECT_TRUE(driver->WaitUntil(std::not_fn(isMourned), 5)) << "the lesson's hold kept the death window";
+    EXPECT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 240));
 }
 
 TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes) {

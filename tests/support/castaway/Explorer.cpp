@@ -41,10 +41,13 @@ bool IsThreatened() {
 } // namespace
 
 void Explorer::ChooseOnMap(const std::string& marker, const std::string& button) {
-    _hands.Tap("MapButton");
-    _hands.Wait(2);
-    _hands.Tap("ZoomOut");
     for (int tries = 0; tries < MOST_TRIES && !FindMiddleAt(button); ++tries) {
+        // A shark that bites the deck from under him may close the chart: he opens it again.
+        if (!IsOpen("WorldMap")) {
+            _hands.Tap("MapButton");
+            _hands.Wait(2);
+            _hands.Tap("ZoomOut");
+        }
         const std::vector<SceneNode*> found = FindNodesAt(marker);
         if (!found.empty() && !_hands.Tap(*found.front())) {
             const Vec2 way = glm::normalize(FlipY(Vec2(found.front()->GetPosition())) - SCREEN_MIDDLE);

@@ -120,7 +120,12 @@ void Hands::ScrollTo(const SceneNode& node) {
     constexpr float SWIPE_PIXELS = 150;
     const auto* list = node.GetComponentInParent<ScrollView>();
     for (int swipe = 0; list && swipe < MOST_SWIPES && !FindMiddle(node); ++swipe) {
-        const Vec2 middle = FindMiddle(list->GetNode()).value();
+        // A list that has closed meanwhile leaves nothing to swipe.
+        const std::optional<Vec2> listMiddle = FindMiddle(list->GetNode());
+        if (!listMiddle) {
+            return;
+        }
+        const Vec2 middle = *listMiddle;
         const Vec3 way = glm::normalize(list->GetNode().GetPosition() - node.GetPosition());
         Drag(middle, middle + Vec2(way.x, -way.y) * SWIPE_PIXELS);
     }

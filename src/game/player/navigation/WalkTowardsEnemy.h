@@ -21,6 +21,8 @@ public:
     /// Whether the player has taken over the steering from an approach.
     [[nodiscard]] bool DidInputValueChanged() const { return _enemyLogic && _axes.Get() != _lastInput; }
     void CancelWalking();
+    /// From the first call of `ReachTarget` for an enemy until arrival or `CancelWalking`.
+    [[nodiscard]] bool IsApproaching() const { return _enemyLogic != nullptr; }
 
 private:
     void Construct(Container& container) override;

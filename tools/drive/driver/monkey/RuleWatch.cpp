@@ -24,6 +24,7 @@
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/navigation/PlayerRemote.h"
+#include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -46,9 +47,8 @@ namespace {
 constexpr int SETTLING_FRAMES = 30;
 /// Longer than a step aside or a push, shorter than a walk.
 constexpr float LONGEST_HELD_WALK = 1.5f;
-// In one frame: beyond anyone's pace, and standing still.
+/// In one frame, beyond anyone's pace.
 constexpr float LONGEST_STRIDE = 0.3f;
-constexpr float STILL_STRIDE = 0.005f;
 /// Before the death window can be answered.
 constexpr int DEATH_SETTLING_FRAMES = 90;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
@@ -115,10 +115,13 @@ bool IsSteered() {
     return container && glm::length(MovementAxes(*container).Get()) > LEAST_INPUT;
 }
 
-bool IsWalkedByTap() {
+/// The game's own walks, to what a tap chose or up to the enemy that the weapon button was pressed for. They
+/// run on until they arrive, whatever comes to hold touch meanwhile.
+bool IsWalkedToAGoal() {
     Container* container = Context::FindContainerFor(nullptr);
     const PlayerRemote* remote = container ? container->TryResolve<PlayerRemote>() : nullptr;
-    return remote && remote->IsWalking();
+    const auto* approach = Scenes::FindComponent<WalkTowardsEnemy>();
+    return (remote && remote->IsWalking()) || (approach && approach->IsApproaching());
 }
 
 /// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves.
@@ -288,19 +291,17 @@ void RuleWatch::CheckWearOnTheDead() {
     _wasAimedAtTheDead = target && !target->IsAlive();
 }
 
-/// Only a walk by the movement axes that starts while touch is held counts: one that was under way may run
-/// out, a tutorial may set the hero down elsewhere, the sea may carry him, and a tap that reached the world
-/// may walk him to what it chose.
+/// Only a walk by the movement axes counts, and one that the game makes to a goal does not: a tutorial may
+/// set the hero down elsewhere, the sea may carry him, and a walk to what a tap chose or up to an enemy runs
+/// on. A key or a stick held since before touch came to be held counts as much as one taken up after.
 void RuleWatch::CheckHeldHero() {
     const Vec3 position = FindHero()->GetPosition();
     const float stride = glm::length(Flattened(position - std::exchange(_heroPosition, position)));
     if (!IsTouchHeld()) {
         _heldWalk = 0;
-        _isHeldWalkUnderWay = true;
         return;
     }
-    _isHeldWalkUnderWay &= stride >= STILL_STRIDE;
-    if (_isHeldWalkUnderWay || stride > LONGEST_STRIDE || !IsSteered() || IsWalkedByTap()) {
+    if (stride > LONGEST_STRIDE || !IsSteered() || IsWalkedToAGoal()) {
         return;
     }
     _heldWalk += stride;

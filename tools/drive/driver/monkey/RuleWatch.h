@@ -102,8 +102,7 @@ private:
     const void* _weapon = nullptr;
 
     Vec3 _heroPosition;
-    float _heldWalk = 0;             ///< How far the hero has walked since touch came to be held.
-    bool _isHeldWalkUnderWay = true; ///< Since before touch came to be held.
+    float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.

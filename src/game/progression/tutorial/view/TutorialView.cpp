@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
@@ -42,6 +43,8 @@ void TutorialView::Listen() {
     events.HideObjectPointer.Add({this, &TutorialView::HideObjectPointer});
     events.ShowPopup.Add({this, &TutorialView::ShowPopup});
     events.HidePopup.Add({this, &TutorialView::HidePopup});
+    GlobalEvents::Hero().PlayerDied.Add({this, &TutorialView::OnPlayerDied});
+    GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::OnPlayerResurrected});
 }
 
 void TutorialView::OnElementActivityChanged() {
@@ -49,7 +52,22 @@ void TutorialView::OnElementActivityChanged() {
 }
 
 void TutorialView::SetGameInteractable(bool interactable) {
-    interactable ? inputBlocker->Hide() : inputBlocker->Show();
+    _isInputBlocked = !interactable;
+    PlaceInputBlocker();
+}
+
+void TutorialView::OnPlayerDied(bool) {
+    _isHeroDead = true;
+    PlaceInputBlocker();
+}
+
+void TutorialView::OnPlayerResurrected() {
+    _isHeroDead = false;
+    PlaceInputBlocker();
+}
+
+void TutorialView::PlaceInputBlocker() {
+    _isInputBlocked && !_isHeroDead ? inputBlocker->Show() : inputBlocker->Hide();
 }
 
 // Faders

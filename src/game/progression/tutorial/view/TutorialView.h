@@ -41,6 +41,9 @@ private:
     void OnElementActivityChanged();
 
     void SetGameInteractable(bool interactable);
+    void OnPlayerDied(bool justNow);
+    void OnPlayerResurrected();
+    void PlaceInputBlocker();
     void ShowFaderForStory();
     void HideFaderForStory();
     void ShowFader();
@@ -63,6 +66,9 @@ private:
 
     std::vector<Ref<TutorialElement>> _tutorialElements;
     Ref<CutsceneManager> _cutsceneManager;
+    bool _isInputBlocked = false;
+    /// A dead hero's window must answer, or the lesson waits for a rising that can never come.
+    bool _isHeroDead = false;
 };
 
 } // namespace tide
