@@ -137,7 +137,8 @@ protected:
         for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
             const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
-            if ((name != "Picture" && name != "Buoy") || !view.Contains(middle)) {
+            const bool isPlace = name == "Picture" || name == "Buoy";
+            if (!isPlace || !view.Contains(middle)) {
                 continue;
             }
             for (const auto& [overlay, over] : overlays) {
