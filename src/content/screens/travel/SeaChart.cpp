@@ -39,10 +39,9 @@ struct ChartedIsland {
 // The chart opens zoomed out, centred on the raft's sea as far as its edges let it. Each sea's name, its lock
 // note and its places lie wholly inside or wholly outside that first view, whichever sea the raft is in and
 // at every width of screen, and keep clear of one another and of the title ribbon and the close button.
-// Centred close on a mooring, the sea's name still shows whole below the ribbon. Each island lies where,
-// chosen, its name and its buttons stand clear of the island panel in the bottom right corner, even where the
-// chart's edge keeps it from the middle of the screen; names that the frame or the panel would cut then give
-// way.
+// Centred close on a mooring, the sea's name still shows whole below the ribbon. Chosen, each island keeps
+// its name and its buttons within the reach that the island panel leaves clear (ISLAND_REACH in
+// WorldMap.cpp); names that the frame or the panel would cut give way.
 constexpr std::array SEAS{
     ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {400, -250}, {10, 16}},
     ChartedSea{"ScorchSea",
