@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneGraph.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -45,6 +47,11 @@ std::vector<std::string> Scenes::GetRegisteredNames() {
 
 void Scenes::Load(std::string name, LoadMode mode) {
     SceneGraph::Get().requests.push_back({std::move(name), mode});
+}
+
+bool Scenes::IsSingleLoadRequested() {
+    return std::ranges::any_of(SceneGraph::Get().requests,
+                               [](const auto& request) { return request.mode == LoadMode::Single; });
 }
 
 void Scenes::Inspect(std::string_view name, const std::function<void(Scene&)>& look) {

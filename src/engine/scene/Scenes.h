@@ -43,6 +43,8 @@ public:
     /// Loads at the end of the frame, in the order of the requests. A single load first unloads every scene
     /// but the kept nodes. An unknown name is a logged error and changes nothing.
     static void Load(std::string name, LoadMode mode = LoadMode::Single);
+    /// A single load is asked for and not yet done: the current scene is about to go.
+    [[nodiscard]] static bool IsSingleLoadRequested();
 
     /// Builds a scene that is never injected or brought to life, for the content check to look at.
     static void Inspect(std::string_view name, const std::function<void(Scene&)>& look);

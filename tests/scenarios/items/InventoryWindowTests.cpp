@@ -169,6 +169,8 @@ TEST_F(InventoryWindowTest, DiscardingAsksFirstAndSparesImportantItems) {
     const std::string confirm = BackendLocalization::Get("POPUP_DISCARD");
     askToDiscard(0);
     Inspect("inventory-discard");
+    // All three go at once, and the prompt says so.
+    EXPECT_TRUE(Shows("the whole stack"));
     driver->TapText("Cancel");
     EXPECT_EQ(IdOf(Pocket(0)), PLANK);
     askToDiscard(0);

@@ -66,6 +66,18 @@ private:
     std::vector<std::shared_ptr<const void>> _running;
 };
 
+TEST_F(TutorialActionTest, AWaitForTheRaftIsNotMetByARaftThatIsBeingLeft) {
+    IslandsController& islands = Get<IslandsController>();
+    islands.LaunchIsland(DataEditor::GetScenarioIsland(0));
+    Start<TutActWaitForChangeScene>([](TutActWaitForChangeScene& wait) { wait.scene = "Raft"; });
+    EXPECT_EQ(finished, 0) << "the raft is still the scene, but on its way out";
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() != "Raft"; }));
+    EXPECT_EQ(finished, 0);
+    islands.ReturnToRaft();
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(TutorialActionTest, ATapReachesItsOwnTargetThoughTheNextPointerShowsAtOnce) {
     GUIManager::OpenWindow(WindowType::Craft);
     driver->Wait(1);

@@ -64,6 +64,40 @@ protected:
         EXPECT_FALSE(IsPaused()) << text;
     }
 
+    /// By the chart; no lesson shows or holds the game on the island.
+    void SailToShellBeach(double chartSeconds) {
+        driver->TapNode("MapButton");
+        driver->Wait(chartSeconds);
+        driver->TapNode("ShellBeach/Picture");
+        driver->Wait(0.5);
+        driver->TapNode("ShellBeach/Land");
+        ExpectNoLessonOnTheIsland();
+    }
+
+    void ExpectNoLessonOnTheIsland() {
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+        driver->Wait(3);
+        EXPECT_FALSE(TutorialPupil::FindPointer() || TutorialPupil::IsTextShown())
+            << "a lesson on the island";
+        EXPECT_FALSE(IsPaused());
+    }
+
+    /// By the landing's own button.
+    void SailBack() {
+        driver->TapNode("LeaveIslandButton");
+        driver->Wait(0.5);
+        driver->TapText("To the raft");
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+    }
+
+    void FinishAfterSailing(TutorialPupil& pupil) {
+        ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 180))
+            << "stuck in " << SavedStep();
+        EXPECT_EQ(ListBegunTutorials(), "Adrift: Shark") << "no shark came before its lesson";
+        ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 180));
+        ExpectFreePlay();
+    }
+
     static void ChangeStatus(HeroStatType status, int value) {
         GlobalEvents::Hero().StatusWasChanged.Invoke(status, value + 1, value);
     }
@@ -133,6 +167,27 @@ TEST_F(TutorialTest, QuittingOnceALootIsHookedNeverBringsItAgain) {
     }
 }
 
+TEST_F(TutorialTest, ALessonLeftWhileTheHeroMayWalkPicksUpOnTheRaft) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && !TutorialPupil::IsTextShown(); }, 60));
+    // The walk's pause ends under the chart, so the next lesson waits only for the chart to close.
+    SailToShellBeach(7);
+    SailBack();
+    FinishAfterSailing(pupil);
+}
+
+TEST_F(TutorialTest, ALessonLeftWhileItsLeavesComeInPicksUpOnTheRaftAfterARelaunch) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    ASSERT_TRUE(pupil.Obey());
+    // The leaves are on the hook, and are lost with the sea.
+    SailToShellBeach(0.5);
+    driver->Restart();
+    ExpectNoLessonOnTheIsland();
+    SailBack();
+    FinishAfterSailing(pupil);
+}
+
 TEST_F(TutorialTest, TheFirstLootItPointsAtCountsOnTheFirstQuestsCard) {
     const auto hasHooked = [] {
         return std::ranges::any_of(std::array{"4", "233", "234"}, [](const char* id) {
@@ -181,6 +236,35 @@ TEST_F(TutorialTest, TheFirstSharkBitesThoughTheHeroIsSteeredOverboard) {
         driver->Up(0);
     }
     EXPECT_TRUE(isBitten) << "The shark went for the swimmer and left the raft alone";
+}
+
+TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtEndsItsLessonThere) {
+    TutorialPupil pupil(Launch());
+    std::vector<TutorialState> bite;
+    GlobalEvents::Tutorial().StateChanged.Add(
+        {this, [&bite](const models::TutorialModel* model, TutorialState state) {
+             if (model->name == "First bite") {
+                 bite.push_back(state);
+             }
+         }});
+    ASSERT_TRUE(pupil.PlayUntil([&bite] { return !bite.empty(); }, 240));
+    pupil.DismissHints();
+    ASSERT_THAT(bite, testing::ElementsAre(TutorialState::Start)) << "it waits to point at the weapon";
+    driver->TapNode("MapButton");
+    driver->Wait(0.5);
+    driver->TapNode("ShellBeach/Picture");
+    driver->Wait(0.5);
+    driver->TapNode("ShellBeach/Land");
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+    EXPECT_THAT(bite, testing::ElementsAre(TutorialState::Start, TutorialState::Finish))
+        << "a lesson about the raft goes on on the island";
+    // The chart's own hint, held back until then.
+    EXPECT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 5));
+    pupil.DismissHints();
+    SailBack();
+    driver->Wait(3);
+    EXPECT_FALSE(TutorialPupil::IsTutorialRunning());
+    EXPECT_EQ(bite.size(), 2U);
 }
 
 TEST_F(TutorialTest, AHeroWhoDiesWhileTheLessonHoldsTouchCanRiseAndFinishIt) {

@@ -21,7 +21,8 @@ namespace {
 
 constexpr float ARMS_LENGTH = 1.5f;
 constexpr float CLOSE_ENOUGH = 0.35f;
-constexpr float BRIGHT_LAVA_RADIUS = 0.5f;
+constexpr float WIDEST_GLOW = 0.62f; ///< Of a flow, at any point.
+constexpr float HERO_RADIUS = 0.35f;
 constexpr float POOL_RADIUS = 1.3f;
 constexpr float CRATER_LAKE_RADIUS = 1.4f;
 constexpr float FULL_TILT = 90; ///< Pixels.
@@ -200,16 +201,17 @@ TEST_F(IslandLayouts, NobodyWadesThroughLava) {
         const Vec3 middle = stretches[at]->GetPosition();
         const bool isLast =
             at + 1 == stretches.size() || Distance(middle, stretches[at + 1]->GetPosition()) > 1;
-        lava.emplace_back(middle, isLast && middle.y > WATER_LINE ? POOL_RADIUS : BRIGHT_LAVA_RADIUS);
+        lava.emplace_back(middle, isLast && middle.y > WATER_LINE ? POOL_RADIUS : WIDEST_GLOW);
     }
     for (const SceneNode* crater : FindNodesAt("Crater")) {
         lava.emplace_back(crater->GetPosition(), CRATER_LAKE_RADIUS);
     }
     std::ranges::reverse(lava);
+    // Not one foot on the glow.
     const auto isInLava = [&lava] {
         return std::ranges::any_of(lava, [](const auto& patch) {
             const Vec3 offset = Hero().GetPosition() - patch.first;
-            return Length(Vec2(offset.x, offset.z)) < patch.second;
+            return Length(Vec2(offset.x, offset.z)) < patch.second + HERO_RADIUS;
         });
     };
     const int health = Profile().GetHeroStatByType(HeroStatType::Health);
@@ -222,7 +224,41 @@ TEST_F(IslandLayouts, NobodyWadesThroughLava) {
             driver->Wait(0.3);
             driver->HoldKey(key, 1.5);
             EXPECT_FALSE(isInLava() && Profile().GetHeroStatByType(HeroStatType::Health) >= health)
-                << "Unharmed in the lava at " << middle.x << ", " << middle.z;
+                << "Unharmed with a foot on the lava at " << middle.x << ", " << middle.z;
+        }
+    }
+}
+
+TEST_F(IslandLayouts, NobodyClimbsTheCaveWalls) {
+    constexpr float FLOOR_REACH = 0.6f; ///< The highest of the floor, on the grotto's rise.
+    const auto land = [this] {
+        LandInPeace("IslandGullCave");
+        driver->Wait(1);
+    };
+    land();
+    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+    for (float x = -18; x <= 19; x += 1.5f) {
+        for (float z = -12; z <= 13; z += 1.5f) {
+            const auto start = NavMesh::SamplePosition({x, 0, z}, 0.3f, filter);
+            if (!start || start->y > FLOOR_REACH) {
+                continue;
+            }
+            for (const Key key : {Key::W, Key::A, Key::S, Key::D}) {
+                Hero().SetPosition(*start + Vec3(0, 0.2f, 0));
+                driver->Wait(0.2);
+                float highest = start->y;
+                for (int step = 0; step < 20; ++step) {
+                    driver->HoldKey(key, 0.1);
+                    if (driver->GetScene() != "IslandGullCave") {
+                        break;
+                    }
+                    highest = std::max(highest, Hero().GetPosition().y);
+                }
+                EXPECT_LT(highest, FLOOR_REACH + 0.3f) << "Up a wall, walking from " << x << ", " << z;
+                if (driver->GetScene() != "IslandGullCave") {
+                    land(); // Out by the way out.
+                }
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/models/MeshKit.h"
 #include "content/scenes/SeaAndSky.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sea.h"
 
@@ -29,6 +30,9 @@ constexpr float CAVE_CRAG_REACH = 4;     ///< From where the crags begin to wher
 constexpr float CLIFF_STEEPNESS = 0.85f;
 constexpr float SEA_MARGIN = 7;
 constexpr float CAVE_MARGIN = 13; ///< As far as the camera sees.
+/// The height and the thickness of a wall's solid face, which stands far higher than the hero can step.
+constexpr Vec3 CAVE_WALL_BLOCK{0, 3, 1};
+constexpr float CAVE_WALL_FLOOR = -1; ///< Where that face goes down to.
 
 /// Cuts every corner, twice over. An open line keeps its ends.
 std::vector<Vec2> Rounded(std::vector<Vec2> line, bool isClosed) {
@@ -208,8 +212,34 @@ void IslandGround::BuildUnder(SceneNode& parent, const std::string& name) const 
         }
     });
     node.AddComponent<MeshCollider>(corners, std::vector<std::uint32_t>(indices.begin(), indices.end()));
-    if (!_landscape.isCave) {
+    if (_landscape.isCave) {
+        AddCaveWalls(parent);
+    } else {
         node.AddComponent<FoamMark>(FoamMark::Shape{.size = {}, .shore = _landscape.shore, .shallows = 6});
+    }
+}
+
+/// The facets of the ground lean a wall's foot back into a ramp that the hero could climb; a block on each
+/// stretch of the outline, standing just behind it, stops him where the rock begins.
+void IslandGround::AddCaveWalls(SceneNode& parent) const {
+    const std::vector<Vec2>& outline = _landscape.shore;
+    SceneNode& walls = parent.AddChild("Walls");
+    for (std::size_t index = 0; index < outline.size(); ++index) {
+        const Vec2 from = outline[index];
+        const Vec2 to = outline[(index + 1) % outline.size()];
+        const Vec2 along = to - from;
+        Vec2 out = Normalized(Vec2(-along.y, along.x));
+        const Vec2 middle = Lerp(from, to, 0.5f);
+        if (GetDistanceInland(middle + out * 0.1f) > 0) {
+            out = -out;
+        }
+        const Vec2 at = middle + out * (CAVE_WALL_BLOCK.z / 2);
+        const float yaw = std::atan2(-along.y, along.x) * 180 / PI;
+        // A little longer than its stretch, so that no gap opens at a corner.
+        const Vec3 size{Length(along) + CAVE_WALL_BLOCK.z / 2, CAVE_WALL_BLOCK.y, CAVE_WALL_BLOCK.z};
+        SceneNode& block = walls.AddChild("Wall", {at.x, CAVE_WALL_FLOOR, at.y}).SetLocalEuler({0, yaw, 0});
+        block.AddComponent<BoxCollider>(size, Vec3(0, size.y / 2, 0));
+        block.AddComponent<NavMeshObstacle>(size, Vec3(0, size.y / 2, 0));
     }
 }
 

@@ -82,6 +82,7 @@ public:
     void BuildUnder(SceneNode& parent, const std::string& name) const;
 
 private:
+    void AddCaveWalls(SceneNode& parent) const;
     [[nodiscard]] float GetCragHeight(Vec2 point, float inland) const;
     [[nodiscard]] float GetRiseHeight(Vec2 point) const;
     void Paint(MeshKit& kit, const std::vector<Vec3>& triangle) const;

@@ -17,7 +17,10 @@ constexpr Color SANDSTONE = Color::Hex(0xE6CFA4);
 constexpr float CRATER_RADIUS = 2.6f;
 constexpr float CRATER_HEIGHT = 1.3f;
 constexpr float LAVA_STEP = 0.45f;
-constexpr float LAVA_RADIUS = 0.55f; ///< Of a flow's glow, within its crust.
+constexpr float LAVA_RADIUS = 0.55f; ///< Of a flow's glow, within its crust, on the average.
+constexpr float LAVA_SWELL = 0.12f;  ///< How much wider or narrower the glow is drawn at each point.
+/// Over the widest glow, and a little beyond: the hero slips into the dip between two neighbouring walls.
+constexpr float LAVA_WALL_RADIUS = LAVA_RADIUS * (1 + LAVA_SWELL) + LAVA_STEP / 8;
 constexpr float POOL_RADIUS = 1.5f;
 
 void BuildCrater(MeshKit& kit) {
@@ -60,7 +63,7 @@ void BuildLavaFlow(MeshKit& kit, const std::vector<Vec3>& bed) {
         std::vector<float> radii;
         for (const Vec3 at : bed) {
             path.push_back(at + Vec3(0, lift, 0));
-            radii.push_back(radius * kit.Random(0.88f, 1.12f));
+            radii.push_back(radius * kit.Random(1 - LAVA_SWELL, 1 + LAVA_SWELL));
         }
         return kit.Tube(path, radii, color, 6);
     };
@@ -192,8 +195,8 @@ void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2
     for (const Vec2 at : Meander(points)) {
         SceneNode& stretch = island.AddNode("Lava", {at.x, at.y}, 0.8f);
         bed.push_back(stretch.GetPosition());
-        // Every stretch, into the sea too, so that the hero stops on the crust at the glow's near edge.
-        AddObstacle(stretch, LAVA_RADIUS);
+        // Every stretch, into the sea too, so that the hero stops on the crust, with no foot on the glow.
+        AddObstacle(stretch, LAVA_WALL_RADIUS);
         if (!hasMetTheSea && island.ground.GetDistanceInland(at) < 0) {
             hasMetTheSea = true;
             AddHissing(island, bed.back());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "game/data/records/RecordsFwd.h"
 #include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
 
@@ -9,6 +10,7 @@
 namespace tide {
 
 class Container;
+class ProcessManager;
 
 /// Runs one scripted tutorial, action by action, and keeps its saved progress. It is dropped from inside its
 /// own finish callback, so every way in holds a share of it.
@@ -23,6 +25,12 @@ public:
     void ForceFinish();
     /// As saved: after a skip mark in the last step this is true while actions still run.
     [[nodiscard]] bool IsComplete() const;
+    /// The scene is about to go. A step that waited for its scene is taken back and its view cleared. Once
+    /// the next scene is loaded it runs again from its first action, which holds it until its own scene is
+    /// back; or the next step begins, if this one was already passed. A step bound to no scene goes on.
+    void LeaveScene();
+    /// Hides the popup, the fader and the pointer, frees the input and sets the game going again.
+    static void ClearView(ProcessManager& processManager);
 
 private:
     void StartTutorial();
@@ -32,11 +40,16 @@ private:
     void OnFinishCurrentAction();
     void OnCanSkipCurrentStep();
     void FinishTutorial();
+    void OnSceneLoaded(Scene& scene, LoadMode mode);
+    void StopWaitingForNextScene();
 
     std::shared_ptr<records::TutorialProgress> _progress;
     Container& _container;
     Callback<TutorialController&> _tutorialFinishCallback;
     const models::TutorialModel* _tutorialModel = nullptr;
+    const models::TutorialStep* _currentStep = nullptr;
+    bool _isCurrentStepPassed = false;
+    bool _isWaitingForNextScene = false;
     std::deque<const models::TutorialStep*> _notPassedStepsQueue;
     TutorialStepActionsUtils::Queue _currentStepActionsQueue;
     std::shared_ptr<TutorialActionBase> _currentAction;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/IslandEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/processes/ProcessManager.h"
@@ -37,6 +38,8 @@ TutorialsManager::TutorialsManager(Container& container, TouchListener& touchLis
 
 void TutorialsManager::Initialize() {
     GlobalEvents::Tutorial().TutorialStepComplete.Add({this, &TutorialsManager::OnTutorialStepComplete});
+    GlobalEvents::Islands().VisitIsland.Add({this, [this](const models::IslandModel*) { OnLeavingScene(); }});
+    GlobalEvents::Islands().GoingToRaft.Add({this, &TutorialsManager::OnLeavingScene});
     _tutorialData = GameData::GetGameProgress()->GetTutorial().Share();
     if (!_tutorialData->IsEnabled()) {
         return;
@@ -56,17 +59,17 @@ void TutorialsManager::ForceFinish() {
     if (controller) {
         controller->ForceFinish();
     }
-    TutorialEvents& view = GlobalEvents::Tutorial();
-    view.HidePopup.Invoke();
-    view.SetGameInteractable.Invoke(true);
-    view.HideFader.Invoke();
-    view.HideFaderForStory.Invoke();
-    view.HideObjectPointer.Invoke();
-    _processManager.ChangeTimeScale(1, 0);
+    TutorialController::ClearView(_processManager);
 
     _pendingSteps = heldBack;
     if (controller) {
         OnCurrentTutorialFinish();
+    }
+}
+
+void TutorialsManager::OnLeavingScene() {
+    if (const std::shared_ptr<TutorialController> controller = _currentTutorialController) {
+        controller->LeaveScene();
     }
 }
 

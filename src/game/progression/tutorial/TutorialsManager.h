@@ -33,6 +33,8 @@ public:
 
 private:
     void OnTutorialStepComplete(TutorStep& step);
+    /// A step written for the scene that goes must not run on in the next one.
+    void OnLeavingScene();
     void DoTutorialStepComplete(const std::shared_ptr<TutorStep>& step);
     void StartNewTutorial(const models::TutorialModel& model);
     void Run(std::shared_ptr<records::TutorialProgress> progress);

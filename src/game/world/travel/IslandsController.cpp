@@ -107,6 +107,10 @@ void IslandsController::ChangeScene(std::string sceneName) {
     }
 }
 
+bool IslandsController::IsChangingScene() const {
+    return !_nextSceneToLoad.empty() || Scenes::IsSingleLoadRequested();
+}
+
 void IslandsController::OnSceneLoaded() {
     Scenes::OnLoaded().Remove({this, &IslandsController::OnSceneLoaded});
     GlobalEvents::Ui().CloseAllWindows.Invoke();

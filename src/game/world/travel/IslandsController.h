@@ -32,6 +32,8 @@ public:
     void ReturnToRaft();
     /// Loads the scene behind the splash screen.
     void ChangeScene(std::string sceneName);
+    /// From the start of a change of scene until the new scene is loaded.
+    [[nodiscard]] bool IsChangingScene() const;
 
     [[nodiscard]] bool IsOnIsland() const { return GetCurrentIsland() != nullptr; }
     /// Null on the raft.

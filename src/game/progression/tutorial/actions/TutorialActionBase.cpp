@@ -29,6 +29,11 @@ void TutorialActionBase::Finish() {
     std::exchange(_finishCallback, nullptr)();
 }
 
+void TutorialActionBase::Abandon() {
+    _finishCallback = nullptr;
+    Finish();
+}
+
 std::string TutorialActionBase::ToString() const {
     const models::TutActBase& model = GetModel();
     std::string text = ShortNameOf(typeid(model));

@@ -20,6 +20,8 @@ public:
     void Start(Container& container, Callback<> finishCallback);
     /// Ends every subscription. Only the first call reaches the callback.
     void Finish();
+    /// Ends every subscription without reaching the callback, for a step that is taken back.
+    void Abandon();
 
     /// For the log: "TutActDelay | Delay: 2".
     [[nodiscard]] std::string ToString() const;

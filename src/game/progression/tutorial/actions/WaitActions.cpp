@@ -10,6 +10,7 @@
 #include "game/data/records/Inventory.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
+#include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
 
@@ -26,12 +27,14 @@ class ActionDelay final : public TutorialAction<TutActDelay> {
     void OnStart() override { TimedRoutines::Wait(_model.delay, Finisher()); }
 };
 
-/// Waits until the scene is the current one.
+/// Waits until the scene is the current one, and is not being left.
 class ActionWaitForChangeScene final : public TutorialAction<TutActWaitForChangeScene> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override { return {{"Scene", _model.scene}}; }
     void OnStart() override {
-        if (Scenes::GetCurrent().GetName() == _model.scene) {
+        const IslandsController* islands = InjectHelper::GetIslandController();
+        const bool isLeaving = islands ? islands->IsChangingScene() : Scenes::IsSingleLoadRequested();
+        if (Scenes::GetCurrent().GetName() == _model.scene && !isLeaving) {
             Finish();
         } else {
             _subscriptions.Add(Scenes::OnLoaded(), {this, &ActionWaitForChangeScene::OnLoaded});
