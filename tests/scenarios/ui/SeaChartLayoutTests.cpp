@@ -1,10 +1,19 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/messages/MessageHub.h"
+#include "game/core/messages/UiMessages.h"
 #include "game/data/models/DataEditor.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/world/LocationsController.h"
 #include "game/world/map/ScenarioIslandUiView.h"
+#include "game/world/map/ScenarioLocationView.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 
@@ -15,7 +24,11 @@ namespace tide {
 namespace {
 
 /// What the frame of the chart's window keeps over the chart as it pans, when it shows.
-constexpr std::array OVERLAYS{"WinWorldMap/Ribbon", "WinWorldMap/Close", "WinWorldMap/ZoomOut"};
+/// With them, the panel of a chosen island, and the warning line as it stands on the chart.
+constexpr std::array OVERLAYS{"WinWorldMap/Ribbon", "WinWorldMap/Close", "WinWorldMap/ZoomOut",
+                              "WinWorldMap/GlobalMapControlView"};
+constexpr std::array ISLAND_NAMES{"Chart/ShellBeach", "Chart/WreckCove", "Chart/GullRock", "Chart/CinderKey",
+                                  "Chart/LastLight"};
 constexpr float LEAST_VISIBLE_ALPHA = 0.05f;
 /// Pixels that rounding may put a text beyond an edge.
 constexpr float SLACK = 1.5f;
@@ -75,10 +88,66 @@ protected:
         AwaitHeroIn("Raft");
     }
 
+    /// What lies over the chart: the frame's title and buttons, a chosen island's panel and the warning line.
+    static std::vector<std::pair<std::string, Rect>> ListOverlays() {
+        std::vector<std::pair<std::string, Rect>> overlays;
+        for (const char* path : OVERLAYS) {
+            for (SceneNode* overlay : FindNodesAt(path)) {
+                if (overlay->IsActiveInHierarchy()) {
+                    overlays.emplace_back(path, RectTransform::Of(*overlay).GetScreenRect());
+                }
+            }
+        }
+        const auto* line = Scenes::FindComponent<WarningMessageText>();
+        if (line && line->background->GetNode().IsActiveInHierarchy() && line->background->GetColor().a > 0) {
+            overlays.emplace_back("the warning",
+                                  RectTransform::Of(line->background->GetNode()).GetScreenRect());
+        }
+        return overlays;
+    }
+
+    /// The buttons on the chart that a player reads and taps: landing, sailing, and the note of another sea.
+    static std::vector<std::pair<std::string, Rect>> ListChartButtons() {
+        std::vector<std::pair<std::string, Rect>> buttons;
+        for (const Selectable* button : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
+            const std::string& name = button->GetNode().GetName();
+            if (name == "Land" || name == "OtherSea" || name == "Sail") {
+                buttons.emplace_back(button->GetNode().GetParent()->GetName() + "/" + name,
+                                     RectTransform::Of(button->GetNode()).GetScreenRect());
+            }
+        }
+        return buttons;
+    }
+
     std::vector<std::string> FindFaults() {
         std::vector<std::string> faults;
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
         const std::vector<ChartText> texts = ListChartTexts(NodeAt("Chart"));
+        const auto overlays = ListOverlays();
+        for (const auto& [name, rect] : ListChartButtons()) {
+            if (IsPartlyIn(rect, view)) {
+                faults.push_back(fmt::format("button {} is cut by the frame", name));
+            }
+            for (const auto& [overlay, over] : overlays) {
+                if (Overlap(rect, over)) {
+                    faults.push_back(fmt::format("button {} lies under {}", name, overlay));
+                }
+            }
+        }
+        for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
+            const std::string& name = place->GetNode().GetName();
+            const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
+            const bool isPlace = name == "Picture" || name == "Buoy";
+            if (!isPlace || !view.Contains(middle)) {
+                continue;
+            }
+            for (const auto& [overlay, over] : overlays) {
+                if (over.Contains(middle)) {
+                    faults.push_back(fmt::format("a tap on {}/{} meets {}",
+                                                 place->GetNode().GetParent()->GetName(), name, overlay));
+                }
+            }
+        }
         for (std::size_t one = 0; one < texts.size(); ++one) {
             const ChartText& text = texts[one];
             if (IsPartlyIn(text.ink, view)) {
@@ -87,11 +156,9 @@ protected:
             if (!Overlap(text.ink, view)) {
                 continue;
             }
-            for (const char* path : OVERLAYS) {
-                for (SceneNode* overlay : FindNodesAt(path)) {
-                    if (Overlap(text.ink, RectTransform::Of(*overlay).GetScreenRect())) {
-                        faults.push_back(fmt::format("\"{}\" lies under {}", text.words, path));
-                    }
+            for (const auto& [overlay, over] : overlays) {
+                if (Overlap(text.ink, over)) {
+                    faults.push_back(fmt::format("\"{}\" lies under {}", text.words, overlay));
                 }
             }
             for (ScenarioIslandUiView* island :
@@ -111,11 +178,7 @@ protected:
         return faults;
     }
 
-    void CheckAsItOpens(const std::string& state) {
-        GUIManager::GetInstance()->CloseAll(true);
-        driver->RunFrames(3);
-        GUIManager::OpenWindow(WindowType::WorldMap);
-        driver->Wait(1);
+    void Report(const std::string& state) {
         const std::string where =
             fmt::format("{}-{}-{}x{}", state, _language, GetParam().width, GetParam().height);
         for (const std::string& fault : FindFaults()) {
@@ -124,6 +187,43 @@ protected:
         if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
             driver->Shot(std::filesystem::path(folder) / (where + ".png"));
         }
+    }
+
+    void ShowWarning() {
+        MessageHub::Publish<GameWarningMessage>(this, BackendLocalization::Get("MSG_NEW_RANDOM_ISLE"));
+        driver->RunFrames(2);
+    }
+
+    void OpenChart() {
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(3);
+        GUIManager::OpenWindow(WindowType::WorldMap);
+    }
+
+    /// Every island chosen in turn, its panel open, with the warning line showing at the foot.
+    void CheckEachIslandChosen(const std::string& state) {
+        for (std::size_t index = 0; index < std::size(ISLAND_NAMES); ++index) {
+            OpenChart();
+            driver->Wait(1);
+            auto& island = *NodeAt(ISLAND_NAMES[index]).GetComponent<ScenarioIslandUiView>();
+            island.button->onClick.Invoke();
+            driver->Wait(1);
+            ShowWarning();
+            const std::string where = state + "-" + std::string(ISLAND_NAMES[index]).substr(6);
+            const SceneNode& name = *island.GetNode().FindDescendant("Name");
+            EXPECT_TRUE(
+                std::ranges::any_of(ListChartTexts(NodeAt("Chart")),
+                                    [&name](const ChartText& text) { return text.node->IsWithin(name); }))
+                << where << "-" << _language << ": the chosen island's name does not show";
+            Report(where);
+        }
+    }
+
+    void CheckAsItOpens(const std::string& state) {
+        OpenChart();
+        driver->Wait(1);
+        ShowWarning();
+        Report(state);
     }
 
     std::string _language;
@@ -149,6 +249,47 @@ TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
     }
     Profile().GetLocation().SetCurrentLocation(home);
     checkInBothLanguages("sea0-all-charted");
+}
+
+TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClear) {
+    LocationsController& seas = *InjectHelper::GetLocationController();
+    for (int sea = 0; sea < 3; ++sea) {
+        seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
+    }
+    for (int sea = 0; sea < 3; ++sea) {
+        Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
+        for (const std::string language : {"en", "es"}) {
+            _language = language;
+            BackendLocalization::ChangeLanguage(language);
+            CheckEachIslandChosen("sea" + std::to_string(sea));
+        }
+    }
+}
+
+/// On its first opening the chart lifts the clouds off each sea found since, but never calls a charted sea
+/// unknown, and no cloud stays on one.
+TEST_P(SeaChartLayoutTest, OpensFreshWithNoLockOnAChartedSea) {
+    LocationsController& seas = *InjectHelper::GetLocationController();
+    OpenChart();
+    driver->RunFrames(3);
+    const auto markers = NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>();
+    const auto expectNoCloud = [&](bool isLifting) {
+        for (const ScenarioLocationView* sea : markers) {
+            if (!seas.IsLocationAvailable(sea->GetLocationConfig())) {
+                continue;
+            }
+            const SceneNode& cloud = sea->clouds->GetNode();
+            for (const ChartText& text : ListChartTexts(NodeAt("Chart"))) {
+                EXPECT_FALSE(text.node->IsWithin(cloud))
+                    << sea->GetNode().GetName() << " is charted, yet says \"" << text.words << "\"";
+            }
+            EXPECT_TRUE(isLifting || !cloud.IsActiveInHierarchy())
+                << sea->GetNode().GetName() << " is charted, yet clouds stay on it";
+        }
+    };
+    expectNoCloud(true);
+    driver->Wait(2 * ScenarioLocationView::HIDE_CLOUDS_DURATION + 0.5);
+    expectNoCloud(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SeaChartLayoutTest,

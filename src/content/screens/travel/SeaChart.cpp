@@ -3,8 +3,10 @@
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/travel/TravelScreens.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "game/data/models/ConfigAssets.h"
 #include "game/ui/windows/items/BaseItem.h"
+#include "game/world/map/ChartLabels.h"
 #include "game/world/map/ScenarioIslandUiView.h"
 #include "game/world/map/ScenarioLocationView.h"
 
@@ -37,8 +39,9 @@ struct ChartedIsland {
 // The chart opens zoomed out, centred on the raft's sea as far as its edges let it. Each sea's name, its lock
 // note and its places lie wholly inside or wholly outside that first view, whichever sea the raft is in and
 // at every width of screen, and keep clear of one another and of the title ribbon and the close button.
-// Centred close on a mooring, the sea's name still shows whole below the ribbon; each island lies where
-// the chart can centre on it, its Land button clear of the island panel.
+// Centred close on a mooring, the sea's name still shows whole below the ribbon. Chosen, each island keeps
+// its name and its buttons within the reach that the island panel leaves clear (ISLAND_REACH in
+// WorldMap.cpp); names that the frame or the panel would cut give way.
 constexpr std::array SEAS{
     ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {400, -250}, {10, 16}},
     ChartedSea{"ScorchSea",
@@ -91,10 +94,16 @@ Widget Graticule() {
     return Layer("Graticule", std::move(lines));
 }
 
+/// Fades where the chart's frame or what stands over the chart would hide it.
+Widget GivingWay(Widget label) {
+    return std::move(label.Fading().With<ChartLabel>(
+        [](ChartLabel& name) { name.fade = name.GetNode().GetComponent<CanvasGroup>(); }));
+}
+
 Widget Banner(const char* key) {
-    return Backed("map_banner", Row({.padding = {84, 0, 84, 18}}, {Label(key, HEADING.Sized(52))}))
-        .Named("Banner")
-        .Height(104);
+    return GivingWay(Backed("map_banner", Row({.padding = {84, 0, 84, 18}}, {Label(key, HEADING.Sized(52))}))
+                         .Named("Banner")
+                         .Height(104));
 }
 
 Widget RequiredItem(float size) {
@@ -108,12 +117,12 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
     constexpr Vec2 BUTTON_PLACE{0, -292};
     return Widget("Marker").Size(ISLAND_SIZE).At(island.place).Add({
         Pressable(Art(island.picture)).Named("Picture").Fill().Bind(view.button),
-        Plate({
+        GivingWay(Plate({
             Icon("map_danger", 48).Bind(view.mediumTitleIcon),
             Icon("map_deadly", 48).Bind(view.hardTitleIcon),
             Readout("", LIGHT.Sized(42)).Bind(view.title),
-        }).Named("Name").At({0, -186}).Untouchable(),
-        Readout("", LIGHT.Sized(44)).Named("Warning").At({0, 216}).Bind(view.subtitle),
+        }).Named("Name").At({0, -186}).Untouchable()),
+        GivingWay(Readout("", LIGHT.Sized(44)).Named("Warning").At({0, 216}).Bind(view.subtitle)),
         PrimaryButton("MAP_LAND").Named("Land").At(BUTTON_PLACE).Bind(view.landButton)
             .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(56).Bind(view.requiredItem).BuildUnder(face);
@@ -127,7 +136,7 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
     });
 }
 
-Widget Clouds(Vec2 middle, Vec2 note) {
+Widget Clouds(ScenarioLocationView& view, Vec2 middle, Vec2 note) {
     return Widget("Clouds").At(middle).Fading().Add({
         Drawing("map_cloud", {-300, 190}, 1.1f),
         Drawing("map_cloud", {280, 190}, 1.25f),
@@ -136,8 +145,8 @@ Widget Clouds(Vec2 middle, Vec2 note) {
         Drawing("map_cloud", {60, -180}, 1.15f),
         Drawing("map_cloud", {30, 10}, 1.3f),
         Drawing("map_cloud", {520, -30}, 1.1f),
-        Column({.gap = 0}, {Icon("ui_lock", 120), Paragraph("MAP_FIND_CHART", HEADING.Sized(42), 400)})
-            .At(note),
+        GivingWay(Column({.gap = 0}, {Icon("ui_lock", 120), Paragraph("MAP_FIND_CHART", HEADING.Sized(42), 400)})
+            .Named("LockNote").At(note).Bind(view.lockNote)),
     });
 }
 
@@ -149,7 +158,8 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
     return Widget("Marker").Size(200).At(sea.middle + sea.mooring).Add({
         Layer("Mooring", {
             Pressable(Art("map_buoy")).Named("Buoy").Fill(16).Bind(view.button),
-            Plate({Label("MAP_SAIL_HERE", LIGHT)}).At({0, 140}).Untouchable().Bind(view.goToLocationTitle),
+            GivingWay(Plate({Label("MAP_SAIL_HERE", LIGHT)}).At({0, 140}).Untouchable()
+                .Bind(view.goToLocationTitle)),
         }).Bind(view.animatedBody),
         Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent),
         PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)
@@ -157,7 +167,7 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
                 RequiredItem(64).Bind(view.requiredItem).BuildUnder(face);
                 Widget(price).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face"),
-        Clouds(-sea.mooring, sea.lockNote).Bind(view.clouds),
+        Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
     });
 }
 // clang-format on

@@ -9,9 +9,11 @@
 #include "game/ui/windows/map/GlobalMapControlView.h"
 #include "game/ui/windows/map/PossibleResourcesView.h"
 #include "game/ui/windows/map/WinWorldMap.h"
+#include "game/world/map/ChartLabels.h"
 #include "game/world/map/DottedLine.h"
 #include "game/world/map/GlobalMapLineRenderer.h"
 #include "game/world/map/GlobalMapZoomer.h"
+#include "game/world/map/IslandPanelSide.h"
 
 namespace tide {
 
@@ -21,6 +23,9 @@ namespace {
 
 constexpr float DOT_SIZE = 28;
 constexpr float EDGE_MARGIN = 48;
+constexpr float ZOOM_OUT_SIZE = 112;
+/// From an island's middle on the chart to the far end of its widest name or button, in either language.
+constexpr float ISLAND_REACH = 260;
 
 Widget RouteLeg() {
     return Widget("Leg").Size(1, DOT_SIZE).At({}).Hidden().With<DottedLine>([](DottedLine& line) {
@@ -46,7 +51,11 @@ Widget IslandPanel(GlobalMapControlView& panel) {
         DeathNote("death_bag", "MAP_DEATH_SAFE").Bind(panel.deathBagOn),
         DeathNote("death_grave", "MAP_DEATH_UNSAFE").Bind(panel.deathBagOff),
         Readout("", BODY.Sized(30)).MaxWidth(400).Bind(panel.resetTimer),
-    })).Touchable().Pin(anchor::BOTTOM_RIGHT, Vec2(EDGE_MARGIN));
+    })).Touchable().Pin(anchor::BOTTOM_RIGHT, Vec2(EDGE_MARGIN)).With<IslandPanelSide>([](IslandPanelSide& side) {
+        side.margin = EDGE_MARGIN;
+        side.leftLift = 2 * EDGE_MARGIN + ZOOM_OUT_SIZE;
+        side.islandReach = ISLAND_REACH;
+    });
 }
 
 Widget Chart(WinWorldMap& window) {
@@ -68,7 +77,7 @@ Widget WorldMap(WinWorldMap& window) {
         Art("map_border").Named("Border").Fill(),
         Ribbon("MAP_TITLE").Pin(anchor::TOP, {0, 8}),
         View<GlobalMapControlView>(IslandPanel),
-        RoundButton(Tone::Secondary, "ui_minus", 112).Named("ZoomOut")
+        RoundButton(Tone::Secondary, "ui_minus", ZOOM_OUT_SIZE).Named("ZoomOut")
             .Pin(anchor::BOTTOM_LEFT, Vec2(EDGE_MARGIN))
             .With<GlobalMapZoomListener>().OnClick({&zoomer, &GlobalMapZoomer::ZoomOut}),
         RoundButton(Tone::Primary, "ui_cross", 112).Named("Close").Pin(anchor::TOP_RIGHT, Vec2(EDGE_MARGIN)),
@@ -85,6 +94,12 @@ void AddWorldMap(const Gui& gui) {
     // The chart fills the screen, so warnings stand on its sea, inside its border.
     auto& line = *gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive);
     line.bordersAround.emplace_back(window.FindDescendant("Border")->GetComponent<Image>());
+    // The chart's names give way to its frame and to what stands over it.
+    auto& labels = window.AddComponent<ChartLabels>();
+    labels.viewport = RectTransform::Of(*window.FindDescendant("Viewport"));
+    for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
+        labels.overlays.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));
+    }
 }
 
 } // namespace tide

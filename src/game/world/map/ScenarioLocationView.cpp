@@ -142,7 +142,9 @@ void ScenarioLocationView::ShowClouds() {
     SceneNode& cover = clouds->GetNode();
     Tweens::Kill(*clouds);
     clouds->alpha = 1;
-    cover.SetActive(isNew || _notificationType == LocationNotificationType::Locked);
+    const bool isLocked = _notificationType == LocationNotificationType::Locked;
+    cover.SetActive(isNew || isLocked);
+    lockNote->SetActive(isLocked);
     if (isNew) {
         Tweens::Run(*clouds, HIDE_CLOUDS_DURATION, [this](float share) { clouds->alpha = 1 - share; })
             .SetEase(Ease::Linear)

@@ -36,6 +36,8 @@ public:
     Link<SceneNode> animatedBody{this, "animatedBody"};
     Link<SceneNode> goToLocationTitle{this, "goToLocationTitle"};
     Link<CanvasGroup> clouds{this, "clouds"};
+    /// On the clouds, says that the sea's chart is still to be found; never while the clouds lift.
+    Link<SceneNode> lockNote{this, "lockNote"};
 
     Event<ScenarioLocationView&> OnSelected;
 

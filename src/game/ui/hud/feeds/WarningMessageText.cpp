@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -19,6 +20,17 @@ namespace {
 
 /// Reference pixels between the line and what it keeps clear of.
 constexpr float GAP = 12;
+
+/// Whether the fading groups above the node leave it to be seen.
+bool IsFadedOut(const SceneNode& node) {
+    for (const SceneNode* above = &node; above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->alpha <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -98,6 +110,7 @@ Vec2 WarningMessageText::FindClearSpotAtTheFoot() const {
         if (border && border->GetNode().IsActiveInHierarchy()) {
             std::ranges::copy(ListControlsShown(*border->GetNode().GetParent()),
                               std::back_inserter(controls));
+            std::ranges::copy(ListTextsShown(*border->GetNode().GetParent()), std::back_inserter(controls));
         }
     }
     // The middle, or else the nearest spot beside a control that the line would lie on, on the screen.
@@ -134,6 +147,19 @@ std::vector<Rect> WarningMessageText::ListControlsShown(const SceneNode& root) {
         }
     }
     return controls;
+}
+
+std::vector<Rect> WarningMessageText::ListTextsShown(const SceneNode& root) {
+    std::vector<Rect> texts;
+    const Rect screen{{}, Screen::GetSize()};
+    for (const Text* text : root.GetComponentsInChildren<Text>()) {
+        const Rect rect = RectTransform::Of(text->GetNode()).GetScreenRect().Intersection(screen);
+        if (!rect.IsEmpty() && !text->GetText().empty() && text->GetDrawnColor().a > 0 &&
+            !IsFadedOut(text->GetNode())) {
+            texts.push_back(rect);
+        }
+    }
+    return texts;
 }
 
 float WarningMessageText::FindDropBelowBanners() const {

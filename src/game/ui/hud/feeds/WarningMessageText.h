@@ -27,7 +27,7 @@ public:
     /// At the top, the line stands below whichever of these shows.
     std::vector<Ref<RectTransform>> bannersAbove;
     /// At the foot, the line stands inside the edge of whichever of these shows: borders drawn round the
-    /// whole screen, as a window that fills it has.
+    /// whole screen, as a window that fills it has. It stands beside that window's controls and texts.
     std::vector<Ref<Image>> bordersAround;
 
 private:
@@ -42,12 +42,13 @@ private:
     /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
     [[nodiscard]] std::optional<float> FindClearDrop() const;
     [[nodiscard]] float FindDropBelowBanners() const;
-    /// From the middle of the foot: inside the borders, and beside the controls of the windows that they
-    /// frame where it can be.
+    /// From the middle of the foot: inside the borders, and beside the controls and texts of the windows that
+    /// they frame where it can be.
     [[nodiscard]] Vec2 FindClearSpotAtTheFoot() const;
     [[nodiscard]] float FindLiftInsideBorders() const;
     /// In screen pixels.
     [[nodiscard]] static std::vector<Rect> ListControlsShown(const SceneNode& root);
+    [[nodiscard]] static std::vector<Rect> ListTextsShown(const SceneNode& root);
 
     Ref<Text> _text;
     float _showTimeLeft = 0;

@@ -1,0 +1,30 @@
+#include "game/world/map/ChartLabels.h"
+
+#include "engine/base/Time.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
+
+#include <algorithm>
+
+namespace tide {
+
+void ChartLabels::OnLateUpdate() {
+    const float step = FADE_PER_SECOND * Time::GetDelta();
+    for (ChartLabel* label : GetNode().GetComponentsInChildren<ChartLabel>()) {
+        const float target = IsClear(RectTransform::Of(label->GetNode())) ? 1.0f : 0.0f;
+        float& alpha = label->fade->alpha;
+        alpha = alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
+    }
+}
+
+bool ChartLabels::IsClear(const RectTransform& label) const {
+    const Rect rect = label.GetScreenRect();
+    if (rect.Intersection(viewport->GetScreenRect()) != rect) {
+        return false;
+    }
+    return std::ranges::none_of(overlays, [&rect](const Ref<RectTransform>& overlay) {
+        return overlay && overlay->GetNode().IsActiveInHierarchy() && overlay->GetScreenRect().Overlaps(rect);
+    });
+}
+
+} // namespace tide

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace tide {
+
+class CanvasGroup;
+class RectTransform;
+
+/// A name written on the chart, such as a sea's banner or an island's plate. It gives way, fading, where the
+/// chart's frame would cut it or something over the chart would hide it.
+class ChartLabel final : public Component {
+public:
+    Link<CanvasGroup> fade{this, "fade"};
+};
+
+/// Over the chart's window: each frame, lets every label on the chart show only where it lies whole inside
+/// the frame and clear of what stands over the chart, so that nothing a player reads is cut or covered.
+class ChartLabels final : public Component {
+public:
+    static constexpr float FADE_PER_SECOND = 6;
+
+    Link<RectTransform> viewport{this, "viewport"};
+    /// What stands over the chart where it shows: the title, the buttons, a chosen island's panel.
+    std::vector<Ref<RectTransform>> overlays;
+
+private:
+    void OnLateUpdate() override;
+    [[nodiscard]] bool IsClear(const RectTransform& label) const;
+};
+
+} // namespace tide
