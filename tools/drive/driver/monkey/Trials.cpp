@@ -187,16 +187,21 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
     const bool isConstruction = thing && thing->GetComponent<GameConstructionBeh>();
     bool isThingUsed = false;
     bool isAnythingUsed = false;
+    // A window that opens after the hero set about another thing is that thing's, though it be of the same
+    // kind.
+    bool isOtherUsed = false;
     _useToken = MessageHub::Subscribe<InteractionStarted>(
         {this, [&](const InteractionStarted& started) {
              const auto& target = started.content.target;
+             const bool isThat = thing && target && target->GetSceneNode().IsWithin(*thing);
              isAnythingUsed = true;
-             isThingUsed |= thing && target && target->GetSceneNode().IsWithin(*thing);
+             isThingUsed |= isThat;
+             isOtherUsed |= target && !isThat;
          }});
     _driver.Tap(point);
     const bool isUsed = _driver.WaitUntil(
         [&] {
-            isThingUsed |= stateOf() != state || (isConstruction && IsAnswerOpen());
+            isThingUsed |= stateOf() != state || (isConstruction && !isOtherUsed && IsAnswerOpen());
             isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
             return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
         },
