@@ -11,8 +11,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -120,28 +118,6 @@ TEST_F(RendererTest, TheHeroAndWhatHeWearsShowThroughWhatStandsBeforeThemAndNoth
             EXPECT_GT(shape.b, shape.g) << point.x;
         }
         EXPECT_TRUE(IsRed(GetColorAt(inTheOpen))) << "in the open he is drawn as he is";
-    }
-}
-
-TEST_F(RendererTest, TheHeroShowsThroughAnOutlinedPieceBeforeHim) {
-    const Vec3 hidden{0, 0, 0};
-    AddRedCube(hidden).SetLayerRecursively(LayerMaskStruct::Player);
-    SceneNode& chest = AddModel(
-        root, "Chest",
-        [](MeshKit& kit) {
-            kit.Box({2.5f, 2.5f, 2.5f}, Color::Hex(0x8A5A2B));
-        },
-        hidden - camera.GetNode().GetForward() * 4.0f);
-    const auto outlined = std::make_shared<Material>("Highlighted", Shader::Outlined);
-    outlined->SetColor(property::OUTLINE_COLOR, Color::White());
-    for (MeshRenderer* mesh : chest.GetComponentsInChildren<MeshRenderer>()) {
-        mesh->SetSharedMaterial(outlined);
-    }
-    for (const auto level : {Quality::Level::Low, Quality::Level::High}) {
-        Quality::SetLevel(level);
-        Draw(2);
-        const Color shape = GetColorAt(hidden);
-        EXPECT_GT(shape.b, shape.r + 0.15f) << "the hero's shape shows through the outlined chest";
     }
 }
 

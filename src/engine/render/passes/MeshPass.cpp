@@ -114,17 +114,10 @@ void MeshPass::DrawOutline(const View& view, MeshBatch& batch) const {
 }
 
 void MeshPass::DrawTranslucent(const View& view) {
-    bool isOutlined = false;
     for (MeshBatch* batch : _opaque) {
         if (ShaderOf(*batch, view) == Shader::Outlined) {
             DrawOutline(view, *batch);
-            isOutlined = true;
         }
-    }
-    // An outlined piece is drawn again over what it hides, and so must be seen through again.
-    if (isOutlined && !_seenThrough.empty()) {
-        DrawHiddenShapes(view);
-        glDepthMask(GL_FALSE);
     }
     for (MeshBatch* batch : _translucent) {
         if (ShaderOf(*batch, view) == Shader::Ghost) {
