@@ -290,6 +290,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsOffPictures(faults);
     CheckTitlesApart(faults);
     CheckBannersClear(faults);
+    CheckBannersOffDimmedControls(faults);
     CheckBannersOffFrames(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
@@ -475,6 +476,34 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
         for (const Control& control : _controls) {
             if (!IsInBanners(*control.node) && covers(control.visible, OrderOf(*control.node))) {
                 report(*control.node, "the button");
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckBannersOffDimmedControls(std::vector<std::string>& faults) const {
+    // The faces and the labels of a control, though a window dims them and takes their taps, are still
+    // buttons to the eye, and a warning over them reads as part of them.
+    const auto findControl = [this](const Drawn& drawn) -> const Selectable* {
+        const auto* control = drawn.node->GetComponentInParent<Selectable>();
+        if (!control || control->GetNode().GetComponent<ScrollView>() || IsInBanners(*drawn.node) ||
+            IsInBubble(*drawn.node)) {
+            return nullptr;
+        }
+        const Rect whole = RectTransform::Of(control->GetNode()).GetScreenRect();
+        return AreaOf(whole.Intersection(_screen)) <= LARGEST_CONTROL_SHARE * AreaOf(_screen) ? control
+                                                                                              : nullptr;
+    };
+    for (const Drawn& banner : _drawn) {
+        if (!IsBanner(*banner.node) || banner.isDimmed) {
+            continue;
+        }
+        for (const Drawn& part : _drawn) {
+            const Selectable* control = part.isDimmed ? findControl(part) : nullptr;
+            if (control && part.order < banner.order &&
+                AreaOf(banner.visible.Intersection(Grown(part.visible, -SLACK))) > 0) {
+                faults.push_back(fmt::format("banner {} lies over the dimmed button {}",
+                                             Describe(*banner.node), Describe(control->GetNode())));
             }
         }
     }

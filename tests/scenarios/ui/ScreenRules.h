@@ -43,13 +43,14 @@ private:
     };
 
     // A text over another text or a control, under a picture, wholly on a picture, or a popup's title on a
-    // window's; a warning or a banner over a title, a text, a control or another banner, or over any part of
-    // a window's frame.
+    // window's; a warning or a banner over a title, a text, a control or another banner, over a control that
+    // a window dims, or over any part of a window's frame.
     void CheckTextsApart(std::vector<std::string>& faults) const;
     void CheckTextsSeen(std::vector<std::string>& faults) const;
     void CheckTextsOffPictures(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     void CheckBannersClear(std::vector<std::string>& faults) const;
+    void CheckBannersOffDimmedControls(std::vector<std::string>& faults) const;
     void CheckBannersOffFrames(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card over the HUD.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;

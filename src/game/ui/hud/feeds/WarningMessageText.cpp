@@ -5,12 +5,14 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/scene/Screen.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/popups/MessengerPopup.h"
 
 #include <algorithm>
 
@@ -102,36 +104,62 @@ std::optional<float> WarningMessageText::FindClearDrop() const {
 
 Vec2 WarningMessageText::FindClearSpotAtTheFoot() const {
     const float scale = Canvas::GetScaleFactor();
-    const float width = Screen::GetSize().x;
+    const Vec2 screen = Screen::GetSize();
     const Vec2 size = RectTransform::Of(background->GetNode()).GetScreenRect().size;
     const float lift = FindLiftInsideBorders();
-    std::vector<Rect> controls;
+    const auto* canvas = GetComponentInParent<Canvas>();
+    const SceneNode* root = canvas ? &canvas->GetRootCanvas().GetNode() : nullptr;
+    std::vector<Rect> things = root ? ListControlsShown(*root) : std::vector<Rect>();
     for (const Ref<Image>& border : bordersAround) {
         if (border && border->GetNode().IsActiveInHierarchy()) {
-            std::ranges::copy(ListControlsShown(*border->GetNode().GetParent()),
-                              std::back_inserter(controls));
-            std::ranges::copy(ListTextsShown(*border->GetNode().GetParent()), std::back_inserter(controls));
+            std::ranges::copy(ListTextsShown(*border->GetNode().GetParent()), std::back_inserter(things));
         }
     }
-    // The middle, or else the nearest spot beside a control that the line would lie on, on the screen.
-    const float middle = (width - size.x) / 2;
-    std::vector<float> lefts{middle};
-    for (const Rect& control : controls) {
-        lefts.push_back(control.GetMax().x + GAP * scale);
-        lefts.push_back(control.GetMin().x - GAP * scale - size.x);
+    const std::vector<Rect> frames = root ? ListFramesShown(*root) : std::vector<Rect>();
+    // At the foot, else just above one of the things that the line would lie on there, the lowest first.
+    std::vector<float> bottoms{lift * scale};
+    for (const Rect& thing : things) {
+        bottoms.push_back(thing.GetMax().y + GAP * scale);
     }
-    const auto fromMiddle = [middle](float left) { return std::abs(left - middle); };
-    std::ranges::stable_sort(lefts, {}, fromMiddle);
-    const float edge = lift * scale;
-    for (const float left : lefts) {
-        const Rect there{{left, lift * scale}, size};
-        const bool isOnScreen = left >= edge && left + size.x <= width - edge;
-        if (isOnScreen &&
-            std::ranges::none_of(controls, [&](const Rect& control) { return control.Overlaps(there); })) {
-            return {(left - middle) / scale, lift};
+    std::ranges::sort(bottoms);
+    std::vector<Rect> obstacles = things;
+    for (const Rect& frame : frames) {
+        obstacles.push_back({frame.position - Vec2(GAP * scale), frame.size + Vec2(2 * GAP * scale)});
+    }
+    const float middle = (screen.x - size.x) / 2;
+    for (const float bottom : bottoms) {
+        if (bottom < lift * scale || bottom + size.y > screen.y / 2) {
+            continue;
+        }
+        if (const std::optional<float> left = FindClearLeft(bottom, size, lift * scale, obstacles)) {
+            return {(*left - middle) / scale, bottom / scale};
         }
     }
     return {0, lift};
+}
+
+std::optional<float> WarningMessageText::FindClearLeft(float bottom, Vec2 size, float edge,
+                                                       const std::vector<Rect>& things) {
+    const float scale = Canvas::GetScaleFactor();
+    const float width = Screen::GetSize().x;
+    // The middle, or else the nearest spot beside a thing that the line would lie on, on the screen.
+    const float middle = (width - size.x) / 2;
+    std::vector<float> lefts{middle};
+    for (const Rect& thing : things) {
+        lefts.push_back(thing.GetMax().x + GAP * scale);
+        lefts.push_back(thing.GetMin().x - GAP * scale - size.x);
+    }
+    const auto fromMiddle = [middle](float left) { return std::abs(left - middle); };
+    std::ranges::stable_sort(lefts, {}, fromMiddle);
+    for (const float left : lefts) {
+        const Rect there{{left, bottom}, size};
+        const bool isOnScreen = left >= edge && left + size.x <= width - edge;
+        if (isOnScreen &&
+            std::ranges::none_of(things, [&](const Rect& thing) { return thing.Overlaps(there); })) {
+            return left;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Rect> WarningMessageText::ListControlsShown(const SceneNode& root) {
@@ -140,13 +168,31 @@ std::vector<Rect> WarningMessageText::ListControlsShown(const SceneNode& root) {
     std::vector<Rect> controls;
     const Rect screen{{}, Screen::GetSize()};
     for (const Selectable* control : root.GetComponentsInChildren<Selectable>()) {
-        const Rect rect = RectTransform::Of(control->GetNode()).GetScreenRect().Intersection(screen);
+        const SceneNode& node = control->GetNode();
+        const Rect rect =
+            RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect().Intersection(screen);
         const float share = rect.IsEmpty() ? 0 : rect.size.x * rect.size.y / (screen.size.x * screen.size.y);
-        if (share > 0 && share <= LARGEST_SHARE && control->IsActiveAndEnabled()) {
-            controls.push_back(rect);
+        if (share > 0 && share <= LARGEST_SHARE && control->IsActiveAndEnabled() && !IsFadedOut(node) &&
+            !node.GetComponentInParent<MessengerPopup>()) {
+            Rect whole = rect;
+            for (const Rect& label : ListTextsShown(node)) {
+                whole = Rect::FromCorners(glm::min(whole.GetMin(), label.GetMin()),
+                                          glm::max(whole.GetMax(), label.GetMax()));
+            }
+            controls.push_back(whole);
         }
     }
     return controls;
+}
+
+std::vector<Rect> WarningMessageText::ListFramesShown(const SceneNode& root) {
+    std::vector<Rect> frames;
+    for (const ShrinkToFit* frame : root.GetComponentsInChildren<ShrinkToFit>()) {
+        if (frame->IsActiveAndEnabled() && !IsFadedOut(frame->GetNode())) {
+            frames.push_back(RectTransform::Of(const_cast<SceneNode&>(frame->GetNode())).GetScreenRect());
+        }
+    }
+    return frames;
 }
 
 std::vector<Rect> WarningMessageText::ListTextsShown(const SceneNode& root) {

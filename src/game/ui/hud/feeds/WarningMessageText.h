@@ -42,13 +42,20 @@ private:
     /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
     [[nodiscard]] std::optional<float> FindClearDrop() const;
     [[nodiscard]] float FindDropBelowBanners() const;
-    /// From the middle of the foot: inside the borders, and beside the controls and texts of the windows that
-    /// they frame where it can be.
+    /// From the middle of the foot: inside the borders, beside every control shown, dimmed or not, and
+    /// beside the texts of the windows that the borders frame; where the foot has no such room, as little
+    /// higher as clears them, off the frames of the windows and popups.
     [[nodiscard]] Vec2 FindClearSpotAtTheFoot() const;
+    /// The left edge of the line, nearest the middle, where its bottom at `bottom` meets none of `things`.
+    [[nodiscard]] static std::optional<float> FindClearLeft(float bottom, Vec2 size, float edge,
+                                                            const std::vector<Rect>& things);
     [[nodiscard]] float FindLiftInsideBorders() const;
-    /// In screen pixels.
+    /// In screen pixels, each with the labels that hang off it; none in speech bubbles, which give way to
+    /// the line by themselves.
     [[nodiscard]] static std::vector<Rect> ListControlsShown(const SceneNode& root);
     [[nodiscard]] static std::vector<Rect> ListTextsShown(const SceneNode& root);
+    /// The frames that keep room at the foot for the line.
+    [[nodiscard]] static std::vector<Rect> ListFramesShown(const SceneNode& root);
 
     Ref<Text> _text;
     float _showTimeLeft = 0;
