@@ -9,6 +9,7 @@
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/PlayerEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/messages/MessageHub.h"
@@ -76,9 +77,13 @@ protected:
         BackendLocalization::ChangeLanguage(language);
     }
 
-    /// A warning and both banners come, as they do when a window opens or closes.
+    /// A warning, both banners and a gain of experience, as wide as it comes, show as they do when a window
+    /// opens or closes.
     static void Announce() {
         ErrorsHandler::LogError(Value(Ref(&NodeAt("Banners"))), WARNING);
+        constexpr int WIDE_GAIN = 88888;
+        GlobalEvents::Player().PlayerAddExperience.Invoke(
+            GameData::GetGameProgress()->GetPlayerInfo().Share(), WIDE_GAIN);
         const SceneNode& banners = GUIManager::GetInstance()->GetNode();
         banners.GetComponentInChildren<LevelUpPopup>(Search::IncludeInactive)->Show();
         banners.GetComponentInChildren<QuestCompletedPopup>(Search::IncludeInactive)->Show();

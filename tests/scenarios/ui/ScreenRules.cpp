@@ -291,6 +291,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTitlesApart(faults);
     CheckBannersClear(faults);
     CheckBannersOffDimmedControls(faults);
+    CheckGainsClear(faults);
     CheckBannersOffFrames(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
@@ -504,6 +505,20 @@ void ScreenRules::CheckBannersOffDimmedControls(std::vector<std::string>& faults
                 AreaOf(banner.visible.Intersection(Grown(part.visible, -SLACK))) > 0) {
                 faults.push_back(fmt::format("banner {} lies over the dimmed button {}",
                                              Describe(*banner.node), Describe(control->GetNode())));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckGainsClear(std::vector<std::string>& faults) const {
+    for (const Drawn* gain : _texts) {
+        const SceneNode* gauge = gain->node->GetName() == "Gain" ? gain->node->GetParent() : nullptr;
+        for (const Drawn& other : gauge ? _drawn : std::vector<Drawn>()) {
+            if (!other.node->IsWithin(*gauge) && !IsBackdrop(*other.node, _screen) &&
+                !IsInBubble(*other.node) && !IsInBanners(*other.node) && !other.isDimmed &&
+                AreaOf(gain->visible.Intersection(Grown(other.visible, -SLACK))) > 0) {
+                faults.push_back(
+                    fmt::format("the gain {} lies over {}", Describe(*gain->node), Describe(*other.node)));
             }
         }
     }

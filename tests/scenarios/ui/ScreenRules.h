@@ -51,6 +51,8 @@ private:
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     void CheckBannersClear(std::vector<std::string>& faults) const;
     void CheckBannersOffDimmedControls(std::vector<std::string>& faults) const;
+    /// A gain shown for a moment over anything drawn outside its own room.
+    void CheckGainsClear(std::vector<std::string>& faults) const;
     void CheckBannersOffFrames(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card over the HUD.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;

@@ -28,6 +28,7 @@ constexpr Color EXPERIENCE_COLOR = Color::Hex(0xFFD65E);
 
 constexpr Vec2 VITAL_BAR_SIZE{270, 42};
 constexpr float MEDAL_SIZE = 156;
+constexpr float GAIN_ROOM_HEIGHT = 36;
 constexpr float EFFECT_SIZE = 64;
 constexpr float CURRENCY_HEIGHT = 72;
 constexpr float CURRENCY_ICON_SIZE = 76;
@@ -79,16 +80,20 @@ Widget ExperienceRing(Color color) {
 }
 
 Widget LevelMedal(ExpHUD& hud) {
+    // The gain shows for a moment in a room of its own under the medal, off the vitals and the effects.
     // clang-format off
-    return Art("hud_level_medal").Size(MEDAL_SIZE).Add({
-        Layer("Experience", {
-            ExperienceRing(palette::FOAM).Named("Next").Bind(hud.nextExp),
-            ExperienceRing(EXPERIENCE_COLOR).Named("Current").Bind(hud.currentExp),
-        }).Bind(hud.expBar),
-        Readout({}, LIGHT.Sized(30)).Named("Level").MaxWidth(96).At({0, -16}).Bind(hud.currentLevel),
-        Icon("ui_star", 46).At({0, 25}),
-        Readout({}, LIGHT_SMALL.Colored(EXPERIENCE_COLOR))
-            .Named("Gain").At({0, 2}, anchor::BOTTOM).Bind(hud.earnedExp),
+    return Column({.gap = 0}, {
+        Art("hud_level_medal").Size(MEDAL_SIZE).Add({
+            Layer("Experience", {
+                ExperienceRing(palette::FOAM).Named("Next").Bind(hud.nextExp),
+                ExperienceRing(EXPERIENCE_COLOR).Named("Current").Bind(hud.currentExp),
+            }).Bind(hud.expBar),
+            Readout({}, LIGHT.Sized(30)).Named("Level").MaxWidth(96).At({0, -16}).Bind(hud.currentLevel),
+            Icon("ui_star", 46).At({0, 25}),
+        }),
+        Widget("GainRoom").Size(MEDAL_SIZE, GAIN_ROOM_HEIGHT).Add({
+            Readout({}, LIGHT_SMALL.Colored(EXPERIENCE_COLOR)).Named("Gain").At({}).Bind(hud.earnedExp),
+        }),
     });
     // clang-format on
 }
@@ -156,7 +161,7 @@ void AddStatusGauges(const Gui& gui) {
     const Widget medal = View<ExpHUD>(LevelMedal).Touchable().With<CustomTooltip>([](CustomTooltip& tooltip) {
         tooltip.text = "UI/LEVEL_TOOLTIP";
     });
-    Row({.gap = 30}, {medal, Vitals()}).Named("Hero").BuildUnder(*gui.hud.statuses);
+    Row({.gap = 30, .align = anchor::TOP}, {medal, Vitals()}).Named("Hero").BuildUnder(*gui.hud.statuses);
     View<EffectsStatsManager>(Effects).Named("Effects").BuildUnder(*gui.hud.statuses);
     Rates().BuildUnder(*gui.hud.statuses);
 }
