@@ -10,6 +10,7 @@
 #include "game/ui/hud/statuses/ProgressBarWithFillEffectHandler.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
+#include "game/ui/overlays/CornerGivingWay.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/overlays/TooltipPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -84,13 +85,18 @@ Widget QuestCompleted(QuestCompletedPopup& popup) {
 }
 
 /// The widget of a chosen construction gives way to its description, so that its repair button is never
-/// under it.
+/// under it; the description gives way to the construction, which it would otherwise hide in its corner.
 void KeepWidgetBelow(SceneNode& description, const Gui& gui) {
+    constexpr float PIECE_REACH = 120;
     SceneNode& widget =
         gui.panels->GetComponentInChildren<WinConstruction>(Search::IncludeInactive)->GetNode();
     auto& setter = *widget.GetComponentInChildren<WorldObjectToCanvasPositionSetter>(Search::IncludeInactive);
     setter.ceilings.emplace_back(RectTransform::Of(description.GetChild(0)));
     setter.body = RectTransform::Of(*widget.FindDescendant("RepairPanel"));
+    auto& corner = description.AddComponent<CornerGivingWay>();
+    corner.followers.emplace_back(&setter);
+    corner.margin = Vec2(SCREEN_MARGIN);
+    corner.reach = PIECE_REACH;
 }
 
 } // namespace

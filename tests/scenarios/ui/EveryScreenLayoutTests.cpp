@@ -28,6 +28,7 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/overlays/Banners.h"
+#include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/items/ItemInfo.h"
@@ -238,11 +239,23 @@ protected:
             driver->RunFrames(2);
             Announce();
             Check(state + "-at-" + name);
+            ExpectPieceClearOfItsDescription(state + "-at-" + name, picked);
             if (!picked) {
                 ExpectWidgetBesidePiece(state + "-at-" + name, picked, beside);
                 CheckTheTickPointedAt(state + "-at-" + name);
             }
         }
+    }
+
+    /// The piece that a finger drags is not hidden under the panel that describes it.
+    void ExpectPieceClearOfItsDescription(const std::string& state, const GameConstruction* picked) const {
+        const auto* description = Scenes::FindComponent<ConstructionDescriptionPopup>();
+        const std::optional<Vec2> piece = FindPiece(picked);
+        ASSERT_TRUE(description && piece) << state << ": the piece or its description is gone";
+        const Rect panel = RectTransform::Of(description->GetNode().GetChild(0)).GetScreenRect();
+        EXPECT_FALSE(panel.Contains(FlipY(*piece)))
+            << state << "-" << _language << "-" << GetParam().GetName()
+            << ": the piece lies under its description";
     }
 
     /// The first tutorial's hand on the widget's tick, as it shows it to a new player.

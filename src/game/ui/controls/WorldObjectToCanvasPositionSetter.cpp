@@ -58,6 +58,14 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     Follow();
 }
 
+std::optional<Vec2> WorldObjectToCanvasPositionSetter::FindTargetOnScreen() const {
+    const Camera* camera = Camera::GetMain();
+    if (!camera || !_target || !IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    return Vec2(camera->WorldToScreenPoint(_target->GetPosition() + _offset));
+}
+
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
 }

@@ -31,6 +31,9 @@ public:
 
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
+    /// Where the thing is on the screen, in pixels from the bottom left, while the node follows it; it may
+    /// lie beyond the node where `margin` holds the node inside the edges.
+    [[nodiscard]] std::optional<Vec2> FindTargetOnScreen() const;
 
 private:
     void Construct(Container& container) override;

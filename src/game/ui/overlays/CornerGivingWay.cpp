@@ -1,0 +1,35 @@
+#include "game/ui/overlays/CornerGivingWay.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
+
+namespace tide {
+
+void CornerGivingWay::OnLateUpdate() {
+    RectTransform& rect = RectTransform::Of(GetNode());
+    const RectTransform* parent = rect.GetParentRect();
+    if (!parent) {
+        return;
+    }
+    // Where it would stand on the right, worked out here, as the rectangle follows a new pin only later.
+    const float scale = Canvas::GetScaleFactor();
+    const Vec2 size = rect.GetScreenRect().size;
+    const Vec2 topRight = parent->GetScreenRect().GetMax() - margin * scale;
+    const bool givesWay = IsAnyThingUnder({topRight - size, size});
+    rect.Pin(givesWay ? anchor::TOP_LEFT : anchor::TOP_RIGHT, {givesWay ? margin.x : -margin.x, -margin.y});
+}
+
+bool CornerGivingWay::IsAnyThingUnder(const Rect& rect) const {
+    const float around = reach * Canvas::GetScaleFactor();
+    const Rect room{rect.position - Vec2(around), rect.size + Vec2(2 * around)};
+    for (const Ref<WorldObjectToCanvasPositionSetter>& follower : followers) {
+        const std::optional<Vec2> thing = follower ? follower->FindTargetOnScreen() : std::nullopt;
+        if (thing && room.Contains(*thing)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tide

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace tide {
+
+class WorldObjectToCanvasPositionSetter;
+
+/// Stands its node in the top right corner of its parent, or in the top left while a thing that one of the
+/// `followers` follows would lie under it there, so that what the player handles is never hidden by it.
+class CornerGivingWay final : public Component {
+public:
+    std::vector<Ref<WorldObjectToCanvasPositionSetter>> followers;
+    /// Reference pixels from the top and the side.
+    Vec2 margin{};
+    /// Reference pixels round each thing that are kept clear too, as the thing is more than its middle.
+    float reach = 0;
+
+private:
+    void OnLateUpdate() override;
+
+    [[nodiscard]] bool IsAnyThingUnder(const Rect& rect) const;
+};
+
+} // namespace tide
