@@ -137,6 +137,23 @@ TEST_F(QuestScreens, TapsOnOneClaimNeverClaimTheRowThatSlidesUnderThem) {
     EXPECT_EQ(CountClaimed(), claimedBefore + 2) << "a row that has settled takes its claim";
 }
 
+TEST_F(QuestScreens, TheLogbookSaysSoWhenTheLastQuestIsClaimed) {
+    auto& claimed = GameData::GetGameProgress()->GetQuestsInfo().GetClaimedQuests();
+    for (const models::QuestModel* model : DataEditor::GetQuestModels()) {
+        if (!Quests().IsQuestActive(model)) {
+            claimed.Add(QuestDataExtension::CreateQuest(model));
+        }
+    }
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
+    driver->TapNode("QuestsButton");
+    driver->Wait(0.3);
+    EXPECT_FALSE(FindText("Nothing left to do but enjoy the view."));
+    driver->TapText("Claim");
+    driver->Wait(1);
+    EXPECT_TRUE(Scenes::FindComponents<QuestView>().empty());
+    EXPECT_TRUE(FindText("Nothing left to do but enjoy the view."));
+}
+
 TEST_F(QuestScreens, TheHudShowsTwoQuestsAndBringsForwardOneThatProgresses) {
     Begin("8008");
     Begin("8011");

@@ -106,6 +106,7 @@ void TabQuests::RemoveOldQuests() {
     }
     std::erase_if(_questsInfo, isLeaving);
     FitContainer();
+    UpdateNoQuestsGroup(); // The last row may just have left.
 }
 
 void TabQuests::FitContainer() {
