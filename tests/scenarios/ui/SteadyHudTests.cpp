@@ -2,6 +2,7 @@
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 
+#include <functional>
 #include <map>
 
 namespace tide {
@@ -52,20 +53,37 @@ protected:
     }
 };
 
-TEST_P(SteadyHud, NoControlMovesWhenAPocketRunsOutOrFillsAgain) {
-    const std::vector<std::shared_ptr<records::ItemSlot>> pockets = PocketSlots();
-    ASSERT_EQ(pockets.size(), 2u);
-    const Places full = PlacesOfControls();
-    for (const auto& pocket : pockets) {
-        SCOPED_TRACE(pocket->GetItemInSlot().GetItem()->bexelId);
-        const int count = pocket->GetItemInSlot().GetCount();
-        pocket->GetItemInSlot().SetCount(0);
-        driver->RunFrames(2);
-        const Places emptied = PlacesOfControls();
-        EXPECT_EQ(emptied.size(), full.size() - 1);
-        ExpectInPlace(full, emptied);
+/// A HUD control that the game hides and shows again while the hero plays.
+struct Coming {
+    std::string what;
+    std::function<void(bool isShown)> show;
+};
 
-        pocket->GetItemInSlot().SetCount(count);
+TEST_P(SteadyHud, NoControlMovesWhenAnotherHidesOrShowsAgain) {
+    std::vector<Coming> comings;
+    for (const auto& pocket : PocketSlots()) {
+        const int count = pocket->GetItemInSlot().GetCount();
+        comings.push_back(
+            {"the pocket of " + pocket->GetItemInSlot().GetItem()->bexelId,
+             [pocket, count](bool isShown) { pocket->GetItemInSlot().SetCount(isShown ? count : 0); }});
+    }
+    ASSERT_EQ(comings.size(), 2u) << "the pockets of the hero";
+    // These are switched by their managers: the first while a research station stands, the second at sea.
+    for (const std::string button : {"ResearchButton", "RandomIslandButton"}) {
+        SceneNode& node = NodeAt(button);
+        comings.push_back({button, [&node](bool isShown) { node.SetActive(isShown); }});
+    }
+
+    const Places full = PlacesOfControls();
+    for (const Coming& coming : comings) {
+        SCOPED_TRACE(coming.what);
+        coming.show(false);
+        driver->RunFrames(2);
+        const Places without = PlacesOfControls();
+        EXPECT_EQ(without.size(), full.size() - 1);
+        ExpectInPlace(full, without);
+
+        coming.show(true);
         driver->RunFrames(2);
         EXPECT_EQ(PlacesOfControls(), full);
     }
