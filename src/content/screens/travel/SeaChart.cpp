@@ -53,7 +53,7 @@ constexpr std::array SEAS{
                {340, -440},
                {-300, -6}},
     ChartedSea{
-        "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-20, 40}, {300, 370}, {-420, -60}},
+        "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-60, 40}, {300, 370}, {-420, -60}},
 };
 
 constexpr std::array ISLANDS{
