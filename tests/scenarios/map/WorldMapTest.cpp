@@ -178,7 +178,8 @@ TEST_F(WorldMap, AChartClearsTheCloudsAndTheFuelledEngineSailsThere) {
     TapAndWait("ScorchSea/Sail");
     EXPECT_EQ(Profile().GetCurrentLocation(), scorch.GetLocationConfig());
     EXPECT_EQ(Carried(FUEL), 1);
-    EXPECT_THAT(prices, testing::UnorderedElementsAre(std::to_string(energy - Profile().GetEnergy()), "5"))
+    EXPECT_THAT(prices, testing::UnorderedElementsAre(std::to_string(energy - Profile().GetEnergy()),
+                                                      std::to_string(6 - Carried(FUEL))))
         << "the button shows every price that it charges";
     const SceneNode& raft = Map().raftButton->GetNode();
     EXPECT_NE(raft.GetPosition(), scorch.GetAnchor().GetPosition());
