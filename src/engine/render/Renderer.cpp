@@ -32,7 +32,7 @@ struct TextureTarget {
         : owner(texture), color(texture->GetWidth(), texture->GetHeight()),
           framebuffer({texture->GetWidth(), texture->GetHeight()}) {
         framebuffer.Attach(GL_COLOR_ATTACHMENT0, color);
-        framebuffer.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+        framebuffer.AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
         texture->SetGlTexture(color.GetName());
     }
 

@@ -11,6 +11,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -118,6 +120,39 @@ TEST_F(RendererTest, TheHeroAndWhatHeWearsShowThroughWhatStandsBeforeThemAndNoth
             EXPECT_GT(shape.b, shape.g) << point.x;
         }
         EXPECT_TRUE(IsRed(GetColorAt(inTheOpen))) << "in the open he is drawn as he is";
+    }
+}
+
+TEST_F(RendererTest, TheHeroShowsThroughAnOutlinedPieceAsThroughAnyOtherAndOnlyWhereItHidesHim) {
+    const Vec3 towardCamera = -camera.GetNode().GetForward();
+    const auto addBoxBefore = [&](Vec3 point) -> MeshRenderer& {
+        SceneNode& box = AddModel(
+            root, "Box",
+            [](MeshKit& kit) {
+                kit.Box({2.5f, 2.5f, 2.5f}, Color::Hex(0x8A5A2B));
+            },
+            point + towardCamera * 4.0f);
+        return *box.GetComponentInChildren<MeshRenderer>();
+    };
+    const Vec3 behindOutlined{-3, 0, 0};
+    const Vec3 behindPlain{3, 0, 0};
+    const Vec3 inTheOpen{0, 0, -4};
+    for (const Vec3 point : {behindOutlined, behindPlain, inTheOpen}) {
+        AddRedCube(point).SetLayerRecursively(LayerMaskStruct::Player);
+    }
+    // What he wears hides part of him, as the hero's own parts do.
+    AddRedCube(inTheOpen + towardCamera * 1.2f).SetLayerRecursively(LayerMaskStruct::Equipment);
+    auto outlined = std::make_shared<Material>("Outlined", Shader::Outlined);
+    outlined->SetColor(property::OUTLINE_COLOR, Color::White());
+    addBoxBefore(behindOutlined).SetSharedMaterial(outlined);
+    addBoxBefore(behindPlain);
+    for (const auto level : {Quality::Level::Low, Quality::Level::High}) {
+        Quality::SetLevel(level);
+        Draw(2);
+        const Color shape = GetColorAt(behindPlain);
+        ASSERT_GT(shape.b, shape.r + 0.15f) << "the hero's shape shows through the plain box";
+        EXPECT_EQ(GetColorAt(behindOutlined), shape) << "and just so through the outlined one";
+        EXPECT_TRUE(IsRed(GetColorAt(inTheOpen))) << "in the open he and his gear are drawn as they are";
     }
 }
 

@@ -76,9 +76,14 @@ TEST_F(TravelPopups, ASeaThatWantsFuelSendsThePlayerToTheEngineAndPromisesNoCraf
     driver->Wait(0.2);
     const auto& popup = Find<RandomIslandNoRequiredItemPopup>();
     EXPECT_THAT(popup.textDescription->GetText(), testing::HasSubstr("engine"));
-    // Fuel has no recipe to open: the press only closes the chart, so the button must not offer a craft.
-    EXPECT_NE(Ref(popup.craftButton->GetNode().GetComponentInChildren<Text>())->GetText(),
-              BackendLocalization::Get("CRAFT"));
+    // Fuel has no recipe to open: the press only closes the chart, so the button must offer neither to
+    // craft nor to lead to where the item is made, in either language.
+    const Text& label = *Ref(popup.craftButton->GetNode().GetComponentInChildren<Text>());
+    EXPECT_NE(label.GetText(), BackendLocalization::Get("CRAFT"));
+    EXPECT_THAT(label.GetText(), testing::Not(testing::HasSubstr("make")));
+    BackendLocalization::ChangeLanguage("es");
+    EXPECT_THAT(label.GetText(),
+                testing::Not(testing::AnyOf(testing::HasSubstr("Ir "), testing::HasSubstr("fabric"))));
     driver->Tap(FindMiddle(popup.craftButton->GetNode()).value());
     EXPECT_TRUE(GUIManager::GetInstance()->GetOpenedWindowTypes().empty());
 }

@@ -6,7 +6,9 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/travel/IslandButtons.h"
@@ -21,7 +23,10 @@
 #include "game/world/map/GlobalMapLineRenderer.h"
 #include "game/world/map/ScenarioLocationView.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/BackendLocalization.h"
 #include "scenarios/world/IslandScenario.h"
+
+#include <gmock/gmock.h>
 
 namespace tide {
 
@@ -51,6 +56,38 @@ protected:
     void TapAndWait(const std::string& path) {
         driver->TapNode(path);
         driver->Wait(0.5);
+    }
+
+    /// Opens the chart of a new game with every sea charted, its clouds gone.
+    void OpenChartedMap() {
+        Give("1068", 1);
+        driver->Wait(0.5);
+        GUIManager::GetInstance()->CloseAll(true);
+        GUIManager::OpenWindow(WindowType::WorldMap);
+        driver->Wait(0.5);
+        driver->Drag({900, 500}, {500, 350});
+        driver->Wait(2);
+    }
+
+    /// The numbers that the node shows.
+    static std::vector<std::string> NumbersOn(const SceneNode& node) {
+        std::vector<std::string> numbers;
+        for (const Text* text : node.GetComponentsInChildren<Text>()) {
+            const std::string& shown = text->GetText();
+            if (text->GetNode().IsActiveInHierarchy() && !shown.empty() &&
+                std::ranges::all_of(shown,
+                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+                numbers.push_back(shown);
+            }
+        }
+        return numbers;
+    }
+
+    static std::shared_ptr<GameConstruction> PlaceEngine() {
+        const auto* engine = DataEditor::GetModelByBexelId<models::ConstructionModel>("3316");
+        const auto placed = GameConstruction::Instantiate(*engine, {1, 1});
+        InjectHelper::GetGameRaft()->PlaceConstruction(placed, true);
+        return placed;
     }
 };
 
@@ -134,16 +171,62 @@ TEST_F(WorldMap, AChartClearsTheCloudsAndTheFuelledEngineSailsThere) {
     EXPECT_TRUE(IsShown<RandomIslandNoRequiredItemPopup>());
     GUIManager::CloseWindow();
 
-    const auto* engine = DataEditor::GetModelByBexelId<models::ConstructionModel>("3316");
-    InjectHelper::GetGameRaft()->PlaceConstruction(GameConstruction::Instantiate(*engine, {1, 1}), true);
+    PlaceEngine();
     Give(FUEL, 6);
+    const int energy = Profile().GetEnergy();
+    const std::vector<std::string> prices = NumbersOn(scorch.landButton->GetNode());
     TapAndWait("ScorchSea/Sail");
     EXPECT_EQ(Profile().GetCurrentLocation(), scorch.GetLocationConfig());
     EXPECT_EQ(Carried(FUEL), 1);
+    EXPECT_THAT(prices, testing::UnorderedElementsAre(std::to_string(energy - Profile().GetEnergy()),
+                                                      std::to_string(6 - Carried(FUEL))))
+        << "the button shows every price that it charges";
     const SceneNode& raft = Map().raftButton->GetNode();
     EXPECT_NE(raft.GetPosition(), scorch.GetAnchor().GetPosition());
     driver->Wait(1);
     EXPECT_EQ(raft.GetPosition(), scorch.GetAnchor().GetPosition());
+}
+
+TEST_F(WorldMap, ASeaOutOfReachNamesWhatIsMissingInWordsThatHoldWhereverTheHeroStands) {
+    constexpr const char* FUEL = "1019";
+    const auto refusal = [this] {
+        TapAndWait("ScorchSea/Mooring/Buoy");
+        TapAndWait("ScorchSea/Sail");
+        const auto* popup = Scenes::FindComponent<RandomIslandNoRequiredItemPopup>();
+        EXPECT_TRUE(popup);
+        const std::string missing =
+            popup ? popup->GetNode().FindDescendant("Name")->GetComponent<Text>()->GetText() : "";
+        const std::string words = popup ? popup->textDescription->GetText() : "";
+        GUIManager::GetInstance()->CloseAll(true);
+        return std::pair{missing, words};
+    };
+    // The same words serve a raft without an engine, a working engine without fuel, and fuel left aboard
+    // while the hero is ashore: none may send a player with a working engine to repair it.
+    OpenChartedMap();
+    const auto [noEngine, noEngineWords] = refusal();
+    EXPECT_EQ(noEngine, BackendLocalization::Get("ITEM_ENGINE_2"));
+
+    const auto engine = PlaceEngine();
+    OpenChartedMap();
+    const auto [noFuel, noFuelWords] = refusal();
+    EXPECT_EQ(noFuel, BackendLocalization::Get("ITEM_FUEL"));
+
+    int fuel = 5;
+    InventoryExtension::AddItem(
+        InjectHelper::GetProductionController()->GetExternalStorage(*engine)->GetInventory(), Item(FUEL),
+        fuel);
+    Land();
+    for (const char* language : {"es", "en"}) {
+        BackendLocalization::ChangeLanguage(language);
+        OpenChartedMap();
+        const auto [ashore, ashoreWords] = refusal();
+        EXPECT_EQ(ashore, BackendLocalization::Get("ITEM_FUEL")) << language;
+        EXPECT_THAT(ashoreWords, testing::AnyOf(testing::HasSubstr("aboard"), testing::HasSubstr("a bordo")))
+            << language << ": fuel in the raft's storage counts only on the raft";
+        EXPECT_THAT(ashoreWords,
+                    testing::Not(testing::AnyOf(testing::HasSubstr("repair"), testing::HasSubstr("repár"))))
+            << language;
+    }
 }
 
 TEST_F(WorldMap, OffersLeaveTheLogbookWhenTheirTimeIsUpAndCostEnergy) {

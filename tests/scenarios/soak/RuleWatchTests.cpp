@@ -29,6 +29,7 @@ namespace tide {
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -166,6 +167,23 @@ TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {
     Die();
     driver->Wait(3);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Wear counts as much as a count: a death that wears the gear down beyond its share is found.
+TEST_F(RuleScenario, GearWornDownAtDeathBeyondItsShareIsFound) {
+    Wear(SlotType::Chest, "1055");
+    driver->Wait(1);
+    Die();
+    driver->RunFrames(2);
+    const auto& bagged = Profile().GetHero().GetDeathBag().GetInventory().GetItemSlots();
+    const auto cuirass = std::ranges::find(bagged, Item("1055"),
+                                           [](const auto& slot) { return slot->GetItemInSlot().GetItem(); });
+    ASSERT_NE(cuirass, bagged.end());
+    // Played here: the fault of a death that wears it down further than its share.
+    ItemInSlotExtension::DecreaseAmountOfItemsInSlot((*cuirass)->GetItemInSlot(), 10);
+    driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("dying takes more than the death rules do"), HasSubstr("1055"))));
 }
 
 TEST_F(RuleScenario, GoldPaidInTheShopWhileTheHeroDiesIsSpentNotLost) {

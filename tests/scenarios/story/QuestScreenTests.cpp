@@ -5,6 +5,7 @@
 #include "game/data/GameProfile.h"
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/progression/quests/QuestsManager.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/quests/QuestHudView.h"
 #include "game/ui/windows/quests/QuestView.h"
 #include "scenarios/sea/SeaScenario.h"
@@ -44,6 +45,23 @@ protected:
 
     bool ComesToShow(const char* text) {
         return driver->WaitUntil([text] { return FindText(text).has_value(); }, 5);
+    }
+
+    static int CountClaimed() {
+        return GameData::GetGameProgress()->GetQuestsInfo().GetClaimedQuests().GetCount();
+    }
+
+    /// Where the topmost Claim button is, if one shows.
+    static std::optional<Vec2> TopClaim() {
+        std::optional<Vec2> top;
+        for (const QuestView* row : Scenes::FindComponents<QuestView>()) {
+            const SceneNode& button = row->claimButton->GetNode();
+            const auto middle = FindMiddle(button);
+            if (middle && button.IsActiveInHierarchy() && (!top || middle->y < top->y)) {
+                top = middle;
+            }
+        }
+        return top;
     }
 };
 
@@ -91,6 +109,49 @@ TEST_F(QuestScreens, ClaimsDuringTheAnimationLeaveNoFadedOrStaleRow) {
     driver->TapText("How?");
     driver->Wait(0.2);
     EXPECT_THAT(ListOpenWindows(), ElementsAre("Craft")) << "a quest without a hint shows the recipe";
+}
+
+TEST_F(QuestScreens, TapsOnOneClaimNeverClaimTheRowThatSlidesUnderThem) {
+    constexpr const char* BOILER = "1064";
+    Give(BOILER, 1);
+    Begin("2283");
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
+    driver->TapNode("QuestsButton");
+    driver->Wait(0.3);
+    const std::vector<std::string> rows = Shown<QuestView>();
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_EQ(rows[0], "8001");
+    ASSERT_EQ(rows[1], "2283") << "the next row can be claimed too";
+    const std::optional<Vec2> claim = TopClaim();
+    ASSERT_TRUE(claim);
+    const int claimedBefore = CountClaimed();
+    for (int tap = 0; tap < 5; ++tap) { // As fast as a thumb drums, while the rows fade and slide.
+        driver->Tap(*claim);
+        driver->Wait(0.05);
+    }
+    EXPECT_EQ(CountClaimed(), claimedBefore + 1);
+
+    driver->Wait(1);
+    ASSERT_TRUE(TopClaim()) << "the next quest is still to claim";
+    driver->Tap(*TopClaim());
+    EXPECT_EQ(CountClaimed(), claimedBefore + 2) << "a row that has settled takes its claim";
+}
+
+TEST_F(QuestScreens, TheLogbookSaysSoWhenTheLastQuestIsClaimed) {
+    auto& claimed = GameData::GetGameProgress()->GetQuestsInfo().GetClaimedQuests();
+    for (const models::QuestModel* model : DataEditor::GetQuestModels()) {
+        if (!Quests().IsQuestActive(model)) {
+            claimed.Add(QuestDataExtension::CreateQuest(model));
+        }
+    }
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
+    driver->TapNode("QuestsButton");
+    driver->Wait(0.3);
+    EXPECT_FALSE(FindText("Nothing left to do but enjoy the view."));
+    driver->TapText("Claim");
+    driver->Wait(1);
+    EXPECT_TRUE(Scenes::FindComponents<QuestView>().empty());
+    EXPECT_TRUE(FindText("Nothing left to do but enjoy the view."));
 }
 
 TEST_F(QuestScreens, TheHudShowsTwoQuestsAndBringsForwardOneThatProgresses) {

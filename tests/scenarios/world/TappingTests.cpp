@@ -246,6 +246,64 @@ INSTANTIATE_TEST_SUITE_P(StandingOnItOrBesideIt, DeathBagAtHand,
                              return std::string(info.param.scene).substr(6) + info.param.name;
                          });
 
+/// He stands a stride off, out of the bag's own area, with his back or his side to it: it lies within his
+/// reach, so it is named and taken as if he faced it.
+class DeathBagAround : public TakingTheBag, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DeathBagAround, IsNamedFromEverySideAndTakenWithTheHerosBackToIt) {
+    constexpr int HEADINGS = 8;
+    const Ref<DeathBagBeh> bag = &DieAndReturn(GetParam());
+    const Vec3 at = bag->GetNode().GetPosition();
+    const auto standOff = [&](Vec3 outward, float distance, Vec3 facing) {
+        Hero().SetPosition(at + outward * distance + Vec3(0, 0.4f, 0));
+        Hero().LookAlong(facing + Vec3(0, 0, 0.001f));
+        driver->Wait(0.3);
+    };
+    for (const float distance : {1.2f, 1.8f}) {
+        for (int heading = 0; heading < HEADINGS; ++heading) {
+            const Vec3 outward = Euler(0, 360.0f * static_cast<float>(heading) / HEADINGS, 0) * axis::FORWARD;
+            for (const Vec3 facing : {outward, Cross(outward, axis::UP)}) {
+                standOff(outward, distance, facing);
+                EXPECT_EQ(NameInTheTargetBar(), BackendLocalization::Get("DEATH_BAG"))
+                    << distance << " off at " << heading * 360 / HEADINGS << " degrees, facing "
+                    << (facing == outward ? "away" : "sideways");
+            }
+        }
+    }
+
+    standOff(axis::RIGHT, 1.8f, axis::RIGHT);
+    driver->TapNode("InteractionButtonBeh");
+    driver->Wait(0.5);
+    EXPECT_FALSE(bag);
+    EXPECT_EQ(Carried(PLANK), planks);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheRaftAndIslands, DeathBagAround,
+                         testing::Values("Raft", "IslandGullRock", "IslandCinderKey"),
+                         [](const auto& info) { return std::string(info.param); });
+
+/// Unlike a bag, a station stands in his way, and is used only when he faces it.
+TEST_F(Tapping, AStationBehindTheHeroIsNotInHand) {
+    constexpr int HEADINGS = 4;
+    GoTo("Raft");
+    const auto usable = FindUsableColliders();
+    const auto bench = std::ranges::find(usable, "RaftWorkbench3", [](const Collider* collider) {
+        return FindInteractable(collider->GetNode())->GetSceneNode().GetName();
+    });
+    ASSERT_NE(bench, usable.end());
+    const IInteractableObject& station = *FindInteractable((*bench)->GetNode());
+    const auto* sight = Scenes::FindComponent<PlayerInteractionDetector>();
+    for (int heading = 0; heading < HEADINGS; ++heading) {
+        const Vec3 outward = Euler(0, 360.0f * static_cast<float>(heading) / HEADINGS, 0) * axis::FORWARD;
+        Hero().SetPosition(station.GetSceneNode().GetPosition() + outward * 1.3f + Vec3(0, 0.4f, 0));
+        Hero().LookAlong(outward + Vec3(0, 0, 0.001f));
+        driver->Wait(0.3);
+        const std::optional<RaycastHit> hit = sight->GetHit();
+        EXPECT_TRUE(!hit || FindInteractable(hit->collider->GetNode()) != &station)
+            << "at " << heading * 360 / HEADINGS << " degrees";
+    }
+}
+
 TEST_F(TakingTheBag, ATapFetchesItFromTheGasWhereTheHeroDied) {
     const Ref<DeathBagBeh> bag = &DieAndReturn("IslandCinderKey");
     bag->GetNode().SetPosition(ObjectNamed("Gas").GetNode().GetPosition());

@@ -64,7 +64,7 @@ const ItemSlotBeh* FindSlot(std::optional<Item> item, bool isHeros) {
 }
 
 const SceneNode* FindPocketButton(Item item) {
-    for (const SceneNode* button : FindNodesAt("Pockets/Pocket")) {
+    for (const SceneNode* button : FindNodesAt("PocketPlace/Pocket")) {
         if (button->GetComponent<BaseItem>()->image->GetSprite()->GetName() == ModelOf(item).iconName) {
             return button;
         }

@@ -32,7 +32,7 @@ constexpr const char* CANCEL = "action_cancel";
 constexpr float INTERACTION_SIZE = 204;
 constexpr float ACTION_SIZE = 144;
 constexpr float POCKET_SIZE = 112;
-constexpr int POCKETS = 4;
+constexpr int POCKETS = 2; ///< As many as the hero has.
 constexpr Color COOLDOWN_SHADE = palette::INK.WithAlpha(0.6f);
 
 std::string ConfigNameOf(const std::string& sprite) {
@@ -149,6 +149,11 @@ Widget Pocket() {
     return View<BaseItem>(describe).Named("Pocket").Hidden();
 }
 
+/// Keeps an empty pocket's place in the bar, so that no other button slides under the thumb.
+Widget PocketPlace() {
+    return Widget("PocketPlace").Size(POCKET_SIZE).Add({Pocket().At({})});
+}
+
 } // namespace
 
 void RegisterActionButtons() {
@@ -170,7 +175,7 @@ void AddActionButtons(const Gui& gui) {
 }
 
 void AddPocketButtons(const Gui& gui) {
-    Row(Widgets(POCKETS, Pocket()))
+    Row(Widgets(POCKETS, PocketPlace()))
         .Named("Pockets")
         .With<PocketButtonsManager>()
         .BuildUnder(*gui.hud.bottomBar);

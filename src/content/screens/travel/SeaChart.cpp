@@ -53,7 +53,7 @@ constexpr std::array SEAS{
                {340, -440},
                {-300, -6}},
     ChartedSea{
-        "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-20, 40}, {300, 370}, {-420, -60}},
+        "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-60, 40}, {300, 370}, {-420, -60}},
 };
 
 constexpr std::array ISLANDS{
@@ -106,9 +106,16 @@ Widget Banner(const char* key) {
                          .Height(104));
 }
 
+/// An item's icon with the count that a trip takes of it, if any.
+Widget PriceItem(float size) {
+    return View<BaseItem>([size](BaseItem& item) {
+        return Row({.gap = 2},
+                   {Icon().Size(size).Bind(item.image), Readout("", LIGHT.Sized(38)).Bind(item.text)});
+    });
+}
+
 Widget RequiredItem(float size) {
-    return View<BaseItem>([size](BaseItem& item) { return Row({Icon().Size(size).Bind(item.image)}); })
-        .Named("RequiredItem");
+    return PriceItem(size).Named("RequiredItem");
 }
 
 // clang-format off
@@ -152,9 +159,6 @@ Widget Clouds(ScenarioLocationView& view, Vec2 middle, Vec2 note) {
 
 Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
     view.locationConfig = Assets::Get<assets::LocationConfig>(ConfigName(sea.name));
-    const Widget price = View<BaseItem>([](BaseItem& item) {
-        return Row({.gap = 2}, {Icon().Size(52).Bind(item.image), Readout("", LIGHT.Sized(38)).Bind(item.text)});
-    });
     return Widget("Marker").Size(200).At(sea.middle + sea.mooring).Add({
         Layer("Mooring", {
             Pressable(Art("map_buoy")).Named("Buoy").Fill(16).Bind(view.button),
@@ -163,9 +167,10 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
         }).Bind(view.animatedBody),
         Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent),
         PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)
-            .Edit<SceneNode>([&view, price](SceneNode& face) {
+            .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(64).Bind(view.requiredItem).BuildUnder(face);
-                Widget(price).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
+                PriceItem(52).Named("Fuel").Bind(view.itemPrice).BuildUnder(face);
+                PriceItem(52).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face"),
         Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
     });

@@ -12,6 +12,8 @@ namespace tide {
 namespace {
 
 constexpr float DEFAULT_OUTLINE_WIDTH = 0.05f; // Units.
+/// The stencil value of a pixel that shows the shape of something hidden.
+constexpr GLint SHAPE_SHOWN = 1;
 
 const Material& MaterialOf(const MeshBatch& batch) {
     return *batch.GetKey().material;
@@ -77,7 +79,8 @@ void MeshPass::DrawOpaque(const View& view) {
 }
 
 /// Only where something else is nearer, and before the batches themselves, so that their own surfaces hide
-/// none of them. The shape is solid: where it overlaps itself it does not grow darker.
+/// none of them. The shape is solid: where it overlaps itself it does not grow darker. Its pixels are marked
+/// in the stencil, so that the outlines drawn later leave it showing.
 void MeshPass::DrawHiddenShapes(const View& view) {
     if (!_ghost.Use()) {
         return;
@@ -86,9 +89,14 @@ void MeshPass::DrawHiddenShapes(const View& view) {
     _ghost.Set("uTint", view.camera.seenThroughColor);
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, SHAPE_SHOWN, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (MeshBatch* batch : _seenThrough) {
         batch->GetSurface().DrawSeen(view.sight);
     }
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
 }
@@ -113,12 +121,20 @@ void MeshPass::DrawOutline(const View& view, MeshBatch& batch) const {
     }
 }
 
-void MeshPass::DrawTranslucent(const View& view) {
+/// An outline covers its model and draws it again, but not over the shape of something hidden behind it.
+void MeshPass::DrawOutlines(const View& view) const {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, SHAPE_SHOWN, 0xFF);
     for (MeshBatch* batch : _opaque) {
         if (ShaderOf(*batch, view) == Shader::Outlined) {
             DrawOutline(view, *batch);
         }
     }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void MeshPass::DrawTranslucent(const View& view) {
+    DrawOutlines(view);
     for (MeshBatch* batch : _translucent) {
         if (ShaderOf(*batch, view) == Shader::Ghost) {
             DrawGhost(view, *batch);

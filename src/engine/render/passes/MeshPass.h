@@ -24,6 +24,7 @@ public:
 private:
     void DrawLit(const View& view, MeshBatch& batch) const;
     void DrawHiddenShapes(const View& view);
+    void DrawOutlines(const View& view) const;
     void DrawOutline(const View& view, MeshBatch& batch) const;
     void DrawGhost(const View& view, MeshBatch& batch);
     void DrawFlat(const View& view, MeshBatch& batch);

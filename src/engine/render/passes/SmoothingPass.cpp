@@ -6,7 +6,7 @@ SmoothingPass::SmoothingPass(glm::ivec2 size) : _picture(size.x, size.y), _targe
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     _target.Attach(GL_COLOR_ATTACHMENT0, _picture);
-    _target.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    _target.AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
 }
 
 void SmoothingPass::Draw() const {

@@ -36,7 +36,8 @@ void BindTarget(const gl::Framebuffer* target, const Camera& camera) {
 void Clear(const View& view) {
     const Color color = view.hasAbyss ? view.abyssColor : view.camera.backgroundColor;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (view.camera.backdrop == Backdrop::Nothing ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+            (view.camera.backdrop == Backdrop::Nothing ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 /// Nothing passes the depth test in these pixels, so nothing is shaded there.

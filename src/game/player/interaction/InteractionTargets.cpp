@@ -5,10 +5,17 @@
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/interaction/Interactable.h"
 
+#include <algorithm>
+
 namespace tide {
 
 IInteractableObject* FindInteractable(const SceneNode& part) {
     return part.GetComponentInParent<IInteractableObject>();
+}
+
+bool LiesUnderfoot(const IInteractableObject& object) {
+    return std::ranges::all_of(object.GetSceneNode().GetComponentsInChildren<Collider>(),
+                               &Collider::IsTrigger);
 }
 
 std::vector<Collider*> FindUsableColliders() {

@@ -13,6 +13,10 @@ class SceneNode;
 /// to an object all ask this one question, so that whatever the button can use, a tap reaches.
 [[nodiscard]] IInteractableObject* FindInteractable(const SceneNode& part);
 
+/// Whether it has no solid part, such as a sack, a body or a bundle on the ground: the hero walks over it
+/// rather than up to it.
+[[nodiscard]] bool LiesUnderfoot(const IInteractableObject& object);
+
 /// Every enabled collider in the loaded scenes through which the interaction button can use an object now:
 /// those on the "Info" layer whose object is active. A tap on any of them walks the hero up to its object.
 [[nodiscard]] std::vector<Collider*> FindUsableColliders();

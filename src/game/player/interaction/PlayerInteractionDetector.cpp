@@ -46,14 +46,27 @@ std::optional<RaycastHit> PlayerInteractionDetector::GetStoodIn() const {
     // All of them: the areas that he stands in as well, which were taken up before a bag that fell there.
     const Vec3 origin = GetNode().GetPosition();
     Collider* nearest = nullptr;
-    for (Collider* collider : Physics::OverlapSphere(origin, 0, layerMask)) {
+    const auto consider = [this, &nearest](Collider* collider, bool isAround) {
         const IInteractableObject* object = FindInteractable(collider->GetNode());
-        if (object && object->IsActive() &&
+        if (object && object->IsActive() && (!isAround || LiesUnderfoot(*object)) &&
             (!nearest || GetDistanceSq(*collider) < GetDistanceSq(*nearest))) {
             nearest = collider;
         }
+    };
+    for (Collider* collider : Physics::OverlapSphere(origin, 0, layerMask)) {
+        consider(collider, false);
+    }
+    // What lies on the ground beside him, a sack or a body, he takes however he faces, as far as his rays
+    // would reach it; a thing that stands in his way he uses only facing it.
+    for (Collider* collider : Physics::OverlapSphere(origin, GetReach(), layerMask)) {
+        consider(collider, true);
     }
     return nearest ? std::optional(RaycastHit{.collider = nearest, .point = origin}) : std::nullopt;
+}
+
+float PlayerInteractionDetector::GetReach() const {
+    const auto longest = std::ranges::max_element(raysInfo, {}, &RayInfo::length);
+    return longest == raysInfo.end() ? 0 : longest->length;
 }
 
 float PlayerInteractionDetector::GetDistanceSq(const Collider& collider) const {

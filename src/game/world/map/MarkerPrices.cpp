@@ -4,6 +4,8 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/ui/windows/items/BaseItem.h"
 
+#include <string>
+
 namespace tide {
 
 void ShowRequiredItem(BaseItem& view, const models::ItemModel* construction,
@@ -12,8 +14,10 @@ void ShowRequiredItem(BaseItem& view, const models::ItemModel* construction,
     view.GetNode().SetActive(construction || payment);
     if (construction) {
         view.SetImage(ItemModelExtension::GetIconName(construction, 1));
+        view.SetText({});
     } else if (payment) {
         view.SetImage(ItemModelExtension::GetIconName(payment, ingredient->count));
+        view.SetText(std::to_string(ingredient->count));
     }
 }
 

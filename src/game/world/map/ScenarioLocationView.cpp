@@ -95,7 +95,9 @@ void ScenarioLocationView::OnStart() {
         _oneConstruction = {construction, 1};
     }
     ShowEnergyPrice();
-    ShowRequiredItem(*requiredItem, construction, LocationConfigExtension::GetFirstRequiredItem(*sea));
+    const models::Ingredient* payment = LocationConfigExtension::GetFirstRequiredItem(*sea);
+    ShowRequiredItem(*requiredItem, construction, payment);
+    ShowItemPrice(construction, payment);
 }
 
 void ScenarioLocationView::ZoomedIn(RectTransform& focused) {
@@ -129,6 +131,16 @@ void ScenarioLocationView::ShowEnergyPrice() {
     if (hasPrice) {
         energyPrice->SetImage(ItemModelExtension::GetIconName(price.front().item, price.front().count));
         energyPrice->SetText(std::to_string(price.front().count));
+    }
+}
+
+void ScenarioLocationView::ShowItemPrice(const models::ConstructionModel* construction,
+                                         const models::Ingredient* payment) {
+    const bool isShown = construction && payment && payment->item && payment->count > 0;
+    itemPrice->GetNode().SetActive(isShown);
+    if (isShown) {
+        itemPrice->SetImage(ItemModelExtension::GetIconName(payment->item, payment->count));
+        itemPrice->SetText(std::to_string(payment->count));
     }
 }
 

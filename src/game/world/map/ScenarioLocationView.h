@@ -32,6 +32,9 @@ public:
     Link<MyButton> landButton{this, "landButton"};
     Link<BaseItem> requiredItem{this, "requiredItem"};
     Link<BaseItem> energyPrice{this, "energyPrice"};
+    /// What the trip takes besides energy, with its count, while `requiredItem` shows the construction that
+    /// the sea asks for in its place.
+    Link<BaseItem> itemPrice{this, "itemPrice"};
     /// Bounces to say that the raft must sail here first.
     Link<SceneNode> animatedBody{this, "animatedBody"};
     Link<SceneNode> goToLocationTitle{this, "goToLocationTitle"};
@@ -64,6 +67,7 @@ private:
 
     void Select();
     void ShowEnergyPrice();
+    void ShowItemPrice(const models::ConstructionModel* construction, const models::Ingredient* payment);
     void OfferTrip(bool isOffered);
     void ShowClouds();
     [[nodiscard]] const models::ConstructionModel* GetRequiredConstruction() const;

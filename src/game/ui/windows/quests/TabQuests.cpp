@@ -63,6 +63,7 @@ void TabQuests::FillContent(bool animated) {
     if (animated) {
         StartAnimation();
     }
+    LetRowsTakeTaps();
 }
 
 void TabQuests::KeepOrAddRow(const std::shared_ptr<records::QuestData>& quest, bool animated) {
@@ -105,6 +106,7 @@ void TabQuests::RemoveOldQuests() {
     }
     std::erase_if(_questsInfo, isLeaving);
     FitContainer();
+    UpdateNoQuestsGroup(); // The last row may just have left.
 }
 
 void TabQuests::FitContainer() {
@@ -153,6 +155,14 @@ void TabQuests::PlayAppearAnimation() {
 void TabQuests::EnterStage(AnimationStatus stage) {
     _animationStatus = stage;
     _animationTime = 0;
+    LetRowsTakeTaps();
+}
+
+void TabQuests::LetRowsTakeTaps() {
+    const bool isSettled = _animationStatus == AnimationStatus::None;
+    for (const QuestInfo& info : _questsInfo) {
+        info.canvasGroup->interactable = isSettled;
+    }
 }
 
 void TabQuests::ApplyAlphaForStatusGroup(QuestBarStatus status, float alpha) {

@@ -6,7 +6,8 @@ namespace tide {
 
 class CanvasGroup;
 
-/// Lists the active quests. After a claim the old rows fade out, the rest close up, and new ones fade in.
+/// Lists the active quests. After a claim the old rows fade out, the rest close up, and new ones fade in;
+/// meanwhile no row takes a tap.
 class TabQuests final : public Component {
 public:
     static constexpr float DISAPPEAR_DURATION = 0.2f; ///< Seconds.
@@ -49,6 +50,9 @@ private:
     void PlayMoveAnimation();
     void PlayAppearAnimation();
     void EnterStage(AnimationStatus stage);
+    /// Rows take taps only while the list stands still, so that a second tap in the same spot never claims
+    /// a quest that has just slid under the finger, unread.
+    void LetRowsTakeTaps();
     void ApplyAlphaForStatusGroup(QuestBarStatus status, float alpha);
     [[nodiscard]] bool HasRow(QuestBarStatus status) const;
     [[nodiscard]] float GetRowHeight(std::size_t index) const;
