@@ -421,6 +421,8 @@ protected:
                     GetParam().GetName(), control, before->second.x, before->second.y, place.x, place.y);
             }
         }
+        OpenBy("LeaveIslandButton");
+        Check("island-leaving");
         OpenBy("BagButton");
         Check("island-bag");
         auto& chest = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
