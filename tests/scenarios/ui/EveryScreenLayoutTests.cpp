@@ -65,6 +65,7 @@ struct Display {
 class LayoutScenario : public WindowScenario, public testing::WithParamInterface<Display> {
 protected:
     static constexpr const char* WARNING = "MSG_NEW_RANDOM_ISLE";
+    static constexpr const char* LONG_WARNING = "MSG_ISLE_START_TIP";
 
     void SetUp() override {}
 
@@ -152,6 +153,16 @@ protected:
         Announce();
         CloseAll();
         Check("hud-after-a-window");
+    }
+
+    /// The longest warning, which takes two lines where it stands under the top bar, over the windows that
+    /// leave the foot of the screen to it.
+    void CheckLongWarning() {
+        for (const std::string button : {"BagButton", "CraftButton", "MapButton"}) {
+            OpenBy(button);
+            ErrorsHandler::LogError(Value(Ref(&NodeAt("Banners"))), LONG_WARNING);
+            Check(button + "-long-warning");
+        }
     }
 
     void CheckMenuWindows() {
@@ -481,6 +492,7 @@ protected:
             ChangeLanguage(language);
             CheckHud();
             CheckMenuWindows();
+            CheckLongWarning();
             CheckItemPopup();
             CheckChart();
             CheckConstructionWindows();

@@ -28,6 +28,8 @@ constexpr Vec2 FEED_MARGIN{180, 470};
 constexpr Vec2 WEAR_MARGIN{500, 112};
 /// From the top of the screen, between the top bar and the hero's speech.
 constexpr float WARNING_DROP = 112;
+/// Where the text wraps at the foot of the screen, which is as wide as the reference at the least.
+constexpr float WARNING_WIDEST_AT_THE_FOOT = 1500;
 constexpr Color WORN_AWAY{0.75f, 0.2f, 0.15f, 0.8f};
 
 Widget FeedEntry(BaseItem& item) {
@@ -86,6 +88,7 @@ Widget WarningLine() {
         line.background = plate.GetComponent<Image>();
         line.dropFromTop = WARNING_DROP;
         line.liftFromBottom = WARNING_LIFT;
+        line.widestAtTheFoot = WARNING_WIDEST_AT_THE_FOOT;
     };
     return Backed("hud_warning", Row({.padding = {40, 16, 40, 22}}, {Paragraph({}, LIGHT.Sized(34), 780)}))
         .Do(wire)

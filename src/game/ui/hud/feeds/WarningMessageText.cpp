@@ -38,6 +38,9 @@ bool IsFadedOut(const SceneNode& node) {
 
 void WarningMessageText::OnCreate() {
     _text = GetComponent<Text>();
+    if (const auto* element = GetComponent<LayoutElement>()) {
+        _wrapWidthOnTop = element->GetMaxSize().x;
+    }
     MessageHub::Subscribe<GameWarningMessage>({this, &WarningMessageText::OnWarning});
     SetShown(false);
 }
@@ -71,10 +74,19 @@ void WarningMessageText::Place() {
                                        std::ranges::any_of(manager->GetOpenedPopupTypes(), coversTheTop));
     RectTransform& line = RectTransform::Of(background->GetNode());
     const std::optional<float> drop = isCovered ? std::nullopt : FindClearDrop();
+    SetWrapWidth(!drop);
     if (drop) {
         line.Pin(anchor::TOP, {0, -*drop});
     } else {
         line.Pin(anchor::BOTTOM, FindClearSpotAtTheFoot());
+    }
+}
+
+void WarningMessageText::SetWrapWidth(bool isAtTheFoot) {
+    auto* element = GetComponent<LayoutElement>();
+    const float width = isAtTheFoot && widestAtTheFoot > 0 ? widestAtTheFoot : _wrapWidthOnTop;
+    if (element && element->GetMaxSize().x != width) {
+        element->SetMaxSize({width, element->GetMaxSize().y});
     }
 }
 

@@ -24,6 +24,9 @@ public:
     /// bottom, where it stands instead while a window or popup would hide it, or its title, there.
     float dropFromTop = 0;
     float liftFromBottom = 0;
+    /// Reference pixels at which the text wraps while the line stands at the foot, where a second line of it
+    /// would reach the windows' frames; 0 keeps the width it wraps at on the top.
+    float widestAtTheFoot = 0;
     /// At the top, the line stands below whichever of these shows.
     std::vector<Ref<RectTransform>> bannersAbove;
     /// At the foot, the line stands inside the edge of whichever of these shows: borders drawn round the
@@ -37,6 +40,7 @@ private:
     void OnWarning(const GameWarningMessage& message);
     void SetAlpha(float alpha);
     void SetShown(bool isShown);
+    void SetWrapWidth(bool isAtTheFoot);
     /// Every frame, as windows and banners come and go under it.
     void Place();
     /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
@@ -58,6 +62,7 @@ private:
     [[nodiscard]] static std::vector<Rect> ListFramesShown(const SceneNode& root);
 
     Ref<Text> _text;
+    float _wrapWidthOnTop = -1;
     float _showTimeLeft = 0;
 };
 
