@@ -513,7 +513,10 @@ void ScreenRules::CheckBannersOffDimmedControls(std::vector<std::string>& faults
 void ScreenRules::CheckGainsClear(std::vector<std::string>& faults) const {
     for (const Drawn* gain : _texts) {
         const SceneNode* gauge = gain->node->GetName() == "Gain" ? gain->node->GetParent() : nullptr;
-        for (const Drawn& other : gauge ? _drawn : std::vector<Drawn>()) {
+        if (!gauge) {
+            continue;
+        }
+        for (const Drawn& other : _drawn) {
             if (!other.node->IsWithin(*gauge) && !IsBackdrop(*other.node, _screen) &&
                 !IsInBubble(*other.node) && !IsInBanners(*other.node) && !other.isDimmed &&
                 AreaOf(gain->visible.Intersection(Grown(other.visible, -SLACK))) > 0) {
