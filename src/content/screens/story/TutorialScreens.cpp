@@ -68,15 +68,20 @@ Widget Card(std::string hintKey) {
 }
 
 Widget Lesson(TutorialPopup& popup) {
-    popup.fixedHeight = 240;
+    popup.fixedHeight = 200;
     const auto addTypewriter = [&popup](SceneNode& text) {
         popup.typeTextEffect = text.AddComponent<TypeTextEffect>();
         popup.typeTextEffect->delayBetweenChars = 0.015f;
     };
+    // A step places its card from the middle of the screen's foot, as the HUD's bottom bar and the target's
+    // bar are placed, so that the card keeps its distance from them at every shape of screen.
+    const auto fromTheFoot = [](RectTransform& stage) { stage.SetPivot(anchor::BOTTOM); };
     return Layer("Popup", {
-        Card({}).Bind(popup.contentTransform).Bind(popup.iconImage, "Picture")
-            .Bind(popup.descriptionText, "Text").Bind(popup.continueHintText, "Hint")
-            .Edit<SceneNode>(addTypewriter, "Text"),
+        Widget("Stage").Edit<RectTransform>(fromTheFoot).Fill().Add({
+            Card({}).At({}, anchor::BOTTOM).Bind(popup.contentTransform).Bind(popup.iconImage, "Picture")
+                .Bind(popup.descriptionText, "Text").Bind(popup.continueHintText, "Hint")
+                .Edit<SceneNode>(addTypewriter, "Text"),
+        }),
     }).Touchable().With<Button>().Bind(popup.selfCloseButton).Fading().Bind(popup.canvasGroup);
 }
 
