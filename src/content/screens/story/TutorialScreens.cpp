@@ -28,7 +28,7 @@ constexpr const char* CUTSCENE_CONFIG = "FloatingObjectCutsceneConfig";
 constexpr Color NIGHT = Color::Hex(0x06202B);
 constexpr float PICTURE_SIZE = 150;
 constexpr Insets BESIDE_PICTURE{220, 30, 44, 30};
-constexpr TextStyle LESSON = BODY.Sized(38).Left();
+constexpr TextStyle LESSON = BODY.Sized(36).Left();
 
 // Cutscenes
 
@@ -63,12 +63,12 @@ Widget Card(std::string hintKey) {
     return Backed("ui_frame", Widget("Card")).At({}).Add({
         Icon().Named("Picture").Size(PICTURE_SIZE).At({124, 0}, anchor::LEFT),
         Paragraph({}, LESSON, 2000).Named("Text").Fill(BESIDE_PICTURE),
-        Label(std::move(hintKey), LIGHT.Sized(30)).Named("Hint").At({0, -26}, anchor::BOTTOM),
+        Label(std::move(hintKey), LIGHT.Sized(30)).Named("Hint").At({0, 0}, anchor::BOTTOM),
     });
 }
 
 Widget Lesson(TutorialPopup& popup) {
-    popup.fixedHeight = 200;
+    popup.fixedHeight = 224;
     const auto addTypewriter = [&popup](SceneNode& text) {
         popup.typeTextEffect = text.AddComponent<TypeTextEffect>();
         popup.typeTextEffect->delayBetweenChars = 0.015f;
