@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <sstream>
 
 namespace tide {
@@ -73,6 +74,18 @@ TEST_F(GameDataTest, TheEngineHintsNameAllThatItsRepairTakes) {
                 EXPECT_TRUE(part.count == 1 || said.find(std::to_string(part.count)) != std::string::npos)
                     << language << " " << hint << ": " << part.count;
             }
+        }
+    }
+}
+
+// No lesson card shows which of its steps the player is on, so none may count them.
+TEST_F(GameDataTest, NoLessonCountsItsSteps) {
+    const std::regex count(R"(\b(\d+|two|three|four|five|six|dos|tres|cuatro|cinco|seis)\s+(steps|pasos)\b)",
+                           std::regex::icase);
+    for (const char* language : {"en", "es"}) {
+        for (const auto& [key, text] : Localization::GetTable(language)) {
+            EXPECT_TRUE(!key.starts_with("Tutorial/") || !std::regex_search(text, count))
+                << language << " " << key << ": " << text;
         }
     }
 }

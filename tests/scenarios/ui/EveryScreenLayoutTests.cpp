@@ -1,6 +1,7 @@
 #include "content/islands/kit/Containers.h"
 #include "content/screens/popups/PopupConfigs.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
+#include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
@@ -24,11 +26,14 @@
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/sea/enemies/EnemyLogic.h"
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
+#include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/items/ItemInfo.h"
@@ -467,9 +472,25 @@ protected:
         Check("death");
     }
 
-    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something.
+    /// The shark is singled out, so that the target's bar shows its name and health, as it does when the
+    /// shark's lesson comes; any other lesson may come in a fight too.
+    void SingleOutTheShark() {
+        // Anew, so that the name is read in the language of the moment.
+        GlobalEvents::Battle().EnemyFocusChanged.Invoke(nullptr);
+        driver->Wait(TargetObjectHealthBar::HideTime);
+        GlobalEvents::Battle().EnemyFocusChanged.Invoke(Scenes::FindComponent<EnemyLogic>());
+        const auto isShown = [] {
+            const auto* bar = Scenes::FindComponent<TargetObjectHealthBar>();
+            return bar && bar->canvasGroup->alpha == 1;
+        };
+        ASSERT_TRUE(driver->WaitUntil(isShown, 1)) << "the target's bar does not show the shark";
+    }
+
+    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something and the
+    /// shark is singled out.
     void CheckLessonCards() {
         CloseAll();
+        SingleOutTheShark();
         auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
         const auto acts =
             nlohmann::json::parse(ReadFile(GetProjectAssets() / "dictionaries/TutActShowPopup.json"));
@@ -481,10 +502,31 @@ protected:
             lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
             GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
             driver->Wait(1);
+            lesson.typeTextEffect->CompleteImmediately();
             Check("lesson" + id);
         }
         lesson.Hide({&lesson.GetNode(), [] {}});
         driver->Wait(1);
+    }
+
+    /// The furniture lesson, over the building store's furniture tab, as the hero says something.
+    void CheckFurnitureLesson() {
+        CloseAll();
+        GlobalEvents::Battle().EnemyFocusChanged.Invoke(nullptr);
+        driver->TapNode("BuildButton");
+        driver->RunFrames(3);
+        driver->TapNode("InventoryTab");
+        driver->RunFrames(3);
+        auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
+        lesson.Show(*Find<models::TutActShowPopup>(FURNITURE_LESSON));
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+        driver->Wait(1);
+        lesson.typeTextEffect->CompleteImmediately();
+        Check("lesson" + std::string(FURNITURE_LESSON));
+        lesson.Hide({&lesson.GetNode(), [] {}});
+        driver->Wait(1);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
     }
 
     void CheckEveryScreen() {
@@ -517,6 +559,7 @@ TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);
         CheckLessonCards();
+        CheckFurnitureLesson();
     }
 }
 

@@ -10,8 +10,11 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -19,6 +22,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
+#include <optional>
 
 namespace tide {
 
@@ -237,6 +242,38 @@ Rect ClipOf(const Canvas& canvas, const CanvasItem& item, const Rect& screen) {
     }
     return Rect::FromCorners(canvas.WorldToScreen({item.clip->GetMin(), 0}),
                              canvas.WorldToScreen({item.clip->GetMax(), 0}));
+}
+
+/// Where the hero's figure is drawn, in screen pixels from the bottom left; empty when he is not in sight.
+Rect FindHeroOnScreen(const Rect& screen) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    const Camera* camera = Camera::GetMain();
+    if (!hero || !camera || !hero->IsActiveInHierarchy()) {
+        return {};
+    }
+    std::optional<Bounds> figure;
+    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
+        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
+    }
+    if (!figure) {
+        return {};
+    }
+    // The crown and the feet on his axis and the sides at his waist: the box's corners would stand out
+    // beyond the figure, seen from above.
+    const Vec3 half = figure->size * 0.5f;
+    const std::vector<Vec3> outline{{0, half.y, 0},  {0, -half.y, 0}, {half.x, 0, 0},
+                                    {-half.x, 0, 0}, {0, 0, half.z},  {0, 0, -half.z}};
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& offset : outline) {
+        const Vec3 point = camera->WorldToScreenPoint(figure->center + offset);
+        if (point.z <= 0) {
+            return {};
+        }
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+    }
+    return Rect::FromCorners(low, high).Intersection(screen);
 }
 
 } // namespace
@@ -657,18 +694,35 @@ void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
 
 void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
     for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
-        const Rect card = lesson->contentTransform->GetScreenRect();
+        // The card, and its hint that hangs below it.
+        std::vector<Rect> parts{lesson->contentTransform->GetScreenRect()};
+        for (const Drawn& drawn : _drawn) {
+            if (drawn.node->IsWithin(lesson->GetNode())) {
+                parts.push_back(drawn.visible);
+            }
+        }
         const auto report = [&](const SceneNode& node, const Rect& rect) {
             const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node);
-            if (isBeside && !node.IsWithin(lesson->GetNode()) && card.Overlaps(Grown(rect, -SLACK))) {
+            const auto overlaps = [&](const Rect& part) { return part.Overlaps(Grown(rect, -SLACK)); };
+            if (isBeside && !node.IsWithin(lesson->GetNode()) && std::ranges::any_of(parts, overlaps)) {
                 faults.push_back(fmt::format("the lesson card and {} overlap", Describe(node)));
             }
         };
-        for (const Drawn* text : _texts) {
-            report(*text->node, text->visible);
+        // Every picture of the HUD counts, as the target's health bar and the gauges do, not its texts alone.
+        for (const Drawn& drawn : _drawn) {
+            if (!drawn.isDimmed && !IsBackdrop(*drawn.node, _screen)) {
+                report(*drawn.node, drawn.visible);
+            }
         }
         for (const Control& control : _controls) {
             report(*control.node, control.visible);
+        }
+        const Rect hero = FindHeroOnScreen(_screen);
+        const auto overHero = [&](const Rect& part) { return !hero.IsEmpty() && part.Overlaps(hero); };
+        if (std::ranges::any_of(parts, overHero)) {
+            faults.push_back(
+                fmt::format("the lesson card lies over the hero, drawn from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                            hero.GetMin().x, hero.GetMin().y, hero.GetMax().x, hero.GetMax().y));
         }
     }
 }

@@ -54,7 +54,8 @@ private:
     /// A gain shown for a moment over anything drawn outside its own room.
     void CheckGainsClear(std::vector<std::string>& faults) const;
     void CheckBannersOffFrames(std::vector<std::string>& faults) const;
-    /// The tutorial's hand over a text or a window's title, or a lesson card over the HUD.
+    /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
+    /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.

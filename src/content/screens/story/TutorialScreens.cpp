@@ -28,7 +28,7 @@ constexpr const char* CUTSCENE_CONFIG = "FloatingObjectCutsceneConfig";
 constexpr Color NIGHT = Color::Hex(0x06202B);
 constexpr float PICTURE_SIZE = 150;
 constexpr Insets BESIDE_PICTURE{220, 30, 44, 30};
-constexpr TextStyle LESSON = BODY.Sized(38).Left();
+constexpr TextStyle LESSON = BODY.Sized(36).Left();
 
 // Cutscenes
 
@@ -63,20 +63,25 @@ Widget Card(std::string hintKey) {
     return Backed("ui_frame", Widget("Card")).At({}).Add({
         Icon().Named("Picture").Size(PICTURE_SIZE).At({124, 0}, anchor::LEFT),
         Paragraph({}, LESSON, 2000).Named("Text").Fill(BESIDE_PICTURE),
-        Label(std::move(hintKey), LIGHT.Sized(30)).Named("Hint").At({0, -26}, anchor::BOTTOM),
+        Label(std::move(hintKey), LIGHT.Sized(30)).Named("Hint").At({0, 0}, anchor::BOTTOM),
     });
 }
 
 Widget Lesson(TutorialPopup& popup) {
-    popup.fixedHeight = 240;
+    popup.fixedHeight = 224;
     const auto addTypewriter = [&popup](SceneNode& text) {
         popup.typeTextEffect = text.AddComponent<TypeTextEffect>();
         popup.typeTextEffect->delayBetweenChars = 0.015f;
     };
+    // A step places its card from the middle of the screen's foot, as the HUD's bottom bar and the target's
+    // bar are placed, so that the card keeps its distance from them at every shape of screen.
+    const auto fromTheFoot = [](RectTransform& stage) { stage.SetPivot(anchor::BOTTOM); };
     return Layer("Popup", {
-        Card({}).Bind(popup.contentTransform).Bind(popup.iconImage, "Picture")
-            .Bind(popup.descriptionText, "Text").Bind(popup.continueHintText, "Hint")
-            .Edit<SceneNode>(addTypewriter, "Text"),
+        Widget("Stage").Edit<RectTransform>(fromTheFoot).Fill().Add({
+            Card({}).At({}, anchor::BOTTOM).Bind(popup.contentTransform).Bind(popup.iconImage, "Picture")
+                .Bind(popup.descriptionText, "Text").Bind(popup.continueHintText, "Hint")
+                .Edit<SceneNode>(addTypewriter, "Text"),
+        }),
     }).Touchable().With<Button>().Bind(popup.selfCloseButton).Fading().Bind(popup.canvasGroup);
 }
 
