@@ -146,6 +146,17 @@ TEST_F(CreatureScenario, AChaseThatStartsWithoutATargetIsHarmless) {
     EXPECT_LT(Length(Flattened(Enemy().GetNode().GetPosition())), 1.3f);
 }
 
+/// In Gull Cave's grotto, between a wall and a crystal, the hero stands where the crab's way to him bends
+/// round the corner that he himself fills.
+TEST_F(CreatureScenario, ACrabThatCornersTheHeroStrikesThoughItsWayToHimBends) {
+    Land("IslandGullCave");
+    Hero().SetPosition({7.5f, 0.3f, -4}); // Over the grotto's threshold, which wakes the crab.
+    driver->Wait(2);
+    Hero().SetPosition({10.18f, 0.3f, 7.36f});
+    Enemy().controllerNode->SetPosition({10.96f, 0.8f, 7.19f});
+    EXPECT_TRUE(Reaches(Enemy(), "Melee", 5)) << "still " << StateOf(Enemy());
+}
+
 TEST_F(CreatureScenario, HeStopsWhenTheEnemyThatHeIsWalkingToVanishes) {
     LandByBoar();
     GlobalEvents::Battle().PlayerWantsToAttack.Invoke(Enemy());

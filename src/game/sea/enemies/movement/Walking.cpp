@@ -146,6 +146,12 @@ void FollowTheTargetBeh::UpdatePath(Vec3 point) {
     _nextPathUpdate = PATH_UPDATE_TIME;
 }
 
+bool FollowTheTargetBeh::IsOnLastLeg() const {
+    const bool isWithinReach =
+        _currentTarget && Length(Flattened(GetTargetPosition() - GetBody().GetPosition())) <= MIN_DISTANCE;
+    return isWithinReach || FollowThePointBeh::IsOnLastLeg();
+}
+
 Vec3 FollowTheTargetBeh::GetCurrentTargetPoint() const {
     return IsOnLastLeg() ? GetTargetPosition() : FollowThePointBeh::GetCurrentTargetPoint();
 }

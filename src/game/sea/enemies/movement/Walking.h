@@ -68,7 +68,7 @@ protected:
     [[nodiscard]] virtual bool NeedToLookAtTarget() const { return false; }
     [[nodiscard]] virtual float GetMinDistance() const { return minDistanceToReach; }
     [[nodiscard]] virtual Vec3 GetCurrentTargetPoint() const;
-    [[nodiscard]] bool IsOnLastLeg() const { return _currentCorner + 2 >= _pathCorners.size(); }
+    [[nodiscard]] virtual bool IsOnLastLeg() const { return _currentCorner + 2 >= _pathCorners.size(); }
 
     State _targetState = State::TARGET_REACHED;
 
@@ -98,6 +98,9 @@ private:
     void Tick(float dt) override;
     void UpdatePath(Vec3 point) override;
     [[nodiscard]] bool NeedToLookAtTarget() const override { return true; }
+    /// Also once it stands within reach of him, whatever corners are left: where he blocks the way to the
+    /// next corner, it would otherwise press on against him for ever without striking.
+    [[nodiscard]] bool IsOnLastLeg() const override;
     [[nodiscard]] float GetMinDistance() const override {
         return IsOnLastLeg() ? MIN_DISTANCE : minDistanceToReach;
     }
