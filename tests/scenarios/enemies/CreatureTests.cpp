@@ -1,8 +1,10 @@
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/player/combat/FocusTargetManager.h"
+#include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/triggers/SceneObjectLure.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/enemies/CombatScenario.h"
@@ -155,6 +157,20 @@ TEST_F(CreatureScenario, ACrabThatCornersTheHeroStrikesThoughItsWayToHimBends) {
     Hero().SetPosition({10.18f, 0.3f, 7.36f});
     Enemy().controllerNode->SetPosition({10.96f, 0.8f, 7.19f});
     EXPECT_TRUE(Reaches(Enemy(), "Melee", 5)) << "still " << StateOf(Enemy());
+}
+
+TEST_F(CreatureScenario, TheTargetsBarNamesItInTheLanguageJustChosen) {
+    LandByBoar();
+    GlobalEvents::Battle().EnemyFocusChanged.Invoke(&Enemy());
+    driver->Wait(0.5);
+    const auto name = [] {
+        return Scenes::FindComponent<TargetObjectHealthBar>()->objectNameText->GetText();
+    };
+    const std::string english = name();
+    BackendLocalization::ChangeLanguage("es");
+    driver->Wait(0.1);
+    EXPECT_NE(name(), english);
+    EXPECT_EQ(name(), Enemy().GetObjectName());
 }
 
 TEST_F(CreatureScenario, HeStopsWhenTheEnemyThatHeIsWalkingToVanishes) {

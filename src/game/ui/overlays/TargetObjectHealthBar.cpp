@@ -50,6 +50,7 @@ void TargetObjectHealthBar::OnCreate() {
 
 void TargetObjectHealthBar::OnUpdate() {
     if (_currentObject) {
+        ShowName();
         ShowHitPoints();
     } else if (!_currentObject.GetHandle().IsNull()) {
         // Destroyed while shown, of which no contact tells.
@@ -111,7 +112,7 @@ void TargetObjectHealthBar::SetCurrentObject(IObjectWithName& object, bool isEne
         return;
     }
     _currentObject = object;
-    objectNameText->SetText(object.GetObjectName());
+    ShowName();
     healthBarLine->SetSprite(isEnemy ? enemyHealthBarSprite : resourceHealthBarSprite);
     objectHpText->GetNode().SetActive(HitPointsOf(&object) != nullptr);
     canvasGroup->alpha = 0;
@@ -119,6 +120,13 @@ void TargetObjectHealthBar::SetCurrentObject(IObjectWithName& object, bool isEne
     GetViewHandler().Clear();
     ShowHitPoints();
     FadeGroup(*canvasGroup, 1, ShowTime);
+}
+
+void TargetObjectHealthBar::ShowName() {
+    std::string name = _currentObject->GetObjectName();
+    if (objectNameText->GetText() != name) {
+        objectNameText->SetText(name);
+    }
 }
 
 void TargetObjectHealthBar::ShowHitPoints() {

@@ -44,6 +44,8 @@ private:
     void UpdateState();
     void SetCurrentObject(IObjectWithName& object, bool isEnemy);
     void ShowHitPoints();
+    /// In the language of the moment, which the settings may change while it shows.
+    void ShowName();
     void Hide();
     [[nodiscard]] IStatViewHandler& GetViewHandler() const;
 
