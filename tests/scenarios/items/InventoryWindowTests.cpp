@@ -230,6 +230,18 @@ TEST_F(InventoryWindowTest, ThePanelFollowsItsPocketAsTheStackShrinksAndGoes) {
     });
 }
 
+TEST_F(InventoryWindowTest, ThePanelsButtonsFollowAStackThatTakesThePlaceOfTheChosenOne) {
+    GameData::GetGameProgress()->GetStatus().GetStatuses().Set(static_cast<int>(HeroStatType::Food), 10);
+    Put(Pocket(0), BEANS, 2);
+    Open();
+    TapPocket(0);
+    ASSERT_TRUE(IsUnlocked("Use"));
+    Put(Pocket(0), PLANK, 3); // As a drag from another slot swaps them.
+    driver->RunFrames(2);
+    EXPECT_FALSE(IsUnlocked("Use")) << "a plank is not to be used";
+    EXPECT_TRUE(IsUnlocked("Discard"));
+}
+
 TEST_F(InventoryWindowTest, AnAdvertisementGivesAPocket) {
     const auto& slots = GetHero().GetInventory().GetItemSlots();
     const int before = slots.GetCount();

@@ -48,10 +48,12 @@ void UseInfoDiscardButtonsView::OnCreate() {
 
 void UseInfoDiscardButtonsView::OnEnable() {
     GlobalEvents::Ui().ItemSelected.Add({this, &UseInfoDiscardButtonsView::OnItemSelected});
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &UseInfoDiscardButtonsView::OnSlotUpdated});
 }
 
 void UseInfoDiscardButtonsView::OnDisable() {
     GlobalEvents::Ui().ItemSelected.Remove({this, &UseInfoDiscardButtonsView::OnItemSelected});
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &UseInfoDiscardButtonsView::OnSlotUpdated});
     Clear();
 }
 

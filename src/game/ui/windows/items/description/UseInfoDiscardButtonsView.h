@@ -31,6 +31,8 @@ private:
     void OnDisable() override;
 
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
+    /// Any slot: a drag may have put another stack in the selected one.
+    void OnSlotUpdated() { ItemSelected(_item.Get()); }
     void Use();
     void ShowInfo();
     void AskToDiscard();
