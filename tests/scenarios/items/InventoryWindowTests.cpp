@@ -19,6 +19,8 @@ namespace {
 constexpr const char* PLANK = "4";
 constexpr const char* SCRAP = "311";
 constexpr const char* BEANS = "1025";
+constexpr const char* FRESH_WATER = "1022";
+constexpr const char* EMPTY_BOTTLE = "1018";
 constexpr const char* SPEAR = "1046";
 constexpr const char* TOOTH_CLUB = "1047";
 constexpr const char* CUTLASS = "1048";
@@ -158,6 +160,22 @@ TEST_F(InventoryWindowTest, EatingTheLastTinLeavesScrapAndLocksTheButton) {
     EXPECT_FALSE(IsUnlocked("Use"));
 }
 
+TEST_F(InventoryWindowTest, TheLastDrinkOfAFullBagKeepsItsBottleWithoutAWarning) {
+    GameData::GetGameProgress()->GetStatus().GetStatuses().Set(static_cast<int>(HeroStatType::Water), 40);
+    const int slots = GetHero().GetInventory().GetItemSlots().GetCount();
+    for (int slot = 1; slot < slots; ++slot) {
+        Put(Pocket(slot), PLANK, 30);
+    }
+    Put(Pocket(0), FRESH_WATER, 1);
+    Open();
+    TapPocket(0);
+    driver->TapText("Use");
+    driver->RunFrames(3);
+    EXPECT_FALSE(Shows("will be lost")) << "the bottle takes the drink's own place";
+    EXPECT_EQ(IdOf(Pocket(0)), EMPTY_BOTTLE);
+    EXPECT_GT(GameData::GetGameProgress()->GetHeroStatByType(HeroStatType::Water), 40);
+}
+
 TEST_F(InventoryWindowTest, DiscardingAsksFirstAndSparesImportantItems) {
     Put(Pocket(0), PLANK, 3);
     Put(Pocket(1), PLANK, 4);
@@ -267,7 +285,6 @@ TEST_F(InventoryWindowTest, AnIconThatIsStillLoadingNeverFillsAnEmptiedView) {
 }
 
 TEST_F(InventoryWindowTest, DrinkingWithNoRoomForTheBottleAsksFirst) {
-    constexpr const char* FRESH_WATER = "1022";
     for (const auto& slot : GetHero().GetInventory().GetItemSlots()) {
         Put(slot->GetItemInSlot(), PLANK, 1);
     }

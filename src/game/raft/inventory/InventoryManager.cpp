@@ -1,5 +1,7 @@
 #include "game/raft/inventory/InventoryManager.h"
 
+#include "game/data/rules/inventory/ItemSlotExtension.h"
+
 #include "game/core/ErrorsHandler.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -77,25 +79,31 @@ void InventoryManager::OnDiscardItemClick(const DiscardItemClicked& message) {
 
 void InventoryManager::OnUseItemClicked(const std::shared_ptr<ItemSlot>& slot) {
     if (slot) {
-        TryToUseItem(slot->GetItemInSlot());
+        TryToUseItem(*slot);
     }
 }
 
-void InventoryManager::TryToUseItem(ItemInSlot& stack) {
-    if (const models::ItemActionRecycling* lost = FindLostProduct(stack)) {
+void InventoryManager::TryToUseItem(const ItemSlot& slot) {
+    ItemInSlot& stack = slot.GetItemInSlot();
+    if (const models::ItemActionRecycling* lost = FindLostProduct(slot)) {
         PopupsManager::ShowRecycleWarning(*lost, {this, [this, kept = stack.Share()] { UseItem(*kept); }});
     } else {
         UseItem(stack);
     }
 }
 
-/// What using the stack would leave behind with no room for it, if that is worth a warning.
-const models::ItemActionRecycling* InventoryManager::FindLostProduct(const ItemInSlot& stack) const {
+/// What using the stack would leave behind with no room for it, if that is worth a warning. The last one of
+/// a stack leaves its own slot free for what is left over, where that slot takes it.
+const models::ItemActionRecycling* InventoryManager::FindLostProduct(const ItemSlot& slot) const {
+    const ItemInSlot& stack = slot.GetItemInSlot();
     if (!ItemInSlotExtension::AnyItem(stack)) {
         return nullptr;
     }
     for (const models::ItemActionRecycling* action : ItemModelExtension::GetRecycleActions(stack.GetItem())) {
-        if (action->warnRemoval && _inventoryController.GetAvailableSlotsForItem(action->item) == 0) {
+        const bool freesItsSlot =
+            stack.GetCount() == 1 && ItemSlotExtension::CanAcceptItem(slot, action->item);
+        if (action->warnRemoval && !freesItsSlot &&
+            _inventoryController.GetAvailableSlotsForItem(action->item) == 0) {
             return action;
         }
     }

@@ -37,8 +37,8 @@ private:
     void OnDiscardItemClick(const DiscardItemClicked& message);
     void OnUseItemClicked(const std::shared_ptr<records::ItemSlot>& slot);
     void OnItemInSlotWasUpdated(const std::shared_ptr<records::ItemInSlot>& stack);
-    void TryToUseItem(records::ItemInSlot& stack);
-    [[nodiscard]] const models::ItemActionRecycling* FindLostProduct(const records::ItemInSlot& stack) const;
+    void TryToUseItem(const records::ItemSlot& slot);
+    [[nodiscard]] const models::ItemActionRecycling* FindLostProduct(const records::ItemSlot& slot) const;
 
     InventoryController& _inventoryController;
     UseController& _useController;
