@@ -1,6 +1,7 @@
 // Each kind of thing that a player can use in the world, used as a player does and seen to do its work. The
 // kinds that other scenarios and the playthrough already use by taps are not repeated here.
 
+#include "engine/canvas/Image.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -197,6 +198,22 @@ TEST_P(RaftThings, AreWalkedToAndUsedAtATap) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RaftThings, testing::ValuesIn(RAFT_THINGS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnARaft, ATapOnTheBottleOverARainCatcherDrinksFromIt) {
+    const auto catcher = Place(1210, {2, 1});
+    FillWithRain(*catcher);
+    const auto built = Scenes::FindComponents<GameConstructionBeh>();
+    const auto beh = std::ranges::find(built, catcher, &GameConstructionBeh::GetGameConstruction);
+    ASSERT_NE(beh, built.end());
+    const SceneNode* bottle = (*beh)->GetNode().Find("Marker");
+    ASSERT_TRUE(bottle);
+    ASSERT_TRUE(driver->WaitUntil([&] { return bottle->IsActiveInHierarchy(); }, 5));
+    driver->RunFrames(2);
+    const std::optional<Vec2> middle = FindMiddle(bottle->GetComponentInChildren<Image>()->GetNode());
+    ASSERT_TRUE(middle);
+    driver->Tap(*middle);
+    EXPECT_TRUE(driver->WaitUntil([&] { return IsDrunkFrom(*catcher); }, 10));
+}
 
 /// Where the hero stands when a machine on the raft is tapped.
 enum class Stand {

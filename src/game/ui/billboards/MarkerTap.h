@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tide {
+
+class Canvas;
+class CurrentGameMode;
+class MyButton;
+class TouchJoystick;
+
+/// Passes a tap on a marker that floats over a construction on to the construction, so that the hero walks to
+/// it and uses it as a tap on the construction itself makes him. None while the player builds or steers.
+class MarkerTap final : public Component {
+public:
+    Link<Canvas> canvas{this, "canvas"};
+    Link<MyButton> button{this, "button"};
+
+private:
+    void Construct(Container& container) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnClick();
+
+    Ref<CurrentGameMode> _gameMode;
+    Ref<TouchJoystick> _joystick;
+};
+
+} // namespace tide
