@@ -34,6 +34,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr const char* ENERGY = "742";
 constexpr const char* MUSKET = "1050";
 constexpr const char* GRAPNEL_BLUEPRINT = "1074";
 constexpr const char* RESEARCH_TABLE = "1222";
@@ -224,6 +225,20 @@ TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {
     ASSERT_TRUE(InjectHelper::GetProductionController()->GetCurrentResearch());
     Trials(*driver, *rules, random).PayPrice(25);
     EXPECT_FALSE(InjectHelper::GetProductionController()->GetCurrentResearch());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, AnAdvertisementForEnergyIsWatchedOnlyForEnergy) {
+    for (const int spent : {20, 0}) {
+        Inventory().TakeItems(Item(ENERGY), spent);
+        driver->TapNode("MoreEnergy");
+        driver->RunFrames(2);
+        driver->TapNode("WatchAd");
+        WatchAdvertisement();
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    }
+    EXPECT_EQ(Carried(ENERGY), Item(ENERGY)->maxStack);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
