@@ -3,6 +3,7 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/MailEvents.h"
+#include "game/core/events/ProductionEvents.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/player/statuses/StatusController.h"
@@ -122,6 +123,22 @@ TEST_F(InventoryTest, BlueprintsAndChartsUseThemselvesAndAreReportedOnce) {
     EXPECT_THAT(acquired, ElementsAre(Research(STILL))) << "the bow needs no research";
     EXPECT_TRUE(Production().IsRecipeAvailable(Recipe(MAKE_BOW)));
     EXPECT_EQ(Get<GameProfile>().GetLocation().GetAvailableLocations().GetCount(), 2);
+}
+
+TEST_F(InventoryTest, AKnownBlueprintIsAnnouncedAsACopyEvenWhenItNeedsNoResearch) {
+    std::vector<std::pair<const models::ResearchModel*, bool>> acquired;
+    std::vector<const models::RecipeModel*> learned;
+    GlobalEvents::Inventory().BlueprintAcquired.Add(
+        {this, [&](auto research, bool isNew) { acquired.emplace_back(research, isNew); }});
+    GlobalEvents::Production().NewRecipeReceived.Add({this, [&](auto recipe) { learned.push_back(recipe); }});
+    FillPockets();
+    ASSERT_EQ(Give(BOW_BLUEPRINT, 1), InventoryError::None);
+    ASSERT_EQ(Give(BOW_BLUEPRINT, 1), InventoryError::None);
+
+    EXPECT_THAT(learned, ElementsAre(Recipe(MAKE_BOW))) << "only the first copy teaches the bow";
+    const auto* bow = DataEditor::GetModelByBexelId<models::ResearchModel>("1910");
+    EXPECT_THAT(acquired, ElementsAre(std::pair{bow, false}));
+    EXPECT_FALSE(Production().IsResearchAvailable(bow));
 }
 
 TEST_F(InventoryTest, PricesAreAddedUpAndStoragesPayLastAndOnlyOnTheRaft) {

@@ -350,7 +350,8 @@ ServerSeconds ProductionController::GetTimeLeftForCurrentResearch() const {
 }
 
 bool ProductionController::TryToAutoLearnResearch(Research research) {
-    if (!research || research->duration != 0) {
+    // A copy of a known blueprint teaches nothing: it is announced as a copy, not as a new recipe.
+    if (!research || research->duration != 0 || IsRecipeAvailable(research->recipe)) {
         return false;
     }
     ProductionExtension::MoveResearchToRecipes(_production, research);
