@@ -39,6 +39,7 @@ using testing::IsEmpty;
 constexpr const char* ENERGY = "742";
 constexpr const char* MUSKET = "1050";
 constexpr const char* GRAPNEL_BLUEPRINT = "1074";
+constexpr const char* BOW_BLUEPRINT = "1076";
 constexpr const char* RESEARCH_TABLE = "1222";
 constexpr const char* WORKBENCH = "1217";
 constexpr const char* IRONCLAD_DECK_RECIPE = "1714";
@@ -175,6 +176,19 @@ TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {
     driver->Wait(1);
     Die();
     driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The bow needs no research: its first blueprint teaches it at once, a second one is only a copy.
+TEST_F(RuleScenario, ASecondBlueprintOfAKnownRecipeSaysItIsACopy) {
+    Give(BOW_BLUEPRINT, 1);
+    driver->Wait(1);
+    ASSERT_TRUE(Shows("Research complete"));
+    GUIManager::GetInstance()->CloseAll(true);
+    Give(BOW_BLUEPRINT, 1);
+    driver->Wait(1);
+    EXPECT_TRUE(Shows("You know this one"));
+    EXPECT_FALSE(Shows("Research complete"));
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

@@ -11,12 +11,14 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/items/ItemModel.h"
+#include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Tutorials.h"
@@ -180,6 +182,7 @@ void RuleWatch::Report(const std::string& rule, const std::string& detail) {
 void RuleWatch::OnFrame() {
     ++_frame;
     FollowRun();
+    FollowKnownRecipes();
     if (!_profile || !FindHero()) {
         _heldWalk = 0;
         return;
@@ -217,6 +220,7 @@ void RuleWatch::FollowRun() {
         _takenToken = MessageHub::Subscribe<ItemWasTaken>({this, &RuleWatch::OnItemTaken});
         RewardedAdsManager::OnRewardedAdStarted().AddUnique({this, &RuleWatch::OnAdvertStarted});
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
+        GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
     }
 }
 
@@ -278,6 +282,23 @@ void RuleWatch::CheckEnergyAdvert() {
     if (before && _profile->GetEnergy() <= *before) {
         Report("an advertisement is watched for nothing",
                fmt::format("the one for energy left it at {}", _profile->GetEnergy()));
+    }
+}
+
+/// A blueprint or a research that brings a recipe already known has taught nothing, and must not say it did.
+void RuleWatch::OnRecipeReceived(const models::RecipeModel* recipe) {
+    if (recipe && _knownRecipes.contains(recipe)) {
+        Report("a known recipe is announced as newly learned",
+               "research of " + (recipe->item ? DescribeItem(recipe->item.Get()) : recipe->bexelId));
+    }
+}
+
+void RuleWatch::FollowKnownRecipes() {
+    _knownRecipes.clear();
+    if (_profile) {
+        for (const auto& recipe : _profile->GetProduction().GetRecipes()) {
+            _knownRecipes.insert(recipe->GetModel());
+        }
     }
 }
 

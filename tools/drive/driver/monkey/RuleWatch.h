@@ -29,7 +29,7 @@ struct ItemWasTaken;
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
 /// let go, a hold on touch holds the hero too, dying takes only what the death rules take and gives the worn
 /// gear back with the bag, an item panel follows its slot, a story item is not lost, an advertisement for
-/// energy gives energy. It only reads the game.
+/// energy gives energy, a recipe is announced only when it is new. It only reads the game.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -79,6 +79,7 @@ private:
     void OnItemTaken(const ItemWasTaken& taken);
     void OnAdvertStarted(const Value& customData);
     void OnAdvertRewarded();
+    void OnRecipeReceived(const models::RecipeModel* recipe);
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
@@ -90,6 +91,7 @@ private:
     void CheckStoryItems();
     void FollowTutorialLoot();
     void CheckEnergyAdvert();
+    void FollowKnownRecipes();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -130,6 +132,8 @@ private:
 
     bool _isEnergyAdvertShown = false;
     std::optional<int> _energyBeforeAdvert; ///< As the reward of an advertisement for energy was granted.
+
+    std::set<const models::RecipeModel*> _knownRecipes; ///< As the last frame ended.
 };
 
 } // namespace tide
