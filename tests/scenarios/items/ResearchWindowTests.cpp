@@ -32,7 +32,7 @@ TEST_F(ResearchWindow, ALockedRecipeIsResearchedHurriedClaimedAndCrafted) {
     InspectInBothLanguages("research-running", WindowType::Research, Recipe(LEAF_PACK_RECIPE));
 
     const int gold = Profile().GetGold();
-    driver->TapNode("Skip");
+    driver->TapNode("SkipResearch");
     driver->Wait(0.2);
     EXPECT_LT(Profile().GetGold(), gold);
     EXPECT_TRUE(Shows("Research complete"));
@@ -73,7 +73,7 @@ TEST_F(ResearchWindow, WithoutGoldTheShopIsOfferedAndAnAdvertisementStillHelps) 
     Inventory().TakeItems(Item(GOLD), Profile().GetGold());
     Open(WindowType::Research, Recipe(LEAF_PACK_RECIPE));
     driver->TapText("Start research");
-    driver->TapNode("Skip");
+    driver->TapNode("SkipResearch");
     EXPECT_TRUE(Shows("Shop"));
     driver->TapText("Cancel");
 

@@ -48,7 +48,7 @@ TEST_F(SkipPrices, TheResearchAndTheUpgradeButtonsFollowTheClock) {
     Build(RESEARCH_TABLE);
     Open(WindowType::Research, Find<models::RecipeModel>(IRONCLAD_DECK_RECIPE));
     driver->TapText("Start research");
-    ExpectTheShownPriceTaken("Skip", 60);
+    ExpectTheShownPriceTaken("SkipResearch", 60);
 
     const auto box = Build(BOX);
     box->SetUpgradeStartTime(static_cast<int>(Backend::GetServerTime()));

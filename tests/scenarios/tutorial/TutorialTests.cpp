@@ -8,6 +8,8 @@
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/player/statuses/StatusController.h"
@@ -438,23 +440,33 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     ExpectFreePlay();
 }
 
-TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhileItsWindowIsOpen) {
+/// The free skip waits for the player through windows closed before and after the start, and comes once.
+TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhenThePlayerComesToIt) {
     LaunchPastFirstTutorial();
     auto& production = Get<ProductionController>();
-    const auto* garden = DataEditor::GetModelByBexelId<models::ResearchModel>("1901");
-    const auto* chartTable = DataEditor::GetModelByBexelId<models::ResearchModel>("1902");
+    const auto reopen = [this] {
+        GUIManager::CloseWindow(WindowType::Research);
+        driver->Wait(1);
+        GUIManager::OpenWindow(WindowType::Research);
+        driver->Wait(0.5);
+    };
+    Build("1222", {0, 0});
     GUIManager::OpenWindow(WindowType::Research);
     ReadHint("Research unlocks");
-    ASSERT_EQ(production.StartResearch(garden), ProductionStatus::Started);
-    EXPECT_EQ(production.GetSkipCurrentResearchForGoldPrice().count, 0);
-    production.SkipCurrentResearchForGold();
-    EXPECT_TRUE(production.CanClaimResearch());
-
-    GUIManager::CloseWindow(WindowType::Research);
+    reopen();
+    ASSERT_EQ(production.StartResearch(DataEditor::GetModelByBexelId<models::ResearchModel>("1901")),
+              ProductionStatus::Started);
+    reopen();
+    EXPECT_EQ(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "a closed window keeps it";
+    const int gold = GameData::GetGameProgress()->GetGold();
+    driver->TapNode("SkipResearch");
     driver->Wait(1);
-    production.ClaimCurrentResearch();
-    ASSERT_EQ(production.StartResearch(chartTable), ProductionStatus::Started);
-    EXPECT_GT(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "Only the first one is free";
+    EXPECT_EQ(GameData::GetGameProgress()->GetGold(), gold);
+    EXPECT_FALSE(production.GetCurrentResearch()) << "skipped and claimed";
+
+    ASSERT_EQ(production.StartResearch(DataEditor::GetModelByBexelId<models::ResearchModel>("1902")),
+              ProductionStatus::Started);
+    EXPECT_GT(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "only the first one is free";
 }
 
 TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {

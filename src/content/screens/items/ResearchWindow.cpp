@@ -43,7 +43,8 @@ Widget Progress(ResearchProgressView& view) {
             Row({
                 TextButton(Tone::Positive, {}, "ui_video").Named("Watch").Width(340)
                     .Bind(view.adButton).Bind(view.adButtonText, "Label"),
-                TextButton(Tone::Gold, {}, "ui_coin").Named("Skip")
+                // Named apart from the other skips: the first one ends the research hint's free skip.
+                TextButton(Tone::Gold, {}, "ui_coin").Named("SkipResearch")
                     .Bind(view.goldButton).Bind(view.goldButtonText, "Label"),
             }),
         }).Named("Running").Bind(view.progressNode).Hidden(),
