@@ -343,7 +343,7 @@ protected:
     void CheckChart() {
         OpenBy("MapButton");
         Check("chart");
-        const std::vector<SceneNode*> names = FindNodesAt("Picture/Banner");
+        const std::vector<SceneNode*> names = FindNodesAt("SeaNames/Banner");
         const auto seas = NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>();
         ASSERT_EQ(names.size(), seas.size());
         for (std::size_t sea = 0; sea < seas.size(); ++sea) {
