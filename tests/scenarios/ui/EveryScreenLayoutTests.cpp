@@ -21,10 +21,13 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/models/store/StoreOffer.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/ConstructionFeatures.h"
+#include "game/data/rules/story/QuestDataExtension.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -564,6 +567,49 @@ TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,
+                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
+                         [](const auto& info) { return info.param.GetName(); });
+
+/// Every quest of the game under way at once, as rows of the logbook and as the HUD's cards.
+class QuestLayoutTest : public LayoutScenario {
+protected:
+    static void BeginEveryQuest() {
+        auto& active = GameData::GetGameProgress()->GetQuestsInfo().GetActiveQuests();
+        for (const models::QuestModel* model : DataEditor::GetQuestModels()) {
+            if (!QuestsManager::GetInstance()->IsQuestActive(model)) {
+                const auto quest = QuestDataExtension::CreateQuest(model);
+                active.Add(quest);
+                QuestDataExtension::Initialize(*quest);
+            }
+        }
+    }
+
+    /// The logbook's list from its top to its foot, a few rows at a time.
+    void CheckEveryRow() {
+        OpenBy("QuestsButton");
+        auto& list = *NodeAt("QuestsPage/List/Viewport").GetComponent<ScrollView>();
+        constexpr int PAGES = 6;
+        for (int page = 0; page <= PAGES; ++page) {
+            list.SetNormalizedPosition({0, 1 - static_cast<float>(page) / PAGES});
+            driver->RunFrames(2);
+            Check("logbook-every-quest-" + std::to_string(page));
+        }
+    }
+};
+
+TEST_P(QuestLayoutTest, EveryQuestsRowAndCardIsSetInTheTypeOfTheOthers) {
+    LaunchOnTheDisplay();
+    BeginEveryQuest();
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CloseAll();
+        driver->Wait(2); // Until the cards have slid in.
+        Check("hud-every-quest");
+        CheckEveryRow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, QuestLayoutTest,
                          testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
                          [](const auto& info) { return info.param.GetName(); });
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace tide {
@@ -332,8 +333,9 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBannersOffFrames(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
-    // Cut
+    // Cut or shrunk
     CheckTextsWhole(faults);
+    CheckRowsShareTypeSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
@@ -402,6 +404,29 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
             !Encloses(text->visible, Grown(text->whole, -SLACK)) && Encloses(_screen, text->whole);
         if (isCut && !canReveal(text->visible)) {
             faults.push_back(fmt::format("text {} is cut by the edge of what holds it", Describe(node)));
+        }
+    }
+}
+
+void ScreenRules::CheckRowsShareTypeSize(std::vector<std::string>& faults) const {
+    // Reference pixels that rounding may leave between two sizes.
+    constexpr float SIZE_SLACK = 0.5f;
+    // Like texts of like rows stand at the same path, and are set in the same style.
+    std::map<std::pair<std::string, float>, std::vector<const Text*>> rows;
+    for (const Drawn* drawn : _texts) {
+        const auto* text = static_cast<const Text*>(drawn->graphic);
+        if (!IsInBubble(*drawn->node)) {
+            rows[{drawn->node->GetPath(), text->GetFontSize()}].push_back(text);
+        }
+    }
+    for (const auto& [path, texts] : rows) {
+        const auto [smallest, largest] =
+            std::ranges::minmax_element(texts, {}, [](const Text* text) { return text->GetShownFontSize(); });
+        if ((*largest)->GetShownFontSize() - (*smallest)->GetShownFontSize() > SIZE_SLACK) {
+            faults.push_back(
+                fmt::format("text {} is drawn at {:.1f}, where its like in another row is at {:.1f}",
+                            Describe((*smallest)->GetNode()), (*smallest)->GetShownFontSize(),
+                            (*largest)->GetShownFontSize()));
         }
     }
 }

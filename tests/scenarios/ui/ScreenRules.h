@@ -60,6 +60,8 @@ private:
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
+    /// The same text of the rows of one list, as each row's description, drawn at sizes of its own.
+    void CheckRowsShareTypeSize(std::vector<std::string>& faults) const;
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
