@@ -154,6 +154,23 @@ protected:
         }
     }
 
+    /// Each recipe of the craft window's first page of each category, chosen, with its description beside it.
+    void CheckEachRecipe() {
+        for (int tab = 0; tab < NodeAt("Categories").GetChildCount(); ++tab) {
+            OpenBy("CraftButton");
+            driver->Tap(PlaceIn("Categories", tab));
+            driver->RunFrames(3);
+            const SceneNode& recipes = NodeAt("Recipes");
+            for (int card = 0; card < recipes.GetChildCount(); ++card) {
+                const std::optional<Vec2> middle = FindMiddle(recipes.GetChild(card));
+                if (middle && RectAt("List/Viewport").Contains(FlipY(*middle))) {
+                    driver->Tap(*middle);
+                    Check(fmt::format("craft{}-recipe{}", tab, card));
+                }
+            }
+        }
+    }
+
     void CheckHud() {
         CloseAll();
         Check("hud");
@@ -181,6 +198,7 @@ protected:
         }
         OpenBy("CraftButton");
         CheckEachTab("craft", "Categories");
+        CheckEachRecipe();
         OpenBy("ShopButton");
         CheckEachTab("shop", "Categories");
         OpenBy("SettingsButton");

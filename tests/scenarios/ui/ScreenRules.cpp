@@ -245,6 +245,16 @@ Rect ClipOf(const Canvas& canvas, const CanvasItem& item, const Rect& screen) {
                              canvas.WorldToScreen({item.clip->GetMax(), 0}));
 }
 
+/// Where the image's sprite is drawn in its rectangle: all of it, or as much as keeps its shape, centred.
+Rect FitSprite(const Image& image, const Rect& rect) {
+    const Vec2 shape = image.GetShownSprite()->GetSize();
+    if (!image.preserveAspect || shape.x <= 0 || shape.y <= 0) {
+        return rect;
+    }
+    const float scale = std::min(rect.size.x / shape.x, rect.size.y / shape.y);
+    return {rect.GetCenter() - shape * scale / 2.0f, shape * scale};
+}
+
 /// Where the hero's figure is drawn, in screen pixels from the bottom left; empty when he is not in sight.
 Rect FindHeroOnScreen(const Rect& screen) {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
@@ -326,6 +336,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsApart(faults);
     CheckTextsSeen(faults);
     CheckTextsOffPictures(faults);
+    CheckTextsOffPortraits(faults);
     CheckTitlesApart(faults);
     CheckBannersClear(faults);
     CheckBannersOffDimmedControls(faults);
@@ -632,6 +643,34 @@ void ScreenRules::CheckTextsOffPictures(std::vector<std::string>& faults) const 
             !IsVeil(*text->node) && !ArePannedApart(*under->node, *text->node)) {
             faults.push_back(
                 fmt::format("text {} lies on the picture {}", Describe(*text->node), Describe(*under->node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTextsOffPortraits(std::vector<std::string>& faults) const {
+    // A text laid on a picture of its own widget, as a count on its item. A tile as small as a fingertip has
+    // no room for its count but on its picture's corner; a larger picture leaves its texts room beside it.
+    constexpr float LARGEST_TILE = 1.5f * LEAST_TOUCH_SIZE;
+    constexpr float MOST_ON_A_PORTRAIT = 0.5f;
+    const float largestTile = LARGEST_TILE * Canvas::GetScaleFactor();
+    for (const Drawn* text : _texts) {
+        const SceneNode* widget = text->node->GetParent();
+        for (const Drawn& drawn : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+            const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
+            const bool isOwnPicture =
+                widget && drawn.node->IsWithin(*widget) && !IsRelated(*drawn.node, *text->node);
+            if (!sprite || sprite->HasBorder() || image->fill != ImageFill::None ||
+                drawn.order > text->order || !isOwnPicture || LooksLikeButton(*drawn.graphic)) {
+                continue;
+            }
+            const Rect painted = FitSprite(*image, drawn.whole).Intersection(drawn.visible);
+            const bool isPortrait = std::min(painted.size.x, painted.size.y) > largestTile - SLACK;
+            if (isPortrait &&
+                AreaOf(painted.Intersection(text->visible)) >= MOST_ON_A_PORTRAIT * AreaOf(text->visible)) {
+                faults.push_back(fmt::format("text {} lies on the picture {}", Describe(*text->node),
+                                             Describe(*drawn.node)));
+            }
         }
     }
 }

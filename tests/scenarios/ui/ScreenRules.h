@@ -48,6 +48,9 @@ private:
     void CheckTextsApart(std::vector<std::string>& faults) const;
     void CheckTextsSeen(std::vector<std::string>& faults) const;
     void CheckTextsOffPictures(std::vector<std::string>& faults) const;
+    /// A text that lies mostly on a picture of its own widget larger than a tile, as a count on its item's
+    /// portrait.
+    void CheckTextsOffPortraits(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     void CheckBannersClear(std::vector<std::string>& faults) const;
     void CheckBannersOffDimmedControls(std::vector<std::string>& faults) const;
