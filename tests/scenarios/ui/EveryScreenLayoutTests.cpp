@@ -501,6 +501,20 @@ protected:
         ASSERT_TRUE(driver->WaitUntil(isShown, 1)) << "the target's bar does not show the shark";
     }
 
+    /// The hero about the middle of the raft, so that the marks over its stations pass by the HUD's corners
+    /// and under the target's bar, which shows the shark.
+    void CheckMarksBesideTheHud() {
+        CloseAll();
+        SingleOutTheShark();
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            for (const float z : {-3.0f, -2.0f, -1.5f, -1.0f, 2.0f}) {
+                hero.SetPosition({x, 0.1f, z});
+                Check(fmt::format("marks-from-{}-{}", x, z));
+            }
+        }
+    }
+
     /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something and the
     /// shark is singled out.
     void CheckLessonCards() {
@@ -593,6 +607,13 @@ TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
         ChangeLanguage(language);
         CheckLessonCards();
         CheckFurnitureLesson();
+    }
+}
+
+TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheHud) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckMarksBesideTheHud();
     }
 }
 
