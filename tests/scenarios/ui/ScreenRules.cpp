@@ -338,6 +338,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
+    CheckWidgetButtonsApart(faults);
     // Too small
     CheckControlsLargeEnough(faults);
     // Falsely alive
@@ -637,6 +638,26 @@ void ScreenRules::CheckControlsInTheirWindows(std::vector<std::string>& faults) 
                 frame.visible.Overlaps(control.visible) && !IsInBubble(*control.node)) {
                 faults.push_back(fmt::format("button {} lies over the frame of {}", Describe(*control.node),
                                              frame.node->GetParent()->GetPath()));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckWidgetButtonsApart(std::vector<std::string>& faults) const {
+    const auto isWidgetButton = [](const Control& control) {
+        const SceneNode* row = control.node->GetParent();
+        return row && row->GetName() == "Buttons" && FindAncestorNamed(*row, "WinConstruction");
+    };
+    for (const Control& button : _controls) {
+        if (!isWidgetButton(button)) {
+            continue;
+        }
+        for (const Control& other : _controls) {
+            const float shared = AreaOf(button.visible.Intersection(other.visible));
+            if (!isWidgetButton(other) && !IsRelated(*button.node, *other.node) &&
+                shared > TOLERATED_OVERLAP * std::min(AreaOf(button.visible), AreaOf(other.visible))) {
+                faults.push_back(fmt::format("the building widget's button {} and button {} overlap",
+                                             Describe(*button.node), Describe(*other.node)));
             }
         }
     }

@@ -69,6 +69,9 @@ private:
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
+    /// A button of the building widget over or under any other control, as a mark over a station or the
+    /// HUD's.
+    void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;

@@ -7,8 +7,10 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/building/WinConstruction.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,7 +32,8 @@ float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
 }
 
-/// What the HUD shows this frame, in screen pixels from the bottom left; read once a frame for all markers.
+/// What the HUD and the building widget show this frame, in screen pixels from the bottom left; read once a
+/// frame for all markers.
 const std::vector<Rect>& FindHudParts() {
     static std::vector<Rect> parts;
     static std::int64_t frame = -1;
@@ -41,18 +44,22 @@ const std::vector<Rect>& FindHudParts() {
     parts.clear();
     const GUIManager* gui = GUIManager::GetInstance();
     const CanvasGroup* hud = gui ? gui->hudGroup.Get() : nullptr;
-    const Canvas* canvas = hud ? hud->GetComponentInParent<Canvas>() : nullptr;
-    if (!hud || !canvas || !canvas->IsEnabled() || hud->alpha < LEAST_SHOWN_ALPHA) {
-        return parts;
-    }
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const auto isHeld = [&](const SceneNode& node) {
+        return (hud && hud->alpha >= LEAST_SHOWN_ALPHA && node.IsWithin(hud->GetNode())) ||
+               (widget && node.IsWithin(widget->GetNode()));
+    };
     const Rect screen{{}, Screen::GetSize()};
     std::vector<CanvasItem> items;
-    canvas->CollectItems(items);
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        if (canvas->IsOnScreen()) {
+            canvas->CollectItems(items);
+        }
+    }
     for (const CanvasItem& item : items) {
         const SceneNode& node = item.graphic->GetNode();
         const auto* rect = node.GetComponent<RectTransform>();
-        if (!rect || !node.IsWithin(hud->GetNode()) ||
-            item.alpha * item.graphic->GetDrawnColor().a < LEAST_SHOWN_ALPHA) {
+        if (!rect || item.alpha * item.graphic->GetDrawnColor().a < LEAST_SHOWN_ALPHA || !isHeld(node)) {
             continue;
         }
         const Rect shown = rect->GetScreenRect().Intersection(screen);

@@ -8,8 +8,9 @@ class CanvasGroup;
 struct Rect;
 
 /// Fades a marker that stands in the world as it nears the edges of the screen, where it would be taken for
-/// one of the HUD's buttons, and while it would lie on anything that the HUD shows, as the target's bar,
-/// whose taps it would otherwise take or lose. Its node needs a `CanvasGroup`.
+/// one of the HUD's buttons, and while it would lie on anything that the HUD or the building widget shows, as
+/// the target's bar or the widget's tick, whose taps it would otherwise take or lose. Its node needs a
+/// `CanvasGroup`.
 class ClearOfHud final : public Component {
 public:
     static constexpr float FADE_SECONDS = 0.2f;
