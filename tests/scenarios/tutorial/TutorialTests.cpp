@@ -23,6 +23,7 @@
 #include "game/ui/windows/death/WinDeath.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/travel/IslandsController.h"
+#include "platform/storage/Files.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@
 #include <functional>
 #include <map>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 namespace tide {
 
@@ -328,6 +331,27 @@ TEST_F(TutorialTest, QuittingWhileAHintIsShownBringsItBack) {
     EXPECT_TRUE(driver->WaitUntil(isThirstHintShown, 10)) << ListBegunTutorials();
     ReadHint("Water, water everywhere");
     ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, HintsOnStatusesAskToBuildNothingThatTheRaftMayAlreadyHave) {
+    constexpr const char* RAIN_CATCHER = "1210";
+    constexpr const char* GRILL = "1212";
+    WriteSave(ReadFile(GetProjectAssets().parent_path() / "tests" / "saves" / "middle" / "Profile.save"));
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetGameRaft() != nullptr; }));
+    driver->Wait(2);
+    ASSERT_GT(CountBuilt(RAIN_CATCHER), 0);
+    ASSERT_GT(CountBuilt(GRILL), 0);
+    for (const auto& [status, hint] : {std::pair(HeroStatType::Water, "Water, water everywhere"),
+                                       std::pair(HeroStatType::Food, "That growl")}) {
+        Get<StatusController>().SetStatusValue(status, 0);
+        ASSERT_TRUE(driver->WaitUntil([hint] { return FindText(hint).has_value(); }, 8)) << hint;
+        const std::string shown = FindText(hint)->text;
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("build"))) << shown;
+        TutorialPupil(*driver).DismissHints();
+        Get<StatusController>().SetStatusValue(status, 100);
+        driver->Wait(1);
+    }
 }
 
 TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {
