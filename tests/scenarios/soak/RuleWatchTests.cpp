@@ -2,6 +2,7 @@
 // watchdog to find nothing wrong; a few play the game's fault themselves, and expect the watchdog to find it.
 
 #include "content/islands/kit/Creatures.h"
+#include "content/islands/kit/Mechanisms.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
@@ -153,6 +154,32 @@ TEST_F(RuleScenario, ATapOnAWorkbenchWalksTheHeroThereAndOpensIt) {
     }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Workbench"), 1);
+}
+
+TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
+    Land("IslandGullRock");
+    const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
+    Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
+    Trials(*driver, *rules, random).WalkOnThroughPassage(ObjectNamed("EntranceToIslandGullCave").GetNode());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    ASSERT_EQ(driver->GetScene(), "IslandGullCave");
+    Trials(*driver, *rules, random).WalkOnThroughPassage(ObjectNamed("EntranceToIslandGullRock").GetNode());
+    EXPECT_EQ(driver->GetScene(), "IslandGullRock");
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, APassageThatLandsTheHeroBeforeItsWayBackIsFound) {
+    SceneGraph::Get().builders["IslandGullCave"] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
+        island.SetSpawnPoint({0, 2.6f, 180});
+        AddCaveEntrance(island, {0, 5}, "IslandGullRock", "CaveMouth");
+    };
+    Land("IslandGullRock");
+    const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
+    Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
+    driver->HoldKey(Key::W, 4);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a hero who walks on out of a passage is carried back")));
 }
 
 TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {

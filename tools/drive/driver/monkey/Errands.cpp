@@ -195,12 +195,16 @@ void Errands::WalkTo(Ref<SceneNode> goal, float distance) {
 }
 
 void Errands::Step(Vec3 direction) {
+    Walk(direction, STEP_SECONDS);
+}
+
+void Errands::Walk(Vec3 direction, double seconds) {
     const Vec3 unit = Normalized(direction);
     const Key across = unit.x > 0 ? Key::D : Key::A;
     const Key along = unit.z > 0 ? Key::W : Key::S;
     _driver.SetKey(across, std::abs(unit.x) > STEERING_THRESHOLD);
     _driver.SetKey(along, std::abs(unit.z) > STEERING_THRESHOLD);
-    _driver.Wait(STEP_SECONDS);
+    _driver.Wait(seconds);
     _driver.SetKey(across, false);
     _driver.SetKey(along, false);
 }

@@ -22,6 +22,8 @@ public:
     /// Steers straight at it, with a step aside when something is in the way.
     void WalkTo(Ref<SceneNode> goal, float distance);
     void Step(Vec3 direction);
+    /// Holds the keys that walk that way, the nearest of the eight, for so long.
+    void Walk(Vec3 direction, double seconds);
 
 private:
     void HookLoot();

@@ -47,6 +47,8 @@ namespace {
 constexpr int SETTLING_FRAMES = 30;
 /// Longer than a step aside or a push, shorter than a walk.
 constexpr float LONGEST_HELD_WALK = 1.5f;
+/// Between the two ways that one walk on counts as, a quarter turn.
+constexpr float WIDEST_TURN = 0.7f;
 /// In one frame, beyond anyone's pace.
 constexpr float LONGEST_STRIDE = 0.3f;
 /// Before the death window can be answered.
@@ -108,11 +110,15 @@ std::string DescribeLesson() {
     return ", in a tutorial";
 }
 
+Vec2 GetSteering() {
+    Container* container = Context::FindContainerFor(nullptr);
+    return container ? MovementAxes(*container).Get() : Vec2();
+}
+
 /// The keys, the stick and the walks to a goal all steer by the movement axes.
 bool IsSteered() {
     constexpr float LEAST_INPUT = 0.1f;
-    Container* container = Context::FindContainerFor(nullptr);
-    return container && glm::length(MovementAxes(*container).Get()) > LEAST_INPUT;
+    return glm::length(GetSteering()) > LEAST_INPUT;
 }
 
 /// The game's own walks, to what a tap chose or up to the enemy that the weapon button was pressed for. They
@@ -176,6 +182,7 @@ void RuleWatch::OnFrame() {
     CheckDeadEnemies();
     CheckWearOnTheDead();
     CheckHeldHero();
+    CheckCarriedBack();
     FollowDeath();
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
@@ -197,6 +204,7 @@ void RuleWatch::FollowRun() {
     _selectedItem = nullptr;
     _selectedSlot.reset();
     _tutorialLoot.clear();
+    _arrival = {};
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -309,6 +317,27 @@ void RuleWatch::CheckHeldHero() {
         Report("the hero moves while touch is held",
                fmt::format("{:.1f} units in {} with {} open{}", _heldWalk, _driver.GetScene(),
                            fmt::join(ListOpenWindows(), ", "), DescribeLesson()));
+    }
+}
+
+/// A hero who keeps walking the way he came into a scene, without a stop or a turn, means to go on: a passage
+/// that carries him back to where he came from has set him down in front of its way back.
+void RuleWatch::CheckCarriedBack() {
+    const std::string scene = _driver.GetScene();
+    if (scene != _arrival.scene) {
+        if (scene == _arrival.cameFrom && _arrival.isWalkingOn) {
+            Report("a hero who walks on out of a passage is carried back",
+                   fmt::format("from {} to {} and back, walking the same way", scene, _arrival.scene));
+        }
+        _arrival = {.scene = scene, .cameFrom = _arrival.scene, .isWalkingOn = true};
+    }
+    // The axes may take a frame or two to follow what is held.
+    if (!_arrival.way && IsSteered()) {
+        _arrival.way = Normalized(GetSteering());
+    } else if (_arrival.way) {
+        _arrival.isWalkingOn &= IsSteered() && Dot(Normalized(GetSteering()), *_arrival.way) > WIDEST_TURN;
+    } else if (++_arrival.frames > SETTLING_FRAMES) {
+        _arrival.isWalkingOn = false;
     }
 }
 
