@@ -320,8 +320,9 @@ void RuleWatch::CheckHeldHero() {
     }
 }
 
-/// A hero who keeps walking the way he came into a scene, without a stop or a turn, means to go on: a passage
-/// that carries him back to where he came from has set him down in front of its way back.
+/// A hero who keeps walking the way he came into a scene, by the keys or the stick without a stop or a turn,
+/// means to go on: a passage that carries him back to where he came from has set him down before its way
+/// back.
 void RuleWatch::CheckCarriedBack() {
     const std::string scene = _driver.GetScene();
     if (scene != _arrival.scene) {
@@ -331,8 +332,11 @@ void RuleWatch::CheckCarriedBack() {
         }
         _arrival = {.scene = scene, .cameFrom = _arrival.scene, .isWalkingOn = true};
     }
-    // The axes may take a frame or two to follow what is held.
-    if (!_arrival.way && IsSteered()) {
+    // The axes may take a frame or two to follow what is held. A walk to what a tap chose is the player's
+    // choice of a goal, which may be the way back.
+    if (IsWalkedToAGoal()) {
+        _arrival.isWalkingOn = false;
+    } else if (!_arrival.way && IsSteered()) {
         _arrival.way = Normalized(GetSteering());
     } else if (_arrival.way) {
         _arrival.isWalkingOn &= IsSteered() && Dot(Normalized(GetSteering()), *_arrival.way) > WIDEST_TURN;
