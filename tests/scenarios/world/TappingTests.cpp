@@ -12,12 +12,14 @@
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/NavMeshHelper.h"
+#include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/CollisionChecker.h"
@@ -152,6 +154,7 @@ struct UsedUp {
     const char* scene;
     const char* object;
     SceneObjectState state;
+    bool isEmptied = false; ///< A chest, with everything taken out.
 };
 
 class TappingAUsedThing : public Tapping, public testing::WithParamInterface<UsedUp> {};
@@ -162,6 +165,11 @@ TEST_P(TappingAUsedThing, NeitherSendsTheHeroNorNamesIt) {
     const UsedUp& usedUp = GetParam();
     GoTo(usedUp.scene);
     auto& thing = ObjectNamed<CollisionChecker>(usedUp.object);
+    if (auto* chest = dynamic_cast<ChestSceneObject*>(&thing); chest && usedUp.isEmptied) {
+        for (const auto& slot : chest->GetInventory()->GetItemSlots()) {
+            ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
+        }
+    }
     thing.SetState(usedUp.state, false);
     const SceneNode& node = thing.GetNode();
     const Vec3 start = node.GetPosition() + Vec3(0, 0, -4);
@@ -175,13 +183,13 @@ TEST_P(TappingAUsedThing, NeitherSendsTheHeroNorNamesIt) {
     EXPECT_NE(NameInTheTargetBar(), thing.GetObjectName());
 }
 
-INSTANTIATE_TEST_SUITE_P(OnceOnly, TappingAUsedThing,
-                         testing::Values(UsedUp{"IslandGullCave", "VaultLever", SceneObjectState::Activated},
-                                         UsedUp{"IslandGullCave", "VaultIdol", SceneObjectState::Collected},
-                                         UsedUp{"Island3", "gate_lair", SceneObjectState::Activated}),
-                         [](const auto& info) {
-                             return std::string(info.param.scene).substr(6) + "_" + info.param.object;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    OnceOnly, TappingAUsedThing,
+    testing::Values(UsedUp{"IslandGullCave", "VaultLever", SceneObjectState::Activated},
+                    UsedUp{"IslandGullCave", "VaultIdol", SceneObjectState::Collected},
+                    UsedUp{"Island3", "gate_lair", SceneObjectState::Activated},
+                    UsedUp{"IslandShellBeach", "ShellBeachStrongbox", SceneObjectState::Collected, true}),
+    [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
 enum class Way { ByATap, ByTheButton };
 
