@@ -3,6 +3,7 @@
 
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "drive/driver/monkey/Errands.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
@@ -160,10 +161,10 @@ TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
     Land("IslandGullRock");
     const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
     Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
-    Trials(*driver, *rules, random).WalkOnThroughPassage(ObjectNamed("EntranceToIslandGullCave").GetNode());
+    Errands(*driver, random).WalkOnThrough(&ObjectNamed("EntranceToIslandGullCave").GetNode());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     ASSERT_EQ(driver->GetScene(), "IslandGullCave");
-    Trials(*driver, *rules, random).WalkOnThroughPassage(ObjectNamed("EntranceToIslandGullRock").GetNode());
+    Errands(*driver, random).WalkOnThrough(&ObjectNamed("EntranceToIslandGullRock").GetNode());
     EXPECT_EQ(driver->GetScene(), "IslandGullRock");
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }

@@ -25,7 +25,6 @@
 #include "game/ui/windows/workbench/WorkstationCraftingPrecessesItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/objects/SceneObjectBeh.h"
-#include "game/world/triggers/SceneEntranceSceneObject.h"
 #include "platform/backend/BackendLocalization.h"
 
 #include <fmt/format.h>
@@ -54,10 +53,6 @@ constexpr float SIGHT = 60;
 constexpr float DEATH_SHARE = 0.2f;
 constexpr float RESEARCH_SHARE = 0.2f;
 constexpr double RISING_SECONDS = 30;
-constexpr float PASSAGE_SHARE = 0.1f;
-constexpr float RUN_UP = 3;
-/// Longer than a passage waits before it carries anyone.
-constexpr double WALK_ON_SECONDS = 6;
 
 bool IsBusy() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
@@ -178,9 +173,6 @@ void Trials::TryOne() {
         DieAndComeBack();
     } else if (chance < DEATH_SHARE + RESEARCH_SHARE) {
         ResearchAndSkip();
-    } else if (const auto passages = Scenes::FindComponents<SceneEntranceSceneObject>();
-               chance < DEATH_SHARE + RESEARCH_SHARE + PASSAGE_SHARE && !passages.empty()) {
-        WalkOnThroughPassage(PickFrom(passages, _random)->GetNode());
     } else {
         TapThing(*PickFrom(things, _random));
     }
@@ -245,14 +237,6 @@ void Trials::TapThing(SceneNode& node) {
     const std::string where = fmt::format("{} in {}", thing->GetPath(), _driver.GetScene());
     if (TapAndSeeUse(*handButton, thing, Use::OfThatThing, HAND_BUTTON_SECONDS)) {
         _rules.Report("a tap on a thing that the hand button uses does nothing", where);
-    }
-}
-
-void Trials::WalkOnThroughPassage(SceneNode& node) {
-    const Ref<SceneNode> passage = &node;
-    _errands.WalkTo(passage, RUN_UP);
-    if (passage && FindHero() && IsAtLarge()) {
-        _errands.Walk(passage->GetPosition() - FindHero()->GetPosition(), WALK_ON_SECONDS);
     }
 }
 

@@ -16,8 +16,7 @@ class MyButton;
 class RuleWatch;
 
 /// What the watchdog learns only by doing it now and then: a tap on a thing in the world that the hand button
-/// can use, a walk on through a passage, a price button pressed, a death. A broken promise is told to the
-/// `RuleWatch`.
+/// can use, a price button pressed, a death. A broken promise is told to the `RuleWatch`.
 class Trials final : public Object {
 public:
     Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random);
@@ -27,8 +26,6 @@ public:
     /// Walks up to a thing that may be usable, steps back and taps it. If that does not use it but the hand
     /// button does, it is a fault.
     void TapThing(SceneNode& thing);
-    /// Walks up to a passage and on through it, and keeps walking the same way well after he has come out.
-    void WalkOnThroughPassage(SceneNode& passage);
     /// Lets the clock run so long with a price on the screen, then presses it and sees what it took.
     void PayPrice(double seconds);
     /// Opens the research window from the HUD, starts a research if one can be, and pays for its skip.
