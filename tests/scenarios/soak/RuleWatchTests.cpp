@@ -9,6 +9,7 @@
 #include "drive/driver/monkey/Trials.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -36,6 +37,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr const char* ENERGY = "742";
 constexpr const char* MUSKET = "1050";
 constexpr const char* GRAPNEL_BLUEPRINT = "1074";
 constexpr const char* RESEARCH_TABLE = "1222";
@@ -252,6 +254,44 @@ TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {
     ASSERT_TRUE(InjectHelper::GetProductionController()->GetCurrentResearch());
     Trials(*driver, *rules, random).PayPrice(25);
     EXPECT_FALSE(InjectHelper::GetProductionController()->GetCurrentResearch());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The barrels' own loot holds gold, which a purchase of them gives back at once.
+TEST_F(RuleScenario, EveryLotInTheShopChargesWhatItShowsThoughBarrelsBringGoldBack) {
+    Give(GOLD, 500);
+    const int gold = Profile().GetGold();
+    int goldBrought = 0;
+    GlobalEvents::Inventory().ItemPickedUp.Add(
+        {this, [&goldBrought](const models::ItemModel* item, int count) {
+             goldBrought += item == Item(GOLD) ? count : 0;
+         }});
+    driver->TapNode("ShopButton");
+    driver->RunFrames(2);
+    Trials trials(*driver, *rules, random);
+    for (int press = 0; press < 12; ++press) {
+        trials.PayPrice(0);
+        while (GUIManager::GetInstance()->IsAnyPopupOpened()) {
+            GUIManager::CloseWindow();
+        }
+        driver->RunFrames(2);
+    }
+    EXPECT_GT(goldBrought, 0) << "the barrels were never bought";
+    EXPECT_LT(Profile().GetGold() + 40, gold) << "a few lots were bought";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, AnAdvertisementForEnergyIsWatchedOnlyForEnergy) {
+    for (const int spent : {20, 0}) {
+        Inventory().TakeItems(Item(ENERGY), spent);
+        driver->TapNode("MoreEnergy");
+        driver->RunFrames(2);
+        driver->TapNode("WatchAd");
+        WatchAdvertisement();
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    }
+    EXPECT_EQ(Carried(ENERGY), Item(ENERGY)->maxStack);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

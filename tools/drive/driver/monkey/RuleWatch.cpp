@@ -29,6 +29,7 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
@@ -184,6 +185,7 @@ void RuleWatch::OnFrame() {
     CheckHeldHero();
     CheckCarriedBack();
     FollowDeath();
+    CheckEnergyAdvert();
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckStoryItems();
@@ -211,6 +213,8 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Inventory().ItemPickedUp.Add({this, &RuleWatch::OnItemPickedUp});
         _takenToken.Dispose();
         _takenToken = MessageHub::Subscribe<ItemWasTaken>({this, &RuleWatch::OnItemTaken});
+        RewardedAdsManager::OnRewardedAdStarted().AddUnique({this, &RuleWatch::OnAdvertStarted});
+        RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
     }
 }
 
@@ -251,6 +255,27 @@ void RuleWatch::OnItemTaken(const ItemWasTaken& taken) {
     const bool isTheDeathItself = IsDead() && _deadFrames < 0;
     if (!isTheDeathItself) {
         _paidSinceAlive.Add(taken.content->GetItem(), taken.content->GetCount());
+    }
+}
+
+void RuleWatch::OnAdvertStarted(const Value& customData) {
+    const auto* placement = customData.As<const RewardedAdPlacement>();
+    _isEnergyAdvertShown = placement && *placement == RewardedAdPlacement::AddEnergy;
+}
+
+/// Raised before the request's own reward is given.
+void RuleWatch::OnAdvertRewarded() {
+    if (std::exchange(_isEnergyAdvertShown, false) && _profile) {
+        _energyBeforeAdvert = _profile->GetEnergy();
+    }
+}
+
+/// A player who watches an advertisement to the end for energy gets some.
+void RuleWatch::CheckEnergyAdvert() {
+    const std::optional<int> before = std::exchange(_energyBeforeAdvert, std::nullopt);
+    if (before && _profile->GetEnergy() <= *before) {
+        Report("an advertisement is watched for nothing",
+               fmt::format("the one for energy left it at {}", _profile->GetEnergy()));
     }
 }
 
