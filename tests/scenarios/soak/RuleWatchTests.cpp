@@ -33,6 +33,7 @@ namespace tide {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -171,18 +172,23 @@ TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// A cave whose landing lies straight before its way back: far enough for the way back to carry the hero who
+/// walks on, or so near that he steps into it before it can carry anyone, and is held there.
 TEST_F(RuleScenario, APassageThatLandsTheHeroBeforeItsWayBackIsFound) {
-    SceneGraph::Get().builders["IslandGullCave"] = [](Scene& scene) {
-        Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
-        island.SetSpawnPoint({0, 2.6f, 180});
-        AddCaveEntrance(island, {0, 5}, "IslandGullRock", "CaveMouth");
-    };
-    Land("IslandGullRock");
-    const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
-    Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
-    driver->HoldKey(Key::W, 4);
-    EXPECT_THAT(rules->GetFaults(),
-                ElementsAre(HasSubstr("a hero who walks on out of a passage is carried back")));
+    const std::pair<float, const char*> landings[]{{2.4f, "carried back"}, {0.9f, "held in the way back"}};
+    for (const auto& [distance, fault] : landings) {
+        SceneGraph::Get().builders["IslandGullCave"] = [distance](Scene& scene) {
+            Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
+            island.SetSpawnPoint({0, 5 - distance, 180});
+            AddCaveEntrance(island, {0, 5}, "IslandGullRock", "CaveMouth");
+        };
+        rules.emplace(*driver);
+        Land("IslandGullRock");
+        const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
+        Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
+        driver->HoldKey(Key::W, 4);
+        EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr(fault))) << distance << " before it";
+    }
 }
 
 TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {

@@ -7,6 +7,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Context.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/InventoryEvents.h"
@@ -34,6 +36,7 @@
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
+#include "game/world/triggers/SceneEntranceSceneObject.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -50,6 +53,8 @@ constexpr int SETTLING_FRAMES = 30;
 constexpr float LONGEST_HELD_WALK = 1.5f;
 /// Between the two ways that one walk on counts as, a quarter turn.
 constexpr float WIDEST_TURN = 0.7f;
+/// A passage carries nobody in the first second of its scene, and the hero comes a little later.
+constexpr int ARMING_FRAMES = 90;
 /// In one frame, beyond anyone's pace.
 constexpr float LONGEST_STRIDE = 0.3f;
 /// Before the death window can be answered.
@@ -120,6 +125,15 @@ Vec2 GetSteering() {
 bool IsSteered() {
     constexpr float LEAST_INPUT = 0.1f;
     return glm::length(GetSteering()) > LEAST_INPUT;
+}
+
+/// Whether he stands in the trigger of a way to another scene.
+bool IsInAPassage(const SceneNode& hero) {
+    constexpr float REACH = 0.4f;
+    const Vec3 waist = hero.GetPosition() + axis::UP * 0.6f;
+    return std::ranges::any_of(Physics::OverlapSphere(waist, REACH), [](const Collider* collider) {
+        return collider->GetNode().GetComponent<SceneEntranceSceneObject>() != nullptr;
+    });
 }
 
 /// The game's own walks, to what a tap chose or up to the enemy that the weapon button was pressed for. They
@@ -357,6 +371,17 @@ void RuleWatch::CheckCarriedBack() {
         }
         _arrival = {.scene = scene, .cameFrom = _arrival.scene, .isWalkingOn = true};
     }
+    // A way back that he stepped into before it could carry anyone holds him until he steps out again, and
+    // then carries him off whichever way he goes.
+    _arrival.framesInPassage = IsInAPassage(*FindHero()) ? _arrival.framesInPassage + 1 : 0;
+    if (_arrival.framesInPassage == 1) {
+        _arrival.isInPassageSinceArriving = _arrival.frames < ARMING_FRAMES;
+    }
+    if (_arrival.isInPassageSinceArriving && _arrival.framesInPassage > ARMING_FRAMES) {
+        Report("a hero who walks on out of a passage is held in the way back",
+               fmt::format("in {}, come from {}", scene, _arrival.cameFrom));
+    }
+    ++_arrival.frames;
     // The axes may take a frame or two to follow what is held. A walk to what a tap chose is the player's
     // choice of a goal, which may be the way back.
     if (IsWalkedToAGoal()) {
@@ -365,7 +390,7 @@ void RuleWatch::CheckCarriedBack() {
         _arrival.way = Normalized(GetSteering());
     } else if (_arrival.way) {
         _arrival.isWalkingOn &= IsSteered() && Dot(Normalized(GetSteering()), *_arrival.way) > WIDEST_TURN;
-    } else if (++_arrival.frames > SETTLING_FRAMES) {
+    } else if (_arrival.frames > SETTLING_FRAMES) {
         _arrival.isWalkingOn = false;
     }
 }

@@ -116,6 +116,8 @@ private:
         std::optional<Vec2> way; ///< Of the movement axes, once they steer.
         int frames = 0;
         bool isWalkingOn = false;
+        int framesInPassage = 0;
+        bool isInPassageSinceArriving = false; ///< Stepped into before it could carry him.
     };
     Arrival _arrival;
 
