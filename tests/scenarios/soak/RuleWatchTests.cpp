@@ -7,6 +7,7 @@
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
+#include "engine/base/EnumNames.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/InventoryEvents.h"
@@ -127,19 +128,25 @@ TEST_F(RuleScenario, AnApproachToAnEnemyRunsOnWhateverHoldsTouch) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowIsFound) {
+TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowOrAPopupIsFound) {
     constexpr int FRAMES = 40;
     Land();
-    // Plays a stick that the game forgets to hold: the hero is walking by it when the window opens.
-    const MovementAxes axes(*Context::FindContainerFor(nullptr));
-    for (int frame = 0; frame < 3 * FRAMES; ++frame) {
-        if (frame == FRAMES) {
-            Open(WindowType::Inventory);
+    for (const WindowType hold : {WindowType::Inventory, WindowType::SettingsPopup}) {
+        rules.emplace(*driver);
+        // Plays a stick that the game forgets to hold: the hero is walking by it when the window opens.
+        const MovementAxes axes(*Context::FindContainerFor(nullptr));
+        for (int frame = 0; frame < 3 * FRAMES; ++frame) {
+            if (frame == FRAMES) {
+                Open(hold);
+            }
+            axes.Set({0, 1});
+            driver->RunFrames();
         }
-        axes.Set({0, 1});
-        driver->RunFrames();
+        EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")))
+            << EnumName(hold);
+        GUIManager::CloseWindow(hold);
+        driver->Wait(0.5);
     }
-    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")));
 }
 
 TEST_F(RuleScenario, ATapOnAnIslandCrateWalksTheHeroThereAndOpensIt) {

@@ -332,11 +332,13 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBannersOffFrames(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
+    CheckLessonOffControls(faults);
     // Cut
     CheckTextsWhole(faults);
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
+    CheckWidgetButtonsApart(faults);
     // Too small
     CheckControlsLargeEnough(faults);
     // Falsely alive
@@ -641,6 +643,26 @@ void ScreenRules::CheckControlsInTheirWindows(std::vector<std::string>& faults) 
     }
 }
 
+void ScreenRules::CheckWidgetButtonsApart(std::vector<std::string>& faults) const {
+    const auto isWidgetButton = [](const Control& control) {
+        const SceneNode* row = control.node->GetParent();
+        return row && row->GetName() == "Buttons" && FindAncestorNamed(*row, "WinConstruction");
+    };
+    for (const Control& button : _controls) {
+        if (!isWidgetButton(button)) {
+            continue;
+        }
+        for (const Control& other : _controls) {
+            const float shared = AreaOf(button.visible.Intersection(other.visible));
+            if (!isWidgetButton(other) && !IsRelated(*button.node, *other.node) &&
+                shared > TOLERATED_OVERLAP * std::min(AreaOf(button.visible), AreaOf(other.visible))) {
+                faults.push_back(fmt::format("the building widget's button {} and button {} overlap",
+                                             Describe(*button.node), Describe(*other.node)));
+            }
+        }
+    }
+}
+
 void ScreenRules::CheckDeadLooks(std::vector<std::string>& faults) const {
     for (const Drawn& drawn : _drawn) {
         if (!drawn.isDimmed && !IsInBanners(*drawn.node) && LooksLikeButton(*drawn.graphic) &&
@@ -692,15 +714,43 @@ void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
     }
 }
 
-void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
+std::vector<Rect> ScreenRules::FindLessonParts(const TutorialPopup& lesson) const {
+    std::vector<Rect> parts{lesson.contentTransform->GetScreenRect()};
+    for (const Drawn& drawn : _drawn) {
+        if (drawn.node->IsWithin(lesson.GetNode())) {
+            parts.push_back(drawn.visible);
+        }
+    }
+    return parts;
+}
+
+void ScreenRules::CheckLessonOffControls(std::vector<std::string>& faults) const {
+    // The HUD's are looked at with the rest of the HUD; a chart's places pan out from under the card; and
+    // what the tutorial's hand points at takes the tap through the hand.
+    const auto isPointedAt = [](const Control& control) {
+        return std::ranges::any_of(Scenes::FindComponents<TutorialObjectButton>(), [&](const auto* target) {
+            return RectTransform::Of(target->GetNode()).GetScreenRect().Contains(control.visible.GetCenter());
+        });
+    };
     for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
-        // The card, and its hint that hangs below it.
-        std::vector<Rect> parts{lesson->contentTransform->GetScreenRect()};
-        for (const Drawn& drawn : _drawn) {
-            if (drawn.node->IsWithin(lesson->GetNode())) {
-                parts.push_back(drawn.visible);
+        const std::vector<Rect> parts = FindLessonParts(*lesson);
+        for (const Control& control : _controls) {
+            const auto overlaps = [&](const Rect& part) {
+                return part.Overlaps(Grown(control.visible, -SLACK));
+            };
+            if (!FindAncestorNamed(*control.node, "Hud") && !IsInBubble(*control.node) &&
+                !control.node->IsWithin(lesson->GetNode()) && !IsPannable(*control.node) &&
+                !isPointedAt(control) && std::ranges::any_of(parts, overlaps)) {
+                faults.push_back(
+                    fmt::format("the lesson card and the button {} overlap", Describe(*control.node)));
             }
         }
+    }
+}
+
+void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        const std::vector<Rect> parts = FindLessonParts(*lesson);
         const auto report = [&](const SceneNode& node, const Rect& rect) {
             const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node);
             const auto overlaps = [&](const Rect& part) { return part.Overlaps(Grown(rect, -SLACK)); };

@@ -4,6 +4,7 @@
 #include "drive/driver/Driver.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Context.h"
@@ -32,6 +33,7 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
@@ -145,12 +147,20 @@ bool IsWalkedToAGoal() {
     return (remote && remote->IsWalking()) || (approach && approach->IsApproaching());
 }
 
-/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves.
+/// A popup's background lies over the whole screen and takes every finger that misses the popups.
+bool IsCoveredByPopup() {
+    const GUIManager* gui = GUIManager::GetInstance();
+    return gui && gui->popupBg && gui->popupBg->IsActiveAndEnabled();
+}
+
+/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves
+/// and no popup covers the screen.
 bool IsTouchHeld() {
     Container* container = Context::FindContainerFor(nullptr);
     const TouchListener* listener = container ? container->TryResolve<TouchListener>() : nullptr;
     const auto* joystick = Scenes::FindComponent<Joystick>();
-    return (listener && !listener->IsMovingEnabled()) || !joystick || !joystick->IsActiveAndEnabled();
+    return (listener && !listener->IsMovingEnabled()) || IsCoveredByPopup() || !joystick ||
+           !joystick->IsActiveAndEnabled();
 }
 
 /// A dragged view leaves its slot for the canvas until it is dropped.
