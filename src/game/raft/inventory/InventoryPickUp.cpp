@@ -200,6 +200,13 @@ bool InventoryController::SendAllByMail(Inventory& inventory) {
     return isAnySent;
 }
 
+bool InventoryController::SendAllByMail(std::span<const models::Ingredient> owed) {
+    for (const models::Ingredient& each : owed) {
+        SendByMail(each.item.Get(), each.count);
+    }
+    return !owed.empty();
+}
+
 void InventoryController::SendByMail(Item item, int amount) {
     MailBoxController* mail = InjectHelper::GetMailBoxController();
     if (mail && item && amount > 0) {

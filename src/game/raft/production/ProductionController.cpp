@@ -11,6 +11,7 @@
 #include "game/data/rules/Arithmetic.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/ConstructionUpgradeExtension.h"
+#include "game/data/rules/production/FeatureExtensions.h"
 #include "game/data/rules/production/ProductionConfigExtension.h"
 #include "game/data/rules/production/ProductionExtension.h"
 #include "game/data/rules/production/ResearchesExtension.h"
@@ -32,6 +33,12 @@ bool HoldsProductsOf(const records::Workstation& workstation, const RecipeModel*
     return workstation.GetSlots().Any([recipe](const WorkstationSlot& slot) {
         return slot.GetRecipe() == recipe && ItemSlotExtension::AnyItem(slot.GetItemSlot());
     });
+}
+
+template <class Feature>
+std::shared_ptr<Feature> FindRecordOf(const records::RecordList<Feature>& features,
+                                      const GameConstruction& construction) {
+    return features.Find([&](const Feature& it) { return it.GetConstructionId() == construction.GetId(); });
 }
 
 Ingredient WaiveIf(bool isFree, Ingredient price) {
@@ -176,15 +183,29 @@ records::RecordList<records::ExternalStorage>& ProductionController::GetAllStora
     return _production.GetExternalStorage();
 }
 
-/// Only a storage that is already empty can be put away, so one that leaves the raft holding items went
-/// down with the floor under it. What it held goes to the mail box, and the player is told so.
+/// Only an empty construction can be put away, so one that leaves the raft holding items went down with the
+/// floor under it. What it held goes to the mail box, and the player is told so.
 void ProductionController::ConstructionRemoved(const GameConstruction& construction) {
-    const auto storage = _production.GetExternalStorage().Find(
-        [&](const records::ExternalStorage& it) { return it.GetConstructionId() == construction.GetId(); });
-    if (storage && _inventoryController.SendAllByMail(storage->GetInventory())) {
-        ErrorsHandler::LogError(this, "Msg/STORAGE_LOST_TO_THE_SEA");
+    if (SendAllHeldByMail(construction)) {
+        const bool isBox =
+            construction.GetModel()->type == ConstructionType::Storage && !construction.IsTrailer();
+        ErrorsHandler::LogError(this, isBox ? "Msg/STORAGE_LOST_TO_THE_SEA" : "Msg/STATION_LOST_TO_THE_SEA");
     }
     ProductionExtension::RemoveConstructionFeatures(_production, construction);
+}
+
+/// By its id alone: the records of a construction that went down are still its own.
+bool ProductionController::SendAllHeldByMail(const GameConstruction& construction) {
+    std::vector<Ingredient> owed;
+    if (const auto workstation = FindRecordOf(_production.GetWorkstations(), construction)) {
+        owed = WorkstationExtension::TakeAllOwed(*workstation);
+    }
+    if (const auto rainCatcher = FindRecordOf(_production.GetRainCatchers(), construction)) {
+        std::ranges::move(RainCatcherExtension::TakeAll(*rainCatcher), std::back_inserter(owed));
+    }
+    const auto storage = FindRecordOf(_production.GetExternalStorage(), construction);
+    const bool isStoredSent = storage && _inventoryController.SendAllByMail(storage->GetInventory());
+    return _inventoryController.SendAllByMail(owed) || isStoredSent;
 }
 
 InventoryError ProductionController::CanPutIntoInventory(const GameConstruction& construction) const {
