@@ -204,6 +204,13 @@ TEST_F(RaftTest, AStationThatGoesDownSendsWhatItOwesByMailAndSaysSoOnce) {
     EXPECT_THAT(warnings,
                 ElementsAre(HasSubstr("STATION_LOST_TO_THE_SEA"), HasSubstr("STATION_LOST_TO_THE_SEA")));
 
+    warnings.clear();
+    const auto keptCatcher = Place(ids::RAIN_CATCHER, {0, -2});
+    Get<RainCatcherManager>().Fill();
+    Raft().RemoveConstruction(keptCatcher); // Put away by the player, which the water does not forbid.
+    EXPECT_EQ(Carried(ids::RAINWATER), 2 * water);
+    EXPECT_THAT(warnings, IsEmpty());
+
     EXPECT_FALSE(engine->IsDestroyed()) << "a trailer stays moored";
     EXPECT_EQ(Count(Storage(*engine), ids::FUEL), 15);
     EXPECT_EQ(Count(mail, ids::FUEL), 0);
