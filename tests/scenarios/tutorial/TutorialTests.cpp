@@ -30,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -436,6 +437,48 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     driver->Restart();
     ReadHint("Small islands drift");
     ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsToClose) {
+    LaunchPastFirstTutorial();
+    // The engine's is brought as its fuel window is opened; the others while the bag is open.
+    const auto inTheBag = [](std::function<void()> bring) {
+        return [bring] {
+            GUIManager::OpenWindow(WindowType::Inventory);
+            bring();
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> hints{
+        {"minus the parts",
+         [] {
+             Build("293", {0, -1});
+             GUIManager::OpenWindow(WindowType::SteamEngine,
+                                    Get<GameRaft>().GetGameConstruction(
+                                        DataEditor::GetModelByBexelId<models::ConstructionModel>("293")));
+         }},
+        {"harpoon fires by itself", inTheBag([] {
+             Build(HARPOON, {1, -1});
+         })},
+        {"pray for bad weather", inTheBag([] {
+             Build("1210", {0, 0});
+         })},
+        {"Your order is ready", inTheBag([] {
+             GlobalEvents::Production().ReadyToClaim.Invoke(records::WorkstationSlot::Instantiate());
+         })},
+        {"Water, water everywhere",
+         inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Water, 0); })},
+        {"That growl was you", inTheBag([] { ChangeStatus(HeroStatType::Hunger, 1); })},
+        {"You have looked better", inTheBag([] { ChangeStatus(HeroStatType::Health, 30); })},
+        {"Green is not your colour",
+         inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Poison, 1); })},
+    };
+    for (const auto& [hint, bring] : hints) {
+        bring();
+        driver->Wait(8); // Longer than any hint's own delay.
+        EXPECT_FALSE(FindText(hint)) << hint << " shows over " << testing::PrintToString(ListOpenWindows());
+        GUIManager::GetInstance()->CloseAll(true);
+        ReadHint(hint);
+    }
 }
 
 TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhileItsWindowIsOpen) {
