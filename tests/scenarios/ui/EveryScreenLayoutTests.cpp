@@ -43,6 +43,7 @@
 #include "game/world/containers/VendingMachineSceneObject.h"
 #include "game/world/map/GlobalMapZoomer.h"
 #include "game/world/map/ScenarioLocationView.h"
+#include "game/world/triggers/MessengerSceneObject.h"
 #include "platform/backend/Backend.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -480,6 +481,24 @@ protected:
         CheckWarned("chest");
     }
 
+    /// The notes of Shell Beach and of Gull Cave, each read page by page beside it, as the hero reads it.
+    void CheckNotes() {
+        for (const auto& [island, name] :
+             {std::pair{SHELL_BEACH, "note_shell_beach"}, {"IslandGullCave", "note_gull_cave"}}) {
+            CloseAll();
+            Land(island);
+            auto& note = ObjectNamed<MessengerSceneObject>(name);
+            Approach(note.GetNode());
+            driver->Wait(5); // Until the banners are gone, as they are on a walk to the note.
+            GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+            for (int page = 0; page < note.GetMessagesCount(); ++page) {
+                Check(std::string(name) + std::to_string(page));
+                driver->TapNode("MessengerPopup/PageTurner");
+            }
+        }
+        CloseAll();
+    }
+
     /// The windows of an island's trader and collector.
     void CheckIslandStalls() {
         CloseAll();
@@ -574,6 +593,7 @@ protected:
         CloseAll();
         RunThreeOffers();
         CheckIsland(MapHudControls());
+        CheckNotes();
         CheckIslandStalls();
         CheckDeathWindow();
     }
