@@ -170,6 +170,8 @@ std::optional<Vec2> WarningMessageText::FindClearSpotFor(Vec2 size,
         bottoms.push_back(obstacle.GetMax().y + GAP * scale);
     }
     std::ranges::sort(bottoms);
+    const auto [from, to] = std::ranges::unique(bottoms);
+    bottoms.erase(from, to);
     const float middle = (screen.x - size.x) / 2;
     std::vector<Rect> beside;
     for (const float bottom : bottoms) {
