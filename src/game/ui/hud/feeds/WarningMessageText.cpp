@@ -57,8 +57,9 @@ void WarningMessageText::OnUpdate() {
 }
 
 void WarningMessageText::OnWarning(const GameWarningMessage& message) {
-    Place();
+    _placing.reset();
     _text->SetText(message.content);
+    Place();
     _showTimeLeft = TEXT_SHOW_TIME;
     SetAlpha(1);
     SetShown(true);
@@ -75,6 +76,7 @@ void WarningMessageText::Place() {
     RectTransform& line = RectTransform::Of(background->GetNode());
     const std::optional<float> drop = isCovered ? std::nullopt : FindClearDrop(MeasureLine(_wrapWidthOnTop));
     if (drop) {
+        _placing.reset();
         SetWrapWidth(_wrapWidthOnTop);
         line.Pin(anchor::TOP, {0, -*drop});
         return;
@@ -124,7 +126,17 @@ std::optional<float> WarningMessageText::FindClearDrop(Vec2 size) const {
     return std::nullopt;
 }
 
-WarningMessageText::Spot WarningMessageText::FindClearSpot() const {
+WarningMessageText::Spot WarningMessageText::FindClearSpot() {
+    // Looking over the screen takes a while, and what the line keeps clear of seldom moves.
+    constexpr float LOOK_AGAIN_AFTER = 0.1f; // Seconds.
+    if (_placing && _placing->text == _text->GetText() && (_placing->secondsLeft -= Time::GetDelta()) > 0) {
+        return _placing->spot;
+    }
+    _placing = Placing{_text->GetText(), LOOK_AGAIN_AFTER, LookForClearSpot()};
+    return _placing->spot;
+}
+
+WarningMessageText::Spot WarningMessageText::LookForClearSpot() const {
     const float widest = widestAtTheFoot > 0 ? widestAtTheFoot : _wrapWidthOnTop;
     const auto* canvas = GetComponentInParent<Canvas>();
     if (!canvas) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tide {
@@ -62,7 +63,8 @@ private:
     /// beside the texts of the windows that the borders frame; else as little higher as clears them, off the
     /// frames of the windows and popups; else wrapped to the room beside a window's frame, anywhere on the
     /// screen off the HUD's pictures. Where there is no such room, at the middle of the foot.
-    [[nodiscard]] Spot FindClearSpot() const;
+    [[nodiscard]] Spot FindClearSpot();
+    [[nodiscard]] Spot LookForClearSpot() const;
     [[nodiscard]] std::optional<Vec2> FindClearSpotFor(Vec2 size, const std::vector<Rect>& obstacles) const;
     /// The wraps to try, widest first: the foot's, the top's, and those that fill the room beside each frame.
     [[nodiscard]] std::vector<float> ListWrapWidths(const std::vector<Rect>& frames) const;
@@ -80,8 +82,16 @@ private:
     /// The frames that keep room at the foot for the line, each with the title that hangs over it.
     [[nodiscard]] static std::vector<Rect> ListFramesShown(const SceneNode& root);
 
+    /// The last spot found, for a while, and the text it was found for.
+    struct Placing {
+        std::string text;
+        float secondsLeft;
+        Spot spot;
+    };
+
     Ref<Text> _text;
     float _wrapWidthOnTop = -1;
+    std::optional<Placing> _placing;
     float _showTimeLeft = 0;
 };
 
