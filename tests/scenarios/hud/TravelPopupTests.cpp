@@ -1,10 +1,13 @@
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/items/Ingredient.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
+#include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/popups/travel/GoToPopups.h"
+#include "game/ui/popups/travel/NoEnergyPopup.h"
 #include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/hud/HudScenario.h"
@@ -47,6 +50,28 @@ TEST_F(TravelPopups, BoughtEnergyRetriesTheTripOnceAndWithoutGoldNotAtAll) {
     GUIManager::OpenWindow(WindowType::NoEnergy, &trip);
     driver->TapText("Refill");
     EXPECT_EQ(trip.retries, 1);
+}
+
+TEST_F(TravelPopups, TheEnergyAdvertIsOfferedOnlyWhileEnergyHasRoomForIt) {
+    int adverts = 0;
+    RewardedAdsManager::OnRewardedAdStarted().Add({this, [&adverts](const Value&) { ++adverts; }});
+    const int full = Item(ENERGY)->maxStack;
+    ASSERT_EQ(Count(ENERGY), full);
+    for (const int spent : {0, 20}) {
+        SCOPED_TRACE(spent == 0 ? "at full energy" : "short of energy");
+        Inventory().TakeItems(Item(ENERGY), spent);
+        driver->TapNode("MoreEnergy");
+        driver->RunFrames(2);
+        const MyButton& watch = *Find<NoEnergyPopup>().buttonWatchAd;
+        EXPECT_EQ(watch.IsInteractable(), spent > 0);
+        EXPECT_EQ(watch.GetNode().GetComponentInChildren<Image>()->greyscale, spent == 0);
+        driver->TapNode("WatchAd");
+        driver->Wait(3.8);
+        EXPECT_EQ(adverts, spent == 0 ? 0 : 1);
+        EXPECT_EQ(Count(ENERGY), full);
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    }
 }
 
 TEST_F(TravelPopups, AnAdvertisementWaivesAnIslandsItemButASeasMustBeCrafted) {

@@ -1,6 +1,10 @@
 #include "game/core/events/InventoryEvents.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/sea/fishing/Bobber.h"
 #include "game/ui/controls/MyButton.h"
+#include "platform/backend/BackendLocalization.h"
 #include "scenarios/sea/SeaScenario.h"
 
 namespace tide {
@@ -9,6 +13,7 @@ namespace {
 
 constexpr const char* SIMPLE_ROD = "1044";
 constexpr const char* ROD = "1045";
+constexpr const char* GOLD = "134";
 constexpr int DURABILITY = 60;
 constexpr const char* BUTTON = "FishingButtonBeh";
 
@@ -52,6 +57,36 @@ TEST_F(Angling, AFishIsTakenByEitherButtonOrLostAndEachWearsTheRod) {
     EXPECT_EQ(results, (std::vector{true, true, false}));
     EXPECT_EQ(Inventory().GetFirstFishingRod()->GetCount(), DURABILITY - 3);
     EXPECT_TRUE(HasControl());
+}
+
+/// As the rules have it, a catch with no room is lost, not set afloat, and the rod wears all the same; only
+/// the warning tells of it.
+TEST_F(Angling, ACatchWithNoRoomIsLostWithAWarningAndWearsTheRod) {
+    const auto fill = [](const records::Inventory& inventory, const char* id) {
+        for (const auto& slot : inventory.GetItemSlots()) {
+            if (!ItemSlotExtension::AnyItem(*slot)) {
+                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(id), Item(id)->maxStack);
+            }
+        }
+    };
+    const records::Hero& hero = GameData::GetGameProgress()->GetHero();
+    fill(hero.GetInventory(), "1004");
+    fill(hero.GetEquippedItems(), "1034");
+    const int gold = Count(GOLD);
+    int warnings = 0;
+    GlobalEvents::Inventory().InventoryIsFull.Add({this, [&warnings] { ++warnings; }});
+
+    Cast();
+    AwaitBite();
+    driver->TapNode("Catch");
+    ASSERT_TRUE(Reaches("Walk"));
+    EXPECT_EQ(results, std::vector{true});
+    EXPECT_EQ(Inventory().GetFirstFishingRod()->GetCount(), DURABILITY - 1);
+    if (Count(GOLD) == gold) {
+        EXPECT_EQ(warnings, 1);
+        EXPECT_TRUE(FindText(BackendLocalization::Get("MSG_INVENTORY_FULL")));
+    }
+    EXPECT_TRUE(Afloat().empty());
 }
 
 TEST_F(Angling, ADoubleTapPaysOnceAndOnlyALaterTapCancels) {

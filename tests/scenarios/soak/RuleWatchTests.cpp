@@ -5,8 +5,10 @@
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
+#include "engine/base/EnumNames.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -34,6 +36,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr const char* ENERGY = "742";
 constexpr const char* MUSKET = "1050";
 constexpr const char* GRAPNEL_BLUEPRINT = "1074";
 constexpr const char* RESEARCH_TABLE = "1222";
@@ -122,19 +125,25 @@ TEST_F(RuleScenario, AnApproachToAnEnemyRunsOnWhateverHoldsTouch) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowIsFound) {
+TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowOrAPopupIsFound) {
     constexpr int FRAMES = 40;
     Land();
-    // Plays a stick that the game forgets to hold: the hero is walking by it when the window opens.
-    const MovementAxes axes(*Context::FindContainerFor(nullptr));
-    for (int frame = 0; frame < 3 * FRAMES; ++frame) {
-        if (frame == FRAMES) {
-            Open(WindowType::Inventory);
+    for (const WindowType hold : {WindowType::Inventory, WindowType::SettingsPopup}) {
+        rules.emplace(*driver);
+        // Plays a stick that the game forgets to hold: the hero is walking by it when the window opens.
+        const MovementAxes axes(*Context::FindContainerFor(nullptr));
+        for (int frame = 0; frame < 3 * FRAMES; ++frame) {
+            if (frame == FRAMES) {
+                Open(hold);
+            }
+            axes.Set({0, 1});
+            driver->RunFrames();
         }
-        axes.Set({0, 1});
-        driver->RunFrames();
+        EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")))
+            << EnumName(hold);
+        GUIManager::CloseWindow(hold);
+        driver->Wait(0.5);
     }
-    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")));
 }
 
 TEST_F(RuleScenario, ATapOnAnIslandCrateWalksTheHeroThereAndOpensIt) {
@@ -224,6 +233,44 @@ TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {
     ASSERT_TRUE(InjectHelper::GetProductionController()->GetCurrentResearch());
     Trials(*driver, *rules, random).PayPrice(25);
     EXPECT_FALSE(InjectHelper::GetProductionController()->GetCurrentResearch());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The barrels' own loot holds gold, which a purchase of them gives back at once.
+TEST_F(RuleScenario, EveryLotInTheShopChargesWhatItShowsThoughBarrelsBringGoldBack) {
+    Give(GOLD, 500);
+    const int gold = Profile().GetGold();
+    int goldBrought = 0;
+    GlobalEvents::Inventory().ItemPickedUp.Add(
+        {this, [&goldBrought](const models::ItemModel* item, int count) {
+             goldBrought += item == Item(GOLD) ? count : 0;
+         }});
+    driver->TapNode("ShopButton");
+    driver->RunFrames(2);
+    Trials trials(*driver, *rules, random);
+    for (int press = 0; press < 12; ++press) {
+        trials.PayPrice(0);
+        while (GUIManager::GetInstance()->IsAnyPopupOpened()) {
+            GUIManager::CloseWindow();
+        }
+        driver->RunFrames(2);
+    }
+    EXPECT_GT(goldBrought, 0) << "the barrels were never bought";
+    EXPECT_LT(Profile().GetGold() + 40, gold) << "a few lots were bought";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, AnAdvertisementForEnergyIsWatchedOnlyForEnergy) {
+    for (const int spent : {20, 0}) {
+        Inventory().TakeItems(Item(ENERGY), spent);
+        driver->TapNode("MoreEnergy");
+        driver->RunFrames(2);
+        driver->TapNode("WatchAd");
+        WatchAdvertisement();
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    }
+    EXPECT_EQ(Carried(ENERGY), Item(ENERGY)->maxStack);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

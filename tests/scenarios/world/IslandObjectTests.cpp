@@ -1,9 +1,14 @@
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "content/islands/kit/Scenery.h"
+#include "engine/canvas/Text.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/data/models/items/ItemActions.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/data/records/Production.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/world/containers/BreakInController.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "scenarios/world/IslandScenario.h"
@@ -64,6 +69,38 @@ TEST_F(IslandObjects, AChestIsSearchedKeepsItsRestAndRefillsAfterTheReset) {
     Land();
     EXPECT_EQ(ObjectNamed("chest_engineer").GetState(), Normal);
     EXPECT_TRUE(ObjectNamed<ChestSceneObject>("chest_engineer").HasItems());
+}
+
+/// One blueprint popup stands for both, as a popup opened again takes the newer set-up; the feed names each.
+TEST_F(IslandObjects, TwoBlueprintsFromOneChestAreBothLearntAndEachIsNamed) {
+    const std::vector<const models::ItemModel*> blueprints{Item("1080"), Item("1081")};
+    Land("IslandCinderKey");
+    auto& chest = ObjectNamed<ChestSceneObject>("chest_captain");
+    Offer(chest);
+    driver->TapNode("SearchButton");
+    driver->Wait(3.3);
+    driver->TapNode("TakeAllButton");
+    std::set<std::string> fed;
+    for (int look = 0; look < 20; ++look) {
+        for (const SceneNode* name : FindNodesAt("PickUps/Entries/LootView/Name")) {
+            fed.insert(name->GetComponent<Text>()->GetText());
+        }
+        driver->Wait(0.25);
+    }
+
+    const auto& learnt = Profile().GetProduction().GetResearches().GetAvailable();
+    const models::ResearchModel* last = nullptr;
+    for (const models::ItemModel* blueprint : blueprints) {
+        const auto* action = ItemModelExtension::GetActionOfType<models::ItemActionResearch>(blueprint);
+        ASSERT_TRUE(action && action->research);
+        last = action->research.Get();
+        EXPECT_TRUE(std::ranges::any_of(learnt, [last](const auto& found) {
+            return found->GetModel() == last;
+        })) << blueprint->bexelId;
+        EXPECT_TRUE(fed.contains(blueprint->name.GetValue())) << blueprint->bexelId;
+    }
+    EXPECT_EQ(FindNodesAt("NewBlueprintPopup/Frame/BaseItem/Name").at(0)->GetComponent<Text>()->GetText(),
+              last->recipe->item->name.GetValue());
 }
 
 TEST_F(IslandObjects, ADoubledChestIsCollectedOnlyOnce) {

@@ -167,6 +167,10 @@ TEST_F(IslandLayouts, TheLampIsLitAndTheCaveIsEnteredEmptiedAndLeft) {
     Empty("chest_cave");
     EXPECT_EQ(Carried("1066"), 1);
     EXPECT_EQ(ObjectNamed("Crab").GetState(), Activated);
+    // The chest's chart offers a voyage, and the stick steers nobody until the offer is closed.
+    ASSERT_EQ(ListOpenWindows(), std::vector<std::string>{"GoToIslandPopup"});
+    driver->TapNode("GoToIslandPopup/Frame/Close");
+    driver->Wait(0.6);
     WalkTo("EntranceToIslandGullRock", 0.3f);
     AwaitHeroIn("IslandGullRock");
     EXPECT_LT(Distance(Hero().GetPosition(), ObjectNamed("EntranceToIslandGullCave").GetNode().GetPosition()),

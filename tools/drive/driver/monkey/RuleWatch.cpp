@@ -4,6 +4,7 @@
 #include "drive/driver/Driver.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Context.h"
@@ -29,6 +30,8 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/services/ads/RewardedAdsManager.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
@@ -124,12 +127,20 @@ bool IsWalkedToAGoal() {
     return (remote && remote->IsWalking()) || (approach && approach->IsApproaching());
 }
 
-/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves.
+/// A popup's background lies over the whole screen and takes every finger that misses the popups.
+bool IsCoveredByPopup() {
+    const GUIManager* gui = GUIManager::GetInstance();
+    return gui && gui->popupBg && gui->popupBg->IsActiveAndEnabled();
+}
+
+/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves
+/// and no popup covers the screen.
 bool IsTouchHeld() {
     Container* container = Context::FindContainerFor(nullptr);
     const TouchListener* listener = container ? container->TryResolve<TouchListener>() : nullptr;
     const auto* joystick = Scenes::FindComponent<Joystick>();
-    return (listener && !listener->IsMovingEnabled()) || !joystick || !joystick->IsActiveAndEnabled();
+    return (listener && !listener->IsMovingEnabled()) || IsCoveredByPopup() || !joystick ||
+           !joystick->IsActiveAndEnabled();
 }
 
 /// A dragged view leaves its slot for the canvas until it is dropped.
@@ -177,6 +188,7 @@ void RuleWatch::OnFrame() {
     CheckWearOnTheDead();
     CheckHeldHero();
     FollowDeath();
+    CheckEnergyAdvert();
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckStoryItems();
@@ -203,6 +215,8 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Inventory().ItemPickedUp.Add({this, &RuleWatch::OnItemPickedUp});
         _takenToken.Dispose();
         _takenToken = MessageHub::Subscribe<ItemWasTaken>({this, &RuleWatch::OnItemTaken});
+        RewardedAdsManager::OnRewardedAdStarted().AddUnique({this, &RuleWatch::OnAdvertStarted});
+        RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
     }
 }
 
@@ -243,6 +257,27 @@ void RuleWatch::OnItemTaken(const ItemWasTaken& taken) {
     const bool isTheDeathItself = IsDead() && _deadFrames < 0;
     if (!isTheDeathItself) {
         _paidSinceAlive.Add(taken.content->GetItem(), taken.content->GetCount());
+    }
+}
+
+void RuleWatch::OnAdvertStarted(const Value& customData) {
+    const auto* placement = customData.As<const RewardedAdPlacement>();
+    _isEnergyAdvertShown = placement && *placement == RewardedAdPlacement::AddEnergy;
+}
+
+/// Raised before the request's own reward is given.
+void RuleWatch::OnAdvertRewarded() {
+    if (std::exchange(_isEnergyAdvertShown, false) && _profile) {
+        _energyBeforeAdvert = _profile->GetEnergy();
+    }
+}
+
+/// A player who watches an advertisement to the end for energy gets some.
+void RuleWatch::CheckEnergyAdvert() {
+    const std::optional<int> before = std::exchange(_energyBeforeAdvert, std::nullopt);
+    if (before && _profile->GetEnergy() <= *before) {
+        Report("an advertisement is watched for nothing",
+               fmt::format("the one for energy left it at {}", _profile->GetEnergy()));
     }
 }
 

@@ -28,7 +28,8 @@ struct ItemWasTaken;
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
 /// let go, a hold on touch holds the hero too, dying takes only what the death rules take and gives the worn
-/// gear back with the bag, an item panel follows its slot, a story item is not lost. It only reads the game.
+/// gear back with the bag, an item panel follows its slot, a story item is not lost, an advertisement for
+/// energy gives energy. It only reads the game.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -76,6 +77,8 @@ private:
                        const std::string& objectId);
     void OnItemPickedUp(const models::ItemModel* item, int count);
     void OnItemTaken(const ItemWasTaken& taken);
+    void OnAdvertStarted(const Value& customData);
+    void OnAdvertRewarded();
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
@@ -86,6 +89,7 @@ private:
     void CheckItemPanels();
     void CheckStoryItems();
     void FollowTutorialLoot();
+    void CheckEnergyAdvert();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -123,6 +127,9 @@ private:
     std::map<std::string, TutorialLoot> _tutorialLoot;
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
     std::optional<Census> _beforeQuit;
+
+    bool _isEnergyAdvertShown = false;
+    std::optional<int> _energyBeforeAdvert; ///< As the reward of an advertisement for energy was granted.
 };
 
 } // namespace tide

@@ -12,15 +12,20 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/store/StoreItem.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/inventory/InventoryController.h"
+#include "game/ui/buttons/ButtonView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/research/BlueprintItemBeh.h"
 #include "game/ui/windows/research/ResearchProgressView.h"
+#include "game/ui/windows/shop/ShopLot.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeView.h"
 #include "game/ui/windows/workbench/WorkstationCraftingPrecessesItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
@@ -121,8 +126,20 @@ struct PriceButton {
     std::string name;
 };
 
+/// A lot that costs gold and nothing else: its button shows the whole of what it takes.
+bool IsSoldForGoldAlone(const models::StoreItem* lot) {
+    return lot && lot->price.size() == 1 && lot->price.front().item.Get() == InventoryController::GOLD_ITEM();
+}
+
 std::vector<PriceButton> ListPriceButtons() {
     std::vector<PriceButton> buttons;
+    for (ShopLot* lot : Scenes::FindComponents<ShopLot>()) {
+        if (const ButtonView* view = lot->buttonView.Get(); view && IsSoldForGoldAlone(lot->GetData())) {
+            const Ref<MyButton> button =
+                view->button ? view->button : view->GetNode().GetComponent<MyButton>();
+            buttons.push_back({button, "the shop's lot " + lot->GetData()->bexelId});
+        }
+    }
     for (ResearchProgressView* view : Scenes::FindComponents<ResearchProgressView>()) {
         buttons.push_back({view->goldButton.Get(), "the research's skip"});
     }
@@ -262,14 +279,23 @@ void Trials::PayPrice(double seconds) {
         return;
     }
     const int gold = profile->GetGold();
+    _goldReceived = 0;
+    GlobalEvents::Inventory().ItemPickedUp.Add({this, &Trials::OnItemPickedUp});
     _driver.Tap(*point);
     _driver.Wait(CHARGE_SECONDS);
+    GlobalEvents::Inventory().ItemPickedUp.Remove({this, &Trials::OnItemPickedUp});
     if (profile != GameData::GetGameProgress()) {
         return;
     }
-    if (const int charged = gold - profile->GetGold(); charged != price) {
+    if (const int charged = gold + _goldReceived - profile->GetGold(); charged != price) {
         _rules.Report("a price on a button is not what pressing it charges",
                       fmt::format("{} shows {} and took {}", chosen.name, price, charged));
+    }
+}
+
+void Trials::OnItemPickedUp(const models::ItemModel* item, int count) {
+    if (item == InventoryController::GOLD_ITEM()) {
+        _goldReceived += count;
     }
 }
 

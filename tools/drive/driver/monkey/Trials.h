@@ -14,9 +14,13 @@ namespace tide {
 class Driver;
 class MyButton;
 class RuleWatch;
+namespace models {
+struct ItemModel;
+} // namespace models
 
 /// What the watchdog learns only by doing it now and then: a tap on a thing in the world that the hand button
-/// can use, a price button pressed, a death. A broken promise is told to the `RuleWatch`.
+/// can use, a price button pressed (a skip, or a lot in the shop), a death. A broken promise is told to the
+/// `RuleWatch`.
 class Trials final : public Object {
 public:
     Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random);
@@ -26,7 +30,8 @@ public:
     /// Walks up to a thing that may be usable, steps back and taps it. If that does not use it but the hand
     /// button does, it is a fault.
     void TapThing(SceneNode& thing);
-    /// Lets the clock run so long with a price on the screen, then presses it and sees what it took.
+    /// Lets the clock run so long with a price on the screen, then presses it and sees what it took. Gold
+    /// that the purchase itself brings, as a barrel bought in the shop may hold, was not taken.
     void PayPrice(double seconds);
     /// Opens the research window from the HUD, starts a research if one can be, and pays for its skip.
     void ResearchAndSkip();
@@ -38,12 +43,14 @@ private:
     enum class Use { OfAnything, OfThatThing };
     /// Taps there and waits for the hero to use something, walking first if need be.
     [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
+    void OnItemPickedUp(const models::ItemModel* item, int count);
 
     Driver& _driver;
     RuleWatch& _rules;
     RandomGenerator& _random;
     Errands _errands;
     MessageToken _useToken;
+    int _goldReceived = 0; ///< While a price is being paid.
 };
 
 } // namespace tide

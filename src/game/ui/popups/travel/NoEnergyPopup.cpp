@@ -41,18 +41,20 @@ void NoEnergyPopup::OnCreate() {
 }
 
 void NoEnergyPopup::OnEnable() {
-    GlobalEvents::Inventory().EnergyWasUpdated.Add({this, &NoEnergyPopup::ShowPrice});
-    ShowPrice();
+    GlobalEvents::Inventory().EnergyWasUpdated.Add({this, &NoEnergyPopup::ShowOffers});
+    ShowOffers();
 }
 
 void NoEnergyPopup::OnDisable() {
-    GlobalEvents::Inventory().EnergyWasUpdated.Remove({this, &NoEnergyPopup::ShowPrice});
+    GlobalEvents::Inventory().EnergyWasUpdated.Remove({this, &NoEnergyPopup::ShowOffers});
     buttonBuy->onClick.Clear();
     buttonWatchAd->onClick.Clear();
 }
 
-void NoEnergyPopup::ShowPrice() {
+void NoEnergyPopup::ShowOffers() {
     buttonBuyText->SetText(std::to_string(GetPrice()));
+    // Energy has no room above its maximum: an advertisement watched at full energy would give nothing.
+    buttonWatchAd->SetInteractable(_inventoryController->GetEnergyToAdd() > 0);
 }
 
 void NoEnergyPopup::Buy(const Value& setup) {

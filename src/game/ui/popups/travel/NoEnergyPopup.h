@@ -9,8 +9,8 @@ class InventoryController;
 class MyButton;
 class Text;
 
-/// Offers energy for gold or for an advertisement. After a purchase, a set-up that is an `IClickable` is
-/// clicked again.
+/// Offers energy for gold or for an advertisement, the latter only while energy is below its maximum. After a
+/// purchase, a set-up that is an `IClickable` is clicked again.
 class NoEnergyPopup final : public WinBase, public IPricedButton {
 public:
     Link<MyButton> buttonBuy{this, "buttonBuy"};
@@ -30,7 +30,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ShowPrice();
+    /// The refill's price, and whether an advertisement would add anything.
+    void ShowOffers();
     void Buy(const Value& setup);
     void WatchAd();
     void OnAdWatched();
