@@ -2,6 +2,8 @@
 // watchdog to find nothing wrong; a few play the game's fault themselves, and expect the watchdog to find it.
 
 #include "content/islands/kit/Creatures.h"
+#include "content/islands/kit/Mechanisms.h"
+#include "drive/driver/monkey/Errands.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
@@ -32,6 +34,7 @@ namespace tide {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -162,6 +165,37 @@ TEST_F(RuleScenario, ATapOnAWorkbenchWalksTheHeroThereAndOpensIt) {
     }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Workbench"), 1);
+}
+
+TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
+    Land("IslandGullRock");
+    const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
+    Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
+    Errands(*driver, random).WalkOnThrough(&ObjectNamed("EntranceToIslandGullCave").GetNode());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    ASSERT_EQ(driver->GetScene(), "IslandGullCave");
+    Errands(*driver, random).WalkOnThrough(&ObjectNamed("EntranceToIslandGullRock").GetNode());
+    EXPECT_EQ(driver->GetScene(), "IslandGullRock");
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A cave whose landing lies straight before its way back: far enough for the way back to carry the hero who
+/// walks on, or so near that he steps into it before it can carry anyone, and is held there.
+TEST_F(RuleScenario, APassageThatLandsTheHeroBeforeItsWayBackIsFound) {
+    const std::pair<float, const char*> landings[]{{2.4f, "carried back"}, {0.9f, "held in the way back"}};
+    for (const auto& [distance, fault] : landings) {
+        SceneGraph::Get().builders["IslandGullCave"] = [distance](Scene& scene) {
+            Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
+            island.SetSpawnPoint({0, 5 - distance, 180});
+            AddCaveEntrance(island, {0, 5}, "IslandGullRock", "CaveMouth");
+        };
+        rules.emplace(*driver);
+        Land("IslandGullRock");
+        const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
+        Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
+        driver->HoldKey(Key::W, 4);
+        EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr(fault))) << distance << " before it";
+    }
 }
 
 TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {

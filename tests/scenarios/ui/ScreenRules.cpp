@@ -74,7 +74,23 @@ const SceneNode* FindAncestorNamed(const SceneNode& node, std::string_view name)
 
 /// Speech and notes hang over the world, over windows too, and give way to the banners by themselves.
 bool IsInBubble(const SceneNode& node) {
-    return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "Note");
+    return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "MessengerPopup");
+}
+
+/// A note takes every tap while it is read, to turn its page.
+bool IsPageTurner(const SceneNode* hit) {
+    return hit && hit->GetName() == "PageTurner" && IsInBubble(*hit);
+}
+
+/// The HUD's readouts and buttons along the top of the screen: its bar, the statuses and quests on the left
+/// and the menus on the right.
+bool IsAtTheHudsTop(const SceneNode& node) {
+    const SceneNode* hud = FindAncestorNamed(node, "Hud");
+    const auto isIn = [&](std::string_view region) {
+        const SceneNode* at = FindAncestorNamed(node, region);
+        return at && at->GetParent() == hud;
+    };
+    return hud && (isIn("TopBar") || isIn("Left") || isIn("Right"));
 }
 
 /// Clouds veil the seas of the chart not yet charted, and all that lies in them.
@@ -342,6 +358,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBannersOffDimmedControls(faults);
     CheckGainsClear(faults);
     CheckBannersOffFrames(faults);
+    CheckBubblesOffHudsTop(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
     CheckLessonOffControls(faults);
@@ -480,7 +497,7 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
                 fmt::format("button {} lies under {}", Describe(*control.node), Describe(*cover->node)));
         } else if (const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
                    !control.isReached && !IsHeldByTutorial(hit) && !IsHandedOn(hit) &&
-                   !IsMooredRaft(hit, *control.node)) {
+                   !IsMooredRaft(hit, *control.node) && !IsPageTurner(hit)) {
             faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
                                          hit ? hit->GetPath() : "nothing"));
         }
@@ -837,6 +854,26 @@ void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
             faults.push_back(
                 fmt::format("the lesson card lies over the hero, drawn from {:.0f},{:.0f} to {:.0f},{:.0f}",
                             hero.GetMin().x, hero.GetMin().y, hero.GetMax().x, hero.GetMax().y));
+        }
+    }
+}
+
+void ScreenRules::CheckBubblesOffHudsTop(std::vector<std::string>& faults) const {
+    for (const Drawn& bubble : _drawn) {
+        if (!IsInBubble(*bubble.node)) {
+            continue;
+        }
+        const auto check = [&](const SceneNode& node, const Rect& rect) {
+            if (IsAtTheHudsTop(node) && bubble.visible.Overlaps(Grown(rect, -SLACK))) {
+                faults.push_back(
+                    fmt::format("the bubble {} lies over {}", Describe(*bubble.node), Describe(node)));
+            }
+        };
+        for (const Drawn* text : _texts) {
+            check(*text->node, text->visible);
+        }
+        for (const Control& control : _controls) {
+            check(*control.node, control.visible);
         }
     }
 }

@@ -58,6 +58,9 @@ private:
     /// A gain shown for a moment over anything drawn outside its own room.
     void CheckGainsClear(std::vector<std::string>& faults) const;
     void CheckBannersOffFrames(std::vector<std::string>& faults) const;
+    /// A speech bubble or a note over a readout or a button along the top of the HUD, which windows may lie
+    /// under but the HUD's own do not.
+    void CheckBubblesOffHudsTop(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
