@@ -58,6 +58,8 @@ private:
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
+    /// A hint of the HUD's panels that the tutorial's spotlight lights in part, leaving the rest in the dark.
+    void CheckTextsWholeInLight(std::vector<std::string>& faults) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
