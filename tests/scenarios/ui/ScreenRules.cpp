@@ -362,6 +362,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
     CheckLessonOffControls(faults);
+    CheckTextsWholeInLight(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
     CheckRowsShareTypeSize(faults);
@@ -874,6 +875,46 @@ void ScreenRules::CheckBubblesOffHudsTop(std::vector<std::string>& faults) const
         }
         for (const Control& control : _controls) {
             check(*control.node, control.visible);
+        }
+    }
+}
+
+void ScreenRules::CheckTextsWholeInLight(std::vector<std::string>& faults) const {
+    // How far out, as a share of the oval's radius, the light has faded halfway to the cover.
+    constexpr float HALF_LIT = 0.68f;
+    constexpr int SAMPLES = 9;
+    for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
+        const RectTransform& cover = spotlight->GetRectTransform();
+        if (!spotlight->shape || !spotlight->shape->GetNode().IsActiveInHierarchy() ||
+            spotlight->GetDrawnColor().a < LEAST_VISIBLE_ALPHA || spotlight->strength <= 0) {
+            continue;
+        }
+        // The cover's own rectangle in its space and on the screen, to carry the oval from one to the other.
+        const Rect local = cover.GetRect();
+        const Rect onScreen = cover.GetScreenRect();
+        const Vec2 toScreen = onScreen.size / local.size;
+        const Vec2 center =
+            onScreen.GetMin() +
+            (Vec2(spotlight->shape->GetNode().GetLocalPosition()) * spotlight->shapeScale - local.GetMin()) *
+                toScreen;
+        const Vec2 radii = spotlight->shape->GetSize() * spotlight->shapeScale * 0.5f * toScreen;
+        const auto isLit = [&](Vec2 point) { return Length((point - center) / radii) < HALF_LIT; };
+        for (const Drawn* text : _texts) {
+            // The hints of the HUD's panels, as the building's, which tell what to do at the step.
+            if (!text->node->Precedes(spotlight->GetNode()) || !FindAncestorNamed(*text->node, "Panels")) {
+                continue;
+            }
+            int lit = 0;
+            for (int sample = 0; sample < SAMPLES; ++sample) {
+                const float along = static_cast<float>(sample) / (SAMPLES - 1);
+                lit +=
+                    static_cast<int>(isLit({Lerp(text->visible.GetMin().x, text->visible.GetMax().x, along),
+                                            text->visible.GetCenter().y}));
+            }
+            if (lit > 0 && lit < SAMPLES) {
+                faults.push_back(fmt::format("the spotlight lights part of text {} and dims the rest",
+                                             Describe(*text->node)));
+            }
         }
     }
 }

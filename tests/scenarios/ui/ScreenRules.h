@@ -69,6 +69,8 @@ private:
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
     /// The card of each lesson that shows, and its hint that hangs below it.
     [[nodiscard]] std::vector<Rect> FindLessonParts(const TutorialPopup& lesson) const;
+    /// A hint of the HUD's panels that the tutorial's spotlight lights in part, leaving the rest in the dark.
+    void CheckTextsWholeInLight(std::vector<std::string>& faults) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
     /// The same text of the rows of one list, as each row's description, drawn at sizes of its own.
