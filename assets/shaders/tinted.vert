@@ -4,6 +4,9 @@
 uniform vec4 uTint;
 uniform mat4 uWorldToLocal;
 uniform vec2 uTiles;
+// Units toward the eye that a ghost is drawn: a shape drawn behind what hides it shows only where that stands
+// farther before it.
+uniform float uNearer;
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -20,5 +23,11 @@ void main() {
 #endif
     vColor = vec4(color.rgb * color.a, color.a);
     vCell = ((uWorldToLocal * vec4(aPosition, 1.0)).xz + 0.5) * uTiles;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+#ifdef GHOST
+    // Along the line of sight, so that the ghost covers the same pixels.
+    vec3 position = aPosition + normalize(uEye - aPosition) * uNearer;
+#else
+    vec3 position = aPosition;
+#endif
+    gl_Position = uViewProjection * vec4(position, 1.0);
 }

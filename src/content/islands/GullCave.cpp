@@ -14,7 +14,9 @@ using enum SceneObjectState;
 
 namespace {
 
-constexpr Vec2 WAY_OUT{-13, 5};
+/// In the western wall, so that a hero who walks on as he came in heads up the chamber, away from it.
+constexpr Vec2 WAY_OUT{-16.4f, 3};
+constexpr Vec2 LANDING{-13.2f, 4.2f};
 constexpr Vec2 POOL{-1, -6.5f};
 constexpr Vec2 GROTTO{13, 3};
 constexpr Vec2 VAULT_GATE{0, 3.5f};
@@ -32,7 +34,7 @@ Landscape DrawGullCave() {
                       {7, -8}, {3, -12}, {-6, -12}, {-10, -7}, {-17, -4}},
             .beachWidth = 1,
             .rises = {{.at = {GROTTO.x, GROTTO.y + 1.5f}, .radius = 2, .height = 0.6f, .flank = 2.5f}},
-            .trails = {{{WAY_OUT, {-13, -1}, {-7, -3}, {0, -2}, {7, -3.5f}, {12, -2}, GROTTO}},
+            .trails = {{{WAY_OUT, {-13.5f, 3}, {-13, -1}, {-7, -3}, {0, -2}, {7, -3.5f}, {12, -2}, GROTTO}},
                        {{{0, -2}, {0, 9}}}},
             .biome = biome::CAVE,
             .isCave = true};
@@ -82,7 +84,7 @@ void BuildPool(MeshKit& kit) {
 }
 
 void AddStory(Island& island) {
-    AddCaveEntrance(island, {WAY_OUT.x, WAY_OUT.y}, "IslandGullRock", "CaveMouth");
+    AddCaveEntrance(island, {WAY_OUT.x, WAY_OUT.y, 270}, "IslandGullRock", "CaveMouth");
     AddNote(island, "note_gull_cave", {GROTTO.x - 2, GROTTO.y + 1, -15});
     AddChest(island, "chest_cave", {GROTTO.x + 0.4f, GROTTO.y + 2}, {.lootId = "6103"});
 }
@@ -119,7 +121,7 @@ void AddSpoils(Island& island) {
 void AddScenery(Island& island) {
     using namespace scenery;
     island.Place({"CavePool", BuildPool, 2.5f}, {POOL.x, POOL.y});
-    island.PlaceAll(Crystals("Aquamarine", AQUAMARINE), {{-16.6f, 2},
+    island.PlaceAll(Crystals("Aquamarine", AQUAMARINE), {{-13, 6.8f},
                                                          {-7.4f, -0.6f, 40, 0.9f},
                                                          {10, 6.4f, 0, 1.4f},
                                                          {15.6f, 6.6f, 70, 1.6f},
@@ -132,7 +134,7 @@ void AddScenery(Island& island) {
                                                      {-11, -5.2f, 50, 0.9f},
                                                      {12.8f, 7.4f},
                                                      {17.4f, 1.5f, 10}});
-    island.PlaceAll({"Stalagmites", BuildStalagmites, 0.45f}, {{-16.4f, 5},
+    island.PlaceAll({"Stalagmites", BuildStalagmites, 0.45f}, {{-16.6f, 6.6f},
                                                                {-9.2f, 0.2f, 80, 0.8f},
                                                                {-8, -6.6f, 160},
                                                                {3.6f, -9.2f, 40, 0.9f},
@@ -164,7 +166,7 @@ void AddScenery(Island& island) {
 
 void BuildGullCave(Scene& scene) {
     Island island(scene, DrawGullCave());
-    island.SetSpawnPoint({WAY_OUT.x, WAY_OUT.y - 2.4f, 180});
+    island.SetSpawnPoint({LANDING.x, LANDING.y, 90});
     AddStory(island);
     AddVault(island);
     AddAmbush(island);

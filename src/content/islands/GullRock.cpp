@@ -85,7 +85,8 @@ void AddStory(Island& island) {
     ShowIn(lamp, Activated, {Shown(light)});
     ShowIn(lamp, Normal, {Hidden(light)});
     AddCaveEntrance(island, {CAVE_MOUTH.x, CAVE_MOUTH.y}, "IslandGullCave");
-    island.AddArrival("CaveMouth", {CAVE_MOUTH.x, CAVE_MOUTH.y - 2.2f, 180});
+    // Clear of the mouth for a hero who keeps walking as he left the cave.
+    island.AddArrival("CaveMouth", {CAVE_MOUTH.x, CAVE_MOUTH.y - 3.2f, 180});
 }
 
 void AddSpoils(Island& island) {

@@ -16,6 +16,9 @@ constexpr Vec3 SUN_ANGLES{52, 55, 0};
 constexpr float FIELD_OF_VIEW = 34;
 /// The shape of the hero, or of a creature of an island, where a canopy, a wall or a rock stands before it.
 constexpr Color SEEN_THROUGH_COLOR = Color::Hex(0xA8DCF5);
+/// Nearer than this to it along the line of sight, a thing hides it as it hides anything else: the hero's
+/// feet beyond a box that he stands beside are not drawn over the box.
+constexpr float HIDER_MARGIN = 0.6f;
 
 Sea& AddSea(SceneNode& root) {
     SceneNode& water = root.AddChild("Water", {0, WATER_LINE, 0});
@@ -56,6 +59,7 @@ Camera& AddWorldCamera(SceneNode& node, Vec3 target) {
     camera.seenThroughMask = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment) |
                              MaskOfLayer(LayerMaskStruct::Enemy);
     camera.seenThroughColor = SEEN_THROUGH_COLOR;
+    camera.seenThroughMargin = HIDER_MARGIN;
     return camera;
 }
 

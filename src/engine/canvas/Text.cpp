@@ -189,6 +189,10 @@ const Text::Typeset& Text::Arrange() const {
     return typeset;
 }
 
+float Text::GetShownFontSize() const {
+    return _fontSize * Arrange().layout.scale;
+}
+
 TextSetting Text::GetSetting() const {
     return {_align, _wraps, _minFontSize > 0 ? _minFontSize / _fontSize : 1, _lineSpacing};
 }

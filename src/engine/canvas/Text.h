@@ -37,6 +37,8 @@ public:
     void SetFont(Font* font);
     [[nodiscard]] float GetFontSize() const { return _fontSize; }
     void SetFontSize(float size);
+    /// What its characters are drawn at: the font size, or less where the text shrinks to fit its box.
+    [[nodiscard]] float GetShownFontSize() const;
     /// Lets a text that does not fit its rectangle shrink down to this font size; 0 keeps it from shrinking.
     void SetMinFontSize(float size);
     /// Centred unless set.

@@ -60,6 +60,9 @@ public:
     /// What stands on these layers shows through whatever hides it, as a shape in `seenThroughColor`.
     LayerMask seenThroughMask = 0;
     Color seenThroughColor = Color::White();
+    /// Units that a hider must stand before what it hides for the shape to show, so that a low thing right
+    /// beside the hero, as a box at his feet, hides them plainly.
+    float seenThroughMargin = 0;
 
 private:
     /// Half the width and height of the view at that distance, in units.

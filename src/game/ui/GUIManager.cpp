@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Joystick.h"
+#include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/text/FormatText.h"
 #include "engine/tween/Tween.h"
@@ -19,6 +20,7 @@
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/records/World.h"
+#include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/overlays/Fade.h"
@@ -96,6 +98,10 @@ Joystick* GUIManager::GetJoystick() {
 }
 
 // Life cycle
+
+void GUIManager::Construct(Container& container) {
+    _touchListener = container.TryResolve<TouchListener>();
+}
 
 void GUIManager::OnCreate() {
     *instance = this;
@@ -421,12 +427,19 @@ void GUIManager::ShowHud() {
     hudGroup->GetNode().SetActive(true);
 }
 
+/// The background takes every finger that misses the popups, so none is left to steer the hero.
 void GUIManager::ShowPopupBg() {
     popupBg->SetEnabled(true);
+    if (_touchListener) {
+        _touchListener->SetCoveredByPopup(true);
+    }
 }
 
 void GUIManager::HidePopupBg() {
     popupBg->SetEnabled(false);
+    if (_touchListener) {
+        _touchListener->SetCoveredByPopup(false);
+    }
 }
 
 // Questions

@@ -14,6 +14,7 @@ class Canvas;
 class CanvasGroup;
 class Joystick;
 class PopupConfig;
+class TouchListener;
 
 /// Owns every window and popup, and outlives all scenes. One window is open at a time, in place of the HUD;
 /// popups stack on top of either.
@@ -87,6 +88,7 @@ private:
         Value data; ///< The set-up that it was last opened with.
     };
 
+    void Construct(Container& container) override;
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
@@ -119,6 +121,7 @@ private:
     std::vector<PopupInfo> _openedPopupQueue; ///< The top one last.
     std::vector<MessageToken> _subscriptionTokens;
     Ref<Joystick> _joystick;
+    Ref<TouchListener> _touchListener;
     Ref<WinBase> _constructionWidget;
     bool _isPlayerDead = false;
 };

@@ -123,6 +123,22 @@ TEST_F(RendererTest, TheHeroAndWhatHeWearsShowThroughWhatStandsBeforeThemAndNoth
     }
 }
 
+TEST_F(RendererTest, ALowThingRightBeforeTheHeroHidesHimPlainly) {
+    const Color wood = Color::Hex(0x8A5A2B);
+    const Vec3 hero{0, 0, 0};
+    AddRedCube(hero).SetLayerRecursively(LayerMaskStruct::Player);
+    // A box's thin wall at his feet, a hand's breadth before him along the line of sight.
+    AddModel(
+        root, "Wall",
+        [wood](MeshKit& kit) {
+            kit.Box({2.5f, 0.2f, 0.2f}, wood);
+        },
+        hero - camera.GetNode().GetForward() * 0.9f);
+    Draw(2);
+    const Color seen = GetColorAt(hero);
+    EXPECT_GT(seen.r, seen.b + 0.2f) << "the wall, not the hero's shape, shows before him";
+}
+
 TEST_F(RendererTest, TheHeroShowsThroughAnOutlinedPieceAsThroughAnyOtherAndOnlyWhereItHidesHim) {
     const Vec3 towardCamera = -camera.GetNode().GetForward();
     const auto addBoxBefore = [&](Vec3 point) -> MeshRenderer& {

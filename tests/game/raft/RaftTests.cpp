@@ -1,6 +1,9 @@
 #include "../inventory/RaftServices.h"
 
 #include "game/core/events/BattleEvents.h"
+#include "game/core/messages/MessageHub.h"
+#include "game/core/messages/UiMessages.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 
 namespace tide {
@@ -8,6 +11,8 @@ namespace tide {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using Cells = ConstructionModelExtension;
 using enum RotationType;
 
@@ -131,7 +136,10 @@ TEST_F(RaftTest, ADestroyedFloorTakesWhatItAloneCarried) {
     ExpectError("wasn't found to be removed");
 }
 
-TEST_F(RaftTest, ABoxThatGoesDownSendsOnlyItsImportantItemsByMail) {
+TEST_F(RaftTest, ABoxThatGoesDownSendsAllItHeldByMailAndSaysSo) {
+    std::vector<std::string> warnings;
+    const MessageToken token = MessageHub::Subscribe<GameWarningMessage>(
+        {this, [&](const GameWarningMessage& warning) { warnings.push_back(warning.content); }});
     const auto box = Place(ids::BOX, {2, 0});
     const auto storage = Production().GetExternalStorage(*box);
     records::Inventory& stored = storage->GetInventory();
@@ -143,8 +151,16 @@ TEST_F(RaftTest, ABoxThatGoesDownSendsOnlyItsImportantItemsByMail) {
     ASSERT_TRUE(box->IsDestroyed());
     const records::Inventory& mail = Get<GameProfile>().GetMailBox();
     EXPECT_EQ(Count(mail, ids::RUSTY_KEY), 1);
-    EXPECT_EQ(Count(mail, ids::PLANK), 0);
-    EXPECT_EQ(Count(stored, ids::RUSTY_KEY), 0) << "sent, not copied";
+    EXPECT_EQ(Count(mail, ids::PLANK), 9);
+    EXPECT_TRUE(InventoryExtension::IsEmpty(stored)) << "sent, not copied";
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("STORAGE_LOST_TO_THE_SEA")));
+
+    warnings.clear();
+    const auto emptyBox = Place(ids::BOX, {-2, 0});
+    FloorAt({-2, 0})->TakeDamage(500);
+    ASSERT_TRUE(emptyBox->IsDestroyed());
+    EXPECT_THAT(warnings, IsEmpty()) << "nothing was lost";
+    MessageHub::Unsubscribe(token);
 }
 
 TEST_F(RaftTest, ARepairCostsTheLostShareButLessThanTheRecipe) {

@@ -1,3 +1,4 @@
+#include "drive/driver/Survey.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/raft/GameRaft.h"
@@ -115,6 +116,27 @@ TEST_F(SharkScenario, ABlowOrABiteThatOutlivesItsSharkComesToNothing) {
     EXPECT_EQ(Scenes::FindNode("Arrow"), nullptr);
     EXPECT_EQ(Inventory().GetEquippedTool()->GetCount(), 80);
     EXPECT_FALSE(IsButtonShown());
+}
+
+TEST_F(SharkScenario, WhileItBitesTheHeroTalksOfItAndOfRepairsOnlyOnceItHasGone) {
+    constexpr const char* REPAIRS = "That creak is new. Time for repairs.";
+    const auto says = [](std::string_view text) {
+        return std::ranges::any_of(ListUi(), [text](const UiItem& item) { return item.text == text; });
+    };
+    Give(SPEAR, 50);
+    AwaitBite();
+    const auto bitten =
+        Scenes::FindComponent<LookingForRaftCondition>(Search::IncludeInactive)->GetTargetConstruction();
+    ASSERT_TRUE(bitten);
+    // Longer than the hero stays quiet before an idle remark, with the floor mended as fast as it is bitten.
+    for (int look = 0; look < 150; ++look) {
+        bitten->SetDurability(bitten->GetModel()->durability - 1);
+        driver->Wait(0.5);
+        ASSERT_EQ(StateOf(Shark()), "Bite");
+        ASSERT_FALSE(says(REPAIRS)) << "at " << look / 2 << " s of the bite";
+    }
+    ASSERT_TRUE(HoldAttackUntil([] { return StateOf(Shark()) == "Flee"; }));
+    EXPECT_TRUE(driver->WaitUntil([&] { return says(REPAIRS); }, 10));
 }
 
 TEST_F(SharkScenario, LeavingWithAnArrowInTheAirBreaksNothing) {

@@ -1,3 +1,4 @@
+#include "game/core/events/GeneralEvents.h"
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "scenarios/world/IslandScenario.h"
@@ -78,6 +79,22 @@ TEST_F(Holding, AnOpenWindowHoldsTheHeroBeforeItAndLetsGoWhenClosed) {
         driver->Wait(0.6);
         EXPECT_GT(WalkByKeyAndStick(), 1) << use.object;
     }
+}
+
+TEST_F(Holding, APopupHoldsTheHeroBehindItButASpeechBubbleDoesNot) {
+    Launch();
+    AwaitHeroIn("Raft");
+    driver->TapNode("SettingsButton");
+    ASSERT_TRUE(
+        driver->WaitUntil([&] { return ListOpenWindows() == std::vector<std::string>{"SettingsPopup"}; }, 5));
+    EXPECT_LT(WalkByKeyAndStick(), STILL) << "the stick went down on the popup's frame";
+    driver->TapNode("SettingsPopup/Frame/Close");
+    driver->Wait(0.3);
+
+    GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+    driver->RunFrames(2);
+    ASSERT_EQ(ListOpenWindows(), std::vector<std::string>{"DialogueBubble"});
+    EXPECT_GT(WalkByKeyAndStick(), 1);
 }
 
 } // namespace

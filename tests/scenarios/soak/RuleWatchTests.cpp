@@ -2,9 +2,12 @@
 // watchdog to find nothing wrong; a few play the game's fault themselves, and expect the watchdog to find it.
 
 #include "content/islands/kit/Creatures.h"
+#include "content/islands/kit/Mechanisms.h"
+#include "drive/driver/monkey/Errands.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
+#include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
@@ -34,6 +37,7 @@ namespace tide {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -127,19 +131,25 @@ TEST_F(RuleScenario, AnApproachToAnEnemyRunsOnWhateverHoldsTouch) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowIsFound) {
+TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowOrAPopupIsFound) {
     constexpr int FRAMES = 40;
     Land();
-    // Plays a stick that the game forgets to hold: the hero is walking by it when the window opens.
-    const MovementAxes axes(*Context::FindContainerFor(nullptr));
-    for (int frame = 0; frame < 3 * FRAMES; ++frame) {
-        if (frame == FRAMES) {
-            Open(WindowType::Inventory);
+    for (const WindowType hold : {WindowType::Inventory, WindowType::SettingsPopup}) {
+        rules.emplace(*driver);
+        // Plays a stick that the game forgets to hold: the hero is walking by it when the window opens.
+        const MovementAxes axes(*Context::FindContainerFor(nullptr));
+        for (int frame = 0; frame < 3 * FRAMES; ++frame) {
+            if (frame == FRAMES) {
+                Open(hold);
+            }
+            axes.Set({0, 1});
+            driver->RunFrames();
         }
-        axes.Set({0, 1});
-        driver->RunFrames();
+        EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")))
+            << EnumName(hold);
+        GUIManager::CloseWindow(hold);
+        driver->Wait(0.5);
     }
-    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")));
 }
 
 TEST_F(RuleScenario, ATapOnAnIslandCrateWalksTheHeroThereAndOpensIt) {
@@ -158,6 +168,37 @@ TEST_F(RuleScenario, ATapOnAWorkbenchWalksTheHeroThereAndOpensIt) {
     }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Workbench"), 1);
+}
+
+TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
+    Land("IslandGullRock");
+    const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
+    Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
+    Errands(*driver, random).WalkOnThrough(&ObjectNamed("EntranceToIslandGullCave").GetNode());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    ASSERT_EQ(driver->GetScene(), "IslandGullCave");
+    Errands(*driver, random).WalkOnThrough(&ObjectNamed("EntranceToIslandGullRock").GetNode());
+    EXPECT_EQ(driver->GetScene(), "IslandGullRock");
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A cave whose landing lies straight before its way back: far enough for the way back to carry the hero who
+/// walks on, or so near that he steps into it before it can carry anyone, and is held there.
+TEST_F(RuleScenario, APassageThatLandsTheHeroBeforeItsWayBackIsFound) {
+    const std::pair<float, const char*> landings[]{{2.4f, "carried back"}, {0.9f, "held in the way back"}};
+    for (const auto& [distance, fault] : landings) {
+        SceneGraph::Get().builders["IslandGullCave"] = [distance](Scene& scene) {
+            Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
+            island.SetSpawnPoint({0, 5 - distance, 180});
+            AddCaveEntrance(island, {0, 5}, "IslandGullRock", "CaveMouth");
+        };
+        rules.emplace(*driver);
+        Land("IslandGullRock");
+        const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
+        Hero().SetPosition(mouth.GetPosition() + Vec3(0, 0.4f, -3.5f));
+        driver->HoldKey(Key::W, 4);
+        EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr(fault))) << distance << " before it";
+    }
 }
 
 TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {

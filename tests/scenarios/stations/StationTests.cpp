@@ -198,7 +198,8 @@ TEST_P(StationTest, ItsMarksGiveWayToTheHeroWhoStandsBehindTheStation) {
     Tap("InventoryTab");
     driver->Wait(0.5);
     Look("repair_hero_behind");
-    const SceneNode& repair = Ref(NodeOf(WORKBENCH).FindDescendant("Billboard"))->GetChild(0);
+    const SceneNode& repair =
+        *Ref(Ref(NodeOf(WORKBENCH).FindDescendant("Billboard"))->FindDescendant("Clearance"));
     ASSERT_TRUE(repair.IsActiveInHierarchy());
     const auto* repairGroup = repair.GetComponent<CanvasGroup>();
     ASSERT_NE(repairGroup, nullptr);

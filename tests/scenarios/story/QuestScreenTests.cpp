@@ -104,7 +104,7 @@ TEST_F(QuestScreens, ClaimsDuringTheAnimationLeaveNoFadedOrStaleRow) {
     ASSERT_THAT(Shown<QuestView>(), ElementsAre("8003"));
     const QuestView& row = *Scenes::FindComponent<QuestView>();
     EXPECT_EQ(row.GetComponent<CanvasGroup>()->alpha, 1);
-    EXPECT_NEAR(row.GetNode().GetLocalPosition().y, -103, 0.1);
+    EXPECT_NEAR(row.GetNode().GetLocalPosition().y, -125, 0.1) << "half a row and its gap below the top";
 
     driver->TapText("How?");
     driver->Wait(0.2);

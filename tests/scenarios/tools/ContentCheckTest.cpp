@@ -32,6 +32,8 @@ void PlantFaults(const fs::path& assets) {
         << R"({"list": [{"bexelId": "134", "level": 1, "colour": 2}]})";
     ReplaceFirst(data / "ItemModel.json", "\"plank_icon\"", "\"plonk_icon\"");
     ReplaceFirst(data / "ItemsLoot.json", "\"bexelIdItem\": \"4\"", "\"bexelIdItem\": \"404\"");
+    ReplaceFirst(data / "TutorialStep.json", R"("8765", "8709", "8703", "8777")",
+                 R"("8765", "8703", "8777")");
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
 }
 
@@ -55,6 +57,8 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"ConditionPlayerLevel.json", "inverted"},
         {"ItemModel.json", "plonk_icon"},
         {"ItemsLoot.json", "404"},
+        {"TutorialStepModel.json, id 8620",
+         "step 8559 shows a card without waiting for the windows to close"},
         {"ItemModel.json", "es has no text \"Assets/ITEM_PLANK\""},
         {"text/es", "en has no text \"Assets/ITEM_TABLA\""},
         {"Wreck/Brain", "startingState"},

@@ -23,12 +23,16 @@
 #include "game/ui/windows/death/WinDeath.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/travel/IslandsController.h"
+#include "platform/storage/Files.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 namespace tide {
 
@@ -329,6 +333,27 @@ TEST_F(TutorialTest, QuittingWhileAHintIsShownBringsItBack) {
     ExpectFreePlay();
 }
 
+TEST_F(TutorialTest, HintsOnStatusesAskToBuildNothingThatTheRaftMayAlreadyHave) {
+    constexpr const char* RAIN_CATCHER = "1210";
+    constexpr const char* GRILL = "1212";
+    WriteSave(ReadFile(GetProjectAssets().parent_path() / "tests" / "saves" / "middle" / "Profile.save"));
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetGameRaft() != nullptr; }));
+    driver->Wait(2);
+    ASSERT_GT(CountBuilt(RAIN_CATCHER), 0);
+    ASSERT_GT(CountBuilt(GRILL), 0);
+    for (const auto& [status, hint] : {std::pair(HeroStatType::Water, "Water, water everywhere"),
+                                       std::pair(HeroStatType::Food, "That growl")}) {
+        Get<StatusController>().SetStatusValue(status, 0);
+        ASSERT_TRUE(driver->WaitUntil([hint] { return FindText(hint).has_value(); }, 8)) << hint;
+        const std::string shown = FindText(hint)->text;
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("build"))) << shown;
+        TutorialPupil(*driver).DismissHints();
+        Get<StatusController>().SetStatusValue(status, 100);
+        driver->Wait(1);
+    }
+}
+
 TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {
     Driver& game = Launch();
     ASSERT_TRUE(game.WaitUntil(TutorialPupil::IsTextShown));
@@ -412,6 +437,48 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     driver->Restart();
     ReadHint("Small islands drift");
     ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsToClose) {
+    LaunchPastFirstTutorial();
+    // The engine's is brought as its fuel window is opened; the others while the bag is open.
+    const auto inTheBag = [](std::function<void()> bring) {
+        return [bring] {
+            GUIManager::OpenWindow(WindowType::Inventory);
+            bring();
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> hints{
+        {"minus the parts",
+         [] {
+             Build("293", {0, -1});
+             GUIManager::OpenWindow(WindowType::SteamEngine,
+                                    Get<GameRaft>().GetGameConstruction(
+                                        DataEditor::GetModelByBexelId<models::ConstructionModel>("293")));
+         }},
+        {"harpoon fires by itself", inTheBag([] {
+             Build(HARPOON, {1, -1});
+         })},
+        {"pray for bad weather", inTheBag([] {
+             Build("1210", {0, 0});
+         })},
+        {"Your order is ready", inTheBag([] {
+             GlobalEvents::Production().ReadyToClaim.Invoke(records::WorkstationSlot::Instantiate());
+         })},
+        {"Water, water everywhere",
+         inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Water, 0); })},
+        {"That growl was you", inTheBag([] { ChangeStatus(HeroStatType::Hunger, 1); })},
+        {"You have looked better", inTheBag([] { ChangeStatus(HeroStatType::Health, 30); })},
+        {"Green is not your colour",
+         inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Poison, 1); })},
+    };
+    for (const auto& [hint, bring] : hints) {
+        bring();
+        driver->Wait(8); // Longer than any hint's own delay.
+        EXPECT_FALSE(FindText(hint)) << hint << " shows over " << testing::PrintToString(ListOpenWindows());
+        GUIManager::GetInstance()->CloseAll(true);
+        ReadHint(hint);
+    }
 }
 
 TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhileItsWindowIsOpen) {

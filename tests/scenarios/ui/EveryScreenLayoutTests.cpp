@@ -21,10 +21,13 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/models/store/StoreOffer.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/ConstructionFeatures.h"
+#include "game/data/rules/story/QuestDataExtension.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -49,6 +52,7 @@
 #include "scenarios/ui/ScreenRules.h"
 #include "support/TutorialPupil.h"
 
+#include <array>
 #include <fmt/format.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -151,6 +155,23 @@ protected:
         }
     }
 
+    /// Each recipe of the craft window's first page of each category, chosen, with its description beside it.
+    void CheckEachRecipe() {
+        for (int tab = 0; tab < NodeAt("Categories").GetChildCount(); ++tab) {
+            OpenBy("CraftButton");
+            driver->Tap(PlaceIn("Categories", tab));
+            driver->RunFrames(3);
+            const SceneNode& recipes = NodeAt("Recipes");
+            for (int card = 0; card < recipes.GetChildCount(); ++card) {
+                const std::optional<Vec2> middle = FindMiddle(recipes.GetChild(card));
+                if (middle && RectAt("List/Viewport").Contains(FlipY(*middle))) {
+                    driver->Tap(*middle);
+                    Check(fmt::format("craft{}-recipe{}", tab, card));
+                }
+            }
+        }
+    }
+
     void CheckHud() {
         CloseAll();
         Check("hud");
@@ -178,6 +199,7 @@ protected:
         }
         OpenBy("CraftButton");
         CheckEachTab("craft", "Categories");
+        CheckEachRecipe();
         OpenBy("ShopButton");
         CheckEachTab("shop", "Categories");
         OpenBy("SettingsButton");
@@ -235,17 +257,31 @@ protected:
         return std::nullopt;
     }
 
+    /// Each edge and corner of the screen, as shares of it from the top left.
+    static constexpr std::array<std::pair<Vec2, const char*>, 8> EDGES{{{{0.5f, 0.97f}, "bottom"},
+                                                                        {{0.03f, 0.97f}, "bottom-left"},
+                                                                        {{0.03f, 0.5f}, "left"},
+                                                                        {{0.03f, 0.03f}, "top-left"},
+                                                                        {{0.5f, 0.03f}, "top"},
+                                                                        {{0.97f, 0.03f}, "top-right"},
+                                                                        {{0.97f, 0.5f}, "right"},
+                                                                        {{0.97f, 0.97f}, "bottom-right"}}};
+
+    /// The new piece under the building widget, dragged by way of the middle of the screen.
+    void DragPieceTo(Vec2 place) {
+        const Vec2 size = Screen::GetSize();
+        const std::optional<Vec2> piece = FindPiece(nullptr);
+        ASSERT_TRUE(piece.has_value()) << "the new piece is gone";
+        driver->Drag(*piece, size / 2.0f, 0.3);
+        driver->RunFrames(2);
+        driver->Drag(size / 2.0f, place * size, 0.3);
+        driver->RunFrames(2);
+    }
+
     /// The piece under the building widget, dragged from the middle of the screen to each edge and corner.
     void DragToEachEdge(const std::string& state, const GameConstruction* picked = nullptr) {
         const Vec2 size = Screen::GetSize();
-        for (const auto& [place, name] : {std::pair{Vec2(0.5f, 0.97f), "bottom"},
-                                          {Vec2(0.03f, 0.97f), "bottom-left"},
-                                          {Vec2(0.03f, 0.5f), "left"},
-                                          {Vec2(0.03f, 0.03f), "top-left"},
-                                          {Vec2(0.5f, 0.03f), "top"},
-                                          {Vec2(0.97f, 0.03f), "top-right"},
-                                          {Vec2(0.97f, 0.5f), "right"},
-                                          {Vec2(0.97f, 0.97f), "bottom-right"}}) {
+        for (const auto& [place, name] : EDGES) {
             const std::optional<Vec2> piece = FindPiece(picked);
             ASSERT_TRUE(piece.has_value()) << state << " " << name;
             driver->Drag(*piece, size / 2.0f, 0.3);
@@ -343,7 +379,7 @@ protected:
     void CheckChart() {
         OpenBy("MapButton");
         Check("chart");
-        const std::vector<SceneNode*> names = FindNodesAt("Picture/Banner");
+        const std::vector<SceneNode*> names = FindNodesAt("SeaNames/Banner");
         const auto seas = NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>();
         ASSERT_EQ(names.size(), seas.size());
         for (std::size_t sea = 0; sea < seas.size(); ++sea) {
@@ -488,6 +524,20 @@ protected:
         ASSERT_TRUE(driver->WaitUntil(isShown, 1)) << "the target's bar does not show the shark";
     }
 
+    /// The hero about the middle of the raft, so that the marks over its stations pass by the HUD's corners
+    /// and under the target's bar, which shows the shark.
+    void CheckMarksBesideTheHud() {
+        CloseAll();
+        SingleOutTheShark();
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            for (const float z : {-3.0f, -2.0f, -1.5f, -1.0f, 2.0f}) {
+                hero.SetPosition({x, 0.1f, z});
+                Check(fmt::format("marks-from-{}-{}", x, z));
+            }
+        }
+    }
+
     /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something and the
     /// shark is singled out.
     void CheckLessonCards() {
@@ -511,7 +561,20 @@ protected:
         driver->Wait(1);
     }
 
-    /// The furniture lesson, over the building store's furniture tab, as the hero says something.
+    /// The furniture lesson as the hero says something, and its card put away again.
+    void CheckFurnitureLessonShown(const std::string& state) {
+        auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
+        lesson.Show(*Find<models::TutActShowPopup>(FURNITURE_LESSON));
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+        driver->Wait(1);
+        lesson.typeTextEffect->CompleteImmediately();
+        Check(state);
+        lesson.Hide({&lesson.GetNode(), [] {}});
+        driver->Wait(1);
+    }
+
+    /// The furniture lesson over the building store's furniture tab, and over the building widget of a chosen
+    /// piece wherever it is dragged, as when a quest's hint opens the store with a piece chosen.
     void CheckFurnitureLesson() {
         CloseAll();
         GlobalEvents::Battle().EnemyFocusChanged.Invoke(nullptr);
@@ -519,14 +582,19 @@ protected:
         driver->RunFrames(3);
         driver->TapNode("InventoryTab");
         driver->RunFrames(3);
-        auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
-        lesson.Show(*Find<models::TutActShowPopup>(FURNITURE_LESSON));
-        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
-        driver->Wait(1);
-        lesson.typeTextEffect->CompleteImmediately();
-        Check("lesson" + std::string(FURNITURE_LESSON));
-        lesson.Hide({&lesson.GetNode(), [] {}});
-        driver->Wait(1);
+        const std::string state = "lesson" + std::string(FURNITURE_LESSON);
+        CheckFurnitureLessonShown(state);
+        driver->TapNode("RaftTab");
+        driver->RunFrames(3);
+        driver->TapNode("Entries/ConstructionEntry");
+        driver->Wait(0.3);
+        CheckFurnitureLessonShown(state + "-piece-chosen");
+        for (const auto& [place, name] : EDGES) {
+            DragPieceTo(place);
+            CheckFurnitureLessonShown(state + "-piece-at-" + name);
+        }
+        driver->TapNode("Cancel");
+        driver->RunFrames(3);
         driver->TapNode("WinConstructionsStore/Row/Close");
         driver->RunFrames(3);
     }
@@ -565,7 +633,57 @@ TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
     }
 }
 
+TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheHud) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckMarksBesideTheHud();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,
+                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
+                         [](const auto& info) { return info.param.GetName(); });
+
+/// Every quest of the game under way at once, as rows of the logbook and as the HUD's cards.
+class QuestLayoutTest : public LayoutScenario {
+protected:
+    static void BeginEveryQuest() {
+        auto& active = GameData::GetGameProgress()->GetQuestsInfo().GetActiveQuests();
+        for (const models::QuestModel* model : DataEditor::GetQuestModels()) {
+            if (!QuestsManager::GetInstance()->IsQuestActive(model)) {
+                const auto quest = QuestDataExtension::CreateQuest(model);
+                active.Add(quest);
+                QuestDataExtension::Initialize(*quest);
+            }
+        }
+    }
+
+    /// The logbook's list from its top to its foot, a few rows at a time.
+    void CheckEveryRow() {
+        OpenBy("QuestsButton");
+        auto& list = *NodeAt("QuestsPage/List/Viewport").GetComponent<ScrollView>();
+        constexpr int PAGES = 6;
+        for (int page = 0; page <= PAGES; ++page) {
+            list.SetNormalizedPosition({0, 1 - static_cast<float>(page) / PAGES});
+            driver->RunFrames(2);
+            Check("logbook-every-quest-" + std::to_string(page));
+        }
+    }
+};
+
+TEST_P(QuestLayoutTest, EveryQuestsRowAndCardIsSetInTheTypeOfTheOthers) {
+    LaunchOnTheDisplay();
+    BeginEveryQuest();
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CloseAll();
+        driver->Wait(2); // Until the cards have slid in.
+        Check("hud-every-quest");
+        CheckEveryRow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, QuestLayoutTest,
                          testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
                          [](const auto& info) { return info.param.GetName(); });
 

@@ -180,7 +180,7 @@ protected:
 
 TEST_F(ChartTest, ASeasNameIsSeenWholeWhenTheChartIsCentredOnItsMooring) {
     Open(WindowType::WorldMap);
-    const std::vector<SceneNode*> names = FindNodesAt("Picture/Banner");
+    const std::vector<SceneNode*> names = FindNodesAt("SeaNames/Banner");
     const auto seas = NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>();
     ASSERT_EQ(names.size(), seas.size());
     for (std::size_t sea = 0; sea < seas.size(); ++sea) {

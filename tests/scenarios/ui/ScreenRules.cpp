@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace tide {
@@ -245,6 +246,16 @@ Rect ClipOf(const Canvas& canvas, const CanvasItem& item, const Rect& screen) {
                              canvas.WorldToScreen({item.clip->GetMax(), 0}));
 }
 
+/// Where the image's sprite is drawn in its rectangle: all of it, or as much as keeps its shape, centred.
+Rect FitSprite(const Image& image, const Rect& rect) {
+    const Vec2 shape = image.GetShownSprite()->GetSize();
+    if (!image.preserveAspect || shape.x <= 0 || shape.y <= 0) {
+        return rect;
+    }
+    const float scale = std::min(rect.size.x / shape.x, rect.size.y / shape.y);
+    return {rect.GetCenter() - shape * scale / 2.0f, shape * scale};
+}
+
 /// Where the hero's figure is drawn, in screen pixels from the bottom left; empty when he is not in sight.
 Rect FindHeroOnScreen(const Rect& screen) {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
@@ -326,6 +337,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsApart(faults);
     CheckTextsSeen(faults);
     CheckTextsOffPictures(faults);
+    CheckTextsOffPortraits(faults);
     CheckTitlesApart(faults);
     CheckBannersClear(faults);
     CheckBannersOffDimmedControls(faults);
@@ -333,11 +345,14 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBannersOffFrames(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
-    // Cut
+    CheckLessonOffControls(faults);
+    // Cut or shrunk
     CheckTextsWhole(faults);
+    CheckRowsShareTypeSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
+    CheckWidgetButtonsApart(faults);
     // Too small
     CheckControlsLargeEnough(faults);
     // Falsely alive
@@ -403,6 +418,29 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
             !Encloses(text->visible, Grown(text->whole, -SLACK)) && Encloses(_screen, text->whole);
         if (isCut && !canReveal(text->visible)) {
             faults.push_back(fmt::format("text {} is cut by the edge of what holds it", Describe(node)));
+        }
+    }
+}
+
+void ScreenRules::CheckRowsShareTypeSize(std::vector<std::string>& faults) const {
+    // Reference pixels that rounding may leave between two sizes.
+    constexpr float SIZE_SLACK = 0.5f;
+    // Like texts of like rows stand at the same path, and are set in the same style.
+    std::map<std::pair<std::string, float>, std::vector<const Text*>> rows;
+    for (const Drawn* drawn : _texts) {
+        const auto* text = static_cast<const Text*>(drawn->graphic);
+        if (!IsInBubble(*drawn->node)) {
+            rows[{drawn->node->GetPath(), text->GetFontSize()}].push_back(text);
+        }
+    }
+    for (const auto& [path, texts] : rows) {
+        const auto [smallest, largest] =
+            std::ranges::minmax_element(texts, {}, [](const Text* text) { return text->GetShownFontSize(); });
+        if ((*largest)->GetShownFontSize() - (*smallest)->GetShownFontSize() > SIZE_SLACK) {
+            faults.push_back(
+                fmt::format("text {} is drawn at {:.1f}, where its like in another row is at {:.1f}",
+                            Describe((*smallest)->GetNode()), (*smallest)->GetShownFontSize(),
+                            (*largest)->GetShownFontSize()));
         }
     }
 }
@@ -624,6 +662,34 @@ void ScreenRules::CheckTextsOffPictures(std::vector<std::string>& faults) const 
     }
 }
 
+void ScreenRules::CheckTextsOffPortraits(std::vector<std::string>& faults) const {
+    // A text laid on a picture of its own widget, as a count on its item. A tile as small as a fingertip has
+    // no room for its count but on its picture's corner; a larger picture leaves its texts room beside it.
+    constexpr float LARGEST_TILE = 1.5f * LEAST_TOUCH_SIZE;
+    constexpr float MOST_ON_A_PORTRAIT = 0.5f;
+    const float largestTile = LARGEST_TILE * Canvas::GetScaleFactor();
+    for (const Drawn* text : _texts) {
+        const SceneNode* widget = text->node->GetParent();
+        for (const Drawn& drawn : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+            const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
+            const bool isOwnPicture =
+                widget && drawn.node->IsWithin(*widget) && !IsRelated(*drawn.node, *text->node);
+            if (!sprite || sprite->HasBorder() || image->fill != ImageFill::None ||
+                drawn.order > text->order || !isOwnPicture || LooksLikeButton(*drawn.graphic)) {
+                continue;
+            }
+            const Rect painted = FitSprite(*image, drawn.whole).Intersection(drawn.visible);
+            const bool isPortrait = std::min(painted.size.x, painted.size.y) > largestTile - SLACK;
+            if (isPortrait &&
+                AreaOf(painted.Intersection(text->visible)) >= MOST_ON_A_PORTRAIT * AreaOf(text->visible)) {
+                faults.push_back(fmt::format("text {} lies on the picture {}", Describe(*text->node),
+                                             Describe(*drawn.node)));
+            }
+        }
+    }
+}
+
 void ScreenRules::CheckTitlesApart(std::vector<std::string>& faults) const {
     const auto isTitle = [](const Drawn& drawn) {
         return drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading");
@@ -649,6 +715,26 @@ void ScreenRules::CheckControlsInTheirWindows(std::vector<std::string>& faults) 
                 frame.visible.Overlaps(control.visible) && !IsInBubble(*control.node)) {
                 faults.push_back(fmt::format("button {} lies over the frame of {}", Describe(*control.node),
                                              frame.node->GetParent()->GetPath()));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckWidgetButtonsApart(std::vector<std::string>& faults) const {
+    const auto isWidgetButton = [](const Control& control) {
+        const SceneNode* row = control.node->GetParent();
+        return row && row->GetName() == "Buttons" && FindAncestorNamed(*row, "WinConstruction");
+    };
+    for (const Control& button : _controls) {
+        if (!isWidgetButton(button)) {
+            continue;
+        }
+        for (const Control& other : _controls) {
+            const float shared = AreaOf(button.visible.Intersection(other.visible));
+            if (!isWidgetButton(other) && !IsRelated(*button.node, *other.node) &&
+                shared > TOLERATED_OVERLAP * std::min(AreaOf(button.visible), AreaOf(other.visible))) {
+                faults.push_back(fmt::format("the building widget's button {} and button {} overlap",
+                                             Describe(*button.node), Describe(*other.node)));
             }
         }
     }
@@ -705,15 +791,43 @@ void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
     }
 }
 
-void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
+std::vector<Rect> ScreenRules::FindLessonParts(const TutorialPopup& lesson) const {
+    std::vector<Rect> parts{lesson.contentTransform->GetScreenRect()};
+    for (const Drawn& drawn : _drawn) {
+        if (drawn.node->IsWithin(lesson.GetNode())) {
+            parts.push_back(drawn.visible);
+        }
+    }
+    return parts;
+}
+
+void ScreenRules::CheckLessonOffControls(std::vector<std::string>& faults) const {
+    // The HUD's are looked at with the rest of the HUD; a chart's places pan out from under the card; and
+    // what the tutorial's hand points at takes the tap through the hand.
+    const auto isPointedAt = [](const Control& control) {
+        return std::ranges::any_of(Scenes::FindComponents<TutorialObjectButton>(), [&](const auto* target) {
+            return RectTransform::Of(target->GetNode()).GetScreenRect().Contains(control.visible.GetCenter());
+        });
+    };
     for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
-        // The card, and its hint that hangs below it.
-        std::vector<Rect> parts{lesson->contentTransform->GetScreenRect()};
-        for (const Drawn& drawn : _drawn) {
-            if (drawn.node->IsWithin(lesson->GetNode())) {
-                parts.push_back(drawn.visible);
+        const std::vector<Rect> parts = FindLessonParts(*lesson);
+        for (const Control& control : _controls) {
+            const auto overlaps = [&](const Rect& part) {
+                return part.Overlaps(Grown(control.visible, -SLACK));
+            };
+            if (!FindAncestorNamed(*control.node, "Hud") && !IsInBubble(*control.node) &&
+                !control.node->IsWithin(lesson->GetNode()) && !IsPannable(*control.node) &&
+                !isPointedAt(control) && std::ranges::any_of(parts, overlaps)) {
+                faults.push_back(
+                    fmt::format("the lesson card and the button {} overlap", Describe(*control.node)));
             }
         }
+    }
+}
+
+void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        const std::vector<Rect> parts = FindLessonParts(*lesson);
         const auto report = [&](const SceneNode& node, const Rect& rect) {
             const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node);
             const auto overlaps = [&](const Rect& part) { return part.Overlaps(Grown(rect, -SLACK)); };

@@ -9,6 +9,7 @@
 namespace tide {
 
 class Graphic;
+class TutorialPopup;
 
 /// Looks at the screen as it stands and lists what a player would call badly laid out: texts over texts or
 /// buttons, texts cut by an edge, controls under other things, controls too small for a finger, and controls
@@ -48,6 +49,9 @@ private:
     void CheckTextsApart(std::vector<std::string>& faults) const;
     void CheckTextsSeen(std::vector<std::string>& faults) const;
     void CheckTextsOffPictures(std::vector<std::string>& faults) const;
+    /// A text that lies mostly on a picture of its own widget larger than a tile, as a count on its item's
+    /// portrait.
+    void CheckTextsOffPortraits(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     void CheckBannersClear(std::vector<std::string>& faults) const;
     void CheckBannersOffDimmedControls(std::vector<std::string>& faults) const;
@@ -58,12 +62,21 @@ private:
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
+    /// A lesson card or its hint over a control of a window or of the building widget, or one over it.
+    void CheckLessonOffControls(std::vector<std::string>& faults) const;
+    /// The card of each lesson that shows, and its hint that hangs below it.
+    [[nodiscard]] std::vector<Rect> FindLessonParts(const TutorialPopup& lesson) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
+    /// The same text of the rows of one list, as each row's description, drawn at sizes of its own.
+    void CheckRowsShareTypeSize(std::vector<std::string>& faults) const;
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
+    /// A button of the building widget over or under any other control, as a mark over a station or the
+    /// HUD's.
+    void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;

@@ -5,6 +5,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/messages/MessageHub.h"
 #include "game/core/messages/UiMessages.h"
@@ -12,6 +13,7 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/world/LocationsController.h"
+#include "game/world/map/DottedLine.h"
 #include "game/world/map/ScenarioIslandUiView.h"
 #include "game/world/map/ScenarioLocationView.h"
 #include "platform/storage/Files.h"
@@ -27,6 +29,7 @@ namespace {
 /// With them, the panel of a chosen island, and the warning line as it stands on the chart.
 constexpr std::array OVERLAYS{"WinWorldMap/Ribbon", "WinWorldMap/Close", "WinWorldMap/ZoomOut",
                               "WinWorldMap/GlobalMapControlView"};
+constexpr const char* PANEL = "WinWorldMap/GlobalMapControlView";
 constexpr std::array ISLAND_NAMES{"Chart/ShellBeach", "Chart/WreckCove", "Chart/GullRock", "Chart/CinderKey",
                                   "Chart/LastLight"};
 constexpr float LEAST_VISIBLE_ALPHA = 0.05f;
@@ -38,6 +41,15 @@ struct ChartText {
     const SceneNode* node;
     std::string words;
     Rect ink;
+    int order; ///< Back to front, among all that the canvases draw.
+};
+
+/// A leg of the route, as the line from its first dot to its last, in screen pixels.
+struct RouteLeg {
+    Vec2 start;
+    Vec2 end;
+    float width;
+    int order;
 };
 
 Rect InkOnScreen(const Text& text, const Canvas& canvas) {
@@ -50,21 +62,60 @@ Rect InkOnScreen(const Text& text, const Canvas& canvas) {
     return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
 }
 
-/// Every text drawn on the chart, seen or not, veiled by clouds or not.
-std::vector<ChartText> ListChartTexts(const SceneNode& chart) {
-    std::vector<ChartText> texts;
+/// Calls `visit` with each graphic drawn, its canvas, its share of light and its place back to front.
+template <class Visit> void ForEachDrawn(Visit visit) {
+    int order = 0;
     for (const Canvas* canvas : Canvas::GetDrawOrder()) {
         std::vector<CanvasItem> items;
         canvas->CollectItems(items);
         for (const CanvasItem& item : items) {
-            const auto* text = dynamic_cast<const Text*>(item.graphic);
-            if (text && text->GetNode().IsWithin(chart) && !text->GetPlainText().empty() &&
-                item.alpha * text->GetDrawnColor().a >= LEAST_VISIBLE_ALPHA) {
-                texts.push_back({&text->GetNode(), text->GetPlainText(), InkOnScreen(*text, *canvas)});
-            }
+            visit(*item.graphic, *canvas, item.alpha * item.graphic->GetDrawnColor().a, order++);
         }
     }
+}
+
+/// Every text drawn on the chart, seen or not, veiled by clouds or not.
+std::vector<ChartText> ListChartTexts(const SceneNode& chart) {
+    std::vector<ChartText> texts;
+    ForEachDrawn([&](const Graphic& graphic, const Canvas& canvas, float alpha, int order) {
+        const auto* text = dynamic_cast<const Text*>(&graphic);
+        if (text && text->GetNode().IsWithin(chart) && !text->GetPlainText().empty() &&
+            alpha >= LEAST_VISIBLE_ALPHA) {
+            texts.push_back({&text->GetNode(), text->GetPlainText(), InkOnScreen(*text, canvas), order});
+        }
+    });
     return texts;
+}
+
+std::vector<RouteLeg> ListRouteLegs() {
+    std::vector<RouteLeg> legs;
+    ForEachDrawn([&](const Graphic& graphic, const Canvas& canvas, float alpha, int order) {
+        if (!dynamic_cast<const DottedLine*>(&graphic) || alpha < LEAST_VISIBLE_ALPHA) {
+            return;
+        }
+        const Rect rect = RectTransform::Of(graphic.GetNode()).GetRect();
+        const auto toScreen = [&](Vec2 point) {
+            return canvas.WorldToScreen(graphic.GetNode().TransformPoint({point, 0}));
+        };
+        const float middle = rect.GetCenter().y;
+        const Vec2 start = toScreen({rect.GetMin().x, middle});
+        const Vec2 end = toScreen({rect.GetMax().x, middle});
+        const float width = glm::distance(toScreen({0, rect.GetMin().y}), toScreen({0, rect.GetMax().y}));
+        legs.push_back({start, end, width, order});
+    });
+    return legs;
+}
+
+/// Whether the dots that march along the leg, wherever they stand, pass over the rectangle.
+bool Crosses(const RouteLeg& leg, const Rect& rect) {
+    const float length = glm::distance(leg.start, leg.end);
+    const Rect room = {rect.position - Vec2(leg.width / 2), rect.size + Vec2(leg.width)};
+    for (float along = 0; along <= length; along += 1) {
+        if (room.Contains(glm::mix(leg.start, leg.end, length > 0 ? along / length : 0))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Overlap(const Rect& one, const Rect& other) {
@@ -124,12 +175,15 @@ protected:
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
         const std::vector<ChartText> texts = ListChartTexts(NodeAt("Chart"));
         const auto overlays = ListOverlays();
+        const std::vector<RouteLeg> legs = ListRouteLegs();
+        // A finger may drag a button to the frame's edge or under its title; the island's panel gives way.
+        const auto isSeen = [this](const std::string& overlay) { return !_isDragged || overlay == PANEL; };
         for (const auto& [name, rect] : ListChartButtons()) {
-            if (IsPartlyIn(rect, view)) {
+            if (IsPartlyIn(rect, view) && !_isDragged) {
                 faults.push_back(fmt::format("button {} is cut by the frame", name));
             }
             for (const auto& [overlay, over] : overlays) {
-                if (Overlap(rect, over)) {
+                if (Overlap(rect, over) && isSeen(overlay)) {
                     faults.push_back(fmt::format("button {} lies under {}", name, overlay));
                 }
             }
@@ -138,7 +192,7 @@ protected:
             const std::string& name = place->GetNode().GetName();
             const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
             const bool isPlace = name == "Picture" || name == "Buoy";
-            if (!isPlace || !view.Contains(middle)) {
+            if (!isPlace || !view.Contains(middle) || _isDragged) {
                 continue;
             }
             for (const auto& [overlay, over] : overlays) {
@@ -150,14 +204,15 @@ protected:
         }
         for (std::size_t one = 0; one < texts.size(); ++one) {
             const ChartText& text = texts[one];
-            if (IsPartlyIn(text.ink, view)) {
+            const bool isOnButton = text.node->GetComponentInParent<Selectable>() != nullptr;
+            if (IsPartlyIn(text.ink, view) && !(isOnButton && _isDragged)) {
                 faults.push_back(fmt::format("\"{}\" is cut by the frame", text.words));
             }
             if (!Overlap(text.ink, view)) {
                 continue;
             }
             for (const auto& [overlay, over] : overlays) {
-                if (Overlap(text.ink, over)) {
+                if (Overlap(text.ink, over) && (!isOnButton || isSeen(overlay))) {
                     faults.push_back(fmt::format("\"{}\" lies under {}", text.words, overlay));
                 }
             }
@@ -167,6 +222,11 @@ protected:
                 if (!text.node->IsWithin(place) &&
                     Overlap(text.ink, RectTransform::Of(place).GetScreenRect())) {
                     faults.push_back(fmt::format("\"{}\" lies on {}", text.words, place.GetName()));
+                }
+            }
+            for (const RouteLeg& leg : legs) {
+                if (leg.order > text.order && Crosses(leg, text.ink)) {
+                    faults.push_back(fmt::format("the route runs over \"{}\"", text.words));
                 }
             }
             for (std::size_t other = one + 1; other < texts.size(); ++other) {
@@ -219,6 +279,43 @@ protected:
         }
     }
 
+    /// The chart dragged each way by a finger, with an island chosen: looked at as the finger lifts, and
+    /// once the chart has settled.
+    void CheckEachWayDragged(const std::string& state, const std::string& island) {
+        const Vec2 middle = Screen::GetSize() / 2.0f;
+        const float step = Screen::GetSize().y / 3;
+        for (const auto& [way, name] : {std::pair{Vec2(1, 0), "right"},
+                                        {Vec2(-1, 0), "left"},
+                                        {Vec2(0, 1), "down"},
+                                        {Vec2(0, -1), "up"},
+                                        {Vec2(1, 1), "down-right"},
+                                        {Vec2(2, -1), "far-up-right"}}) {
+            OpenChart();
+            driver->Wait(1);
+            NodeAt(island).GetComponent<ScenarioIslandUiView>()->button->onClick.Invoke();
+            driver->Wait(1);
+            driver->Drag(middle, middle + way * step, 0.3);
+            driver->RunFrames(1);
+            _isDragged = true;
+            const std::string where = state + "-" + std::string(island).substr(6) + "-dragged-" + name;
+            Report(where);
+            driver->Wait(1);
+            Report(where + "-settled");
+            _isDragged = false;
+        }
+    }
+
+    /// Each sea's mooring chosen in turn, the route running to it from the raft.
+    void CheckEachSeaChosen(const std::string& state) {
+        OpenChart();
+        driver->Wait(1);
+        for (ScenarioLocationView* sea : NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>()) {
+            sea->button->onClick.Invoke();
+            driver->Wait(1);
+            Report(state + "-" + sea->GetNode().GetName() + "-chosen");
+        }
+    }
+
     void CheckAsItOpens(const std::string& state) {
         OpenChart();
         driver->Wait(1);
@@ -227,6 +324,7 @@ protected:
     }
 
     std::string _language;
+    bool _isDragged = false;
 };
 
 TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
@@ -263,6 +361,21 @@ TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClea
             BackendLocalization::ChangeLanguage(language);
             CheckEachIslandChosen("sea" + std::to_string(sea));
         }
+    }
+}
+
+TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonClearAsTheChartIsDragged) {
+    LocationsController& seas = *InjectHelper::GetLocationController();
+    for (int sea = 0; sea < 3; ++sea) {
+        seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
+    }
+    for (const std::string language : {"en", "es"}) {
+        _language = language;
+        BackendLocalization::ChangeLanguage(language);
+        for (const char* island : ISLAND_NAMES) {
+            CheckEachWayDragged("sea0", island);
+        }
+        CheckEachSeaChosen("sea0");
     }
 }
 

@@ -8,9 +8,13 @@
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/resources/ResourcesSceneObject.h"
+#include "game/world/triggers/SceneEntranceSceneObject.h"
 #include "scenarios/world/IslandScenario.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace tide {
@@ -167,10 +171,14 @@ TEST_F(IslandLayouts, TheLampIsLitAndTheCaveIsEnteredEmptiedAndLeft) {
     Empty("chest_cave");
     EXPECT_EQ(Carried("1066"), 1);
     EXPECT_EQ(ObjectNamed("Crab").GetState(), Activated);
+    // The chest's chart offers a voyage, and the stick steers nobody until the offer is closed.
+    ASSERT_EQ(ListOpenWindows(), std::vector<std::string>{"GoToIslandPopup"});
+    driver->TapNode("GoToIslandPopup/Frame/Close");
+    driver->Wait(0.6);
     WalkTo("EntranceToIslandGullRock", 0.3f);
     AwaitHeroIn("IslandGullRock");
     EXPECT_LT(Distance(Hero().GetPosition(), ObjectNamed("EntranceToIslandGullCave").GetNode().GetPosition()),
-              3);
+              4);
 }
 
 TEST_F(IslandLayouts, TheCaptainsKeyIsFetchedUnharmedAndOpensTheLair) {
@@ -225,6 +233,87 @@ TEST_F(IslandLayouts, NobodyWadesThroughLava) {
             driver->HoldKey(key, 1.5);
             EXPECT_FALSE(isInLava() && Profile().GetHeroStatByType(HeroStatType::Health) >= health)
                 << "Unharmed with a foot on the lava at " << middle.x << ", " << middle.z;
+        }
+    }
+}
+
+/// Each of the eight ways the keys walk that leads into a passage within 60 degrees of straight, held on
+/// until well after the hero has come out at the other end.
+TEST_F(IslandLayouts, AHeroWhoWalksOnThroughAPassageIsNotCarriedBack) {
+    constexpr float RUN_UP = 2.5f;
+    constexpr float WIDEST_SLANT = 0.5f; ///< The cosine of 60 degrees.
+    constexpr double WAY_IN_SECONDS = 3;
+    constexpr double WALK_ON_SECONDS = 5;
+    const std::vector<std::pair<std::string, std::vector<Key>>> ways{
+        {"w", {Key::W}}, {"w+d", {Key::W, Key::D}}, {"d", {Key::D}}, {"s+d", {Key::S, Key::D}},
+        {"s", {Key::S}}, {"s+a", {Key::S, Key::A}}, {"a", {Key::A}}, {"w+a", {Key::W, Key::A}}};
+    const auto walkedBy = [](const std::vector<Key>& keys) {
+        Vec3 way;
+        for (const Key key : keys) {
+            way += key == Key::W   ? axis::FORWARD
+                   : key == Key::S ? -axis::FORWARD
+                   : key == Key::D ? axis::RIGHT
+                                   : -axis::RIGHT;
+        }
+        return Normalized(way);
+    };
+    const auto nearestPassage = [this] {
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto* passage : Scenes::FindComponents<SceneEntranceSceneObject>()) {
+            nearest =
+                std::min(nearest, Length(Flattened(passage->GetNode().GetPosition() - Hero().GetPosition())));
+        }
+        return nearest;
+    };
+    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+    std::set<std::string> scenes;
+    for (const auto& island : DataEditor::GetIslandModels()) {
+        scenes.insert(island->sceneName);
+    }
+    for (const std::string& scene : scenes) {
+        LandInPeace(scene);
+        struct Passage {
+            std::string name, there;
+            Vec3 at, inwards;
+        };
+        std::vector<Passage> passages;
+        for (const auto* passage : Scenes::FindComponents<SceneEntranceSceneObject>()) {
+            const SceneNode& node = passage->GetNode();
+            passages.push_back(
+                {node.GetName(), passage->newSceneName, node.GetPosition(), node.GetForward()});
+        }
+        for (const Passage& passage : passages) {
+            int waysIn = 0;
+            for (const auto& [held, keys] : ways) {
+                const Vec3 way = walkedBy(keys);
+                if (Dot(way, passage.inwards) < WIDEST_SLANT) {
+                    continue;
+                }
+                LandInPeace(scene);
+                const auto start = NavMesh::SamplePosition(passage.at - way * RUN_UP, ARMS_LENGTH, filter);
+                if (!start) {
+                    continue;
+                }
+                Hero().SetPosition(*start + Vec3(0, 0.2f, 0));
+                driver->Wait(0.3);
+                std::ranges::for_each(keys, [this](Key key) { driver->SetKey(key, true); });
+                const auto isThere = [&] {
+                    return driver->GetScene() == passage.there && Monitor().GetPlayerTrm();
+                };
+                if (driver->WaitUntil(isThere, WAY_IN_SECONDS)) {
+                    ++waysIn;
+                    driver->Wait(WALK_ON_SECONDS);
+                    const std::string walk =
+                        fmt::format("Through {} in {} with {} held", passage.name, scene, held);
+                    EXPECT_EQ(driver->GetScene(), passage.there) << walk << ", and back";
+                    if (isThere()) {
+                        EXPECT_GT(nearestPassage(), ARMS_LENGTH) << walk << ", and into the way back";
+                    }
+                }
+                std::ranges::for_each(keys, [this](Key key) { driver->SetKey(key, false); });
+                std::ignore = driver->WaitUntil([this] { return Monitor().GetPlayerTrm() != nullptr; });
+            }
+            EXPECT_GT(waysIn, 0) << "No way into " << passage.name << " in " << scene;
         }
     }
 }

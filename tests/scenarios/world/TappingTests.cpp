@@ -12,14 +12,17 @@
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/NavMeshHelper.h"
+#include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/enemies/EnemySpawners.h"
+#include "game/world/objects/CollisionChecker.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/objects/SceneObjectRoles.h"
 #include "platform/backend/BackendLocalization.h"
@@ -100,6 +103,11 @@ protected:
         });
     }
 
+    static std::string NameInTheTargetBar() {
+        const auto* bar = Scenes::FindComponent<TargetObjectHealthBar>();
+        return bar ? bar->objectNameText->GetText() : "";
+    }
+
     std::vector<const IInteractableObject*> used; ///< Perhaps gone since.
     std::vector<Ref<ISearchableSceneObject>> searchesBegun;
 };
@@ -140,6 +148,47 @@ INSTANTIATE_TEST_SUITE_P(
                     Reach{"IslandGullCave", "VaultIdol"},
                     // Its use zone lies a stride from where a walk toward its middle ends.
                     Reach{"Island3", "gate_lair", {0, 0, -2.5f}}),
+    [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
+
+struct UsedUp {
+    const char* scene;
+    const char* object;
+    SceneObjectState state;
+    bool isEmptied = false; ///< A chest, with everything taken out.
+};
+
+class TappingAUsedThing : public Tapping, public testing::WithParamInterface<UsedUp> {};
+
+/// A thing that can be used once no longer offers itself: a tap does not send the hero to it, and beside it
+/// the button does not name it.
+TEST_P(TappingAUsedThing, NeitherSendsTheHeroNorNamesIt) {
+    const UsedUp& usedUp = GetParam();
+    GoTo(usedUp.scene);
+    auto& thing = ObjectNamed<CollisionChecker>(usedUp.object);
+    if (auto* chest = dynamic_cast<ChestSceneObject*>(&thing); chest && usedUp.isEmptied) {
+        for (const auto& slot : chest->GetInventory()->GetItemSlots()) {
+            ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
+        }
+    }
+    thing.SetState(usedUp.state, false);
+    const SceneNode& node = thing.GetNode();
+    const Vec3 start = node.GetPosition() + Vec3(0, 0, -4);
+
+    TapFromAfar(node, {0, 0, -4});
+    EXPECT_FALSE(IsBegun(dynamic_cast<IInteractableObject&>(thing), 3));
+    EXPECT_LT(Length(Flattened(Hero().GetPosition() - start)), 0.5f) << "sent to it";
+    Hero().SetPosition(node.GetPosition() + Vec3(0, 0.4f, -1.1f));
+    Hero().LookAlong(axis::FORWARD);
+    driver->Wait(0.5);
+    EXPECT_NE(NameInTheTargetBar(), thing.GetObjectName());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnceOnly, TappingAUsedThing,
+    testing::Values(UsedUp{"IslandGullCave", "VaultLever", SceneObjectState::Activated},
+                    UsedUp{"IslandGullCave", "VaultIdol", SceneObjectState::Collected},
+                    UsedUp{"Island3", "gate_lair", SceneObjectState::Activated},
+                    UsedUp{"IslandShellBeach", "ShellBeachStrongbox", SceneObjectState::Collected, true}),
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
 enum class Way { ByATap, ByTheButton };
@@ -194,11 +243,6 @@ protected:
             throw std::runtime_error("No bag");
         }
         return *bag;
-    }
-
-    static std::string NameInTheTargetBar() {
-        const auto* bar = Scenes::FindComponent<TargetObjectHealthBar>();
-        return bar ? bar->objectNameText->GetText() : "";
     }
 
     int planks = 0;

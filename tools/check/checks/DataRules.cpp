@@ -159,6 +159,25 @@ void Check(const TutorialStep& step, const Subject& subject) {
     }
 }
 
+/// A lesson that comes of itself waits for the windows to close before its card shows, so that the card never
+/// hides a window's buttons; one that a window or the building store brings speaks of what is open.
+void Check(const TutorialStepModel& trigger, const Subject& subject) {
+    const TutorialModel* tutorial = trigger.tutorialModel;
+    if (!tutorial || trigger.type == TutorialStepType::WindowOpened ||
+        trigger.type == TutorialStepType::ConstructionTabClicked) {
+        return;
+    }
+    for (const TutorialStep* step : tutorial->steps) {
+        bool hasWaited = false;
+        for (const TutActBase* action : step->actions) {
+            hasWaited = hasWaited || dynamic_cast<const TutActWaitForCloseAll*>(action);
+            subject.Require(
+                hasWaited || !dynamic_cast<const TutActShowPopup*>(action),
+                fmt::format("step {} shows a card without waiting for the windows to close", step->bexelId));
+        }
+    }
+}
+
 template <class Model> void CheckAll(const ModelList<Model>& list, Findings& findings) {
     for (const Model* model : list) {
         Check(*model, Subject(*model, findings));
@@ -204,6 +223,7 @@ void CheckDataRules(Findings& findings) {
     CheckAll(DataEditor::GetQuestModels(), findings);
     CheckAll(DataEditor::GetStoreItems(), findings);
     CheckAll(DataEditor::GetTutorialSteps(), findings);
+    CheckAll(DataEditor::GetTutorialStepModels(), findings);
 
     for (const char* className : {"ConditionAnotherQuest", "ConditionMilestone", "ConditionPlayerLevel"}) {
         CheckConditionsAreExplicit(className, findings);

@@ -24,14 +24,21 @@ constexpr float PORTRAIT_SIZE = 148;
 constexpr Vec2 STAT_CELL{310, 48};
 
 // clang-format off
+/// The item's picture, with its count or its limit on the floor beneath it, off the picture.
+Widget Portrait(ItemDescriptionView& view, BaseItem& item) {
+    constexpr float FRAME = 16;
+    constexpr float COUNT_FLOOR = 44;
+    return Art("ui_slot").Size(PORTRAIT_SIZE, PORTRAIT_SIZE + COUNT_FLOOR).Add({
+        Icon().Fill({FRAME, FRAME, FRAME, FRAME + COUNT_FLOOR}).Bind(item.image),
+        Readout("", LIGHT.Sized(34)).Named("Amount").Pin(anchor::BOTTOM, {0, FRAME - 4}).Bind(view.amountText),
+    });
+}
+
 Widget Summary(ItemDescriptionView& view, BaseItem& item) {
     view.baseItem = item;
     return Column({.gap = 14, .align = anchor::TOP, .stretch = true}, {
         Row({.gap = 20}, {
-            Art("ui_slot").Size(PORTRAIT_SIZE).Add({
-                Icon().Fill(16).Bind(item.image),
-                Readout("", LIGHT).Named("Amount").Pin(anchor::BOTTOM_RIGHT, {12, 4}).Bind(view.amountText),
-            }),
+            Portrait(view, item),
             Paragraph({}, HEADING.Left()).Named("Name").Wide().MaxHeight(PORTRAIT_SIZE).Bind(item.text),
         }),
         Divider(),

@@ -31,7 +31,9 @@ constexpr const char* EARNED_REWARD_TEMPLATE = "QuestEarnedReward";
 constexpr const char* FLYING_REWARD_TEMPLATE = "QuestFlyingReward";
 
 constexpr Vec2 CARD_SIZE{400, TOUCH_SIZE};
-constexpr Vec2 ROW_SIZE{1340, 196};
+/// Tall enough for four lines of a quest's description beside its required item, so that no row needs to set
+/// its description smaller than the others.
+constexpr Vec2 ROW_SIZE{1340, 240};
 constexpr float ROW_GAP = 10;
 constexpr float LIST_HEIGHT = 700;
 constexpr float REWARD_SIZE = 104;

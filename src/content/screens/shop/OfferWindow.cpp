@@ -19,7 +19,8 @@ using namespace kit;
 namespace {
 
 constexpr const char* ICON_TEMPLATE = "OfferIconView";
-constexpr float ICON_WIDTH = 112;
+/// Wide enough for the timer's longest time, such as "14m 55s", at its full size under every icon.
+constexpr float ICON_WIDTH = 128;
 constexpr Vec2 BACKDROP_SIZE{460, 520};
 
 /// The looks that the offers' definitions name.

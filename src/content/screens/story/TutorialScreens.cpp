@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/Spotlight.h"
 #include "engine/canvas/Text.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
@@ -16,6 +17,7 @@
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 
 namespace tide {
@@ -128,19 +130,27 @@ Widget Elements(TutorialView& view) {
 }
 // clang-format on
 
-void AddTutorialView(SceneNode& canvas) {
+void AddTutorialView(const Gui& gui) {
+    SceneNode& canvas = *gui.tooltips;
     auto& view = *View<TutorialView>(Elements).BuildUnder(canvas).GetComponent<TutorialView>();
     view.screenCanvas = view.faderController->screenCanvas = RectTransform::Of(canvas);
     view.faderController->highlighter = view.highlighter;
     view.faderImage->image->shape = view.highlighter->selfTransform =
         RectTransform::Of(view.highlighter->GetNode());
+    // A lesson may come while a window is open or a piece is being placed: its card leaves their buttons to
+    // be seen and tapped.
+    view.tutorialPopup->keepClearOf = {gui.hud.root, gui.panels, gui.windows, gui.popups};
+    for (const MessengerPopup* speech :
+         gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {
+        view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));
+    }
 }
 
 } // namespace
 
 void AddTutorialScreens(const Gui& gui) {
     View<CutsceneManager>(Cinema).BuildUnder(*gui.tooltips);
-    AddTutorialView(*gui.tooltips);
+    AddTutorialView(gui);
     View<TutorPopup>([](TutorPopup& popup) {
         popup.windowType = WindowType::TutorPopup;
         return TutorBubble(popup);

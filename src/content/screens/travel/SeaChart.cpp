@@ -195,10 +195,15 @@ Widget kit::ChartPicture() {
         Drawing("map_serpent", {-160, -880}),
         Drawing("map_ship", {1690, 0}, 0.8f),
     });
-    for (const ChartedSea& sea : SEAS) {
-        picture.Add({Banner(sea.titleKey).At(sea.middle + sea.title)});
-    }
     return picture;
+}
+
+Widget kit::SeaNames() {
+    Widgets banners;
+    for (const ChartedSea& sea : SEAS) {
+        banners.push_back(Banner(sea.titleKey).At(sea.middle + sea.title));
+    }
+    return Layer("SeaNames", std::move(banners));
 }
 
 Widgets kit::IslandMarkers() {

@@ -60,7 +60,7 @@ Widget IslandPanel(GlobalMapControlView& panel) {
 
 Widget Chart(WinWorldMap& window) {
     return Widget("Chart").Size(CHART_SIZE.x, CHART_SIZE.y).At({})
-        .Add({ChartPicture(), View<GlobalMapLineRenderer>(Route).Bind(window.globalMapLineRenderer)})
+        .Add({ChartPicture(), View<GlobalMapLineRenderer>(Route).Bind(window.globalMapLineRenderer), SeaNames()})
         .Add(IslandMarkers())
         .Add(SeaMarkers())
         .Add({

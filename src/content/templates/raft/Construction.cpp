@@ -15,6 +15,7 @@
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/ui/billboards/ClearOfHero.h"
+#include "game/ui/billboards/ClearOfHud.h"
 
 namespace tide {
 
@@ -51,9 +52,12 @@ void BuildRepairMarker(SceneNode& root) {
     SceneNode& billboard = root.AddChild("Billboard", {0, HEIGHT, 0}).SetActive(false);
     billboard.AddComponent<BillboardBeh>().updateEachFrame = true;
     marker.notificator = billboard;
-    WorldCanvas(PIXELS_PER_METRE, {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})
+    WorldCanvas(PIXELS_PER_METRE,
+                {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})
+                     .Fading()
+                     .With<ClearOfHero>()})
         .Fading()
-        .With<ClearOfHero>()
+        .With<ClearOfHud>()
         .Bind(marker.canvas)
         .BuildUnder(billboard);
 }

@@ -18,6 +18,7 @@
 #include "game/raft/rendering/WorkingEffects.h"
 #include "game/raft/special/HarpoonLogic.h"
 #include "game/raft/special/RainCatcherBeh.h"
+#include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/billboards/MarkerTap.h"
 
 namespace tide {
@@ -144,8 +145,11 @@ Equip Catching(float waterHeight, float radius) {
         catcher.notificator = AddBillboard(root, "Marker", waterHeight + 1.1f).SetActive(false);
         // A tap on the bottle is a tap on the catcher.
         auto& tap = catcher.notificator->AddComponent<MarkerTap>();
-        kit::WorldCanvas(MARKER_PIXELS_PER_METRE,
-                         {kit::Tappable(kit::Icon("rainwater_icon", 84)).Bind(tap.button)})
+        kit::WorldCanvas(
+            MARKER_PIXELS_PER_METRE,
+            {kit::Layer("Clearance", {kit::Tappable(kit::Icon("rainwater_icon", 84)).Bind(tap.button)})})
+            .Fading()
+            .With<ClearOfHud>()
             .Bind(tap.canvas)
             .BuildUnder(*catcher.notificator);
         AddRisingNumber(root, waterHeight + 0.6f);

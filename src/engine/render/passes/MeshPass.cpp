@@ -78,15 +78,16 @@ void MeshPass::DrawOpaque(const View& view) {
     }
 }
 
-/// Only where something else is nearer, and before the batches themselves, so that their own surfaces hide
-/// none of them. The shape is solid: where it overlaps itself it does not grow darker. Its pixels are marked
-/// in the stencil, so that the outlines drawn later leave it showing.
+/// Only where something else is nearer by the camera's margin, and before the batches themselves, so that
+/// their own surfaces hide none of them. The shape is solid: where it overlaps itself it does not grow
+/// darker. Its pixels are marked in the stencil, so that the outlines drawn later leave it showing.
 void MeshPass::DrawHiddenShapes(const View& view) {
     if (!_ghost.Use()) {
         return;
     }
     view.Apply(_ghost);
     _ghost.Set("uTint", view.camera.seenThroughColor);
+    _ghost.Set("uNearer", view.camera.seenThroughMargin);
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
@@ -97,6 +98,7 @@ void MeshPass::DrawHiddenShapes(const View& view) {
     }
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDisable(GL_STENCIL_TEST);
+    _ghost.Set("uNearer", 0.0f);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
 }

@@ -34,7 +34,8 @@ void input::InputManager::OnDisable() {
 }
 
 bool input::InputManager::IsHeld() const {
-    return !_touchListener->IsMovingEnabled() || !_joystick || !_joystick->IsActiveAndEnabled();
+    return !_touchListener->IsMovingEnabled() || _touchListener->IsCoveredByPopup() || !_joystick ||
+           !_joystick->IsActiveAndEnabled();
 }
 
 void input::InputManager::Tick() {

@@ -20,8 +20,8 @@ namespace input {
 class InputManager final : public Component {
 public:
     /// Whether a finger cannot steer the hero now: the listener drops the fingers' moves (a tutorial, an
-    /// outdated build) or the joystick is away with the HUD (a window, building, a cutscene, death). The keys
-    /// and a stick that was already held count as resting then.
+    /// outdated build), a popup covers the screen, or the joystick is away with the HUD (a window, building,
+    /// a cutscene, death). The keys and a stick that was already held count as resting then.
     [[nodiscard]] bool IsHeld() const;
 
 private:

@@ -78,6 +78,10 @@ void TouchJoystick::OnFingerMove(TouchListener&, const Finger& finger) {
     if (_activeFinger != finger.index) {
         return;
     }
+    if (_touchListener->IsCoveredByPopup()) {
+        Stop();
+        return;
+    }
     if (!_isActive && CanProcessInput(finger.screenPosition) && CanDrag(finger.screenPosition)) {
         Activate(finger.screenPosition);
     }
@@ -93,7 +97,8 @@ void TouchJoystick::OnFingerUp(TouchListener&, const Finger& finger) {
 }
 
 bool TouchJoystick::CanProcessInput(Vec2 screenPosition) const {
-    return background && screenPosition != Vec2() && IsInActiveZone(screenPosition);
+    return background && screenPosition != Vec2() && IsInActiveZone(screenPosition) &&
+           !_touchListener->IsCoveredByPopup();
 }
 
 bool TouchJoystick::CanDrag(Vec2 screenPosition) const {

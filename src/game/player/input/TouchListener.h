@@ -39,6 +39,9 @@ public:
     /// While off, moves are dropped; downs and ups still pass.
     void SetMovingEnabled(bool isEnabled) { _movingEnabled = isEnabled; }
     [[nodiscard]] bool IsMovingEnabled() const { return _movingEnabled; }
+    /// While a popup covers the screen, its fingers are the popup's alone: none of them steers the hero.
+    void SetCoveredByPopup(bool isCovered) { _isCoveredByPopup = isCovered; }
+    [[nodiscard]] bool IsCoveredByPopup() const { return _isCoveredByPopup; }
 
     [[nodiscard]] static int GetActiveTouchesCount();
     [[nodiscard]] static bool IsInScreenSpace(Vec2 /*screenPosition*/) { return true; }
@@ -50,6 +53,7 @@ private:
     std::map<int, Vec2> _restPositions; ///< Where each finger last counted as having moved.
     bool _isMoving = false;
     bool _movingEnabled = true;
+    bool _isCoveredByPopup = false;
 };
 
 /// Feeds the mouse's primary button to the listener as one more finger.

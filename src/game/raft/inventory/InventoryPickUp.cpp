@@ -187,14 +187,17 @@ void InventoryController::Refund(std::span<const models::Ingredient> price) {
     }
 }
 
-void InventoryController::MailImportantItems(Inventory& inventory) {
+bool InventoryController::SendAllByMail(Inventory& inventory) {
+    bool isAnySent = false;
     for (const auto& slot : inventory.GetItemSlots().ToVector()) {
-        if (ItemSlotExtension::AnyItem(*slot) && !ItemSlotExtension::CanRemoveItem(*slot)) {
+        if (ItemSlotExtension::AnyItem(*slot)) {
             ItemInSlot& stack = slot->GetItemInSlot();
             SendByMail(stack.GetItem(), stack.GetCount());
             ItemInSlotExtension::RemoveItemFromSlot(stack);
+            isAnySent = true;
         }
     }
+    return isAnySent;
 }
 
 void InventoryController::SendByMail(Item item, int amount) {

@@ -1,6 +1,7 @@
 #include "game/raft/production/ProductionController.h"
 
 #include "engine/base/Random.h"
+#include "game/core/ErrorsHandler.h"
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/messages/ProductionMessages.h"
@@ -175,13 +176,13 @@ records::RecordList<records::ExternalStorage>& ProductionController::GetAllStora
     return _production.GetExternalStorage();
 }
 
-/// A storage that leaves the raft, even in pieces, loses its contents, but for what the story cannot do
-/// without.
+/// Only a storage that is already empty can be put away, so one that leaves the raft holding items went
+/// down with the floor under it. What it held goes to the mail box, and the player is told so.
 void ProductionController::ConstructionRemoved(const GameConstruction& construction) {
     const auto storage = _production.GetExternalStorage().Find(
         [&](const records::ExternalStorage& it) { return it.GetConstructionId() == construction.GetId(); });
-    if (storage) {
-        _inventoryController.MailImportantItems(storage->GetInventory());
+    if (storage && _inventoryController.SendAllByMail(storage->GetInventory())) {
+        ErrorsHandler::LogError(this, "Msg/STORAGE_LOST_TO_THE_SEA");
     }
     ProductionExtension::RemoveConstructionFeatures(_production, construction);
 }

@@ -1,9 +1,20 @@
 #include "game/ui/billboards/ClearOfHud.h"
 
+#include "engine/base/Geometry.h"
+#include "engine/base/Time.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/building/WinConstruction.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace tide {
 
@@ -13,6 +24,51 @@ namespace {
 constexpr Vec2 CLEAR_FROM{0.08f, 0.12f};
 constexpr Vec2 CLEAR_TO{0.9f, 0.85f};
 constexpr float FADE_WIDTH = 0.03f;
+constexpr float LEAST_SHOWN_ALPHA = 0.05f;
+/// A graphic that covers more of the screen is a backdrop or the stick's area, which markers stand on.
+constexpr float LARGEST_PART_SHARE = 0.25f;
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
+}
+
+/// What the HUD and the building widget show this frame, in screen pixels from the bottom left; read once a
+/// frame for all markers.
+const std::vector<Rect>& FindHudParts() {
+    static std::vector<Rect> parts;
+    static std::int64_t frame = -1;
+    if (frame == Time::GetFrameCount()) {
+        return parts;
+    }
+    frame = Time::GetFrameCount();
+    parts.clear();
+    const GUIManager* gui = GUIManager::GetInstance();
+    const CanvasGroup* hud = gui ? gui->hudGroup.Get() : nullptr;
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const auto isHeld = [&](const SceneNode& node) {
+        return (hud && hud->alpha >= LEAST_SHOWN_ALPHA && node.IsWithin(hud->GetNode())) ||
+               (widget && node.IsWithin(widget->GetNode()));
+    };
+    const Rect screen{{}, Screen::GetSize()};
+    std::vector<CanvasItem> items;
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        if (canvas->IsOnScreen()) {
+            canvas->CollectItems(items);
+        }
+    }
+    for (const CanvasItem& item : items) {
+        const SceneNode& node = item.graphic->GetNode();
+        const auto* rect = node.GetComponent<RectTransform>();
+        if (!rect || item.alpha * item.graphic->GetDrawnColor().a < LEAST_SHOWN_ALPHA || !isHeld(node)) {
+            continue;
+        }
+        const Rect shown = rect->GetScreenRect().Intersection(screen);
+        if (AreaOf(shown) > 0 && AreaOf(shown) <= LARGEST_PART_SHARE * AreaOf(screen)) {
+            parts.push_back(shown);
+        }
+    }
+    return parts;
+}
 
 } // namespace
 
@@ -21,14 +77,46 @@ void ClearOfHud::OnCreate() {
 }
 
 void ClearOfHud::OnUpdate() {
+    const float target = IsOnHud() ? 0.0f : 1.0f;
+    const float step = Time::GetDelta() / FADE_SECONDS;
+    _hudAlpha = std::clamp(target, _hudAlpha - step, _hudAlpha + step);
+    _group->alpha = std::min(FindEdgeAlpha(), _hudAlpha);
+    _group->blocksRaycasts = _group->alpha > 0;
+}
+
+float ClearOfHud::FindEdgeAlpha() const {
     const Ref<Camera> camera = Camera::GetMain();
     if (!camera) {
-        return;
+        return 1;
     }
     const Vec2 place{camera->WorldToViewportPoint(GetNode().GetPosition())};
     const Vec2 room = glm::min(place - CLEAR_FROM, CLEAR_TO - place);
-    _group->alpha = std::clamp(std::min(room.x, room.y) / FADE_WIDTH, 0.0f, 1.0f);
-    _group->blocksRaycasts = _group->alpha > 0;
+    return std::clamp(std::min(room.x, room.y) / FADE_WIDTH, 0.0f, 1.0f);
+}
+
+bool ClearOfHud::IsOnHud() const {
+    const Rect shown = GetShownRect();
+    return !shown.IsEmpty() &&
+           std::ranges::any_of(FindHudParts(), [&](const Rect& part) { return part.Overlaps(shown); });
+}
+
+Rect ClearOfHud::GetShownRect() const {
+    std::optional<Rect> around;
+    const auto add = [&around](SceneNode& node) {
+        const Rect rect = node.IsActiveInHierarchy() ? RectTransform::Of(node).GetScreenRect() : Rect{};
+        if (!rect.IsEmpty()) {
+            around = around ? Rect::FromCorners(glm::min(around->GetMin(), rect.GetMin()),
+                                                glm::max(around->GetMax(), rect.GetMax()))
+                            : rect;
+        }
+    };
+    for (int index = 0; index < GetNode().GetChildCount(); ++index) {
+        SceneNode& layer = GetNode().GetChild(index);
+        for (int part = 0; part < layer.GetChildCount(); ++part) {
+            add(layer.GetChild(part));
+        }
+    }
+    return around.value_or(Rect{});
 }
 
 } // namespace tide

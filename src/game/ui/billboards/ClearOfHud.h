@@ -5,15 +5,27 @@
 namespace tide {
 
 class CanvasGroup;
+struct Rect;
 
 /// Fades a marker that stands in the world as it nears the edges of the screen, where it would be taken for
-/// one of the HUD's buttons. Its node needs a `CanvasGroup`.
+/// one of the HUD's buttons, and while it would lie on anything that the HUD or the building widget shows, as
+/// the target's bar or the widget's tick, whose taps it would otherwise take or lose. Its node needs a
+/// `CanvasGroup`.
 class ClearOfHud final : public Component {
+public:
+    static constexpr float FADE_SECONDS = 0.2f;
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    [[nodiscard]] float FindEdgeAlpha() const;
+    [[nodiscard]] bool IsOnHud() const;
+    /// The screen box around the children of its node's child that are shown, or an empty one.
+    [[nodiscard]] Rect GetShownRect() const;
+
     Ref<CanvasGroup> _group;
+    float _hudAlpha = 1; ///< Falls while the marker lies on the HUD, and rises again.
 };
 
 } // namespace tide

@@ -19,6 +19,7 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/production/ResearchFacade.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/billboards/MarkerTap.h"
 #include "game/ui/billboards/WorkstationSlotFacade.h"
 #include "game/ui/controls/MyButton.h"
 
@@ -125,12 +126,8 @@ bool FloatingCraftProgressView::ShouldShowUpgradeNotif() const {
            _constructionUpgradeHelper->CanUpgrade(*_construction);
 }
 
-/// While building, what can be picked depends on the store's tab, so only the construction itself answers.
 void FloatingCraftProgressView::OnClick() {
-    const bool isSteering = _joystick && _joystick->IsBlocking();
-    if (!isSteering && _gameMode->GetGameMode() == GameMode::MainGamePlay) {
-        GlobalEvents::General().SceneNodeWasPicked.Invoke(_data);
-    }
+    PassTapToConstruction(_data, _joystick.Get(), *_gameMode);
 }
 
 } // namespace tide

@@ -26,11 +26,17 @@ void MarkerTap::OnCreate() {
     button->onClick.Add({this, &MarkerTap::OnClick});
 }
 
+void PassTapToConstruction(const Ref<GameConstructionBeh>& construction, const TouchJoystick* joystick,
+                           const CurrentGameMode& gameMode) {
+    const bool isSteering = joystick && joystick->IsBlocking();
+    if (!isSteering && gameMode.GetGameMode() == GameMode::MainGamePlay) {
+        GlobalEvents::General().SceneNodeWasPicked.Invoke(construction);
+    }
+}
+
 void MarkerTap::OnClick() {
-    const bool isSteering = _joystick && _joystick->IsBlocking();
-    auto* construction = GetComponentInParent<GameConstructionBeh>();
-    if (construction && !isSteering && _gameMode->GetGameMode() == GameMode::MainGamePlay) {
-        GlobalEvents::General().SceneNodeWasPicked.Invoke(Ref<GameConstructionBeh>(construction));
+    if (auto* construction = GetComponentInParent<GameConstructionBeh>()) {
+        PassTapToConstruction(construction, _joystick.Get(), *_gameMode);
     }
 }
 

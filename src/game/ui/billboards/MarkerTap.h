@@ -6,8 +6,15 @@ namespace tide {
 
 class Canvas;
 class CurrentGameMode;
+class GameConstructionBeh;
 class MyButton;
 class TouchJoystick;
+
+/// Passes a tap on something that floats over a construction on to the construction, as a tap on it would
+/// pick it. None while a finger steers, nor while the player builds: what can be picked then depends on the
+/// store's tab, so only the construction itself answers.
+void PassTapToConstruction(const Ref<GameConstructionBeh>& construction, const TouchJoystick* joystick,
+                           const CurrentGameMode& gameMode);
 
 /// Passes a tap on a marker that floats over a construction on to the construction, so that the hero walks to
 /// it and uses it as a tap on the construction itself makes him. None while the player builds or steers.

@@ -11,9 +11,9 @@ namespace tide {
 void ChartLabels::OnLateUpdate() {
     const float step = FADE_PER_SECOND * Time::GetDelta();
     for (ChartLabel* label : GetNode().GetComponentsInChildren<ChartLabel>()) {
-        const float target = IsClear(RectTransform::Of(label->GetNode())) ? 1.0f : 0.0f;
+        // A label gives way at once, and comes back by degrees.
         float& alpha = label->fade->alpha;
-        alpha = alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
+        alpha = IsClear(RectTransform::Of(label->GetNode())) ? std::min(1.0f, alpha + step) : 0.0f;
     }
 }
 

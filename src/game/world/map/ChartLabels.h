@@ -9,8 +9,8 @@ namespace tide {
 class CanvasGroup;
 class RectTransform;
 
-/// A name written on the chart, such as a sea's banner or an island's plate. It gives way, fading, where the
-/// chart's frame would cut it or something over the chart would hide it.
+/// A name written on the chart, such as a sea's banner or an island's plate. It gives way where the chart's
+/// frame would cut it or something over the chart would hide it, and fades back in once clear.
 class ChartLabel final : public Component {
 public:
     Link<CanvasGroup> fade{this, "fade"};

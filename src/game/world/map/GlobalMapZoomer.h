@@ -21,6 +21,8 @@ public:
     void CenterOnView(RectTransform& viewTrm, bool far, bool animated);
     /// Draws back from the point in the middle, and clears the route.
     void ZoomOut();
+    /// While the map glides to where it was last asked to be.
+    [[nodiscard]] bool IsAnimating() const { return _isAnimating; }
 
 private:
     struct Framing {

@@ -10,6 +10,7 @@
 #include "game/ui/windows/engine/WinSteamEngine.h"
 #include "game/world/objects/SceneObjectBeh.h"
 #include "game/world/travel/LeaveIslandArea.h"
+#include "game/world/triggers/SceneEntranceSceneObject.h"
 
 #include <array>
 
@@ -27,6 +28,9 @@ constexpr float ARMS_LENGTH = 1.2f;
 constexpr float STEERING_THRESHOLD = 0.38f; ///< The sine of half the angle between two of the eight ways.
 constexpr float NEAR_SHARE_OF_HEIGHT = 0.15f;
 constexpr float TRAVEL_CHANCE = 0.3f; ///< So that a stay lasts some minutes.
+constexpr float RUN_UP = 3;
+/// Longer than a passage waits before it carries anyone.
+constexpr double WALK_ON_SECONDS = 6;
 
 Vec3 GetWayTo(const SceneNode& goal) {
     return Flattened(goal.GetPosition() - FindHero()->GetPosition());
@@ -142,7 +146,12 @@ void Errands::Fight() {
 }
 
 void Errands::UseIslandObject() {
-    WalkTo(PickNodeWith<SceneObjectBeh>(), ARMS_LENGTH);
+    SceneNode* object = PickNodeWith<SceneObjectBeh>();
+    if (object && object->GetComponent<SceneEntranceSceneObject>()) {
+        WalkOnThrough(object);
+        return;
+    }
+    WalkTo(object, ARMS_LENGTH);
     if (TapAny("InteractionButtonBeh")) {
         _driver.Wait(_random.Range(0.0f, LONGEST_WORK_SECONDS));
     }
@@ -152,6 +161,13 @@ void Errands::LeaveIsland() {
     if (_random.NextFloat() < TRAVEL_CHANCE) {
         WalkTo(PickNodeWith<LeaveIslandArea>(), ARMS_LENGTH);
         TapAny("LeaveIslandButton");
+    }
+}
+
+void Errands::WalkOnThrough(Ref<SceneNode> passage) {
+    WalkTo(passage, RUN_UP);
+    if (passage && FindHero() && IsAtLarge()) {
+        Walk(passage->GetPosition() - FindHero()->GetPosition(), WALK_ON_SECONDS);
     }
 }
 
@@ -195,12 +211,16 @@ void Errands::WalkTo(Ref<SceneNode> goal, float distance) {
 }
 
 void Errands::Step(Vec3 direction) {
+    Walk(direction, STEP_SECONDS);
+}
+
+void Errands::Walk(Vec3 direction, double seconds) {
     const Vec3 unit = Normalized(direction);
     const Key across = unit.x > 0 ? Key::D : Key::A;
     const Key along = unit.z > 0 ? Key::W : Key::S;
     _driver.SetKey(across, std::abs(unit.x) > STEERING_THRESHOLD);
     _driver.SetKey(along, std::abs(unit.z) > STEERING_THRESHOLD);
-    _driver.Wait(STEP_SECONDS);
+    _driver.Wait(seconds);
     _driver.SetKey(across, false);
     _driver.SetKey(along, false);
 }

@@ -22,6 +22,8 @@ public:
     /// Steers straight at it, with a step aside when something is in the way.
     void WalkTo(Ref<SceneNode> goal, float distance);
     void Step(Vec3 direction);
+    /// Walks up to a passage and on through it, and keeps walking the same way well after coming out.
+    void WalkOnThrough(Ref<SceneNode> passage);
 
 private:
     void HookLoot();
@@ -38,6 +40,8 @@ private:
     void UseIslandObject();
     void LeaveIsland();
 
+    /// Holds the keys that walk that way, the nearest of the eight, for so long.
+    void Walk(Vec3 direction, double seconds);
     void Hold(std::string_view pathSuffix, double seconds);
     void TapNear(const SceneNode& node);
 

@@ -5,9 +5,12 @@
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Context.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/InventoryEvents.h"
@@ -36,6 +39,7 @@
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
+#include "game/world/triggers/SceneEntranceSceneObject.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -50,6 +54,10 @@ namespace {
 constexpr int SETTLING_FRAMES = 30;
 /// Longer than a step aside or a push, shorter than a walk.
 constexpr float LONGEST_HELD_WALK = 1.5f;
+/// Between the two ways that one walk on counts as, a quarter turn.
+constexpr float WIDEST_TURN = 0.7f;
+/// A passage carries nobody in the first second of its scene, and the hero comes a little later.
+constexpr int ARMING_FRAMES = 90;
 /// In one frame, beyond anyone's pace.
 constexpr float LONGEST_STRIDE = 0.3f;
 /// Before the death window can be answered.
@@ -111,11 +119,24 @@ std::string DescribeLesson() {
     return ", in a tutorial";
 }
 
+Vec2 GetSteering() {
+    Container* container = Context::FindContainerFor(nullptr);
+    return container ? MovementAxes(*container).Get() : Vec2();
+}
+
 /// The keys, the stick and the walks to a goal all steer by the movement axes.
 bool IsSteered() {
     constexpr float LEAST_INPUT = 0.1f;
-    Container* container = Context::FindContainerFor(nullptr);
-    return container && glm::length(MovementAxes(*container).Get()) > LEAST_INPUT;
+    return glm::length(GetSteering()) > LEAST_INPUT;
+}
+
+/// Whether he stands in the trigger of a way to another scene.
+bool IsInAPassage(const SceneNode& hero) {
+    constexpr float REACH = 0.4f;
+    const Vec3 waist = hero.GetPosition() + axis::UP * 0.6f;
+    return std::ranges::any_of(Physics::OverlapSphere(waist, REACH), [](const Collider* collider) {
+        return collider->GetNode().GetComponent<SceneEntranceSceneObject>() != nullptr;
+    });
 }
 
 /// The game's own walks, to what a tap chose or up to the enemy that the weapon button was pressed for. They
@@ -127,12 +148,20 @@ bool IsWalkedToAGoal() {
     return (remote && remote->IsWalking()) || (approach && approach->IsApproaching());
 }
 
-/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves.
+/// A popup's background lies over the whole screen and takes every finger that misses the popups.
+bool IsCoveredByPopup() {
+    const GUIManager* gui = GUIManager::GetInstance();
+    return gui && gui->popupBg && gui->popupBg->IsActiveAndEnabled();
+}
+
+/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves
+/// and no popup covers the screen.
 bool IsTouchHeld() {
     Container* container = Context::FindContainerFor(nullptr);
     const TouchListener* listener = container ? container->TryResolve<TouchListener>() : nullptr;
     const auto* joystick = Scenes::FindComponent<Joystick>();
-    return (listener && !listener->IsMovingEnabled()) || !joystick || !joystick->IsActiveAndEnabled();
+    return (listener && !listener->IsMovingEnabled()) || IsCoveredByPopup() || !joystick ||
+           !joystick->IsActiveAndEnabled();
 }
 
 /// A dragged view leaves its slot for the canvas until it is dropped.
@@ -179,6 +208,7 @@ void RuleWatch::OnFrame() {
     CheckDeadEnemies();
     CheckWearOnTheDead();
     CheckHeldHero();
+    CheckCarriedBack();
     FollowDeath();
     CheckEnergyAdvert();
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
@@ -201,6 +231,7 @@ void RuleWatch::FollowRun() {
     _selectedItem = nullptr;
     _selectedSlot.reset();
     _tutorialLoot.clear();
+    _arrival = {};
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -354,6 +385,42 @@ void RuleWatch::CheckHeldHero() {
         Report("the hero moves while touch is held",
                fmt::format("{:.1f} units in {} with {} open{}", _heldWalk, _driver.GetScene(),
                            fmt::join(ListOpenWindows(), ", "), DescribeLesson()));
+    }
+}
+
+/// A hero who keeps walking the way he came into a scene, by the keys or the stick without a stop or a turn,
+/// means to go on: a passage that carries him back to where he came from has set him down before its way
+/// back.
+void RuleWatch::CheckCarriedBack() {
+    const std::string scene = _driver.GetScene();
+    if (scene != _arrival.scene) {
+        if (scene == _arrival.cameFrom && _arrival.isWalkingOn) {
+            Report("a hero who walks on out of a passage is carried back",
+                   fmt::format("from {} to {} and back, walking the same way", scene, _arrival.scene));
+        }
+        _arrival = {.scene = scene, .cameFrom = _arrival.scene, .isWalkingOn = true};
+    }
+    // A way back that he stepped into before it could carry anyone holds him until he steps out again, and
+    // then carries him off whichever way he goes.
+    _arrival.framesInPassage = IsInAPassage(*FindHero()) ? _arrival.framesInPassage + 1 : 0;
+    if (_arrival.framesInPassage == 1) {
+        _arrival.isInPassageSinceArriving = _arrival.frames < ARMING_FRAMES;
+    }
+    if (_arrival.isInPassageSinceArriving && _arrival.framesInPassage > ARMING_FRAMES) {
+        Report("a hero who walks on out of a passage is held in the way back",
+               fmt::format("in {}, come from {}", scene, _arrival.cameFrom));
+    }
+    ++_arrival.frames;
+    // The axes may take a frame or two to follow what is held. A walk to what a tap chose is the player's
+    // choice of a goal, which may be the way back.
+    if (IsWalkedToAGoal()) {
+        _arrival.isWalkingOn = false;
+    } else if (!_arrival.way && IsSteered()) {
+        _arrival.way = Normalized(GetSteering());
+    } else if (_arrival.way) {
+        _arrival.isWalkingOn &= IsSteered() && Dot(Normalized(GetSteering()), *_arrival.way) > WIDEST_TURN;
+    } else if (_arrival.frames > SETTLING_FRAMES) {
+        _arrival.isWalkingOn = false;
     }
 }
 

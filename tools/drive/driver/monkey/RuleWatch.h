@@ -28,9 +28,10 @@ struct ItemSelectedArgs;
 struct ItemWasTaken;
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
-/// let go, a hold on touch holds the hero too, dying takes only what the death rules take and gives the worn
-/// gear back with the bag, nothing opens on a dying hero, an item panel follows its slot, a story item is not
-/// lost, an advertisement for energy gives energy. It only reads the game.
+/// let go, a hold on touch holds the hero too, a hero walking on out of a passage is not carried back, dying
+/// takes only what the death rules take and gives the worn gear back with the bag, nothing opens on a dying
+/// hero, an item panel follows its slot, a story item is not lost, an advertisement for energy gives energy.
+/// It only reads the game.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -85,6 +86,7 @@ private:
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
     void CheckHeldHero();
+    void CheckCarriedBack();
     void FollowDeath();
     void CheckDeathLosses();
     void CheckBagTakenBack();
@@ -109,6 +111,18 @@ private:
 
     Vec3 _heroPosition;
     float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.
+
+    /// The scene the hero last came into, and whether he has walked on the same way ever since.
+    struct Arrival {
+        std::string scene;
+        std::string cameFrom;
+        std::optional<Vec2> way; ///< Of the movement axes, once they steer.
+        int frames = 0;
+        bool isWalkingOn = false;
+        int framesInPassage = 0;
+        bool isInPassageSinceArriving = false; ///< Stepped into before it could carry him.
+    };
+    Arrival _arrival;
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.

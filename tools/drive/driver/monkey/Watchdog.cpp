@@ -1,12 +1,15 @@
 #include "drive/driver/monkey/Watchdog.h"
 
 #include "drive/driver/Driver.h"
+#include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/inject/Context.h"
+#include "engine/scene/Screen.h"
 #include "game/core/pausing/Pauser.h"
 #include "game/core/processes/ProcessManager.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/ui/GUIManager.h"
 #include "platform/Localization.h"
 
@@ -55,6 +58,7 @@ void Watchdog::Look(double playedSeconds) {
         CheckPauses();
         CheckScreen();
         CheckHero();
+        CheckWidgetButtons();
     }
 }
 
@@ -100,6 +104,36 @@ void Watchdog::CheckHero() {
     const std::string trouble = "nothing is open, yet the hero cannot move in " + _driver.GetScene();
     const bool isSuspect = _lasted[trouble] + _sinceLastLook > LONGEST_PAUSE_SECONDS / 2 && IsAtLarge();
     Limit(trouble, isStill && !(isSuspect && CanHeroWalk()), IsAtLarge() && !IsBeingTaught());
+}
+
+void Watchdog::CheckWidgetButtons() {
+    // Round faces may share the corners of their squares.
+    constexpr float CORNER_SHARE = 0.08f;
+    const std::vector<UiItem> shown = ListShown();
+    // The tutorial's hand lies unseen over what it points at, and hands the tap on to it.
+    const auto isControl = [](const UiItem& item) {
+        return item.control && item.node == item.control && !item.node->GetComponent<TutorialObjectButton>();
+    };
+    const auto isWidget = [](const UiItem& item) {
+        const SceneNode* buttons = item.node->GetParent();
+        return buttons && buttons->GetName() == "Buttons" && buttons->GetParent() &&
+               buttons->GetParent()->GetName() == "WinConstruction";
+    };
+    for (const UiItem& button : shown) {
+        if (!isControl(button) || !isWidget(button)) {
+            continue;
+        }
+        for (const UiItem& other : shown) {
+            const Rect shared = button.rect.Intersection(other.rect);
+            const bool isLarge =
+                other.rect.size.x * other.rect.size.y > Screen::GetSize().x * Screen::GetSize().y / 4;
+            if (isControl(other) && !isWidget(other) && !isLarge && !shared.IsEmpty() &&
+                shared.size.x * shared.size.y > CORNER_SHARE * button.rect.size.x * button.rect.size.y) {
+                Report(fmt::format("the building widget's {} and {} overlap", button.node->GetName(),
+                                   other.node->GetPath()));
+            }
+        }
+    }
 }
 
 bool Watchdog::IsPauseLifted() {

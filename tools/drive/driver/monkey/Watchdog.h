@@ -13,7 +13,8 @@ namespace tide {
 class Driver;
 
 /// Looks the game over between moves for what no logged error would tell: a pause that is never lifted, a
-/// hero who cannot move, a screen that cannot be left, a text that was not translated.
+/// hero who cannot move, a screen that cannot be left, a text that was not translated, the building widget's
+/// buttons over or under another control.
 class Watchdog {
 public:
     explicit Watchdog(Driver& driver) : _driver(driver) {}
@@ -32,6 +33,7 @@ private:
     void CheckPauses();
     void CheckScreen();
     void CheckHero();
+    void CheckWidgetButtons();
     /// Looks fall between moves, so two of them may each find a short action under way: a suspect pause is
     /// watched for a while before it counts.
     [[nodiscard]] bool IsPauseLifted();

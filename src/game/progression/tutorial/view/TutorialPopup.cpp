@@ -6,17 +6,77 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/scene/Screen.h"
 #include "game/core/scene/ObjectsPool.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/ui/overlays/Fade.h"
 #include "platform/backend/BackendLocalization.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tide {
 
 namespace {
+
 constexpr float SLIDE_DISTANCE = 50;
 constexpr float SLIDE_SECONDS = 0.3f;
+/// Screen pixels left between the card and a control it gives way to.
+constexpr float CLEARANCE = 8;
+/// A control that covers more of the screen is a backdrop or a stick's area, not a thing to keep clear of.
+constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).IsEmpty();
+}
+
+Rect Moved(const Rect& rect, float up) {
+    return {rect.position + Vec2(0, up), rect.size};
+}
+
+/// The shown controls under the holders that a tap could use, in screen pixels from the bottom left.
+std::vector<Rect> FindControls(const std::vector<Ref<SceneNode>>& holders, const Rect& screen) {
+    std::vector<Rect> controls;
+    for (const Ref<SceneNode>& holder : holders) {
+        if (!holder || !holder->IsActiveInHierarchy()) {
+            continue;
+        }
+        for (const Selectable* control : holder->GetComponentsInChildren<Selectable>()) {
+            const Rect rect = RectTransform::Of(control->GetNode()).GetScreenRect().Intersection(screen);
+            if (control->IsInteractable() && AreaOf(rect) > 0 &&
+                AreaOf(rect) <= LARGEST_CONTROL_SHARE * AreaOf(screen)) {
+                controls.push_back(rect);
+            }
+        }
+    }
+    return controls;
+}
+
+/// The least rise or fall, in pixels, that leaves the card on the screen and off every obstacle; none if
+/// there is no such place.
+float FindClearRise(const Rect& card, const std::vector<Rect>& obstacles, const Rect& screen) {
+    std::vector<float> rises{0};
+    for (const Rect& obstacle : obstacles) {
+        rises.push_back(obstacle.GetMax().y + CLEARANCE - card.GetMin().y);
+        rises.push_back(obstacle.GetMin().y - CLEARANCE - card.GetMax().y);
+    }
+    std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
+    for (const float rise : rises) {
+        const Rect moved = Moved(card, rise);
+        const bool isOnScreen = moved.Intersection(screen) == moved;
+        if (isOnScreen && std::ranges::none_of(obstacles, [&](const Rect& o) { return Overlap(moved, o); })) {
+            return rise;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void TutorialPopup::Init(Callback<> nextTapAfterShownCallback, Callback<> selfCloseCallback) {
@@ -28,6 +88,7 @@ void TutorialPopup::Show(const models::TutActShowPopup& model) {
     Setup(model);
     _isHiding = false;
     SetIsActive(true);
+    KeepClear();
 
     SceneNode& content = contentTransform->GetNode();
     const Vec3 rest = content.GetLocalPosition();
@@ -55,11 +116,46 @@ void TutorialPopup::OnWake() {
     selfCloseButton->onClick.Add({this, &TutorialPopup::OnSelfCloseButtonClick});
 }
 
+void TutorialPopup::OnUpdate() {
+    if (IsActive() && !_isHiding) {
+        KeepClear();
+    }
+}
+
+void TutorialPopup::KeepClear() {
+    auto& stage = RectTransform::Of(*contentTransform->GetNode().GetParent());
+    const Rect shown = contentTransform->GetScreenRect();
+    const float pixelsPerUnit = shown.size.y / contentTransform->GetSize().y;
+    if (!(pixelsPerUnit > 0)) {
+        return;
+    }
+    // Where the card stands with neither the slide nor the giving way, its hint hanging from its lower edge.
+    const float away =
+        stage.GetAnchoredPosition().y + (contentTransform->GetNode().GetLocalPosition().y - _restPosition.y);
+    Rect card = Moved(shown, -away * pixelsPerUnit);
+    if (continueHintText->GetNode().IsActiveInHierarchy()) {
+        const Rect hint =
+            Moved(RectTransform::Of(continueHintText->GetNode()).GetScreenRect(), -away * pixelsPerUnit);
+        card =
+            Rect::FromCorners(glm::min(card.GetMin(), hint.GetMin()), glm::max(card.GetMax(), hint.GetMax()));
+    }
+    const Rect screen{{}, Screen::GetSize()};
+    std::vector<Rect> obstacles = FindControls(keepClearOf, screen);
+    for (const Ref<RectTransform>& other : stayOff) {
+        if (other && other->GetNode().IsActiveInHierarchy()) {
+            obstacles.push_back(other->GetScreenRect());
+        }
+    }
+    const float rise = FindClearRise(card, obstacles, screen);
+    stage.SetAnchoredPosition({stage.GetAnchoredPosition().x, rise / pixelsPerUnit});
+}
+
 void TutorialPopup::Setup(const models::TutActShowPopup& model) {
     const models::TutorialStepModel& step = *model.step;
     SetIcon(step.icon);
     descriptionText->SetText(step.text.GetValue());
     contentTransform->SetSize({static_cast<float>(step.width), fixedHeight});
+    _restPosition = step.position;
     contentTransform->GetNode().SetLocalPosition(Vec3(step.position, 0));
     continueHintText->GetNode().SetActive(!model.closeText.empty());
     continueHintText->SetText(BackendLocalization::Get(model.closeText));

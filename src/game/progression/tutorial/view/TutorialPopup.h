@@ -3,6 +3,8 @@
 #include "game/data/models/story/TutorialActs.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 
+#include <vector>
+
 namespace tide {
 
 class Button;
@@ -12,7 +14,9 @@ class RectTransform;
 class Text;
 class TypeTextEffect;
 
-/// The scripted tutorial's text. It types itself out; one tap shows it whole, and the next moves on.
+/// The scripted tutorial's text. It types itself out; one tap shows it whole, and the next moves on. The card
+/// stands where its step puts it, or as near to that as it can while it keeps clear of the controls shown
+/// under `keepClearOf`, as the buttons of an open window or of the building widget, and of `stayOff`.
 class TutorialPopup final : public TutorialElement {
 public:
     Link<Button> selfCloseButton{this, "selfCloseButton"};
@@ -23,6 +27,10 @@ public:
     Link<Image> iconImage{this, "iconImage"};
     Link<TypeTextEffect> typeTextEffect{this, "typeTextEffect"};
     float fixedHeight = 300;
+    /// Holders of the controls that the card keeps clear of; its content's parent moves up or down for them.
+    std::vector<Ref<SceneNode>> keepClearOf;
+    /// What else the card keeps clear of while it is shown, as the hero's speech.
+    std::vector<Ref<RectTransform>> stayOff;
 
     void Init(Callback<> nextTapAfterShownCallback, Callback<> selfCloseCallback);
     void Show(const models::TutActShowPopup& model);
@@ -31,12 +39,16 @@ public:
 
 private:
     void OnWake() override;
+    void OnUpdate() override;
+    /// Moves the card the least way up or down that clears every control it would lie on.
+    void KeepClear();
     void Setup(const models::TutActShowPopup& model);
     void SetIcon(const std::string& name);
     void OnSelfCloseButtonClick();
 
     Callback<> _nextTapAfterShownCallback;
     Callback<> _selfCloseCallback;
+    Vec2 _restPosition{}; ///< Where the step puts the card, before it slides in or gives way.
     int _iconRequests = 0;
     bool _canSelfClose = false;
     bool _isHiding = false;
