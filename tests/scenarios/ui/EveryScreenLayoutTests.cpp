@@ -551,6 +551,8 @@ protected:
     void CheckDeathWindow() {
         CloseAll();
         InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
+        driver->RunFrames(2);
+        Check("dying");
         driver->Wait(3);
         Announce();
         CheckWarned("death");

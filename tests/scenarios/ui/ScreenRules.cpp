@@ -3,6 +3,7 @@
 #include "drive/driver/Survey.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -519,18 +520,30 @@ void ScreenRules::CheckControlsLargeEnough(std::vector<std::string>& faults) con
 void ScreenRules::CheckLockedLooks(std::vector<std::string>& faults) const {
     for (const Control& control : _controls) {
         const auto* selectable = control.node->GetComponent<Selectable>();
-        if (!selectable || selectable->IsInteractable()) {
+        if (!selectable || selectable->AcceptsInput() || !selectable->IsActiveAndEnabled()) {
             continue;
         }
         const Graphic* face = selectable->targetGraphic.Get();
         const auto* image = dynamic_cast<const Image*>(face);
         const bool looksLocked =
-            face && (face->GetStateTint() != Color::White() || (image && image->greyscale));
+            IsGreyedByGroup(*control.node) ||
+            (face && (face->GetStateTint() != Color::White() || (image && image->greyscale)));
         if (!looksLocked) {
             faults.push_back(
                 fmt::format("button {} cannot be used but looks as if it could", Describe(*control.node)));
         }
     }
+}
+
+/// A group that locks its controls draws them grey.
+bool ScreenRules::IsGreyedByGroup(const SceneNode& node) {
+    for (const SceneNode* above = &node; above; above = above->GetParent()) {
+        if (const auto* group = above->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && group->greyscale) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int ScreenRules::OrderOf(const SceneNode& node) const {

@@ -85,6 +85,7 @@ private:
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;
+    [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
 
     /// Under a window's or a popup's dimmer drawn later than `order`.
