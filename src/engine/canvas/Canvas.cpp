@@ -63,6 +63,7 @@ void ApplyGroup(const NodeParts& parts, CanvasItem& item) {
     if (parts.group && parts.group->IsEnabled()) {
         item.alpha *= parts.group->alpha;
         item.blocksRaycasts = item.blocksRaycasts && parts.group->blocksRaycasts;
+        item.isGrey = item.isGrey || parts.group->greyscale;
     }
 }
 

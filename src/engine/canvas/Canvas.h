@@ -17,6 +17,7 @@ struct CanvasItem {
     float alpha = 1;          ///< Of the groups above it.
     std::optional<Rect> clip; ///< Of the masks above it, in world x and y.
     bool blocksRaycasts = true;
+    bool isGrey = false; ///< A group above it draws in grey.
 };
 
 /// The root of a tree of rectangles, drawn parents first and children in order.

@@ -11,6 +11,8 @@ public:
     /// When false, controls still stop pointers but do not answer them.
     bool interactable = true;
     bool blocksRaycasts = true;
+    /// Draws every picture under it in grey, as a control that cannot be used is drawn.
+    bool greyscale = false;
 };
 
 } // namespace tide

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/FormatText.h"
 #include "engine/tween/Tween.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -20,6 +21,7 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/records/World.h"
 #include "game/player/input/TouchListener.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
@@ -172,7 +174,7 @@ void GUIManager::OpenWindow(WindowType type, const Value& setup) {
 }
 
 void GUIManager::OpenWindow(WinBase& window, const Value& setup) {
-    if (std::ranges::count(_openedWindowsQueue, &window, &Ref<WinBase>::Get) > 0) {
+    if (IsPlayerDying() || std::ranges::count(_openedWindowsQueue, &window, &Ref<WinBase>::Get) > 0) {
         return;
     }
     // Copied first: a closing window may be what holds the set-up.
@@ -185,6 +187,9 @@ void GUIManager::OpenWindow(WinBase& window, const Value& setup) {
 }
 
 void GUIManager::OpenPopup(WinBase& popup, const Value& setup) {
+    if (IsPlayerDying()) {
+        return;
+    }
     // Copied first: it may be the very entry that is replaced.
     const Value data = setup;
     std::erase_if(_openedPopupQueue, [&popup](const PopupInfo& entry) { return entry.window == &popup; });
@@ -347,6 +352,18 @@ void GUIManager::OnPlayerDied() {
 void GUIManager::OpenDeathWindow() {
     CloseAll(true);
     OpenWindow(WindowType::Death);
+}
+
+bool GUIManager::IsPlayerDying() {
+    const GUIManager* manager = GetInstance();
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    return manager && !manager->_isPlayerDead && statuses && statuses->IsDead();
+}
+
+void GUIManager::OnUpdate() {
+    const bool isLocked = IsPlayerDying();
+    hudGroup->interactable = !isLocked;
+    hudGroup->greyscale = isLocked;
 }
 
 void GUIManager::OnPlayerResurrected() {

@@ -79,6 +79,8 @@ public:
     /// For the log: "Total: 1; 0 ) Inventory;".
     [[nodiscard]] std::string GetActiveWindows() const;
     [[nodiscard]] bool IsPlayerDead() const { return _isPlayerDead; }
+    /// From the blow that kills to the death window: nothing opens then, and the HUD is locked and grey.
+    [[nodiscard]] static bool IsPlayerDying();
 
 private:
     struct PopupInfo {
@@ -91,6 +93,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnApplicationPause(bool isPaused) override;
+    void OnUpdate() override;
 
     void ListenForNotices();
     void ListenForRequests();

@@ -1,10 +1,13 @@
 #include "../inventory/RaftServices.h"
 
+#include "engine/base/Time.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/messages/MessageHub.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/data/rules/inventory/InventoryExtension.h"
+#include "game/data/rules/production/WorkstationExtension.h"
 #include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/special/RainCatcherManager.h"
 
 namespace tide {
 
@@ -160,6 +163,57 @@ TEST_F(RaftTest, ABoxThatGoesDownSendsAllItHeldByMailAndSaysSo) {
     FloorAt({-2, 0})->TakeDamage(500);
     ASSERT_TRUE(emptyBox->IsDestroyed());
     EXPECT_THAT(warnings, IsEmpty()) << "nothing was lost";
+    MessageHub::Unsubscribe(token);
+}
+
+/// A finished craft is owed as its products; one that has not run its time has made nothing yet, so what it
+/// cost comes back instead.
+TEST_F(RaftTest, AStationThatGoesDownSendsWhatItOwesByMailAndSaysSoOnce) {
+    std::vector<std::string> warnings;
+    const MessageToken token = MessageHub::Subscribe<GameWarningMessage>(
+        {this, [&](const GameWarningMessage& warning) { warnings.push_back(warning.content); }});
+    const auto bench = Place(ids::WORKBENCH, {1, 2});
+    const auto catcher = Place(ids::RAIN_CATCHER, {-2, 2});
+    const auto harpoon = Place(ids::HARPOON, {-2, -2});
+    const auto engine = Build(ids::STEAM_ENGINE, {0, 3});
+    Put(*Storage(*engine).GetItemSlots()[0], ids::FUEL, 15);
+    Give(ids::SCRAP, 3);
+    for (int craft = 0; craft < 3; ++craft) {
+        ASSERT_EQ(Production().CraftRecipe(Recipe(ids::MAKE_NAILS), bench.get()), ProductionStatus::Started);
+    }
+    const auto workstation = Production().GetWorkstation(*bench);
+    Time::Skip(6);
+    WorkstationExtension::Refresh(*workstation);
+    Time::Skip(9); // The second craft is done but not handed over, the third halfway.
+    Get<RainCatcherManager>().Fill();
+    const int water =
+        Production().GetRainCatcher(*catcher)->GetSlots()[0]->GetItemSlot().GetItemInSlot().GetCount();
+    ASSERT_GT(water, 0);
+
+    for (const Vector2i cell :
+         {Vector2i{1, 2}, Vector2i{2, 2}, Vector2i{-2, 2}, Vector2i{-2, -2}, Vector2i{0, 2}}) {
+        FloorAt(cell)->TakeDamage(500);
+    }
+
+    ASSERT_TRUE(bench->IsDestroyed() && catcher->IsDestroyed() && harpoon->IsDestroyed());
+    const records::Inventory& mail = Get<GameProfile>().GetMailBox();
+    EXPECT_EQ(Count(mail, ids::NAILS), 4);
+    EXPECT_EQ(Count(mail, ids::SCRAP), 1);
+    EXPECT_EQ(Count(mail, ids::RAINWATER), 2 * water);
+    EXPECT_FALSE(WorkstationExtension::HasAnyItemInSlot(*workstation)) << "sent, not copied";
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("STATION_LOST_TO_THE_SEA"), HasSubstr("STATION_LOST_TO_THE_SEA")));
+
+    warnings.clear();
+    const auto keptCatcher = Place(ids::RAIN_CATCHER, {0, -2});
+    Get<RainCatcherManager>().Fill();
+    Raft().RemoveConstruction(keptCatcher); // Put away by the player, which the water does not forbid.
+    EXPECT_EQ(Carried(ids::RAINWATER), 2 * water);
+    EXPECT_THAT(warnings, IsEmpty());
+
+    EXPECT_FALSE(engine->IsDestroyed()) << "a trailer stays moored";
+    EXPECT_EQ(Count(Storage(*engine), ids::FUEL), 15);
+    EXPECT_EQ(Count(mail, ids::FUEL), 0);
     MessageHub::Unsubscribe(token);
 }
 

@@ -103,5 +103,38 @@ TEST_F(DeathBag, ACarriedBlueprintIsNeitherUsedNorAnnouncedAtDeath) {
     EXPECT_EQ(Get<InventoryController>().GetCarriedCount(Item(GRAPNEL_BLUEPRINT)), 1);
 }
 
+/// A second death before the bag is back leaves only the newer things; a sack taken back and a death with
+/// nothing to lose leave none, and the death window says so.
+TEST_F(DeathBag, TheDeathWindowTellsOfASackOnlyWhileOneHoldsSomething) {
+    const auto tellsOfASack = [] {
+        const auto& window = *Scenes::FindComponent<WinDeath>();
+        EXPECT_NE(window.deathWithBag->IsActiveSelf(), window.deathWithoutBag->IsActiveSelf());
+        return window.deathWithBag->IsActiveSelf();
+    };
+    const records::Inventory& bag = HeroRecord().GetDeathBag().GetInventory();
+    Give(FUR_COAT);
+    DieAndRise();
+    Give(WADERS);
+    SetStatus(Health, 0);
+    driver->Wait(3);
+    EXPECT_TRUE(tellsOfASack());
+    EXPECT_EQ(CountIn(bag, FUR_COAT), 0) << "a newer bag replaces the older";
+    EXPECT_EQ(CountIn(bag, WADERS), 1);
+    driver->TapText("Rise again");
+    driver->Wait(1);
+
+    TakeTheBagBack();
+    ASSERT_TRUE(InventoryExtension::IsEmpty(bag));
+    for (records::Inventory* carried :
+         {&HeroRecord().GetInventory(), &HeroRecord().GetBag(), &HeroRecord().GetEquippedItems()}) {
+        for (const auto& slot : carried->GetItemSlots()) {
+            ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
+        }
+    }
+    SetStatus(Health, 0);
+    driver->Wait(3);
+    EXPECT_FALSE(tellsOfASack());
+}
+
 } // namespace
 } // namespace tide

@@ -8,6 +8,7 @@
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
 #include "engine/base/EnumNames.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/InventoryEvents.h"
@@ -19,7 +20,9 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/ui/popups/SettingsPopup.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
@@ -246,15 +249,52 @@ TEST_F(RuleScenario, GearWornDownAtDeathBeyondItsShareIsFound) {
 TEST_F(RuleScenario, GoldPaidInTheShopWhileTheHeroDiesIsSpentNotLost) {
     Give(PLANK, 5);
     Give(GOLD, 30);
-    driver->RunFrames(1);
-    Die();
     driver->TapNode("ShopButton");
     driver->RunFrames(2);
+    Die();
+    driver->RunFrames(1);
     const int gold = Profile().GetGold();
     driver->Tap(FindMiddle(*NodeAt("Shelves").GetChild(0).GetChild(0).FindDescendant("Buy")).value());
     driver->Wait(3);
     ASSERT_LT(Profile().GetGold(), gold);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// In the two seconds before the death window the HUD is still drawn, grey, and nothing on it or in the world
+/// opens anything.
+TEST_F(RuleScenario, NothingOpensOnADyingHeroAndTheHudLooksLocked) {
+    Die();
+    driver->RunFrames(1);
+    const CanvasGroup& hud = *GUIManager::GetInstance()->hudGroup;
+    EXPECT_TRUE(GUIManager::IsPlayerDying());
+    EXPECT_TRUE(hud.GetNode().IsActiveSelf());
+    EXPECT_FALSE(hud.interactable);
+    EXPECT_TRUE(hud.greyscale);
+    for (const char* button : {"BagButton", "CraftButton", "QuestsButton", "ShopButton", "SettingsButton"}) {
+        ASSERT_TRUE(Has(button)) << button;
+        driver->Tap(FindMiddle(NodeAt(button)).value());
+        EXPECT_THAT(ListOpenWindows(), IsEmpty()) << button;
+    }
+    driver->HoldKey(Key::I, 0.1);
+    GUIManager::OpenWindow(WindowType::SettingsPopup);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty());
+    driver->Wait(3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Death"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    driver->Wait(1);
+    EXPECT_TRUE(hud.interactable);
+    EXPECT_FALSE(hud.greyscale);
+}
+
+/// Played here: a popup that opens past the window manager as the hero falls.
+TEST_F(RuleScenario, APopupOpenedOnADyingHeroIsFound) {
+    Die();
+    driver->RunFrames(1);
+    Scenes::FindComponent<SettingsPopup>(Search::IncludeInactive)->ShowWindow({});
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("opens on a dead or dying hero"), HasSubstr("SettingsPopup"))));
 }
 
 TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {

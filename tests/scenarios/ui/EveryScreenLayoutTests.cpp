@@ -46,6 +46,7 @@
 #include "game/world/containers/VendingMachineSceneObject.h"
 #include "game/world/map/GlobalMapZoomer.h"
 #include "game/world/map/ScenarioLocationView.h"
+#include "game/world/triggers/MessengerSceneObject.h"
 #include "platform/backend/Backend.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -74,6 +75,7 @@ struct Display {
 class LayoutScenario : public WindowScenario, public testing::WithParamInterface<Display> {
 protected:
     static constexpr const char* WARNING = "MSG_NEW_RANDOM_ISLE";
+    /// A tip, longer on one line than any warning yet.
     static constexpr const char* LONG_WARNING = "MSG_ISLE_START_TIP";
 
     void SetUp() override {}
@@ -98,6 +100,40 @@ protected:
         const SceneNode& banners = GUIManager::GetInstance()->GetNode();
         banners.GetComponentInChildren<LevelUpPopup>(Search::IncludeInactive)->Show();
         banners.GetComponentInChildren<QuestCompletedPopup>(Search::IncludeInactive)->Show();
+    }
+
+    /// The longest of the warnings that the game raises in the language of the moment, on one line: those of
+    /// the table of warnings and those kept with the screens they come from, and a tip as long as one may
+    /// grow.
+    static std::string FindLongestWarning() {
+        const auto table = nlohmann::json::parse(ReadFile(GetProjectAssets() / "text/en/warnings.json"));
+        std::vector<std::string> texts;
+        for (const char* key : {"MSG_NEW_RANDOM_ISLE", "CANT_DO_THAT_IN_BATTLE_MODE",
+                                "Msg/SHARK_ATTACKING_RAFT", "Msg/VENDING_BUYING_SUCCESS", LONG_WARNING}) {
+            texts.push_back(BackendLocalization::Get(key));
+        }
+        for (const auto& [key, text] : table.items()) {
+            texts.push_back(BackendLocalization::Get(key));
+        }
+        return *std::ranges::max_element(texts, {}, [](const std::string& text) { return text.size(); });
+    }
+
+    /// The warning of two lines, which only the building store gives: the research table is not put away
+    /// while it works.
+    static std::string FindTwoLineWarning() {
+        return BackendLocalization::Get("RESEARCHING_INPROGRESS") + "\n" +
+               BackendLocalization::Get("RESEARCHING_INPROGRESS_DESC");
+    }
+
+    static void Warn(const std::string& text) {
+        MessageHub::Publish<GameWarningMessage>(Value(Ref(&NodeAt("Banners"))), text);
+    }
+
+    /// As `Check`, then again with the longest warning in the short one's place.
+    void CheckWarned(const std::string& state) {
+        Check(state);
+        Warn(FindLongestWarning());
+        Check(state + "-long-warning");
     }
 
     void Check(const std::string& state) {
@@ -151,7 +187,7 @@ protected:
         for (int tab = 0; tab < static_cast<int>(NodeAt(tabs).GetChildCount()); ++tab) {
             Announce();
             driver->Tap(PlaceIn(tabs, tab));
-            Check(state + std::to_string(tab));
+            CheckWarned(state + std::to_string(tab));
         }
     }
 
@@ -181,21 +217,11 @@ protected:
         Check("hud-after-a-window");
     }
 
-    /// The longest warning, which takes two lines where it stands under the top bar, over the windows that
-    /// leave the foot of the screen to it.
-    void CheckLongWarning() {
-        for (const std::string button : {"BagButton", "CraftButton", "MapButton"}) {
-            OpenBy(button);
-            ErrorsHandler::LogError(Value(Ref(&NodeAt("Banners"))), LONG_WARNING);
-            Check(button + "-long-warning");
-        }
-    }
-
     void CheckMenuWindows() {
         for (const std::string button : {"BagButton", "QuestsButton", "RandomIslandButton", "ResearchButton",
                                          "Mail", "Open", "MapButton"}) {
             OpenBy(button);
-            Check(button);
+            CheckWarned(button);
         }
         OpenBy("CraftButton");
         CheckEachTab("craft", "Categories");
@@ -203,7 +229,7 @@ protected:
         OpenBy("ShopButton");
         CheckEachTab("shop", "Categories");
         OpenBy("SettingsButton");
-        Check("settings");
+        CheckWarned("settings");
     }
 
     void CheckConstructionWindows() {
@@ -214,7 +240,7 @@ protected:
                                        {WindowType::SteamEngine, "293"}}) {
             OpenWindow(type,
                        InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>(id)));
-            Check(std::string("construction") + id);
+            CheckWarned(std::string("construction") + id);
         }
     }
 
@@ -242,7 +268,7 @@ protected:
         };
         for (const auto& [type, setup] : popups) {
             OpenWindow(type, setup);
-            Check("popup" + std::to_string(static_cast<int>(type)));
+            CheckWarned("popup" + std::to_string(static_cast<int>(type)));
         }
     }
 
@@ -356,10 +382,14 @@ protected:
         Announce();
         driver->TapNode("BuildButton");
         driver->RunFrames(3);
-        Check("building");
+        CheckWarned("building");
+        Warn(FindTwoLineWarning());
+        Check("building-two-line-warning");
         driver->TapNode("Entries/ConstructionEntry");
         driver->Wait(0.3);
-        Check("piece-chosen");
+        CheckWarned("piece-chosen");
+        Warn(FindTwoLineWarning());
+        Check("piece-chosen-two-line-warning");
         DragToEachEdge("piece");
         driver->TapNode("Cancel");
         driver->RunFrames(3);
@@ -372,13 +402,13 @@ protected:
         OpenBy("BagButton");
         PopupsManager::ShowItemInfoPopup(std::make_shared<ItemInfo>(Item("1034"), 1));
         driver->RunFrames(3);
-        Check("bandage");
+        CheckWarned("bandage");
     }
 
     /// The chart centred on each sea, as a tap on its buoy does: the sea's name is seen whole and clear.
     void CheckChart() {
         OpenBy("MapButton");
-        Check("chart");
+        CheckWarned("chart");
         const std::vector<SceneNode*> names = FindNodesAt("SeaNames/Banner");
         const auto seas = NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>();
         ASSERT_EQ(names.size(), seas.size());
@@ -431,7 +461,7 @@ protected:
         CloseAll();
         Check("hud-after-developer");
         OpenBy("BagButton");
-        Check("bag-after-developer");
+        CheckWarned("bag-after-developer");
     }
 
     /// Where each HUD control stands, by its path and the pictures on it.
@@ -474,9 +504,9 @@ protected:
             }
         }
         OpenBy("LeaveIslandButton");
-        Check("island-leaving");
+        CheckWarned("island-leaving");
         OpenBy("BagButton");
-        Check("island-bag");
+        CheckWarned("island-bag");
         auto& chest = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
         const auto loot = InventoryExtension::Create();
         const auto slot = ItemSlotExtension::Create(SlotType::None);
@@ -484,7 +514,25 @@ protected:
         loot->GetItemSlots().Add(slot);
         chest.SetInventory(loot);
         OpenWindow(WindowType::Chest, &chest);
-        Check("chest");
+        CheckWarned("chest");
+    }
+
+    /// The notes of Shell Beach and of Gull Cave, each read page by page beside it, as the hero reads it.
+    void CheckNotes() {
+        for (const auto& [island, name] :
+             {std::pair{SHELL_BEACH, "note_shell_beach"}, {"IslandGullCave", "note_gull_cave"}}) {
+            CloseAll();
+            Land(island);
+            auto& note = ObjectNamed<MessengerSceneObject>(name);
+            Approach(note.GetNode());
+            driver->Wait(5); // Until the banners are gone, as they are on a walk to the note.
+            GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+            for (int page = 0; page < note.GetMessagesCount(); ++page) {
+                Check(std::string(name) + std::to_string(page));
+                driver->TapNode("MessengerPopup/PageTurner");
+            }
+        }
+        CloseAll();
     }
 
     /// The windows of an island's trader and collector.
@@ -495,17 +543,19 @@ protected:
             AddVendingMachine(island, "Trader", {4, 0}, "6900");
         });
         OpenWindow(WindowType::Collector, &ObjectNamed<CollectorSceneObject>("Idol"));
-        Check("collector");
+        CheckWarned("collector");
         OpenWindow(WindowType::VendingMachine, &ObjectNamed<VendingMachineSceneObject>("Trader"));
-        Check("vending");
+        CheckWarned("vending");
     }
 
     void CheckDeathWindow() {
         CloseAll();
         InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
+        driver->RunFrames(2);
+        Check("dying");
         driver->Wait(3);
         Announce();
-        Check("death");
+        CheckWarned("death");
     }
 
     /// The shark is singled out, so that the target's bar shows its name and health, as it does when the
@@ -602,7 +652,6 @@ protected:
             ChangeLanguage(language);
             CheckHud();
             CheckMenuWindows();
-            CheckLongWarning();
             CheckItemPopup();
             CheckChart();
             CheckConstructionWindows();
@@ -614,6 +663,7 @@ protected:
         CloseAll();
         RunThreeOffers();
         CheckIsland(MapHudControls());
+        CheckNotes();
         CheckIslandStalls();
         CheckDeathWindow();
     }

@@ -1,11 +1,14 @@
 #include "content/screens/kit/Theme.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreOffer.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
@@ -22,6 +25,8 @@
 #include "scenarios/items/WindowScenario.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 #include "support/TutorialPupil.h"
+
+#include <gmock/gmock.h>
 
 namespace tide {
 
@@ -225,6 +230,34 @@ TEST_F(PopupOverWindowTest, AnItemsPopupHangsItsRibbonBelowTheInventorysRibbon) 
             return RectTransform::Of(*NodeAt(layer).FindDescendant("Ribbon")).GetScreenRect();
         };
         EXPECT_FALSE(ribbonIn("Popups").Overlaps(ribbonIn("Windows")));
+    }
+}
+
+TEST_F(PopupOverWindowTest, TheStatLinesOfEveryRecipeShareOneTypeSize) {
+    // The value and the name of every line shown, each drawn at what its style asks; none shrunk on its own.
+    const auto findShrunk = [] {
+        std::vector<std::string> shrunk;
+        for (const Text* text : NodeAt("Windows").GetComponentsInChildren<Text>()) {
+            const bool isStat = text->GetNode().GetPath().find("/Stats/") != std::string::npos;
+            if (isStat && text->GetNode().IsActiveInHierarchy() &&
+                text->GetShownFontSize() < text->GetFontSize() - 0.5f) {
+                shrunk.push_back(fmt::format("{} at {:.1f}", text->GetText(), text->GetShownFontSize()));
+            }
+        }
+        return shrunk;
+    };
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}}) {
+        LaunchAt(size);
+        for (const char* language : {"en", "es"}) {
+            BackendLocalization::ChangeLanguage(language);
+            for (const models::RecipeModel* recipe : DataEditor::GetRecipeModels()) {
+                Open(WindowType::Craft, recipe);
+                SCOPED_TRACE(fmt::format("{} {} {}", size.width, language, recipe->bexelId));
+                EXPECT_THAT(findShrunk(), testing::IsEmpty());
+            }
+        }
+        Open(WindowType::Craft, DataEditor::FindFirstRecipeForItem(Item("1034")));
+        Inspect(fmt::format("bandage_recipe_{}", size.width));
     }
 }
 

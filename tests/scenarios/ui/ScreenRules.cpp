@@ -3,6 +3,7 @@
 #include "drive/driver/Survey.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -74,7 +75,23 @@ const SceneNode* FindAncestorNamed(const SceneNode& node, std::string_view name)
 
 /// Speech and notes hang over the world, over windows too, and give way to the banners by themselves.
 bool IsInBubble(const SceneNode& node) {
-    return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "Note");
+    return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "MessengerPopup");
+}
+
+/// A note takes every tap while it is read, to turn its page.
+bool IsPageTurner(const SceneNode* hit) {
+    return hit && hit->GetName() == "PageTurner" && IsInBubble(*hit);
+}
+
+/// The HUD's readouts and buttons along the top of the screen: its bar, the statuses and quests on the left
+/// and the menus on the right.
+bool IsAtTheHudsTop(const SceneNode& node) {
+    const SceneNode* hud = FindAncestorNamed(node, "Hud");
+    const auto isIn = [&](std::string_view region) {
+        const SceneNode* at = FindAncestorNamed(node, region);
+        return at && at->GetParent() == hud;
+    };
+    return hud && (isIn("TopBar") || isIn("Left") || isIn("Right"));
 }
 
 /// Clouds veil the seas of the chart not yet charted, and all that lies in them.
@@ -342,9 +359,11 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBannersOffDimmedControls(faults);
     CheckGainsClear(faults);
     CheckBannersOffFrames(faults);
+    CheckBubblesOffHudsTop(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
     CheckLessonOffControls(faults);
+    CheckTextsWholeInLight(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
     CheckRowsShareTypeSize(faults);
@@ -480,7 +499,7 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
                 fmt::format("button {} lies under {}", Describe(*control.node), Describe(*cover->node)));
         } else if (const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
                    !control.isReached && !IsHeldByTutorial(hit) && !IsHandedOn(hit) &&
-                   !IsMooredRaft(hit, *control.node)) {
+                   !IsMooredRaft(hit, *control.node) && !IsPageTurner(hit)) {
             faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
                                          hit ? hit->GetPath() : "nothing"));
         }
@@ -501,18 +520,30 @@ void ScreenRules::CheckControlsLargeEnough(std::vector<std::string>& faults) con
 void ScreenRules::CheckLockedLooks(std::vector<std::string>& faults) const {
     for (const Control& control : _controls) {
         const auto* selectable = control.node->GetComponent<Selectable>();
-        if (!selectable || selectable->IsInteractable()) {
+        if (!selectable || selectable->AcceptsInput() || !selectable->IsActiveAndEnabled()) {
             continue;
         }
         const Graphic* face = selectable->targetGraphic.Get();
         const auto* image = dynamic_cast<const Image*>(face);
         const bool looksLocked =
-            face && (face->GetStateTint() != Color::White() || (image && image->greyscale));
+            IsGreyedByGroup(*control.node) ||
+            (face && (face->GetStateTint() != Color::White() || (image && image->greyscale)));
         if (!looksLocked) {
             faults.push_back(
                 fmt::format("button {} cannot be used but looks as if it could", Describe(*control.node)));
         }
     }
+}
+
+/// A group that locks its controls draws them grey.
+bool ScreenRules::IsGreyedByGroup(const SceneNode& node) {
+    for (const SceneNode* above = &node; above; above = above->GetParent()) {
+        if (const auto* group = above->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && group->greyscale) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int ScreenRules::OrderOf(const SceneNode& node) const {
@@ -837,6 +868,66 @@ void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
             faults.push_back(
                 fmt::format("the lesson card lies over the hero, drawn from {:.0f},{:.0f} to {:.0f},{:.0f}",
                             hero.GetMin().x, hero.GetMin().y, hero.GetMax().x, hero.GetMax().y));
+        }
+    }
+}
+
+void ScreenRules::CheckBubblesOffHudsTop(std::vector<std::string>& faults) const {
+    for (const Drawn& bubble : _drawn) {
+        if (!IsInBubble(*bubble.node)) {
+            continue;
+        }
+        const auto check = [&](const SceneNode& node, const Rect& rect) {
+            if (IsAtTheHudsTop(node) && bubble.visible.Overlaps(Grown(rect, -SLACK))) {
+                faults.push_back(
+                    fmt::format("the bubble {} lies over {}", Describe(*bubble.node), Describe(node)));
+            }
+        };
+        for (const Drawn* text : _texts) {
+            check(*text->node, text->visible);
+        }
+        for (const Control& control : _controls) {
+            check(*control.node, control.visible);
+        }
+    }
+}
+
+void ScreenRules::CheckTextsWholeInLight(std::vector<std::string>& faults) const {
+    // How far out, as a share of the oval's radius, the light has faded halfway to the cover.
+    constexpr float HALF_LIT = 0.68f;
+    constexpr int SAMPLES = 9;
+    for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
+        const RectTransform& cover = spotlight->GetRectTransform();
+        if (!spotlight->shape || !spotlight->shape->GetNode().IsActiveInHierarchy() ||
+            spotlight->GetDrawnColor().a < LEAST_VISIBLE_ALPHA || spotlight->strength <= 0) {
+            continue;
+        }
+        // The cover's own rectangle in its space and on the screen, to carry the oval from one to the other.
+        const Rect local = cover.GetRect();
+        const Rect onScreen = cover.GetScreenRect();
+        const Vec2 toScreen = onScreen.size / local.size;
+        const Vec2 center =
+            onScreen.GetMin() +
+            (Vec2(spotlight->shape->GetNode().GetLocalPosition()) * spotlight->shapeScale - local.GetMin()) *
+                toScreen;
+        const Vec2 radii = spotlight->shape->GetSize() * spotlight->shapeScale * 0.5f * toScreen;
+        const auto isLit = [&](Vec2 point) { return Length((point - center) / radii) < HALF_LIT; };
+        for (const Drawn* text : _texts) {
+            // The hints of the HUD's panels, as the building's, which tell what to do at the step.
+            if (!text->node->Precedes(spotlight->GetNode()) || !FindAncestorNamed(*text->node, "Panels")) {
+                continue;
+            }
+            int lit = 0;
+            for (int sample = 0; sample < SAMPLES; ++sample) {
+                const float along = static_cast<float>(sample) / (SAMPLES - 1);
+                lit +=
+                    static_cast<int>(isLit({Lerp(text->visible.GetMin().x, text->visible.GetMax().x, along),
+                                            text->visible.GetCenter().y}));
+            }
+            if (lit > 0 && lit < SAMPLES) {
+                faults.push_back(fmt::format("the spotlight lights part of text {} and dims the rest",
+                                             Describe(*text->node)));
+            }
         }
     }
 }

@@ -58,6 +58,9 @@ private:
     /// A gain shown for a moment over anything drawn outside its own room.
     void CheckGainsClear(std::vector<std::string>& faults) const;
     void CheckBannersOffFrames(std::vector<std::string>& faults) const;
+    /// A speech bubble or a note over a readout or a button along the top of the HUD, which windows may lie
+    /// under but the HUD's own do not.
+    void CheckBubblesOffHudsTop(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
@@ -66,6 +69,8 @@ private:
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
     /// The card of each lesson that shows, and its hint that hangs below it.
     [[nodiscard]] std::vector<Rect> FindLessonParts(const TutorialPopup& lesson) const;
+    /// A hint of the HUD's panels that the tutorial's spotlight lights in part, leaving the rest in the dark.
+    void CheckTextsWholeInLight(std::vector<std::string>& faults) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
     /// The same text of the rows of one list, as each row's description, drawn at sizes of its own.
@@ -80,6 +85,7 @@ private:
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;
+    [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
 
     /// Under a window's or a popup's dimmer drawn later than `order`.

@@ -144,7 +144,8 @@ void AddFeeds(const Gui& gui) {
     PickUpFeed().BuildUnder(hud);
     View<OutfitNotificatorView>(WearNotices).BuildUnder(hud);
     // Windows give warnings too, so the line is no part of the HUD.
-    WarningLine().BuildUnder(*gui.banners);
+    SceneNode& line = WarningLine().BuildUnder(*gui.banners);
+    line.GetComponentInChildren<WarningMessageText>()->keptClear = hud;
 }
 
 } // namespace tide

@@ -22,6 +22,9 @@ namespace {
 
 constexpr float PORTRAIT_SIZE = 148;
 constexpr Vec2 STAT_CELL{310, 48};
+/// Small enough that the longest line, "-100" and a status's longest name, fits a cell whole, so that no
+/// line of a grid shrinks on its own and all of them keep one size.
+constexpr StatLook CELL_LOOK{.icon = 40, .value = 28, .name = 24};
 
 // clang-format off
 /// The item's picture, with its count or its limit on the floor beneath it, off the picture.
@@ -76,15 +79,15 @@ Widget Notice(Widgets children) {
 
 } // namespace
 
-Widget StatLine(HeroStatType type, bool isNamed) {
-    const auto describe = [type, isNamed](StatusView& view) {
+Widget StatLine(HeroStatType type, bool isNamed, const StatLook& look) {
+    const auto describe = [type, isNamed, look](StatusView& view) {
         view.statType = type;
         const ItemConfig& config = GetStatusConfig(type);
         auto& handler = view.GetNode().AddComponent<StatusViewTextHandler>();
-        Widget line =
-            Row({.gap = 10, .align = anchor::LEFT},
-                {Icon(config.sprite->GetName(), 48), Readout("", LIGHT.Sized(34)).Bind(handler.text)});
-        return isNamed ? line.Add({Label(config.name, BODY.Sized(30).Left())}) : line;
+        Widget line = Row({.gap = 10, .align = anchor::LEFT},
+                          {Icon(config.sprite->GetName(), look.icon),
+                           Readout("", LIGHT.Sized(look.value)).Bind(handler.text)});
+        return isNamed ? line.Add({Label(config.name, BODY.Sized(look.name).Left())}) : line;
     };
     return View<StatusView>(describe).Named(EnumName(type));
 }
@@ -94,7 +97,8 @@ Widget StatLines(int columns) {
                                : Column({.gap = 4, .align = anchor::TOP_LEFT}, {});
     lines.Named("Stats").With<HeroStatsBeh>();
     for (int index = 0; index <= static_cast<int>(HeroStatType::ResistHot); ++index) {
-        lines.Add({StatLine(static_cast<HeroStatType>(index)).Hidden()});
+        lines.Add({StatLine(static_cast<HeroStatType>(index), true, columns > 1 ? CELL_LOOK : StatLook{})
+                       .Hidden()});
     }
     return lines;
 }

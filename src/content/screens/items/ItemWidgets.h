@@ -72,8 +72,14 @@ Widget InventoryGrids(InventoryView& view);
 
 // Descriptions
 
+/// The sizes of a status line's icon and type.
+struct StatLook {
+    float icon = 48;
+    float value = 34;
+    float name = 30;
+};
 /// A `StatusView` that shows its icon, its value and, if `isNamed`, its name.
-Widget StatLine(HeroStatType type, bool isNamed = true);
+Widget StatLine(HeroStatType type, bool isNamed = true, const StatLook& look = {});
 /// A `HeroStatsBeh` with a line for each status, all hidden.
 Widget StatLines(int columns = 1);
 /// An `ItemDescriptionView`: the selected item's icon, name, text and stats, as wide as its column.

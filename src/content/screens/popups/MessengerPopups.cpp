@@ -62,13 +62,15 @@ template <class Banner> SceneNode* FindBanner(const SceneNode& hud) {
 }
 
 /// The bubble gives way to the warning line and the banners, which are centred under the top bar as the
-/// hero's head is.
+/// hero's head is, and to the HUD's readouts and buttons along the top of the screen.
 void KeepBelowBanners(SceneNode& window, const Gui& gui) {
     auto& setter = *window.GetComponent<WorldObjectToCanvasPositionSetter>();
     const SceneNode& banners = *gui.banners;
     const SceneNode& hud = *gui.hud.root;
-    for (SceneNode* banner : {banners.FindDescendant("Warning"), FindBanner<LevelUpPopup>(hud),
-                              FindBanner<QuestCompletedPopup>(hud)}) {
+    for (SceneNode* banner :
+         {banners.FindDescendant("Warning"), FindBanner<LevelUpPopup>(hud),
+          FindBanner<QuestCompletedPopup>(hud), gui.hud.topBar.Get(), gui.hud.statuses.Get(),
+          gui.hud.quests.Get(), gui.hud.menu.Get(), gui.hud.sideMenu.Get(), gui.hud.offers.Get()}) {
         setter.ceilings.emplace_back(RectTransform::Of(*banner));
     }
     setter.body = RectTransform::Of(window.GetComponent<MessengerPopup>()->background->GetNode());

@@ -13,6 +13,9 @@ namespace tide {
 
 namespace {
 
+/// How bright each channel looks, for drawing in grey.
+constexpr Vec3 LUMA{0.299f, 0.587f, 0.114f};
+
 /// A plain shape of more pixels than this is worth a draw call of its own that reads no texture.
 constexpr float LARGE_AREA_PIXELS = 60'000;
 constexpr float STEPS_PER_DOUBLING = 4;
@@ -58,6 +61,7 @@ Painter::Painter(DrawList& list, Atlas& atlas, const Canvas& canvas)
 void Painter::Paint(const CanvasItem& item) {
     FollowNode(item.graphic->GetNode());
     _alpha = item.alpha;
+    _isGrey = item.isGrey;
     _mask = item.clip;
     _cuts.clear();
     item.graphic->Paint(*this);
@@ -112,7 +116,7 @@ void Painter::FillQuad(const std::array<ShadedPoint, 4>& corners) {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, bool isGrey) {
     const Vec2 stretch = rect.size / sprite.GetSize();
     const float scale = RoundUpScale(std::max(stretch.x, stretch.y)) * _pixelsPerUnit;
-    const AtlasRegion& region = _atlas.GetSprite(sprite, scale, isGrey);
+    const AtlasRegion& region = _atlas.GetSprite(sprite, scale, isGrey || _isGrey);
     DrawRegion(region, rect, region.uv, tint);
 }
 
@@ -121,7 +125,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSca
     const Vec2 high(sprite.GetBorder().right, sprite.GetBorder().top);
     const Vec2 room = rect.size / glm::max(low + high, Vec2(1));
     const float scale = std::min({borderScale, room.x, room.y});
-    const AtlasRegion& region = _atlas.GetSprite(sprite, RoundUpScale(scale) * _pixelsPerUnit, isGrey);
+    const AtlasRegion& region =
+        _atlas.GetSprite(sprite, RoundUpScale(scale) * _pixelsPerUnit, isGrey || _isGrey);
     const Vec2 uvPerUnit = region.uv.size / sprite.GetSize();
     const auto uvLines = SliceLines(region.uv, low * uvPerUnit, high * uvPerUnit);
     auto lines = SliceLines(rect, low * scale, high * scale);
@@ -167,7 +172,9 @@ Vec2 Painter::ToOutput(Vec2 point) const {
 }
 
 Vec4 Painter::Shade(Color color) const {
-    return Vec4(color.r, color.g, color.b, 1) * Clamp01(color.a * _alpha);
+    const Vec3 rgb =
+        _isGrey ? Vec3(glm::dot(Vec3(color.r, color.g, color.b), LUMA)) : Vec3(color.r, color.g, color.b);
+    return Vec4(rgb, 1) * Clamp01(color.a * _alpha);
 }
 
 bool Painter::IsLarge(const Rect& rect) const {

@@ -65,6 +65,7 @@ private:
     bool _isUpright = false; ///< On the screen, and not turned.
     bool _snaps = false;
     float _alpha = 1;
+    bool _isGrey = false; ///< Whatever the graphic asks.
     std::optional<Rect> _mask;
     std::vector<HalfPlane> _cuts;
 };

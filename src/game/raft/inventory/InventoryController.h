@@ -59,8 +59,8 @@ public:
     InventoryError AddResources(Item item, int& amount);
     /// Gives back what was paid, unannounced: to the hero, then to the storages, then by mail.
     void Refund(std::span<const models::Ingredient> price);
-    /// Empties an inventory that is about to be lost into the mail box; true when it held anything.
-    bool SendAllByMail(records::Inventory& inventory);
+    /// Sends what a construction that went down held into the mail box, unannounced.
+    void SendAllByMail(std::span<const models::Ingredient> held);
     // Both are true when nothing is left of the amount.
     bool TryToAutoUse(Item item, int& amount, bool notify = true);
     bool TryToEquip(Item item, int& amount, bool notify = true);

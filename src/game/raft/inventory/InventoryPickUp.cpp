@@ -187,17 +187,10 @@ void InventoryController::Refund(std::span<const models::Ingredient> price) {
     }
 }
 
-bool InventoryController::SendAllByMail(Inventory& inventory) {
-    bool isAnySent = false;
-    for (const auto& slot : inventory.GetItemSlots().ToVector()) {
-        if (ItemSlotExtension::AnyItem(*slot)) {
-            ItemInSlot& stack = slot->GetItemInSlot();
-            SendByMail(stack.GetItem(), stack.GetCount());
-            ItemInSlotExtension::RemoveItemFromSlot(stack);
-            isAnySent = true;
-        }
+void InventoryController::SendAllByMail(std::span<const models::Ingredient> held) {
+    for (const models::Ingredient& each : held) {
+        SendByMail(each.item.Get(), each.count);
     }
-    return isAnySent;
 }
 
 void InventoryController::SendByMail(Item item, int amount) {

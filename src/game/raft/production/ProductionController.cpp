@@ -11,6 +11,7 @@
 #include "game/data/rules/Arithmetic.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/ConstructionUpgradeExtension.h"
+#include "game/data/rules/production/FeatureExtensions.h"
 #include "game/data/rules/production/ProductionConfigExtension.h"
 #include "game/data/rules/production/ProductionExtension.h"
 #include "game/data/rules/production/ResearchesExtension.h"
@@ -32,6 +33,24 @@ bool HoldsProductsOf(const records::Workstation& workstation, const RecipeModel*
     return workstation.GetSlots().Any([recipe](const WorkstationSlot& slot) {
         return slot.GetRecipe() == recipe && ItemSlotExtension::AnyItem(slot.GetItemSlot());
     });
+}
+
+template <class Feature>
+std::shared_ptr<Feature> FindRecordOf(const records::RecordList<Feature>& features,
+                                      const GameConstruction& construction) {
+    return features.Find([&](const Feature& it) { return it.GetConstructionId() == construction.GetId(); });
+}
+
+std::vector<Ingredient> TakeAllFrom(records::Inventory& inventory) {
+    std::vector<Ingredient> taken;
+    for (const auto& slot : inventory.GetItemSlots()) {
+        if (ItemSlotExtension::AnyItem(*slot)) {
+            records::ItemInSlot& stack = slot->GetItemInSlot();
+            taken.emplace_back(stack.GetItem(), stack.GetCount());
+            ItemInSlotExtension::RemoveItemFromSlot(stack);
+        }
+    }
+    return taken;
 }
 
 Ingredient WaiveIf(bool isFree, Ingredient price) {
@@ -176,15 +195,42 @@ records::RecordList<records::ExternalStorage>& ProductionController::GetAllStora
     return _production.GetExternalStorage();
 }
 
-/// Only a storage that is already empty can be put away, so one that leaves the raft holding items went
-/// down with the floor under it. What it held goes to the mail box, and the player is told so.
+/// What a construction held when it went down with the floor under it goes to the mail box, and the player is
+/// told so. One put away holding water, or thrown overboard holding items, gives them back to the hero.
 void ProductionController::ConstructionRemoved(const GameConstruction& construction) {
-    const auto storage = _production.GetExternalStorage().Find(
-        [&](const records::ExternalStorage& it) { return it.GetConstructionId() == construction.GetId(); });
-    if (storage && _inventoryController.SendAllByMail(storage->GetInventory())) {
-        ErrorsHandler::LogError(this, "Msg/STORAGE_LOST_TO_THE_SEA");
+    const std::vector<Ingredient> held = TakeAllHeld(construction);
+    if (!held.empty() && HasSunk(construction)) {
+        _inventoryController.SendAllByMail(held);
+        const bool isStorage = construction.GetModel()->type == ConstructionType::Storage;
+        ErrorsHandler::LogError(this,
+                                isStorage ? "Msg/STORAGE_LOST_TO_THE_SEA" : "Msg/STATION_LOST_TO_THE_SEA");
+    } else {
+        _inventoryController.Refund(held);
     }
     ProductionExtension::RemoveConstructionFeatures(_production, construction);
+}
+
+/// By its id alone: the records of a destroyed construction are still its own.
+std::vector<Ingredient> ProductionController::TakeAllHeld(const GameConstruction& construction) {
+    std::vector<Ingredient> held;
+    const auto add = [&held](std::vector<Ingredient> more) {
+        std::ranges::move(more, std::back_inserter(held));
+    };
+    if (const auto workstation = FindRecordOf(_production.GetWorkstations(), construction)) {
+        add(WorkstationExtension::TakeAllOwed(*workstation));
+    }
+    if (const auto rainCatcher = FindRecordOf(_production.GetRainCatchers(), construction)) {
+        add(RainCatcherExtension::TakeAll(*rainCatcher));
+    }
+    if (const auto storage = FindRecordOf(_production.GetExternalStorage(), construction)) {
+        add(TakeAllFrom(storage->GetInventory()));
+    }
+    return held;
+}
+
+/// Destroyed, or left with no floor under it.
+bool ProductionController::HasSunk(const GameConstruction& construction) const {
+    return construction.IsDestroyed() || !_gameRaft.GetBoard().HasAnyBasement(construction);
 }
 
 InventoryError ProductionController::CanPutIntoInventory(const GameConstruction& construction) const {

@@ -44,7 +44,7 @@ public:
     GetConstructionFeature(const GameConstruction& construction) const;
     /// Every saved storage record.
     [[nodiscard]] records::RecordList<records::ExternalStorage>& GetAllStorages() const;
-    /// Drops the records of a construction that is leaving the raft.
+    /// Drops the records of a construction that is leaving the raft, and hands over what they held.
     void ConstructionRemoved(const GameConstruction& construction);
     /// Whether it is empty enough to be stashed.
     [[nodiscard]] InventoryError CanPutIntoInventory(const GameConstruction& construction) const;
@@ -110,6 +110,9 @@ private:
     bool TryToGiveProduct(const models::RecipeModel& recipe);
     void RollInstantCraft(const GameConstruction& workstation);
     void SettleSavedResearch();
+    /// Empties the construction's records, and says what they held.
+    std::vector<models::Ingredient> TakeAllHeld(const GameConstruction& construction);
+    [[nodiscard]] bool HasSunk(const GameConstruction& construction) const;
     void OnConstructionRemoved(const std::shared_ptr<GameConstruction>& construction);
 
     records::Production& _production;

@@ -3,6 +3,7 @@
 #include "content/story/StoryItems.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/monkey/Situation.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
@@ -238,6 +239,7 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
         GlobalEvents::Inventory().ItemPickedUp.Add({this, &RuleWatch::OnItemPickedUp});
+        GlobalEvents::Ui().WindowWasOpened.Add({this, &RuleWatch::OnWindowOpened});
         _takenToken.Dispose();
         _takenToken = MessageHub::Subscribe<ItemWasTaken>({this, &RuleWatch::OnItemTaken});
         RewardedAdsManager::OnRewardedAdStarted().AddUnique({this, &RuleWatch::OnAdvertStarted});
@@ -276,13 +278,30 @@ void RuleWatch::OnItemPickedUp(const models::ItemModel* item, int) {
     }
 }
 
-/// A price paid after the last look at the living hero buys something, for the shop, the offers and the
-/// energy stay open to a dying hero. Only what goes in the moment of the death itself, once he has fallen, is
-/// the death's doing.
+/// A price paid after the last look at the living hero buys something, for a shop or an offer open as he
+/// falls stays open to the dying hero. Only what goes in the moment of the death itself, once he has fallen,
+/// is the death's doing.
 void RuleWatch::OnItemTaken(const ItemWasTaken& taken) {
     const bool isTheDeathItself = IsDead() && _deadFrames < 0;
     if (!isTheDeathItself) {
         _paidSinceAlive.Add(taken.content->GetItem(), taken.content->GetCount());
+    }
+}
+
+/// Between the blow that kills and the death window nothing opens; then only the death window and where it
+/// leads: its notices, and the shop for the gold that it asks.
+void RuleWatch::OnWindowOpened(WindowType type) {
+    static constexpr std::array DEATH_WINDOWS_OWN{WindowType::Death, WindowType::DefaultPopup,
+                                                  WindowType::Shop, WindowType::PurchaseProduct};
+    if (!_profile || !IsDead()) {
+        return;
+    }
+    const GUIManager* gui = GUIManager::GetInstance();
+    const bool isDeadForGood = gui && gui->IsPlayerDead();
+    if (!isDeadForGood || std::ranges::count(DEATH_WINDOWS_OWN, type) == 0) {
+        Report("a window or popup opens on a dead or dying hero",
+               fmt::format("{} opened {}", EnumName(type),
+                           isDeadForGood ? "over the death window" : "as he fell"));
     }
 }
 

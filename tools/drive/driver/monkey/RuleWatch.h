@@ -5,6 +5,7 @@
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
 #include "game/core/messages/MessageToken.h"
+#include "game/data/models/WindowType.h"
 
 #include <map>
 #include <memory>
@@ -28,9 +29,9 @@ struct ItemWasTaken;
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
 /// let go, a hold on touch holds the hero too, a hero walking on out of a passage is not carried back, dying
-/// takes only what the death rules take and gives the worn gear back with the bag, an item panel follows its
-/// slot, a story item is not lost, an advertisement for energy gives energy, a recipe is announced only when
-/// it is new. It only reads the game.
+/// takes only what the death rules take and gives the worn gear back with the bag, nothing opens on a dying
+/// hero, an item panel follows its slot, a story item is not lost, an advertisement for energy gives energy,
+/// a recipe is announced only when it is new. It only reads the game.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -80,6 +81,7 @@ private:
     void OnItemTaken(const ItemWasTaken& taken);
     void OnAdvertStarted(const Value& customData);
     void OnAdvertRewarded();
+    void OnWindowOpened(WindowType type);
     void OnRecipeReceived(const models::RecipeModel* recipe);
 
     void CheckDeadEnemies();

@@ -324,6 +324,7 @@ void Trials::ResearchAndSkip() {
 
 void Trials::DieAndComeBack() {
     InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    TapTheHud();
     const std::string rise = BackendLocalization::Get("DEATH_RESURRECT");
     if (!_driver.WaitUntil([&rise] { return FindText(rise).has_value(); }, RISING_SECONDS)) {
         return;
@@ -336,6 +337,18 @@ void Trials::DieAndComeBack() {
     if (const DeathBagBeh* bag = Scenes::FindComponent<DeathBagBeh>()) {
         _errands.WalkTo(&bag->GetNode(), ARMS_LENGTH);
         _errands.TapAny("InteractionButtonBeh");
+    }
+}
+
+/// As a player who has not seen the fall: the watch finds what opens on the dying hero.
+void Trials::TapTheHud() {
+    std::vector<UiItem> shown = ListShown();
+    std::erase_if(shown, [](const UiItem& item) {
+        return !item.control || item.node->GetPath().find("/Hud/") == std::string::npos;
+    });
+    if (!shown.empty()) {
+        const auto chosen = static_cast<std::size_t>(_random.Range(0, static_cast<int>(shown.size())));
+        _driver.Tap(shown[chosen].rect.GetCenter());
     }
 }
 

@@ -35,11 +35,12 @@ public:
     void PayPrice(double seconds);
     /// Opens the research window from the HUD, starts a research if one can be, and pays for its skip.
     void ResearchAndSkip();
-    /// Ends the hero's life as a bite would, rises again by the death window, and fetches the bag if it lies
-    /// on the raft: so that dying with whatever the hero holds is tried too.
+    /// Ends the hero's life as a bite would, taps the HUD as he falls, rises again by the death window, and
+    /// fetches the bag if it lies on the raft: so that dying with whatever the hero holds is tried too.
     void DieAndComeBack();
 
 private:
+    void TapTheHud();
     enum class Use { OfAnything, OfThatThing };
     /// Taps there and waits for the hero to use something, walking first if need be.
     [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);

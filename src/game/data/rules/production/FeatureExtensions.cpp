@@ -52,6 +52,18 @@ void RainCatcherExtension::ValidateRainCatcherSlots(RainCatcher& rainCatcher, in
     }
 }
 
+std::vector<models::Ingredient> RainCatcherExtension::TakeAll(RainCatcher& rainCatcher) {
+    std::vector<models::Ingredient> held;
+    for (const auto& slot : rainCatcher.GetSlots()) {
+        if (ItemSlotExtension::AnyItem(slot->GetItemSlot())) {
+            ItemInSlot& bottle = slot->GetItemSlot().GetItemInSlot();
+            held.emplace_back(bottle.GetItem(), bottle.GetCount());
+            ItemInSlotExtension::RemoveItemFromSlot(bottle);
+        }
+    }
+    return held;
+}
+
 std::shared_ptr<RainCatcherSlot> RainCatcherSlotExtension::Create() {
     auto slot = RainCatcherSlot::Instantiate();
     slot->GetItemSlot().SetType(SlotType::Bottle);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/data/models/items/Ingredient.h"
 #include "game/data/records/ConstructionFeatures.h"
+
+#include <vector>
 
 namespace tide {
 
@@ -17,6 +20,8 @@ public:
     [[nodiscard]] static std::shared_ptr<records::RainCatcher> Create(std::uint32_t constructionId);
     /// Adds slots, and never removes one.
     static void ValidateRainCatcherSlots(records::RainCatcher& rainCatcher, int slotsCount);
+    /// Empties the catcher and says what its bottles held.
+    static std::vector<models::Ingredient> TakeAll(records::RainCatcher& rainCatcher);
 };
 
 /// Fills a bottle that stands in a rain catcher.

@@ -67,6 +67,39 @@ void HandOverOneCraft(WorkstationSlot& crafting, WorkstationSlot& completed) {
     ItemInSlotExtension::DecreaseAmountOfItemsInSlot(ContentOf(crafting), batchSize);
 }
 
+/// Each queued craft starts when the one before it ends.
+int CountFinishedCrafts(const WorkstationSlot& crafting) {
+    if (!HoldsItems(crafting) || !WorkstationSlotExtension::IsProductionComplete(crafting)) {
+        return 0;
+    }
+    const ServerSeconds late = SecondsBetween(crafting.GetCompleteTime(), Backend::GetServerTime());
+    const auto duration = static_cast<ServerSeconds>(std::max(crafting.GetRecipe()->duration, 1));
+    return std::min(CountCrafts(crafting), Saturated(late / duration + 1));
+}
+
+void Owe(std::vector<models::Ingredient>& owed, const models::ItemModel* item, int count) {
+    if (item && count > 0) {
+        owed.emplace_back(item, count);
+    }
+}
+
+/// The products of the finished crafts, and the price of the others. Without its recipe in the data, all that
+/// was paid for is handed over.
+void OweCrafting(std::vector<models::Ingredient>& owed, const WorkstationSlot& crafting) {
+    const ItemInSlot& products = ContentOf(crafting);
+    const models::RecipeModel* recipe = crafting.GetRecipe();
+    if (!recipe) {
+        Owe(owed, products.GetItem(), products.GetCount());
+        return;
+    }
+    const int unfinished = CountCrafts(crafting) - CountFinishedCrafts(crafting);
+    Owe(owed, products.GetItem(),
+        SaturatedDifference(products.GetCount(), SaturatedProduct(unfinished, recipe->amount)));
+    for (const models::Ingredient& ingredient : recipe->ingredients) {
+        Owe(owed, ingredient.item.Get(), SaturatedProduct(ingredient.count, unfinished));
+    }
+}
+
 } // namespace
 
 bool WorkstationSlotExtension::IsAvailable(const Slot& slot) {
@@ -220,6 +253,21 @@ void WorkstationExtension::ItemsClaimed(Workstation& workstation, int count) {
     const int besidesQueued = ContentOf(*completed).GetCount() != 0 ? CountCrafts(*completed) : belowLimit;
     workstation.SetCraftPoints(std::max(0, SaturatedSum(queued, besidesQueued)));
     GlobalEvents::Production().NewItemCrafted.Invoke(recipe, count);
+}
+
+std::vector<models::Ingredient> WorkstationExtension::TakeAllOwed(Workstation& workstation) {
+    std::vector<models::Ingredient> owed;
+    if (const SharedSlot completed = GetCraftCompletedSlot(workstation)) {
+        Owe(owed, ContentOf(*completed).GetItem(), ContentOf(*completed).GetCount());
+    }
+    if (const SharedSlot crafting = GetCraftingSlot(workstation); crafting && HoldsItems(*crafting)) {
+        OweCrafting(owed, *crafting);
+    }
+    for (const auto& slot : workstation.GetSlots()) {
+        ItemInSlotExtension::RemoveItemFromSlot(ContentOf(*slot));
+    }
+    workstation.SetCraftPoints(0);
+    return owed;
 }
 
 } // namespace tide

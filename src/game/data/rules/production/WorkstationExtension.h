@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/data/models/items/Ingredient.h"
 #include "game/data/records/ConstructionFeatures.h"
+
+#include <vector>
 
 namespace tide {
 
@@ -66,6 +69,9 @@ public:
     static void Refresh(Workstation& workstation);
     /// To be called after `count` products were taken from the completed slot.
     static void ItemsClaimed(Workstation& workstation, int count);
+    /// Empties the workstation and says what it owed the player: the products of every craft whose time has
+    /// come, and what each of the others cost, since those have made nothing yet.
+    static std::vector<models::Ingredient> TakeAllOwed(Workstation& workstation);
 };
 
 } // namespace tide

@@ -57,8 +57,9 @@ void WarningMessageText::OnUpdate() {
 }
 
 void WarningMessageText::OnWarning(const GameWarningMessage& message) {
-    Place();
+    _placing.reset();
     _text->SetText(message.content);
+    Place();
     _showTimeLeft = TEXT_SHOW_TIME;
     SetAlpha(1);
     SetShown(true);
@@ -73,34 +74,45 @@ void WarningMessageText::Place() {
     const bool isCovered = manager && (manager->IsAnyWindowOpen() ||
                                        std::ranges::any_of(manager->GetOpenedPopupTypes(), coversTheTop));
     RectTransform& line = RectTransform::Of(background->GetNode());
-    const std::optional<float> drop = isCovered ? std::nullopt : FindClearDrop();
-    SetWrapWidth(!drop);
+    const std::optional<float> drop = isCovered ? std::nullopt : FindClearDrop(MeasureLine(_wrapWidthOnTop));
     if (drop) {
+        _placing.reset();
+        SetWrapWidth(_wrapWidthOnTop);
         line.Pin(anchor::TOP, {0, -*drop});
-    } else {
-        line.Pin(anchor::BOTTOM, FindClearSpotAtTheFoot());
+        return;
     }
+    const Spot spot = FindClearSpot();
+    SetWrapWidth(spot.wrapWidth);
+    line.Pin(anchor::BOTTOM, spot.offset);
 }
 
-void WarningMessageText::SetWrapWidth(bool isAtTheFoot) {
+void WarningMessageText::SetWrapWidth(float width) {
     auto* element = GetComponent<LayoutElement>();
-    const float width = isAtTheFoot && widestAtTheFoot > 0 ? widestAtTheFoot : _wrapWidthOnTop;
     if (element && element->GetMaxSize().x != width) {
         element->SetMaxSize({width, element->GetMaxSize().y});
     }
 }
 
-std::optional<float> WarningMessageText::FindClearDrop() const {
+Vec2 WarningMessageText::MeasureLine(float wrapWidth) const {
+    const auto* plate = background->GetComponent<LayoutGroup>();
+    const Insets padding = plate ? plate->padding : Insets();
+    const Vec2 room{padding.left + padding.right, padding.top + padding.bottom};
+    // The line takes the whole wrap, however narrow its wrapped lines come out.
+    const Vec2 text{std::min(_text->GetPreferredWidth(), wrapWidth), _text->Measure(wrapWidth).y};
+    return (text + room) * Canvas::GetScaleFactor();
+}
+
+std::optional<float> WarningMessageText::FindClearDrop(Vec2 size) const {
     const float scale = Canvas::GetScaleFactor();
     const Vec2 screen = Screen::GetSize();
-    const Rect line = RectTransform::Of(background->GetNode()).GetScreenRect();
     const auto* canvas = GetComponentInParent<Canvas>();
     const std::vector<Rect> controls =
         canvas ? ListControlsShown(canvas->GetRootCanvas().GetNode()) : std::vector<Rect>();
+    const float left = (screen.x - size.x) / 2;
     float drop = FindDropBelowBanners();
     // Down past each control that the line would lie on, as long as it stays on the screen.
     for (std::size_t tries = 0; tries <= controls.size(); ++tries) {
-        const Rect there{{line.GetMin().x, screen.y - drop * scale - line.size.y}, line.size};
+        const Rect there{{left, screen.y - drop * scale - size.y}, size};
         if (there.GetMin().y < 0) {
             return std::nullopt;
         }
@@ -114,49 +126,113 @@ std::optional<float> WarningMessageText::FindClearDrop() const {
     return std::nullopt;
 }
 
-Vec2 WarningMessageText::FindClearSpotAtTheFoot() const {
-    const float scale = Canvas::GetScaleFactor();
-    const Vec2 screen = Screen::GetSize();
-    const Vec2 size = RectTransform::Of(background->GetNode()).GetScreenRect().size;
-    const float lift = FindLiftInsideBorders();
+WarningMessageText::Spot WarningMessageText::FindClearSpot() {
+    // Looking over the screen takes a while, and what the line keeps clear of seldom moves.
+    constexpr float LOOK_AGAIN_AFTER = 0.1f; // Seconds.
+    if (_placing && _placing->text == _text->GetText() && (_placing->secondsLeft -= Time::GetDelta()) > 0) {
+        return _placing->spot;
+    }
+    _placing = Placing{_text->GetText(), LOOK_AGAIN_AFTER, LookForClearSpot()};
+    return _placing->spot;
+}
+
+WarningMessageText::Spot WarningMessageText::LookForClearSpot() const {
+    const float widest = widestAtTheFoot > 0 ? widestAtTheFoot : _wrapWidthOnTop;
     const auto* canvas = GetComponentInParent<Canvas>();
-    const SceneNode* root = canvas ? &canvas->GetRootCanvas().GetNode() : nullptr;
-    std::vector<Rect> things = root ? ListControlsShown(*root) : std::vector<Rect>();
-    for (const Ref<Image>& border : bordersAround) {
-        if (border && border->GetNode().IsActiveInHierarchy()) {
-            std::ranges::copy(ListTextsShown(*border->GetNode().GetParent()), std::back_inserter(things));
+    if (!canvas) {
+        return {widest, {0, liftFromBottom}};
+    }
+    const SceneNode& root = canvas->GetRootCanvas().GetNode();
+    const SceneNode& own = background->GetNode();
+    const float scale = Canvas::GetScaleFactor();
+    std::vector<Rect> obstacles = ListControlsShown(root);
+    // The marks that hang over the world's things are controls too.
+    for (const Canvas* other : Canvas::GetDrawOrder()) {
+        if (&other->GetRootCanvas() == other && !other->IsOnScreen() && other->IsActiveAndEnabled()) {
+            std::ranges::copy(ListControlsShown(other->GetNode()), std::back_inserter(obstacles));
         }
     }
-    const std::vector<Rect> frames = root ? ListFramesShown(*root) : std::vector<Rect>();
-    // At the foot, else just above one of the things that the line would lie on there, the lowest first.
-    std::vector<float> bottoms{lift * scale};
-    for (const Rect& thing : things) {
-        bottoms.push_back(thing.GetMax().y + GAP * scale);
+    for (const Rect& text : ListTextsShown(root, &own)) {
+        obstacles.push_back(text);
     }
-    std::ranges::sort(bottoms);
-    std::vector<Rect> obstacles = things;
+    if (keptClear && keptClear->IsActiveInHierarchy() && !IsFadedOut(*keptClear)) {
+        std::ranges::copy(ListPicturesShown(*keptClear), std::back_inserter(obstacles));
+    }
+    const std::vector<Rect> frames = ListFramesShown(root);
     for (const Rect& frame : frames) {
         obstacles.push_back({frame.position - Vec2(GAP * scale), frame.size + Vec2(2 * GAP * scale)});
     }
-    const float middle = (screen.x - size.x) / 2;
-    for (const float bottom : bottoms) {
-        if (bottom < lift * scale || bottom + size.y > screen.y / 2) {
-            continue;
-        }
-        if (const std::optional<float> left = FindClearLeft(bottom, size, lift * scale, obstacles)) {
-            return {(*left - middle) / scale, bottom / scale};
+    for (const float width : ListWrapWidths(frames)) {
+        if (const std::optional<Vec2> offset = FindClearSpotFor(MeasureLine(width), obstacles)) {
+            return {width, *offset};
         }
     }
-    return {0, lift};
+    return {widest, {0, FindLiftInsideBorders()}};
+}
+
+std::optional<Vec2> WarningMessageText::FindClearSpotFor(Vec2 size,
+                                                         const std::vector<Rect>& obstacles) const {
+    const float scale = Canvas::GetScaleFactor();
+    const Vec2 screen = Screen::GetSize();
+    const float lift = FindLiftInsideBorders() * scale;
+    const float edge = liftFromBottom * scale;
+    // At the foot, else just above one of the things that the line would lie on there, the lowest first.
+    std::vector<float> bottoms{lift};
+    for (const Rect& obstacle : obstacles) {
+        bottoms.push_back(obstacle.GetMax().y + GAP * scale);
+    }
+    std::ranges::sort(bottoms);
+    const auto [from, to] = std::ranges::unique(bottoms);
+    bottoms.erase(from, to);
+    const float middle = (screen.x - size.x) / 2;
+    std::vector<Rect> beside;
+    for (const float bottom : bottoms) {
+        if (bottom < lift || bottom + size.y > screen.y - edge) {
+            continue;
+        }
+        // Only what shares the line's rows can be in its way.
+        beside.clear();
+        std::ranges::copy_if(obstacles, std::back_inserter(beside), [&](const Rect& obstacle) {
+            return obstacle.GetMin().y < bottom + size.y && obstacle.GetMax().y > bottom;
+        });
+        if (const std::optional<float> left = FindClearLeft(bottom, size, lift, beside)) {
+            return Vec2((*left - middle) / scale, bottom / scale);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<float> WarningMessageText::ListWrapWidths(const std::vector<Rect>& frames) const {
+    // Fewer reference pixels than this hold too few words to a line.
+    constexpr float NARROWEST = 240;
+    const float scale = Canvas::GetScaleFactor();
+    const float screen = Screen::GetSize().x;
+    const auto* plate = background->GetComponent<LayoutGroup>();
+    const float padding = plate ? plate->padding.left + plate->padding.right : 0;
+    // Off the frame, and inside the edge of the screen, by a pixel more for rounding.
+    const float margins = (GAP + FindLiftInsideBorders()) * scale + 1;
+    std::vector<float> widths{widestAtTheFoot, _wrapWidthOnTop};
+    for (const Rect& frame : frames) {
+        for (const float room : {frame.GetMin().x - margins, screen - frame.GetMax().x - margins}) {
+            widths.push_back(std::floor(room / scale - padding));
+        }
+    }
+    std::erase_if(widths, [&](float width) {
+        return width < NARROWEST || (width > _wrapWidthOnTop && width != widestAtTheFoot);
+    });
+    std::ranges::sort(widths, std::greater{});
+    const auto [from, to] = std::ranges::unique(widths);
+    widths.erase(from, to);
+    return widths;
 }
 
 std::optional<float> WarningMessageText::FindClearLeft(float bottom, Vec2 size, float edge,
                                                        const std::vector<Rect>& things) {
     const float scale = Canvas::GetScaleFactor();
     const float width = Screen::GetSize().x;
-    // The middle, or else the nearest spot beside a thing that the line would lie on, on the screen.
+    // The middle, or else the nearest spot beside a thing that the line would lie on, or at an edge.
     const float middle = (width - size.x) / 2;
-    std::vector<float> lefts{middle};
+    std::vector<float> lefts{middle, edge, width - edge - size.x};
     for (const Rect& thing : things) {
         lefts.push_back(thing.GetMax().x + GAP * scale);
         lefts.push_back(thing.GetMin().x - GAP * scale - size.x);
@@ -200,24 +276,51 @@ std::vector<Rect> WarningMessageText::ListControlsShown(const SceneNode& root) {
 std::vector<Rect> WarningMessageText::ListFramesShown(const SceneNode& root) {
     std::vector<Rect> frames;
     for (const ShrinkToFit* frame : root.GetComponentsInChildren<ShrinkToFit>()) {
-        if (frame->IsActiveAndEnabled() && !IsFadedOut(frame->GetNode())) {
-            frames.push_back(RectTransform::Of(const_cast<SceneNode&>(frame->GetNode())).GetScreenRect());
+        SceneNode& node = const_cast<SceneNode&>(frame->GetNode());
+        if (!frame->IsActiveAndEnabled() || IsFadedOut(node)) {
+            continue;
         }
+        Rect whole = RectTransform::Of(node).GetScreenRect();
+        if (SceneNode* title = node.FindDescendant("Heading"); title && title->IsActiveInHierarchy()) {
+            const Rect ribbon = RectTransform::Of(*title).GetScreenRect();
+            whole = Rect::FromCorners(glm::min(whole.GetMin(), ribbon.GetMin()),
+                                      glm::max(whole.GetMax(), ribbon.GetMax()));
+        }
+        frames.push_back(whole);
     }
     return frames;
 }
 
-std::vector<Rect> WarningMessageText::ListTextsShown(const SceneNode& root) {
+std::vector<Rect> WarningMessageText::ListTextsShown(const SceneNode& root, const SceneNode* except) {
     std::vector<Rect> texts;
     const Rect screen{{}, Screen::GetSize()};
     for (const Text* text : root.GetComponentsInChildren<Text>()) {
-        const Rect rect = RectTransform::Of(text->GetNode()).GetScreenRect().Intersection(screen);
-        if (!rect.IsEmpty() && !text->GetText().empty() && text->GetDrawnColor().a > 0 &&
-            !IsFadedOut(text->GetNode())) {
+        const SceneNode& node = text->GetNode();
+        const Rect rect =
+            RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect().Intersection(screen);
+        if (!rect.IsEmpty() && !text->GetText().empty() && text->GetDrawnColor().a > 0 && !IsFadedOut(node) &&
+            !(except && node.IsWithin(*except)) && !node.GetComponentInParent<MessengerPopup>()) {
             texts.push_back(rect);
         }
     }
     return texts;
+}
+
+std::vector<Rect> WarningMessageText::ListPicturesShown(const SceneNode& root) {
+    constexpr float LARGEST_SHARE = 0.25f;
+    std::vector<Rect> pictures;
+    const Rect screen{{}, Screen::GetSize()};
+    for (const Image* image : root.GetComponentsInChildren<Image>()) {
+        const SceneNode& node = image->GetNode();
+        const Rect rect =
+            RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect().Intersection(screen);
+        const float share = rect.IsEmpty() ? 0 : rect.size.x * rect.size.y / (screen.size.x * screen.size.y);
+        if (share > 0 && share <= LARGEST_SHARE && image->IsActiveAndEnabled() &&
+            image->GetDrawnColor().a > 0 && !IsFadedOut(node)) {
+            pictures.push_back(rect);
+        }
+    }
+    return pictures;
 }
 
 float WarningMessageText::FindDropBelowBanners() const {

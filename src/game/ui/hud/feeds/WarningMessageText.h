@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tide {
@@ -32,24 +33,41 @@ public:
     /// At the foot, the line stands inside the edge of whichever of these shows: borders drawn round the
     /// whole screen, as a window that fills it has. It stands beside that window's controls and texts.
     std::vector<Ref<Image>> bordersAround;
+    /// Away from the top, the line keeps clear of every picture of this, as the gauges, the cards and the
+    /// joystick's ring of the HUD that a popup leaves in sight.
+    Ref<SceneNode> keptClear;
 
 private:
+    /// Where the line stands while the top is covered, from the middle of the foot, and the reference pixels
+    /// at which its text wraps there.
+    struct Spot {
+        float wrapWidth;
+        Vec2 offset;
+    };
+
     void OnCreate() override;
     void OnUpdate() override;
 
     void OnWarning(const GameWarningMessage& message);
     void SetAlpha(float alpha);
     void SetShown(bool isShown);
-    void SetWrapWidth(bool isAtTheFoot);
+    void SetWrapWidth(float width);
     /// Every frame, as windows and banners come and go under it.
     void Place();
+    /// In screen pixels, with its text wrapped at that width.
+    [[nodiscard]] Vec2 MeasureLine(float wrapWidth) const;
     /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
-    [[nodiscard]] std::optional<float> FindClearDrop() const;
+    [[nodiscard]] std::optional<float> FindClearDrop(Vec2 size) const;
     [[nodiscard]] float FindDropBelowBanners() const;
-    /// From the middle of the foot: inside the borders, beside every control shown, dimmed or not, and
-    /// beside the texts of the windows that the borders frame; where the foot has no such room, as little
-    /// higher as clears them, off the frames of the windows and popups.
-    [[nodiscard]] Vec2 FindClearSpotAtTheFoot() const;
+    /// The widest wrap first: at the foot, inside the borders, beside every control shown, dimmed or not, and
+    /// beside the texts of the windows that the borders frame; else as little higher as clears them, off the
+    /// frames of the windows and popups; else wrapped to the room beside a window's frame, anywhere on the
+    /// screen off the HUD's pictures. Where there is no such room, at the middle of the foot.
+    [[nodiscard]] Spot FindClearSpot();
+    [[nodiscard]] Spot LookForClearSpot() const;
+    [[nodiscard]] std::optional<Vec2> FindClearSpotFor(Vec2 size, const std::vector<Rect>& obstacles) const;
+    /// The wraps to try, widest first: the foot's, the top's, and those that fill the room beside each frame.
+    [[nodiscard]] std::vector<float> ListWrapWidths(const std::vector<Rect>& frames) const;
     /// The left edge of the line, nearest the middle, where its bottom at `bottom` meets none of `things`.
     [[nodiscard]] static std::optional<float> FindClearLeft(float bottom, Vec2 size, float edge,
                                                             const std::vector<Rect>& things);
@@ -57,12 +75,23 @@ private:
     /// In screen pixels, each with the labels that hang off it; none in speech bubbles, which give way to
     /// the line by themselves.
     [[nodiscard]] static std::vector<Rect> ListControlsShown(const SceneNode& root);
-    [[nodiscard]] static std::vector<Rect> ListTextsShown(const SceneNode& root);
-    /// The frames that keep room at the foot for the line.
+    [[nodiscard]] static std::vector<Rect> ListTextsShown(const SceneNode& root,
+                                                          const SceneNode* except = nullptr);
+    /// The pictures, smaller than backdrops are, under the node.
+    [[nodiscard]] static std::vector<Rect> ListPicturesShown(const SceneNode& root);
+    /// The frames that keep room at the foot for the line, each with the title that hangs over it.
     [[nodiscard]] static std::vector<Rect> ListFramesShown(const SceneNode& root);
+
+    /// The last spot found, for a while, and the text it was found for.
+    struct Placing {
+        std::string text;
+        float secondsLeft;
+        Spot spot;
+    };
 
     Ref<Text> _text;
     float _wrapWidthOnTop = -1;
+    std::optional<Placing> _placing;
     float _showTimeLeft = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/text/FormatText.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/world/IslandModel.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/player/death/DeathController.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/localization/ILocalizationManager.h"
@@ -40,7 +41,8 @@ void WinDeath::ResurrectClicked() {
 
 void WinDeath::ShowDeathBag() {
     const records::DeathBag& bag = _profile->GetHero().GetDeathBag();
-    const bool hasBag = bag.GetInventory().GetItemSlots().GetCount() > 0;
+    // A bag taken back keeps its empty slots until the next death that leaves something.
+    const bool hasBag = !InventoryExtension::IsEmpty(bag.GetInventory());
     deathWithBag->SetActive(hasBag);
     deathWithoutBag->SetActive(!hasBag);
 
