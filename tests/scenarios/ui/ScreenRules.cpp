@@ -77,11 +77,6 @@ bool IsInBubble(const SceneNode& node) {
     return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "MessengerPopup");
 }
 
-/// A note takes every tap while it is read, to turn its page.
-bool IsPageTurner(const SceneNode* hit) {
-    return hit && hit->GetName() == "PageTurner" && IsInBubble(*hit);
-}
-
 /// The HUD's readouts and buttons along the top of the screen: its bar, the statuses and quests on the left
 /// and the menus on the right.
 bool IsAtTheHudsTop(const SceneNode& node) {
@@ -497,7 +492,7 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
                 fmt::format("button {} lies under {}", Describe(*control.node), Describe(*cover->node)));
         } else if (const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
                    !control.isReached && !IsHeldByTutorial(hit) && !IsHandedOn(hit) &&
-                   !IsMooredRaft(hit, *control.node) && !IsPageTurner(hit)) {
+                   !IsMooredRaft(hit, *control.node)) {
             faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
                                          hit ? hit->GetPath() : "nothing"));
         }
