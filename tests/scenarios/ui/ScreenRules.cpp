@@ -18,6 +18,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
 
 #include <algorithm>
@@ -369,6 +370,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Falsely alive
     CheckLockedLooks(faults);
     CheckDeadLooks(faults);
+    // In another language
+    CheckTextsInTheLanguage(faults);
     std::vector<std::string> once;
     for (std::string& fault : faults) {
         if (std::ranges::find(once, fault) == once.end()) {
@@ -869,6 +872,16 @@ void ScreenRules::CheckBubblesOffHudsTop(std::vector<std::string>& faults) const
         }
         for (const Control& control : _controls) {
             check(*control.node, control.visible);
+        }
+    }
+}
+
+void ScreenRules::CheckTextsInTheLanguage(std::vector<std::string>& faults) const {
+    for (const Drawn& drawn : _drawn) {
+        const auto* text = dynamic_cast<const Text*>(drawn.graphic);
+        if (text && TranslateAgain(text->GetText()) != text->GetText()) {
+            faults.push_back(fmt::format("text {} still says \"{}\" in the language left",
+                                         Describe(*drawn.node), text->GetText()));
         }
     }
 }

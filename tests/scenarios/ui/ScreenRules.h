@@ -84,6 +84,8 @@ private:
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;
     void CheckDeadLooks(std::vector<std::string>& faults) const;
+    // A text left in the language the player has just left.
+    void CheckTextsInTheLanguage(std::vector<std::string>& faults) const;
 
     /// Under a window's or a popup's dimmer drawn later than `order`.
     [[nodiscard]] bool IsDimmed(int order, Vec2 point) const;
