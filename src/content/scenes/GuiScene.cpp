@@ -40,6 +40,7 @@
 #include "game/ui/hud/MainHudBeh.h"
 #include "game/ui/hud/actions/FishingButtonBeh.h"
 #include "game/ui/localization/FontsHolder.h"
+#include "game/ui/localization/TextsFollowLanguage.h"
 
 namespace tide {
 
@@ -204,6 +205,7 @@ void BuildGuiScene(Scene& scene) {
     auto& manager = gui.AddComponent<GUIManager>();
     context.AddComponent<UISceneInstaller>().guiManager = manager;
     AddFonts(gui);
+    gui.AddComponent<TextsFollowLanguage>();
     manager.uiCamera = AddInterfaceCamera(gui);
 
     const Gui layers = AddLayers(manager, shared);

@@ -31,7 +31,7 @@ protected:
     }
     static void BreakTool() { GlobalEvents::Inventory().ItemBroke.Invoke(Item("1037")); }
     static void Say() { GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN"); }
-    void TurnPage() { driver->Tap({300, 700}); }
+    void TurnPage() { driver->TapNode("MessengerPopup/PageTurner"); }
 };
 
 TEST_F(Speech, TheMostUrgentRemarkWinsAndKeepsItsGapAndItsCooldown) {
@@ -106,6 +106,17 @@ TEST_F(Speech, ANoteIsReadPageByPageAndFromTheStartWhenShownAgain) {
     driver->RunFrames(2);
     EXPECT_THAT(ListOpenWindows(), IsEmpty());
     EXPECT_EQ(note.GetState(), SceneObjectState::Normal);
+}
+
+TEST_F(Speech, TheHudAnswersATapWhileANoteIsReadAndTheNoteGivesWayToTheWindowItOpens) {
+    Land();
+    auto& note = ObjectNamed<MessengerSceneObject>("note_shell_beach");
+    Approach(note.GetNode());
+    GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+    ASSERT_TRUE(Shows("Unsinkable has sunk"));
+    driver->TapNode("BagButton");
+    driver->RunFrames(3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Inventory"));
 }
 
 } // namespace

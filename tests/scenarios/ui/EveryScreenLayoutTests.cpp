@@ -517,6 +517,15 @@ protected:
         CheckWarned("chest");
     }
 
+    /// The screen as the language changes under it, with a warning and the banners showing.
+    void CheckLanguageChanged(const std::string& language) {
+        CloseAll();
+        Announce();
+        driver->RunFrames(3);
+        ChangeLanguage(language);
+        Check("language-changed");
+    }
+
     /// The notes of Shell Beach and of Gull Cave, each read page by page beside it, as the hero reads it.
     void CheckNotes() {
         for (const auto& [island, name] :
@@ -649,7 +658,7 @@ protected:
 
     void CheckEveryScreen() {
         for (const std::string language : {"en", "es"}) {
-            ChangeLanguage(language);
+            CheckLanguageChanged(language);
             CheckHud();
             CheckMenuWindows();
             CheckItemPopup();

@@ -19,6 +19,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
 
 #include <algorithm>
@@ -76,11 +77,6 @@ const SceneNode* FindAncestorNamed(const SceneNode& node, std::string_view name)
 /// Speech and notes hang over the world, over windows too, and give way to the banners by themselves.
 bool IsInBubble(const SceneNode& node) {
     return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "MessengerPopup");
-}
-
-/// A note takes every tap while it is read, to turn its page.
-bool IsPageTurner(const SceneNode* hit) {
-    return hit && hit->GetName() == "PageTurner" && IsInBubble(*hit);
 }
 
 /// The HUD's readouts and buttons along the top of the screen: its bar, the statuses and quests on the left
@@ -376,6 +372,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Falsely alive
     CheckLockedLooks(faults);
     CheckDeadLooks(faults);
+    // In another language
+    CheckTextsInTheLanguage(faults);
     std::vector<std::string> once;
     for (std::string& fault : faults) {
         if (std::ranges::find(once, fault) == once.end()) {
@@ -499,7 +497,7 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
                 fmt::format("button {} lies under {}", Describe(*control.node), Describe(*cover->node)));
         } else if (const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
                    !control.isReached && !IsHeldByTutorial(hit) && !IsHandedOn(hit) &&
-                   !IsMooredRaft(hit, *control.node) && !IsPageTurner(hit)) {
+                   !IsMooredRaft(hit, *control.node)) {
             faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
                                          hit ? hit->GetPath() : "nothing"));
         }
@@ -928,6 +926,16 @@ void ScreenRules::CheckTextsWholeInLight(std::vector<std::string>& faults) const
                 faults.push_back(fmt::format("the spotlight lights part of text {} and dims the rest",
                                              Describe(*text->node)));
             }
+        }
+    }
+}
+
+void ScreenRules::CheckTextsInTheLanguage(std::vector<std::string>& faults) const {
+    for (const Drawn& drawn : _drawn) {
+        const auto* text = dynamic_cast<const Text*>(drawn.graphic);
+        if (text && TranslateAgain(text->GetText()) != text->GetText()) {
+            faults.push_back(fmt::format("text {} still says \"{}\" in the language left",
+                                         Describe(*drawn.node), text->GetText()));
         }
     }
 }

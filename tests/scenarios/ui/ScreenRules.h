@@ -87,6 +87,8 @@ private:
     void CheckLockedLooks(std::vector<std::string>& faults) const;
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
+    // A text left in the language the player has just left.
+    void CheckTextsInTheLanguage(std::vector<std::string>& faults) const;
 
     /// Under a window's or a popup's dimmer drawn later than `order`.
     [[nodiscard]] bool IsDimmed(int order, Vec2 point) const;

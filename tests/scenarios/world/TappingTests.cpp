@@ -414,9 +414,9 @@ TEST_F(FirstVisit, TheNoteOnShellBeachIsReadByATapAndCanBeReadAgain) {
     EXPECT_EQ(note.GetState(), SceneObjectState::Activated);
 
     const auto isOpen = [] { return std::ranges::count(ListOpenWindows(), "MessengerPopup") > 0; };
-    const Vec2 turner = FindText(page)->rect.GetCenter(); // A tap anywhere turns the page.
+    // A tap on the note turns its page; the note grows and shrinks with each page.
     for (int turned = 0; turned < 5 && isOpen(); ++turned) {
-        driver->Tap(turner);
+        driver->TapNode("MessengerPopup/PageTurner");
         driver->Wait(0.5);
     }
     ASSERT_FALSE(isOpen());

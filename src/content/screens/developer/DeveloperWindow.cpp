@@ -46,7 +46,7 @@ Widget SwitchLine(std::string key, bool isOn = true) {
     return Backed("ui_panel", Row({.padding = {28, 8, 20, 12}}, {caption, Switch(isOn)})).Named(key);
 }
 
-/// In the player's language, as the window is built.
+/// In the player's language.
 std::vector<std::string> StatusNames() {
     std::vector<std::string> names;
     for (const HeroStatType type : EnumValues<HeroStatType>()) {
@@ -70,7 +70,7 @@ Widget HeroPage(WinStrange& win) {
             Command("DEV_BASE_ITEMS", win.buttonBaseItems, "plank_icon"),
         }),
         Line(Caption("DEV_STATUS"), {
-            DropdownBox(StatusNames()).Named("Status").Width(360).Bind(win.stat),
+            DropdownBox(StatusNames).Named("Status").Width(360).Bind(win.stat),
             NumberBox("100").Named("StatusValue").Width(170).Bind(win.statValue),
             Command("DEV_SET_STATUS", win.buttonStatSet),
             Command("DEV_RESTORE", win.buttonStatSetHP),

@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/NumberField.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "platform/backend/BackendLocalization.h"
 
 namespace tide::kit {
 
@@ -133,6 +134,20 @@ Widget DropdownBox(std::vector<std::string> options) {
         for (const std::string& text : options) {
             dropdown.AddOption({text});
         }
+    });
+}
+
+Widget DropdownBox(std::vector<std::string> (*nameOptions)()) {
+    return DropdownBox(nameOptions()).Edit<Dropdown>([nameOptions](Dropdown& dropdown) {
+        const auto nameAgain = [&dropdown, nameOptions] {
+            const int chosen = dropdown.GetValue();
+            dropdown.ClearOptions();
+            for (std::string& text : nameOptions()) {
+                dropdown.AddOption({std::move(text)});
+            }
+            dropdown.SetValueWithoutNotify(chosen);
+        };
+        BackendLocalization::OnLocalizationChanged().Add({&dropdown, nameAgain});
     });
 }
 

@@ -150,6 +150,8 @@ Widget Switch(bool isOn = false);
 Widget SliderBar(float min, float max, float value);
 /// A `Dropdown`; the options are shown as they stand.
 Widget DropdownBox(std::vector<std::string> options = {});
+/// A `Dropdown` whose options are named in the player's language, and named again whenever it changes.
+Widget DropdownBox(std::vector<std::string> (*nameOptions)());
 /// A `NumberField`.
 Widget NumberBox(std::string text = {});
 /// The looks of a `Joystick`, whose `background` it is. Part: "Handle".

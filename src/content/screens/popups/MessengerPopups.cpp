@@ -16,8 +16,6 @@ using namespace kit;
 
 namespace {
 
-/// Covers the screen from wherever on it the note stands.
-constexpr float PAGE_TURNER_SIZE = 6000;
 /// From the foot of the board to its top.
 constexpr float NOTE_LIFT = 100;
 /// From the point before the camera that a phrase follows down to the hero's head.
@@ -43,8 +41,8 @@ Widget Note(MessengerPopup& popup) {
     popup.padding = {36, 28};
     const auto lift = [](WorldObjectToCanvasPositionSetter& setter) { setter.screenShift = {0, NOTE_LIFT}; };
     return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>(lift).Add({
-        Tappable(Widget("PageTurner").Touchable()).Size(PAGE_TURNER_SIZE).At({}),
-        Message(popup, BODY.Sized(34).Left()).Pin(anchor::BOTTOM).Untouchable(),
+        // The note turns its page under the finger that taps it, and leaves the HUD to answer the rest.
+        Tappable(Message(popup, BODY.Sized(34).Left())).Named("PageTurner").Pin(anchor::BOTTOM),
     });
 }
 
