@@ -1,4 +1,7 @@
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/Watchdog.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,13 +16,16 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionHelper.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
+#include "scenarios/ui/ScreenRules.h"
 #include "support/ScenarioTest.h"
 
 #include <set>
@@ -28,7 +34,15 @@ namespace tide {
 
 namespace {
 
-enum Id { PLANK = 4, FLOOR = 184, PLASTIC = 234, BOX = 1206, WORKBENCH = 1217 };
+enum Id {
+    PLANK = 4,
+    FLOOR = 184,
+    PLASTIC = 234,
+    RAINWATER = 446,
+    BOX = 1206,
+    RAIN_CATCHER = 1210,
+    WORKBENCH = 1217
+};
 
 /// A new game, whose four floors lie from (0, 0) to (1, 1).
 class BuildingTest : public ScenarioTest {
@@ -306,6 +320,69 @@ TEST_F(BuildingTest, FurnitureAtTheEdgeOfTheScreenKeepsItsButtonsOnIt) {
     ASSERT_NE(accept, shown.end());
     EXPECT_TRUE(accept->isButton);
     EXPECT_EQ(screen.Intersection(accept->rect).size, accept->rect.size);
+}
+
+/// What the layout rule and the watchdog find wrong with the building widget's buttons at this frame.
+std::vector<std::string> FindWidgetFaults(Driver& driver) {
+    std::vector<std::string> faults = ScreenRules().FindFaults();
+    Watchdog watchdog(driver);
+    watchdog.Look(0);
+    faults.insert(faults.end(), watchdog.GetFaults().begin(), watchdog.GetFaults().end());
+    std::erase_if(
+        faults, [](const std::string& fault) { return fault.find("building widget") == std::string::npos; });
+    return faults;
+}
+
+/// Where a node is drawn, in pixels from the bottom left.
+Rect ScreenRectOf(const SceneNode& node) {
+    return Ref(node.GetComponent<RectTransform>())->GetScreenRect();
+}
+
+// A mark that the widget's buttons come onto is gone in the same frame, so that neither is drawn on the other
+// while both take taps.
+TEST_F(BuildingTest, MarksGiveWayAtOnceToTheButtonsOfTheWidgetDraggedOverThem) {
+    const auto damaged = Place(BOX, {0, 0});
+    damaged->TakeDamage(10);
+    const auto catcher = Place(RAIN_CATCHER, {1, 0});
+    for (const auto& slot : InjectHelper::GetProductionController()->GetRainCatcher(*catcher)->GetSlots()) {
+        ItemInSlotExtension::PutNewItemInSlot(slot->GetItemSlot().GetItemInSlot(), Model(RAINWATER), 1);
+    }
+    const auto box = Place(BOX, {0, 1});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    SceneNode& camera = Camera::GetMain()->GetNode();
+    camera.SetPosition(camera.GetPosition() + Vec3(0, 0, 3)); // The marks come to the middle of the screen.
+    driver->RunFrames(2);
+    TapCell({0, 1}, 0.3f);
+    const SceneNode& piece = RaftRenderer::GetConstructionBeh(box.get())->GetNode();
+    const auto findGrip = [&] {
+        return FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(piece.GetPosition() + axis::UP * 0.3f)));
+    };
+    const SceneNode& accept = *FindNodesAt("WinConstruction/Buttons/Accept").at(0);
+    const Vec2 buttonFromGrip = FlipY(ScreenRectOf(accept).GetCenter()) - findGrip();
+    for (const auto& [owner, path] : {std::pair(damaged, "Billboard"), std::pair(catcher, "Marker")}) {
+        const SceneNode& mark = RaftRenderer::GetConstructionBeh(owner.get())
+                                    ->GetNode()
+                                    .FindDescendant(path)
+                                    ->FindDescendant("Clearance")
+                                    ->GetChild(0);
+        const Vec2 middle = FlipY(ScreenRectOf(mark).GetCenter());
+        // The piece is held and swept from side to side, so that its buttons pass over the mark.
+        constexpr float SWEEP = 400;
+        driver->Down(0, findGrip());
+        int overMark = 0;
+        for (float x = -SWEEP; x <= SWEEP; x += 20) {
+            driver->Move(0, middle - buttonFromGrip + Vec2(x, 0));
+            const auto buttons = FindNodesAt("WinConstruction/Buttons").at(0)->GetChildren();
+            overMark += std::ranges::count_if(buttons, [&](const SceneNode* button) {
+                return button->IsActiveInHierarchy() && ScreenRectOf(*button).Overlaps(ScreenRectOf(mark));
+            });
+            EXPECT_THAT(FindWidgetFaults(*driver), testing::IsEmpty()) << path << " at " << x;
+        }
+        driver->Up(0);
+        EXPECT_GT(overMark, 0) << "no button of the widget passed over " << path;
+        driver->Wait(0.5);
+    }
 }
 
 TEST_F(BuildingTest, ModelsThatLoadTooLateAreNeverShown) {

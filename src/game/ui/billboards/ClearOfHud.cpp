@@ -7,6 +7,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/ui/GUIManager.h"
@@ -45,9 +46,11 @@ const std::vector<Rect>& FindHudParts() {
     const GUIManager* gui = GUIManager::GetInstance();
     const CanvasGroup* hud = gui ? gui->hudGroup.Get() : nullptr;
     const auto* widget = Scenes::FindComponent<WinConstruction>();
-    const auto isHeld = [&](const SceneNode& node) {
-        return (hud && hud->alpha >= LEAST_SHOWN_ALPHA && node.IsWithin(hud->GetNode())) ||
-               (widget && node.IsWithin(widget->GetNode()));
+    // The widget's buttons take taps from the moment they are drawn at all.
+    const auto isHeld = [&](const SceneNode& node, float alpha) {
+        return (hud && hud->alpha >= LEAST_SHOWN_ALPHA && alpha >= LEAST_SHOWN_ALPHA &&
+                node.IsWithin(hud->GetNode())) ||
+               (widget && alpha > 0 && node.IsWithin(widget->GetNode()));
     };
     const Rect screen{{}, Screen::GetSize()};
     std::vector<CanvasItem> items;
@@ -59,7 +62,7 @@ const std::vector<Rect>& FindHudParts() {
     for (const CanvasItem& item : items) {
         const SceneNode& node = item.graphic->GetNode();
         const auto* rect = node.GetComponent<RectTransform>();
-        if (!rect || item.alpha * item.graphic->GetDrawnColor().a < LEAST_SHOWN_ALPHA || !isHeld(node)) {
+        if (!rect || !isHeld(node, item.alpha * item.graphic->GetDrawnColor().a)) {
             continue;
         }
         const Rect shown = rect->GetScreenRect().Intersection(screen);
@@ -76,10 +79,17 @@ void ClearOfHud::OnCreate() {
     _group = GetComponent<CanvasGroup>();
 }
 
-void ClearOfHud::OnUpdate() {
-    const float target = IsOnHud() ? 0.0f : 1.0f;
-    const float step = Time::GetDelta() / FADE_SECONDS;
-    _hudAlpha = std::clamp(target, _hudAlpha - step, _hudAlpha + step);
+void ClearOfHud::OnEnable() {
+    Engine::AddToPhase(FramePhase::EndOfFrame, {this, &ClearOfHud::Settle});
+}
+
+void ClearOfHud::OnDisable() {
+    Engine::RemoveFromPhase(FramePhase::EndOfFrame, {this, &ClearOfHud::Settle});
+}
+
+void ClearOfHud::Settle() {
+    // Gone at once, so that no frame shows it on a button or lets it take the button's tap; back by a fade.
+    _hudAlpha = IsOnHud() ? 0.0f : std::min(1.0f, _hudAlpha + Time::GetDelta() / FADE_SECONDS);
     _group->alpha = std::min(FindEdgeAlpha(), _hudAlpha);
     _group->blocksRaycasts = _group->alpha > 0;
 }

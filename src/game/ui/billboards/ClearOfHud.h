@@ -8,16 +8,19 @@ class CanvasGroup;
 struct Rect;
 
 /// Fades a marker that stands in the world as it nears the edges of the screen, where it would be taken for
-/// one of the HUD's buttons, and while it would lie on anything that the HUD or the building widget shows, as
-/// the target's bar or the widget's tick, whose taps it would otherwise take or lose. Its node needs a
-/// `CanvasGroup`.
+/// one of the HUD's buttons, and hides it while it would lie on anything that the HUD or the building widget
+/// shows, as the target's bar or the widget's tick, whose taps it would otherwise take or lose. It looks once
+/// the frame has settled, after the camera, the markers and the widget have moved, so that no drawn frame
+/// shows the two together; once clear, the marker fades in again. Its node needs a `CanvasGroup`.
 class ClearOfHud final : public Component {
 public:
     static constexpr float FADE_SECONDS = 0.2f;
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Settle();
 
     [[nodiscard]] float FindEdgeAlpha() const;
     [[nodiscard]] bool IsOnHud() const;
@@ -25,7 +28,7 @@ private:
     [[nodiscard]] Rect GetShownRect() const;
 
     Ref<CanvasGroup> _group;
-    float _hudAlpha = 1; ///< Falls while the marker lies on the HUD, and rises again.
+    float _hudAlpha = 1; ///< Nothing while the marker lies on the HUD, and rises again.
 };
 
 } // namespace tide
