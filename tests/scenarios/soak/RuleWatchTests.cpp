@@ -362,6 +362,20 @@ TEST_F(RuleScenario, AnAdvertisementForEnergyIsWatchedOnlyForEnergy) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+// Energy that comes back by itself while the advertisement plays may fill it first; the hero ends as full.
+TEST_F(RuleScenario, EnergyFilledDuringAnAdvertisementIsNoFault) {
+    Inventory().TakeItems(Item(ENERGY), 1);
+    driver->TapNode("MoreEnergy");
+    driver->RunFrames(2);
+    driver->TapNode("WatchAd");
+    driver->RunFrames(2);
+    int restored = 1;
+    Inventory().AddResources(Item(ENERGY), restored);
+    WatchAdvertisement();
+    EXPECT_EQ(Carried(ENERGY), Item(ENERGY)->maxStack);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {
     Give(PLANK, 3);
     driver->TapText("Bag");

@@ -307,13 +307,16 @@ void RuleWatch::OnWindowOpened(WindowType type) {
 
 void RuleWatch::OnAdvertStarted(const Value& customData) {
     const auto* placement = customData.As<const RewardedAdPlacement>();
-    _isEnergyAdvertShown = placement && *placement == RewardedAdPlacement::AddEnergy;
+    const bool isForEnergy = placement && *placement == RewardedAdPlacement::AddEnergy;
+    _energyAsAdvertStarted = isForEnergy && _profile ? std::optional(_profile->GetEnergy()) : std::nullopt;
 }
 
-/// Raised before the request's own reward is given.
+/// Raised before the request's own reward is given. Energy that came back by itself while the advertisement
+/// played may have filled it: the reward must then lift it above where it stood as the advertisement began.
 void RuleWatch::OnAdvertRewarded() {
-    if (std::exchange(_isEnergyAdvertShown, false) && _profile) {
-        _energyBeforeAdvert = _profile->GetEnergy();
+    const std::optional<int> asStarted = std::exchange(_energyAsAdvertStarted, std::nullopt);
+    if (asStarted && _profile) {
+        _energyBeforeAdvert = std::min(*asStarted, _profile->GetEnergy());
     }
 }
 

@@ -146,8 +146,9 @@ private:
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
     std::optional<Census> _beforeQuit;
 
-    bool _isEnergyAdvertShown = false;
-    std::optional<int> _energyBeforeAdvert; ///< As the reward of an advertisement for energy was granted.
+    std::optional<int> _energyAsAdvertStarted; ///< While an advertisement for energy plays.
+    /// The lower of the energy as the advertisement for energy began and as its reward was granted.
+    std::optional<int> _energyBeforeAdvert;
 
     std::set<const models::RecipeModel*> _knownRecipes; ///< As the last frame ended.
 };
