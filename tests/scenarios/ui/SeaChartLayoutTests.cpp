@@ -170,6 +170,27 @@ protected:
         return buttons;
     }
 
+    /// The islands in view whose names an overlay covers, though the names give way to it and so go unseen.
+    static std::vector<std::string> FindNamesUnder(const char* path, const Rect& view) {
+        std::vector<std::string> names;
+        for (SceneNode* overlay : FindNodesAt(path)) {
+            if (!overlay->IsActiveInHierarchy()) {
+                continue;
+            }
+            const Rect over = RectTransform::Of(*overlay).GetScreenRect();
+            for (ScenarioIslandUiView* island :
+                 NodeAt("Chart").GetComponentsInChildren<ScenarioIslandUiView>()) {
+                const Rect name =
+                    RectTransform::Of(*island->GetNode().FindDescendant("Name")).GetScreenRect();
+                if (island->GetNode().IsActiveInHierarchy() && view.Contains(name.GetCenter()) &&
+                    Overlap(name, over)) {
+                    names.push_back(island->GetNode().GetName());
+                }
+            }
+        }
+        return names;
+    }
+
     std::vector<std::string> FindFaults() {
         std::vector<std::string> faults;
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
@@ -191,16 +212,19 @@ protected:
         for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
             const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
-            const bool isPlace = name == "Picture" || name == "Buoy";
-            if (!isPlace || !view.Contains(middle) || _isDragged) {
+            const bool isPlace = name == "Picture" || name == "Buoy" || name.starts_with("Raft");
+            if (!isPlace || !view.Contains(middle)) {
                 continue;
             }
             for (const auto& [overlay, over] : overlays) {
-                if (over.Contains(middle)) {
+                if (over.Contains(middle) && isSeen(overlay)) {
                     faults.push_back(fmt::format("a tap on {}/{} meets {}",
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
             }
+        }
+        for (const std::string& name : FindNamesUnder(PANEL, view)) {
+            faults.push_back(fmt::format("the name of {} lies under {}", name, PANEL));
         }
         for (std::size_t one = 0; one < texts.size(); ++one) {
             const ChartText& text = texts[one];
