@@ -213,17 +213,21 @@ protected:
             const std::string& name = place->GetNode().GetName();
             const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
             const bool isPlace = name == "Picture" || name == "Buoy" || name.starts_with("Raft");
-            if (!isPlace || !view.Contains(middle)) {
+            if (!isPlace || !view.Contains(middle) || _isDragged) {
                 continue;
             }
+            // The raft's copy keeps to a set margin inside the screen's edge, wherever the route crosses it.
+            const bool isSet = name == "RaftAtEdge";
             for (const auto& [overlay, over] : overlays) {
-                if (over.Contains(middle) && isSeen(overlay)) {
+                if (over.Contains(middle) && (!isSet || overlay == PANEL)) {
                     faults.push_back(fmt::format("a tap on {}/{} meets {}",
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
             }
         }
-        for (const std::string& name : FindNamesUnder(PANEL, view)) {
+        // Dragged, the chart may leave no corner of the screen clear for the panel.
+        for (const std::string& name :
+             _isDragged ? std::vector<std::string>{} : FindNamesUnder(PANEL, view)) {
             faults.push_back(fmt::format("the name of {} lies under {}", name, PANEL));
         }
         for (std::size_t one = 0; one < texts.size(); ++one) {

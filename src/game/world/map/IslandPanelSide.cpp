@@ -15,6 +15,8 @@ namespace tide {
 
 namespace {
 
+constexpr int CHOSEN_WEIGHT = 3;
+
 bool IsShown(const SceneNode& node) {
     return node.IsActiveInHierarchy();
 }
@@ -117,11 +119,11 @@ int IslandPanelSide::CountCovered() const {
             continue;
         }
         pictures.push_back(&island->button->GetNode());
-        covered += IsTextUnder(island->title.Get(), island->GetNode(), panel) +
-                   IsTextUnder(island->subtitle.Get(), island->GetNode(), panel);
-        if (&island->GetNode() != _island.Get()) {
-            covered += IsMiddleUnder(island->button->GetNode(), panel);
-        }
+        // What belongs to the chosen island, which the panel describes, matters most.
+        const int weight = &island->GetNode() == _island.Get() ? CHOSEN_WEIGHT : 1;
+        covered += weight * (IsTextUnder(island->title.Get(), island->GetNode(), panel) +
+                             IsTextUnder(island->subtitle.Get(), island->GetNode(), panel) +
+                             IsMiddleUnder(island->button->GetNode(), panel));
     }
     for (const ScenarioLocationView* sea : chart.GetComponentsInChildren<ScenarioLocationView>()) {
         pictures.push_back(&sea->button->GetNode());
@@ -129,7 +131,8 @@ int IslandPanelSide::CountCovered() const {
     }
     for (Selectable* button : chart.GetComponentsInChildren<Selectable>()) {
         SceneNode& node = button->GetNode();
-        covered += std::ranges::find(pictures, &node) == pictures.end() && IsUnder(node, panel);
+        const int weight = node.IsWithin(*_island) ? CHOSEN_WEIGHT : 1;
+        covered += weight * (std::ranges::find(pictures, &node) == pictures.end() && IsUnder(node, panel));
     }
     return covered;
 }
