@@ -303,6 +303,10 @@ protected:
                 std::ranges::any_of(ListChartTexts(NodeAt("Chart")),
                                     [&name](const ChartText& text) { return text.node->IsWithin(name); }))
                 << where << "-" << _language << ": the chosen island's name does not show";
+            const std::string title = island.title->GetText();
+            EXPECT_TRUE(std::ranges::any_of(NodeAt(PANEL).GetComponentsInChildren<Text>(),
+                                            [&title](const Text* text) { return text->GetText() == title; }))
+                << where << "-" << _language << ": the panel does not say which island it describes";
             Report(where);
         }
     }
