@@ -1,6 +1,8 @@
+#include "drive/driver/Survey.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/raft/ConstructionModel.h"
@@ -265,6 +267,18 @@ TEST_F(WorldMap, AnIslandOfAnotherSeaPointsAtThatSeasBuoy) {
     driver->RunFrames(3);
     EXPECT_NE(Sea("ScorchSea").animatedBody->GetLocalScale(), Vec3(1));
     EXPECT_FALSE(Map().IsClosed());
+}
+
+TEST_F(WorldMap, ADragThatStartsOnAnIslandsPanelMovesTheChart) {
+    OpenChartedMap();
+    TapAndWait("CinderKey/Picture");
+    driver->Wait(1);
+    const auto panel = FindMiddleAt("GlobalMapControlView");
+    ASSERT_TRUE(panel.has_value());
+    const Vec2 before = RectTransform::Of(*Map().GetNode().FindDescendant("Chart")).GetAnchoredPosition();
+    driver->Drag(*panel, *panel + Vec2(-200, -100));
+    driver->RunFrames(2);
+    EXPECT_NE(RectTransform::Of(*Map().GetNode().FindDescendant("Chart")).GetAnchoredPosition(), before);
 }
 
 TEST_F(WorldMap, AnOfferThatAsksForAnItemShowsItAndTakesIt) {

@@ -170,6 +170,27 @@ protected:
         return buttons;
     }
 
+    /// The islands in view whose names an overlay covers, though the names give way to it and so go unseen.
+    static std::vector<std::string> FindNamesUnder(const char* path, const Rect& view) {
+        std::vector<std::string> names;
+        for (SceneNode* overlay : FindNodesAt(path)) {
+            if (!overlay->IsActiveInHierarchy()) {
+                continue;
+            }
+            const Rect over = RectTransform::Of(*overlay).GetScreenRect();
+            for (ScenarioIslandUiView* island :
+                 NodeAt("Chart").GetComponentsInChildren<ScenarioIslandUiView>()) {
+                const Rect name =
+                    RectTransform::Of(*island->GetNode().FindDescendant("Name")).GetScreenRect();
+                if (island->GetNode().IsActiveInHierarchy() && view.Contains(name.GetCenter()) &&
+                    Overlap(name, over)) {
+                    names.push_back(island->GetNode().GetName());
+                }
+            }
+        }
+        return names;
+    }
+
     std::vector<std::string> FindFaults() {
         std::vector<std::string> faults;
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
@@ -191,16 +212,23 @@ protected:
         for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
             const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
-            const bool isPlace = name == "Picture" || name == "Buoy";
+            const bool isPlace = name == "Picture" || name == "Buoy" || name.starts_with("Raft");
             if (!isPlace || !view.Contains(middle) || _isDragged) {
                 continue;
             }
+            // The raft's copy keeps to a set margin inside the screen's edge, wherever the route crosses it.
+            const bool isSet = name == "RaftAtEdge";
             for (const auto& [overlay, over] : overlays) {
-                if (over.Contains(middle)) {
+                if (over.Contains(middle) && (!isSet || overlay == PANEL)) {
                     faults.push_back(fmt::format("a tap on {}/{} meets {}",
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
             }
+        }
+        // Dragged, the chart may leave no corner of the screen clear for the panel.
+        for (const std::string& name :
+             _isDragged ? std::vector<std::string>{} : FindNamesUnder(PANEL, view)) {
+            faults.push_back(fmt::format("the name of {} lies under {}", name, PANEL));
         }
         for (std::size_t one = 0; one < texts.size(); ++one) {
             const ChartText& text = texts[one];
@@ -275,6 +303,10 @@ protected:
                 std::ranges::any_of(ListChartTexts(NodeAt("Chart")),
                                     [&name](const ChartText& text) { return text.node->IsWithin(name); }))
                 << where << "-" << _language << ": the chosen island's name does not show";
+            const std::string title = island.title->GetText();
+            EXPECT_TRUE(std::ranges::any_of(NodeAt(PANEL).GetComponentsInChildren<Text>(),
+                                            [&title](const Text* text) { return text->GetText() == title; }))
+                << where << "-" << _language << ": the panel does not say which island it describes";
             Report(where);
         }
     }

@@ -3,8 +3,10 @@
 #include "content/screens/travel/SeaChart.h"
 #include "content/screens/travel/TravelScreens.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/scene/Template.h"
+#include "game/ui/controls/DragEvents2ScrollProxy.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/windows/map/GlobalMapControlView.h"
 #include "game/ui/windows/map/PossibleResourcesView.h"
@@ -44,7 +46,8 @@ Widget DeathNote(std::string icon, std::string key) {
 
 // clang-format off
 Widget IslandPanel(GlobalMapControlView& panel) {
-    return Backed("ui_frame", Column({.gap = 14, .padding = {52, 48, 52, 56}}, {
+    return Backed("ui_frame", Column({.gap = 10, .padding = {52, 40, 52, 48}}, {
+        Readout("", HEADING.Sized(44)).MaxWidth(380).Named("IslandName"),
         Paragraph({}, HEADING.Sized(36), 380).Bind(panel.header),
         Grid({.columns = 4, .size = Vec2(TOUCH_SIZE), .gap = 6}).Named("Resources")
             .With<PossibleResourcesView>().Bind(panel.possibleResourcesView),
@@ -54,8 +57,12 @@ Widget IslandPanel(GlobalMapControlView& panel) {
     })).Touchable().Pin(anchor::BOTTOM_RIGHT, Vec2(EDGE_MARGIN)).With<IslandPanelSide>([](IslandPanelSide& side) {
         side.margin = EDGE_MARGIN;
         side.leftLift = 2 * EDGE_MARGIN + ZOOM_OUT_SIZE;
+        side.leftDrop = EDGE_MARGIN;
+        side.rightDrop = 2 * EDGE_MARGIN + ZOOM_OUT_SIZE;
         side.islandReach = ISLAND_REACH;
-    });
+    }).Do([](SceneNode& node) {
+        node.GetComponent<IslandPanelSide>()->islandName = *node.FindDescendant("IslandName")->GetComponent<Text>();
+    }).With<DragEvents2ScrollProxy>();
 }
 
 Widget Chart(WinWorldMap& window) {
@@ -94,6 +101,9 @@ void AddWorldMap(const Gui& gui) {
     // The chart fills the screen, so warnings stand on its sea, inside its border.
     auto& line = *gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive);
     line.bordersAround.emplace_back(window.FindDescendant("Border")->GetComponent<Image>());
+    // A drag that starts on the island's panel moves the chart beneath it.
+    window.FindDescendant("GlobalMapControlView")->GetComponent<DragEvents2ScrollProxy>()->scrollView =
+        window.GetComponent<GlobalMapZoomer>()->scrollRect;
     // The chart's names give way to its frame and to what stands over it.
     auto& labels = window.AddComponent<ChartLabels>();
     labels.viewport = RectTransform::Of(*window.FindDescendant("Viewport"));

@@ -8,7 +8,7 @@
 namespace tide {
 
 void DragEvents2ScrollProxy::OnBeginDrag(const PointerEvent& event) {
-    const auto* view = GetComponentInParent<ScrollView>();
+    const auto* view = scrollView ? scrollView.Get() : GetComponentInParent<ScrollView>();
     if (!view) {
         Destroy();
         return;
