@@ -19,7 +19,14 @@ void ItemDescriptionViewBase::Init(const Image* image, const std::string& iconNa
         baseItem->SetImageColor(image->GetColor());
     }
     amountText->SetText(amount > 1 ? std::to_string(amount) : "");
+    ShowLimitCaption(false);
     ShowChangeInStats(changeStatuses);
+}
+
+void ItemDescriptionViewBase::ShowLimitCaption(bool isShown) const {
+    if (limitCaption) {
+        limitCaption->SetActive(isShown);
+    }
 }
 
 void ItemDescriptionViewBase::ShowChangeInStats(std::span<const models::StatusChange> changeStatuses) {
@@ -48,7 +55,9 @@ void ItemDescriptionView::Describe(const Image* image, const IItemInfo& info) {
          info.GetChangeStatuses());
     ApplyItemInfo(&info);
     if (const auto* recipe = dynamic_cast<const CraftItemBeh*>(&info)) {
-        amountText->SetText(recipe->GetLimit());
+        const std::string limit = recipe->GetLimit();
+        amountText->SetText(limit);
+        ShowLimitCaption(!limit.empty());
     }
 }
 
