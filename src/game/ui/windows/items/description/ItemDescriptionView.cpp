@@ -19,14 +19,7 @@ void ItemDescriptionViewBase::Init(const Image* image, const std::string& iconNa
         baseItem->SetImageColor(image->GetColor());
     }
     amountText->SetText(amount > 1 ? std::to_string(amount) : "");
-    ShowLimitCaption(false);
     ShowChangeInStats(changeStatuses);
-}
-
-void ItemDescriptionViewBase::ShowLimitCaption(bool isShown) const {
-    if (limitCaption) {
-        limitCaption->SetActive(isShown);
-    }
 }
 
 void ItemDescriptionViewBase::ShowChangeInStats(std::span<const models::StatusChange> changeStatuses) {
@@ -54,11 +47,12 @@ void ItemDescriptionView::Describe(const Image* image, const IItemInfo& info) {
     Init(image, info.GetIconName(), info.GetName(), info.GetDescription(), info.GetAmount(),
          info.GetChangeStatuses());
     ApplyItemInfo(&info);
-    if (const auto* recipe = dynamic_cast<const CraftItemBeh*>(&info)) {
-        const std::string limit = recipe->GetLimit();
+    const auto* recipe = dynamic_cast<const CraftItemBeh*>(&info);
+    const std::string limit = recipe ? recipe->GetLimit() : "";
+    if (recipe) {
         amountText->SetText(limit);
-        ShowLimitCaption(!limit.empty());
     }
+    limitCaption->SetActive(!limit.empty());
 }
 
 void ItemDescriptionView::OnItemSelected(const Value&, const ItemSelectedArgs& args) {

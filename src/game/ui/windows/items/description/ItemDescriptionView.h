@@ -22,14 +22,11 @@ public:
     Link<BaseItem> baseItem{this, "baseItem"};
     Link<Text> amountText{this, "amountText"};
     Link<HeroStatsBeh> heroStats{this, "heroStats"};
-    /// Says what the amount text counts when it shows a construction's limit; optional.
-    Link<SceneNode> limitCaption{this, "limitCaption"};
 
     /// The icon takes the colour of `image`, if there is one. An empty icon name keeps the icon.
     void Init(const Image* image, const std::string& iconName, std::string_view itemName,
               std::string_view description, int amount, std::span<const models::StatusChange> changeStatuses);
     void ShowChangeInStats(std::span<const models::StatusChange> changeStatuses);
-    void ShowLimitCaption(bool isShown) const;
     /// Shows a weapon's range of damage.
     void ApplyItemInfo(const IItemInfo* info);
 };
@@ -37,6 +34,9 @@ public:
 /// Describes whatever item the player selects while it is enabled.
 class ItemDescriptionView final : public ItemDescriptionViewBase {
 public:
+    /// Says what the amount text counts when it shows a construction's limit.
+    Link<SceneNode> limitCaption{this, "limitCaption"};
+
     /// The icon takes the colour of `image`, if there is one.
     void Describe(const Image* image, const IItemInfo& info);
 
