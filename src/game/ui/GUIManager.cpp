@@ -229,6 +229,14 @@ void GUIManager::Close(WinBase& window) {
     manager.CheckAllClosed();
 }
 
+WinBase* GUIManager::GetTopmost() {
+    const GUIManager& manager = **instance;
+    if (!manager._openedPopupQueue.empty()) {
+        return manager._openedPopupQueue.back().window.Get();
+    }
+    return manager._openedWindowsQueue.empty() ? nullptr : manager._openedWindowsQueue.back().Get();
+}
+
 void GUIManager::OnCloseWnd(WindowType type) {
     if (IsForPopups(type)) {
         ClosePopup(type);

@@ -50,6 +50,8 @@ public:
     static void CloseWindow(WindowType type = WindowType::None);
     /// Closes that very window or popup, whatever lies above it: what its own close button does.
     static void Close(WinBase& window);
+    /// The top popup, or else the window last opened; null when none is open.
+    [[nodiscard]] static WinBase* GetTopmost();
     static void OpenVersionWarningPopup();
 
     // The construction widget never counts as open.

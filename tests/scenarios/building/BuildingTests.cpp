@@ -222,6 +222,19 @@ TEST_F(BuildingTest, FurnitureIsMovedTurnedStashedAndPlacedAgain) {
     ExpectAgreement();
 }
 
+TEST_F(BuildingTest, TheHintOfEachTabSaysWhatThatTabOffers) {
+    const std::string build = "Choose something to build, or touch a part of the raft";
+    const std::string furnish = "Choose something from your bag to place, or touch a piece on deck";
+    Tap("BuildButton");
+    EXPECT_TRUE(FindText(build));
+    Tap("InventoryTab");
+    EXPECT_FALSE(FindText(build));
+    EXPECT_TRUE(FindText(furnish));
+    Tap("RaftTab");
+    EXPECT_TRUE(FindText(build));
+    EXPECT_FALSE(FindText(furnish));
+}
+
 TEST_F(BuildingTest, TheEntryOfTheLastPiecePlacedBuildsNothingMore) {
     Give(WORKBENCH, 1);
     Tap("BuildButton");

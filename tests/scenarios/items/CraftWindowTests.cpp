@@ -82,6 +82,15 @@ TEST_F(CraftWindowTest, EveryRecipeFitsItsPanelInBothLanguages) {
     }
 }
 
+TEST_F(CraftWindowTest, ALimitUnderAPictureSaysWhatItCounts) {
+    const std::string caption = "Built / most allowed";
+    OpenAtRecipe(GARDEN_RECIPE);
+    EXPECT_TRUE(Shows("0/4"));
+    EXPECT_TRUE(Shows(caption));
+    OpenAtRecipe(SHOVEL_RECIPE);
+    EXPECT_FALSE(Shows(caption));
+}
+
 TEST_F(CraftWindowTest, AConstructionClosesTheWindowWithoutBeingPaidFor) {
     Put(Pocket(0), PLANK, 5);
     Put(Pocket(1), ROPE, 1);

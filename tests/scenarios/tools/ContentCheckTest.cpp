@@ -35,6 +35,7 @@ void PlantFaults(const fs::path& assets) {
     ReplaceFirst(data / "TutorialStep.json", R"("8765", "8709", "8703", "8777")",
                  R"("8765", "8703", "8777")");
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
+    ReplaceFirst(assets / "text/en/quests.json", "Defeat the beast of Last Light. It sank", "It sank");
 }
 
 TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
@@ -63,6 +64,7 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"text/es", "en has no text \"Assets/ITEM_TABLA\""},
         {"Wreck/Brain", "startingState"},
         {"Wreck", "Mast"},
+        {"QuestModel.json, id 8015", "in en does not say \"Defeat the beast of Last Light\""},
     };
     for (const auto& [place, problem] : expected) {
         EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));

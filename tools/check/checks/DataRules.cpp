@@ -13,6 +13,7 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/models/world/LocationConfig.h"
+#include "platform/Localization.h"
 #include "platform/backend/Backend.h"
 
 #include <fmt/core.h>
@@ -144,8 +145,31 @@ void Check(const ChestWithItems& chest, const Subject& subject) {
     subject.RequireUsable(chest.fixedItems);
 }
 
+/// In every language, or "" where one lacks the text.
+std::string TextIn(const std::string& language, const LocalizedText& text) {
+    const Localization::Table& table = Localization::GetTable(language);
+    const auto found = table.find("Assets/" + text.GetKey());
+    return found == table.end() ? "" : found->second;
+}
+
+/// The logbook names a quest by its description and the HUD card by its first task, so the description
+/// says what the card asks.
+void RequireTaskNamed(const QuestModel& quest, const Subject& subject) {
+    const auto task =
+        std::ranges::find_if(quest.tasks, [](const QuestTask* each) { return each != nullptr; });
+    if (task == quest.tasks.end()) {
+        return;
+    }
+    for (const std::string& language : Localization::GetLanguages()) {
+        const std::string asked = TextIn(language, (*task)->description);
+        subject.Require(TextIn(language, quest.description).find(asked) != std::string::npos,
+                        fmt::format("its description in {} does not say \"{}\"", language, asked));
+    }
+}
+
 void Check(const QuestModel& quest, const Subject& subject) {
     subject.RequireUsable(quest.reward);
+    RequireTaskNamed(quest, subject);
 }
 
 void Check(const StoreItem& lot, const Subject& subject) {

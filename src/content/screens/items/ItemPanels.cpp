@@ -42,7 +42,12 @@ Widget Summary(ItemDescriptionView& view, BaseItem& item) {
     return Column({.gap = 14, .align = anchor::TOP, .stretch = true}, {
         Row({.gap = 20}, {
             Portrait(view, item),
-            Paragraph({}, HEADING.Left()).Named("Name").Wide().MaxHeight(PORTRAIT_SIZE).Bind(item.text),
+            Column({.gap = 6, .align = anchor::LEFT, .stretch = true}, {
+                Paragraph({}, HEADING.Left()).Named("Name").Wide().MaxHeight(PORTRAIT_SIZE).Bind(item.text),
+                // What the count under a construction's picture counts.
+                Label("BUILD_LIMIT_CAPTION", BODY.Sized(26).Left()).Named("LimitCaption").Hidden()
+                    .Bind(view.limitCaption),
+            }).Wide(),
         }),
         Divider(),
         Paragraph({}, BODY.Sized(32).Left()).Named("Description").Bind(item.text2),

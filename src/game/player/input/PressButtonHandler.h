@@ -5,7 +5,8 @@
 namespace tide {
 
 /// Makes a shortcut key tap a button of the interface. So the key works exactly when a finger would: not
-/// while the button is hidden, nor under a window or the tutorial's shade.
+/// while the button is hidden, nor under a window or the tutorial's shade. A key whose button opens a window
+/// closes that window again, while it is on top, by tapping the window's own close button.
 class PressButtonHandler final : public DefaultHandler {
 public:
     Ref<SceneNode> button;

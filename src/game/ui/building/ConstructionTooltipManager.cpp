@@ -28,6 +28,9 @@ constexpr float LOW_Y = 30;
 constexpr std::array KEYS{"", "SELECT_CONSTRUCTION", "PLACE_CONSTRUCTION", "MOVE_CONSTRUCTION",
                           "REPAIR_CONSTRUCTION"};
 
+/// On the furnishing tab nothing is built: pieces come out of the bag.
+constexpr const char* SELECT_FURNITURE = "SELECT_FURNITURE";
+
 void Dispose(const Ref<TooltipPopup>& bubble) {
     if (bubble) {
         Ref(bubble->GetComponent<TemplateSpawner>())->Dispose();
@@ -43,9 +46,23 @@ void ConstructionTooltipManager::Show(TooltipType type) {
     Remove(type);
     const Ref<TooltipPopup> bubble = _tooltipSpawner->Create({}, Euler({})).GetComponent<TooltipPopup>();
     bubble->GetNode().SetParent(container.Get(), KeepPose::Local);
-    bubble->Show(_localizer->GetText(KEYS[static_cast<std::size_t>(type)]));
+    bubble->Show(_localizer->GetText(KeyOf(type)));
     _opened.push_back({type, bubble});
     UpdatePositions();
+}
+
+const char* ConstructionTooltipManager::KeyOf(TooltipType type) const {
+    if (type == TooltipType::Select && _tab == TabType::Inventory) {
+        return SELECT_FURNITURE;
+    }
+    return KEYS[static_cast<std::size_t>(type)];
+}
+
+void ConstructionTooltipManager::OnTabSelected(const ConstructionTabSelected& message) {
+    _tab = message.content;
+    if (std::ranges::find(_opened, TooltipType::Select, &Hint::type) != _opened.end()) {
+        Show(TooltipType::Select);
+    }
 }
 
 void ConstructionTooltipManager::Remove(TooltipType type) {
@@ -86,6 +103,7 @@ void ConstructionTooltipManager::OnEnable() {
                                                     {this, isBuilding}),
         MessageHub::Subscribe<NewConstructionPosition>({this, &Manager::OnDragged}, {this, isBuilding}),
         MessageHub::Subscribe<PlayerHadDied>({this, &Manager::Clear}),
+        MessageHub::Subscribe<ConstructionTabSelected>({this, &Manager::OnTabSelected}),
     };
     GlobalEvents::General().SceneNodeWasPicked.Add({this, &Manager::OnPicked});
     GlobalEvents::General().GameModeChanged.Add({this, &Manager::OnGameModeChanged});

@@ -55,6 +55,8 @@ private:
     void OnConstructionFinished();
     void OnPicked(const Value& picked);
     void OnConstructionRepaired() { Remove(TooltipType::Repair); }
+    void OnTabSelected(const ConstructionTabSelected& message);
+    [[nodiscard]] const char* KeyOf(TooltipType type) const;
 
     Ref<ILocalizationManager> _localizer;
     Ref<TemplateSpawner::Factory> _tooltipSpawner;
@@ -63,6 +65,7 @@ private:
     std::vector<MessageToken> _tokens;
     std::shared_ptr<GameConstruction> _currConstruction;
     bool _isNewConstructionSelected = false;
+    TabType _tab = TabType::None;
 };
 
 } // namespace tide

@@ -47,9 +47,12 @@ void ItemDescriptionView::Describe(const Image* image, const IItemInfo& info) {
     Init(image, info.GetIconName(), info.GetName(), info.GetDescription(), info.GetAmount(),
          info.GetChangeStatuses());
     ApplyItemInfo(&info);
-    if (const auto* recipe = dynamic_cast<const CraftItemBeh*>(&info)) {
-        amountText->SetText(recipe->GetLimit());
+    const auto* recipe = dynamic_cast<const CraftItemBeh*>(&info);
+    const std::string limit = recipe ? recipe->GetLimit() : "";
+    if (recipe) {
+        amountText->SetText(limit);
     }
+    limitCaption->SetActive(!limit.empty());
 }
 
 void ItemDescriptionView::OnItemSelected(const Value&, const ItemSelectedArgs& args) {

@@ -34,6 +34,9 @@ public:
 /// Describes whatever item the player selects while it is enabled.
 class ItemDescriptionView final : public ItemDescriptionViewBase {
 public:
+    /// Says what the amount text counts when it shows a construction's limit.
+    Link<SceneNode> limitCaption{this, "limitCaption"};
+
     /// The icon takes the colour of `image`, if there is one.
     void Describe(const Image* image, const IItemInfo& info);
 
