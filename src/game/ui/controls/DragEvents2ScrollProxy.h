@@ -13,7 +13,7 @@ class DragEvents2ScrollProxy final : public Component,
                                      public IDragHandler,
                                      public IEndDragHandler {
 public:
-    Link<ScrollView> scrollView{this, "scrollView"}; ///< The view beneath; none for the one around.
+    Ref<ScrollView> scrollView; ///< The view beneath; none for the one around.
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
