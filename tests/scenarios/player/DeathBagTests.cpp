@@ -19,6 +19,7 @@ constexpr const char* LEATHER_TROUSERS = "1056";
 constexpr const char* LEATHER_BOOTS = "1057";
 constexpr const char* WADERS = "1058";
 constexpr const char* GRAPNEL_BLUEPRINT = "1074";
+constexpr const char* BRASS_KEY = "1063";
 
 /// A hero who dies on deck, rises and takes his bag back.
 class DeathBag : public BodyScenario {
@@ -134,6 +135,22 @@ TEST_F(DeathBag, TheDeathWindowTellsOfASackOnlyWhileOneHoldsSomething) {
     SetStatus(Health, 0);
     driver->Wait(3);
     EXPECT_FALSE(tellsOfASack());
+}
+
+/// Dying again with nothing to lose but a story item that stays with him, the hero keeps the sack he left.
+TEST_F(DeathBag, ADeathWithOnlyAnImportantItemLeavesTheEarlierSackAsItWas) {
+    const records::Inventory& bag = HeroRecord().GetDeathBag().GetInventory();
+    Give(FUR_COAT);
+    DieAndRise();
+    ASSERT_EQ(CountIn(bag, FUR_COAT), 1);
+    Give(BRASS_KEY);
+
+    DieAndRise();
+
+    EXPECT_EQ(CountIn(bag, FUR_COAT), 1) << "the earlier sack is kept";
+    EXPECT_EQ(Get<InventoryController>().GetCarriedCount(Item(BRASS_KEY)), 1);
+    TakeTheBagBack();
+    EXPECT_EQ(Get<InventoryController>().GetCarriedCount(Item(FUR_COAT)), 1);
 }
 
 } // namespace

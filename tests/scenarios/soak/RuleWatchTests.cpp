@@ -246,6 +246,24 @@ TEST_F(RuleScenario, GearWornDownAtDeathBeyondItsShareIsFound) {
                 ElementsAre(AllOf(HasSubstr("dying takes more than the death rules do"), HasSubstr("1055"))));
 }
 
+TEST_F(RuleScenario, ASackEmptiedByADeathWithNothingToLoseIsFound) {
+    Wear(SlotType::Chest, "1055");
+    driver->Wait(1);
+    Die();
+    driver->Wait(3);
+    driver->TapText("Rise again");
+    driver->Wait(1);
+    auto& sack = Profile().GetHero().GetDeathBag().GetInventory().GetItemSlots();
+    ASSERT_FALSE(sack.ToVector().empty());
+    Die();
+    driver->RunFrames(2);
+    // Played here: the fault of a death that empties the sack though the hero had nothing to put in it.
+    sack.Clear();
+    driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("a death with nothing to lose empties the sack"),
+                                                   HasSubstr("1055"))));
+}
+
 TEST_F(RuleScenario, GoldPaidInTheShopWhileTheHeroDiesIsSpentNotLost) {
     Give(PLANK, 5);
     Give(GOLD, 30);

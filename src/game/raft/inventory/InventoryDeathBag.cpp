@@ -45,7 +45,10 @@ void InventoryController::MoveItemsAfterDeath(const models::IslandModel* island)
         lost.push_back(stack.held);
         worn += IsEquippedSlot(*stack.from) ? 1 : 0;
     }
-    FillDeathBag(lost, worn, island);
+    // A hero who carries only what he keeps loses nothing, and the sack he left before stays as it was.
+    if (!lost.empty()) {
+        FillDeathBag(lost, worn, island);
+    }
     for (const DroppedStack& stack : important) {
         KeepWithHero(*stack.held, *stack.from);
     }

@@ -449,7 +449,8 @@ void RuleWatch::CheckCarriedBack() {
 }
 
 RuleWatch::Living RuleWatch::LookAtTheLiving() {
-    Living living{.carried = Census::OfCarriedAndMail(), .isBagLeft = IsOnUnsafeIsland()};
+    Living living{
+        .carried = Census::OfCarriedAndMail(), .bag = Census::OfDeathBag(), .isBagLeft = IsOnUnsafeIsland()};
     const auto worn = ListWornSlots();
     for (const auto& slot : worn) {
         const records::ItemInSlot& stack = slot->GetItemInSlot();
@@ -501,6 +502,10 @@ void RuleWatch::CheckDeathLosses() {
     allowed.Add(_paidSinceAlive);
     if (const std::string lost = before.carried.DescribeExcessOver(allowed); !lost.empty()) {
         Report("dying takes more than the death rules do", lost + " lost");
+    }
+    if (const std::string lost = before.bag.DescribeExcessOver(Census::OfDeathBag());
+        !before.holdsAny && !lost.empty()) {
+        Report("a death with nothing to lose empties the sack left before", lost + " lost");
     }
     // A new death may empty the bag that an earlier one left.
     _bagToTake.reset();

@@ -58,6 +58,7 @@ private:
         Census carried; ///< With the mail.
         Census mayLose; ///< The share of the worn stacks, and on an unsafe island all that can be dropped.
         bool holdsAny = false; ///< Anything that the death bag would take.
+        Census bag; ///< The sack left by an earlier death, which a death with nothing to lose keeps.
         bool isBagLeft = false;
         Census wornAfterCut; ///< What should be worn again once the bag is back.
         int wornArmour = 0;
