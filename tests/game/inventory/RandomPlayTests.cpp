@@ -197,9 +197,13 @@ private:
         }
     }
 
-    /// Death wears the equipment, and replaces the earlier bag if there is anything left to drop.
+    /// Death wears the equipment, and replaces the earlier bag if there is anything left to drop: what stays
+    /// with the hero does not count.
     void Die() {
-        int stacksLeft = static_cast<int>(Items().GetAllSlotsToMoveToDeathBag().size());
+        int stacksLeft = static_cast<int>(
+            std::ranges::count_if(Items().GetAllSlotsToMoveToDeathBag(), [](const SharedSlot& slot) {
+                return ItemSlotExtension::CanRemoveItem(*slot);
+            }));
         for (const SharedSlot& slot : Hero().GetEquippedItems().GetItemSlots()) {
             const records::ItemInSlot& stack = slot->GetItemInSlot();
             if (ItemSlotExtension::CanRemoveItem(*slot) && slot->GetType() != SlotType::Bag) {
