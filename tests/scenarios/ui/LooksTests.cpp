@@ -203,6 +203,21 @@ TEST_F(ChartTest, ASeasNameIsSeenWholeWhenTheChartIsCentredOnItsMooring) {
     Inspect("chart_on_the_last_sea");
 }
 
+TEST_F(ChartTest, TheChartShowsOnlyInsideItsFrame) {
+    // From the outer edge of the frame's art to its inner line.
+    constexpr float FRAME_ART_WIDTH = 31;
+    Open(WindowType::WorldMap);
+    const RectTransform& border = RectTransform::Of(NodeAt("WinWorldMap/Border"));
+    const Rect outer = border.GetScreenRect();
+    const float scale = outer.size.x / border.GetRect().size.x;
+    const Rect view = ScreenRectOf(NodeAt("WinWorldMap/Viewport"));
+    const Vec2 inset = Vec2(FRAME_ART_WIDTH * scale);
+    EXPECT_NEAR(view.GetMin().x, outer.GetMin().x + inset.x, 1);
+    EXPECT_NEAR(view.GetMin().y, outer.GetMin().y + inset.y, 1);
+    EXPECT_NEAR(view.GetMax().x, outer.GetMax().x - inset.x, 1);
+    EXPECT_NEAR(view.GetMax().y, outer.GetMax().y - inset.y, 1);
+}
+
 /// A new game, with a bandage in the first pocket.
 class PopupOverWindowTest : public WindowScenario {
 protected:

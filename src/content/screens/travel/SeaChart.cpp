@@ -50,7 +50,7 @@ constexpr std::array SEAS{
                "map_sea_scorch",
                {860, -560},
                {-280, 20},
-               {340, -440},
+               {310, -400},
                {-300, -6}},
     ChartedSea{
         "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-60, 40}, {300, 370}, {-420, -60}},

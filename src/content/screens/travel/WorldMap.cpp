@@ -26,6 +26,9 @@ namespace {
 constexpr float DOT_SIZE = 28;
 constexpr float EDGE_MARGIN = 48;
 constexpr float ZOOM_OUT_SIZE = 112;
+/// The chart's frame, from the screen's edge to its inner line: the chart shows, and its labels and places
+/// count as in view, only inside it.
+constexpr float FRAME_WIDTH = 31;
 /// From an island's middle on the chart to the far end of its widest name or button, in either language.
 constexpr float ISLAND_REACH = 260;
 
@@ -80,7 +83,7 @@ Widget WorldMap(WinWorldMap& window) {
     auto& zoomer = window.GetNode().AddComponent<GlobalMapZoomer>();
     window.globalMapZoomer = zoomer;
     return Layer("WorldMap", {
-        ScrollArea(Chart(window)).Bind(zoomer.scrollRect).Bind(zoomer.globalMapLineRenderer),
+        ScrollArea(Chart(window)).Fill(FRAME_WIDTH).Bind(zoomer.scrollRect).Bind(zoomer.globalMapLineRenderer),
         Art("map_border").Named("Border").Fill(),
         Ribbon("MAP_TITLE").Pin(anchor::TOP, {0, 8}),
         View<GlobalMapControlView>(IslandPanel),
@@ -104,8 +107,9 @@ void AddWorldMap(const Gui& gui) {
     // A drag that starts on the island's panel moves the chart beneath it.
     window.FindDescendant("GlobalMapControlView")->GetComponent<DragEvents2ScrollProxy>()->scrollView =
         window.GetComponent<GlobalMapZoomer>()->scrollRect;
-    // The chart's names give way to its frame and to what stands over it.
-    auto& labels = window.AddComponent<ChartLabels>();
+    // The chart's names give way to its frame and to what stands over it. The frame comes after the chart,
+    // so it judges each frame where the chart has glided to in that frame.
+    auto& labels = window.FindDescendant("Border")->AddComponent<ChartLabels>();
     labels.viewport = RectTransform::Of(*window.FindDescendant("Viewport"));
     for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
         labels.overlays.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));

@@ -10,7 +10,7 @@ namespace tide {
 
 void ChartLabels::OnLateUpdate() {
     const float step = FADE_PER_SECOND * Time::GetDelta();
-    for (ChartLabel* label : GetNode().GetComponentsInChildren<ChartLabel>()) {
+    for (ChartLabel* label : viewport->GetNode().GetComponentsInChildren<ChartLabel>()) {
         // A label gives way at once, and comes back by degrees.
         float& alpha = label->fade->alpha;
         alpha = IsClear(RectTransform::Of(label->GetNode())) ? std::min(1.0f, alpha + step) : 0.0f;

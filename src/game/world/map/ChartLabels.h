@@ -16,8 +16,9 @@ public:
     Link<CanvasGroup> fade{this, "fade"};
 };
 
-/// Over the chart's window: each frame, lets every label on the chart show only where it lies whole inside
-/// the frame and clear of what stands over the chart, so that nothing a player reads is cut or covered.
+/// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
+/// lies whole inside the frame and clear of what stands over the chart, so that nothing a player reads is cut
+/// or covered.
 class ChartLabels final : public Component {
 public:
     static constexpr float FADE_PER_SECOND = 6;
