@@ -12,15 +12,20 @@
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/special/RainCatcherManager.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/world/containers/DeathBagBeh.h"
@@ -48,6 +53,7 @@ constexpr const char* GRAPNEL_BLUEPRINT = "1074";
 constexpr const char* BOW_BLUEPRINT = "1076";
 constexpr const char* RESEARCH_TABLE = "1222";
 constexpr const char* WORKBENCH = "1217";
+constexpr const char* RAIN_CATCHER = "1210";
 constexpr const char* IRONCLAD_DECK_RECIPE = "1714";
 const CreatureOptions CALM_CRAB{.enemyId = "7003", .lootId = "2021"};
 
@@ -303,6 +309,24 @@ TEST_F(RuleScenario, NothingOpensOnADyingHeroAndTheHudLooksLocked) {
     driver->Wait(1);
     EXPECT_TRUE(hud.interactable);
     EXPECT_FALSE(hud.greyscale);
+}
+
+/// A full rain catcher's bottle stands over it until the hero starts to die; then, as the HUD locks, it goes.
+TEST_F(RuleScenario, TheWorldsMarksGoWhileTheHeroIsDying) {
+    const auto* model = DataEditor::GetModelByBexelId<models::ConstructionModel>(RAIN_CATCHER);
+    InjectHelper::GetGameRaft()->TryToPlaceConstruction(GameConstruction::Instantiate(*model, {1, 1}), true);
+    Context::GetProjectContainer().Resolve<RainCatcherManager>().Fill();
+    driver->Wait(1);
+    const auto shownMarks = [] {
+        return std::ranges::count_if(Scenes::FindComponents<ClearOfHud>(), [](const ClearOfHud* mark) {
+            const CanvasGroup& group = *mark->GetComponent<CanvasGroup>();
+            return group.alpha > 0 || group.blocksRaycasts;
+        });
+    };
+    ASSERT_GT(shownMarks(), 0);
+    Die();
+    driver->RunFrames(2);
+    EXPECT_EQ(shownMarks(), 0);
 }
 
 /// Played here: a popup that opens past the window manager as the hero falls.

@@ -88,8 +88,11 @@ void ClearOfHud::OnDisable() {
 }
 
 void ClearOfHud::Settle() {
+    // While the hero is dying the HUD is grey and locked; its marks in the world are not shown at all.
     // Gone at once, so that no frame shows it on a button or lets it take the button's tap; back by a fade.
-    _hudAlpha = IsOnHud() ? 0.0f : std::min(1.0f, _hudAlpha + Time::GetDelta() / FADE_SECONDS);
+    _hudAlpha = GUIManager::IsPlayerDying() || IsOnHud()
+                    ? 0.0f
+                    : std::min(1.0f, _hudAlpha + Time::GetDelta() / FADE_SECONDS);
     _group->alpha = std::min(FindEdgeAlpha(), _hudAlpha);
     _group->blocksRaycasts = _group->alpha > 0;
 }

@@ -11,7 +11,8 @@ struct Rect;
 /// one of the HUD's buttons, and hides it while it would lie on anything that the HUD or the building widget
 /// shows, as the target's bar or the widget's tick, whose taps it would otherwise take or lose. It looks once
 /// the frame has settled, after the camera, the markers and the widget have moved, so that no drawn frame
-/// shows the two together; once clear, the marker fades in again. Its node needs a `CanvasGroup`.
+/// shows the two together; once clear, the marker fades in again. While the hero is dying, it is hidden as
+/// the HUD is locked. Its node needs a `CanvasGroup`.
 class ClearOfHud final : public Component {
 public:
     static constexpr float FADE_SECONDS = 0.2f;
