@@ -1,4 +1,5 @@
 #include "drive/driver/monkey/Monkey.h"
+#include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/ProductionStatus.h"
@@ -503,8 +504,9 @@ TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhenThePlayerComesToIt) 
     reopen();
     EXPECT_EQ(Get<ProductionController>().GetSkipCurrentResearchForGoldPrice().count, 0)
         << "a closed window keeps it";
-    driver->Restart();
-    driver->Wait(1);
+    RuleWatch rules(*driver);
+    rules.Relaunch();
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
     EXPECT_EQ(Get<ProductionController>().GetSkipCurrentResearchForGoldPrice().count, 0)
         << "a relaunch keeps it";
     GUIManager::OpenWindow(WindowType::Research);
