@@ -3,6 +3,7 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/ui/windows/research/BlueprintItemBeh.h"
 #include "scenarios/items/WindowScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 
 namespace tide {
 
@@ -48,10 +49,10 @@ TEST_F(ResearchWindow, ALockedRecipeIsResearchedHurriedClaimedAndCrafted) {
     EXPECT_LT(Profile().GetGold(), gold);
     EXPECT_TRUE(Shows("Research complete"));
     Inspect("research-claimed");
-    EXPECT_TRUE(Shows("Pick a blueprint")) << "it was the one selected";
-    EXPECT_THAT(ListedUnder("WinResearch/Frame/Row/Panel/Selected"), testing::IsEmpty())
-        << "nothing of it is left under the hint";
     driver->TapText("Great!");
+    driver->Wait(0.5);
+    EXPECT_TRUE(Shows("Pick a blueprint")) << "it was the one selected";
+    EXPECT_THAT(ScreenRules().FindFaults(), testing::IsEmpty()) << "nothing of it is left under the hint";
     driver->Tap(PlaceIn("Blueprints", 0));
     const auto* first = NodeAt("Blueprints").GetChild(0).GetComponent<BlueprintItemBeh>();
     EXPECT_THAT(ListedUnder("WinResearch/Frame/Row/Panel/Selected"), testing::Contains(first->GetName()));
