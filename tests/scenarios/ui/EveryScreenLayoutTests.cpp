@@ -404,6 +404,9 @@ protected:
         for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
             covers.emplace_back("a hint", RectTransform::Of(*hint).GetScreenRect());
         }
+        if (Has("WinConstructionsStore")) {
+            covers.emplace_back("the building store", RectAt("WinConstructionsStore"));
+        }
         float covered = 0;
         float byButtons = 0;
         for (std::size_t cover = 0; cover < covers.size(); ++cover) {
@@ -416,20 +419,16 @@ protected:
             byButtons += AreaOf(rect.Intersection(*box));
             EXPECT_TRUE(screen.Intersection(rect) == rect)
                 << where << ": the widget's " << name << " is cut by the screen's edge";
-            for (std::size_t hint = buttons; hint < covers.size(); ++hint) {
-                EXPECT_FALSE(rect.Overlaps(covers[hint].second))
-                    << where << ": the widget's " << name << " lies on a hint";
-            }
-            if (Has("WinConstructionsStore")) {
-                EXPECT_FALSE(rect.Overlaps(RectAt("WinConstructionsStore")))
-                    << where << ": the widget's " << name << " lies over the building store";
+            for (std::size_t other = buttons; other < covers.size(); ++other) {
+                EXPECT_FALSE(rect.Overlaps(covers[other].second))
+                    << where << ": the widget's " << name << " lies on " << covers[other].first;
             }
         }
         EXPECT_LE(byButtons, AreaOf(*box) / 4) << where << ": " << std::lround(100 * byButtons / AreaOf(*box))
                                                << "% of the piece lies under the widget's buttons";
         EXPECT_LE(covered, 0.4f * AreaOf(*box))
             << where << ": " << std::lround(100 * covered / AreaOf(*box))
-            << "% of the piece lies under the widget's buttons and the hints";
+            << "% of the piece lies under the widget's buttons, the hints and the store";
     }
 
     /// The piece that a finger drags is not hidden under the panel that describes it.
