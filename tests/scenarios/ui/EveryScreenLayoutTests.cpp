@@ -381,9 +381,9 @@ protected:
 
     static float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
-    /// The piece is on the screen; neither the widget's buttons nor the hints lie over its middle, the
-    /// buttons over a quarter of it or both over a third; the buttons are on the screen, clear of the hints
-    /// and of the building store.
+    /// The piece is on the screen; neither the widget's buttons, the hints nor the building store lie over
+    /// its middle, the buttons over a quarter of its box or all of them over two fifths; the buttons are on
+    /// the screen, clear of the hints and of the store.
     void ExpectPieceInSight(const std::string& state, const GameConstruction* picked) const {
         const std::string where = state + "-" + _language + "-" + GetParam().GetName();
         const std::optional<Vec2> piece = FindPiece(picked);
