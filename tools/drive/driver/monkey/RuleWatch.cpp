@@ -35,6 +35,7 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
@@ -73,9 +74,21 @@ constexpr int MOST_WEAR_OF_A_BLOW = 5;
 /// up.
 constexpr float CLOCK_PROBE_SECONDS = 0.2f;
 constexpr int CLOCK_PROBE_FRAMES = 300;
+/// Left of a research, so that the clock alone does not end it across a relaunch.
+constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
 using records::Inventory;
 using records::ItemSlot;
+
+/// Whether skipping the running research costs nothing; none without one, or with little of it left.
+std::optional<bool> IsResearchSkipFree() {
+    const ProductionController* production = InjectHelper::GetProductionController();
+    if (!production || !production->GetCurrentResearch() ||
+        production->GetTimeLeftForCurrentResearch() < LONG_RESEARCH_SECONDS) {
+        return std::nullopt;
+    }
+    return production->GetSkipCurrentResearchForGoldPrice().count == 0;
+}
 
 const records::Hero& GetHero() {
     return GameData::GetGameProgress()->GetHero();
@@ -620,6 +633,7 @@ void RuleWatch::Relaunch(double secondsClosed) {
 
 void RuleWatch::NoteBeforeQuit() {
     _beforeQuit = Census::OfEverything();
+    _wasResearchSkipFree = IsResearchSkipFree();
 }
 
 void RuleWatch::CheckAfterLaunch() {
@@ -627,6 +641,11 @@ void RuleWatch::CheckAfterLaunch() {
         if (const std::string added = Census::OfEverything().DescribeExcessOver(*before); !added.empty()) {
             Report("quitting and launching again adds items", added);
         }
+    }
+    const std::optional<bool> wasFree = std::exchange(_wasResearchSkipFree, std::nullopt);
+    if (const std::optional<bool> isFree = IsResearchSkipFree(); wasFree && isFree && *wasFree != *isFree) {
+        Report("quitting and launching again changes whether skipping the research is free",
+               *wasFree ? "it was free and is paid now" : "it was paid and is free now");
     }
 }
 
