@@ -18,6 +18,8 @@
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/ItemMessages.h"
+#include "game/core/processes/Delay.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/items/ItemModel.h"
@@ -68,6 +70,10 @@ constexpr int DEATH_SETTLING_FRAMES = 90;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
 /// The blow that kills may wear the gear too.
 constexpr int MOST_WEAR_OF_A_BLOW = 5;
+/// The wait of a tapped thing's use. Whatever pauses or slows the game, it ends long before the frames are
+/// up.
+constexpr float CLOCK_PROBE_SECONDS = 0.2f;
+constexpr int CLOCK_PROBE_FRAMES = 300;
 /// Left of a research, so that the clock alone does not end it across a relaunch.
 constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
@@ -227,6 +233,7 @@ void RuleWatch::OnFrame() {
     CheckCarriedBack();
     FollowDeath();
     CheckEnergyAdvert();
+    CheckProcessClock();
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckStoryItems();
@@ -248,6 +255,7 @@ void RuleWatch::FollowRun() {
     _selectedSlot.reset();
     _tutorialLoot.clear();
     _arrival = {};
+    _clockProbe.reset();
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -258,6 +266,28 @@ void RuleWatch::FollowRun() {
         RewardedAdsManager::OnRewardedAdStarted().AddUnique({this, &RuleWatch::OnAdvertStarted});
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
+    }
+}
+
+/// A process that waits in frame time runs through pauses, slow motion and open windows alike; when one does
+/// not end, neither does anything else that the game schedules, as the use of a tapped thing.
+void RuleWatch::CheckProcessClock() {
+    if (_clockProbe && !_clockProbe->IsFinished()) {
+        if (++_clockProbeFrames == CLOCK_PROBE_FRAMES) {
+            const auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+            Report(
+                "the game's process clock has stopped",
+                fmt::format("a wait of {} s has not ended after {} s of frames ({} processes, time scale {})",
+                            CLOCK_PROBE_SECONDS, CLOCK_PROBE_FRAMES * Driver::FRAME_SECONDS,
+                            processes.GetProcessCount(), processes.GetTimeScale()));
+        }
+        return;
+    }
+    if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
+        if (const auto* delays = Context::GetProjectContainer().TryResolve<Delay::Factory>()) {
+            _clockProbe = delays->Create(CLOCK_PROBE_SECONDS, {}, ProcessFlag::Independent);
+            _clockProbeFrames = 0;
+        }
     }
 }
 
