@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver/monkey/Census.h"
+#include "drive/driver/monkey/FeedWatch.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
@@ -31,8 +32,8 @@ struct ItemWasTaken;
 /// let go, a hold on touch holds the hero too, a hero walking on out of a passage is not carried back, dying
 /// takes only what the death rules take and gives the worn gear back with the bag, nothing opens on a dying
 /// hero, an item panel follows its slot, a story item is not lost, an advertisement for energy gives energy,
-/// a recipe is announced only when it is new, a relaunch neither gives nor takes a free skip. It only reads
-/// the game.
+/// a recipe is announced only when it is new, a relaunch neither gives nor takes a free skip, the pick-up
+/// feed shows only what came while the HUD was in sight. It only reads the game.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -154,6 +155,8 @@ private:
     std::optional<int> _energyBeforeAdvert;
 
     std::set<const models::RecipeModel*> _knownRecipes; ///< As the last frame ended.
+
+    FeedWatch _feed;
 };
 
 } // namespace tide
