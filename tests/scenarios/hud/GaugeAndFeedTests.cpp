@@ -124,6 +124,27 @@ TEST_F(Hud, TheFeedShowsTwoPickUpsAtATimeAndDropsThoseUnderAWindow) {
     EXPECT_TRUE(Scenes::FindComponents<LootViewBeh>().empty());
 }
 
+TEST_F(Hud, PickUpsStillWaitingWhenAWindowOpensAreNotShownAfterIt) {
+    // Counts of two digits, so that no line reads as a part of another.
+    constexpr int FIRST = 11;
+    constexpr int LAST = 40;
+    for (int count = FIRST; count <= LAST; ++count) {
+        GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(PLANK), count);
+    }
+    driver->Wait(1);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->Wait(3);
+    GUIManager::CloseWindow();
+    driver->Wait(1);
+    GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(GOLD), 5);
+    driver->Wait(0.5);
+    EXPECT_TRUE(Shows("+ 5"));
+    for (int count = FIRST; count <= LAST; ++count) {
+        EXPECT_FALSE(Shows(fmt::format("+ {}", count)))
+            << "the feed still shows an earlier pick-up of " << count;
+    }
+}
+
 TEST_F(Hud, AWarningReplacesTheLastOneAndShowsOverAWindow) {
     MessageHub::Publish<GameWarningMessage>(this, "First");
     GUIManager::OpenWindow(WindowType::Craft);

@@ -368,6 +368,26 @@ TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {
+    for (const char* id : {"1054", "1058", "1055", "1057", "1016", "1004", "428"}) {
+        Give(id, 1);
+    }
+    Land();
+    Die();
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    Land();
+    ASSERT_EQ(Scenes::FindComponent<DeathBagBeh>()->Interact(), InventoryError::None);
+    driver->Wait(1);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->Wait(3);
+    GUIManager::CloseWindow();
+    driver->Wait(1);
+    Give(PLANK, 3);
+    driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {
     Build(RESEARCH_TABLE);
     Give(GOLD, 100);

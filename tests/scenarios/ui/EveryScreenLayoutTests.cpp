@@ -682,6 +682,41 @@ protected:
         CheckWarned("vending");
     }
 
+    /// The trader's buy button over a ware the hero cannot pay for, one he can and one sold, each drawn as
+    /// usable as it is; bought, the ware is announced.
+    void CheckTraderEachWay() {
+        constexpr const char* PEARL = "1016";
+        // A trader for each language, whose first ware is still for sale when it comes.
+        LandOnBareIsland([](Island& island) {
+            AddVendingMachine(island, "Trader-en", {4, 0}, "6900");
+            AddVendingMachine(island, "Trader-es", {-4, 0}, "6900");
+        });
+        for (const std::string language : {"en", "es"}) {
+            ChangeLanguage(language);
+            const std::string name = "Trader-" + language;
+            const auto open = [&] {
+                OpenWindow(WindowType::VendingMachine, &ObjectNamed<VendingMachineSceneObject>(name));
+            };
+            Inventory().TakeItems(Item(PEARL), Carried(PEARL));
+            open();
+            CheckWarned("vending-unpaid");
+            // In a pocket's place, as the late hero's pockets are full.
+            for (const auto& slot : Pockets().GetItemSlots()) {
+                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(PEARL), 1);
+                break;
+            }
+            open();
+            CheckWarned("vending-paid");
+            int warnings = 0;
+            const MessageToken token = MessageHub::Subscribe<GameWarningMessage>({this, [&] { ++warnings; }});
+            driver->TapNode("Buy");
+            MessageHub::Unsubscribe(token);
+            EXPECT_EQ(warnings, 1) << language << "-" << GetParam().GetName()
+                                   << ": a ware bought is not announced";
+            CheckWarned("vending-sold");
+        }
+    }
+
     void CheckDeathWindow() {
         CloseAll();
         InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
@@ -805,6 +840,10 @@ protected:
 
 TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
     CheckEveryScreen();
+}
+
+TEST_P(EveryScreenLayoutTest, TheTradersBuyButtonLooksAsUsableAsItIs) {
+    CheckTraderEachWay();
 }
 
 TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {

@@ -115,8 +115,11 @@ Widget IngredientView(RecipeItemBeh& view) {
 Widget VendingItemView(VendingItemBeh& view) {
     const Widget sold =
         Art("ui_slot_locked", Color::White().WithAlpha(0.7f)).Add({Icon("ui_check", 72).At({})});
-    return TappableItemTile(SLOT_SIZE).Add(
-        {Widget(sold).Named("Sold").Fill().Bind(view.soldObject).Hidden()});
+    // The mark veils the ware, but not its count, which stays readable over it.
+    const auto underTheCount = [](SceneNode& tile) { tile.Find("Sold")->SetSiblingIndex(1); };
+    return TappableItemTile(SLOT_SIZE)
+        .Add({Widget(sold).Named("Sold").Fill().Bind(view.soldObject).Hidden()})
+        .Do(underTheCount);
 }
 
 Widget RecipeView(CraftItemBeh& view) {

@@ -234,6 +234,9 @@ void RuleWatch::OnFrame() {
     FollowDeath();
     CheckEnergyAdvert();
     CheckProcessClock();
+    if (const auto line = _feed.FindUnaccountedLine()) {
+        Report("the pick-up feed shows a line of an earlier haul", *line);
+    }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckStoryItems();
@@ -266,6 +269,7 @@ void RuleWatch::FollowRun() {
         RewardedAdsManager::OnRewardedAdStarted().AddUnique({this, &RuleWatch::OnAdvertStarted});
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
+        _feed.Follow();
     }
 }
 

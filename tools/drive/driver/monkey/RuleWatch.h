@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver/monkey/Census.h"
+#include "drive/driver/monkey/FeedWatch.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
@@ -32,8 +33,9 @@ struct ItemWasTaken;
 /// let go, a hold on touch holds the hero too, a hero walking on out of a passage is not carried back, dying
 /// takes only what the death rules take and gives the worn gear back with the bag, nothing opens on a dying
 /// hero, an item panel follows its slot, a story item is not lost, an advertisement for energy gives energy,
-/// a recipe is announced only when it is new, a relaunch neither gives nor takes a free skip, the game's
-/// timed work goes on. It only reads the game, but for a short wait that it schedules now and then.
+/// a recipe is announced only when it is new, a relaunch neither gives nor takes a free skip, the pick-up
+/// feed shows only what came while the HUD was in sight, the game's timed work goes on. It only reads the
+/// game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -159,6 +161,8 @@ private:
 
     std::shared_ptr<Process> _clockProbe; ///< A short wait in frame time, which no pause holds.
     int _clockProbeFrames = 0;
+
+    FeedWatch _feed;
 };
 
 } // namespace tide

@@ -32,6 +32,9 @@ void LootViewManagerBeh::OnStart() {
 void LootViewManagerBeh::OnDisable() {
     GlobalEvents::Inventory().ItemPickedUp.Remove({this, &LootViewManagerBeh::OnItemPickedUp});
     GlobalEvents::Inventory().ItemNotPickedUp.Remove({this, &LootViewManagerBeh::OnItemNotPickedUp});
+    // Lines still waiting when the HUD goes away would come back with the next pick-up, as if it had brought
+    // them.
+    _itemsQueue = {};
 }
 
 void LootViewManagerBeh::OnItemPickedUp(const models::ItemModel* item, int count) {

@@ -10,7 +10,7 @@ namespace tide {
 
 class Template;
 
-/// The pick-up feed: lists the items that arrive or find no room, two at a time.
+/// The pick-up feed: lists the items that arrive or find no room, two at a time, while the HUD shows.
 class LootViewManagerBeh final : public Component {
 public:
     static constexpr std::size_t MAX_ACTIVE_ITEMS = 2;

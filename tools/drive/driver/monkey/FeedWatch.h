@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/scene/Component.h"
+#include "game/data/models/ModelsFwd.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+/// Watches the pick-up feed: each line it brings in stands for an item that came, or found no room, while the
+/// HUD was in sight, and since the HUD last went away. A line of an earlier haul, brought in by a later one,
+/// reads as the later one's.
+class FeedWatch final : public Object {
+public:
+    /// Follows the events of a new run, and forgets the last.
+    void Follow();
+    /// After each frame: a line that the feed has just brought in and that no pick-up since the HUD came back
+    /// accounts for.
+    [[nodiscard]] std::optional<std::string> FindUnaccountedLine();
+
+private:
+    /// The texts of a line, as the feed writes them; no name for an item that found no room.
+    struct Line {
+        std::string count;
+        std::string name;
+    };
+
+    void OnItemPickedUp(const models::ItemModel* item, int count);
+    void OnItemNotPickedUp(const models::ItemModel* item, int count);
+    void Owe(Line line);
+
+    std::vector<Line> _owed;           ///< Pick-ups the feed heard and has not shown yet.
+    std::set<const Component*> _shown; ///< The feed's lines at the last look.
+    /// Since the run was first followed: what the feed had heard before is not known, and is not judged.
+    bool _wasHidden = false;
+};
+
+} // namespace tide
