@@ -371,6 +371,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckControlsLargeEnough(faults);
     // Falsely alive
     CheckLockedLooks(faults);
+    CheckHeldLooks(faults);
     CheckDeadLooks(faults);
     // In another language
     CheckTextsInTheLanguage(faults);
@@ -521,24 +522,45 @@ void ScreenRules::CheckLockedLooks(std::vector<std::string>& faults) const {
         if (!selectable || selectable->AcceptsInput() || !selectable->IsActiveAndEnabled()) {
             continue;
         }
-        const Graphic* face = selectable->targetGraphic.Get();
-        const auto* image = dynamic_cast<const Image*>(face);
-        const bool looksLocked =
-            IsGreyedByGroup(*control.node) ||
-            (face && (face->GetStateTint() != Color::White() || (image && image->greyscale)));
-        if (!looksLocked) {
+        if (!LooksLocked(*selectable)) {
             faults.push_back(
                 fmt::format("button {} cannot be used but looks as if it could", Describe(*control.node)));
         }
     }
 }
 
-/// A group that locks its controls draws them grey.
+void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
+        const bool isHeld = hit && hit->GetComponent<TutorialInputBlocker>();
+        if (!selectable || !selectable->AcceptsInput() || FindCover(control) || IsInBubble(*control.node)) {
+            continue;
+        }
+        if (isHeld && !LooksLocked(*selectable)) {
+            faults.push_back(fmt::format("button {} is held by the tutorial but looks as if it could be used",
+                                         Describe(*control.node)));
+        }
+        if (IsHandedOn(hit) && LooksLocked(*selectable)) {
+            faults.push_back(fmt::format("button {} is what the tutorial points at, but is drawn grey",
+                                         Describe(*control.node)));
+        }
+    }
+}
+
+bool ScreenRules::LooksLocked(const Selectable& selectable) {
+    const Graphic* face = selectable.targetGraphic.Get();
+    const auto* image = dynamic_cast<const Image*>(face);
+    return IsGreyedByGroup(selectable.GetNode()) ||
+           (face && (face->GetStateTint() != Color::White() || (image && image->greyscale)));
+}
+
+/// A group that locks its controls draws them grey, unless one nearer keeps its colours.
 bool ScreenRules::IsGreyedByGroup(const SceneNode& node) {
     for (const SceneNode* above = &node; above; above = above->GetParent()) {
-        if (const auto* group = above->GetComponent<CanvasGroup>();
-            group && group->IsEnabled() && group->greyscale) {
-            return true;
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && (group->greyscale || group->keepsColour)) {
+            return group->greyscale;
         }
     }
     return false;

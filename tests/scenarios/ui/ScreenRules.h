@@ -9,6 +9,7 @@
 namespace tide {
 
 class Graphic;
+class Selectable;
 class TutorialPopup;
 
 /// Looks at the screen as it stands and lists what a player would call badly laid out: texts over texts or
@@ -85,6 +86,10 @@ private:
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;
+    /// A control that the tutorial's blocker keeps from taps drawn as one that can be used, or the one that
+    /// its pointer shows drawn grey.
+    void CheckHeldLooks(std::vector<std::string>& faults) const;
+    [[nodiscard]] static bool LooksLocked(const Selectable& selectable);
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
     // A text left in the language the player has just left.

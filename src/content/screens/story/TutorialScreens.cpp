@@ -2,6 +2,7 @@
 
 #include "content/screens/Gui.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
@@ -139,6 +140,7 @@ void AddTutorialView(const Gui& gui) {
         RectTransform::Of(view.highlighter->GetNode());
     // A lesson may come while a window is open or a piece is being placed: its card leaves their buttons to
     // be seen and tapped.
+    view.heldGroup = &gui.manager->mainCanvas->GetNode().GetOrAddComponent<CanvasGroup>();
     view.tutorialPopup->keepClearOf = {gui.hud.root, gui.panels, gui.windows, gui.popups};
     for (const MessengerPopup* speech :
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {
