@@ -48,6 +48,17 @@ Rect Grown(const Rect& rect, float by) {
     return {rect.position - Vec2(by), rect.size + Vec2(2 * by)};
 }
 
+/// Whether any of the rectangles lies on the other.
+bool Overlap(const std::vector<Rect>& rects, const Rect& other) {
+    return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Overlaps(other); });
+}
+
+/// The pixels between two rectangles that do not meet, across or up.
+float FindRoomBetween(const Rect& one, const Rect& other) {
+    const Vec2 apart = glm::max(one.GetMin() - other.GetMax(), other.GetMin() - one.GetMax());
+    return std::max(0.0f, std::max(apart.x, apart.y));
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     const Rect room = Grown(outer, SLACK);
     return glm::all(glm::greaterThanEqual(inner.GetMin(), room.GetMin())) &&
@@ -358,6 +369,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBubblesOffHudsTop(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
+    CheckLessonApartFromHud(faults);
     CheckLessonOffControls(faults);
     CheckTextsWholeInLight(faults);
     // Cut or shrunk
@@ -888,6 +900,30 @@ void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
             faults.push_back(
                 fmt::format("the lesson card lies over the hero, drawn from {:.0f},{:.0f} to {:.0f},{:.0f}",
                             hero.GetMin().x, hero.GetMin().y, hero.GetMax().x, hero.GetMax().y));
+        }
+    }
+}
+
+void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) const {
+    // Reference pixels that a lesson card and its hint leave between them and what they stand beside.
+    constexpr float LEAST_REFERENCE_ROOM = 10;
+    const float LEAST_ROOM = LEAST_REFERENCE_ROOM * Canvas::GetScaleFactor();
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        const std::vector<Rect> parts = FindLessonParts(*lesson);
+        for (const Drawn& drawn : _drawn) {
+            const bool isBeside = FindAncestorNamed(*drawn.node, "Hud") || IsInBubble(*drawn.node);
+            if (!isBeside || drawn.isDimmed || IsBackdrop(*drawn.node, _screen) ||
+                drawn.node->IsWithin(lesson->GetNode()) ||
+                !Overlap(parts, Grown(drawn.visible, LEAST_ROOM)) ||
+                Overlap(parts, Grown(drawn.visible, -SLACK))) {
+                continue;
+            }
+            float room = LEAST_ROOM;
+            for (const Rect& part : parts) {
+                room = std::min(room, FindRoomBetween(part, drawn.visible));
+            }
+            faults.push_back(
+                fmt::format("the lesson card leaves {:.0f} px beside {}", room, Describe(*drawn.node)));
         }
     }
 }

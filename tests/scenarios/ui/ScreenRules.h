@@ -66,6 +66,9 @@ private:
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
+    /// A lesson card or its hint that touches, without lying over it, a picture of the HUD or a speech
+    /// bubble.
+    void CheckLessonApartFromHud(std::vector<std::string>& faults) const;
     /// A lesson card or its hint over a control of a window or of the building widget, or one over it.
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
     /// The card of each lesson that shows, and its hint that hangs below it.

@@ -18,6 +18,7 @@
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 
@@ -142,6 +143,11 @@ void AddTutorialView(const Gui& gui) {
     // be seen and tapped.
     view.heldGroup = &gui.manager->mainCanvas->GetNode().GetOrAddComponent<CanvasGroup>();
     view.tutorialPopup->keepClearOf = {gui.hud.root, gui.panels, gui.windows, gui.popups};
+    // The target's health, which a lesson of a fight speaks of.
+    for (const TargetObjectHealthBar* target :
+         gui.hud.notices->GetComponentsInChildren<TargetObjectHealthBar>(Search::IncludeInactive)) {
+        view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(target->GetNode()));
+    }
     for (const MessengerPopup* speech :
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));
