@@ -367,6 +367,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckGainsClear(faults);
     CheckBannersOffFrames(faults);
     CheckBubblesOffHudsTop(faults);
+    CheckBubblesOffHero(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
@@ -924,6 +925,17 @@ void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) cons
             }
             faults.push_back(
                 fmt::format("the lesson card leaves {:.0f} px beside {}", room, Describe(*drawn.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
+    const Rect hero = FindHeroOnScreen(_screen);
+    for (const Drawn& bubble : _drawn) {
+        const Rect shared = bubble.visible.Intersection(Grown(hero, -SLACK));
+        if (!hero.IsEmpty() && IsInBubble(*bubble.node) && !shared.IsEmpty()) {
+            faults.push_back(fmt::format("the bubble {} lies over the hero, {:.0f}x{:.0f} px of him",
+                                         Describe(*bubble.node), shared.size.x, shared.size.y));
         }
     }
 }

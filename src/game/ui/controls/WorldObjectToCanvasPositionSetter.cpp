@@ -5,7 +5,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 
 #include <algorithm>
@@ -43,6 +45,37 @@ bool SharesColumns(const Rect& one, const Rect& other) {
 bool IsShown(const RectTransform& rect) {
     const auto* canvas = rect.GetComponentInParent<Canvas>();
     return rect.GetNode().IsActiveInHierarchy() && canvas && canvas->IsEnabled();
+}
+
+/// Where the hero's figure is drawn, in pixels from the bottom left of the screen; empty when he is not in
+/// sight.
+Rect FindHeroOnScreen(const Camera& camera) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!hero || !hero->IsActiveInHierarchy()) {
+        return {};
+    }
+    std::optional<Bounds> figure;
+    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
+        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
+    }
+    if (!figure) {
+        return {};
+    }
+    // The crown and the feet on his axis and the sides at his waist: the box's corners stand out beyond him.
+    const Vec3 half = figure->size * 0.5f;
+    std::optional<Rect> drawn;
+    for (const Vec3& offset : {Vec3(0, half.y, 0), Vec3(0, -half.y, 0), Vec3(half.x, 0, 0),
+                               Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
+        const Vec3 point = camera.WorldToScreenPoint(figure->center + offset);
+        if (point.z <= 0) {
+            return {};
+        }
+        const Rect dot{Vec2(point), {}};
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), dot.position),
+                                          glm::max(drawn->GetMax(), dot.position))
+                      : dot;
+    }
+    return *drawn;
 }
 
 } // namespace
@@ -87,6 +120,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     GetNode().SetLocalPosition({place, 0});
     KeepBelowCeilings();
     KeepAboveFloors();
+    KeepAboveHero();
 }
 
 void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
@@ -127,6 +161,28 @@ void WorldObjectToCanvasPositionSetter::KeepAboveFloors() {
             own.GetMax().y > below.GetMin().y) {
             GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(0, overlap, 0));
         }
+    }
+}
+
+void WorldObjectToCanvasPositionSetter::KeepAboveHero() {
+    const SceneNode* space = GetNode().GetParent();
+    const Camera* camera = Camera::GetMain();
+    const auto* canvas = GetComponentInParent<Canvas>();
+    if (!staysAboveHero || !foot || !space || !camera || !canvas) {
+        return;
+    }
+    const Rect hero = FindHeroOnScreen(*camera);
+    if (hero.size == Vec2()) {
+        return;
+    }
+    // From the screen's pixels to the canvas's units, which the parent shares from the canvas's middle.
+    const Vec2 canvasSize = canvas->GetRectTransform().GetSize();
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const Rect below = Rect::FromCorners(toSpace(hero.GetMin()), toSpace(hero.GetMax()));
+    const Rect own = ShownRectIn(*foot, *space);
+    const float overlap = below.GetMax().y - own.GetMin().y;
+    if (SharesColumns(own, below) && overlap > 0 && own.GetMax().y > below.GetMin().y) {
+        GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(0, overlap, 0));
     }
 }
 

@@ -25,6 +25,8 @@ public:
     /// of other nodes, such as a stack of hints. Both may be left empty.
     std::vector<Ref<RectTransform>> floors;
     Ref<RectTransform> foot;
+    /// Whether `foot` is also kept above the hero's figure, as a note's bubble is over the hero who reads it.
+    bool staysAboveHero = false;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
     /// can still be tapped when the thing is at the edge of the screen or beyond it.
     std::optional<Vec2> margin;
@@ -41,6 +43,7 @@ private:
     void Follow();
     void KeepBelowCeilings();
     void KeepAboveFloors();
+    void KeepAboveHero();
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;
