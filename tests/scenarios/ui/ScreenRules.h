@@ -62,7 +62,7 @@ private:
     /// A speech bubble or a note over a readout or a button along the top of the HUD, which windows may lie
     /// under but the HUD's own do not.
     void CheckBubblesOffHudsTop(std::vector<std::string>& faults) const;
-    /// A speech bubble or a note over the hero whom it is said to or by.
+    /// A note's bubble over the hero who reads it.
     void CheckBubblesOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
     /// HUD, a speech bubble or the hero.
