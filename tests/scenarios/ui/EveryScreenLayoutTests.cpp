@@ -11,6 +11,7 @@
 #include "game/core/ErrorsHandler.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
 #include "game/core/events/TutorialEvents.h"
@@ -215,6 +216,22 @@ protected:
         Announce();
         CloseAll();
         Check("hud-after-a-window");
+    }
+
+    /// A bundle's items, come at once, as the pick-up feed shows them one after the other.
+    void CheckPickUps() {
+        CloseAll();
+        for (const char* item : {"4", "1002", "1004", "1034", "311"}) {
+            GlobalEvents::Inventory().ItemPickedUp.Invoke(Find<models::ItemModel>(item), 1);
+        }
+        constexpr int MOMENTS = 60;
+        for (int moment = 0; moment < MOMENTS; ++moment) {
+            driver->Wait(0.1);
+            for (const std::string& fault : ScreenRules().FindFaults()) {
+                ADD_FAILURE() << fmt::format("pick-ups{}-{}-{}: {}", moment, _language, GetParam().GetName(),
+                                             fault);
+            }
+        }
     }
 
     void CheckMenuWindows() {
@@ -660,6 +677,7 @@ protected:
         for (const std::string language : {"en", "es"}) {
             CheckLanguageChanged(language);
             CheckHud();
+            CheckPickUps();
             CheckMenuWindows();
             CheckItemPopup();
             CheckChart();
