@@ -40,6 +40,7 @@
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupsManager.h"
+#include "game/ui/windows/islands/WinRandomIslands.h"
 #include "game/ui/windows/items/ItemInfo.h"
 #include "game/ui/windows/map/WinWorldMap.h"
 #include "game/world/containers/ChestSceneObject.h"
@@ -234,12 +235,22 @@ protected:
         }
     }
 
+    /// The logbook as a claimed quest's rewards fly to the bag that shows over it for a moment.
+    void CheckRewardsClaimed() {
+        OpenBy("QuestsButton");
+        SceneNode& bag = *Scenes::FindComponent<WinRandomIslands>()->GetNode().FindDescendant("BagPivot");
+        bag.SetActive(true);
+        Check("logbook-claimed");
+        bag.SetActive(false);
+    }
+
     void CheckMenuWindows() {
         for (const std::string button : {"BagButton", "QuestsButton", "RandomIslandButton", "ResearchButton",
                                          "Mail", "Open", "MapButton"}) {
             OpenBy(button);
             CheckWarned(button);
         }
+        CheckRewardsClaimed();
         OpenBy("CraftButton");
         CheckEachTab("craft", "Categories");
         CheckEachRecipe();

@@ -379,6 +379,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
+    CheckPicturesInTheirWindows(faults);
     CheckWidgetButtonsApart(faults);
     // Too small
     CheckControlsLargeEnough(faults);
@@ -766,6 +767,25 @@ void ScreenRules::CheckControlsInTheirWindows(std::vector<std::string>& faults) 
                 frame.visible.Overlaps(control.visible) && !IsInBubble(*control.node)) {
                 faults.push_back(fmt::format("button {} lies over the frame of {}", Describe(*control.node),
                                              frame.node->GetParent()->GetPath()));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckPicturesInTheirWindows(std::vector<std::string>& faults) const {
+    for (const Drawn& frame : _drawn) {
+        const SceneNode* window = frame.node->GetName() == "Frame" ? frame.node->GetParent() : nullptr;
+        if (!window || frame.isDimmed) {
+            continue;
+        }
+        for (const Drawn& picture : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(picture.graphic);
+            const bool isOwnOutside = picture.node->IsWithin(*window) && !picture.node->IsWithin(*frame.node);
+            if (image && image->GetSprite() && isOwnOutside && picture.order > frame.order &&
+                !IsBackdrop(*picture.node, _screen) &&
+                frame.visible.Overlaps(Grown(picture.visible, -SLACK))) {
+                faults.push_back(
+                    fmt::format("{} lies over the frame of {}", Describe(*picture.node), window->GetPath()));
             }
         }
     }

@@ -85,6 +85,8 @@ private:
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
+    /// A picture of a window, outside its frame, that lies over the frame, as an icon shown for a moment.
+    void CheckPicturesInTheirWindows(std::vector<std::string>& faults) const;
     /// A button of the building widget over or under any other control, as a mark over a station or the
     /// HUD's.
     void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
