@@ -23,6 +23,7 @@
 #include "game/raft/building/ConstructionModeController.h"
 #include "game/raft/building/ConstructionModeListener.h"
 #include "game/raft/building/RaftObjectDrag.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/CameraFocusOnConstruction.h"
 #include "game/raft/rendering/RaftRenderer.h"
 
@@ -78,7 +79,8 @@ void AddBuilding(const GameplayScene& gameplay) {
     SceneNode& node = building.GetNode();
     node.AddComponent<ConstructionModeController>();
     node.AddComponent<ConstructionModeListener>();
-    node.AddComponent<RaftObjectDrag>().edgeMargin = WIDGET_REACH;
+    auto& drag = node.AddComponent<RaftObjectDrag>();
+    drag.edgeMargin = WIDGET_REACH;
     node.AddComponent<CameraFocusOnConstruction>();
     node.AddComponent<MouseObjectPicker>().pointerDownHandler =
         Assets::Get<PointerHandler>(fitting::PICK_HANDLER);
@@ -88,10 +90,16 @@ void AddBuilding(const GameplayScene& gameplay) {
     CameraFollowBeh* follow = gameplay.camera.GetComponent<CameraFollowBeh>();
     building.enterEvent.Add({follow, [follow] { follow->SetEnabled(false); }});
     building.exitEvent.Add({follow, [follow] { follow->SetEnabled(true); }});
-    AddModeState(gameplay.managers, "Panning",
-                 GameMode::ConstructionsStore | GameMode::ConstructionsWorldMove)
-        .GetNode()
-        .AddComponent<CameraMoveBeh>();
+    // Nor does it leave a chosen piece behind, where its widget would stand alone.
+    auto& panner = AddModeState(gameplay.managers, "Panning",
+                                GameMode::ConstructionsStore | GameMode::ConstructionsWorldMove)
+                       .GetNode()
+                       .AddComponent<CameraMoveBeh>();
+    panner.sightMargin = WIDGET_REACH;
+    panner.keepInSight = [selector = Ref(&drag)]() -> std::optional<Vec3> {
+        const GameConstructionBeh* piece = selector ? selector->GetSelected() : nullptr;
+        return piece ? std::optional(piece->GetNode().GetPosition()) : std::nullopt;
+    };
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupConfig.h"
@@ -428,7 +429,9 @@ void GUIManager::HideHud(bool immediately) {
 }
 
 void GUIManager::ShowHud() {
-    if (hudGroup->GetNode().IsActiveSelf()) {
+    // The building widget stands in the HUD's place over its piece, and brings it back as it hides.
+    const auto* widget = dynamic_cast<const WinConstruction*>(GetConstructionWidget());
+    if (hudGroup->GetNode().IsActiveSelf() || (widget && !widget->IsClosed() && widget->HasTarget())) {
         return;
     }
     FadeGroup(*hudGroup, 1, HUD_FADE_SECONDS, Ease::OutQuad);

@@ -1,7 +1,9 @@
 #include "game/core/messages/ProductionMessages.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/ui/windows/research/BlueprintItemBeh.h"
 #include "scenarios/items/WindowScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 
 namespace tide {
 
@@ -16,6 +18,16 @@ class ResearchWindow : public WindowScenario {
 protected:
     static const models::RecipeModel* Recipe(const char* id) { return Find<models::RecipeModel>(id); }
     static ProductionController& Production() { return *InjectHelper::GetProductionController(); }
+    /// The texts that the screen lists under a node.
+    static std::vector<std::string> ListedUnder(std::string_view path) {
+        std::vector<std::string> texts;
+        for (const UiItem& item : ListUi()) {
+            if (!item.text.empty() && item.node && item.node->GetPath().find(path) != std::string::npos) {
+                texts.push_back(item.text);
+            }
+        }
+        return texts;
+    }
 };
 
 TEST_F(ResearchWindow, ALockedRecipeIsResearchedHurriedClaimedAndCrafted) {
@@ -37,6 +49,14 @@ TEST_F(ResearchWindow, ALockedRecipeIsResearchedHurriedClaimedAndCrafted) {
     EXPECT_LT(Profile().GetGold(), gold);
     EXPECT_TRUE(Shows("Research complete"));
     Inspect("research-claimed");
+    driver->TapText("Great!");
+    driver->Wait(0.5);
+    EXPECT_TRUE(Shows("Pick a blueprint")) << "it was the one selected";
+    EXPECT_THAT(ScreenRules().FindFaults(), testing::IsEmpty()) << "nothing of it is left under the hint";
+    driver->Tap(PlaceIn("Blueprints", 0));
+    const auto* first = NodeAt("Blueprints").GetChild(0).GetComponent<BlueprintItemBeh>();
+    EXPECT_THAT(ListedUnder("WinResearch/Frame/Row/Panel/Selected"), testing::Contains(first->GetName()));
+    EXPECT_FALSE(Shows("Pick a blueprint"));
 
     Give("1003", 2);
     Give(ROPE, 3);

@@ -1,4 +1,6 @@
 #include "engine/base/Disposable.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/Context.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,7 @@
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/detection/ItemData.h"
 #include "game/player/interaction/InteractionListeners.h"
+#include "game/player/navigation/PlayerRemote.h"
 #include "game/player/picking/PointerHandlers.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "scenarios/player/HeroScenario.h"
@@ -108,6 +111,24 @@ TEST_F(Reaching, HeWalksRoundAWallToUseAnObject) {
     crate.GetNode().Destroy();
     driver->RunFrames(3);
     EXPECT_FALSE(Monitor().IsInteractionObjectNear());
+}
+
+TEST_F(Reaching, AWalkThatCanGoNoNearerEndsWhereItStalls) {
+    // The end of the path lies inside a solid thing, as it does when he walks on to use a station.
+    SceneNode& block =
+        AddBox({2.4f, 0.5f, 1}, {1.2f, 1, 1}).GetNode().SetLayer(LayerMaskStruct::Construction);
+    auto& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
+    int arrivals = 0;
+    remote.TargetReached.Add({this, [&arrivals] { ++arrivals; }});
+    for (const Vec3 beside : {Vec3(2.4f, 0, 2.6f), Vec3(0.4f, 0, 0.6f)}) {
+        Hero().SetPosition(beside);
+        driver->Wait(0.5);
+        arrivals = 0;
+        remote.MoveTo(Hero(), block, beside, {this, [] { return false; }}, false, true);
+        EXPECT_TRUE(driver->WaitUntil([&arrivals] { return arrivals > 0; }, 1.5));
+        EXPECT_FALSE(remote.IsWalking());
+        EXPECT_GT(Distance(Flattened(Hero().GetPosition()), Flattened(block.GetPosition())), 0.5f);
+    }
 }
 
 TEST_F(Reaching, AReplacedWalkLeavesNothingBehind) {

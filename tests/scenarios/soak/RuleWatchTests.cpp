@@ -12,6 +12,7 @@
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/player/input/MovementAxes.h"
@@ -157,6 +158,19 @@ TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowOrAPopupIsFound) {
         GUIManager::CloseWindow(hold);
         driver->Wait(0.5);
     }
+}
+
+TEST_F(RuleScenario, AProcessClockThatStopsIsFound) {
+    driver->Wait(6);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    // As a pause, held frame after frame, that takes in what should run through every pause.
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    for (int frame = 0; frame < 360; ++frame) {
+        processes.PauseProcesses(ProcessFlag::Independent);
+        driver->RunFrames();
+    }
+    processes.UnPauseProcesses(ProcessFlag::Independent);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the game's process clock has stopped")));
 }
 
 TEST_F(RuleScenario, ATapOnAnIslandCrateWalksTheHeroThereAndOpensIt) {

@@ -36,6 +36,7 @@ void PlantFaults(const fs::path& assets) {
                  R"("8765", "8703", "8777")");
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
     ReplaceFirst(assets / "text/en/quests.json", "Defeat the beast of Last Light. It sank", "It sank");
+    ReplaceFirst(assets / "text/es/items.json", "15 huecos más: c", "C");
 }
 
 TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
@@ -65,6 +66,7 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"Wreck/Brain", "startingState"},
         {"Wreck", "Mast"},
         {"QuestModel.json, id 8015", "in en does not say \"Defeat the beast of Last Light\""},
+        {"ItemModel.json, id 1060", "in es does not tell the 15 slots it adds"},
     };
     for (const auto& [place, problem] : expected) {
         EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));

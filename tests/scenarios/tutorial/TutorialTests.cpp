@@ -1,4 +1,5 @@
 #include "drive/driver/monkey/Monkey.h"
+#include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/ProductionStatus.h"
@@ -483,10 +484,10 @@ TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsToClose) {
     }
 }
 
-/// The free skip waits for the player through windows closed before and after the start, and comes once.
+/// The free skip waits for the player through windows closed before and after the start and through a
+/// relaunch, and comes once, a relaunch after it too.
 TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhenThePlayerComesToIt) {
     LaunchPastFirstTutorial();
-    auto& production = Get<ProductionController>();
     const auto reopen = [this] {
         GUIManager::CloseWindow(WindowType::Research);
         driver->Wait(1);
@@ -497,16 +498,28 @@ TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhenThePlayerComesToIt) 
     GUIManager::OpenWindow(WindowType::Research);
     ReadHint("Research unlocks");
     reopen();
-    ASSERT_EQ(production.StartResearch(DataEditor::GetModelByBexelId<models::ResearchModel>("1901")),
+    ASSERT_EQ(Get<ProductionController>().StartResearch(
+                  DataEditor::GetModelByBexelId<models::ResearchModel>("1901")),
               ProductionStatus::Started);
     reopen();
-    EXPECT_EQ(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "a closed window keeps it";
+    EXPECT_EQ(Get<ProductionController>().GetSkipCurrentResearchForGoldPrice().count, 0)
+        << "a closed window keeps it";
+    RuleWatch rules(*driver);
+    rules.Relaunch();
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+    EXPECT_EQ(Get<ProductionController>().GetSkipCurrentResearchForGoldPrice().count, 0)
+        << "a relaunch keeps it";
+    GUIManager::OpenWindow(WindowType::Research);
+    driver->Wait(0.5);
     const int gold = GameData::GetGameProgress()->GetGold();
     driver->TapNode("SkipResearch");
     driver->Wait(1);
     EXPECT_EQ(GameData::GetGameProgress()->GetGold(), gold);
-    EXPECT_FALSE(production.GetCurrentResearch()) << "skipped and claimed";
+    EXPECT_FALSE(Get<ProductionController>().GetCurrentResearch()) << "skipped and claimed";
 
+    driver->Restart();
+    driver->Wait(1);
+    auto& production = Get<ProductionController>();
     ASSERT_EQ(production.StartResearch(DataEditor::GetModelByBexelId<models::ResearchModel>("1902")),
               ProductionStatus::Started);
     EXPECT_GT(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "only the first one is free";

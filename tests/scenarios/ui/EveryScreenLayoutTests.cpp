@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
@@ -179,6 +180,8 @@ class EveryScreenLayoutTest : public LayoutScenario {
 protected:
     static constexpr const char* POINTER_AT_THE_TICK = "8751";
     static constexpr const char* FURNITURE_LESSON = "8770";
+    /// A piece taller than a floor, whose buttons could hide it.
+    static constexpr int WORKBENCH_ENTRY = 4;
 
     void SetUp() override {
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
@@ -333,6 +336,7 @@ protected:
     }
 
     /// The piece under the building widget, dragged from the middle of the screen to each edge and corner.
+    /// A new one is then pushed further by a finger that pans the view.
     void DragToEachEdge(const std::string& state, const GameConstruction* picked = nullptr) {
         const Vec2 size = Screen::GetSize();
         for (const auto& [place, name] : EDGES) {
@@ -340,17 +344,119 @@ protected:
             ASSERT_TRUE(piece.has_value()) << state << " " << name;
             driver->Drag(*piece, size / 2.0f, 0.3);
             driver->RunFrames(2);
-            const std::optional<Vec2> beside = FindWidgetFromPiece(picked);
             driver->Drag(size / 2.0f, place * size, 0.3);
             driver->RunFrames(2);
             Announce();
             Check(state + "-at-" + name);
             ExpectPieceClearOfItsDescription(state + "-at-" + name, picked);
+            ExpectPieceInSight(state + "-at-" + name, picked);
             if (!picked) {
-                ExpectWidgetBesidePiece(state + "-at-" + name, picked, beside);
+                ExpectWidgetBesidePiece(state + "-at-" + name);
                 CheckTheTickPointedAt(state + "-at-" + name);
+                const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+                PanToward(place);
+                ExpectPieceInSight(state + "-panned-" + name, picked);
+                Camera::GetMain()->GetNode().SetPosition(view);
+                driver->RunFrames(2);
             }
         }
+    }
+
+    /// A finger that drags the deck, not the piece, toward the edge, as if to push the piece off the screen.
+    void PanToward(Vec2 place) {
+        const Vec2 size = Screen::GetSize();
+        const Vec2 start = FindFloorNear(size * (0.5f + (0.5f - place) * 0.5f));
+        driver->Drag(start, start + (place - 0.5f) * size, 0.3);
+        driver->Wait(1); // Until the view has stopped gliding.
+    }
+
+    /// On the screen from the top left, the middle of the floor nearest to the point, which a finger pans the
+    /// view by.
+    static Vec2 FindFloorNear(Vec2 point) {
+        std::optional<Vec2> nearest;
+        for (const GameConstructionBeh* floor : Scenes::FindComponents<GameConstructionBeh>()) {
+            const Vec3 screen = Camera::GetMain()->WorldToScreenPoint(floor->GetNode().GetPosition());
+            const Vec2 middle = FlipY(Vec2(screen));
+            if (!floor->CanBeMoved() && screen.z > 0 &&
+                (!nearest || glm::distance(middle, point) < glm::distance(*nearest, point))) {
+                nearest = middle;
+            }
+        }
+        return nearest.value_or(point);
+    }
+
+    /// What the meshes of the piece that the building widget is for fill of the screen, from the bottom left.
+    static std::optional<Rect> FindPieceBox(const GameConstruction* picked) {
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (picked ? piece->GetGameConstruction().get() != picked : !piece->IsNewConstruction()) {
+                continue;
+            }
+            std::optional<Rect> box;
+            for (const MeshRenderer* mesh : piece->GetNode().GetComponentsInChildren<MeshRenderer>()) {
+                const Bounds bounds = mesh->GetBounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+                    const Vec2 at(
+                        Camera::GetMain()->WorldToScreenPoint(bounds.GetMin() + bounds.size * share));
+                    box = box ? Rect::FromCorners(glm::min(box->GetMin(), at), glm::max(box->GetMax(), at))
+                              : Rect{at, {}};
+                }
+            }
+            return box;
+        }
+        return std::nullopt;
+    }
+
+    static float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
+
+    /// The piece is on the screen; neither the widget's buttons, the hints nor the building store lie over
+    /// its middle, the buttons over a quarter of its box or all of them over two fifths; the buttons are on
+    /// the screen, clear of the hints and of the store.
+    void ExpectPieceInSight(const std::string& state, const GameConstruction* picked) const {
+        const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+        const std::optional<Vec2> piece = FindPiece(picked);
+        const std::optional<Rect> box = FindPieceBox(picked);
+        ASSERT_TRUE(piece && box && Has("WinConstruction/Buttons"))
+            << where << ": the piece or its widget is gone";
+        const Vec2 middle = FlipY(*piece);
+        const Rect screen({}, Screen::GetSize());
+        EXPECT_TRUE(screen.Contains(middle))
+            << where << ": the piece is off the screen, at " << piece->x << "," << piece->y;
+        std::vector<std::pair<std::string, Rect>> covers;
+        for (SceneNode* button : NodeAt("WinConstruction/Buttons").GetChildren()) {
+            if (button->IsActiveInHierarchy()) {
+                covers.emplace_back(button->GetName(), RectTransform::Of(*button).GetScreenRect());
+            }
+        }
+        const std::size_t buttons = covers.size();
+        for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
+            covers.emplace_back("a hint", RectTransform::Of(*hint).GetScreenRect());
+        }
+        if (Has("WinConstructionsStore")) {
+            covers.emplace_back("the building store", RectAt("WinConstructionsStore"));
+        }
+        float covered = 0;
+        float byButtons = 0;
+        for (std::size_t cover = 0; cover < covers.size(); ++cover) {
+            const auto& [name, rect] = covers[cover];
+            EXPECT_FALSE(rect.Contains(middle)) << where << ": the piece's middle lies under " << name;
+            covered += AreaOf(rect.Intersection(*box));
+            if (cover >= buttons) {
+                continue;
+            }
+            byButtons += AreaOf(rect.Intersection(*box));
+            EXPECT_TRUE(screen.Intersection(rect) == rect)
+                << where << ": the widget's " << name << " is cut by the screen's edge";
+            for (std::size_t other = buttons; other < covers.size(); ++other) {
+                EXPECT_FALSE(rect.Overlaps(covers[other].second))
+                    << where << ": the widget's " << name << " lies on " << covers[other].first;
+            }
+        }
+        EXPECT_LE(byButtons, AreaOf(*box) / 4) << where << ": " << std::lround(100 * byButtons / AreaOf(*box))
+                                               << "% of the piece lies under the widget's buttons";
+        EXPECT_LE(covered, 0.4f * AreaOf(*box))
+            << where << ": " << std::lround(100 * covered / AreaOf(*box))
+            << "% of the piece lies under the widget's buttons, the hints and the store";
     }
 
     /// The piece that a finger drags is not hidden under the panel that describes it.
@@ -380,28 +486,27 @@ protected:
         ADD_FAILURE() << state << ": no " << act.objectId;
     }
 
-    /// From the piece's middle to the middle of the widget's buttons, on the screen from the top left.
-    static std::optional<Vec2> FindWidgetFromPiece(const GameConstruction* picked) {
-        const std::optional<Vec2> piece = FindPiece(picked);
-        if (!piece || !Has("WinConstruction/Buttons")) {
-            return std::nullopt;
-        }
-        return FlipY(RectAt("WinConstruction/Buttons").GetCenter()) - *piece;
+    /// The new piece's buttons stand beside it, within a fifth of the screen's height of what it fills.
+    void ExpectWidgetBesidePiece(const std::string& state) const {
+        const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+        const std::optional<Rect> box = FindPieceBox(nullptr);
+        ASSERT_TRUE(box && Has("WinConstruction/Buttons")) << where << ": the piece or its widget is gone";
+        const Rect row = RectAt("WinConstruction/Buttons");
+        const Vec2 gap =
+            glm::max(glm::max(row.GetMin() - box->GetMax(), box->GetMin() - row.GetMax()), Vec2(0));
+        EXPECT_LT(glm::length(gap), 0.2f * Screen::GetSize().y)
+            << where << ": the widget's buttons stand " << glm::length(gap) << " px away from the piece";
     }
 
-    /// The piece stays on the screen, and its buttons stand beside it much as they do when it is in the
-    /// middle; near the foot of the screen they rise over the hints.
-    void ExpectWidgetBesidePiece(const std::string& state, const GameConstruction* picked,
-                                 const std::optional<Vec2>& atTheMiddle) const {
-        const std::string where = state + "-" + _language + "-" + GetParam().GetName();
-        const std::optional<Vec2> piece = FindPiece(picked);
-        const std::optional<Vec2> beside = FindWidgetFromPiece(picked);
-        ASSERT_TRUE(piece && beside && atTheMiddle) << where << ": the piece or its widget is gone";
-        EXPECT_TRUE(Rect({}, Screen::GetSize()).Contains(*piece))
-            << where << ": the piece is off the screen, at " << piece->x << "," << piece->y;
-        const float drift = glm::distance(*beside, *atTheMiddle);
-        EXPECT_LT(drift, 0.2f * Screen::GetSize().y) << where << ": the widget's buttons stand " << drift
-                                                     << " px away from where they stand beside the piece";
+    /// The first drag after a piece is chosen moves it wherever the finger starts, here on a floor beside it;
+    /// it goes down to where the store's strip stands while no piece is chosen.
+    void DragOntoTheStrip() {
+        const Vec2 size = Screen::GetSize();
+        const Vec2 start = FindFloorNear(size * Vec2(0.3f, 0.5f));
+        driver->Drag(start, {start.x, 0.9f * size.y}, 0.3);
+        driver->Wait(1); // Until the view has stopped gliding.
+        Check("piece-on-the-strip");
+        ExpectPieceInSight("piece-on-the-strip", nullptr);
     }
 
     /// A chosen piece of the building store.
@@ -415,10 +520,22 @@ protected:
         Check("building-two-line-warning");
         driver->TapNode("Entries/ConstructionEntry");
         driver->Wait(0.3);
+        // A close with no window open, as a back press or a popup's spent button asks for, brings back no
+        // HUD.
+        GUIManager::CloseWindow();
+        driver->Wait(0.5);
         CheckWarned("piece-chosen");
         Warn(FindTwoLineWarning());
         Check("piece-chosen-two-line-warning");
+        DragOntoTheStrip();
         DragToEachEdge("piece");
+        driver->TapNode("Cancel");
+        driver->Wait(0.5); // Until the store has filled its strip again.
+        driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", WORKBENCH_ENTRY));
+        driver->Wait(0.3);
+        ASSERT_TRUE(Has("RaftWorkbench1"))
+            << "the store's entry " << WORKBENCH_ENTRY << " is not the workbench";
+        DragToEachEdge("workbench");
         driver->TapNode("Cancel");
         driver->RunFrames(3);
         driver->TapNode("WinConstructionsStore/Row/Close");
@@ -457,6 +574,13 @@ protected:
         }
     }
 
+    /// The view slides at its height until it looks at the point, as a finger that pans it would.
+    static void LookAt(Vec3 point) {
+        SceneNode& eye = Camera::GetMain()->GetNode();
+        const Vec3 forward = eye.GetForward();
+        eye.SetPosition(point + forward * ((eye.GetPosition().y - point.y) / forward.y));
+    }
+
     /// A damaged piece of the raft, chosen in the building store.
     void CheckDamagedConstruction() {
         CloseAll();
@@ -465,6 +589,7 @@ protected:
         box->TakeDamage(1);
         driver->TapNode("BuildButton");
         driver->RunFrames(3);
+        LookAt(box->GetWorldPosition());
         const Vec3 middle = box->GetWorldPosition() + axis::UP * 0.4f;
         driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle))));
         driver->Wait(0.3);

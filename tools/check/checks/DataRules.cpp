@@ -86,7 +86,24 @@ void Check(const GameConfig& config, const Subject& subject) {
     subject.RequireUsable(start.equippedItems);
 }
 
+std::string TextIn(const std::string& language, const LocalizedText& text);
+
+/// A card shows only hero statuses, and the room a bag adds is none of them, so its description tells it.
+void RequireRoomTold(const ItemModel& item, const Subject& subject) {
+    const auto* bag = ActionOf<ItemActionBag>(&item);
+    if (!bag || bag->slotsCount <= 0 || !HasAnyFlag(item.slotMask, SlotType::Bag)) {
+        return;
+    }
+    const std::string room = std::to_string(bag->slotsCount);
+    for (const std::string& language : Localization::GetLanguages()) {
+        subject.Require(
+            TextIn(language, item.description).find(room) != std::string::npos,
+            fmt::format("its description in {} does not tell the {} slots it adds", language, room));
+    }
+}
+
 void Check(const ItemModel& item, const Subject& subject) {
+    RequireRoomTold(item, subject);
     subject.Require(item.bexelId != "0", "the id 0 means no model");
     subject.Require(item.maxStack > 0, "maxStack is not above 0");
     subject.Require(HasAnyFlag(item.slotMask, SlotType::None) || item.bexelId == GOLD_ID ||

@@ -10,6 +10,7 @@
 #include "game/core/scene/ObjectId.h"
 #include "game/ui/badges/ResearchButtonNotificator.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/research/ResearchProgressView.h"
 #include "game/ui/windows/research/ResearchShortcut.h"
 #include "game/ui/windows/research/WinResearch.h"
@@ -54,8 +55,10 @@ Widget Progress(ResearchProgressView& view) {
 
 Widget Details(WinResearch& window) {
     return Panel({.gap = 14, .padding = 28, .stretch = true}, {
-        Readout("", NOTE.Left()).Named("Kind").Bind(window.researchItemType),
-        ItemDescription(2),
+        Column({.gap = 14, .stretch = true}, {
+            Readout("", NOTE.Left()).Named("Kind").Bind(window.researchItemType),
+            ItemDescription(2).Bind(window.description),
+        }).Named("Selected").Bind(window.selectedDetails),
         Spacer(),
         View<ResearchProgressView>(Progress).Bind(window.progressView),
         Panel({

@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectTag.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/raft/board/ConstructionModelExtension.h"
@@ -19,10 +20,14 @@ constexpr float GLIDE_END_SPEED_SQ = 0.1f;
 /// How far past the edge of the largest raft the middle of the view may go, in world units.
 constexpr float MARGIN = 1;
 
+/// Pixels by which the point in sight may seem to stray as the camera moves along the screen.
+constexpr float TOLERANCE = 0.5f;
+
 } // namespace
 
 void CameraMoveBeh::Construct(Container& container) {
-    _camera = container.Resolve<Camera>(InjectTag::Camera_Main).GetNode();
+    _lens = container.Resolve<Camera>(InjectTag::Camera_Main);
+    _camera = _lens->GetNode();
     _touchInputBeh = container.Resolve<TouchInputBeh>();
     _updater = container.ResolveShared<UpdateProcessHelper>();
 }
@@ -84,8 +89,46 @@ void CameraMoveBeh::MoveCamera(float dt) const {
     const Vec3 forward = _camera->GetForward();
     const Vec3 toDeck = forward.y < 0 ? Flattened(forward * (-position.y / forward.y)) : Vec3(0);
     const Vec3 focus = position + toDeck;
-    _camera->SetPosition(
-        Vec3(std::clamp(focus.x, -reach, reach), focus.y, std::clamp(focus.z, -reach, reach)) - toDeck);
+    _camera->SetPosition(KeepPointInSight(
+        Vec3(std::clamp(focus.x, -reach, reach), focus.y, std::clamp(focus.z, -reach, reach)) - toDeck));
+}
+
+Vec3 CameraMoveBeh::KeepPointInSight(Vec3 to) const {
+    const std::optional<Vec3> point = keepInSight ? keepInSight() : std::nullopt;
+    if (!point) {
+        return to;
+    }
+    const Vec3 from = _camera->GetPosition();
+    const Vec2 outside = FindPointOutside(*point);
+    const auto mayStandAt = [&](Vec3 place) {
+        _camera->SetPosition(place);
+        return glm::all(glm::lessThanEqual(FindPointOutside(*point), outside + TOLERANCE));
+    };
+    // Across the screen and along it, each as far as it may go; the way is halved until it may.
+    Vec3 place = from;
+    const Vec3 right = Flattened(_camera->GetRight());
+    const Vec3 across = right * glm::dot(to - from, right) / std::max(SqrLength(right), 1e-6f);
+    for (const Vec3 part : {across, to - from - across}) {
+        float share = 1;
+        constexpr int HALVINGS = 8;
+        for (int halving = 0; halving <= HALVINGS && !mayStandAt(place + part * share); ++halving) {
+            share = halving == HALVINGS ? 0 : share / 2;
+        }
+        place += part * share;
+    }
+    _camera->SetPosition(from);
+    return place;
+}
+
+Vec2 CameraMoveBeh::FindPointOutside(Vec3 point) const {
+    const Vec3 screen = _lens->WorldToScreenPoint(point);
+    const Vec2 size = Screen::GetSize();
+    const Vec2 margin = glm::min(sightMargin * Canvas::GetScaleFactor(), size / 2.0f);
+    if (screen.z <= 0) {
+        return size;
+    }
+    const Vec2 onScreen(screen);
+    return glm::max(glm::max(margin - onScreen, onScreen - (size - margin)), Vec2(0));
 }
 
 } // namespace tide

@@ -2,10 +2,13 @@
 
 #include "game/player/input/TouchInputBeh.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tide {
 
+class Camera;
 class UpdateProcessHelper;
 
 /// Pans the camera over the raft after a dragged finger, and lets it glide on when the finger lifts.
@@ -14,6 +17,10 @@ public:
     float speed = 0.5f;
     float decay = 0.9f;            ///< What is left of the glide after each tick.
     float fingerMoveTolerance = 2; ///< Pixels.
+    /// If set, a point of the world that the camera keeps on the screen, at least `sightMargin` canvas units
+    /// inside its edges: a move that would take the point further out goes only as far as it may.
+    std::function<std::optional<Vec3>()> keepInSight;
+    Vec2 sightMargin{};
 
 private:
     void Construct(Container& container) override;
@@ -25,8 +32,13 @@ private:
     void OnFingerUp();
     void Glide(float dt);
     void MoveCamera(float dt) const;
+    /// How much of the way from the camera's place to `to` it may go, the point in sight being kept so.
+    [[nodiscard]] Vec3 KeepPointInSight(Vec3 to) const;
+    /// How far beyond the margins the point lies on the screen along each of its axes; none when inside.
+    [[nodiscard]] Vec2 FindPointOutside(Vec3 point) const;
 
     Ref<SceneNode> _camera;
+    Ref<Camera> _lens;
     Ref<TouchInputBeh> _touchInputBeh;
     std::shared_ptr<UpdateProcessHelper> _updater;
     Vec3 _velocity;

@@ -63,6 +63,8 @@ void PlayerRemote::MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attrac
     _distanceForPoint = _islandsController.IsOnIsland() && !isToTheEnd ? DISTANCE_WHILE_WALKING_ON_ISLAND
                                                                        : DISTANCE_WHILE_WALKING_ON_RAFT;
     _isWalking = true;
+    _lastHeadway = objectToMove.GetPosition();
+    _stalledSeconds = 0;
 
     UpdatePath();
     _movementUpdater->Start({this, &PlayerRemote::Move}, ProcessFlag::Player);
@@ -102,7 +104,7 @@ void PlayerRemote::Move(float dt) {
     const float halfStride = controller ? Length(Flattened(controller->GetVelocity())) * dt / 2 : 0;
     const float distance = Length(offset) - halfStride;
 
-    if (_isTargetReached() || IsDestinationReached(distance)) {
+    if (_isTargetReached() || IsDestinationReached(distance) || IsStalled(position, dt)) {
         TargetReached.Invoke();
         Stop();
         return;
@@ -111,6 +113,16 @@ void PlayerRemote::Move(float dt) {
         _path.Advance();
     }
     _axes.Set(_path.ToInput(offset));
+}
+
+bool PlayerRemote::IsStalled(Vec3 position, float dt) {
+    if (Length(position - _lastHeadway) > STALL_DISTANCE) {
+        _lastHeadway = position;
+        _stalledSeconds = 0;
+        return false;
+    }
+    _stalledSeconds += dt;
+    return _stalledSeconds >= STALL_SECONDS;
 }
 
 void PlayerRemote::UpdatePath() {

@@ -20,6 +20,10 @@ public:
     // How near a corner counts as reached.
     static constexpr float DISTANCE_WHILE_WALKING_ON_ISLAND = 1;
     static constexpr float DISTANCE_WHILE_WALKING_ON_RAFT = 0.2f;
+    /// A walk on which the hero has gone no further than `STALL_DISTANCE` in so many seconds has arrived: he
+    /// is as near as he can get, pressed against the thing or a wall before it.
+    static constexpr float STALL_SECONDS = 0.5f;
+    static constexpr float STALL_DISTANCE = 0.05f;
 
     /// A fixed point, or a node that is followed as it moves.
     struct Goal {
@@ -39,7 +43,8 @@ public:
     Event<> Stopped;
 
     /// When no path reaches the goal, it is shifted toward `attractionPoint`. `isTargetReached` may end the
-    /// walk early. On an island a walk ends a stride or so short of the path's end, unless `isToTheEnd`.
+    /// walk early. On an island a walk ends a stride or so short of the path's end, unless `isToTheEnd`. A
+    /// walk that stalls ends as one that arrives.
     void MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attractionPoint, Predicate<> isTargetReached,
                 bool updatePath = false, bool isToTheEnd = false);
     void Stop();
@@ -56,6 +61,8 @@ public:
 private:
     void StopIfWalking();
     void Move(float dt);
+    /// Whether the hero has stood still long enough to count as stalled.
+    bool IsStalled(Vec3 position, float dt);
     void UpdatePath();
     Vec3 LocateGoal();
 
@@ -71,6 +78,8 @@ private:
     Predicate<> _isTargetReached;
     PathFollower _path;
     float _distanceForPoint = 0;
+    Vec3 _lastHeadway; ///< Where he was when he last moved on.
+    float _stalledSeconds = 0;
     bool _isWalking = false;
     bool _isLocked = false;
 };

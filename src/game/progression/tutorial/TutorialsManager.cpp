@@ -8,14 +8,18 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/story/TutorialActs.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/data/records/Tutorials.h"
 #include "game/player/input/TouchListener.h"
 #include "game/progression/tutorial/TutorialController.h"
+#include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/ui/controls/LongTapHandler.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tide {
 
@@ -26,6 +30,22 @@ namespace {
 bool IsTutorPopupOpen() {
     const auto* popup = Scenes::FindComponent<TutorPopup>();
     return popup && !popup->IsClosed();
+}
+
+/// What a tutorial sets on the production service is not saved, yet it must outlast a launch: a skip made
+/// free stays free until the tutorial that ends it has run.
+bool IsLastingSwitch(const models::TutActBase* action) {
+    return dynamic_cast<const models::TutActSetResearchFreeSkip*>(action) ||
+           dynamic_cast<const models::TutActSetCraftFreeSkip*>(action) ||
+           dynamic_cast<const models::TutActSetResearchTimer*>(action) ||
+           dynamic_cast<const models::TutActSetCraftTimer*>(action);
+}
+
+/// The steps that the saved progress has left behind; a resumed step runs again, so it is not among them.
+std::vector<const models::TutorialStep*> PassedSteps(const TutorialProgress& saved) {
+    const auto& steps = saved.GetTutorial()->steps.GetExisting();
+    const auto end = saved.IsCompleted() ? steps.end() : std::ranges::find(steps, saved.GetTutorialStep());
+    return {steps.begin(), end};
 }
 
 } // namespace
@@ -41,6 +61,7 @@ void TutorialsManager::Initialize() {
     GlobalEvents::Islands().VisitIsland.Add({this, [this](const models::IslandModel*) { OnLeavingScene(); }});
     GlobalEvents::Islands().GoingToRaft.Add({this, &TutorialsManager::OnLeavingScene});
     _tutorialData = GameData::GetGameProgress()->GetTutorial().Share();
+    RestoreLastingSwitches();
     if (!_tutorialData->IsEnabled()) {
         return;
     }
@@ -49,6 +70,21 @@ void TutorialsManager::Initialize() {
     };
     if (const auto progress = _tutorialData->GetTutorials().Find(isUnfinished)) {
         Run(progress->Share());
+    }
+}
+
+void TutorialsManager::RestoreLastingSwitches() {
+    for (const auto& saved : _tutorialData->GetTutorials()) {
+        if (!saved->GetTutorial()) {
+            continue;
+        }
+        for (const models::TutorialStep* step : PassedSteps(*saved)) {
+            for (const models::TutActBase* action : step->actions) {
+                if (IsLastingSwitch(action)) {
+                    TutorialStepActionsUtils::CreateTutorialAction(action)->Start(_container, {});
+                }
+            }
+        }
     }
 }
 

@@ -32,6 +32,8 @@ public:
     void SetUnnecessaryInputEnabled(bool enabled);
 
 private:
+    /// Sets again, in the order they were run, the unsaved switches of every step already passed.
+    void RestoreLastingSwitches();
     void OnTutorialStepComplete(TutorStep& step);
     /// A step written for the scene that goes must not run on in the next one.
     void OnLeavingScene();

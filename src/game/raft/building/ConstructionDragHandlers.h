@@ -17,6 +17,7 @@ public:
 
     /// Shows the widget and selects the construction.
     virtual void SetTarget(GameConstructionBeh& target);
+    [[nodiscard]] GameConstructionBeh* GetTarget() const { return _target.Get(); }
     void Dispose() override;
     virtual void OnConstructionWasAccepted() { Dispose(); }
     virtual void OnConstructionWasCancelled() { Dispose(); }

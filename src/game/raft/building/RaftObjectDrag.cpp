@@ -21,6 +21,10 @@ std::optional<Vec3> RaftObjectDrag::GetWorldPos(Vec2 screenPoint) const {
                                                 ConstructionBuildPositionHelper::RAY_LENGTH);
 }
 
+GameConstructionBeh* RaftObjectDrag::GetSelected() const {
+    return _currentHandler ? _currentHandler->GetTarget() : nullptr;
+}
+
 Vec2 RaftObjectDrag::KeepInside(Vec2 screenPoint) const {
     const Vec2 size = Screen::GetSize();
     const Vec2 margin = glm::min(edgeMargin * Canvas::GetScaleFactor(), size / 2.0f);

@@ -23,6 +23,8 @@ public:
     /// nearer the edges than `edgeMargin` counts as the nearest point inside it.
     void Move(GameConstructionBeh* beh, Vec2 pos) const;
     [[nodiscard]] std::optional<Vec3> GetWorldPos(Vec2 screenPoint) const;
+    /// The construction held by the current handler; null when none is.
+    [[nodiscard]] GameConstructionBeh* GetSelected() const;
 
 private:
     [[nodiscard]] Vec2 KeepInside(Vec2 screenPoint) const;

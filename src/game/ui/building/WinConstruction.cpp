@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/CombatMessages.h"
@@ -9,6 +10,7 @@
 #include "game/raft/building/ConstructionModeController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/rendering/ConstructionRenderer.h"
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
@@ -50,6 +52,7 @@ void WinConstruction::Construct(Container& container) {
 
 void WinConstruction::OnCreate() {
     _positionSetter = GetComponent<WorldObjectToCanvasPositionSetter>();
+    _positionSetter->targetBounds = [this] { return FindTargetBounds(); };
     buttonConstruct->onClick.Add({this, &WinConstruction::OnButtonConstructClicked});
     buttonCancel->onClick.Add({this, &WinConstruction::OnButtonCancelClicked});
     buttonRotate->onClick.Add({this, &WinConstruction::OnRotateClicked});
@@ -85,6 +88,25 @@ void WinConstruction::SetTarget(SceneNode* node) {
         _startPosition = beh->GetGameConstruction()->GetPosition();
         _startRotation = beh->GetGameConstruction()->GetRotation();
     }
+}
+
+std::optional<Bounds> WinConstruction::FindTargetBounds() {
+    auto* renderer = _targetBeh ? _targetBeh->GetComponent<ConstructionRenderer>() : nullptr;
+    if (!renderer) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> filled;
+    for (const Ref<MeshRenderer>& mesh : renderer->GetMeshRenderers()) {
+        if (!mesh || !mesh->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (filled) {
+            filled->Encapsulate(mesh->GetBounds());
+        } else {
+            filled = mesh->GetBounds();
+        }
+    }
+    return filled;
 }
 
 void WinConstruction::ShowButtons(GameConstructionBeh* beh) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/data/Vector2i.h"
 #include "game/data/models/items/Ingredient.h"
@@ -30,6 +31,8 @@ public:
     /// The set-up is the construction's node.
     bool ShowWindow(const Value& setup) override;
     void HideWindow() override;
+    /// From the showing until the hiding, while the HUD is away.
+    [[nodiscard]] bool HasTarget() const { return static_cast<bool>(_targetBeh); }
 
 private:
     void Construct(Container& container) override;
@@ -37,6 +40,8 @@ private:
     void OnDisable() override;
 
     void SetTarget(SceneNode* node);
+    /// What the target's meshes fill of the world; none without a target or a mesh shown.
+    [[nodiscard]] std::optional<Bounds> FindTargetBounds();
     void ShowButtons(GameConstructionBeh* beh);
     void SetRepair(const GameConstructionBeh* beh);
     /// While there is a change to accept, there is also a way to cancel it; otherwise accepting only closes.

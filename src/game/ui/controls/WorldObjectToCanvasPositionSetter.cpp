@@ -37,6 +37,13 @@ Rect ShownRectIn(const RectTransform& holder, const SceneNode& space) {
     return shown.value_or(Rect{});
 }
 
+/// Canvas units between `foot` and the thing that it stands over.
+constexpr float CLEARANCE = 16;
+
+bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
+}
+
 bool SharesColumns(const Rect& one, const Rect& other) {
     return one.GetMin().x < other.GetMax().x && other.GetMin().x < one.GetMax().x;
 }
@@ -47,19 +54,19 @@ bool IsShown(const RectTransform& rect) {
     return rect.GetNode().IsActiveInHierarchy() && canvas && canvas->IsEnabled();
 }
 
-/// Where the hero's figure is drawn, in pixels from the bottom left of the screen; empty when he is not in
+/// Where the hero's figure is drawn, in pixels from the bottom left of the screen; none when he is not in
 /// sight.
-Rect FindHeroOnScreen(const Camera& camera) {
+std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
     if (!hero || !hero->IsActiveInHierarchy()) {
-        return {};
+        return std::nullopt;
     }
     std::optional<Bounds> figure;
     for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
         figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
     }
     if (!figure) {
-        return {};
+        return std::nullopt;
     }
     // The crown and the feet on his axis and the sides at his waist: the box's corners stand out beyond him.
     const Vec3 half = figure->size * 0.5f;
@@ -68,14 +75,13 @@ Rect FindHeroOnScreen(const Camera& camera) {
                                Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
         const Vec3 point = camera.WorldToScreenPoint(figure->center + offset);
         if (point.z <= 0) {
-            return {};
+            return std::nullopt;
         }
-        const Rect dot{Vec2(point), {}};
-        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), dot.position),
-                                          glm::max(drawn->GetMax(), dot.position))
-                      : dot;
+        const Vec2 place(point);
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place), glm::max(drawn->GetMax(), place))
+                      : Rect{place, {}};
     }
-    return *drawn;
+    return drawn;
 }
 
 } // namespace
@@ -119,8 +125,18 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     }
     GetNode().SetLocalPosition({place, 0});
     KeepBelowCeilings();
-    KeepAboveFloors();
-    KeepAboveHero();
+    KeepFootClear(*camera, canvasSize);
+    KeepAboveHero(*camera, canvasSize);
+}
+
+std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownCeilings(const SceneNode& space) const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& ceiling : ceilings) {
+        if (ceiling && IsShown(*ceiling)) {
+            shown.push_back(RectIn(*ceiling, space));
+        }
+    }
+    return shown;
 }
 
 void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
@@ -129,12 +145,7 @@ void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
         return;
     }
     // From the highest down, so that what gives way to one is still seen to clear the next.
-    std::vector<Rect> shown;
-    for (const Ref<RectTransform>& ceiling : ceilings) {
-        if (ceiling && IsShown(*ceiling)) {
-            shown.push_back(RectIn(*ceiling, *space));
-        }
-    }
+    std::vector<Rect> shown = FindShownCeilings(*space);
     std::ranges::sort(shown, std::greater{}, [](const Rect& rect) { return rect.GetMax().y; });
     for (const Rect& above : shown) {
         const Rect own = RectIn(*body, *space);
@@ -145,40 +156,76 @@ void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
     }
 }
 
-void WorldObjectToCanvasPositionSetter::KeepAboveFloors() {
+void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
     if (!foot || !space) {
         return;
     }
+    std::vector<Rect> below;
     for (const Ref<RectTransform>& floor : floors) {
-        if (!floor || !floor->GetNode().IsActiveInHierarchy()) {
-            continue;
-        }
-        const Rect below = ShownRectIn(*floor, *space);
-        const Rect own = RectIn(*foot, *space);
-        const float overlap = below.GetMax().y - own.GetMin().y;
-        if (!below.IsEmpty() && SharesColumns(own, below) && overlap > 0 &&
-            own.GetMax().y > below.GetMin().y) {
-            GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(0, overlap, 0));
+        if (floor && floor->GetNode().IsActiveInHierarchy()) {
+            if (const Rect shown = ShownRectIn(*floor, *space); !shown.IsEmpty()) {
+                below.push_back(shown);
+            }
         }
     }
+    const Rect laidOut = RectIn(*foot, *space);
+    Rect own = laidOut;
+    for (const Rect& floor : below) {
+        const float overlap = floor.GetMax().y - own.GetMin().y;
+        if (SharesColumns(own, floor) && overlap > 0 && own.GetMax().y > floor.GetMin().y) {
+            own.position.y += overlap;
+        }
+    }
+    if (const std::optional<Rect> thing = FindTargetRect(camera, canvasSize); thing && own.Overlaps(*thing)) {
+        // Over the thing, or else under it, where the whole node stays on the canvas and clear of the rest.
+        const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
+        const Rect ownBody = hasBody ? RectIn(*body, *space) : Rect{};
+        const std::vector<Rect> above = hasBody ? FindShownCeilings(*space) : std::vector<Rect>{};
+        const Rect canvas{-canvasSize / 2.0f, canvasSize};
+        const auto isClear = [&](const Rect& place) {
+            const Rect movedBody{ownBody.position + Vec2(0, place.position.y - laidOut.position.y),
+                                 ownBody.size};
+            return canvas.Intersection(place) == place && !place.Overlaps(*thing) &&
+                   !OverlapsAny(place, below) && !(hasBody && OverlapsAny(movedBody, above));
+        };
+        for (const float y : {thing->GetMax().y + CLEARANCE, thing->GetMin().y - CLEARANCE - own.size.y}) {
+            if (const Rect place{{own.position.x, y}, own.size}; isClear(place)) {
+                own = place;
+                break;
+            }
+        }
+    }
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() +
+                               Vec3(0, own.position.y - laidOut.position.y, 0));
 }
 
-void WorldObjectToCanvasPositionSetter::KeepAboveHero() {
-    const SceneNode* space = GetNode().GetParent();
-    const Camera* camera = Camera::GetMain();
-    const auto* canvas = GetComponentInParent<Canvas>();
-    if (!staysAboveHero || !foot || !space || !camera || !canvas) {
-        return;
+std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetRect(const Camera& camera,
+                                                                      Vec2 canvasSize) const {
+    const std::optional<Bounds> bounds = targetBounds ? targetBounds() : std::nullopt;
+    if (!bounds) {
+        return std::nullopt;
     }
-    const Rect hero = FindHeroOnScreen(*camera);
-    if (hero.size == Vec2()) {
+    std::optional<Rect> drawn;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec3 point = bounds->GetMin() + bounds->size * share;
+        const Vec2 place = (Vec2(camera.WorldToScreenPoint(point)) / Screen::GetSize() - 0.5f) * canvasSize;
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place), glm::max(drawn->GetMax(), place))
+                      : Rect{place, {}};
+    }
+    return drawn;
+}
+
+void WorldObjectToCanvasPositionSetter::KeepAboveHero(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const std::optional<Rect> hero = staysAboveHero ? FindHeroOnScreen(camera) : std::nullopt;
+    if (!hero || !foot || !space) {
         return;
     }
     // From the screen's pixels to the canvas's units, which the parent shares from the canvas's middle.
-    const Vec2 canvasSize = canvas->GetRectTransform().GetSize();
     const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
-    const Rect below = Rect::FromCorners(toSpace(hero.GetMin()), toSpace(hero.GetMax()));
+    const Rect below = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
     const Rect own = ShownRectIn(*foot, *space);
     const float overlap = below.GetMax().y - own.GetMin().y;
     if (SharesColumns(own, below) && overlap > 0 && own.GetMax().y > below.GetMin().y) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 #include "game/core/processes/ProcessFlag.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace tide {
 
+class Camera;
 class RectTransform;
 class UpdateProcessHelper;
 
@@ -25,6 +28,9 @@ public:
     /// of other nodes, such as a stack of hints. Both may be left empty.
     std::vector<Ref<RectTransform>> floors;
     Ref<RectTransform> foot;
+    /// What the thing fills of the world, if that is known. Where `foot` would lie on the thing, as when the
+    /// floors lift it there, it stands over the thing instead, or else under it, so that the thing is seen.
+    std::function<std::optional<Bounds>()> targetBounds;
     /// Whether `foot` is also kept above the hero's figure, as a note's bubble is over the hero who reads it.
     bool staysAboveHero = false;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
@@ -41,9 +47,13 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override;
     void Follow();
+    [[nodiscard]] std::vector<Rect> FindShownCeilings(const SceneNode& space) const;
     void KeepBelowCeilings();
-    void KeepAboveFloors();
-    void KeepAboveHero();
+    /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it.
+    void KeepFootClear(const Camera& camera, Vec2 canvasSize);
+    /// Where the thing is drawn, in the space of this node's parent.
+    [[nodiscard]] std::optional<Rect> FindTargetRect(const Camera& camera, Vec2 canvasSize) const;
+    void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;

@@ -18,6 +18,8 @@
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/ItemMessages.h"
+#include "game/core/processes/Delay.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/items/ItemModel.h"
@@ -33,6 +35,7 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
@@ -67,9 +70,25 @@ constexpr int DEATH_SETTLING_FRAMES = 90;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
 /// The blow that kills may wear the gear too.
 constexpr int MOST_WEAR_OF_A_BLOW = 5;
+/// The wait of a tapped thing's use. Whatever pauses or slows the game, it ends long before the frames are
+/// up.
+constexpr float CLOCK_PROBE_SECONDS = 0.2f;
+constexpr int CLOCK_PROBE_FRAMES = 300;
+/// Left of a research, so that the clock alone does not end it across a relaunch.
+constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
 using records::Inventory;
 using records::ItemSlot;
+
+/// Whether skipping the running research costs nothing; none without one, or with little of it left.
+std::optional<bool> IsResearchSkipFree() {
+    const ProductionController* production = InjectHelper::GetProductionController();
+    if (!production || !production->GetCurrentResearch() ||
+        production->GetTimeLeftForCurrentResearch() < LONG_RESEARCH_SECONDS) {
+        return std::nullopt;
+    }
+    return production->GetSkipCurrentResearchForGoldPrice().count == 0;
+}
 
 const records::Hero& GetHero() {
     return GameData::GetGameProgress()->GetHero();
@@ -214,6 +233,7 @@ void RuleWatch::OnFrame() {
     CheckCarriedBack();
     FollowDeath();
     CheckEnergyAdvert();
+    CheckProcessClock();
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckStoryItems();
@@ -235,6 +255,7 @@ void RuleWatch::FollowRun() {
     _selectedSlot.reset();
     _tutorialLoot.clear();
     _arrival = {};
+    _clockProbe.reset();
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -245,6 +266,28 @@ void RuleWatch::FollowRun() {
         RewardedAdsManager::OnRewardedAdStarted().AddUnique({this, &RuleWatch::OnAdvertStarted});
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
+    }
+}
+
+/// A process that waits in frame time runs through pauses, slow motion and open windows alike; when one does
+/// not end, neither does anything else that the game schedules, as the use of a tapped thing.
+void RuleWatch::CheckProcessClock() {
+    if (_clockProbe && !_clockProbe->IsFinished()) {
+        if (++_clockProbeFrames == CLOCK_PROBE_FRAMES) {
+            const auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+            Report(
+                "the game's process clock has stopped",
+                fmt::format("a wait of {} s has not ended after {} s of frames ({} processes, time scale {})",
+                            CLOCK_PROBE_SECONDS, CLOCK_PROBE_FRAMES * Driver::FRAME_SECONDS,
+                            processes.GetProcessCount(), processes.GetTimeScale()));
+        }
+        return;
+    }
+    if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
+        if (const auto* delays = Context::GetProjectContainer().TryResolve<Delay::Factory>()) {
+            _clockProbe = delays->Create(CLOCK_PROBE_SECONDS, {}, ProcessFlag::Independent);
+            _clockProbeFrames = 0;
+        }
     }
 }
 
@@ -590,6 +633,7 @@ void RuleWatch::Relaunch(double secondsClosed) {
 
 void RuleWatch::NoteBeforeQuit() {
     _beforeQuit = Census::OfEverything();
+    _wasResearchSkipFree = IsResearchSkipFree();
 }
 
 void RuleWatch::CheckAfterLaunch() {
@@ -597,6 +641,11 @@ void RuleWatch::CheckAfterLaunch() {
         if (const std::string added = Census::OfEverything().DescribeExcessOver(*before); !added.empty()) {
             Report("quitting and launching again adds items", added);
         }
+    }
+    const std::optional<bool> wasFree = std::exchange(_wasResearchSkipFree, std::nullopt);
+    if (const std::optional<bool> isFree = IsResearchSkipFree(); wasFree && isFree && *wasFree != *isFree) {
+        Report("quitting and launching again changes whether skipping the research is free",
+               *wasFree ? "it was free and is paid now" : "it was paid and is free now");
     }
 }
 

@@ -18,6 +18,7 @@ namespace tide {
 
 class Driver;
 class GameProfile;
+class Process;
 class IItem;
 class Value;
 namespace records {
@@ -31,7 +32,8 @@ struct ItemWasTaken;
 /// let go, a hold on touch holds the hero too, a hero walking on out of a passage is not carried back, dying
 /// takes only what the death rules take and gives the worn gear back with the bag, nothing opens on a dying
 /// hero, an item panel follows its slot, a story item is not lost, an advertisement for energy gives energy,
-/// a recipe is announced only when it is new. It only reads the game.
+/// a recipe is announced only when it is new, a relaunch neither gives nor takes a free skip, the game's
+/// timed work goes on. It only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -97,6 +99,7 @@ private:
     void FollowTutorialLoot();
     void CheckEnergyAdvert();
     void FollowKnownRecipes();
+    void CheckProcessClock();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -146,12 +149,16 @@ private:
     std::map<std::string, TutorialLoot> _tutorialLoot;
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
     std::optional<Census> _beforeQuit;
+    std::optional<bool> _wasResearchSkipFree;
 
     std::optional<int> _energyAsAdvertStarted; ///< While an advertisement for energy plays.
     /// The lower of the energy as the advertisement for energy began and as its reward was granted.
     std::optional<int> _energyBeforeAdvert;
 
     std::set<const models::RecipeModel*> _knownRecipes; ///< As the last frame ended.
+
+    std::shared_ptr<Process> _clockProbe; ///< A short wait in frame time, which no pause holds.
+    int _clockProbeFrames = 0;
 };
 
 } // namespace tide

@@ -18,6 +18,7 @@
 #include "game/data/GameProfile.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -245,13 +246,16 @@ void Trials::TapThing(SceneNode& node) {
     if (TapAndSeeUse(*point, thing, Use::OfAnything, WALK_AND_USE_SECONDS) || !thing || !IsAtLarge()) {
         return;
     }
+    const bool isWalkUnended = Context::GetProjectContainer().Resolve<PlayerRemote>().IsWalking();
     _errands.WalkTo(thing, ARMS_LENGTH);
     const std::optional<Vec2> handButton = FindMiddleAt("InteractionButtonBeh");
     if (!thing || !handButton || !IsAtLarge()) {
         return;
     }
     // Named now, for the button may use the thing up.
-    const std::string where = fmt::format("{} in {}", thing->GetPath(), _driver.GetScene());
+    const std::string where =
+        fmt::format("{} in {}{}", thing->GetPath(), _driver.GetScene(),
+                    isWalkUnended ? ", and the walk that the tap began never ended" : "");
     if (TapAndSeeUse(*handButton, thing, Use::OfThatThing, HAND_BUTTON_SECONDS)) {
         _rules.Report("a tap on a thing that the hand button uses does nothing", where);
     }

@@ -11,6 +11,7 @@
 #include "game/raft/GameRaft.h"
 #include "game/raft/production/ResearchFacade.h"
 #include "game/ui/localization/ILocalizationManager.h"
+#include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/research/ResearchProgressView.h"
 
 #include <algorithm>
@@ -62,11 +63,16 @@ void WinResearch::OnCreate() {
 void WinResearch::OnDisable() {
     GlobalEvents::Production().NewRecipeReceived.Remove({this, &WinResearch::Refresh});
     GlobalEvents::Ui().ItemSelected.Remove({this, &WinResearch::OnItemSelected});
-    nothingSelected->SetActive(true);
+    ShowNothingSelected(true);
+}
+
+void WinResearch::ShowNothingSelected(bool isNothing) {
+    nothingSelected->SetActive(isNothing);
+    selectedDetails->SetActive(!isNothing);
 }
 
 void WinResearch::Refresh(Recipe recipe) {
-    nothingSelected->SetActive(true);
+    ShowNothingSelected(true);
     ShowDefaultDescription();
     ShowBlueprints();
     SelectItem(Sort(), recipe);
@@ -108,13 +114,18 @@ void WinResearch::SelectItem(const Entries& items, Recipe recipe) {
 
 void WinResearch::OnItemSelected(const Value&, const ItemSelectedArgs& args) {
     if (auto* entry = args.data.As<BlueprintItemBeh>(); entry && entry->GetResearchModel()) {
+        // A hidden description heard nothing of the selection.
+        if (!selectedDetails->IsActiveSelf()) {
+            ShowNothingSelected(false);
+            description->Describe(args.image.Get(), *entry);
+        }
         ItemSelected(*entry);
     }
 }
 
 void WinResearch::ItemSelected(BlueprintItemBeh& entry) {
     // Written first: showing a finished research claims it, and that rebuilds the list.
-    nothingSelected->SetActive(false);
+    ShowNothingSelected(false);
     researchItemType->SetText(_localizer->GetRecipeName(entry.GetResearchModel()->recipe->type));
     if (entry.IsAvailable()) {
         ShowResearch(entry);

@@ -9,6 +9,7 @@
 namespace tide {
 
 class GameRaft;
+class ItemDescriptionView;
 class ResearchProgressView;
 class Text;
 struct ItemSelectedArgs;
@@ -20,8 +21,11 @@ public:
     Link<SceneNode> itemContainer{this, "itemContainer"};
     Link<ResearchProgressView> progressView{this, "progressView"};
     Link<Text> researchItemType{this, "researchItemType"};
-    /// Covers the description while no blueprint is selected.
+    /// Stands in the description's place while no blueprint is selected.
     Link<SceneNode> nothingSelected{this, "nothingSelected"};
+    /// The selected blueprint's kind and description, hidden while none is selected.
+    Link<SceneNode> selectedDetails{this, "selectedDetails"};
+    Link<ItemDescriptionView> description{this, "description"};
 
     [[nodiscard]] bool HasResearchTableOnRaft() const;
     bool ShowWindow(const Value& setup) override;
@@ -35,6 +39,7 @@ private:
     void OnCreate() override;
     void OnDisable() override;
 
+    void ShowNothingSelected(bool isNothing);
     void Refresh(Recipe recipe);
     void ShowBlueprints();
     BlueprintItemBeh& CreateEntry(const models::ResearchModel* research);
