@@ -74,7 +74,7 @@ Widget Hud(HudRegions& hud) {
             Column(left, {}).Named("Quests").Bind(hud.quests),
         }).Named("Left").Pin(anchor::TOP_LEFT, {MARGIN, MARGIN}),
         Row({}).Named("TopBar").Pin(anchor::TOP, {TOP_BAR_SHIFT, MARGIN}).Bind(hud.topBar),
-        Column({.gap = 10}, {}).Named("Notices").Pin(anchor::BOTTOM, {0, 172}).Bind(hud.notices),
+        Column({.gap = 10}, {}).Named("Notices").Pin(anchor::BOTTOM, {0, 164}).Bind(hud.notices),
         Column({.gap = 28, .align = anchor::TOP_RIGHT}, {
             Row({}).Named("Menu").Bind(hud.menu),
             Row({}).Named("SideMenu").Bind(hud.sideMenu),

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace tide {
 
@@ -63,7 +64,7 @@ void ApplyGroup(const NodeParts& parts, CanvasItem& item) {
     if (parts.group && parts.group->IsEnabled()) {
         item.alpha *= parts.group->alpha;
         item.blocksRaycasts = item.blocksRaycasts && parts.group->blocksRaycasts;
-        item.isGrey = item.isGrey || parts.group->greyscale;
+        item.isGrey = (item.isGrey && !parts.group->keepsColour) || parts.group->greyscale;
     }
 }
 
@@ -117,9 +118,14 @@ std::vector<Canvas*> Canvas::GetDrawOrder() {
 }
 
 void Canvas::CollectItems(std::vector<CanvasItem>& items) const {
-    CanvasItem inherited;
+    // From the root down, as a group that keeps its colours undoes the grey of those above it only.
+    std::vector<const SceneNode*> ancestors;
     for (const SceneNode* above = GetNode().GetParent(); above; above = above->GetParent()) {
-        ApplyGroup(GetParts(*above), inherited);
+        ancestors.push_back(above);
+    }
+    CanvasItem inherited;
+    for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above) {
+        ApplyGroup(GetParts(**above), inherited);
     }
     Collect(GetNode(), inherited, items);
 }

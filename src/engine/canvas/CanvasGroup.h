@@ -13,6 +13,9 @@ public:
     bool blocksRaycasts = true;
     /// Draws every picture under it in grey, as a control that cannot be used is drawn.
     bool greyscale = false;
+    /// Keeps the colours of what is under it though a group above draws in grey, as the one control that may
+    /// still be used.
+    bool keepsColour = false;
 };
 
 } // namespace tide

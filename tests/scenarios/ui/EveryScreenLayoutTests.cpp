@@ -12,6 +12,7 @@
 #include "game/core/ErrorsHandler.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
 #include "game/core/events/TutorialEvents.h"
@@ -40,6 +41,7 @@
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupsManager.h"
+#include "game/ui/windows/islands/WinRandomIslands.h"
 #include "game/ui/windows/items/ItemInfo.h"
 #include "game/ui/windows/map/WinWorldMap.h"
 #include "game/world/containers/ChestSceneObject.h"
@@ -220,12 +222,38 @@ protected:
         Check("hud-after-a-window");
     }
 
+    /// A bundle's items, come at once, as the pick-up feed shows them one after the other.
+    void CheckPickUps() {
+        CloseAll();
+        for (const char* item : {"4", "1002", "1004", "1034", "311"}) {
+            GlobalEvents::Inventory().ItemPickedUp.Invoke(Find<models::ItemModel>(item), 1);
+        }
+        constexpr int MOMENTS = 60;
+        for (int moment = 0; moment < MOMENTS; ++moment) {
+            driver->Wait(0.1);
+            for (const std::string& fault : ScreenRules().FindFaults()) {
+                ADD_FAILURE() << fmt::format("pick-ups{}-{}-{}: {}", moment, _language, GetParam().GetName(),
+                                             fault);
+            }
+        }
+    }
+
+    /// The logbook as a claimed quest's rewards fly to the bag that shows over it for a moment.
+    void CheckRewardsClaimed() {
+        OpenBy("QuestsButton");
+        SceneNode& bag = *Scenes::FindComponent<WinRandomIslands>()->GetNode().FindDescendant("BagPivot");
+        bag.SetActive(true);
+        Check("logbook-claimed");
+        bag.SetActive(false);
+    }
+
     void CheckMenuWindows() {
         for (const std::string button : {"BagButton", "QuestsButton", "RandomIslandButton", "ResearchButton",
                                          "Mail", "Open", "MapButton"}) {
             OpenBy(button);
             CheckWarned(button);
         }
+        CheckRewardsClaimed();
         OpenBy("CraftButton");
         CheckEachTab("craft", "Categories");
         CheckEachRecipe();
@@ -820,6 +848,7 @@ protected:
         for (const std::string language : {"en", "es"}) {
             CheckLanguageChanged(language);
             CheckHud();
+            CheckPickUps();
             CheckMenuWindows();
             CheckItemPopup();
             CheckChart();

@@ -48,6 +48,17 @@ Rect Grown(const Rect& rect, float by) {
     return {rect.position - Vec2(by), rect.size + Vec2(2 * by)};
 }
 
+/// Whether any of the rectangles lies on the other.
+bool Overlap(const std::vector<Rect>& rects, const Rect& other) {
+    return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Overlaps(other); });
+}
+
+/// The pixels between two rectangles that do not meet, across or up.
+float FindRoomBetween(const Rect& one, const Rect& other) {
+    const Vec2 apart = glm::max(one.GetMin() - other.GetMax(), other.GetMin() - one.GetMax());
+    return std::max(0.0f, std::max(apart.x, apart.y));
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     const Rect room = Grown(outer, SLACK);
     return glm::all(glm::greaterThanEqual(inner.GetMin(), room.GetMin())) &&
@@ -356,8 +367,10 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckGainsClear(faults);
     CheckBannersOffFrames(faults);
     CheckBubblesOffHudsTop(faults);
+    CheckBubblesOffHero(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
+    CheckLessonApartFromHud(faults);
     CheckLessonOffControls(faults);
     CheckTextsWholeInLight(faults);
     // Cut or shrunk
@@ -366,11 +379,13 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
+    CheckPicturesInTheirWindows(faults);
     CheckWidgetButtonsApart(faults);
     // Too small
     CheckControlsLargeEnough(faults);
     // Falsely alive
     CheckLockedLooks(faults);
+    CheckHeldLooks(faults);
     CheckDeadLooks(faults);
     // In another language
     CheckTextsInTheLanguage(faults);
@@ -521,24 +536,45 @@ void ScreenRules::CheckLockedLooks(std::vector<std::string>& faults) const {
         if (!selectable || selectable->AcceptsInput() || !selectable->IsActiveAndEnabled()) {
             continue;
         }
-        const Graphic* face = selectable->targetGraphic.Get();
-        const auto* image = dynamic_cast<const Image*>(face);
-        const bool looksLocked =
-            IsGreyedByGroup(*control.node) ||
-            (face && (face->GetStateTint() != Color::White() || (image && image->greyscale)));
-        if (!looksLocked) {
+        if (!LooksLocked(*selectable)) {
             faults.push_back(
                 fmt::format("button {} cannot be used but looks as if it could", Describe(*control.node)));
         }
     }
 }
 
-/// A group that locks its controls draws them grey.
+void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
+        const bool isHeld = hit && hit->GetComponent<TutorialInputBlocker>();
+        if (!selectable || !selectable->AcceptsInput() || FindCover(control) || IsInBubble(*control.node)) {
+            continue;
+        }
+        if (isHeld && !LooksLocked(*selectable)) {
+            faults.push_back(fmt::format("button {} is held by the tutorial but looks as if it could be used",
+                                         Describe(*control.node)));
+        }
+        if (IsHandedOn(hit) && LooksLocked(*selectable)) {
+            faults.push_back(fmt::format("button {} is what the tutorial points at, but is drawn grey",
+                                         Describe(*control.node)));
+        }
+    }
+}
+
+bool ScreenRules::LooksLocked(const Selectable& selectable) {
+    const Graphic* face = selectable.targetGraphic.Get();
+    const auto* image = dynamic_cast<const Image*>(face);
+    return IsGreyedByGroup(selectable.GetNode()) ||
+           (face && (face->GetStateTint() != Color::White() || (image && image->greyscale)));
+}
+
+/// A group that locks its controls draws them grey, unless one nearer keeps its colours.
 bool ScreenRules::IsGreyedByGroup(const SceneNode& node) {
     for (const SceneNode* above = &node; above; above = above->GetParent()) {
-        if (const auto* group = above->GetComponent<CanvasGroup>();
-            group && group->IsEnabled() && group->greyscale) {
-            return true;
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && (group->greyscale || group->keepsColour)) {
+            return group->greyscale;
         }
     }
     return false;
@@ -736,6 +772,25 @@ void ScreenRules::CheckControlsInTheirWindows(std::vector<std::string>& faults) 
     }
 }
 
+void ScreenRules::CheckPicturesInTheirWindows(std::vector<std::string>& faults) const {
+    for (const Drawn& frame : _drawn) {
+        const SceneNode* window = frame.node->GetName() == "Frame" ? frame.node->GetParent() : nullptr;
+        if (!window || frame.isDimmed) {
+            continue;
+        }
+        for (const Drawn& picture : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(picture.graphic);
+            const bool isOwnOutside = picture.node->IsWithin(*window) && !picture.node->IsWithin(*frame.node);
+            if (image && image->GetSprite() && isOwnOutside && picture.order > frame.order &&
+                !IsBackdrop(*picture.node, _screen) &&
+                frame.visible.Overlaps(Grown(picture.visible, -SLACK))) {
+                faults.push_back(
+                    fmt::format("{} lies over the frame of {}", Describe(*picture.node), window->GetPath()));
+            }
+        }
+    }
+}
+
 void ScreenRules::CheckWidgetButtonsApart(std::vector<std::string>& faults) const {
     const auto isWidgetButton = [](const Control& control) {
         const SceneNode* row = control.node->GetParent();
@@ -866,6 +921,42 @@ void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
             faults.push_back(
                 fmt::format("the lesson card lies over the hero, drawn from {:.0f},{:.0f} to {:.0f},{:.0f}",
                             hero.GetMin().x, hero.GetMin().y, hero.GetMax().x, hero.GetMax().y));
+        }
+    }
+}
+
+void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) const {
+    // Reference pixels that a lesson card and its hint leave between them and what they stand beside.
+    constexpr float LEAST_REFERENCE_ROOM = 10;
+    const float LEAST_ROOM = LEAST_REFERENCE_ROOM * Canvas::GetScaleFactor();
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        const std::vector<Rect> parts = FindLessonParts(*lesson);
+        for (const Drawn& drawn : _drawn) {
+            const bool isBeside = FindAncestorNamed(*drawn.node, "Hud") || IsInBubble(*drawn.node);
+            if (!isBeside || drawn.isDimmed || IsBackdrop(*drawn.node, _screen) ||
+                drawn.node->IsWithin(lesson->GetNode()) ||
+                !Overlap(parts, Grown(drawn.visible, LEAST_ROOM)) ||
+                Overlap(parts, Grown(drawn.visible, -SLACK))) {
+                continue;
+            }
+            float room = LEAST_ROOM;
+            for (const Rect& part : parts) {
+                room = std::min(room, FindRoomBetween(part, drawn.visible));
+            }
+            faults.push_back(
+                fmt::format("the lesson card leaves {:.0f} px beside {}", room, Describe(*drawn.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
+    // The hero's own speech hangs over his head, but gives way to a warning or a banner as it must.
+    const Rect hero = FindHeroOnScreen(_screen);
+    for (const Drawn& bubble : _drawn) {
+        const Rect shared = bubble.visible.Intersection(Grown(hero, -SLACK));
+        if (!hero.IsEmpty() && FindAncestorNamed(*bubble.node, "MessengerPopup") && !shared.IsEmpty()) {
+            faults.push_back(fmt::format("the note {} lies over the hero, {:.0f}x{:.0f} px of him",
+                                         Describe(*bubble.node), shared.size.x, shared.size.y));
         }
     }
 }

@@ -9,6 +9,7 @@
 namespace tide {
 
 class Graphic;
+class Selectable;
 class TutorialPopup;
 
 /// Looks at the screen as it stands and lists what a player would call badly laid out: texts over texts or
@@ -61,10 +62,15 @@ private:
     /// A speech bubble or a note over a readout or a button along the top of the HUD, which windows may lie
     /// under but the HUD's own do not.
     void CheckBubblesOffHudsTop(std::vector<std::string>& faults) const;
+    /// A note's bubble over the hero who reads it.
+    void CheckBubblesOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
+    /// A lesson card or its hint that touches, without lying over it, a picture of the HUD or a speech
+    /// bubble.
+    void CheckLessonApartFromHud(std::vector<std::string>& faults) const;
     /// A lesson card or its hint over a control of a window or of the building widget, or one over it.
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
     /// The card of each lesson that shows, and its hint that hangs below it.
@@ -79,12 +85,18 @@ private:
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
+    /// A picture of a window, outside its frame, that lies over the frame, as an icon shown for a moment.
+    void CheckPicturesInTheirWindows(std::vector<std::string>& faults) const;
     /// A button of the building widget over or under any other control, as a mark over a station or the
     /// HUD's.
     void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;
+    /// A control that the tutorial's blocker keeps from taps drawn as one that can be used, or the one that
+    /// its pointer shows drawn grey.
+    void CheckHeldLooks(std::vector<std::string>& faults) const;
+    [[nodiscard]] static bool LooksLocked(const Selectable& selectable);
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
     // A text left in the language the player has just left.

@@ -39,7 +39,12 @@ Widget Message(MessengerPopup& popup, const TextStyle& style) {
 Widget Note(MessengerPopup& popup) {
     popup.iconSize = Vec2(130);
     popup.padding = {36, 28};
-    const auto lift = [](WorldObjectToCanvasPositionSetter& setter) { setter.screenShift = {0, NOTE_LIFT}; };
+    // Wide and low, so that a page fits between the top of the HUD and the head of the hero who reads it.
+    popup.maxWidth = 640;
+    const auto lift = [](WorldObjectToCanvasPositionSetter& setter) {
+        setter.screenShift = {0, NOTE_LIFT};
+        setter.staysAboveHero = true;
+    };
     return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>(lift).Add({
         // The note turns its page under the finger that taps it, and leaves the HUD to answer the rest.
         Tappable(Message(popup, BODY.Sized(34).Left())).Named("PageTurner").Pin(anchor::BOTTOM),
@@ -72,6 +77,9 @@ void KeepBelowBanners(SceneNode& window, const Gui& gui) {
         setter.ceilings.emplace_back(RectTransform::Of(*banner));
     }
     setter.body = RectTransform::Of(window.GetComponent<MessengerPopup>()->background->GetNode());
+    if (setter.staysAboveHero) {
+        setter.foot = RectTransform::Of(window.GetChild(0)); // The bubble with its tail.
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/screens/Gui.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
@@ -17,6 +18,7 @@
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 
@@ -139,7 +141,13 @@ void AddTutorialView(const Gui& gui) {
         RectTransform::Of(view.highlighter->GetNode());
     // A lesson may come while a window is open or a piece is being placed: its card leaves their buttons to
     // be seen and tapped.
+    view.heldGroup = &gui.manager->mainCanvas->GetNode().GetOrAddComponent<CanvasGroup>();
     view.tutorialPopup->keepClearOf = {gui.hud.root, gui.panels, gui.windows, gui.popups};
+    // The target's health, which a lesson of a fight speaks of.
+    for (const TargetObjectHealthBar* target :
+         gui.hud.notices->GetComponentsInChildren<TargetObjectHealthBar>(Search::IncludeInactive)) {
+        view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(target->GetNode()));
+    }
     for (const MessengerPopup* speech :
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));

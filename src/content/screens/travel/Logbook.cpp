@@ -24,6 +24,8 @@ Widget PageTab(std::string key, std::string icon) {
         });
 }
 
+constexpr float BAG_SIZE = 120;
+
 void WireTabs(TabSwitcher& switcher) {
     const SceneNode& window = switcher.GetNode();
     for (const std::string name : {"Quests", "Islands"}) {
@@ -51,8 +53,9 @@ Widget Logbook(WinRandomIslands& window) {
             RandomIslandsPage().Named("IslandsPage").Hidden(),
         }).Size(1400, 740),
     }).Add({
-        Art("ui_round_hud").Named("BagPivot").Size(150).At({0, 100}, anchor::BOTTOM).Hidden()
-            .Add({Icon("ui_bag", 96).At({})}),
+        // Where a claimed quest's rewards fly: in the screen's corner beside the frame, which it leaves whole.
+        Widget("BagPivot").Size(BAG_SIZE).Pin(anchor::BOTTOM_RIGHT, Vec2(SCREEN_MARGIN)).Hidden()
+            .Add({Icon("ui_bag", BAG_SIZE).At({})}),
     }).With<TabSwitcher>(WireTabs).Bind(window.tabSwitcher)
         .With<Context>().With<RandomIslandsWndInstaller>(AuthorInstaller);
 }

@@ -5,7 +5,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 
 #include <algorithm>
@@ -52,6 +54,36 @@ bool IsShown(const RectTransform& rect) {
     return rect.GetNode().IsActiveInHierarchy() && canvas && canvas->IsEnabled();
 }
 
+/// Where the hero's figure is drawn, in pixels from the bottom left of the screen; none when he is not in
+/// sight.
+std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!hero || !hero->IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> figure;
+    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
+        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
+    }
+    if (!figure) {
+        return std::nullopt;
+    }
+    // The crown and the feet on his axis and the sides at his waist: the box's corners stand out beyond him.
+    const Vec3 half = figure->size * 0.5f;
+    std::optional<Rect> drawn;
+    for (const Vec3& offset : {Vec3(0, half.y, 0), Vec3(0, -half.y, 0), Vec3(half.x, 0, 0),
+                               Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
+        const Vec3 point = camera.WorldToScreenPoint(figure->center + offset);
+        if (point.z <= 0) {
+            return std::nullopt;
+        }
+        const Vec2 place(point);
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place), glm::max(drawn->GetMax(), place))
+                      : Rect{place, {}};
+    }
+    return drawn;
+}
+
 } // namespace
 
 void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
@@ -94,6 +126,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     GetNode().SetLocalPosition({place, 0});
     KeepBelowCeilings();
     KeepFootClear(*camera, canvasSize);
+    KeepAboveHero(*camera, canvasSize);
 }
 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownCeilings(const SceneNode& space) const {
@@ -182,6 +215,22 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetRect(const Came
                       : Rect{place, {}};
     }
     return drawn;
+}
+
+void WorldObjectToCanvasPositionSetter::KeepAboveHero(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const std::optional<Rect> hero = staysAboveHero ? FindHeroOnScreen(camera) : std::nullopt;
+    if (!hero || !foot || !space) {
+        return;
+    }
+    // From the screen's pixels to the canvas's units, which the parent shares from the canvas's middle.
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const Rect below = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+    const Rect own = ShownRectIn(*foot, *space);
+    const float overlap = below.GetMax().y - own.GetMin().y;
+    if (SharesColumns(own, below) && overlap > 0 && own.GetMax().y > below.GetMin().y) {
+        GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(0, overlap, 0));
+    }
 }
 
 } // namespace tide

@@ -31,6 +31,8 @@ public:
     /// What the thing fills of the world, if that is known. Where `foot` would lie on the thing, as when the
     /// floors lift it there, it stands over the thing instead, or else under it, so that the thing is seen.
     std::function<std::optional<Bounds>()> targetBounds;
+    /// Whether `foot` is also kept above the hero's figure, as a note's bubble is over the hero who reads it.
+    bool staysAboveHero = false;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
     /// can still be tapped when the thing is at the edge of the screen or beyond it.
     std::optional<Vec2> margin;
@@ -51,6 +53,7 @@ private:
     void KeepFootClear(const Camera& camera, Vec2 canvasSize);
     /// Where the thing is drawn, in the space of this node's parent.
     [[nodiscard]] std::optional<Rect> FindTargetRect(const Camera& camera, Vec2 canvasSize) const;
+    void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;

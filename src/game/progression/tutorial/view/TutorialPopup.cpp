@@ -23,8 +23,10 @@ namespace {
 
 constexpr float SLIDE_DISTANCE = 50;
 constexpr float SLIDE_SECONDS = 0.3f;
-/// Screen pixels left between the card and a control it gives way to.
-constexpr float CLEARANCE = 8;
+/// Units of the card left between it and what it gives way to.
+constexpr float CLEARANCE = 12;
+/// Pixels that rounding may add to or take from a rectangle moved by a rise.
+constexpr float ROUNDING = 0.5f;
 /// A control that covers more of the screen is a backdrop or a stick's area, not a thing to keep clear of.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 
@@ -58,19 +60,26 @@ std::vector<Rect> FindControls(const std::vector<Ref<SceneNode>>& holders, const
     return controls;
 }
 
-/// The least rise or fall, in pixels, that leaves the card on the screen and off every obstacle; none if
-/// there is no such place.
-float FindClearRise(const Rect& card, const std::vector<Rect>& obstacles, const Rect& screen) {
+/// The least rise or fall, in pixels, that leaves the card on the screen and `clearance` pixels off every
+/// obstacle; none if there is no such place.
+float FindClearRise(const Rect& card, const std::vector<Rect>& obstacles, const Rect& screen,
+                    float clearance) {
     std::vector<float> rises{0};
+    std::vector<Rect> kept;
     for (const Rect& obstacle : obstacles) {
-        rises.push_back(obstacle.GetMax().y + CLEARANCE - card.GetMin().y);
-        rises.push_back(obstacle.GetMin().y - CLEARANCE - card.GetMax().y);
+        rises.push_back(obstacle.GetMax().y + clearance - card.GetMin().y);
+        rises.push_back(obstacle.GetMin().y - clearance - card.GetMax().y);
+        // A hair less, so that the card may stand at the clearance itself.
+        const float margin = std::max(0.0f, clearance - ROUNDING);
+        kept.push_back({obstacle.position - Vec2(margin), obstacle.size + Vec2(2 * margin)});
     }
     std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
     for (const float rise : rises) {
         const Rect moved = Moved(card, rise);
-        const bool isOnScreen = moved.Intersection(screen) == moved;
-        if (isOnScreen && std::ranges::none_of(obstacles, [&](const Rect& o) { return Overlap(moved, o); })) {
+        const bool isOnScreen =
+            glm::all(glm::greaterThanEqual(moved.GetMin(), screen.GetMin() - Vec2(ROUNDING))) &&
+            glm::all(glm::lessThanEqual(moved.GetMax(), screen.GetMax() + Vec2(ROUNDING)));
+        if (isOnScreen && std::ranges::none_of(kept, [&](const Rect& o) { return Overlap(moved, o); })) {
             return rise;
         }
     }
@@ -142,11 +151,11 @@ void TutorialPopup::KeepClear() {
     const Rect screen{{}, Screen::GetSize()};
     std::vector<Rect> obstacles = FindControls(keepClearOf, screen);
     for (const Ref<RectTransform>& other : stayOff) {
-        if (other && other->GetNode().IsActiveInHierarchy()) {
+        if (other && other->GetNode().IsActiveInHierarchy() && AreaOf(other->GetScreenRect()) > 0) {
             obstacles.push_back(other->GetScreenRect());
         }
     }
-    const float rise = FindClearRise(card, obstacles, screen);
+    const float rise = FindClearRise(card, obstacles, screen, CLEARANCE * pixelsPerUnit);
     stage.SetAnchoredPosition({stage.GetAnchoredPosition().x, rise / pixelsPerUnit});
 }
 

@@ -1,6 +1,7 @@
 #include "game/progression/tutorial/view/TutorialView.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -68,6 +69,17 @@ void TutorialView::OnPlayerResurrected() {
 
 void TutorialView::PlaceInputBlocker() {
     _isInputBlocked && !_isHeroDead ? inputBlocker->Show() : inputBlocker->Hide();
+    ShadeHeld();
+}
+
+void TutorialView::ShadeHeld() {
+    const bool isHeld = inputBlocker->IsActive();
+    if (heldGroup) {
+        heldGroup->greyscale = isHeld;
+    }
+    if (_pointedGroup) {
+        _pointedGroup->keepsColour = isHeld;
+    }
 }
 
 // Faders
@@ -110,6 +122,11 @@ void TutorialView::HideFader() {
 void TutorialView::ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType) {
     objectPointer->Show(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object), rotationType,
                         &object);
+    LetGo();
+    if (object.GetComponent<RectTransform>()) {
+        _pointedGroup = &object.GetNode().GetOrAddComponent<CanvasGroup>();
+    }
+    ShadeHeld();
 }
 
 void TutorialView::ShowPointPointer(Vec2 screenPoint, RotationType rotationType) {
@@ -118,6 +135,14 @@ void TutorialView::ShowPointPointer(Vec2 screenPoint, RotationType rotationType)
 
 void TutorialView::HideObjectPointer() {
     objectPointer->Hide();
+    LetGo();
+}
+
+void TutorialView::LetGo() {
+    if (_pointedGroup) {
+        _pointedGroup->keepsColour = false;
+    }
+    _pointedGroup = nullptr;
 }
 
 void TutorialView::OnObjectPointerClick() {

@@ -8,6 +8,7 @@
 
 namespace tide {
 
+class CanvasGroup;
 class CutsceneManager;
 class ObjectId;
 class RectTransform;
@@ -34,6 +35,8 @@ public:
     Link<TutorialInputBlocker> inputBlocker{this, "inputBlocker"};
     Link<TutorialPopup> tutorialPopup{this, "tutorialPopup"};
     Link<TutorialObjectPointer> objectPointer{this, "objectPointer"};
+    /// What the input blocker keeps from taps, drawn grey while it does, all but what the pointer shows.
+    Ref<CanvasGroup> heldGroup;
 
 private:
     void OnCreate() override;
@@ -44,6 +47,8 @@ private:
     void OnPlayerDied(bool justNow);
     void OnPlayerResurrected();
     void PlaceInputBlocker();
+    /// Greys what the blocker holds, and keeps the colours of the control that the pointer shows.
+    void ShadeHeld();
     void ShowFaderForStory();
     void HideFaderForStory();
     void ShowFader();
@@ -54,6 +59,8 @@ private:
     void ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType);
     void ShowPointPointer(Vec2 screenPoint, RotationType rotationType);
     void HideObjectPointer();
+    /// The control that the pointer showed is drawn as the rest again.
+    void LetGo();
     void OnObjectPointerClick();
     void ShowPopup(const models::TutActShowPopup* model);
     void HidePopup();
@@ -66,6 +73,8 @@ private:
 
     std::vector<Ref<TutorialElement>> _tutorialElements;
     Ref<CutsceneManager> _cutsceneManager;
+    /// The group on the control that the pointer shows, if it is one.
+    Ref<CanvasGroup> _pointedGroup;
     bool _isInputBlocked = false;
     /// A dead hero's window must answer, or the lesson waits for a rising that can never come.
     bool _isHeroDead = false;

@@ -24,6 +24,7 @@ constexpr float FADE_SHARE = 0.9f;
 } // namespace
 
 void LootView::Start(float delaySeconds, LootViewBeh& beh) {
+    DisposeAndForget(_delay);
     _delay = _delayFactory.Create(delaySeconds, {&beh, &LootViewBeh::HandleTimeOut}, ProcessFlag::UI);
 }
 
@@ -33,6 +34,10 @@ void LootViewBeh::OnSpawned(const records::ItemInSlot& item) {
     ShowTexts(item);
     _lootView->Start(DISPLAY_TIME, *this);
     Layout::RebuildNow(GetNode());
+}
+
+void LootViewBeh::ShowFor(float seconds) {
+    _lootView->Start(seconds, *this);
 }
 
 void LootViewBeh::MoveTo(float moveToY, float moveFromY, float moveDuration) {

@@ -39,6 +39,8 @@ public:
 
     /// The item must have a model and a count.
     void OnSpawned(const records::ItemInSlot& item);
+    /// From now on, in place of the time it was given.
+    void ShowFor(float seconds);
     /// Slides along y and fades in.
     void MoveTo(float moveToY, float moveFromY, float moveDuration);
     /// Slides along y, fades out and goes back to the pool.

@@ -46,7 +46,8 @@ void LootViewManagerBeh::OnItemPickedUp(const models::ItemModel* item, int count
 
 void LootViewManagerBeh::OnItemTimeExpired(LootViewBeh& entry) {
     entry.ItemTimeExpired.Remove({this, &LootViewManagerBeh::OnItemTimeExpired});
-    entry.Discard(entry.GetY() + moveDistance, moveDuration);
+    // A whole row up, in step with the entry that rises into its place.
+    entry.Discard(entry.GetY() + entry.GetSize().y + spasing, moveDuration);
     std::erase(_activeItems, Ref(entry));
     TryShowNext();
 }
@@ -55,6 +56,7 @@ void LootViewManagerBeh::TryShowNext() {
     if (!GetNode().IsActiveInHierarchy() || _activeItems.size() >= MAX_ACTIVE_ITEMS || _itemsQueue.empty()) {
         return;
     }
+    const bool isJoining = !_activeItems.empty();
     MakeRoom();
     const auto item = std::move(_itemsQueue.front());
     _itemsQueue.pop();
@@ -63,7 +65,15 @@ void LootViewManagerBeh::TryShowNext() {
             return *_activeItems.emplace_back(_factory->Create(*stack));
         });
     _activeItems.back()->ItemTimeExpired.Add({this, &LootViewManagerBeh::OnItemTimeExpired});
-    _activeItems.back()->MoveTo(0, -moveDistance, moveDuration);
+    // Beside an entry that rises a row, the newcomer rises a row too, so that the two never meet.
+    LootViewBeh& newcomer = *_activeItems.back();
+    newcomer.MoveTo(0, isJoining ? -(newcomer.GetSize().y + spasing) : -moveDistance, moveDuration);
+    // Entries that come together leave one by one, each when the one before has slid away.
+    for (const Ref<LootViewBeh>& other : _activeItems) {
+        if (other != &newcomer && newcomer.TimeLeft() < other->TimeLeft() + moveDuration) {
+            newcomer.ShowFor(other->TimeLeft() + moveDuration);
+        }
+    }
 }
 
 void LootViewManagerBeh::MakeRoom() {
