@@ -9,6 +9,8 @@
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/enemies/CombatScenario.h"
 
+#include <fmt/format.h>
+
 namespace tide {
 
 namespace {
@@ -171,6 +173,28 @@ TEST_F(CreatureScenario, TheTargetsBarNamesItInTheLanguageJustChosen) {
     driver->Wait(0.1);
     EXPECT_NE(name(), english);
     EXPECT_EQ(name(), Enemy().GetObjectName());
+}
+
+/// On every shape of screen, a calm crab beyond the screen's side is not aimed at, and one before the hero
+/// is.
+TEST_F(CreatureScenario, NothingBeyondTheScreenIsAimedAt) {
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}}) {
+        for (const float across : {3.0f, 10.0f}) {
+            Launch({.size = size});
+            ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+            LandAmong([across](Island& island) { AddEnemy(island, "Crab", {across, -12}, CRAB); });
+            driver->Wait(1);
+            const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+            const bool isAimedAt = focus && focus->GetTarget();
+            const std::string where = fmt::format("{}x{}, {} across", size.width, size.height, across);
+            if (!FindMiddle(Enemy().GetNode())) {
+                EXPECT_FALSE(isAimedAt) << where;
+            }
+            if (across < 5) {
+                EXPECT_TRUE(isAimedAt) << where;
+            }
+        }
+    }
 }
 
 TEST_F(CreatureScenario, HeStopsWhenTheEnemyThatHeIsWalkingToVanishes) {

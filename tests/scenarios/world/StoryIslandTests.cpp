@@ -9,6 +9,7 @@
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
+#include "platform/backend/BackendLocalization.h"
 #include "scenarios/world/IslandScenario.h"
 
 #include <fmt/format.h>
@@ -163,6 +164,8 @@ TEST_F(IslandLayouts, TheLampIsLitAndTheCaveIsEnteredEmptiedAndLeft) {
     Give("428", 2);
     Give("1010", 2);
     Use("VaultLever");
+    EXPECT_EQ(ObjectNamed("VaultGate").GetState(), Normal);
+    EXPECT_TRUE(FindText(BackendLocalization::Get("Speech/VAULT_LEVER_PULLED"))) << "Says why the gate holds";
     Use("VaultIdol");
     driver->TapNode("Give");
     driver->Wait(1.5);

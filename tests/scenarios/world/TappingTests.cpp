@@ -191,6 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
                     UsedUp{"IslandShellBeach", "ShellBeachStrongbox", SceneObjectState::Collected, true}),
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
+/// A vein that wants a pickaxe he lacks: the tap's walk ends at the recipe for one, as the button's press
+/// does.
+TEST_F(Tapping, AVeinWithNoPickaxeAtHandLeadsToTheRecipeForOne) {
+    GoTo("IslandGullCave");
+    while (const auto pickaxe = Inventory().GetMiningItem(ItemType::PickAxe)) {
+        ItemInSlotExtension::RemoveItemFromSlot(*pickaxe);
+    }
+    auto& vein = dynamic_cast<IInteractableObject&>(ObjectNamed("IronVein"));
+    TapFromAfar(vein.GetSceneNode(), {0, 0, -4});
+    EXPECT_TRUE(driver->WaitUntil([] { return std::ranges::count(ListOpenWindows(), "Craft") > 0; }, 10));
+}
+
 enum class Way { ByATap, ByTheButton };
 
 class UsingAWideThingFromBesideIt : public Tapping, public testing::WithParamInterface<Way> {};

@@ -4,7 +4,10 @@
 
 namespace tide {
 
-/// Gives the main camera the trigger within which enemies come into focus.
+class SceneNode;
+
+/// Gives the main camera the trigger within which enemies come into focus, and keeps it no wider than the
+/// view, so that nothing beyond the screen's sides is aimed at.
 class MainCameraManager final : public Component {
 public:
     /// Stretches the trigger about the camera. As it is, it suits a camera 10 units from the hero.
@@ -12,6 +15,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
+
+    SceneNode* _focus = nullptr;
 };
 
 } // namespace tide
