@@ -363,6 +363,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Cut or shrunk
     CheckTextsWhole(faults);
     CheckRowsShareTypeSize(faults);
+    CheckCaptionsShareTypeSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
@@ -457,6 +458,30 @@ void ScreenRules::CheckRowsShareTypeSize(std::vector<std::string>& faults) const
                 fmt::format("text {} is drawn at {:.1f}, where its like in another row is at {:.1f}",
                             Describe((*smallest)->GetNode()), (*smallest)->GetShownFontSize(),
                             (*largest)->GetShownFontSize()));
+        }
+    }
+}
+
+void ScreenRules::CheckCaptionsShareTypeSize(std::vector<std::string>& faults) const {
+    constexpr float SIZE_SLACK = 0.5f;
+    // The largest caption drawn of each style: a caption that fits is drawn at its style's size.
+    std::map<float, const Text*> largest;
+    std::vector<const Text*> captions;
+    for (const Drawn* drawn : _texts) {
+        const SceneNode* face = drawn->node->GetParent();
+        if (face && face->GetName() == "Face" && FindAncestorNamed(*drawn->node, "Hud")) {
+            const auto* text = static_cast<const Text*>(drawn->graphic);
+            const Text*& most = largest[text->GetFontSize()];
+            most = most && most->GetShownFontSize() >= text->GetShownFontSize() ? most : text;
+            captions.push_back(text);
+        }
+    }
+    for (const Text* caption : captions) {
+        const Text& most = *largest[caption->GetFontSize()];
+        if (most.GetShownFontSize() - caption->GetShownFontSize() > SIZE_SLACK) {
+            faults.push_back(fmt::format("the caption {} is drawn at {:.1f}, where {} is at {:.1f}",
+                                         Describe(caption->GetNode()), caption->GetShownFontSize(),
+                                         Describe(most.GetNode()), most.GetShownFontSize()));
         }
     }
 }

@@ -75,6 +75,9 @@ private:
     void CheckTextsWhole(std::vector<std::string>& faults) const;
     /// The same text of the rows of one list, as each row's description, drawn at sizes of its own.
     void CheckRowsShareTypeSize(std::vector<std::string>& faults) const;
+    /// A caption of the HUD's buttons drawn smaller than the others of its style, as a long one shrunk to
+    /// fit.
+    void CheckCaptionsShareTypeSize(std::vector<std::string>& faults) const;
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
