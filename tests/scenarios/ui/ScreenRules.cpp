@@ -13,6 +13,7 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
@@ -382,6 +383,29 @@ std::vector<std::string> ScreenRules::FindFaults() const {
         }
     }
     return once;
+}
+
+std::vector<std::string> ScreenRules::FindColourInGrey(const Screenshot& frame) const {
+    // How far apart the strongest and the weakest channel may lie in a pixel that reads as grey.
+    constexpr float MOST_CHROMA = 0.08f;
+    std::vector<std::string> faults;
+    for (const Drawn& drawn : _drawn) {
+        const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+        if (!image || !image->GetSprite() || !IsGreyedByGroup(*drawn.node) ||
+            IsBackdrop(*drawn.node, _screen)) {
+            continue;
+        }
+        const Vec2 middle = drawn.visible.GetCenter();
+        const Color pixel =
+            frame.GetPixel(static_cast<int>(middle.x), frame.height - 1 - static_cast<int>(middle.y));
+        const float chroma = std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b});
+        if (chroma > MOST_CHROMA) {
+            faults.push_back(
+                fmt::format("{} is greyed, but drawn in colour ({:.2f},{:.2f},{:.2f}) at its middle",
+                            Describe(*drawn.node), pixel.r, pixel.g, pixel.b));
+        }
+    }
+    return faults;
 }
 
 void ScreenRules::CheckTextsApart(std::vector<std::string>& faults) const {

@@ -9,6 +9,7 @@
 namespace tide {
 
 class Graphic;
+struct Screenshot;
 class TutorialPopup;
 
 /// Looks at the screen as it stands and lists what a player would call badly laid out: texts over texts or
@@ -23,6 +24,8 @@ public:
     ScreenRules();
 
     [[nodiscard]] std::vector<std::string> FindFaults() const;
+    /// The parts of a greyed group that the frame shows in colour, as where the world shows through them.
+    [[nodiscard]] std::vector<std::string> FindColourInGrey(const Screenshot& frame) const;
 
 private:
     /// A graphic as it is drawn, in screen pixels from the bottom left.
