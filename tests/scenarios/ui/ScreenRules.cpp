@@ -365,6 +365,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsWhole(faults);
     CheckRowsShareTypeSize(faults);
     CheckCaptionsShareTypeSize(faults);
+    CheckNothingSquashed(faults);
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
@@ -506,6 +507,24 @@ void ScreenRules::CheckCaptionsShareTypeSize(std::vector<std::string>& faults) c
             faults.push_back(fmt::format("the caption {} is drawn at {:.1f}, where {} is at {:.1f}",
                                          Describe(caption->GetNode()), caption->GetShownFontSize(),
                                          Describe(most.GetNode()), most.GetShownFontSize()));
+        }
+    }
+}
+
+void ScreenRules::CheckNothingSquashed(std::vector<std::string>& faults) const {
+    // Screen pixels: thinner than this, a picture or a text reads as a stray line. Plain fills, as rules
+    // and the chart's graticule, are drawn thin on purpose.
+    constexpr float THINNEST = 2;
+    constexpr float LONGEST_THIN = 12;
+    for (const Drawn& drawn : _drawn) {
+        const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+        const auto* text = dynamic_cast<const Text*>(drawn.graphic);
+        const bool shows = (image && image->GetSprite()) || (text && !text->GetPlainText().empty());
+        const float thin = std::min(drawn.whole.size.x, drawn.whole.size.y);
+        const float thick = std::max(drawn.whole.size.x, drawn.whole.size.y);
+        if (shows && thin < THINNEST && thick > LONGEST_THIN) {
+            faults.push_back(fmt::format("{} is drawn squashed to {:.1f}x{:.1f} px", Describe(*drawn.node),
+                                         drawn.whole.size.x, drawn.whole.size.y));
         }
     }
 }

@@ -81,6 +81,8 @@ private:
     /// A caption of the HUD's buttons drawn smaller than the others of its style, as a long one shrunk to
     /// fit.
     void CheckCaptionsShareTypeSize(std::vector<std::string>& faults) const;
+    /// A picture or a text squashed to a line: shown, but far thinner one way than it is long the other.
+    void CheckNothingSquashed(std::vector<std::string>& faults) const;
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
