@@ -122,6 +122,7 @@ void AddDayAndWeather(const GameplayScene& gameplay) {
     gameplay.seaAndSky.night.GetNode().AddComponent<NightPostProcessController>().speed = 0.06f;
     gameplay.seaAndSky.rain.GetNode().AddComponent<RainPostProcessController>().speed = 0.7f;
     gameplay.seaAndSky.sunset.GetNode().AddComponent<SunsetPostProcessController>();
+    gameplay.seaAndSky.dying.GetNode().AddComponent<DyingPostProcessController>().speed = 8;
     AddLighting(gameplay);
     AddSunPath(gameplay);
     AddRain(gameplay);

@@ -48,7 +48,8 @@ SeaAndSky AddSeaAndSky(Scene& scene) {
             .atmosphere = root.AddChild("Atmosphere").AddComponent<Atmosphere>(),
             .sunset = AddMood(root, "Sunset", 1.05f, {0.98f, 0.9f, 0.84f}, {0.11f, 0.045f, 0.01f}),
             .night = AddMood(root, "Night", 0.95f, {0.72f, 0.82f, 0.95f}, {0.01f, 0.02f, 0.08f}),
-            .rain = AddMood(root, "Rain", 0.62f, {0.9f, 0.93f, 0.96f}, {0.02f, 0.03f, 0.04f})};
+            .rain = AddMood(root, "Rain", 0.62f, {0.9f, 0.93f, 0.96f}, {0.02f, 0.03f, 0.04f}),
+            .dying = AddMood(root, "Dying", 0, Color::White(), Color::Black())};
 }
 
 Camera& AddWorldCamera(SceneNode& node, Vec3 target) {

@@ -24,10 +24,12 @@ struct SeaAndSky {
     Sea& sea;
     Light& sun;
     Atmosphere& atmosphere;
-    /// The three moods start with no weight.
+    /// The moods start with no weight.
     GradingVolume& sunset;
     GradingVolume& night;
     GradingVolume& rain;
+    /// Drains the world's colours while the hero dies, as the HUD's are drained.
+    GradingVolume& dying;
 };
 
 /// The root "SeaAndSky" of an outdoor scene, in the light of noon.

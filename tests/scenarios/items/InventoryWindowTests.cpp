@@ -28,6 +28,8 @@ constexpr const char* VEST = "1053";
 constexpr const char* LEAF_PACK = "1059";
 constexpr const char* RUSTY_KEY = "1062";
 constexpr int WEAPON_SLOT = 0;
+/// Told in the panel's place while no item is chosen.
+constexpr const char* HINT = "Tap an item to look at it.";
 constexpr int CHEST_SLOT = 5;
 
 class InventoryWindowTest : public BelongingsScenario {
@@ -224,7 +226,9 @@ TEST_F(InventoryWindowTest, ThePanelFollowsItsPocketAsTheStackShrinksAndGoes) {
     Put(Pocket(0), BEANS, 2);
     Put(Pocket(1), PLANK, 3);
     Open();
+    EXPECT_TRUE(Shows(HINT));
     TapPocket(0);
+    EXPECT_FALSE(Shows(HINT)) << "the panel lies over it";
     const std::vector<std::string> before = ReadPanel();
     driver->TapText("Use");
     ASSERT_EQ(IdOf(Pocket(0)), BEANS);
@@ -239,6 +243,7 @@ TEST_F(InventoryWindowTest, ThePanelFollowsItsPocketAsTheStackShrinksAndGoes) {
         spend();
         EXPECT_EQ(IdOf(Pocket(pocket)), "");
         EXPECT_TRUE(ReadPanel().empty()) << pocket;
+        EXPECT_TRUE(Shows(HINT)) << pocket;
         EXPECT_FALSE(IsUnlocked("Info")) << pocket;
     };
     expectGone(0, [this] { driver->TapText("Use"); });

@@ -14,6 +14,7 @@
 #include "game/raft/rendering/WorkingEffects.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeProgressByLevels.h"
+#include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/items/BelongingsScenario.h"
 
@@ -204,6 +205,32 @@ TEST_P(StationTest, ItsMarksGiveWayToTheHeroWhoStandsBehindTheStation) {
     const auto* repairGroup = repair.GetComponent<CanvasGroup>();
     ASSERT_NE(repairGroup, nullptr);
     EXPECT_LT(repairGroup->alpha, 0.5f) << "the repair mark gives way too";
+}
+
+TEST_P(StationTest, ItsMarksGiveWayToTheBagThatTheHeroLostBehindTheStation) {
+    Place(WORKBENCH, {1, 1});
+    Give({{SCRAP, 1}, {PLANK, 5}});
+    Open(WORKBENCH);
+    Tap("Column/Craft");
+    Tap("Close");
+    InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
+    ASSERT_TRUE(driver->WaitUntil(
+        [] { return FindText(BackendLocalization::Get("DEATH_RESURRECT")).has_value(); }, 10));
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    driver->Wait(1);
+    SceneNode& bag = Ref(DeathBagBeh::FindCurrent())->GetNode();
+    const auto markAlpha = [] {
+        return Ref(NodeOf(WORKBENCH).FindDescendant("Marks"))->GetComponentInParent<CanvasGroup>()->alpha;
+    };
+    const Vec3 station = Find(WORKBENCH)->GetWorldPosition();
+    InjectHelper::GetPlayerTrm()->SetPosition(station + Vec3(2.5f, 0.1f, 0));
+    bag.SetPosition(station + Vec3(0, 0, 1.2f));
+    driver->Wait(0.5);
+    Look("billboard_bag_behind");
+    EXPECT_LT(markAlpha(), 0.5f) << "the bag lies behind the station";
+    bag.SetPosition(station + Vec3(0, 0, -1.2f));
+    driver->Wait(0.5);
+    EXPECT_EQ(markAlpha(), 1) << "the bag lies before it";
 }
 
 TEST_P(StationTest, ProductsGoIntoTheStorageOnThePageShown) {

@@ -750,6 +750,9 @@ protected:
         InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
         driver->RunFrames(2);
         Check("dying");
+        for (const std::string& fault : ScreenRules().FindColourInGrey(driver->Capture())) {
+            ADD_FAILURE() << "dying-" << _language << "-" << GetParam().GetName() << ": " << fault;
+        }
         driver->Wait(3);
         Announce();
         CheckWarned("death");

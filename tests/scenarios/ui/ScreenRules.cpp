@@ -13,6 +13,7 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
@@ -376,6 +377,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Cut or shrunk
     CheckTextsWhole(faults);
     CheckRowsShareTypeSize(faults);
+    CheckCaptionsShareTypeSize(faults);
+    CheckNothingSquashed(faults);
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
@@ -396,6 +399,29 @@ std::vector<std::string> ScreenRules::FindFaults() const {
         }
     }
     return once;
+}
+
+std::vector<std::string> ScreenRules::FindColourInGrey(const Screenshot& frame) const {
+    // How far apart the strongest and the weakest channel may lie in a pixel that reads as grey.
+    constexpr float MOST_CHROMA = 0.08f;
+    std::vector<std::string> faults;
+    for (const Drawn& drawn : _drawn) {
+        const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+        if (!image || !image->GetSprite() || !IsGreyedByGroup(*drawn.node) ||
+            IsBackdrop(*drawn.node, _screen)) {
+            continue;
+        }
+        const Vec2 middle = drawn.visible.GetCenter();
+        const Color pixel =
+            frame.GetPixel(static_cast<int>(middle.x), frame.height - 1 - static_cast<int>(middle.y));
+        const float chroma = std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b});
+        if (chroma > MOST_CHROMA) {
+            faults.push_back(
+                fmt::format("{} is greyed, but drawn in colour ({:.2f},{:.2f},{:.2f}) at its middle",
+                            Describe(*drawn.node), pixel.r, pixel.g, pixel.b));
+        }
+    }
+    return faults;
 }
 
 void ScreenRules::CheckTextsApart(std::vector<std::string>& faults) const {
@@ -472,6 +498,48 @@ void ScreenRules::CheckRowsShareTypeSize(std::vector<std::string>& faults) const
                 fmt::format("text {} is drawn at {:.1f}, where its like in another row is at {:.1f}",
                             Describe((*smallest)->GetNode()), (*smallest)->GetShownFontSize(),
                             (*largest)->GetShownFontSize()));
+        }
+    }
+}
+
+void ScreenRules::CheckCaptionsShareTypeSize(std::vector<std::string>& faults) const {
+    constexpr float SIZE_SLACK = 0.5f;
+    // The largest caption drawn of each style: a caption that fits is drawn at its style's size.
+    std::map<float, const Text*> largest;
+    std::vector<const Text*> captions;
+    for (const Drawn* drawn : _texts) {
+        const SceneNode* face = drawn->node->GetParent();
+        if (face && face->GetName() == "Face" && FindAncestorNamed(*drawn->node, "Hud")) {
+            const auto* text = static_cast<const Text*>(drawn->graphic);
+            const Text*& most = largest[text->GetFontSize()];
+            most = most && most->GetShownFontSize() >= text->GetShownFontSize() ? most : text;
+            captions.push_back(text);
+        }
+    }
+    for (const Text* caption : captions) {
+        const Text& most = *largest[caption->GetFontSize()];
+        if (most.GetShownFontSize() - caption->GetShownFontSize() > SIZE_SLACK) {
+            faults.push_back(fmt::format("the caption {} is drawn at {:.1f}, where {} is at {:.1f}",
+                                         Describe(caption->GetNode()), caption->GetShownFontSize(),
+                                         Describe(most.GetNode()), most.GetShownFontSize()));
+        }
+    }
+}
+
+void ScreenRules::CheckNothingSquashed(std::vector<std::string>& faults) const {
+    // Screen pixels: thinner than this, a picture or a text reads as a stray line. Plain fills, as rules
+    // and the chart's graticule, are drawn thin on purpose.
+    constexpr float THINNEST = 2;
+    constexpr float LONGEST_THIN = 12;
+    for (const Drawn& drawn : _drawn) {
+        const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+        const auto* text = dynamic_cast<const Text*>(drawn.graphic);
+        const bool shows = (image && image->GetSprite()) || (text && !text->GetPlainText().empty());
+        const float thin = std::min(drawn.whole.size.x, drawn.whole.size.y);
+        const float thick = std::max(drawn.whole.size.x, drawn.whole.size.y);
+        if (shows && thin < THINNEST && thick > LONGEST_THIN) {
+            faults.push_back(fmt::format("{} is drawn squashed to {:.1f}x{:.1f} px", Describe(*drawn.node),
+                                         drawn.whole.size.x, drawn.whole.size.y));
         }
     }
 }

@@ -10,6 +10,7 @@ namespace tide {
 
 class Graphic;
 class Selectable;
+struct Screenshot;
 class TutorialPopup;
 
 /// Looks at the screen as it stands and lists what a player would call badly laid out: texts over texts or
@@ -24,6 +25,8 @@ public:
     ScreenRules();
 
     [[nodiscard]] std::vector<std::string> FindFaults() const;
+    /// The parts of a greyed group that the frame shows in colour, as where the world shows through them.
+    [[nodiscard]] std::vector<std::string> FindColourInGrey(const Screenshot& frame) const;
 
 private:
     /// A graphic as it is drawn, in screen pixels from the bottom left.
@@ -81,6 +84,11 @@ private:
     void CheckTextsWhole(std::vector<std::string>& faults) const;
     /// The same text of the rows of one list, as each row's description, drawn at sizes of its own.
     void CheckRowsShareTypeSize(std::vector<std::string>& faults) const;
+    /// A caption of the HUD's buttons drawn smaller than the others of its style, as a long one shrunk to
+    /// fit.
+    void CheckCaptionsShareTypeSize(std::vector<std::string>& faults) const;
+    /// A picture or a text squashed to a line: shown, but far thinner one way than it is long the other.
+    void CheckNothingSquashed(std::vector<std::string>& faults) const;
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;

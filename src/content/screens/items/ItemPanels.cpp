@@ -63,7 +63,7 @@ Widget ItemButtons(UseInfoDiscardButtonsView& view) {
     });
 }
 
-/// The description is opaque, and covers the hint while it is shown.
+/// The hint, or the description in its place.
 Widget TouchedItem(ItemViewTapInfoManager& manager) {
     manager.itemTemplate = Template::Get(item_template::RECYCLE_OUTPUT);
     const Widget outputs = Column({.gap = 4, .align = anchor::LEFT}, {}).Named("Outputs").Bind(manager.itemsParent);
@@ -71,7 +71,7 @@ Widget TouchedItem(ItemViewTapInfoManager& manager) {
         Column({
             Icon("silhouette_pocket", 150),
             Paragraph("INVENTORY_HINT", NOTE.Sized(32)),
-        }).Named("Hint"),
+        }).Named("Hint").Bind(manager.hint),
         Backed("ui_panel", ItemDescription()).Add({outputs}).Fill()
             .Edit<LinearLayout>([](LinearLayout& column) { column.padding = 28; }),
     })).Tall();

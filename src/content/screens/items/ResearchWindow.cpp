@@ -81,7 +81,7 @@ Widget ResearchWindow(WinResearch& window) {
 }
 
 Widget ResearchButton(ResearchButtonNotificator& badge) {
-    return Opening(WindowType::Research, HudButton("research_table_icon", "CRAFT_TO_RESEARCH", MENU_BUTTON_SIZE))
+    return Opening(WindowType::Research, HudButton("research_table_icon", "RESEARCH_BUTTON", MENU_BUTTON_SIZE))
         .Add({Badge().Bind(badge.notificator).Hidden()});
 }
 // clang-format on

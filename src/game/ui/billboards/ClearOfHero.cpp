@@ -6,7 +6,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/InjectHelper.h"
+#include "game/world/containers/DeathBagBeh.h"
 
 #include <algorithm>
 #include <limits>
@@ -34,6 +36,19 @@ Rect ScreenBoxAround(const Camera& camera, const Bounds& bounds) {
     return Rect::FromCorners(min, max);
 }
 
+/// The box around the bag that the hero lost at his death, if it lies in the world.
+std::optional<Bounds> FindDeathBag() {
+    const DeathBagBeh* bag = DeathBagBeh::FindCurrent();
+    if (!bag) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> around;
+    for (const MeshRenderer* mesh : bag->GetNode().GetComponentsInChildren<MeshRenderer>()) {
+        around ? around->Encapsulate(mesh->GetBounds()) : void(around = mesh->GetBounds());
+    }
+    return around;
+}
+
 } // namespace
 
 void ClearOfHero::OnCreate() {
@@ -41,23 +56,27 @@ void ClearOfHero::OnCreate() {
 }
 
 void ClearOfHero::OnUpdate() {
-    const float target = IsHidingHero() ? GHOST_ALPHA : 1.0f;
+    const float target = IsHidingAny() ? GHOST_ALPHA : 1.0f;
     const float step = Time::GetDelta() / FADE_SECONDS;
     _group->alpha = std::clamp(target, _group->alpha - step, _group->alpha + step);
 }
 
-bool ClearOfHero::IsHidingHero() const {
+bool ClearOfHero::IsHidingAny() const {
     const Ref<Camera> camera = Camera::GetMain();
-    const SceneNode* hero = InjectHelper::GetPlayerTrm();
-    const auto* body = hero ? hero->GetComponent<CharacterController>() : nullptr;
-    if (!camera || !body) {
+    const Rect shown = GetShownRect();
+    if (!camera || shown.IsEmpty()) {
         return false;
     }
-    const Vec3 eye = camera->GetNode().GetPosition();
-    const Bounds bounds = body->GetBounds();
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    const auto* body = hero ? hero->GetComponent<CharacterController>() : nullptr;
+    const std::optional<Bounds> bag = FindDeathBag();
+    return (body && IsHiding(*camera, body->GetBounds(), shown)) || (bag && IsHiding(*camera, *bag, shown));
+}
+
+bool ClearOfHero::IsHiding(const Camera& camera, const Bounds& bounds, const Rect& shown) const {
+    const Vec3 eye = camera.GetNode().GetPosition();
     const bool isBehind = glm::distance(eye, bounds.center) > glm::distance(eye, GetNode().GetPosition());
-    const Rect shown = GetShownRect();
-    return isBehind && !shown.IsEmpty() && shown.Overlaps(ScreenBoxAround(*camera, bounds));
+    return isBehind && shown.Overlaps(ScreenBoxAround(camera, bounds));
 }
 
 Rect ClearOfHero::GetShownRect() const {

@@ -18,6 +18,11 @@ RunLocal<Ref<DeathBagBeh>> currentBag;
 
 } // namespace
 
+DeathBagBeh* DeathBagBeh::FindCurrent() {
+    DeathBagBeh* bag = currentBag->Get();
+    return bag && bag->_isActive ? bag : nullptr;
+}
+
 void DeathBagBeh::OnCreate() {
     objectName = NAME;
     CollisionChecker::OnCreate();

@@ -8,6 +8,9 @@ namespace tide {
 /// Keeps what the hero lost at death until he comes back for it. There is never more than one.
 class DeathBagBeh final : public InteractableSceneObject, public IResourcesLootSceneObject {
 public:
+    /// The bag that lies in the world and can still be taken, or null.
+    [[nodiscard]] static DeathBagBeh* FindCurrent();
+
     void SetInventory(records::Inventory& inventory);
     [[nodiscard]] const std::shared_ptr<records::Inventory>& GetInventory() const { return _inventory; }
     void RemoveBag(bool closeWindow);

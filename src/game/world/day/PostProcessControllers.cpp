@@ -2,6 +2,7 @@
 
 #include "engine/inject/Container.h"
 #include "engine/render/Lighting.h"
+#include "game/ui/GUIManager.h"
 #include "game/world/day/DayManager.h"
 
 #include <cmath>
@@ -75,6 +76,18 @@ void RainPostProcessController::OnEnable() {
 
 void RainPostProcessController::OnDisable() {
     _dayManager->UnSubscribeOnRain({this, &RainPostProcessController::OnRain});
+}
+
+void DyingPostProcessController::OnEnable() {
+    _isDying = GUIManager::IsPlayerDying();
+    SetWeight(_isDying ? 1 : 0);
+}
+
+void DyingPostProcessController::OnUpdate() {
+    if (GUIManager::IsPlayerDying() != _isDying) {
+        _isDying = !_isDying;
+        BlendTo(_isDying);
+    }
 }
 
 void SunsetPostProcessController::OnEnable() {

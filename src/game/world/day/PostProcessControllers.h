@@ -53,6 +53,16 @@ private:
     void OnRain(bool isRaining) { BlendTo(isRaining); }
 };
 
+/// The world drained of its colours while the hero dies, so that the greyed HUD over it reads as grey through
+/// its translucent parts.
+class DyingPostProcessController final : public PostProcessController {
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    bool _isDying = false;
+};
+
 /// The glow that peaks at seven in the morning and six in the evening.
 class SunsetPostProcessController final : public PostProcessController {
 public:

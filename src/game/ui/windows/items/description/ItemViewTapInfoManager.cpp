@@ -85,8 +85,15 @@ const IItem* ItemViewTapInfoManager::GetShownItem() const {
     return _itemDescription->GetNode().IsActiveSelf() ? _shown.As<IItem>() : nullptr;
 }
 
+void ItemViewTapInfoManager::ShowDescription(bool isShown) {
+    _itemDescription->GetNode().SetActive(isShown);
+    if (hint) {
+        hint->SetActive(!isShown);
+    }
+}
+
 void ItemViewTapInfoManager::OnEnable() {
-    _itemDescription->GetNode().SetActive(false);
+    ShowDescription(false);
     GlobalEvents::Ui().ItemSelected.Add({this, &ItemViewTapInfoManager::OnItemSelected});
     GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &ItemViewTapInfoManager::OnSlotUpdated});
     _touchInputBeh->FingerDownOnUi.Add({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
@@ -104,7 +111,7 @@ void ItemViewTapInfoManager::OnDisable() {
 void ItemViewTapInfoManager::OnItemSelected(const Value& sender, const ItemSelectedArgs& args) {
     if (!sender) {
         _shown = {};
-        _itemDescription->GetNode().SetActive(false);
+        ShowDescription(false);
         return;
     }
     const IItemInfo* info = args.itemInfo;
@@ -113,7 +120,7 @@ void ItemViewTapInfoManager::OnItemSelected(const Value& sender, const ItemSelec
     }
     _shown = sender;
     _shownImage = args.image;
-    _itemDescription->GetNode().SetActive(true);
+    ShowDescription(true);
     Describe(*info);
 }
 

@@ -29,6 +29,8 @@ public:
     /// One thing that recycling the item gives: a `BaseItem`.
     Ref<Template> itemTemplate;
     Link<SceneNode> itemsParent{this, "itemsParent"};
+    /// What to do with the bag's items, told while no item is described.
+    Link<SceneNode> hint{this, "hint"};
 
     /// Colours each of the item's stats by whether it is a gain.
     void SetStatusTextColor(const IItemInfo& itemInfo);
@@ -41,6 +43,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The description, or the hint in its place.
+    void ShowDescription(bool isShown);
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
     void Describe(const IItemInfo& info);
     void OnSlotUpdated();
