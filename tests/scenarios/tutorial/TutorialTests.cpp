@@ -456,9 +456,9 @@ TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToC
             bring();
         };
     };
-    const auto inTheStore = [](std::function<void()> bring) {
-        return [bring] {
-            SetGameMode(GameMode::ConstructionsStore);
+    const auto inTheStore = [this](std::function<void()> bring) {
+        return [this, bring] {
+            driver->TapNode("BuildButton");
             bring();
         };
     };

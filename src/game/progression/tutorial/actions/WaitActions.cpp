@@ -50,8 +50,8 @@ class ActionWaitForChangeScene final : public TutorialAction<TutActWaitForChange
     }
 };
 
-/// Waits until no window or popup is open, and the building store is closed too: it is no window, yet a card
-/// shown over it would hide its tabs.
+/// Waits until no window or popup is open, and the player has left the building store too: it is no window,
+/// yet a card shown over it would hide its tabs. Dragging the view or a piece in the store is building too.
 class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll> {
     using TutorialAction::TutorialAction;
     void OnStart() override {
@@ -69,10 +69,12 @@ class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll>
         }
     }
     [[nodiscard]] bool IsAllClosed() const {
+        constexpr GameMode BUILDING =
+            GameMode::ConstructionsStore | GameMode::ConstructionsDrag | GameMode::ConstructionsWorldMove;
         const GUIManager* gui = GUIManager::GetInstance();
         const auto* mode = _container->TryResolve<CurrentGameMode>();
-        const bool isStoreOpen = mode && SharesBit(mode->GetGameMode(), GameMode::ConstructionsStore);
-        return (!gui || !gui->IsAnyOpened()) && !isStoreOpen;
+        const bool isBuilding = mode && SharesBit(mode->GetGameMode(), BUILDING);
+        return (!gui || !gui->IsAnyOpened()) && !isBuilding;
     }
 };
 
