@@ -11,6 +11,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/models/raft/ConstructionModel.h"
@@ -72,6 +73,11 @@ protected:
                                               item->maxStack);
     }
 
+    static void BuildAt(const char* id, Vector2i cell) {
+        InjectHelper::GetGameRaft()->PlaceConstruction(
+            GameConstruction::Instantiate(*Find<models::ConstructionModel>(id), cell), /*force=*/true);
+    }
+
     static void Die() { InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0); }
 
     std::optional<RuleWatch> rules;
@@ -99,6 +105,37 @@ TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
         }
         driver->Wait(1.5);
     }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, AHeroSetOnTopOfAStationWhileAFloorIsFreeIsFound) {
+    BuildAt(RAIN_CATCHER, {1, 1});
+    driver->Wait(0.2);
+    // Dropped onto it, as though the spawner had chosen its cell.
+    Hero().SetPosition({2, 2, 2});
+    GlobalEvents::Hero().PlayerWasSpawned.Invoke(Hero());
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a hero set on the raft stands on something else than its deck")));
+}
+
+TEST_F(RuleScenario, ReturningToTheRaftSetsTheHeroOnAFreeFloorOrAtLastOnTopOfTheNearest) {
+    const auto returnFromTheBeach = [this] {
+        Land();
+        Islands().ReturnToRaft();
+        AwaitHeroIn("Raft");
+        return Hero().GetPosition();
+    };
+    for (const Vector2i cell : {Vector2i{0, 0}, Vector2i{1, 0}, Vector2i{0, 1}}) {
+        BuildAt(RAIN_CATCHER, cell);
+    }
+    const Vec3 onTheLastFloor = returnFromTheBeach();
+    EXPECT_NEAR(onTheLastFloor.x, 2, 0.5f);
+    EXPECT_NEAR(onTheLastFloor.y, 0, 0.1f);
+    EXPECT_NEAR(onTheLastFloor.z, 2, 0.5f);
+    // With no floor free, he is dropped onto what stands nearest the middle.
+    BuildAt(RAIN_CATCHER, {1, 1});
+    EXPECT_GT(returnFromTheBeach().y, 1);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

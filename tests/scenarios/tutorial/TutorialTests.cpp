@@ -2,6 +2,7 @@
 #include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/ProductionStatus.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
@@ -104,6 +105,9 @@ protected:
         ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 180));
         ExpectFreePlay();
     }
+
+    static GameMode GetGameMode() { return Scenes::FindComponent<CurrentGameMode>()->GetGameMode(); }
+    static void SetGameMode(GameMode mode) { Scenes::FindComponent<CurrentGameMode>()->SetGameMode(mode); }
 
     static void ChangeStatus(HeroStatType status, int value) {
         GlobalEvents::Hero().StatusWasChanged.Invoke(status, value + 1, value);
@@ -442,12 +446,19 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     ExpectFreePlay();
 }
 
-TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsToClose) {
+TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToClose) {
     LaunchPastFirstTutorial();
-    // The engine's is brought as its fuel window is opened; the others while the bag is open.
+    // The engine's is brought as its fuel window is opened; the others while the bag or the building store
+    // is open.
     const auto inTheBag = [](std::function<void()> bring) {
         return [bring] {
             GUIManager::OpenWindow(WindowType::Inventory);
+            bring();
+        };
+    };
+    const auto inTheStore = [this](std::function<void()> bring) {
+        return [this, bring] {
+            driver->TapNode("BuildButton");
             bring();
         };
     };
@@ -459,7 +470,7 @@ TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsToClose) {
                                     Get<GameRaft>().GetGameConstruction(
                                         DataEditor::GetModelByBexelId<models::ConstructionModel>("293")));
          }},
-        {"harpoon fires by itself", inTheBag([] {
+        {"harpoon fires by itself", inTheStore([] {
              Build(HARPOON, {1, -1});
          })},
         {"pray for bad weather", inTheBag([] {
@@ -469,17 +480,19 @@ TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsToClose) {
              GlobalEvents::Production().ReadyToClaim.Invoke(records::WorkstationSlot::Instantiate());
          })},
         {"Water, water everywhere",
-         inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Water, 0); })},
+         inTheStore([] { Get<StatusController>().SetStatusValue(HeroStatType::Water, 0); })},
         {"That growl was you", inTheBag([] { ChangeStatus(HeroStatType::Hunger, 1); })},
-        {"You have looked better", inTheBag([] { ChangeStatus(HeroStatType::Health, 30); })},
+        {"You have looked better", inTheStore([] { ChangeStatus(HeroStatType::Health, 30); })},
         {"Green is not your colour",
          inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Poison, 1); })},
     };
     for (const auto& [hint, bring] : hints) {
         bring();
         driver->Wait(8); // Longer than any hint's own delay.
-        EXPECT_FALSE(FindText(hint)) << hint << " shows over " << testing::PrintToString(ListOpenWindows());
+        EXPECT_FALSE(FindText(hint)) << hint << " shows over " << testing::PrintToString(ListOpenWindows())
+                                     << " in game mode " << static_cast<int>(GetGameMode());
         GUIManager::GetInstance()->CloseAll(true);
+        SetGameMode(GameMode::MainGamePlay);
         ReadHint(hint);
     }
 }

@@ -13,6 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/SceneNames.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
@@ -34,6 +36,7 @@
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -74,6 +77,8 @@ constexpr int MOST_WEAR_OF_A_BLOW = 5;
 /// up.
 constexpr float CLOCK_PROBE_SECONDS = 0.2f;
 constexpr int CLOCK_PROBE_FRAMES = 300;
+/// Above the floors of every level, below the top of anything built on them.
+constexpr float HIGHEST_DECK = 0.5f;
 /// Left of a research, so that the clock alone does not end it across a relaunch.
 constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
@@ -231,6 +236,7 @@ void RuleWatch::OnFrame() {
     CheckWearOnTheDead();
     CheckHeldHero();
     CheckCarriedBack();
+    CheckStandingOnTheDeck();
     FollowDeath();
     CheckEnergyAdvert();
     CheckProcessClock();
@@ -259,6 +265,7 @@ void RuleWatch::FollowRun() {
     _tutorialLoot.clear();
     _arrival = {};
     _clockProbe.reset();
+    _framesSinceSpawned = -1;
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -270,6 +277,8 @@ void RuleWatch::FollowRun() {
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
+        GlobalEvents::Hero().PlayerWasSpawned.AddUnique(
+            {this, [this](SceneNode&) { _framesSinceSpawned = 0; }});
     }
 }
 
@@ -492,6 +501,22 @@ void RuleWatch::CheckCarriedBack() {
         _arrival.isWalkingOn &= IsSteered() && Dot(Normalized(GetSteering()), *_arrival.way) > WIDEST_TURN;
     } else if (_arrival.frames > SETTLING_FRAMES) {
         _arrival.isWalkingOn = false;
+    }
+}
+
+/// Set on the raft, on a launch, a return from an island or a rebirth, the hero stands on a floor of the
+/// deck, not on top of something built there; only a raft with no floor left free drops him on a
+/// construction.
+void RuleWatch::CheckStandingOnTheDeck() {
+    if (_framesSinceSpawned < 0 || ++_framesSinceSpawned != SETTLING_FRAMES ||
+        _driver.GetScene() != scene_name::RAFT) {
+        return;
+    }
+    const Vec3 at = FindHero()->GetPosition();
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    if (at.y > HIGHEST_DECK && raft && raft->GetClosestEmptyCellOnRaft({}, false)) {
+        Report("a hero set on the raft stands on something else than its deck",
+               fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));
     }
 }
 

@@ -33,9 +33,9 @@ struct ItemWasTaken;
 /// let go, a hold on touch holds the hero too, a hero walking on out of a passage is not carried back, dying
 /// takes only what the death rules take and gives the worn gear back with the bag, nothing opens on a dying
 /// hero, an item panel follows its slot, a story item is not lost, an advertisement for energy gives energy,
-/// a recipe is announced only when it is new, a relaunch neither gives nor takes a free skip, the pick-up
-/// feed shows only what came while the HUD was in sight, the game's timed work goes on. It only reads the
-/// game, but for a short wait that it schedules now and then.
+/// a recipe is announced only when it is new, a hero set on the raft stands on its deck, a relaunch neither
+/// gives nor takes a free skip, the pick-up feed shows only what came while the HUD was in sight, the game's
+/// timed work goes on. It only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -93,6 +93,7 @@ private:
     void CheckWearOnTheDead();
     void CheckHeldHero();
     void CheckCarriedBack();
+    void CheckStandingOnTheDeck();
     void FollowDeath();
     void CheckDeathLosses();
     void CheckBagTakenBack();
@@ -131,6 +132,7 @@ private:
         bool isInPassageSinceArriving = false; ///< Stepped into before it could carry him.
     };
     Arrival _arrival;
+    int _framesSinceSpawned = -1; ///< Since the hero was last set in the scene; -1 before.
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.

@@ -1,9 +1,12 @@
 #include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
 
+#include "engine/inject/Container.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/TimedRoutines.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/items/ItemModel.h"
@@ -47,16 +50,31 @@ class ActionWaitForChangeScene final : public TutorialAction<TutActWaitForChange
     }
 };
 
-/// Waits until no window or popup is open.
+/// Waits until no window or popup is open, and the player has left the building store too: it is no window,
+/// yet a card shown over it would hide its tabs. Dragging the view or a piece in the store is building too.
 class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll> {
     using TutorialAction::TutorialAction;
     void OnStart() override {
-        const GUIManager* gui = GUIManager::GetInstance();
-        if (!gui || !gui->IsAnyOpened()) {
+        if (IsAllClosed()) {
             Finish();
-        } else {
-            _subscriptions.Add(GUIManager::AllClosed(), Finisher());
+            return;
         }
+        _subscriptions.Add(GUIManager::AllClosed(), {this, &ActionWaitForCloseAll::FinishIfAllClosed});
+        _subscriptions.Add(GlobalEvents::General().GameModeChanged,
+                           {this, [this](GameMode) { FinishIfAllClosed(); }});
+    }
+    void FinishIfAllClosed() {
+        if (IsAllClosed()) {
+            Finish();
+        }
+    }
+    [[nodiscard]] bool IsAllClosed() const {
+        constexpr GameMode BUILDING =
+            GameMode::ConstructionsStore | GameMode::ConstructionsDrag | GameMode::ConstructionsWorldMove;
+        const GUIManager* gui = GUIManager::GetInstance();
+        const auto* mode = _container->TryResolve<CurrentGameMode>();
+        const bool isBuilding = mode && SharesBit(mode->GetGameMode(), BUILDING);
+        return (!gui || !gui->IsAnyOpened()) && !isBuilding;
     }
 };
 
