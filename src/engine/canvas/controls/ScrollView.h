@@ -30,6 +30,7 @@ public:
     /// Stops, lets go of any finger, and scrolls no farther than needed to show the whole entry.
     void Reveal(const RectTransform& entry);
     void StopMovement() { _velocity = {}; }
+    [[nodiscard]] bool IsDragged() const { return _pointerId.has_value(); }
     /// The local positions that the content may rest at.
     [[nodiscard]] Rect GetTravel() const;
     [[nodiscard]] Vec2 ClampToTravel(Vec2 position) const;

@@ -1,5 +1,6 @@
 #include "game/world/map/ChartClearance.h"
 
+#include "engine/base/Time.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "game/core/events/MapEvents.h"
@@ -84,21 +85,50 @@ std::optional<Vec2> ChartClearance::FindLeastShift(const std::vector<Rect>& plac
 }
 
 void ChartClearance::OnCreate() {
-    GlobalEvents::Map().ZoomOut.Add({this, [this] { _isPending = true; }});
+    GlobalEvents::Map().ZoomOut.Add({this, [this] {
+                                         _isPending = true;
+                                         _hasZoomGlided = false;
+                                         _isGliding = false;
+                                     }});
 }
 
 void ChartClearance::OnLateUpdate() {
-    if (_isPending && !zoomer->IsAnimating()) {
+    ScrollView& scroll = *zoomer->scrollRect;
+    if (_isPending && zoomer->IsAnimating()) {
+        _hasZoomGlided = true;
+    } else if (_isPending) {
         _isPending = false;
-        Nudge();
+        const std::optional<Vec2> position = scroll.IsDragged() ? std::nullopt : FindClearPosition();
+        if (position) {
+            _from = Vec2(scroll.content->GetNode().GetLocalPosition());
+            _to = *position;
+            _elapsedSeconds = _hasZoomGlided ? 0 : GLIDE_SECONDS;
+            _isGliding = true;
+        }
+    }
+    if (_isGliding) {
+        Glide();
     }
 }
 
-void ChartClearance::Nudge() {
+void ChartClearance::Glide() {
     ScrollView& scroll = *zoomer->scrollRect;
+    // A finger or a new zoom takes the chart over.
+    if (scroll.IsDragged() || zoomer->IsAnimating()) {
+        _isGliding = false;
+        return;
+    }
+    _elapsedSeconds += Time::GetDelta();
+    const float progress = Clamp01(_elapsedSeconds / GLIDE_SECONDS);
+    _isGliding = progress < 1;
+    scroll.content->GetNode().SetLocalPosition({Lerp(_from, _to, progress), 0});
+    scroll.StopMovement();
+}
+
+std::optional<Vec2> ChartClearance::FindClearPosition() const {
+    const ScrollView& scroll = *zoomer->scrollRect;
     const RectTransform& view = scroll.GetRectTransform();
-    SceneNode& content = scroll.content->GetNode();
-    const Vec2 position = Vec2(content.GetLocalPosition());
+    const Vec2 position = Vec2(scroll.content->GetNode().GetLocalPosition());
     // Where the chart comes to rest within its limits, and the travel left around that.
     const Vec2 resting = scroll.ClampToTravel(position);
     const Rect travel = scroll.GetTravel();
@@ -107,10 +137,8 @@ void ChartClearance::Nudge() {
     for (Rect& place : shown) {
         place.position += resting - position;
     }
-    if (const std::optional<Vec2> shift = FindLeastShift(shown, ListShown(overlays, view), room)) {
-        content.SetLocalPosition({resting + *shift, 0});
-        scroll.StopMovement();
-    }
+    const std::optional<Vec2> shift = FindLeastShift(shown, ListShown(overlays, view), room);
+    return shift ? std::optional(resting + *shift) : std::nullopt;
 }
 
 } // namespace tide

@@ -12,9 +12,12 @@ class GlobalMapZoomer;
 class RectTransform;
 
 /// Once the chart has zoomed out, moves it the least way, within its scroll limits, that takes every place a
-/// player taps out from under what stands fixed over the chart. Where no such way exists it stays put.
+/// player taps out from under what stands fixed over the chart. Where no such way exists it stays put. It
+/// glides there after a zoom that glided, and jumps after one that jumped.
 class ChartClearance final : public Component {
 public:
+    static constexpr float GLIDE_SECONDS = 0.2f;
+
     Link<GlobalMapZoomer> zoomer{this, "zoomer"};
     /// The islands', moorings' and raft's pictures.
     std::vector<Ref<RectTransform>> places;
@@ -29,9 +32,16 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
-    void Nudge();
+    /// Where the chart should move to, if anywhere.
+    [[nodiscard]] std::optional<Vec2> FindClearPosition() const;
+    void Glide();
 
     bool _isPending = false;
+    bool _hasZoomGlided = false;
+    bool _isGliding = false;
+    Vec2 _from{};
+    Vec2 _to{};
+    float _elapsedSeconds = 0;
 };
 
 } // namespace tide
