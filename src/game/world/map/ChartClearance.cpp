@@ -85,11 +85,15 @@ std::optional<Vec2> ChartClearance::FindLeastShift(const std::vector<Rect>& plac
 }
 
 void ChartClearance::OnCreate() {
-    GlobalEvents::Map().ZoomOut.Add({this, [this] {
-                                         _isPending = true;
-                                         _hasZoomGlided = false;
-                                         _isGliding = false;
-                                     }});
+    GlobalEvents::Map().ZoomOut.Add({this, [this] { Await(true); }});
+    // Close in on a place, the chart stays where that puts it.
+    GlobalEvents::Map().ZoomIn.Add({this, [this](RectTransform& /*focused*/) { Await(false); }});
+}
+
+void ChartClearance::Await(bool isZoomingOut) {
+    _isPending = isZoomingOut;
+    _hasZoomGlided = false;
+    _isGliding = false;
 }
 
 void ChartClearance::OnLateUpdate() {

@@ -32,6 +32,8 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    /// Drops any glide under way; a zoom out is then followed to its end and cleared.
+    void Await(bool isZoomingOut);
     /// Where the chart should move to, if anywhere.
     [[nodiscard]] std::optional<Vec2> FindClearPosition() const;
     void Glide();
