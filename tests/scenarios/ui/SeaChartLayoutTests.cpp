@@ -266,6 +266,25 @@ protected:
         return faults;
     }
 
+    /// The places on the chart, wherever in view, that the frame's title or buttons cover in part.
+    static std::vector<std::string> FindPlacesUnderTheFrame() {
+        std::vector<std::string> faults;
+        for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
+            const std::string& name = place->GetNode().GetName();
+            if (name != "Picture" && name != "Buoy" && name != "Raft") {
+                continue;
+            }
+            const Rect rect = RectTransform::Of(place->GetNode()).GetScreenRect();
+            for (const auto& [overlay, over] : ListOverlays()) {
+                if (overlay != PANEL && overlay != "the warning" && Overlap(rect, over)) {
+                    faults.push_back(fmt::format("{}/{} lies under {}",
+                                                 place->GetNode().GetParent()->GetName(), name, overlay));
+                }
+            }
+        }
+        return faults;
+    }
+
     void Report(const std::string& state) {
         const std::string where =
             fmt::format("{}-{}-{}x{}", state, _language, GetParam().width, GetParam().height);
@@ -275,6 +294,15 @@ protected:
         if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
             driver->Shot(std::filesystem::path(folder) / (where + ".png"));
         }
+    }
+
+    /// Zoomed out, no place lies even partly under the frame's title and buttons either.
+    void ReportZoomedOut(const std::string& state) {
+        for (const std::string& fault : FindPlacesUnderTheFrame()) {
+            ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
+                                         GetParam().height, fault);
+        }
+        Report(state);
     }
 
     void ShowWarning() {
@@ -348,11 +376,25 @@ protected:
         }
     }
 
+    /// Every island chosen in turn and the chart zoomed out again by its button: every place and label
+    /// that comes into view keeps clear of the frame's title and buttons.
+    void CheckEachIslandZoomedOut(const std::string& state) {
+        for (const char* island : ISLAND_NAMES) {
+            OpenChart();
+            driver->Wait(1);
+            NodeAt(island).GetComponent<ScenarioIslandUiView>()->button->onClick.Invoke();
+            driver->Wait(1);
+            driver->TapNode("WinWorldMap/ZoomOut");
+            driver->Wait(1);
+            ReportZoomedOut(state + "-" + std::string(island).substr(6) + "-zoomed-out");
+        }
+    }
+
     void CheckAsItOpens(const std::string& state) {
         OpenChart();
         driver->Wait(1);
         ShowWarning();
-        Report(state);
+        ReportZoomedOut(state);
     }
 
     std::string _language;
@@ -408,6 +450,21 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonCl
             CheckEachWayDragged("sea0", island);
         }
         CheckEachSeaChosen("sea0");
+    }
+}
+
+TEST_P(SeaChartLayoutTest, ZoomedOutFromAnIslandLeavesEveryPlaceAndLabelClear) {
+    LocationsController& seas = *InjectHelper::GetLocationController();
+    for (int sea = 0; sea < 3; ++sea) {
+        seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
+    }
+    for (int sea = 0; sea < 3; ++sea) {
+        Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
+        for (const std::string language : {"en", "es"}) {
+            _language = language;
+            BackendLocalization::ChangeLanguage(language);
+            CheckEachIslandZoomedOut("sea" + std::to_string(sea));
+        }
     }
 }
 

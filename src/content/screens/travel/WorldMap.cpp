@@ -11,11 +11,14 @@
 #include "game/ui/windows/map/GlobalMapControlView.h"
 #include "game/ui/windows/map/PossibleResourcesView.h"
 #include "game/ui/windows/map/WinWorldMap.h"
+#include "game/world/map/ChartClearance.h"
 #include "game/world/map/ChartLabels.h"
 #include "game/world/map/DottedLine.h"
 #include "game/world/map/GlobalMapLineRenderer.h"
 #include "game/world/map/GlobalMapZoomer.h"
 #include "game/world/map/IslandPanelSide.h"
+#include "game/world/map/ScenarioIslandUiView.h"
+#include "game/world/map/ScenarioLocationView.h"
 
 namespace tide {
 
@@ -97,6 +100,23 @@ Widget WorldMap(WinWorldMap& window) {
 }
 // clang-format on
 
+/// Zoomed out, the chart keeps its places from under the frame's title and buttons.
+void KeepPlacesClear(SceneNode& window) {
+    auto& clearance = window.AddComponent<ChartClearance>();
+    clearance.zoomer = *window.GetComponent<GlobalMapZoomer>();
+    SceneNode& chart = *window.FindDescendant("Chart");
+    for (const auto* island : chart.GetComponentsInChildren<ScenarioIslandUiView>(Search::IncludeInactive)) {
+        clearance.places.emplace_back(RectTransform::Of(*island->GetNode().FindDescendant("Picture")));
+    }
+    for (const auto* sea : chart.GetComponentsInChildren<ScenarioLocationView>(Search::IncludeInactive)) {
+        clearance.places.emplace_back(RectTransform::Of(*sea->GetNode().FindDescendant("Buoy")));
+    }
+    clearance.places.emplace_back(RectTransform::Of(*window.FindDescendant("Raft")));
+    for (const char* overlay : {"Ribbon", "Close", "ZoomOut"}) {
+        clearance.overlays.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));
+    }
+}
+
 } // namespace
 
 void AddWorldMap(const Gui& gui) {
@@ -114,6 +134,7 @@ void AddWorldMap(const Gui& gui) {
     for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
         labels.overlays.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));
     }
+    KeepPlacesClear(window);
 }
 
 } // namespace tide

@@ -30,6 +30,10 @@ public:
     /// Stops, lets go of any finger, and scrolls no farther than needed to show the whole entry.
     void Reveal(const RectTransform& entry);
     void StopMovement() { _velocity = {}; }
+    [[nodiscard]] bool IsDragged() const { return _pointerId.has_value(); }
+    /// The local positions that the content may rest at.
+    [[nodiscard]] Rect GetTravel() const;
+    [[nodiscard]] Vec2 ClampToTravel(Vec2 position) const;
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -42,9 +46,6 @@ private:
     void OnWheel(float notches);
     void OnPointerLifted(const Touch& touch);
 
-    /// The local positions that the content may rest at.
-    [[nodiscard]] Rect GetTravel() const;
-    [[nodiscard]] Vec2 ClampToTravel(Vec2 position) const;
     [[nodiscard]] Vec2 GetContentPosition() const;
     /// Only along the axes that scroll.
     void MoveContent(Vec2 position);

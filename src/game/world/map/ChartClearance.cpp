@@ -1,0 +1,148 @@
+#include "game/world/map/ChartClearance.h"
+
+#include "engine/base/Time.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "game/core/events/MapEvents.h"
+#include "game/world/map/GlobalMapZoomer.h"
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+/// So that rounding never keeps a place under an overlay that it only touches.
+constexpr float TOLERANCE = 0.5f;
+
+/// The shifts that would put the place over the overlay, as an open rectangle.
+Rect Blocked(const Rect& place, const Rect& overlay) {
+    return Rect::FromCorners(overlay.GetMin() - place.GetMax(), overlay.GetMax() - place.GetMin());
+}
+
+bool IsWithin(Vec2 shift, const Rect& travel) {
+    const Vec2 low = travel.GetMin() - Vec2(TOLERANCE);
+    const Vec2 high = travel.GetMax() + Vec2(TOLERANCE);
+    return shift.x >= low.x && shift.x <= high.x && shift.y >= low.y && shift.y <= high.y;
+}
+
+bool IsInside(Vec2 shift, const Rect& blocked) {
+    const Vec2 low = blocked.GetMin() + Vec2(TOLERANCE);
+    const Vec2 high = blocked.GetMax() - Vec2(TOLERANCE);
+    return shift.x > low.x && shift.x < high.x && shift.y > low.y && shift.y < high.y;
+}
+
+std::optional<Rect> ToLocal(const RectTransform& space, const Rect& screen) {
+    const std::optional<Vec2> one = space.ScreenToLocal(screen.GetMin());
+    const std::optional<Vec2> other = space.ScreenToLocal(screen.GetMax());
+    if (!one || !other) {
+        return std::nullopt;
+    }
+    return Rect::FromCorners(glm::min(*one, *other), glm::max(*one, *other));
+}
+
+std::vector<Rect> ListShown(const std::vector<Ref<RectTransform>>& rects, const RectTransform& space) {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& rect : rects) {
+        if (rect && rect->GetNode().IsActiveInHierarchy()) {
+            if (const std::optional<Rect> local = ToLocal(space, rect->GetScreenRect())) {
+                shown.push_back(*local);
+            }
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+std::optional<Vec2> ChartClearance::FindLeastShift(const std::vector<Rect>& places,
+                                                   const std::vector<Rect>& overlays, const Rect& travel) {
+    // The nearest clear shift lies at no shift, or on an edge of the travel or of a blocked rectangle, so
+    // it is among the crossings of those edges.
+    std::vector<Rect> blocked;
+    std::vector<float> xs{0, travel.GetMin().x, travel.GetMax().x};
+    std::vector<float> ys{0, travel.GetMin().y, travel.GetMax().y};
+    for (const Rect& place : places) {
+        for (const Rect& overlay : overlays) {
+            const Rect& rect = blocked.emplace_back(Blocked(place, overlay));
+            xs.insert(xs.end(), {rect.GetMin().x, rect.GetMax().x});
+            ys.insert(ys.end(), {rect.GetMin().y, rect.GetMax().y});
+        }
+    }
+    std::optional<Vec2> best;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vec2 shift{x, y};
+            const bool isAllowed = IsWithin(shift, travel) || shift == Vec2();
+            if (!isAllowed || (best && Length(shift) >= Length(*best)) ||
+                std::ranges::any_of(blocked, [shift](const Rect& rect) { return IsInside(shift, rect); })) {
+                continue;
+            }
+            best = shift;
+        }
+    }
+    return best;
+}
+
+void ChartClearance::OnCreate() {
+    GlobalEvents::Map().ZoomOut.Add({this, [this] { Await(true); }});
+    // Close in on a place, the chart stays where that puts it.
+    GlobalEvents::Map().ZoomIn.Add({this, [this](RectTransform& /*focused*/) { Await(false); }});
+}
+
+void ChartClearance::Await(bool isZoomingOut) {
+    _isPending = isZoomingOut;
+    _hasZoomGlided = false;
+    _isGliding = false;
+}
+
+void ChartClearance::OnLateUpdate() {
+    ScrollView& scroll = *zoomer->scrollRect;
+    if (_isPending && zoomer->IsAnimating()) {
+        _hasZoomGlided = true;
+    } else if (_isPending) {
+        _isPending = false;
+        const std::optional<Vec2> position = scroll.IsDragged() ? std::nullopt : FindClearPosition();
+        if (position) {
+            _from = Vec2(scroll.content->GetNode().GetLocalPosition());
+            _to = *position;
+            _elapsedSeconds = _hasZoomGlided ? 0 : GLIDE_SECONDS;
+            _isGliding = true;
+        }
+    }
+    if (_isGliding) {
+        Glide();
+    }
+}
+
+void ChartClearance::Glide() {
+    ScrollView& scroll = *zoomer->scrollRect;
+    // A finger or a new zoom takes the chart over.
+    if (scroll.IsDragged() || zoomer->IsAnimating()) {
+        _isGliding = false;
+        return;
+    }
+    _elapsedSeconds += Time::GetDelta();
+    const float progress = Clamp01(_elapsedSeconds / GLIDE_SECONDS);
+    _isGliding = progress < 1;
+    scroll.content->GetNode().SetLocalPosition({Lerp(_from, _to, progress), 0});
+    scroll.StopMovement();
+}
+
+std::optional<Vec2> ChartClearance::FindClearPosition() const {
+    const ScrollView& scroll = *zoomer->scrollRect;
+    const RectTransform& view = scroll.GetRectTransform();
+    const Vec2 position = Vec2(scroll.content->GetNode().GetLocalPosition());
+    // Where the chart comes to rest within its limits, and the travel left around that.
+    const Vec2 resting = scroll.ClampToTravel(position);
+    const Rect travel = scroll.GetTravel();
+    const Rect room{travel.position - resting, travel.size};
+    std::vector<Rect> shown = ListShown(places, view);
+    for (Rect& place : shown) {
+        place.position += resting - position;
+    }
+    const std::optional<Vec2> shift = FindLeastShift(shown, ListShown(overlays, view), room);
+    return shift ? std::optional(resting + *shift) : std::nullopt;
+}
+
+} // namespace tide
