@@ -11,6 +11,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/processes/ProcessManager.h"
@@ -354,6 +355,9 @@ TEST_F(RuleScenario, NothingOpensOnADyingHeroAndTheHudLooksLocked) {
     GUIManager::OpenWindow(WindowType::SettingsPopup);
     EXPECT_THAT(ListOpenWindows(), IsEmpty());
     driver->Wait(3);
+    // A lesson or the raft may still give the hero a line to say; he says nothing while he lies dead.
+    GlobalEvents::General().CharacterSaid.Invoke(Ref<SceneNode>{}, "Speech/GOT_HARPOON_TEXT");
+    driver->RunFrames(2);
     EXPECT_THAT(ListOpenWindows(), ElementsAre("Death"));
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/GameConfig.h"
@@ -84,6 +85,11 @@ void DialogPhrasesManager::Tick() {
 }
 
 void DialogPhrasesManager::ShowMessage(const std::string& text) {
+    // A fallen hero says nothing: his words would hang over the death window, or open on him as he falls.
+    if (const StatusController* statuses = InjectHelper::GetStatusController();
+        statuses && statuses->IsDead()) {
+        return;
+    }
     if (const Camera* camera = Camera::GetMain()) {
         PopupsManager::ShowDialogueBubble(std::make_shared<Messenger>(text, camera->GetNode()));
     }
