@@ -220,6 +220,10 @@ protected:
         Announce();
         CloseAll();
         Check("hud-after-a-window");
+        // The hero's remark gives way to a long warning, and not down over him.
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+        Warn(FindLongestWarning());
+        Check("hud-speech-long-warning");
     }
 
     /// A bundle's items, come at once, as the pick-up feed shows them one after the other.
