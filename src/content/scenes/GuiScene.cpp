@@ -93,7 +93,7 @@ Widget MainCanvas(Gui& gui) {
     return ScreenCanvas(MAIN_CANVAS, {
         Layer("WorldMarkers").Raised(WORLD_MARKERS).Bind(gui.worldMarkers),
         Hud(gui.hud).Raised(HUD).Fading().Bind(gui.manager->hudGroup),
-        Layer("Panels").Raised(PANELS).Bind(gui.panels),
+        Layer("Panels").Raised(PANELS).Bind(gui.panels).Bind(gui.manager->panelsGroup),
         Layer("Windows").Raised(WINDOWS).Bind(gui.windows).Bind(gui.manager->windowsGroup),
         Layer("PopupBackground", {Scrim()}).Raised(POPUP_BACKGROUND).Bind(gui.manager->popupBg),
         Layer("Popups").Raised(POPUPS).Bind(gui.popups).Bind(gui.manager->popupsGroup),

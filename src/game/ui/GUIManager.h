@@ -24,6 +24,8 @@ public:
     // Only the windows and popups that are active at load are found.
     Link<SceneNode> windowsGroup{this, "windowsGroup"};
     Link<SceneNode> popupsGroup{this, "popupsGroup"};
+    /// Neither HUD nor window, but over the world as the HUD is: the building's widget, hints and the like.
+    Link<SceneNode> panelsGroup{this, "panelsGroup"};
     Link<Canvas> popupBg{this, "popupBg"};
     Link<PopupConfig> adsNotAvailableMessage{this, "adsNotAvailableMessage"};
     Link<PopupConfig> oldVersionWarningPopupConfig{this, "oldVersionWarningPopupConfig"};

@@ -34,6 +34,7 @@
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/overlays/Banners.h"
@@ -220,6 +221,10 @@ protected:
         Announce();
         CloseAll();
         Check("hud-after-a-window");
+        // The hero's remark gives way to a long warning, and not down over him.
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+        Warn(FindLongestWarning());
+        Check("hud-speech-long-warning");
     }
 
     /// A bundle's items, come at once, as the pick-up feed shows them one after the other.
@@ -359,6 +364,29 @@ protected:
                 Camera::GetMain()->GetNode().SetPosition(view);
                 driver->RunFrames(2);
             }
+        }
+    }
+
+    /// Each rain catcher's mark, as it shows when a rain has left water in the catcher, with the view panned
+    /// until the mark passes under a warning.
+    void CheckMarksPannedUnderAWarning(const std::string& state) {
+        for (RainCatcherBeh* catcher : Scenes::FindComponents<RainCatcherBeh>()) {
+            catcher->notificator->SetActive(true);
+            const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+            Warn(FindLongestWarning());
+            const Vec3 mark = catcher->notificator->GetPosition();
+            LookAt(mark);
+            driver->RunFrames(2);
+            // Where the view shows the warning, at the mark's height; the view looking that far the other way
+            // shows the mark there.
+            const Ray ray = Camera::GetMain()->ScreenPointToRay(
+                RectTransform::Of(NodeAt("Banners/Warning")).GetScreenRect().GetCenter());
+            const Vec3 under = ray.GetPoint((mark.y - ray.origin.y) / ray.direction.y);
+            LookAt(mark * 2.0f - under);
+            driver->Wait(0.3);
+            Check(state + "-" + catcher->GetNode().GetName() + "-under-a-warning");
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
         }
     }
 
@@ -516,6 +544,7 @@ protected:
         driver->TapNode("BuildButton");
         driver->RunFrames(3);
         CheckWarned("building");
+        CheckMarksPannedUnderAWarning("building");
         Warn(FindTwoLineWarning());
         Check("building-two-line-warning");
         driver->TapNode("Entries/ConstructionEntry");

@@ -1018,12 +1018,11 @@ void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) cons
 }
 
 void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
-    // The hero's own speech hangs over his head, but gives way to a warning or a banner as it must.
     const Rect hero = FindHeroOnScreen(_screen);
     for (const Drawn& bubble : _drawn) {
         const Rect shared = bubble.visible.Intersection(Grown(hero, -SLACK));
-        if (!hero.IsEmpty() && FindAncestorNamed(*bubble.node, "MessengerPopup") && !shared.IsEmpty()) {
-            faults.push_back(fmt::format("the note {} lies over the hero, {:.0f}x{:.0f} px of him",
+        if (!hero.IsEmpty() && IsInBubble(*bubble.node) && !shared.IsEmpty()) {
+            faults.push_back(fmt::format("the bubble {} lies over the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*bubble.node), shared.size.x, shared.size.y));
         }
     }

@@ -65,7 +65,7 @@ private:
     /// A speech bubble or a note over a readout or a button along the top of the HUD, which windows may lie
     /// under but the HUD's own do not.
     void CheckBubblesOffHudsTop(std::vector<std::string>& faults) const;
-    /// A note's bubble over the hero who reads it.
+    /// A note's bubble over the hero who reads it, or his speech over him.
     void CheckBubblesOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
     /// HUD, a speech bubble or the hero.

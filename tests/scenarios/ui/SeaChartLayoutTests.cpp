@@ -157,12 +157,15 @@ protected:
         return overlays;
     }
 
-    /// The buttons on the chart that a player reads and taps: landing, sailing, and the note of another sea.
+    /// The buttons on the chart that a player reads and taps, as they are seen: landing, sailing, and the
+    /// note of another sea.
     static std::vector<std::pair<std::string, Rect>> ListChartButtons() {
         std::vector<std::pair<std::string, Rect>> buttons;
         for (const Selectable* button : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
             const std::string& name = button->GetNode().GetName();
-            if (name == "Land" || name == "OtherSea" || name == "Sail") {
+            const auto* fade = button->GetNode().GetComponent<CanvasGroup>();
+            const bool isSeen = !fade || fade->alpha >= LEAST_VISIBLE_ALPHA;
+            if ((name == "Land" || name == "OtherSea" || name == "Sail") && isSeen) {
                 buttons.emplace_back(button->GetNode().GetParent()->GetName() + "/" + name,
                                      RectTransform::Of(button->GetNode()).GetScreenRect());
             }
@@ -197,14 +200,15 @@ protected:
         const std::vector<ChartText> texts = ListChartTexts(NodeAt("Chart"));
         const auto overlays = ListOverlays();
         const std::vector<RouteLeg> legs = ListRouteLegs();
-        // A finger may drag a button to the frame's edge or under its title; the island's panel gives way.
+        // A finger may drag a text to the frame's edge or under its title; the island's panel gives way. A
+        // button that it drags there gives way itself, so that no tap on it reaches the frame.
         const auto isSeen = [this](const std::string& overlay) { return !_isDragged || overlay == PANEL; };
         for (const auto& [name, rect] : ListChartButtons()) {
-            if (IsPartlyIn(rect, view) && !_isDragged) {
+            if (IsPartlyIn(rect, view)) {
                 faults.push_back(fmt::format("button {} is cut by the frame", name));
             }
             for (const auto& [overlay, over] : overlays) {
-                if (Overlap(rect, over) && isSeen(overlay)) {
+                if (Overlap(rect, over)) {
                     faults.push_back(fmt::format("button {} lies under {}", name, overlay));
                 }
             }

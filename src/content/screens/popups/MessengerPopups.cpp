@@ -53,7 +53,10 @@ Widget Note(MessengerPopup& popup) {
 
 Widget Speech(MessengerPopup& popup) {
     popup.padding = {32, 24};
-    const auto drop = [](WorldObjectToCanvasPositionSetter& setter) { setter.screenShift = {0, -SPEECH_DROP}; };
+    const auto drop = [](WorldObjectToCanvasPositionSetter& setter) {
+        setter.screenShift = {0, -SPEECH_DROP};
+        setter.staysAboveHero = true;
+    };
     return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>(drop).Untouchable().Add({
         Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM),
     });

@@ -130,16 +130,16 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
             Readout("", LIGHT.Sized(42)).Bind(view.title),
         }).Named("Name").At({0, -186}).Untouchable()),
         GivingWay(Readout("", LIGHT.Sized(44)).Named("Warning").At({0, 216}).Bind(view.subtitle)),
-        PrimaryButton("MAP_LAND").Named("Land").At(BUTTON_PLACE).Bind(view.landButton)
+        GivingWay(PrimaryButton("MAP_LAND").Named("Land").At(BUTTON_PLACE).Bind(view.landButton)
             .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(56).Bind(view.requiredItem).BuildUnder(face);
                 Row({.gap = 2}, {
                     Icon("energy_icon", 52),
                     Readout("", LIGHT.Sized(38)).Bind(view.energyPriceText),
                 }).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
-            }, "Face"),
-        TextButton(Tone::Wood, "MAP_OTHER_SEA", "ui_lock").Named("OtherSea").At(BUTTON_PLACE)
-            .Bind(view.lockedIslandButton),
+            }, "Face")),
+        GivingWay(TextButton(Tone::Wood, "MAP_OTHER_SEA", "ui_lock").Named("OtherSea").At(BUTTON_PLACE)
+            .Bind(view.lockedIslandButton)),
     });
 }
 
@@ -166,12 +166,12 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
                 .Bind(view.goToLocationTitle)),
         }).Bind(view.animatedBody),
         Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent),
-        PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)
+        GivingWay(PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)
             .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(64).Bind(view.requiredItem).BuildUnder(face);
                 PriceItem(52).Named("Fuel").Bind(view.itemPrice).BuildUnder(face);
                 PriceItem(52).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
-            }, "Face"),
+            }, "Face")),
         Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
     });
 }

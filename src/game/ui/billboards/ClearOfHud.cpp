@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Screen.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/building/WinConstruction.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 
 #include <algorithm>
 #include <optional>
@@ -33,8 +35,8 @@ float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
 }
 
-/// What the HUD and the building widget show this frame, in screen pixels from the bottom left; read once a
-/// frame for all markers.
+/// What the HUD, the warning line, the building widget and the panels beside it show this frame, in screen
+/// pixels from the bottom left; read once a frame for all markers.
 const std::vector<Rect>& FindHudParts() {
     static std::vector<Rect> parts;
     static std::int64_t frame = -1;
@@ -45,12 +47,18 @@ const std::vector<Rect>& FindHudParts() {
     parts.clear();
     const GUIManager* gui = GUIManager::GetInstance();
     const CanvasGroup* hud = gui ? gui->hudGroup.Get() : nullptr;
+    const SceneNode* panels = gui ? gui->panelsGroup.Get() : nullptr;
     const auto* widget = Scenes::FindComponent<WinConstruction>();
+    // The warning line stands over the world wherever it found room, and is read over whatever it covers.
+    const auto* warning = Scenes::FindComponent<WarningMessageText>();
+    const SceneNode* line = warning && warning->background ? &warning->background->GetNode() : nullptr;
     // The widget's buttons take taps from the moment they are drawn at all.
     const auto isHeld = [&](const SceneNode& node, float alpha) {
         return (hud && hud->alpha >= LEAST_SHOWN_ALPHA && alpha >= LEAST_SHOWN_ALPHA &&
                 node.IsWithin(hud->GetNode())) ||
-               (widget && alpha > 0 && node.IsWithin(widget->GetNode()));
+               (line && alpha >= LEAST_SHOWN_ALPHA && node.IsWithin(*line)) ||
+               (widget && alpha > 0 && node.IsWithin(widget->GetNode())) ||
+               (panels && alpha >= LEAST_SHOWN_ALPHA && node.IsWithin(*panels));
     };
     const Rect screen{{}, Screen::GetSize()};
     std::vector<CanvasItem> items;

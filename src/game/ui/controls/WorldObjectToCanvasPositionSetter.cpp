@@ -229,8 +229,35 @@ void WorldObjectToCanvasPositionSetter::KeepAboveHero(const Camera& camera, Vec2
     const Rect own = ShownRectIn(*foot, *space);
     const float overlap = below.GetMax().y - own.GetMin().y;
     if (SharesColumns(own, below) && overlap > 0 && own.GetMax().y > below.GetMin().y) {
-        GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(0, overlap, 0));
+        GetNode().SetLocalPosition(GetNode().GetLocalPosition() +
+                                   Vec3(FindWayOffHero(own, below, canvasSize), 0));
     }
+}
+
+Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Rect& hero,
+                                                       Vec2 canvasSize) const {
+    // Up over his head, unless what it gave way to is there; then beside him, the nearer side first.
+    const Vec2 up{0, hero.GetMax().y - own.GetMin().y};
+    const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
+    if (!hasBody) {
+        return up;
+    }
+    const Rect ownBody = RectIn(*body, *GetNode().GetParent());
+    const std::vector<Rect> above = FindShownCeilings(*GetNode().GetParent());
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    const auto isClear = [&](Vec2 shift) {
+        const Rect moved{ownBody.position + shift, ownBody.size};
+        const Rect footMoved{own.position + shift, own.size};
+        return canvas.Intersection(footMoved) == footMoved && !OverlapsAny(moved, above);
+    };
+    if (isClear(up)) {
+        return up;
+    }
+    std::vector<Vec2> sideways{{hero.GetMax().x + CLEARANCE - own.GetMin().x, 0},
+                               {hero.GetMin().x - CLEARANCE - own.GetMax().x, 0}};
+    std::ranges::sort(sideways, {}, [](Vec2 shift) { return std::abs(shift.x); });
+    const auto clear = std::ranges::find_if(sideways, isClear);
+    return clear != sideways.end() ? *clear : up;
 }
 
 } // namespace tide

@@ -31,7 +31,8 @@ public:
     /// What the thing fills of the world, if that is known. Where `foot` would lie on the thing, as when the
     /// floors lift it there, it stands over the thing instead, or else under it, so that the thing is seen.
     std::function<std::optional<Bounds>()> targetBounds;
-    /// Whether `foot` is also kept above the hero's figure, as a note's bubble is over the hero who reads it.
+    /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
+    /// it: above him, or beside him where a ceiling leaves no room above.
     bool staysAboveHero = false;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
     /// can still be tapped when the thing is at the edge of the screen or beyond it.
@@ -53,7 +54,11 @@ private:
     void KeepFootClear(const Camera& camera, Vec2 canvasSize);
     /// Where the thing is drawn, in the space of this node's parent.
     [[nodiscard]] std::optional<Rect> FindTargetRect(const Camera& camera, Vec2 canvasSize) const;
+    /// Off the hero's figure, as `FindWayOffHero` finds.
     void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
+    /// How far to move the node from where `own`, the shown `foot`, lies on the hero: up over his head, or,
+    /// where that would lift `body` into a ceiling, beside him, both in the space of the node's parent.
+    [[nodiscard]] Vec2 FindWayOffHero(const Rect& own, const Rect& hero, Vec2 canvasSize) const;
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;

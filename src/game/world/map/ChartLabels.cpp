@@ -14,6 +14,8 @@ void ChartLabels::OnLateUpdate() {
         // A label gives way at once, and comes back by degrees.
         float& alpha = label->fade->alpha;
         alpha = IsClear(RectTransform::Of(label->GetNode())) ? std::min(1.0f, alpha + step) : 0.0f;
+        // A button that has given way takes no tap until it is seen again.
+        label->fade->blocksRaycasts = alpha > 0;
     }
 }
 

@@ -9,8 +9,9 @@ namespace tide {
 class CanvasGroup;
 class RectTransform;
 
-/// A name written on the chart, such as a sea's banner or an island's plate. It gives way where the chart's
-/// frame would cut it or something over the chart would hide it, and fades back in once clear.
+/// A name or a button on the chart, such as a sea's banner, an island's plate or its landing button. It gives
+/// way where the chart's frame would cut it or something over the chart would hide it, taking no taps while
+/// unseen, and fades back in once clear.
 class ChartLabel final : public Component {
 public:
     Link<CanvasGroup> fade{this, "fade"};
