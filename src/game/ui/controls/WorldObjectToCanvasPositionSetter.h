@@ -54,6 +54,9 @@ private:
     /// Where the thing is drawn, in the space of this node's parent.
     [[nodiscard]] std::optional<Rect> FindTargetRect(const Camera& camera, Vec2 canvasSize) const;
     void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
+    /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
+    /// clear of the others.
+    void KeepBesideCeilings(Vec2 canvasSize);
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;
