@@ -99,7 +99,7 @@ TEST_F(Speech, ANoteIsReadPageByPageAndFromTheStartWhenShownAgain) {
     GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
     EXPECT_TRUE(Shows("Unsinkable has sunk"));
     TurnPage();
-    EXPECT_TRUE(Shows("taken the engine apart"));
+    EXPECT_TRUE(Shows("took the engine apart"));
     TurnPage();
     EXPECT_EQ(note.GetState(), SceneObjectState::Activated);
     TurnPage();

@@ -708,22 +708,34 @@ protected:
         Check("language-changed");
     }
 
-    /// The notes of Shell Beach and of Gull Cave, each read page by page beside it, as the hero reads it.
+    /// The notes of Shell Beach and of Gull Cave, each read page by page by a hero in front of it and by one
+    /// aside, whose bubble stands off the middle, in each language, as the pages' lengths differ between
+    /// them.
     void CheckNotes() {
-        for (const auto& [island, name] :
-             {std::pair{SHELL_BEACH, "note_shell_beach"}, {"IslandGullCave", "note_gull_cave"}}) {
-            CloseAll();
-            Land(island);
-            auto& note = ObjectNamed<MessengerSceneObject>(name);
-            Approach(note.GetNode());
-            driver->Wait(5); // Until the banners are gone, as they are on a walk to the note.
-            GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
-            for (int page = 0; page < note.GetMessagesCount(); ++page) {
-                Check(std::string(name) + std::to_string(page));
-                driver->TapNode("MessengerPopup/PageTurner");
+        for (const std::string language : {"en", "es"}) {
+            ChangeLanguage(language);
+            for (const auto& [island, name] :
+                 {std::pair{SHELL_BEACH, "note_shell_beach"}, {"IslandGullCave", "note_gull_cave"}}) {
+                for (const float aside : {0.0f, -1.0f, 1.0f}) {
+                    CheckNote(island, name, aside);
+                }
             }
         }
         CloseAll();
+    }
+
+    void CheckNote(const std::string& island, const std::string& name, float aside) {
+        CloseAll();
+        Land(island);
+        auto& note = ObjectNamed<MessengerSceneObject>(name);
+        Approach(note.GetNode());
+        Hero().SetPosition(Hero().GetPosition() + Vec3(aside, 0, 0));
+        driver->Wait(5); // Until the banners are gone, as they are on a walk to the note.
+        GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+        for (int page = 0; page < note.GetMessagesCount(); ++page) {
+            Check(fmt::format("{}{}-aside{}", name, page, aside));
+            driver->TapNode("MessengerPopup/PageTurner");
+        }
     }
 
     /// The windows of an island's trader and collector.

@@ -11,6 +11,8 @@
 #include "game/core/processes/UpdateProcessHelper.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace tide {
 
@@ -127,6 +129,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     KeepBelowCeilings();
     KeepFootClear(*camera, canvasSize);
     KeepAboveHero(*camera, canvasSize);
+    KeepBesideCeilings(canvasSize);
 }
 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownCeilings(const SceneNode& space) const {
@@ -152,6 +155,47 @@ void WorldObjectToCanvasPositionSetter::KeepBelowCeilings() {
         const float overlap = own.GetMax().y - above.GetMin().y;
         if (SharesColumns(own, above) && overlap > 0 && own.GetMin().y < above.GetMax().y) {
             GetNode().SetLocalPosition(GetNode().GetLocalPosition() - Vec3(0, overlap, 0));
+        }
+    }
+}
+
+void WorldObjectToCanvasPositionSetter::KeepBesideCeilings(Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    if (!staysAboveHero || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
+        return;
+    }
+    // Held up by the hero against a ceiling's side, the body slides along it, off it and onto no other. A
+    // ceiling here is all it draws, as the captions that hang below a row of buttons.
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& ceiling : ceilings) {
+        if (ceiling && IsShown(*ceiling)) {
+            const Rect laidOut = RectIn(*ceiling, *space);
+            const Rect drawn = ShownRectIn(*ceiling, *space);
+            shown.push_back(drawn.IsEmpty() ? laidOut
+                                            : Rect::FromCorners(glm::min(laidOut.GetMin(), drawn.GetMin()),
+                                                                glm::max(laidOut.GetMax(), drawn.GetMax())));
+        }
+    }
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    for (const Rect& above : shown) {
+        const Rect own = RectIn(*body, *space);
+        if (!own.Overlaps(above)) {
+            continue;
+        }
+        const auto isClear = [&](const Rect& moved) {
+            return canvas.Intersection(moved) == moved && !moved.Overlaps(above) &&
+                   std::ranges::none_of(shown, [&](const Rect& other) {
+                       return moved.Overlaps(other) && !own.Overlaps(other);
+                   });
+        };
+        // A unit beyond its side, as a rectangle that only touches another still meets it.
+        std::array shifts{above.GetMax().x + 1 - own.GetMin().x, above.GetMin().x - 1 - own.GetMax().x};
+        std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+        for (const float shift : shifts) {
+            if (isClear({own.position + Vec2(shift, 0), own.size})) {
+                GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(shift, 0, 0));
+                break;
+            }
         }
     }
 }

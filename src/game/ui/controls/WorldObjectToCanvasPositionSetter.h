@@ -59,6 +59,9 @@ private:
     /// How far to move the node from where `own`, the shown `foot`, lies on the hero: up over his head, or,
     /// where that would lift `body` into a ceiling, beside him, both in the space of the node's parent.
     [[nodiscard]] Vec2 FindWayOffHero(const Rect& own, const Rect& hero, Vec2 canvasSize) const;
+    /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
+    /// clear of the others.
+    void KeepBesideCeilings(Vec2 canvasSize);
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;

@@ -50,6 +50,7 @@ void TutorialView::Listen() {
 
 void TutorialView::OnElementActivityChanged() {
     GetNode().SetActive(std::ranges::any_of(_tutorialElements, &TutorialElement::IsActive));
+    ShadeHeld();
 }
 
 void TutorialView::SetGameInteractable(bool interactable) {
@@ -73,7 +74,8 @@ void TutorialView::PlaceInputBlocker() {
 }
 
 void TutorialView::ShadeHeld() {
-    const bool isHeld = inputBlocker->IsActive();
+    // A lesson's card takes every tap on the screen until it is read, as the blocker does.
+    const bool isHeld = inputBlocker->IsActive() || tutorialPopup->IsActive();
     if (heldGroup) {
         heldGroup->greyscale = isHeld;
     }
