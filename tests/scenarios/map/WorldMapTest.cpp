@@ -130,6 +130,15 @@ TEST_F(WorldMap, LeadsToAnIslandAndTheLeaveZoneLeadsBack) {
     EXPECT_TRUE(IsShown<TabRandomIslands>());
 }
 
+TEST_F(WorldMap, AnIslandIsChosenByATapOnItsNameAsOnItsPicture) {
+    for (const char* part : {"ShellBeach/Name", "ShellBeach/Picture"}) {
+        TapAndWait("MapButton");
+        TapAndWait(part);
+        EXPECT_TRUE(IsLegShown(0)) << part;
+        TapAndWait("WinWorldMap/Close");
+    }
+}
+
 TEST_F(WorldMap, TheRaftMarkerZoomsInAndThenClosesIt) {
     TapAndWait("MapButton");
     TapAndWait("HomeSea/Raft");

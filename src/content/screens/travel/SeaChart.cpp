@@ -96,8 +96,10 @@ Widget Graticule() {
 
 /// Fades where the chart's frame or what stands over the chart would hide it.
 Widget GivingWay(Widget label) {
-    return std::move(label.Fading().With<ChartLabel>(
-        [](ChartLabel& name) { name.fade = name.GetNode().GetComponent<CanvasGroup>(); }));
+    return std::move(label.Fading().With<ChartLabel>([](ChartLabel& name) {
+        name.fade = name.GetNode().GetComponent<CanvasGroup>();
+        name.takesTaps = name.fade->blocksRaycasts;
+    }));
 }
 
 Widget Banner(const char* key) {

@@ -15,7 +15,7 @@ void ChartLabels::OnLateUpdate() {
         float& alpha = label->fade->alpha;
         alpha = IsClear(RectTransform::Of(label->GetNode())) ? std::min(1.0f, alpha + step) : 0.0f;
         // A button that has given way takes no tap until it is seen again.
-        label->fade->blocksRaycasts = alpha > 0;
+        label->fade->blocksRaycasts = label->takesTaps && alpha > 0;
     }
 }
 

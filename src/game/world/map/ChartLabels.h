@@ -15,6 +15,8 @@ class RectTransform;
 class ChartLabel final : public Component {
 public:
     Link<CanvasGroup> fade{this, "fade"};
+    /// Whether it takes taps while seen, as it was built: a name lets them through to its island.
+    bool takesTaps = true;
 };
 
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
