@@ -401,6 +401,28 @@ protected:
         ReportZoomedOut(state);
     }
 
+    /// Charts the three seas, so that every island and buoy is on the chart.
+    static void ChartEverySea() {
+        LocationsController& seas = *InjectHelper::GetLocationController();
+        for (int sea = 0; sea < 3; ++sea) {
+            seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
+        }
+    }
+
+    /// Runs `check` with every sea charted, each in turn the raft's own, in both languages; the state is
+    /// named by the raft's sea.
+    template <class Check> void CheckFromEachSeaInBothLanguages(Check check) {
+        ChartEverySea();
+        for (int sea = 0; sea < 3; ++sea) {
+            Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
+            for (const std::string language : {"en", "es"}) {
+                _language = language;
+                BackendLocalization::ChangeLanguage(language);
+                check("sea" + std::to_string(sea));
+            }
+        }
+    }
+
     std::string _language;
     bool _isDragged = false;
 };
@@ -428,25 +450,11 @@ TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
 }
 
 TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClear) {
-    LocationsController& seas = *InjectHelper::GetLocationController();
-    for (int sea = 0; sea < 3; ++sea) {
-        seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
-    }
-    for (int sea = 0; sea < 3; ++sea) {
-        Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
-        for (const std::string language : {"en", "es"}) {
-            _language = language;
-            BackendLocalization::ChangeLanguage(language);
-            CheckEachIslandChosen("sea" + std::to_string(sea));
-        }
-    }
+    CheckFromEachSeaInBothLanguages([this](const std::string& state) { CheckEachIslandChosen(state); });
 }
 
 TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonClearAsTheChartIsDragged) {
-    LocationsController& seas = *InjectHelper::GetLocationController();
-    for (int sea = 0; sea < 3; ++sea) {
-        seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
-    }
+    ChartEverySea();
     for (const std::string language : {"en", "es"}) {
         _language = language;
         BackendLocalization::ChangeLanguage(language);
@@ -458,18 +466,7 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonCl
 }
 
 TEST_P(SeaChartLayoutTest, ZoomedOutFromAnIslandLeavesEveryPlaceAndLabelClear) {
-    LocationsController& seas = *InjectHelper::GetLocationController();
-    for (int sea = 0; sea < 3; ++sea) {
-        seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
-    }
-    for (int sea = 0; sea < 3; ++sea) {
-        Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
-        for (const std::string language : {"en", "es"}) {
-            _language = language;
-            BackendLocalization::ChangeLanguage(language);
-            CheckEachIslandZoomedOut("sea" + std::to_string(sea));
-        }
-    }
+    CheckFromEachSeaInBothLanguages([this](const std::string& state) { CheckEachIslandZoomedOut(state); });
 }
 
 /// On its first opening the chart lifts the clouds off each sea found since, but never calls a charted sea
