@@ -220,12 +220,12 @@ bool IsHeldByTutorial(const SceneNode* hit) {
     return hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponent<TutorialPopup>());
 }
 
-/// Lies unseen over what the tutorial points at, and hands the tap on to it.
 /// A lesson's card, which takes every tap on the screen until it is read.
 bool IsOnLessonCard(const SceneNode& hit) {
     return hit.GetComponentInParent<TutorialPopup>() != nullptr;
 }
 
+/// Lies unseen over what the tutorial points at, and hands the tap on to it.
 bool IsHandedOn(const SceneNode* hit) {
     return hit && hit->GetComponent<TutorialObjectButton>();
 }
@@ -620,9 +620,8 @@ void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {
     for (const Control& control : _controls) {
         const auto* selectable = control.node->GetComponent<Selectable>();
         const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
-        // The card holds the screen's HUD and windows; the marks over the raft's stations wait for their own.
-        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() ||
-                                    (IsOnLessonCard(*hit) && FindAncestorNamed(*control.node, "MainCanvas")));
+        // On every canvas, the world's marks over the stations as the HUD and the windows.
+        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() || IsOnLessonCard(*hit));
         if (!selectable || !selectable->AcceptsInput() || FindCover(control) || IsInBubble(*control.node)) {
             continue;
         }
