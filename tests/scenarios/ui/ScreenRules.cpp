@@ -377,6 +377,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
+    CheckLessonTextsApart(faults);
     CheckLessonOffControls(faults);
     CheckTextsWholeInLight(faults);
     // Cut or shrunk
@@ -1019,6 +1020,27 @@ void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) cons
             }
             faults.push_back(
                 fmt::format("the lesson card leaves {:.0f} px beside {}", room, Describe(*drawn.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckLessonTextsApart(std::vector<std::string>& faults) const {
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        for (const Drawn* own : _texts) {
+            if (!own->node->IsWithin(lesson->GetNode())) {
+                continue;
+            }
+            const auto& words = static_cast<const Text&>(*own->graphic);
+            const float least = words.GetShownFontSize() * Canvas::GetScaleFactor() - SLACK;
+            for (const Drawn* other : _texts) {
+                const bool isBeside = FindAncestorNamed(*other->node, "Hud") || IsInBubble(*other->node);
+                const float room = FindRoomBetween(own->visible, other->visible);
+                if (isBeside && !other->node->IsWithin(lesson->GetNode()) && room > 0 && room < least) {
+                    faults.push_back(fmt::format("text {} of the lesson card stands {:.0f} px from text {}, "
+                                                 "less than a line of its type",
+                                                 Describe(*own->node), room, Describe(*other->node)));
+                }
+            }
         }
     }
 }
