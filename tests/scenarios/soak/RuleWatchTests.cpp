@@ -30,6 +30,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/travel/IslandsController.h"
@@ -433,6 +434,36 @@ TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {
     Give(PLANK, 3);
     driver->Wait(3);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The line comes in during the frame in which the HUD goes away, and is still there when it comes back.
+TEST_F(RuleScenario, ALineThatCameInAsAWindowOpenedIsItsHaulsWhenTheHudComesBack) {
+    driver->Wait(1);
+    Give(PLANK, 3);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->Wait(1);
+    GUIManager::CloseWindow();
+    driver->Wait(1);
+    ASSERT_TRUE(Shows("Plank"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The third line waits behind two as the HUD goes away, and should be forgotten with it.
+TEST_F(RuleScenario, AWaitingLineKeptThroughTheHidingIsFoundWhenItComesIn) {
+    driver->Wait(1);
+    Give(PLANK, 3);
+    Give(ROPE, 2);
+    Give("1004", 4);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->RunFrames(1);
+    // Played here: the fault of a feed that keeps what waits through the hiding.
+    Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive)
+        ->ShowMessageForItem(ItemInSlotExtension::Create(Item("1004"), 4));
+    driver->Wait(1);
+    GUIManager::CloseWindow();
+    driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("a line of an earlier haul"), HasSubstr("\"+ 4 "))));
 }
 
 TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {
