@@ -74,9 +74,11 @@ protected:
                                               item->maxStack);
     }
 
-    static void BuildAt(const char* id, Vector2i cell) {
-        InjectHelper::GetGameRaft()->PlaceConstruction(
-            GameConstruction::Instantiate(*Find<models::ConstructionModel>(id), cell), /*force=*/true);
+    static GameRaft::Construction BuildAt(const char* id, Vector2i cell) {
+        GameRaft::Construction built =
+            GameConstruction::Instantiate(*Find<models::ConstructionModel>(id), cell);
+        InjectHelper::GetGameRaft()->PlaceConstruction(built, /*force=*/true);
+        return built;
     }
 
     static void Die() { InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0); }
@@ -136,8 +138,12 @@ TEST_F(RuleScenario, ReturningToTheRaftSetsTheHeroOnAFreeFloorOrAtLastOnTopOfThe
     EXPECT_NEAR(onTheLastFloor.y, 0, 0.1f);
     EXPECT_NEAR(onTheLastFloor.z, 2, 0.5f);
     // With no floor free, he is dropped onto what stands nearest the middle.
-    BuildAt(RAIN_CATCHER, {1, 1});
+    const GameRaft::Construction underHim = BuildAt(RAIN_CATCHER, {1, 1});
     EXPECT_GT(returnFromTheBeach().y, 1);
+    // Lifting it as he lands frees a floor that was not free where he was set.
+    GlobalEvents::Hero().PlayerWasSpawned.Invoke(Hero());
+    InjectHelper::GetGameRaft()->RemoveConstruction(underHim);
+    driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

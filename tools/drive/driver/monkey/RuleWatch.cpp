@@ -310,8 +310,7 @@ void RuleWatch::FollowRun() {
              [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});
         GlobalEvents::Battle().SharkStoppedAttackingTheRaft.AddUnique(
             {this, [this](Ref<EnemyLogic>) { _sharkAtTheRaft = nullptr; }});
-        GlobalEvents::Hero().PlayerWasSpawned.AddUnique(
-            {this, [this](SceneNode&) { _framesSinceSpawned = 0; }});
+        GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
     }
 }
 
@@ -553,6 +552,13 @@ void RuleWatch::CheckCarriedBack() {
     }
 }
 
+void RuleWatch::OnHeroSpawned() {
+    _framesSinceSpawned = 0;
+    // What is built or lifted while he lands does not change where he was set.
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    _wasFloorFreeAtSpawn = raft && raft->GetClosestEmptyCellOnRaft({}, false);
+}
+
 /// Set on the raft, on a launch, a return from an island or a rebirth, the hero stands on a floor of the
 /// deck, not on top of something built there; only a raft with no floor left free drops him on a
 /// construction.
@@ -562,8 +568,7 @@ void RuleWatch::CheckStandingOnTheDeck() {
         return;
     }
     const Vec3 at = FindHero()->GetPosition();
-    const GameRaft* raft = InjectHelper::GetGameRaft();
-    if (at.y > HIGHEST_DECK && raft && raft->GetClosestEmptyCellOnRaft({}, false)) {
+    if (at.y > HIGHEST_DECK && _wasFloorFreeAtSpawn) {
         Report("a hero set on the raft stands on something else than its deck",
                fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));
     }

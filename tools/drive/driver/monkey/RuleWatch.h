@@ -96,6 +96,7 @@ private:
     void CheckAimedInSight();
     void CheckHeldHero();
     void CheckCarriedBack();
+    void OnHeroSpawned();
     void CheckStandingOnTheDeck();
     void FollowDeath();
     void CheckDeathLosses();
@@ -138,6 +139,7 @@ private:
     };
     Arrival _arrival;
     int _framesSinceSpawned = -1; ///< Since the hero was last set in the scene; -1 before.
+    bool _wasFloorFreeAtSpawn = false;
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.
