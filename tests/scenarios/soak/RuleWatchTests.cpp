@@ -98,6 +98,7 @@ TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
     Land();
     Hero().SetPosition({0, 0.2f, -2});
     ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    driver->Wait(1); // Until the camera has come after him, and the crab is in sight.
     EnemyLogic& crab = *Ref(Scenes::FindComponent<EnemyLogic>());
     ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 2));
     driver->Down(0, FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
