@@ -495,6 +495,46 @@ protected:
         }
     }
 
+    /// Drags the chart in small steps the given way until the chosen island has left the view, and on
+    /// until the chart's edge stops it; the panel holds the corner where it stood as its island left.
+    void CheckPanelWhileIslandIsAway(const char* island, Vec2 way) {
+        OpenChart();
+        driver->Wait(1);
+        auto& marker = *NodeAt(island).GetComponent<ScenarioIslandUiView>();
+        marker.button->onClick.Invoke();
+        driver->Wait(1);
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        const auto isAway = [&] {
+            return !RectTransform::Of(marker.button->GetNode()).GetScreenRect().Overlaps(view);
+        };
+        const auto panel = [] { return RectTransform::Of(NodeAt(PANEL)).GetScreenRect(); };
+        const Vec2 start = Screen::GetSize() * Vec2(0.5f, 0.15f) - way * Vec2(Screen::GetSize().x * 0.3f, 0);
+        std::optional<Rect> held;
+        const auto check = [&](const std::string& moment) {
+            if (held && panel() != *held) {
+                ADD_FAILURE() << fmt::format(
+                    "{}-{}-{}x{}: the panel of {} leaves its corner {}, its island away",
+                    std::string(island).substr(6), _language, GetParam().width, GetParam().height,
+                    std::string(island).substr(6), moment);
+                held = panel();
+            }
+            if (!held && isAway()) {
+                held = panel();
+            }
+        };
+        driver->Down(0, start);
+        const float step = Screen::GetSize().y / 30;
+        for (int moved = 1; moved <= 30; ++moved) {
+            driver->Move(0, start + way * step * float(moved));
+            check("as the chart is dragged");
+        }
+        driver->Up(0);
+        for (int frame = 0; frame < 60; ++frame) {
+            driver->RunFrames(1);
+            check("as the chart comes to rest");
+        }
+    }
+
     std::string _language;
     bool _isDragged = false;
 };
@@ -539,6 +579,19 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonCl
 
 TEST_P(SeaChartLayoutTest, ZoomedOutFromAnIslandLeavesEveryPlaceAndLabelClear) {
     CheckFromEachSeaInBothLanguages([this](const std::string& state) { CheckEachIslandZoomedOut(state); });
+}
+
+TEST_P(SeaChartLayoutTest, AChosenIslandsPanelHoldsItsCornerWhileTheIslandIsDraggedAway) {
+    ChartEverySea();
+    for (const std::string language : {"en", "es"}) {
+        _language = language;
+        BackendLocalization::ChangeLanguage(language);
+        for (const char* island : ISLAND_NAMES) {
+            for (const Vec2 way : {Vec2(0, 1), Vec2(1, 1), Vec2(-1, 1), Vec2(0.5f, 1), Vec2(-0.5f, 1)}) {
+                CheckPanelWhileIslandIsAway(island, way);
+            }
+        }
+    }
 }
 
 /// As the clouds lift off the seas found since the chart was last opened, frame by frame, no name under them
