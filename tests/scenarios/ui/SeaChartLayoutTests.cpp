@@ -116,7 +116,9 @@ std::vector<Rect> ListCloudsSeen(const SceneNode& chart) {
         const auto isVeil = [&graphic](const ScenarioLocationView* sea) {
             return graphic.GetNode().IsWithin(sea->clouds->GetNode());
         };
-        if (dynamic_cast<const Image*>(&graphic) && alpha >= LEAST_VISIBLE_ALPHA &&
+        // The note on the clouds is no cloud.
+        const bool isNote = graphic.GetComponentInParent<ChartLabel>() != nullptr;
+        if (dynamic_cast<const Image*>(&graphic) && !isNote && alpha >= LEAST_VISIBLE_ALPHA &&
             std::ranges::any_of(seas, isVeil)) {
             clouds.push_back(RectTransform::Of(graphic.GetNode()).GetScreenRect());
         }
@@ -510,15 +512,17 @@ protected:
         const auto panel = [] { return RectTransform::Of(NodeAt(PANEL)).GetScreenRect(); };
         const Vec2 start = Screen::GetSize() * Vec2(0.5f, 0.15f) - way * Vec2(Screen::GetSize().x * 0.3f, 0);
         std::optional<Rect> held;
+        // Where the panel stood as its island left the view, while it is away.
         const auto check = [&](const std::string& moment) {
-            if (held && panel() != *held) {
+            if (!isAway()) {
+                held.reset();
+            } else if (held && panel() != *held) {
                 ADD_FAILURE() << fmt::format(
                     "{}-{}-{}x{}: the panel of {} leaves its corner {}, its island away",
                     std::string(island).substr(6), _language, GetParam().width, GetParam().height,
                     std::string(island).substr(6), moment);
                 held = panel();
-            }
-            if (!held && isAway()) {
+            } else if (!held) {
                 held = panel();
             }
         };
@@ -594,8 +598,8 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsPanelHoldsItsCornerWhileTheIslandIsDrag
     }
 }
 
-/// As the clouds lift off the seas found since the chart was last opened, frame by frame, no name under them
-/// shows in part.
+/// As the clouds lift off the seas found since the chart was last opened, looked at every tenth of a second,
+/// no name under them shows in part.
 TEST_P(SeaChartLayoutTest, ANameUnderLiftingCloudsShowsWholeOrNotAtAll) {
     const auto* home = DataEditor::GetLocationAtIndex(0);
     for (const std::string language : {"en", "es"}) {
