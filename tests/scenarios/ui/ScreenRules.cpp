@@ -20,6 +20,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
 
@@ -285,6 +286,53 @@ Rect FitSprite(const Image& image, const Rect& rect) {
     return {rect.GetCenter() - shape * scale / 2.0f, shape * scale};
 }
 
+/// Where the way from `from`, outside the rectangle, to `to`, inside it, first meets it.
+Vec2 FindWayIn(const Rect& rect, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    float share = 0;
+    for (const int axis : {0, 1}) {
+        if (way[axis] != 0) {
+            const float low = (rect.GetMin()[axis] - from[axis]) / way[axis];
+            const float high = (rect.GetMax()[axis] - from[axis]) / way[axis];
+            share = std::max(share, std::min(low, high));
+        }
+    }
+    return from + way * share;
+}
+
+/// Whether the way from `from` to `to` passes over the rectangle.
+bool Meets(const Rect& rect, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (const int axis : {0, 1}) {
+        if (way[axis] == 0) {
+            if (from[axis] <= rect.GetMin()[axis] || from[axis] >= rect.GetMax()[axis]) {
+                return false;
+            }
+            continue;
+        }
+        const float low = (rect.GetMin()[axis] - from[axis]) / way[axis];
+        const float high = (rect.GetMax()[axis] - from[axis]) / way[axis];
+        enter = std::max(enter, std::min(low, high));
+        leave = std::min(leave, std::max(low, high));
+    }
+    return enter < leave;
+}
+
+/// A bubble's tail, which points from its bubble at what speaks.
+bool IsTail(const SceneNode& node) {
+    return node.GetName() == "Tail" && IsInBubble(node);
+}
+
+/// Where a tail's middle line leaves its bubble and where it ends, on the screen from the bottom left.
+std::pair<Vec2, Vec2> FindTailEnds(const SceneNode& tail) {
+    const Rect own = tail.GetComponent<RectTransform>()->GetRect();
+    const auto* canvas = tail.GetComponentInParent<Canvas>();
+    const auto toScreen = [&](Vec2 point) { return canvas->WorldToScreen(tail.TransformPoint({point, 0})); };
+    return {toScreen({own.GetCenter().x, own.GetMax().y}), toScreen({own.GetCenter().x, own.GetMin().y})};
+}
+
 /// Where the hero's figure is drawn, in screen pixels from the bottom left; empty when he is not in sight.
 Rect FindHeroOnScreen(const Rect& screen) {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
@@ -374,6 +422,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBannersOffFrames(faults);
     CheckBubblesOffHudsTop(faults);
     CheckBubblesOffHero(faults);
+    CheckTailsOnSpeakers(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
@@ -1027,10 +1076,44 @@ void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) cons
 void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
     const Rect hero = FindHeroOnScreen(_screen);
     for (const Drawn& bubble : _drawn) {
+        if (IsTail(*bubble.node)) {
+            // A tail turned toward him narrows to its tip: its upright box would stand over him.
+            const auto [root, tip] = FindTailEnds(*bubble.node);
+            if (!hero.IsEmpty() && Meets(Grown(hero, -SLACK), root, tip)) {
+                faults.push_back(fmt::format("the tail {} runs over the hero", Describe(*bubble.node)));
+            }
+            continue;
+        }
         const Rect shared = bubble.visible.Intersection(Grown(hero, -SLACK));
         if (!hero.IsEmpty() && IsInBubble(*bubble.node) && !shared.IsEmpty()) {
             faults.push_back(fmt::format("the bubble {} lies over the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*bubble.node), shared.size.x, shared.size.y));
+        }
+    }
+}
+
+void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
+    // Between where a tail ends and where it should, as the hero may have stirred since it was aimed.
+    const float reach = 5 * Canvas::GetScaleFactor();
+    const Rect hero = FindHeroOnScreen(_screen);
+    for (const auto* bubble : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
+        const SceneNode* tail = bubble->GetNode().FindDescendant("Tail");
+        const std::optional<Vec2> target = bubble->FindTargetOnScreen();
+        if (!tail || !tail->IsActiveInHierarchy() || !IsInBubble(*tail) || !target) {
+            continue;
+        }
+        const Vec2 speaker = *target + bubble->screenShift * (Screen::GetSize().y / Canvas::REFERENCE_SIZE.y);
+        if (tail->GetParent()->GetComponent<RectTransform>()->GetScreenRect().Contains(speaker)) {
+            continue; // The bubble lies over what speaks: there is nothing to point at.
+        }
+        const auto [root, tip] = FindTailEnds(*tail);
+        // Where the hero stands over the point, the tail stops where its way to the point meets him.
+        const bool isBehindHero = !hero.IsEmpty() && hero.Contains(speaker) && !hero.Contains(root);
+        const Vec2 end = isBehindHero ? FindWayIn(hero, root, speaker) : speaker;
+        if (Length(tip - end) > reach) {
+            faults.push_back(fmt::format("the tail of {} ends at {:.0f},{:.0f}, not at {:.0f},{:.0f}{}",
+                                         Describe(*tail->GetParent()), tip.x, tip.y, end.x, end.y,
+                                         isBehindHero ? ", where the hero stands over what speaks" : ""));
         }
     }
 }
