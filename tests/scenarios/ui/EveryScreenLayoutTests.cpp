@@ -944,6 +944,7 @@ TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
 
 TEST_P(EveryScreenLayoutTest, ABubblesTailPointsAtWhatSpeaksWhereverTheBubbleGivesWay) {
     CheckNotes();
+    Leave();
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);
         CheckSpeechAboutTheRaft();

@@ -1093,8 +1093,10 @@ void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
-    // Between where a tail ends and where it should, as the hero may have stirred since it was aimed.
-    const float reach = 5 * Canvas::GetScaleFactor();
+    // Canvas units between where a tail ends and where it should, and more on the hero's outline, as he may
+    // have stirred since it was aimed.
+    constexpr float REACH = 5;
+    constexpr float REACH_TO_HERO = 8;
     const Rect hero = FindHeroOnScreen(_screen);
     for (const auto* bubble : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
         const SceneNode* tail = bubble->GetNode().FindDescendant("Tail");
@@ -1104,13 +1106,15 @@ void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
         }
         const Vec2 speaker = *target + bubble->screenShift * (Screen::GetSize().y / Canvas::REFERENCE_SIZE.y);
         if (tail->GetParent()->GetComponent<RectTransform>()->GetScreenRect().Contains(speaker)) {
-            continue; // The bubble lies over what speaks: there is nothing to point at.
+            faults.push_back(fmt::format("the bubble {} lies over what speaks, at {:.0f},{:.0f}",
+                                         Describe(*tail->GetParent()), speaker.x, speaker.y));
+            continue;
         }
         const auto [root, tip] = FindTailEnds(*tail);
         // Where the hero stands over the point, the tail stops where its way to the point meets him.
         const bool isBehindHero = !hero.IsEmpty() && hero.Contains(speaker) && !hero.Contains(root);
         const Vec2 end = isBehindHero ? FindWayIn(hero, root, speaker) : speaker;
-        if (Length(tip - end) > reach) {
+        if (Length(tip - end) > (isBehindHero ? REACH_TO_HERO : REACH) * Canvas::GetScaleFactor()) {
             faults.push_back(fmt::format("the tail of {} ends at {:.0f},{:.0f}, not at {:.0f},{:.0f}{}",
                                          Describe(*tail->GetParent()), tip.x, tip.y, end.x, end.y,
                                          isBehindHero ? ", where the hero stands over what speaks" : ""));

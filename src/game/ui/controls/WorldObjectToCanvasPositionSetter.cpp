@@ -153,12 +153,13 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         place = glm::clamp(place, -reach, reach);
     }
     RestTail();
+    _place = place;
     GetNode().SetLocalPosition({place, 0});
     KeepBelowCeilings();
     KeepFootClear(*camera, canvasSize);
     KeepAboveHero(*camera, canvasSize);
     KeepBesideCeilings(canvasSize);
-    AimTail(place, *camera, canvasSize);
+    AimTail(_place, *camera, canvasSize);
 }
 
 void WorldObjectToCanvasPositionSetter::RestTail() {
@@ -376,10 +377,15 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
     if (isClear(up)) {
         return up;
     }
+    // Beside him, it leaves the board that it speaks for in sight, or else it goes up and slides along the
+    // ceiling that it meets there.
+    const auto isClearOfThing = [&](Vec2 shift) {
+        return isClear(shift) && !Rect{ownBody.position + shift, ownBody.size}.Contains(_place);
+    };
     std::vector<Vec2> sideways{{hero.GetMax().x + CLEARANCE - own.GetMin().x, 0},
                                {hero.GetMin().x - CLEARANCE - own.GetMax().x, 0}};
     std::ranges::sort(sideways, {}, [](Vec2 shift) { return std::abs(shift.x); });
-    const auto clear = std::ranges::find_if(sideways, isClear);
+    const auto clear = std::ranges::find_if(sideways, isClearOfThing);
     return clear != sideways.end() ? *clear : up;
 }
 

@@ -75,6 +75,8 @@ private:
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;
     Vec3 _offset{};
+    /// Where the node stands before it gives way to anything, in the space of its parent.
+    Vec2 _place{};
     /// Where the tail stands at rest: its tip from its anchor, and its size.
     struct TailRest {
         Vec2 tip;
