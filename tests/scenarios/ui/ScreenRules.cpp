@@ -41,6 +41,10 @@ constexpr float TOLERATED_OVERLAP = 0.08f;
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// Pixels that rounding may put a text or a control beyond an edge.
 constexpr float SLACK = 1.5f;
+/// Canvas units between where a tail ends and where it should, and more on the hero's outline, as he may
+/// have stirred since it was aimed.
+constexpr float TAIL_REACH = 5;
+constexpr float TAIL_REACH_TO_HERO = 8;
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
@@ -286,38 +290,22 @@ Rect FitSprite(const Image& image, const Rect& rect) {
     return {rect.GetCenter() - shape * scale / 2.0f, shape * scale};
 }
 
-/// Where the way from `from`, outside the rectangle, to `to`, inside it, first meets it.
-Vec2 FindWayIn(const Rect& rect, Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    float share = 0;
-    for (const int axis : {0, 1}) {
-        if (way[axis] != 0) {
-            const float low = (rect.GetMin()[axis] - from[axis]) / way[axis];
-            const float high = (rect.GetMax()[axis] - from[axis]) / way[axis];
-            share = std::max(share, std::min(low, high));
-        }
-    }
-    return from + way * share;
-}
-
-/// Whether the way from `from` to `to` passes over the rectangle.
-bool Meets(const Rect& rect, Vec2 from, Vec2 to) {
+/// Where the way from `from` to `to` first meets the rectangle, if it does.
+std::optional<Vec2> FindWayIn(const Rect& rect, Vec2 from, Vec2 to) {
     const Vec2 way = to - from;
     float enter = 0;
     float leave = 1;
     for (const int axis : {0, 1}) {
-        if (way[axis] == 0) {
-            if (from[axis] <= rect.GetMin()[axis] || from[axis] >= rect.GetMax()[axis]) {
-                return false;
-            }
-            continue;
+        if (way[axis] != 0) {
+            const float low = (rect.GetMin()[axis] - from[axis]) / way[axis];
+            const float high = (rect.GetMax()[axis] - from[axis]) / way[axis];
+            enter = std::max(enter, std::min(low, high));
+            leave = std::min(leave, std::max(low, high));
+        } else if (from[axis] <= rect.GetMin()[axis] || from[axis] >= rect.GetMax()[axis]) {
+            return std::nullopt;
         }
-        const float low = (rect.GetMin()[axis] - from[axis]) / way[axis];
-        const float high = (rect.GetMax()[axis] - from[axis]) / way[axis];
-        enter = std::max(enter, std::min(low, high));
-        leave = std::min(leave, std::max(low, high));
     }
-    return enter < leave;
+    return enter < leave ? std::optional(from + way * enter) : std::nullopt;
 }
 
 /// A bubble's tail, which points from its bubble at what speaks.
@@ -1077,9 +1065,13 @@ void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
     const Rect hero = FindHeroOnScreen(_screen);
     for (const Drawn& bubble : _drawn) {
         if (IsTail(*bubble.node)) {
-            // A tail turned toward him narrows to its tip: its upright box would stand over him.
+            // A tail turned toward him narrows to its tip, which may touch him: its upright box would stand
+            // over him.
             const auto [root, tip] = FindTailEnds(*bubble.node);
-            if (!hero.IsEmpty() && Meets(Grown(hero, -SLACK), root, tip)) {
+            const float length = Length(tip - root);
+            const float touch = std::min(length, TAIL_REACH_TO_HERO * Canvas::GetScaleFactor());
+            const Vec2 beforeTip = length > 0 ? tip - (tip - root) * (touch / length) : tip;
+            if (!hero.IsEmpty() && FindWayIn(Grown(hero, -SLACK), root, beforeTip)) {
                 faults.push_back(fmt::format("the tail {} runs over the hero", Describe(*bubble.node)));
             }
             continue;
@@ -1093,10 +1085,6 @@ void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
-    // Canvas units between where a tail ends and where it should, and more on the hero's outline, as he may
-    // have stirred since it was aimed.
-    constexpr float REACH = 5;
-    constexpr float REACH_TO_HERO = 8;
     const Rect hero = FindHeroOnScreen(_screen);
     for (const auto* bubble : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
         const SceneNode* tail = bubble->GetNode().FindDescendant("Tail");
@@ -1111,13 +1099,14 @@ void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
             continue;
         }
         const auto [root, tip] = FindTailEnds(*tail);
-        // Where the hero stands over the point, the tail stops where its way to the point meets him.
-        const bool isBehindHero = !hero.IsEmpty() && hero.Contains(speaker) && !hero.Contains(root);
-        const Vec2 end = isBehindHero ? FindWayIn(hero, root, speaker) : speaker;
-        if (Length(tip - end) > (isBehindHero ? REACH_TO_HERO : REACH) * Canvas::GetScaleFactor()) {
+        // Where the hero stands in the way to the point, the tail stops where the way meets him.
+        const std::optional<Vec2> onHero =
+            hero.IsEmpty() || hero.Contains(root) ? std::nullopt : FindWayIn(hero, root, speaker);
+        const Vec2 end = onHero.value_or(speaker);
+        if (Length(tip - end) > (onHero ? TAIL_REACH_TO_HERO : TAIL_REACH) * Canvas::GetScaleFactor()) {
             faults.push_back(fmt::format("the tail of {} ends at {:.0f},{:.0f}, not at {:.0f},{:.0f}{}",
                                          Describe(*tail->GetParent()), tip.x, tip.y, end.x, end.y,
-                                         isBehindHero ? ", where the hero stands over what speaks" : ""));
+                                         onHero ? ", where the hero stands in its way" : ""));
         }
     }
 }

@@ -36,7 +36,7 @@ public:
     bool staysAboveHero = false;
     /// A part of `foot` that points at the point the node follows, wherever the node gives way to the rest:
     /// its pivot is its tip, which hangs below its parent at rest. It is turned and stretched from the
-    /// parent's nearest edge to that point, and stops at the hero's outline where he stands over the point.
+    /// parent's nearest edge to that point, and stops at the hero's outline where he stands in its way.
     /// May be left empty.
     Ref<RectTransform> tail;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
@@ -62,7 +62,8 @@ private:
     /// Off the hero's figure, as `FindWayOffHero` finds.
     void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
     /// How far to move the node from where `own`, the shown `foot`, lies on the hero: up over his head, or,
-    /// where that would lift `body` into a ceiling, beside him, both in the space of the node's parent.
+    /// where that would lift `body` into a ceiling, beside him if `body` leaves the point that the node
+    /// follows in sight there, both in the space of the node's parent.
     [[nodiscard]] Vec2 FindWayOffHero(const Rect& own, const Rect& hero, Vec2 canvasSize) const;
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
     /// clear of the others.
