@@ -37,6 +37,7 @@
 #include "game/player/input/TouchInputBeh.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/hud/HudCover.h"
 #include "game/ui/hud/MainHudBeh.h"
 #include "game/ui/hud/actions/FishingButtonBeh.h"
 #include "game/ui/localization/FontsHolder.h"
@@ -66,23 +67,24 @@ Widget Hud(HudRegions& hud) {
     constexpr float MARGIN = SCREEN_MARGIN;
     constexpr float TOP_BAR_SHIFT = -20; // To the middle between the statuses and the menu.
     const Flow left{.gap = 10, .align = anchor::TOP_LEFT};
+    // What the pieces along the edges cover of the world, the player does not see, nor is it aimed at.
     // clang-format off
     return Layer("Hud", {
         Layer("JoystickArea").Bind(hud.joystick),
         Column({.gap = 20, .align = anchor::TOP_LEFT}, {
             Column(left, {}).Named("Statuses").Bind(hud.statuses),
             Column(left, {}).Named("Quests").Bind(hud.quests),
-        }).Named("Left").Pin(anchor::TOP_LEFT, {MARGIN, MARGIN}),
-        Row({}).Named("TopBar").Pin(anchor::TOP, {TOP_BAR_SHIFT, MARGIN}).Bind(hud.topBar),
+        }).Named("Left").Pin(anchor::TOP_LEFT, {MARGIN, MARGIN}).With<HudCover>(),
+        Row({}).Named("TopBar").Pin(anchor::TOP, {TOP_BAR_SHIFT, MARGIN}).With<HudCover>().Bind(hud.topBar),
         Column({.gap = 10}, {}).Named("Notices").Pin(anchor::BOTTOM, {0, 164}).Bind(hud.notices),
         Column({.gap = 28, .align = anchor::TOP_RIGHT}, {
             Row({}).Named("Menu").Bind(hud.menu),
             Row({}).Named("SideMenu").Bind(hud.sideMenu),
             Row({}).Named("Deals").Bind(hud.offers),
-        }).Named("Right").Pin(anchor::TOP_RIGHT, {MARGIN, MARGIN}),
+        }).Named("Right").Pin(anchor::TOP_RIGHT, {MARGIN, MARGIN}).With<HudCover>(),
         Widget("Actions").Size(480).Pin(anchor::BOTTOM_RIGHT, {MARGIN, MARGIN}).Bind(hud.actions),
         Row({.align = anchor::BOTTOM}, {})
-            .Named("BottomBar").Pin(anchor::BOTTOM, {0, MARGIN}).Bind(hud.bottomBar),
+            .Named("BottomBar").Pin(anchor::BOTTOM, {0, MARGIN}).With<HudCover>().Bind(hud.bottomBar),
     }).Bind(hud.root);
     // clang-format on
 }

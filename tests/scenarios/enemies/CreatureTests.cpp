@@ -1,7 +1,10 @@
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "engine/canvas/Text.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Screen.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -18,6 +21,21 @@ namespace {
 const CreatureOptions CRAB{.enemyId = "7003", .lootId = "2021"};
 const CreatureOptions WAKEFUL_CRAB{.enemyId = "7003", .lootId = "2021", .wakeRadius = 30};
 const CreatureOptions BOAR{.enemyId = "7004", .lootId = "2022", .route = {{-2, 3}, {2, 3}}, .wakeRadius = 30};
+
+/// A point of the screen: the middle of a piece of the HUD, or so many shares of the screen from its top
+/// left.
+struct ScreenSpot {
+    std::string piece;
+    Vec2 share{};
+
+    /// In pixels from the top left; none for a piece that is not shown.
+    [[nodiscard]] std::optional<Vec2> Find() const {
+        return piece.empty() ? std::optional(share * Screen::GetSize()) : FindMiddleAt(piece);
+    }
+    [[nodiscard]] std::string Describe() const {
+        return piece.empty() ? fmt::format("({}, {}) of the screen", share.x, share.y) : "under " + piece;
+    }
+};
 
 /// Fights on a flat, empty island, where the hero lands 13 units south of the middle.
 class CreatureScenario : public CombatScenario {
@@ -41,6 +59,20 @@ protected:
 
     static void StandBy(const EnemyLogic& enemy, float distance) {
         Hero().SetPosition(enemy.GetNode().GetPosition() + Vec3(0, 0.2f, -distance));
+    }
+
+    /// Sets the enemy, on its own level, where its middle shows at that spot; false when the spot is not
+    /// shown.
+    static bool PutUnder(EnemyLogic& enemy, const ScreenSpot& spot) {
+        const std::optional<Vec2> point = spot.Find();
+        if (!point) {
+            return false;
+        }
+        const Vec3 middle = enemy.GetComponent<Collider>()->GetBounds().center;
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(*point));
+        const Vec3 there = ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y);
+        enemy.controllerNode->SetPosition(enemy.controllerNode->GetPosition() + there - middle);
+        return true;
     }
 };
 
@@ -75,6 +107,7 @@ TEST_F(CreatureScenario, ItHealsWhenTheHeroEscapesAndLiesDeadOnTheNextVisit) {
     ASSERT_TRUE(driver->WaitUntil([] { return Enemy().GetCurrentHP() == 70; }, 30));
 
     StandBy(Enemy(), 5);
+    driver->Wait(1); // Until the camera has come after him, and the boar is in sight.
     ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
     EXPECT_EQ(Inventory().GetEquippedTool()->GetCount(), 47);
     EXPECT_TRUE(driver->WaitUntil([] { return !IsButtonShown(); }, 1));
@@ -129,6 +162,8 @@ TEST_F(CreatureScenario, ItsRemainsLieWhereItFellOnTheNextVisit) {
     ASSERT_TRUE(Reaches(Enemy(), "Melee", 8));
     Hero().SetPosition({8, 0.5f, -8});
     driver->Wait(3);
+    StandBy(Enemy(), 4.5f); // Not so far north that the gauges along the top hide it.
+    driver->Wait(1);        // Until the camera has come after him.
     ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
     driver->Wait(1);
     const Vec3 fell = Enemy().GetNode().GetPosition();
@@ -175,24 +210,39 @@ TEST_F(CreatureScenario, TheTargetsBarNamesItInTheLanguageJustChosen) {
     EXPECT_EQ(name(), Enemy().GetObjectName());
 }
 
-/// On every shape of screen, a calm crab beyond the screen's side is not aimed at, and one before the hero
-/// is.
-TEST_F(CreatureScenario, NothingBeyondTheScreenIsAimedAt) {
+/// On every shape of screen, a calm crab beside the hero is aimed at, and one beyond the screen's sides or
+/// under the HUD's gauges and menu is not, until it comes back into sight.
+TEST_F(CreatureScenario, NothingBeyondTheScreenOrUnderTheHudIsAimedAt) {
+    const std::vector<ScreenSpot> unseen = {
+        {.share = {-0.1f, 0.5f}},          {.share = {1.1f, 0.5f}}, {"Hud/Left/Statuses/Hero/ExpHUD"},
+        {"Hud/Left/Statuses/Hero/Vitals"}, {"Hud/TopBar/Gold"},     {"Hud/Right/Menu/MapButton"},
+    };
+    const auto isAimedAt = [] {
+        const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+        return focus && focus->GetTarget();
+    };
     for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}}) {
-        for (const float across : {3.0f, 10.0f}) {
-            Launch({.size = size});
-            ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
-            LandAmong([across](Island& island) { AddEnemy(island, "Crab", {across, -12}, CRAB); });
-            driver->Wait(1);
-            const auto* focus = Scenes::FindComponent<FocusTargetManager>();
-            const bool isAimedAt = focus && focus->GetTarget();
-            const std::string where = fmt::format("{}x{}, {} across", size.width, size.height, across);
-            if (!FindMiddle(Enemy().GetNode())) {
-                EXPECT_FALSE(isAimedAt) << where;
-            }
-            if (across < 5) {
-                EXPECT_TRUE(isAimedAt) << where;
-            }
+        // A new game each time, without the crab that was moved about.
+        driver.reset();
+        std::filesystem::remove(GetSaveFile());
+        std::filesystem::remove(GetSaveFile().string() + ".bak");
+        Launch({.size = size});
+        ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+        LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 8}, CRAB); });
+        Hero().SetPosition({0, 0.2f, 0}); // In the middle of the island, which fills the screen.
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+        driver->Wait(1);
+        for (const ScreenSpot& spot : unseen) {
+            const std::string where = fmt::format("{}x{}, {}", size.width, size.height, spot.Describe());
+            // Out of its reach, which would rouse it.
+            const Vec3 beside = Hero().GetPosition() + Vec3(5, 0, 0);
+            Enemy().controllerNode->SetPosition(
+                {beside.x, Enemy().controllerNode->GetPosition().y, beside.z});
+            driver->Wait(0.5);
+            EXPECT_TRUE(isAimedAt()) << "beside the hero, before " << where;
+            ASSERT_TRUE(PutUnder(Enemy(), spot)) << where << " is not shown";
+            driver->Wait(0.5);
+            EXPECT_FALSE(isAimedAt()) << where;
         }
     }
 }

@@ -1,12 +1,14 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Soak.h"
+#include "engine/base/Log.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Context.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessFlag.h"
 #include "game/player/movement/MovementInput.h"
+#include "game/ui/GUIManager.h"
 #include "platform/storage/Files.h"
 #include "support/ScenarioTest.h"
 
@@ -106,6 +108,27 @@ TEST_F(MonkeyTest, TheWatchdogForgivesShortPausesThatEachLookHappensToMeet) {
         watchdog.Look(10);
     }
     EXPECT_THAT(watchdog.GetFaults(), testing::IsEmpty());
+}
+
+TEST_F(MonkeyTest, TheDevelopersLogIsNoPartOfPlay) {
+    constexpr Vec2 START{200, 200};
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil(IsAtLarge));
+    driver->TapText("Bag");
+    for (const Vec2 way : {Vec2(0, 1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1)}) {
+        driver->Drag(START, START + way * 150.0f, 0.05);
+    }
+    GUIManager::GetInstance()->CloseAll(true);
+    driver->RunFrames(3);
+    Log::Info("send event: GameRated_withBg");
+    driver->TapNode("DebugConsole/LogButton");
+    ASSERT_TRUE(IsDeveloperToolOpen()) << "the log tells of the analytics in the developer's words";
+
+    Watchdog watchdog(*driver);
+    watchdog.Look(1);
+    EXPECT_THAT(watchdog.GetFaults(), testing::IsEmpty());
+    Monkey(*driver).Play(0.5);
+    EXPECT_FALSE(IsDeveloperToolOpen()) << "the monkey leaves the log as it leaves the developer window";
 }
 
 } // namespace

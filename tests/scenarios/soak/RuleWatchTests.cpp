@@ -30,6 +30,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/travel/IslandsController.h"
@@ -74,9 +75,11 @@ protected:
                                               item->maxStack);
     }
 
-    static void BuildAt(const char* id, Vector2i cell) {
-        InjectHelper::GetGameRaft()->PlaceConstruction(
-            GameConstruction::Instantiate(*Find<models::ConstructionModel>(id), cell), /*force=*/true);
+    static GameRaft::Construction BuildAt(const char* id, Vector2i cell) {
+        GameRaft::Construction built =
+            GameConstruction::Instantiate(*Find<models::ConstructionModel>(id), cell);
+        InjectHelper::GetGameRaft()->PlaceConstruction(built, /*force=*/true);
+        return built;
     }
 
     static void Die() { InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0); }
@@ -95,6 +98,7 @@ TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
     Land();
     Hero().SetPosition({0, 0.2f, -2});
     ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    driver->Wait(1); // Until the camera has come after him, and the crab is in sight.
     EnemyLogic& crab = *Ref(Scenes::FindComponent<EnemyLogic>());
     ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 2));
     driver->Down(0, FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
@@ -135,8 +139,12 @@ TEST_F(RuleScenario, ReturningToTheRaftSetsTheHeroOnAFreeFloorOrAtLastOnTopOfThe
     EXPECT_NEAR(onTheLastFloor.y, 0, 0.1f);
     EXPECT_NEAR(onTheLastFloor.z, 2, 0.5f);
     // With no floor free, he is dropped onto what stands nearest the middle.
-    BuildAt(RAIN_CATCHER, {1, 1});
+    const GameRaft::Construction underHim = BuildAt(RAIN_CATCHER, {1, 1});
     EXPECT_GT(returnFromTheBeach().y, 1);
+    // Lifting it as he lands frees a floor that was not free where he was set.
+    GlobalEvents::Hero().PlayerWasSpawned.Invoke(Hero());
+    InjectHelper::GetGameRaft()->RemoveConstruction(underHim);
+    driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
@@ -427,6 +435,36 @@ TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {
     Give(PLANK, 3);
     driver->Wait(3);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The line comes in during the frame in which the HUD goes away, and is still there when it comes back.
+TEST_F(RuleScenario, ALineThatCameInAsAWindowOpenedIsItsHaulsWhenTheHudComesBack) {
+    driver->Wait(1);
+    Give(PLANK, 3);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->Wait(1);
+    GUIManager::CloseWindow();
+    driver->Wait(1);
+    ASSERT_TRUE(Shows("Plank"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The third line waits behind two as the HUD goes away, and should be forgotten with it.
+TEST_F(RuleScenario, AWaitingLineKeptThroughTheHidingIsFoundWhenItComesIn) {
+    driver->Wait(1);
+    Give(PLANK, 3);
+    Give(ROPE, 2);
+    Give("1004", 4);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->RunFrames(1);
+    // Played here: the fault of a feed that keeps what waits through the hiding.
+    Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive)
+        ->ShowMessageForItem(ItemInSlotExtension::Create(Item("1004"), 4));
+    driver->Wait(1);
+    GUIManager::CloseWindow();
+    driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("a line of an earlier haul"), HasSubstr("\"+ 4 "))));
 }
 
 TEST_F(RuleScenario, TheResearchSkipChargesWhatItShowsAfterTheClockHasRun) {

@@ -181,6 +181,7 @@ class EveryScreenLayoutTest : public LayoutScenario {
 protected:
     static constexpr const char* POINTER_AT_THE_TICK = "8751";
     static constexpr const char* FURNITURE_LESSON = "8770";
+    static constexpr const char* FIRST_LESSON = "8714";
     /// A piece taller than a floor, whose buttons could hide it.
     static constexpr int WORKBENCH_ENTRY = 4;
 
@@ -842,6 +843,28 @@ protected:
         }
     }
 
+    /// The marks over the stations under the tutorial's blocker and under a lesson's card, which take their
+    /// taps as they do the HUD's: the gardens' from the raft's fore part, and from its after part the
+    /// smelter's, which the card leaves in sight.
+    void CheckMarksHeld() {
+        CloseAll();
+        GlobalEvents::Battle().EnemyFocusChanged.Invoke(nullptr);
+        auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        for (const float z : {-3.0f, 2.0f}) {
+            hero.SetPosition({2, 0.1f, z});
+            GlobalEvents::Tutorial().SetGameInteractable.Invoke(false);
+            Check(fmt::format("marks-from-{}-held", z));
+            GlobalEvents::Tutorial().SetGameInteractable.Invoke(true);
+        }
+        lesson.Show(*Find<models::TutActShowPopup>(FIRST_LESSON));
+        driver->Wait(1);
+        lesson.typeTextEffect->CompleteImmediately();
+        Check("marks-from-2-under-a-lesson");
+        lesson.Hide({&lesson.GetNode(), [] {}});
+        driver->Wait(1);
+    }
+
     /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something and the
     /// shark is singled out.
     void CheckLessonCards() {
@@ -956,6 +979,10 @@ TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheHud) {
         ChangeLanguage(language);
         CheckMarksBesideTheHud();
     }
+}
+
+TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen) {
+    CheckMarksHeld();
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,

@@ -225,12 +225,12 @@ bool IsHeldByTutorial(const SceneNode* hit) {
     return hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponent<TutorialPopup>());
 }
 
-/// Lies unseen over what the tutorial points at, and hands the tap on to it.
 /// A lesson's card, which takes every tap on the screen until it is read.
 bool IsOnLessonCard(const SceneNode& hit) {
     return hit.GetComponentInParent<TutorialPopup>() != nullptr;
 }
 
+/// Lies unseen over what the tutorial points at, and hands the tap on to it.
 bool IsHandedOn(const SceneNode* hit) {
     return hit && hit->GetComponent<TutorialObjectButton>();
 }
@@ -414,6 +414,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
+    CheckLessonTextsApart(faults);
     CheckLessonOffControls(faults);
     CheckTextsWholeInLight(faults);
     // Cut or shrunk
@@ -657,9 +658,8 @@ void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {
     for (const Control& control : _controls) {
         const auto* selectable = control.node->GetComponent<Selectable>();
         const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
-        // The card holds the screen's HUD and windows; the marks over the raft's stations wait for their own.
-        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() ||
-                                    (IsOnLessonCard(*hit) && FindAncestorNamed(*control.node, "MainCanvas")));
+        // On every canvas, the world's marks over the stations as the HUD and the windows.
+        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() || IsOnLessonCard(*hit));
         if (!selectable || !selectable->AcceptsInput() || FindCover(control) || IsInBubble(*control.node)) {
             continue;
         }
@@ -1057,6 +1057,27 @@ void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) cons
             }
             faults.push_back(
                 fmt::format("the lesson card leaves {:.0f} px beside {}", room, Describe(*drawn.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckLessonTextsApart(std::vector<std::string>& faults) const {
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        for (const Drawn* own : _texts) {
+            if (!own->node->IsWithin(lesson->GetNode())) {
+                continue;
+            }
+            const auto& words = static_cast<const Text&>(*own->graphic);
+            const float least = words.GetShownFontSize() * Canvas::GetScaleFactor() - SLACK;
+            for (const Drawn* other : _texts) {
+                const bool isBeside = FindAncestorNamed(*other->node, "Hud") || IsInBubble(*other->node);
+                const float room = FindRoomBetween(own->visible, other->visible);
+                if (isBeside && !other->node->IsWithin(lesson->GetNode()) && room > 0 && room < least) {
+                    faults.push_back(fmt::format("text {} of the lesson card stands {:.0f} px from text {}, "
+                                                 "less than a line of its type",
+                                                 Describe(*own->node), room, Describe(*other->node)));
+                }
+            }
         }
     }
 }

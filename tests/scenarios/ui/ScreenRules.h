@@ -77,6 +77,9 @@ private:
     /// A lesson card or its hint that touches, without lying over it, a picture of the HUD or a speech
     /// bubble.
     void CheckLessonApartFromHud(std::vector<std::string>& faults) const;
+    /// A text of a lesson card, as its hint, nearer to a text of the HUD or a speech bubble than a line of
+    /// its type, so that the two read as lines of one.
+    void CheckLessonTextsApart(std::vector<std::string>& faults) const;
     /// A lesson card or its hint over a control of a window or of the building widget, or one over it.
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
     /// The card of each lesson that shows, and its hint that hangs below it.

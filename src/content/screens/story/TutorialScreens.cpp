@@ -72,7 +72,9 @@ Widget Card(std::string hintKey) {
 }
 
 Widget Lesson(TutorialPopup& popup) {
-    popup.fixedHeight = 224;
+    // Three lines of the lesson's type and the frame's rim: the card, its hint and the room that it leaves
+    // the target's bar fit between the bar and the hero.
+    popup.fixedHeight = 212;
     const auto addTypewriter = [&popup](SceneNode& text) {
         popup.typeTextEffect = text.AddComponent<TypeTextEffect>();
         popup.typeTextEffect->delayBetweenChars = 0.015f;

@@ -4,10 +4,8 @@
 
 namespace tide {
 
-class SceneNode;
-
-/// Gives the main camera the trigger within which enemies come into focus, and keeps it no wider than the
-/// view, so that nothing beyond the screen's sides is aimed at.
+/// Gives the main camera the trigger within which enemies come into focus. The trigger's box may reach beyond
+/// the screen: the focus itself lets in only what of it the player sees.
 class MainCameraManager final : public Component {
 public:
     /// Stretches the trigger about the camera. As it is, it suits a camera 10 units from the hero.
@@ -15,9 +13,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateUpdate() override;
-
-    SceneNode* _focus = nullptr;
 };
 
 } // namespace tide

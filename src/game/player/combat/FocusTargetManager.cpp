@@ -1,11 +1,14 @@
 #include "game/player/combat/FocusTargetManager.h"
 
 #include "engine/base/RunLocal.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/ui/hud/HudCover.h"
 #include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
@@ -65,17 +68,26 @@ void FocusTargetManager::OnStart() {
     battle.SharkStoppedAttackingTheRaft.Add({this, &FocusTargetManager::OnSharkStoppedAttacking});
 }
 
+// After the camera has moved, as the frame is drawn.
+void FocusTargetManager::OnLateUpdate() {
+    FollowSight();
+}
+
 void FocusTargetManager::OnTriggerEnter(Collider& other) {
     const Enemy enemy = other.GetComponent<EnemyLogic>();
-    if (enemy && enemy->IsAlive() && !IsNear(enemy)) {
-        _enemiesNear.push_back(enemy);
-        GlobalEvents::Battle().EnemyAppeared.Invoke(enemy);
-        TryToAutoAim();
+    if (!IsLiving(enemy) || std::ranges::count(_enemiesInBox, enemy) > 0) {
+        return;
+    }
+    _enemiesInBox.push_back(enemy);
+    if (IsInSight(*enemy)) {
+        Enter(enemy);
     }
 }
 
 void FocusTargetManager::OnTriggerExit(Collider& other) {
-    RemoveEnemy(other.GetComponent<EnemyLogic>());
+    const Enemy enemy = other.GetComponent<EnemyLogic>();
+    std::erase(_enemiesInBox, enemy);
+    RemoveEnemy(enemy);
 }
 
 void FocusTargetManager::OnEnemyWasSelected(Enemy enemy) {
@@ -98,6 +110,7 @@ void FocusTargetManager::OnEnemyIsAttackingPlayer(Enemy enemy) {
 
 void FocusTargetManager::OnEnemyWasKilled(const models::EnemyConfig*, Ref<SceneNode> root) {
     const Enemy enemy = root ? root->GetComponentInChildren<EnemyLogic>() : nullptr;
+    std::erase(_enemiesInBox, enemy);
     RemoveEnemy(enemy);
     // An attacker takes the focus even from outside the trigger.
     PassFocusOn(enemy);
@@ -127,6 +140,48 @@ void FocusTargetManager::OnWalkedOutOfTheWater() {
     if (!_sharkAttackingRaft && _targetEnemy) {
         Focus(nullptr);
     }
+}
+
+void FocusTargetManager::Enter(Enemy enemy) {
+    if (IsNear(enemy)) {
+        return;
+    }
+    _enemiesNear.push_back(enemy);
+    GlobalEvents::Battle().EnemyAppeared.Invoke(enemy);
+    // One that lost the focus as it went out of sight while attacking takes it back, as when it began.
+    if (IsAttackingMe(enemy) && !IsAttackingMe(_targetEnemy) && !IsOnDeck()) {
+        Focus(enemy);
+    } else {
+        TryToAutoAim();
+    }
+}
+
+void FocusTargetManager::FollowSight() {
+    std::erase_if(_enemiesInBox, [](const Enemy& enemy) { return !IsLiving(enemy); });
+    // Each may change the focus, and those who hear of it may change the lists.
+    for (const Enemy& enemy : std::vector(_enemiesInBox)) {
+        if (!IsLiving(enemy)) {
+            continue;
+        }
+        if (IsInSight(*enemy)) {
+            Enter(enemy);
+        } else {
+            RemoveEnemy(enemy);
+        }
+    }
+}
+
+bool FocusTargetManager::IsInSight(const EnemyLogic& enemy) const {
+    // The camera that the trigger hangs from; without one, all of the box is in sight.
+    const auto* camera = GetComponentInParent<Camera>();
+    if (!camera) {
+        return true;
+    }
+    const auto* body = enemy.GetComponent<Collider>();
+    const Vec3 middle = body ? body->GetBounds().center : enemy.GetNode().GetPosition();
+    const Vec3 onScreen = camera->WorldToScreenPoint(middle);
+    const Rect screen{{}, Screen::GetSize()};
+    return onScreen.z > 0 && screen.Contains(Vec2(onScreen)) && !HudCover::Hides(Vec2(onScreen));
 }
 
 void FocusTargetManager::TryToAutoAim() {

@@ -11,7 +11,10 @@ namespace tide {
 class EnemyLogic;
 class GameConstruction;
 
-/// Chooses, among the enemies inside the trigger on its node, the one that the attack button is aimed at.
+/// Chooses, among the enemies inside the trigger on its node, the one that the attack button is aimed at. The
+/// trigger reaches as far as the player sees: an enemy inside its box counts as inside it only while its
+/// middle lies on the screen and under none of the HUD's covers, and it comes in and goes out as it comes
+/// into sight and leaves it.
 class FocusTargetManager final : public Component, public ITriggerListener {
 public:
     [[nodiscard]] static bool AnyEnemyAttackingMe();
@@ -25,6 +28,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -36,6 +40,10 @@ private:
     void OnFellInWater();
     void OnWalkedOutOfTheWater();
 
+    void Enter(Enemy enemy);
+    /// Lets in those of the box that have come into sight, and out those that have left it.
+    void FollowSight();
+    [[nodiscard]] bool IsInSight(const EnemyLogic& enemy) const;
     void TryToAutoAim();
     void RemoveEnemy(Enemy enemy);
     /// To the enemy that has been near the longest, if `from` has it and is not at the raft.
@@ -44,7 +52,8 @@ private:
     [[nodiscard]] bool IsNear(Enemy enemy) const;
     [[nodiscard]] bool IsOnDeck() const { return _isOnRaft && !_isInWater; }
 
-    std::vector<Enemy> _enemiesNear; ///< In the order of their coming.
+    std::vector<Enemy> _enemiesInBox; ///< Those inside the box, seen or not.
+    std::vector<Enemy> _enemiesNear;  ///< Of the box, those in sight, in the order of their coming.
     Enemy _targetEnemy;
     bool _isOnRaft = false;
     bool _isInWater = false;

@@ -52,6 +52,7 @@ void FeedWatch::Owe(Line line) {
 std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     // The lines shown as the HUD went away are still those lines when it comes back.
     if (!IsFeedListening()) {
+        SettleHiddenLines();
         _owed.clear();
         _wasHidden = true;
         return std::nullopt;
@@ -60,24 +61,54 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     std::set<const Component*> shown;
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
         shown.insert(entry);
-        const auto* texts = entry->GetNode().GetComponent<BaseItem>();
-        if (_shown.contains(entry) || !texts || !texts->text || !texts->text2) {
+        const std::optional<Line> line = ReadLine(*entry);
+        if (_shown.contains(entry) || !line || Settle(*line)) {
             continue;
         }
-        const std::string count = texts->text->GetText();
-        const std::string name = texts->text2->GetText();
-        const auto owed = std::ranges::find_if(_owed, [&](const Line& line) {
-            return line.count == count && (line.name.empty() || line.name == name);
-        });
-        if (owed != _owed.end()) {
-            _owed.erase(owed);
-        } else if (_wasHidden && !unaccounted) {
-            unaccounted =
-                fmt::format("\"{} {}\" came in with no pick-up since the HUD last showed", count, name);
+        if (_wasHidden && !unaccounted) {
+            unaccounted = fmt::format("\"{} {}\" came in with no pick-up since the HUD last showed",
+                                      line->count, line->name);
         }
     }
     _shown = std::move(shown);
     return unaccounted;
+}
+
+std::optional<FeedWatch::Line> FeedWatch::ReadLine(const LootViewBeh& entry) {
+    const auto* texts = entry.GetNode().GetComponent<BaseItem>();
+    if (!texts || !texts->text || !texts->text2) {
+        return std::nullopt;
+    }
+    return Line{texts->text->GetText(), texts->text2->GetText()};
+}
+
+bool FeedWatch::Settle(const Line& shown) {
+    const auto owed = std::ranges::find_if(_owed, [&](const Line& heard) {
+        return heard.count == shown.count && (heard.name.empty() || heard.name == shown.name);
+    });
+    if (owed == _owed.end()) {
+        return false;
+    }
+    _owed.erase(owed);
+    return true;
+}
+
+/// A line that came in during the frame in which the HUD went away was never seen; it waits on the hidden
+/// feed and comes back with the HUD, and is its pick-up's, which is owed only until now. The entries waiting
+/// in the pool are not on the feed.
+void FeedWatch::SettleHiddenLines() {
+    const auto* feed = Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive);
+    if (!feed || _owed.empty()) {
+        return;
+    }
+    for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>(Search::IncludeInactive)) {
+        const SceneNode& node = entry->GetNode();
+        const std::optional<Line> line = ReadLine(*entry);
+        if (!_shown.contains(entry) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
+            Settle(*line)) {
+            _shown.insert(entry);
+        }
+    }
 }
 
 } // namespace tide

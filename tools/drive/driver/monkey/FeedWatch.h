@@ -11,6 +11,8 @@
 
 namespace tide {
 
+class LootViewBeh;
+
 /// Watches the pick-up feed: each line it brings in stands for an item that came, or found no room, while the
 /// HUD was in sight, and since the HUD last went away. A line of an earlier haul, brought in by a later one,
 /// reads as the later one's.
@@ -32,6 +34,11 @@ private:
     void OnItemPickedUp(const models::ItemModel* item, int count);
     void OnItemNotPickedUp(const models::ItemModel* item, int count);
     void Owe(Line line);
+    /// None while the entry has no texts to show.
+    static std::optional<Line> ReadLine(const LootViewBeh& entry);
+    /// Whether the line shown is one that the feed heard, and if so, no longer owes it.
+    bool Settle(const Line& shown);
+    void SettleHiddenLines();
 
     std::vector<Line> _owed;           ///< Pick-ups the feed heard and has not shown yet.
     std::set<const Component*> _shown; ///< The feed's lines at the last look.

@@ -27,11 +27,6 @@ constexpr float PUSH_SHARE_OF_HEIGHT = 0.2f;
 constexpr std::array KEYS{Key::W,         Key::A,          Key::S, Key::D, Key::UpArrow, Key::DownArrow,
                           Key::LeftArrow, Key::RightArrow, Key::O, Key::I, Key::C,       Key::H};
 
-/// Its cheats are no part of play.
-bool IsInDeveloperWindow() {
-    return std::ranges::count(ListOpenWindows(), "Strange") > 0;
-}
-
 } // namespace
 
 Monkey::Monkey(Driver& driver)
@@ -45,7 +40,7 @@ void Monkey::Play(double seconds) {
 }
 
 void Monkey::MakeMove() {
-    if (IsInDeveloperWindow() || (HasLingered() && _random.Range(0, 2) == 0)) {
+    if (IsDeveloperToolOpen() || (HasLingered() && _random.Range(0, 2) == 0)) {
         Leave();
     } else if (IsAtLarge() && _random.NextFloat() < ERRAND_CHANCE) {
         _errands.RunOne();

@@ -2,10 +2,13 @@
 
 #include "content/story/StoryItems.h"
 #include "drive/driver/Driver.h"
+#include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Context.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/SceneNames.h"
+#include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/ProductionEvents.h"
@@ -132,6 +136,28 @@ std::string DescribeEnemy(const EnemyLogic& enemy) {
                        enemy.GetNode().GetPosition().z);
 }
 
+/// Where the player cannot see the enemy: off the screen, or under the named piece along the HUD's top; empty
+/// while he sees it.
+std::string FindWhereUnseen(const EnemyLogic& enemy) {
+    const std::optional<Vec2> middle = FindMiddle(enemy.GetNode());
+    if (!middle) {
+        return "off the screen";
+    }
+    for (const std::string_view region : {"Hud/Left", "Hud/TopBar", "Hud/Right"}) {
+        for (const SceneNode* piece : FindNodesAt(region)) {
+            for (const Image* picture : piece->GetComponentsInChildren<Image>()) {
+                const auto* rect = picture->GetComponent<RectTransform>();
+                if (picture->IsActiveAndEnabled() && picture->GetDrawnColor().a > 0 && rect &&
+                    rect->ContainsScreenPoint(FlipY(*middle))) {
+                    return fmt::format("at {:.0f}, {:.0f} under {}", middle->x, middle->y,
+                                       picture->GetNode().GetPath());
+                }
+            }
+        }
+    }
+    return "";
+}
+
 std::string DescribeLesson() {
     if (!IsBeingTaught()) {
         return "";
@@ -234,6 +260,7 @@ void RuleWatch::OnFrame() {
     }
     CheckDeadEnemies();
     CheckWearOnTheDead();
+    CheckAimedInSight();
     CheckHeldHero();
     CheckCarriedBack();
     CheckStandingOnTheDeck();
@@ -266,6 +293,7 @@ void RuleWatch::FollowRun() {
     _arrival = {};
     _clockProbe.reset();
     _framesSinceSpawned = -1;
+    _sharkAtTheRaft = nullptr;
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -277,8 +305,12 @@ void RuleWatch::FollowRun() {
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
-        GlobalEvents::Hero().PlayerWasSpawned.AddUnique(
-            {this, [this](SceneNode&) { _framesSinceSpawned = 0; }});
+        GlobalEvents::Battle().SharkStartedAttackingTheRaft.AddUnique(
+            {this,
+             [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});
+        GlobalEvents::Battle().SharkStoppedAttackingTheRaft.AddUnique(
+            {this, [this](Ref<EnemyLogic>) { _sharkAtTheRaft = nullptr; }});
+        GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
     }
 }
 
@@ -447,6 +479,22 @@ void RuleWatch::CheckWearOnTheDead() {
     _wasAimedAtTheDead = target && !target->IsAlive();
 }
 
+/// The enemy that the target's bar names and the weapon button is aimed at is one that the player sees: its
+/// middle lies on the screen, and under none of the pictures of the HUD's gauges and menu along the top. An
+/// enemy that attacks the hero, or a shark at the raft, takes the focus wherever it is.
+void RuleWatch::CheckAimedInSight() {
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    const std::vector<Ref<EnemyLogic>> attackers = FocusTargetManager::ListAttackers();
+    const bool isExempt = !target || !target->IsAlive() || target == _sharkAtTheRaft ||
+                          std::ranges::count(attackers, target) > 0;
+    const std::string unseen = isExempt ? "" : FindWhereUnseen(*target);
+    _unseenAimedFrames = unseen.empty() ? 0 : _unseenAimedFrames + 1;
+    if (_unseenAimedFrames > SETTLING_FRAMES) {
+        Report("an enemy that the player cannot see is aimed at", DescribeEnemy(*target) + ", " + unseen);
+    }
+}
+
 /// Only a walk by the movement axes counts, and one that the game makes to a goal does not: a tutorial may
 /// set the hero down elsewhere, the sea may carry him, and a walk to what a tap chose or up to an enemy runs
 /// on. A key or a stick held since before touch came to be held counts as much as one taken up after.
@@ -504,6 +552,13 @@ void RuleWatch::CheckCarriedBack() {
     }
 }
 
+void RuleWatch::OnHeroSpawned() {
+    _framesSinceSpawned = 0;
+    // What is built or lifted while he lands does not change where he was set.
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    _wasFloorFreeAtSpawn = raft && raft->GetClosestEmptyCellOnRaft({}, false);
+}
+
 /// Set on the raft, on a launch, a return from an island or a rebirth, the hero stands on a floor of the
 /// deck, not on top of something built there; only a raft with no floor left free drops him on a
 /// construction.
@@ -513,8 +568,7 @@ void RuleWatch::CheckStandingOnTheDeck() {
         return;
     }
     const Vec3 at = FindHero()->GetPosition();
-    const GameRaft* raft = InjectHelper::GetGameRaft();
-    if (at.y > HIGHEST_DECK && raft && raft->GetClosestEmptyCellOnRaft({}, false)) {
+    if (at.y > HIGHEST_DECK && _wasFloorFreeAtSpawn) {
         Report("a hero set on the raft stands on something else than its deck",
                fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));
     }

@@ -18,6 +18,7 @@
 namespace tide {
 
 class Driver;
+class EnemyLogic;
 class GameProfile;
 class Process;
 class IItem;
@@ -30,12 +31,13 @@ struct ItemSelectedArgs;
 struct ItemWasTaken;
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
-/// let go, a hold on touch holds the hero too, a hero walking on out of a passage is not carried back, dying
-/// takes only what the death rules take and gives the worn gear back with the bag, nothing opens on a dying
-/// hero, an item panel follows its slot, a story item is not lost, an advertisement for energy gives energy,
-/// a recipe is announced only when it is new, a hero set on the raft stands on its deck, a relaunch neither
-/// gives nor takes a free skip, the pick-up feed shows only what came while the HUD was in sight, the game's
-/// timed work goes on. It only reads the game, but for a short wait that it schedules now and then.
+/// let go, an enemy aimed at is one the player sees, a hold on touch holds the hero too, a hero walking on
+/// out of a passage is not carried back, dying takes only what the death rules take and gives the worn gear
+/// back with the bag, nothing opens on a dying hero, an item panel follows its slot, a story item is not
+/// lost, an advertisement for energy gives energy, a recipe is announced only when it is new, a hero set on
+/// the raft stands on its deck, a relaunch neither gives nor takes a free skip, the pick-up feed shows only
+/// what came while the HUD was in sight, the game's timed work goes on. It only reads the game, but for a
+/// short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -91,8 +93,10 @@ private:
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
+    void CheckAimedInSight();
     void CheckHeldHero();
     void CheckCarriedBack();
+    void OnHeroSpawned();
     void CheckStandingOnTheDeck();
     void FollowDeath();
     void CheckDeathLosses();
@@ -117,6 +121,8 @@ private:
     bool _wasAimedAtTheDead = false;
     int _weaponWear = 0;
     const void* _weapon = nullptr;
+    int _unseenAimedFrames = 0;
+    Ref<EnemyLogic> _sharkAtTheRaft;
 
     Vec3 _heroPosition;
     float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.
@@ -133,6 +139,7 @@ private:
     };
     Arrival _arrival;
     int _framesSinceSpawned = -1; ///< Since the hero was last set in the scene; -1 before.
+    bool _wasFloorFreeAtSpawn = false;
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.

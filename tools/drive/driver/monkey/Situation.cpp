@@ -29,6 +29,14 @@ bool IsBuilding() {
            Context::GetProjectContainer().Resolve<CurrentGameMode>().GetGameMode() != GameMode::MainGamePlay;
 }
 
+bool IsDeveloperToolOpen() {
+    return std::ranges::count(ListOpenWindows(), "Strange") > 0 || !FindNodesAt("DebugConsole/Log").empty();
+}
+
+bool IsDeveloperTool(const UiItem& item) {
+    return item.node->GetPath().starts_with("DebugConsole/");
+}
+
 bool IsBeingTaught() {
     Container* container = Context::FindContainerFor(nullptr);
     const TutorialsManager* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;

@@ -13,6 +13,10 @@ SceneNode* FindHero();
 /// No window, popup or tutorial card is open, but for a speech bubble.
 bool IsNothingOpen();
 bool IsBuilding();
+/// The developer's window or log is open: its cheats and its messages are no part of play.
+bool IsDeveloperToolOpen();
+/// The developer's log and its button, which keep their own words and lie over everything while shown.
+bool IsDeveloperTool(const UiItem& item);
 /// A tutorial is under way: it may hold the game until the player does as he is shown.
 bool IsBeingTaught();
 /// The hero is there, nothing is open, and he is not building.

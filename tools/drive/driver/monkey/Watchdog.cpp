@@ -64,7 +64,7 @@ void Watchdog::Look(double playedSeconds) {
 
 void Watchdog::CheckTexts() {
     for (const UiItem& item : ListShown()) {
-        if (_readTexts.insert(item.text).second && IsUntranslated(item.text)) {
+        if (!IsDeveloperTool(item) && _readTexts.insert(item.text).second && IsUntranslated(item.text)) {
             Report(fmt::format("\"{}\" is shown at {}", item.text, item.node->GetPath()));
         }
     }
@@ -127,7 +127,8 @@ void Watchdog::CheckWidgetButtons() {
             const Rect shared = button.rect.Intersection(other.rect);
             const bool isLarge =
                 other.rect.size.x * other.rect.size.y > Screen::GetSize().x * Screen::GetSize().y / 4;
-            if (isControl(other) && !isWidget(other) && !isLarge && !shared.IsEmpty() &&
+            if (isControl(other) && !isWidget(other) && !isLarge && !IsDeveloperTool(other) &&
+                !shared.IsEmpty() &&
                 shared.size.x * shared.size.y > CORNER_SHARE * button.rect.size.x * button.rect.size.y) {
                 Report(fmt::format("the building widget's {} and {} overlap", button.node->GetName(),
                                    other.node->GetPath()));

@@ -25,6 +25,10 @@ constexpr float SLIDE_DISTANCE = 50;
 constexpr float SLIDE_SECONDS = 0.3f;
 /// Units of the card left between it and what it gives way to.
 constexpr float CLEARANCE = 12;
+/// Units of the card left between it and a readout that it stays off. With the leading of their lines, a
+/// blank line of the hint's type then lies between the words, or the hint reads as a line of the readout's,
+/// as of the target's name under it.
+constexpr float READOUT_CLEARANCE = 24;
 /// Pixels that rounding may add to or take from a rectangle moved by a rise.
 constexpr float ROUNDING = 0.5f;
 /// A control that covers more of the screen is a backdrop or a stick's area, not a thing to keep clear of.
@@ -150,9 +154,11 @@ void TutorialPopup::KeepClear() {
     }
     const Rect screen{{}, Screen::GetSize()};
     std::vector<Rect> obstacles = FindControls(keepClearOf, screen);
+    const float lineRoom = (READOUT_CLEARANCE - CLEARANCE) * pixelsPerUnit;
     for (const Ref<RectTransform>& other : stayOff) {
         if (other && other->GetNode().IsActiveInHierarchy() && AreaOf(other->GetScreenRect()) > 0) {
-            obstacles.push_back(other->GetScreenRect());
+            const Rect rect = other->GetScreenRect();
+            obstacles.push_back({rect.position - Vec2(lineRoom), rect.size + Vec2(2 * lineRoom)});
         }
     }
     const float rise = FindClearRise(card, obstacles, screen, CLEARANCE * pixelsPerUnit);

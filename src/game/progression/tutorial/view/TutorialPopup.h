@@ -29,7 +29,8 @@ public:
     float fixedHeight = 300;
     /// Holders of the controls that the card keeps clear of; its content's parent moves up or down for them.
     std::vector<Ref<SceneNode>> keepClearOf;
-    /// What else the card keeps clear of while it is shown, as the hero's speech and the target's health.
+    /// Readouts that the card keeps clear of while it is shown, as the hero's speech and the target's health,
+    /// twice as far as of controls.
     std::vector<Ref<RectTransform>> stayOff;
 
     void Init(Callback<> nextTapAfterShownCallback, Callback<> selfCloseCallback);

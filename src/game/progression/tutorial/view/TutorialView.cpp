@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/HeroEvents.h"
@@ -14,6 +15,7 @@
 #include "game/progression/tutorial/view/TutorialPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tide {
 
@@ -73,14 +75,44 @@ void TutorialView::PlaceInputBlocker() {
     ShadeHeld();
 }
 
-void TutorialView::ShadeHeld() {
+void TutorialView::OnUpdate() {
+    // Marks come and go over the world while a lesson holds the screen, as a station's craft is done.
+    ShadeHeldMarks();
+}
+
+bool TutorialView::IsHolding() const {
     // A lesson's card takes every tap on the screen until it is read, as the blocker does.
-    const bool isHeld = inputBlocker->IsActive() || tutorialPopup->IsActive();
+    return inputBlocker->IsActive() || tutorialPopup->IsActive();
+}
+
+void TutorialView::ShadeHeld() {
+    const bool isHeld = IsHolding();
     if (heldGroup) {
         heldGroup->greyscale = isHeld;
     }
     if (_pointedGroup) {
         _pointedGroup->keepsColour = isHeld;
+    }
+    ShadeHeldMarks();
+}
+
+void TutorialView::ShadeHeldMarks() {
+    for (const Ref<CanvasGroup>& group : std::exchange(_heldMarks, {})) {
+        if (group) {
+            group->greyscale = false;
+        }
+    }
+    if (!IsHolding()) {
+        return;
+    }
+    for (Canvas* canvas : Canvas::GetDrawOrder()) {
+        SceneNode& node = canvas->GetNode();
+        const bool isPointedAt = _pointedObject && node.IsWithin(*_pointedObject);
+        if (!canvas->IsOnScreen() && !isPointedAt && node.GetComponentInChildren<Selectable>()) {
+            auto& group = node.GetOrAddComponent<CanvasGroup>();
+            group.greyscale = true;
+            _heldMarks.emplace_back(&group);
+        }
     }
 }
 
@@ -125,6 +157,7 @@ void TutorialView::ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType
     objectPointer->Show(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object), rotationType,
                         &object);
     LetGo();
+    _pointedObject = &object.GetNode();
     if (object.GetComponent<RectTransform>()) {
         _pointedGroup = &object.GetNode().GetOrAddComponent<CanvasGroup>();
     }
@@ -138,6 +171,7 @@ void TutorialView::ShowPointPointer(Vec2 screenPoint, RotationType rotationType)
 void TutorialView::HideObjectPointer() {
     objectPointer->Hide();
     LetGo();
+    ShadeHeldMarks();
 }
 
 void TutorialView::LetGo() {
@@ -145,6 +179,7 @@ void TutorialView::LetGo() {
         _pointedGroup->keepsColour = false;
     }
     _pointedGroup = nullptr;
+    _pointedObject = nullptr;
 }
 
 void TutorialView::OnObjectPointerClick() {

@@ -35,11 +35,13 @@ public:
     Link<TutorialInputBlocker> inputBlocker{this, "inputBlocker"};
     Link<TutorialPopup> tutorialPopup{this, "tutorialPopup"};
     Link<TutorialObjectPointer> objectPointer{this, "objectPointer"};
-    /// What the input blocker keeps from taps, drawn grey while it does, all but what the pointer shows.
+    /// What the input blocker keeps from taps, drawn grey while it does, all but what the pointer shows. The
+    /// marks that stand over the world on canvases of their own are greyed with it.
     Ref<CanvasGroup> heldGroup;
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void Listen();
     void OnElementActivityChanged();
 
@@ -47,8 +49,13 @@ private:
     void OnPlayerDied(bool justNow);
     void OnPlayerResurrected();
     void PlaceInputBlocker();
+    /// Whether the blocker or a lesson's card takes the taps on the screen.
+    [[nodiscard]] bool IsHolding() const;
     /// Greys what the blocker holds, and keeps the colours of the control that the pointer shows.
     void ShadeHeld();
+    /// Greys the world's canvases that hold a control, as the marks over the stations, all but those of the
+    /// object that the pointer shows.
+    void ShadeHeldMarks();
     void ShowFaderForStory();
     void HideFaderForStory();
     void ShowFader();
@@ -75,6 +82,10 @@ private:
     Ref<CutsceneManager> _cutsceneManager;
     /// The group on the control that the pointer shows, if it is one.
     Ref<CanvasGroup> _pointedGroup;
+    /// What the pointer shows, in the world or on the screen.
+    Ref<SceneNode> _pointedObject;
+    /// The groups of the world's canvases greyed while the screen is held.
+    std::vector<Ref<CanvasGroup>> _heldMarks;
     bool _isInputBlocked = false;
     /// A dead hero's window must answer, or the lesson waits for a rising that can never come.
     bool _isHeroDead = false;
