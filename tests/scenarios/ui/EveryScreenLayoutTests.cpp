@@ -739,6 +739,21 @@ protected:
         }
     }
 
+    /// The hero's remark, with a long warning showing, as he stands about the raft: its bubble gives way to
+    /// the warning and to the HUD's corners, over him or beside him.
+    void CheckSpeechAboutTheRaft() {
+        CloseAll();
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            for (const float z : {-3.0f, -1.0f, 2.0f}) {
+                hero.SetPosition({x, 0.1f, z});
+                GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+                Warn(FindLongestWarning());
+                Check(fmt::format("speech-from-{}-{}", x, z));
+            }
+        }
+    }
+
     /// The windows of an island's trader and collector.
     void CheckIslandStalls() {
         CloseAll();
@@ -947,6 +962,15 @@ TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
         ChangeLanguage(language);
         CheckLessonCards();
         CheckFurnitureLesson();
+    }
+}
+
+TEST_P(EveryScreenLayoutTest, ABubblesTailPointsAtWhatSpeaksWhereverTheBubbleGivesWay) {
+    CheckNotes();
+    Leave();
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckSpeechAboutTheRaft();
     }
 }
 

@@ -67,6 +67,9 @@ private:
     void CheckBubblesOffHudsTop(std::vector<std::string>& faults) const;
     /// A note's bubble over the hero who reads it, or his speech over him.
     void CheckBubblesOffHero(std::vector<std::string>& faults) const;
+    /// A bubble's tail that does not end on the point its bubble follows, the board or the hero who speaks,
+    /// or, where the hero stands in the way to that point, on his outline; or a bubble over that point.
+    void CheckTailsOnSpeakers(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;

@@ -91,7 +91,9 @@ Widget Well(Widgets children);
 Widget Well(const Flow& flow, Widgets children);
 /// A dark, see-through row for the HUD; set its texts in `LIGHT`.
 Widget Plate(Widgets children);
-/// A speech bubble or tooltip with a column in it. Part: "Tail".
+/// How far below a bubble's foot the tip of its tail hangs.
+inline constexpr float BUBBLE_TAIL_REACH = 18;
+/// A speech bubble or tooltip with a column in it. Part: "Tail", whose pivot is its tip.
 Widget Bubble(Widgets children);
 /// Puts a nine-slice sprite behind a row, column or stack.
 Widget Backed(std::string sprite, Widget layout);
