@@ -9,11 +9,13 @@
 #include "drive/driver/monkey/Trials.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -29,8 +31,13 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/ClearOfHud.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/popups/SettingsPopup.h"
+#include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
+#include "game/ui/windows/items/slots/EquipSlotBeh.h"
+#include "game/ui/windows/items/slots/ItemBeh.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
@@ -51,6 +58,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* ENERGY = "742";
+constexpr const char* BISCUIT = "1024";
 constexpr const char* MUSKET = "1050";
 constexpr const char* GRAPNEL_BLUEPRINT = "1074";
 constexpr const char* BOW_BLUEPRINT = "1076";
@@ -503,6 +511,100 @@ TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {
     driver->Wait(1);
     ASSERT_EQ(Carried(PLANK), 0);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Biscuits in the first place of the pockets and in the equipment's second quick pocket, which the inventory
+/// window shows.
+class UseScenario : public RuleScenario {
+protected:
+    void SetUp() override {
+        RuleScenario::SetUp();
+        for (records::ItemSlot* slot : {Pockets().GetItemSlots()[0].get(), &SecondQuickPocket()}) {
+            ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(BISCUIT), 5);
+        }
+        driver->RunFrames(2);
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    }
+
+    static records::ItemSlot& SecondQuickPocket() {
+        std::vector<records::ItemSlot*> pockets;
+        for (const auto& slot : Profile().GetHero().GetEquippedItems().GetItemSlots()) {
+            if (slot->GetType() == SlotType::Pocket) {
+                pockets.push_back(slot.get());
+            }
+        }
+        return *pockets.at(1);
+    }
+    static Component& InPockets() { return *NodeAt("Pockets").GetChild(0).GetComponentInChildren<ItemBeh>(); }
+    static Component& InQuickPocket() {
+        return *NodeAt("SecondPocket/EquipSlotBeh").GetComponent<EquipSlotBeh>();
+    }
+    static void SetFood(int value) {
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, value);
+    }
+    static MyButton& UseButton() { return *Scenes::FindComponent<UseInfoDiscardButtonsView>()->useButton; }
+    void OpenInventory() {
+        driver->TapText("Bag");
+        driver->RunFrames(3);
+    }
+    void CloseInventory() {
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(3);
+    }
+};
+
+// The panel's Use is pale for what the equipment holds, quick pockets too; the HUD's pocket uses that.
+TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {
+    Trials trials(*driver, *rules, random);
+    for (const int food : {30, 100}) {
+        SCOPED_TRACE(food);
+        SetFood(food);
+        OpenInventory();
+        trials.PressPanelUse(InPockets());
+        trials.PressPanelUse(InQuickPocket());
+        EXPECT_FALSE(UseButton().IsInteractable()) << "an equipped item's Use";
+        CloseInventory();
+        for (PocketButton* pocket : Scenes::FindComponents<PocketButton>()) {
+            if (pocket->GetSlot().get() == &SecondQuickPocket()) {
+                trials.PressPocket(*pocket);
+            }
+        }
+        driver->Wait(PocketButton::COOLDOWN_SECONDS);
+    }
+    EXPECT_EQ(CountIn(Pockets(), BISCUIT), 4) << "eaten hungry from the pockets";
+    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 4) << "eaten hungry from the HUD's pocket";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(UseScenario, AUseDrawnAgainstWhatItsPressDoesIsFound) {
+    struct Case {
+        const char* fault;
+        Component& (*item)();
+        void (*draw)(MyButton& use);
+    };
+    const Case cases[] = {
+        {"a Use drawn usable does nothing and says nothing", &UseScenario::InQuickPocket,
+         [](MyButton& use) { use.SetInteractable(true); }},
+        {"a Use drawn pale uses the item", &UseScenario::InPockets,
+         [](MyButton& use) { dynamic_cast<Image&>(*use.targetGraphic).greyscale = true; }},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.fault);
+        rules.emplace(*driver);
+        SetFood(30);
+        OpenInventory();
+        {
+            // Draws the Use anew after the panel has: its handler goes with its owner.
+            const Object redrawer;
+            GlobalEvents::Ui().ItemSelected.Add(
+                {&redrawer,
+                 [draw = planted.draw](const Value&, const ItemSelectedArgs&) { draw(UseButton()); }});
+            Trials(*driver, *rules, random).PressPanelUse(planted.item());
+        }
+        CloseInventory();
+        EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr(planted.fault)));
+    }
 }
 
 TEST_F(RuleScenario, RelaunchingAddsNothing) {
