@@ -19,6 +19,7 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
@@ -38,6 +39,7 @@
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
+#include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
@@ -621,6 +623,27 @@ TEST_F(SavedGameRuleScenario, TheLateSaveHoldsEveryStoryItemWhoseMilestoneItReco
     RuleWatch rules(*driver);
     ASSERT_TRUE(driver->WaitUntil([] { return FindHero() != nullptr; }));
     driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+TEST_F(SavedGameRuleScenario, AStationsUseServesWhatItHasFinished) {
+    WriteSave(ReadFile(GetProjectAssets().parent_path() / "tests" / "saves" / "late" / "Profile.save"));
+    Launch();
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindHero() != nullptr; }));
+    driver->Wait(2);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, 30);
+    const auto* grill = DataEditor::GetModelByBexelId<models::ConstructionModel>("1213");
+    GUIManager::OpenWindow(WindowType::Workbench, InjectHelper::GetGameRaft()->GetGameConstruction(grill));
+    driver->RunFrames(3);
+    auto* buttons = Scenes::FindComponent<WorkstationUseInventoryButtonsView>();
+    ASSERT_TRUE(buttons && buttons->GetWorkstation()) << "the save's stove has a chowder ready";
+    const auto finished = WorkstationExtension::GetCraftCompletedSlot(*buttons->GetWorkstation());
+    const records::ItemInSlot& chowder = finished->GetItemSlot().GetItemInSlot();
+    const int ready = chowder.GetCount();
+    RandomGenerator random{1};
+    Trials(*driver, rules, random).PressStationUse(*buttons);
+    EXPECT_EQ(chowder.GetCount(), ready - 1);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

@@ -24,6 +24,7 @@
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/records/Inventory.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
@@ -39,6 +40,7 @@
 #include "game/ui/windows/research/ResearchProgressView.h"
 #include "game/ui/windows/shop/ShopLot.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeView.h"
+#include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/ui/windows/workbench/WorkstationCraftingPrecessesItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/objects/SceneObjectBeh.h"
@@ -254,7 +256,8 @@ void Trials::TryOne() {
     if (!ListPriceButtons().empty()) {
         PayPrice(_random.Range(0, 2) == 0 ? _random.Range(0.0f, LONGEST_PRICE_WAIT_SECONDS)
                                           : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
-    } else if (Scenes::FindComponent<UseInfoDiscardButtonsView>()) {
+    } else if (Scenes::FindComponent<UseInfoDiscardButtonsView>() ||
+               Scenes::FindComponent<WorkstationUseInventoryButtonsView>()) {
         PressUse();
     } else if (!IsAtLarge()) {
         return;
@@ -419,6 +422,11 @@ void Trials::DieAndComeBack() {
 
 void Trials::PressUse() {
     const std::vector<PocketButton*> pockets = Scenes::FindComponents<PocketButton>();
+    if (const auto stations = Scenes::FindComponents<WorkstationUseInventoryButtonsView>();
+        !stations.empty()) {
+        PressStationUse(*PickFrom(stations, _random));
+        return;
+    }
     if (IsAtLarge() && !pockets.empty() && _random.Range(0, 2) == 0) {
         PressPocket(*PickFrom(pockets, _random));
         return;
@@ -454,6 +462,17 @@ void Trials::PressPocket(PocketButton& pocket) {
     const std::shared_ptr<records::ItemSlot> slot = pocket.GetSlot();
     if (const auto* button = pocket.GetNode().GetComponent<MyButton>(); button && slot) {
         PressUseOf(*button, slot, fmt::format("the HUD's pocket of {}", DescribeItem(Stack::Of(*slot).item)));
+    }
+}
+
+void Trials::PressStationUse(WorkstationUseInventoryButtonsView& buttons) {
+    const std::shared_ptr<records::Workstation> station = buttons.GetWorkstation();
+    const auto finished = station ? WorkstationExtension::GetCraftCompletedSlot(*station) : nullptr;
+    if (finished && buttons.useButton && ItemSlotExtension::AnyItem(finished->GetItemSlot())) {
+        PressUseOf(*buttons.useButton, finished->GetItemSlot().Share(),
+                   fmt::format("the station's Use for {} at {}",
+                               DescribeItem(Stack::Of(finished->GetItemSlot()).item),
+                               buttons.GetNode().GetPath()));
     }
 }
 

@@ -18,6 +18,7 @@ class MyButton;
 class PocketButton;
 class RuleWatch;
 class Selectable;
+class WorkstationUseInventoryButtonsView;
 namespace models {
 struct ItemModel;
 } // namespace models
@@ -45,12 +46,13 @@ public:
     /// Ends the hero's life as a bite would, taps the HUD as he falls, rises again by the death window, and
     /// fetches the bag if it lies on the raft: so that dying with whatever the hero holds is tried too.
     void DieAndComeBack();
-    /// Presses a Use at random: a pocket's on the HUD, or the item panel's for an item tapped in the window
-    /// that shows one, the inventory opened for it in free play.
+    /// Presses a Use at random: a station's beside what it has finished, a pocket's on the HUD, or the item
+    /// panel's for an item tapped in the window that shows one, the inventory opened for it in free play.
     void PressUse();
     /// Taps the item's view, then its panel's Use.
     void PressPanelUse(Component& itemView);
     void PressPocket(PocketButton& pocket);
+    void PressStationUse(WorkstationUseInventoryButtonsView& buttons);
 
 private:
     void TapTheHud();
