@@ -563,8 +563,8 @@ TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {
         SCOPED_TRACE(food);
         SetFood(food);
         OpenInventory();
-        trials.PressPanelUse(InPockets());
-        trials.PressPanelUse(InQuickPocket());
+        trials.PressPanelButton(InPockets(), Trials::PanelButton::Use);
+        trials.PressPanelButton(InQuickPocket(), Trials::PanelButton::Use);
         EXPECT_FALSE(UseButton().IsInteractable()) << "an equipped item's Use";
         CloseInventory();
         for (PocketButton* pocket : Scenes::FindComponents<PocketButton>()) {
@@ -579,6 +579,20 @@ TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+// An equipped item's panel has an Info that its slot, which gives no information popup, leaves unanswered.
+TEST_F(UseScenario, EveryButtonOfTheItemPanelAnswersAsItIsDrawnForCarriedAndEquippedItems) {
+    SetFood(30);
+    for (Component& (*item)() : {&UseScenario::InPockets, &UseScenario::InQuickPocket}) {
+        for (const auto button :
+             {Trials::PanelButton::Use, Trials::PanelButton::Info, Trials::PanelButton::Discard}) {
+            OpenInventory();
+            Trials(*driver, *rules, random).PressPanelButton(item(), button);
+            CloseInventory();
+        }
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(UseScenario, AUseDrawnAgainstWhatItsPressDoesIsFound) {
     struct Case {
         const char* fault;
@@ -586,9 +600,9 @@ TEST_F(UseScenario, AUseDrawnAgainstWhatItsPressDoesIsFound) {
         void (*draw)(MyButton& use);
     };
     const Case cases[] = {
-        {"a Use drawn usable does nothing and says nothing", &UseScenario::InQuickPocket,
+        {"a button of an item drawn usable does nothing and says nothing", &UseScenario::InQuickPocket,
          [](MyButton& use) { use.SetInteractable(true); }},
-        {"a Use drawn pale uses the item", &UseScenario::InPockets,
+        {"a button of an item drawn pale acts", &UseScenario::InPockets,
          [](MyButton& use) { dynamic_cast<Image&>(*use.targetGraphic).greyscale = true; }},
     };
     for (const Case& planted : cases) {
@@ -602,7 +616,7 @@ TEST_F(UseScenario, AUseDrawnAgainstWhatItsPressDoesIsFound) {
             GlobalEvents::Ui().ItemSelected.Add(
                 {&redrawer,
                  [draw = planted.draw](const Value&, const ItemSelectedArgs&) { draw(UseButton()); }});
-            Trials(*driver, *rules, random).PressPanelUse(planted.item());
+            Trials(*driver, *rules, random).PressPanelButton(planted.item(), Trials::PanelButton::Use);
         }
         CloseInventory();
         EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr(planted.fault)));

@@ -49,6 +49,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <regex>
 #include <set>
@@ -258,7 +259,7 @@ void Trials::TryOne() {
                                           : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
     } else if (Scenes::FindComponent<UseInfoDiscardButtonsView>() ||
                Scenes::FindComponent<WorkstationUseInventoryButtonsView>()) {
-        PressUse();
+        PressItemButton();
     } else if (!IsAtLarge()) {
         return;
     } else if (const float chance = _random.NextFloat(); chance < DEATH_SHARE || things.empty()) {
@@ -266,7 +267,7 @@ void Trials::TryOne() {
     } else if (chance < DEATH_SHARE + RESEARCH_SHARE) {
         ResearchAndSkip();
     } else if (chance < DEATH_SHARE + RESEARCH_SHARE + USE_SHARE) {
-        PressUse();
+        PressItemButton();
     } else {
         TapThing(*PickFrom(things, _random));
     }
@@ -420,7 +421,7 @@ void Trials::DieAndComeBack() {
     }
 }
 
-void Trials::PressUse() {
+void Trials::PressItemButton() {
     const std::vector<PocketButton*> pockets = Scenes::FindComponents<PocketButton>();
     if (const auto stations = Scenes::FindComponents<WorkstationUseInventoryButtonsView>();
         !stations.empty()) {
@@ -436,11 +437,12 @@ void Trials::PressUse() {
         return;
     }
     if (const std::vector<Component*> items = ListTappableItems(); !items.empty()) {
-        PressPanelUse(*PickFrom(items, _random));
+        constexpr std::array BUTTONS{PanelButton::Use, PanelButton::Info, PanelButton::Discard};
+        PressPanelButton(*PickFrom(items, _random), PickFrom(BUTTONS, _random));
     }
 }
 
-void Trials::PressPanelUse(Component& itemView) {
+void Trials::PressPanelButton(Component& itemView, PanelButton which) {
     const Ref<Component> view = &itemView;
     const std::optional<Vec2> point = FindReachedPoint(view->GetNode());
     const auto* item = dynamic_cast<const IItem*>(view.Get());
@@ -451,17 +453,25 @@ void Trials::PressPanelUse(Component& itemView) {
     _driver.Tap(*point);
     _driver.Wait(MOMENT_SECONDS);
     const auto* buttons = Scenes::FindComponent<UseInfoDiscardButtonsView>();
-    if (view && buttons && buttons->useButton && ItemSlotExtension::AnyItem(*slot)) {
-        PressUseOf(*buttons->useButton, slot,
-                   fmt::format("the item panel's Use for {} in {}", DescribeItem(Stack::Of(*slot).item),
-                               view->GetNode().GetPath()));
+    if (!view || !buttons || !ItemSlotExtension::AnyItem(*slot)) {
+        return;
+    }
+    const auto [button, name] = which == PanelButton::Use ? std::pair(buttons->useButton.Get(), "Use")
+                                : which == PanelButton::Info
+                                    ? std::pair(buttons->infoButton.Get(), "Info")
+                                    : std::pair(buttons->discardButton.Get(), "Discard");
+    if (button) {
+        PressAndHear(*button, slot,
+                     fmt::format("the item panel's {} for {} in {}", name,
+                                 DescribeItem(Stack::Of(*slot).item), view->GetNode().GetPath()));
     }
 }
 
 void Trials::PressPocket(PocketButton& pocket) {
     const std::shared_ptr<records::ItemSlot> slot = pocket.GetSlot();
     if (const auto* button = pocket.GetNode().GetComponent<MyButton>(); button && slot) {
-        PressUseOf(*button, slot, fmt::format("the HUD's pocket of {}", DescribeItem(Stack::Of(*slot).item)));
+        PressAndHear(*button, slot,
+                     fmt::format("the HUD's pocket of {}", DescribeItem(Stack::Of(*slot).item)));
     }
 }
 
@@ -469,15 +479,15 @@ void Trials::PressStationUse(WorkstationUseInventoryButtonsView& buttons) {
     const std::shared_ptr<records::Workstation> station = buttons.GetWorkstation();
     const auto finished = station ? WorkstationExtension::GetCraftCompletedSlot(*station) : nullptr;
     if (finished && buttons.useButton && ItemSlotExtension::AnyItem(finished->GetItemSlot())) {
-        PressUseOf(*buttons.useButton, finished->GetItemSlot().Share(),
-                   fmt::format("the station's Use for {} at {}",
-                               DescribeItem(Stack::Of(finished->GetItemSlot()).item),
-                               buttons.GetNode().GetPath()));
+        PressAndHear(*buttons.useButton, finished->GetItemSlot().Share(),
+                     fmt::format("the station's Use for {} at {}",
+                                 DescribeItem(Stack::Of(finished->GetItemSlot()).item),
+                                 buttons.GetNode().GetPath()));
     }
 }
 
-void Trials::PressUseOf(const Selectable& button, const std::shared_ptr<records::ItemSlot>& slot,
-                        const std::string& name) {
+void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<records::ItemSlot>& slot,
+                          const std::string& name) {
     const std::optional<Vec2> point =
         button.GetNode().IsActiveInHierarchy() ? FindReachedPoint(button.GetNode()) : std::nullopt;
     if (!point) {
@@ -501,11 +511,11 @@ void Trials::PressUseOf(const Selectable& button, const std::shared_ptr<records:
                            !everything.DescribeExcessOver(Census::OfEverything()).empty();
     if (!isDrawnPale && !isUsed && !isScreenChanged && !isTold && !isCounted) {
         _rules.Report(
-            "a Use drawn usable does nothing and says nothing",
+            "a button of an item drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
     if (isDrawnPale && (isUsed || isScreenChanged)) {
-        _rules.Report("a Use drawn pale uses the item", name);
+        _rules.Report("a button of an item drawn pale acts", name);
     }
 }
 
