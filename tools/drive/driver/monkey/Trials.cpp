@@ -422,12 +422,12 @@ void Trials::DieAndComeBack() {
 }
 
 void Trials::PressItemButton() {
-    const std::vector<PocketButton*> pockets = Scenes::FindComponents<PocketButton>();
     if (const auto stations = Scenes::FindComponents<WorkstationUseInventoryButtonsView>();
         !stations.empty()) {
         PressStationUse(*PickFrom(stations, _random));
         return;
     }
+    const std::vector<PocketButton*> pockets = Scenes::FindComponents<PocketButton>();
     if (IsAtLarge() && !pockets.empty() && _random.Range(0, 2) == 0) {
         PressPocket(*PickFrom(pockets, _random));
         return;
