@@ -250,6 +250,12 @@ protected:
         SceneNode& bag = *Scenes::FindComponent<WinRandomIslands>()->GetNode().FindDescendant("BagPivot");
         bag.SetActive(true);
         Check("logbook-claimed");
+        // The rewards fly to the pivot's place, which must be the bag's middle and not a corner of it, where
+        // they would hang over the screen's edge.
+        const Vec3 middle = bag.FindDescendant("Icon")->GetPosition();
+        EXPECT_LT(glm::distance(bag.GetPosition(), middle), 1)
+            << "logbook-claimed-" << _language << "-" << GetParam().GetName()
+            << ": the rewards land off the bag's middle";
         bag.SetActive(false);
     }
 

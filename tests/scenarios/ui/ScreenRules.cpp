@@ -1,5 +1,6 @@
 #include "scenarios/ui/ScreenRules.h"
 
+#include "content/screens/kit/Kit.h"
 #include "drive/driver/Survey.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
@@ -429,6 +430,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetButtonsApart(faults);
     // Too small
     CheckControlsLargeEnough(faults);
+    // Unlike the others
+    CheckClosesAlike(faults);
     // Falsely alive
     CheckLockedLooks(faults);
     CheckHeldLooks(faults);
@@ -637,6 +640,19 @@ void ScreenRules::CheckControlsLargeEnough(std::vector<std::string>& faults) con
         if (control.isReached && across < least) {
             faults.push_back(fmt::format("button {} is {:.0f} px across, under {:.0f}",
                                          Describe(*control.node), across, least + SLACK));
+        }
+    }
+}
+
+void ScreenRules::CheckClosesAlike(std::vector<std::string>& faults) const {
+    const Sprite* red = Sprite::Get(kit::RoundButtonSprite(kit::Tone::Primary));
+    for (const Control& control : _controls) {
+        const auto* button = control.node->GetComponent<Selectable>();
+        const SceneNode* face = button ? button->pressedBody.Get() : nullptr;
+        const auto* image = face ? face->GetComponent<Image>() : nullptr;
+        if (control.node->GetName() == "Close" && image && image->GetSprite() != red) {
+            faults.push_back(
+                fmt::format("close {} is unlike the red one of every other window", Describe(*control.node)));
         }
     }
 }

@@ -105,6 +105,8 @@ private:
     /// HUD's.
     void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
+    /// A window's or a popup's close that wears another face than the red one of the others.
+    void CheckClosesAlike(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;
     /// A control that the tutorial's blocker keeps from taps drawn as one that can be used, or the one that

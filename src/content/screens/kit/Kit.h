@@ -126,6 +126,8 @@ Widget Slot(std::string icon = {}, std::string count = {}, float size = SLOT_SIZ
 
 /// The sprite of an oblong button's face.
 std::string ButtonSprite(Tone tone);
+/// The sprite of a round button's face, as a window's red close wears.
+std::string RoundButtonSprite(Tone tone);
 Widget TextButton(Tone tone, std::string key, std::string icon = {});
 Widget PrimaryButton(std::string key, std::string icon = {});
 Widget SecondaryButton(std::string key, std::string icon = {});
