@@ -16,6 +16,7 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
+#include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -628,6 +629,19 @@ TEST_F(UseScenario, EveryButtonOfTheItemPanelAnswersAsItIsDrawnForCarriedAndEqui
             CloseInventory();
         }
     }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A window that something else closes while a pale button is pressed, as a fall into the sea does, is not
+// the button's doing. The window goes after the item is chosen and the button pressed, within the moment
+// that the press is watched.
+TEST_F(UseScenario, APaleButtonIsNotBlamedForAWindowThatClosesMeanwhile) {
+    OpenInventory();
+    const Delay::Factory& delays = Context::GetProjectContainer().Resolve<Delay::Factory>();
+    delays.Create(0.65f, Callback<>::ForRun([] { GUIManager::GetInstance()->CloseAll(true); }),
+                  ProcessFlag::Independent);
+    Trials(*driver, *rules, random).PressPanelButton(InQuickPocket(), Trials::PanelButton::Use);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

@@ -505,7 +505,11 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     _driver.Wait(MOMENT_SECONDS);
     token.Dispose();
     const bool isUsed = Stack::Of(*slot) != stack;
-    const bool isScreenChanged = ListAnswers() != windows || IsBuilding() != wasBuilding;
+    const std::vector<std::string> answers = ListAnswers();
+    const bool isScreenChanged = answers != windows || IsBuilding() != wasBuilding;
+    // Something else may close a window meanwhile, as a fall into the sea does; a pale button opens nothing.
+    const bool isOpened = std::ranges::any_of(
+        answers, [&windows](const std::string& window) { return std::ranges::count(windows, window) == 0; });
     const bool isTold = !warning.empty() && FindText(warning).has_value();
     const bool isCounted = !Census::OfEverything().DescribeExcessOver(everything).empty() ||
                            !everything.DescribeExcessOver(Census::OfEverything()).empty();
@@ -514,7 +518,7 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
             "a button of an item drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
-    if (isDrawnPale && (isUsed || isScreenChanged)) {
+    if (isDrawnPale && (isUsed || isOpened || IsBuilding() != wasBuilding)) {
         _rules.Report("a button of an item drawn pale acts", name);
     }
 }
