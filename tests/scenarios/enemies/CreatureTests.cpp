@@ -1,5 +1,6 @@
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -245,6 +246,23 @@ TEST_F(CreatureScenario, NothingBeyondTheScreenOrUnderTheHudIsAimedAt) {
             EXPECT_FALSE(isAimedAt()) << where;
         }
     }
+}
+
+/// Once its attack is over an attacker keeps the focus, wherever it goes; the watchdog does not count it as
+/// aimed at unseen.
+TEST_F(CreatureScenario, AnAttackerKeepsTheFocusOutOfSightOnceItsAttackIsOver) {
+    RuleWatch rules(*driver);
+    LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 8}, CRAB); });
+    Hero().SetPosition({0, 0.2f, 0});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    ASSERT_TRUE(PutUnder(Enemy(), {.share = {1.3f, 0.5f}}));
+    driver->Wait(0.5);
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(Enemy());
+    driver->Wait(0.5);
+    GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Invoke(Enemy());
+    driver->Wait(1.5);
+    EXPECT_EQ(Scenes::FindComponent<FocusTargetManager>()->GetTarget(), &Enemy()) << "the focus stays";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
 TEST_F(CreatureScenario, HeStopsWhenTheEnemyThatHeIsWalkingToVanishes) {

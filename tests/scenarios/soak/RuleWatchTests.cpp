@@ -9,14 +9,17 @@
 #include "drive/driver/monkey/Trials.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
@@ -29,9 +32,15 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/ClearOfHud.h"
+#include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/popups/SettingsPopup.h"
+#include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
+#include "game/ui/windows/items/slots/EquipSlotBeh.h"
+#include "game/ui/windows/items/slots/ItemBeh.h"
+#include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
@@ -52,6 +61,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* ENERGY = "742";
+constexpr const char* BISCUIT = "1024";
 constexpr const char* MUSKET = "1050";
 constexpr const char* GRAPNEL_BLUEPRINT = "1074";
 constexpr const char* BOW_BLUEPRINT = "1076";
@@ -543,6 +553,114 @@ TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// Biscuits in the first place of the pockets and in the equipment's second quick pocket, which the inventory
+/// window shows.
+class UseScenario : public RuleScenario {
+protected:
+    void SetUp() override {
+        RuleScenario::SetUp();
+        for (records::ItemSlot* slot : {Pockets().GetItemSlots()[0].get(), &SecondQuickPocket()}) {
+            ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(BISCUIT), 5);
+        }
+        driver->RunFrames(2);
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    }
+
+    static records::ItemSlot& SecondQuickPocket() {
+        std::vector<records::ItemSlot*> pockets;
+        for (const auto& slot : Profile().GetHero().GetEquippedItems().GetItemSlots()) {
+            if (slot->GetType() == SlotType::Pocket) {
+                pockets.push_back(slot.get());
+            }
+        }
+        return *pockets.at(1);
+    }
+    static Component& InPockets() { return *NodeAt("Pockets").GetChild(0).GetComponentInChildren<ItemBeh>(); }
+    static Component& InQuickPocket() {
+        return *NodeAt("SecondPocket/EquipSlotBeh").GetComponent<EquipSlotBeh>();
+    }
+    static void SetFood(int value) {
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, value);
+    }
+    static MyButton& UseButton() { return *Scenes::FindComponent<UseInfoDiscardButtonsView>()->useButton; }
+    void OpenInventory() {
+        driver->TapText("Bag");
+        driver->RunFrames(3);
+    }
+    void CloseInventory() {
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(3);
+    }
+};
+
+// The panel's Use is pale for what the equipment holds, quick pockets too; the HUD's pocket uses that.
+TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {
+    Trials trials(*driver, *rules, random);
+    for (const int food : {30, 100}) {
+        SCOPED_TRACE(food);
+        SetFood(food);
+        OpenInventory();
+        trials.PressPanelButton(InPockets(), Trials::PanelButton::Use);
+        trials.PressPanelButton(InQuickPocket(), Trials::PanelButton::Use);
+        EXPECT_FALSE(UseButton().IsInteractable()) << "an equipped item's Use";
+        CloseInventory();
+        for (PocketButton* pocket : Scenes::FindComponents<PocketButton>()) {
+            if (pocket->GetSlot().get() == &SecondQuickPocket()) {
+                trials.PressPocket(*pocket);
+            }
+        }
+        driver->Wait(PocketButton::COOLDOWN_SECONDS);
+    }
+    EXPECT_EQ(CountIn(Pockets(), BISCUIT), 4) << "eaten hungry from the pockets";
+    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 4) << "eaten hungry from the HUD's pocket";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// An equipped item's panel has an Info that its slot, which gives no information popup, leaves unanswered.
+TEST_F(UseScenario, EveryButtonOfTheItemPanelAnswersAsItIsDrawnForCarriedAndEquippedItems) {
+    SetFood(30);
+    for (Component& (*item)() : {&UseScenario::InPockets, &UseScenario::InQuickPocket}) {
+        for (const auto button :
+             {Trials::PanelButton::Use, Trials::PanelButton::Info, Trials::PanelButton::Discard}) {
+            OpenInventory();
+            Trials(*driver, *rules, random).PressPanelButton(item(), button);
+            CloseInventory();
+        }
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(UseScenario, AUseDrawnAgainstWhatItsPressDoesIsFound) {
+    struct Case {
+        const char* fault;
+        Component& (*item)();
+        void (*draw)(MyButton& use);
+    };
+    const Case cases[] = {
+        {"a button of an item drawn usable does nothing and says nothing", &UseScenario::InQuickPocket,
+         [](MyButton& use) { use.SetInteractable(true); }},
+        {"a button of an item drawn pale acts", &UseScenario::InPockets,
+         [](MyButton& use) { dynamic_cast<Image&>(*use.targetGraphic).greyscale = true; }},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.fault);
+        rules.emplace(*driver);
+        SetFood(30);
+        OpenInventory();
+        {
+            // Draws the Use anew after the panel has: its handler goes with its owner.
+            const Object redrawer;
+            GlobalEvents::Ui().ItemSelected.Add(
+                {&redrawer,
+                 [draw = planted.draw](const Value&, const ItemSelectedArgs&) { draw(UseButton()); }});
+            Trials(*driver, *rules, random).PressPanelButton(planted.item(), Trials::PanelButton::Use);
+        }
+        CloseInventory();
+        EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr(planted.fault)));
+    }
+}
+
 TEST_F(RuleScenario, RelaunchingAddsNothing) {
     Give(PLANK, 5);
     rules->Relaunch();
@@ -557,6 +675,27 @@ TEST_F(SavedGameRuleScenario, TheLateSaveHoldsEveryStoryItemWhoseMilestoneItReco
     RuleWatch rules(*driver);
     ASSERT_TRUE(driver->WaitUntil([] { return FindHero() != nullptr; }));
     driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+TEST_F(SavedGameRuleScenario, AStationsUseServesWhatItHasFinished) {
+    WriteSave(ReadFile(GetProjectAssets().parent_path() / "tests" / "saves" / "late" / "Profile.save"));
+    Launch();
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindHero() != nullptr; }));
+    driver->Wait(2);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, 30);
+    const auto* grill = DataEditor::GetModelByBexelId<models::ConstructionModel>("1213");
+    GUIManager::OpenWindow(WindowType::Workbench, InjectHelper::GetGameRaft()->GetGameConstruction(grill));
+    driver->RunFrames(3);
+    auto* buttons = Scenes::FindComponent<WorkstationUseInventoryButtonsView>();
+    ASSERT_TRUE(buttons && buttons->GetWorkstation()) << "the save's stove has a chowder ready";
+    const auto finished = WorkstationExtension::GetCraftCompletedSlot(*buttons->GetWorkstation());
+    const records::ItemInSlot& chowder = finished->GetItemSlot().GetItemInSlot();
+    const int ready = chowder.GetCount();
+    RandomGenerator random{1};
+    Trials(*driver, rules, random).PressStationUse(*buttons);
+    EXPECT_EQ(chowder.GetCount(), ready - 1);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

@@ -262,6 +262,12 @@ protected:
         SceneNode& bag = *Scenes::FindComponent<WinRandomIslands>()->GetNode().FindDescendant("BagPivot");
         bag.SetActive(true);
         Check("logbook-claimed");
+        // The rewards fly to the pivot's place, which must be the bag's middle and not a corner of it, where
+        // they would hang over the screen's edge.
+        const Vec3 middle = bag.FindDescendant("Icon")->GetPosition();
+        EXPECT_LT(glm::distance(bag.GetPosition(), middle), 1)
+            << "logbook-claimed-" << _language << "-" << GetParam().GetName()
+            << ": the rewards land off the bag's middle";
         bag.SetActive(false);
     }
 
@@ -774,6 +780,21 @@ protected:
         }
     }
 
+    /// The hero's remark, with a long warning showing, as he stands about the raft: its bubble gives way to
+    /// the warning and to the HUD's corners, over him or beside him.
+    void CheckSpeechAboutTheRaft() {
+        CloseAll();
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            for (const float z : {-3.0f, -1.0f, 2.0f}) {
+                hero.SetPosition({x, 0.1f, z});
+                GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+                Warn(FindLongestWarning());
+                Check(fmt::format("speech-from-{}-{}", x, z));
+            }
+        }
+    }
+
     /// The windows of an island's trader and collector.
     void CheckIslandStalls() {
         CloseAll();
@@ -989,6 +1010,15 @@ TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
         ChangeLanguage(language);
         CheckLessonCards();
         CheckFurnitureLesson();
+    }
+}
+
+TEST_P(EveryScreenLayoutTest, ABubblesTailPointsAtWhatSpeaksWhereverTheBubbleGivesWay) {
+    CheckNotes();
+    Leave();
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckSpeechAboutTheRaft();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scenarios/ui/ScreenRules.h"
 
+#include "content/screens/kit/Kit.h"
 #include "drive/driver/Survey.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
@@ -20,6 +21,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
 
@@ -40,6 +42,10 @@ constexpr float TOLERATED_OVERLAP = 0.08f;
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// Pixels that rounding may put a text or a control beyond an edge.
 constexpr float SLACK = 1.5f;
+/// Canvas units between where a tail ends and where it should, and more on the hero's outline, as he may
+/// have stirred since it was aimed.
+constexpr float TAIL_REACH = 5;
+constexpr float TAIL_REACH_TO_HERO = 8;
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
@@ -285,6 +291,37 @@ Rect FitSprite(const Image& image, const Rect& rect) {
     return {rect.GetCenter() - shape * scale / 2.0f, shape * scale};
 }
 
+/// Where the way from `from` to `to` first meets the rectangle, if it does.
+std::optional<Vec2> FindWayIn(const Rect& rect, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (const int axis : {0, 1}) {
+        if (way[axis] != 0) {
+            const float low = (rect.GetMin()[axis] - from[axis]) / way[axis];
+            const float high = (rect.GetMax()[axis] - from[axis]) / way[axis];
+            enter = std::max(enter, std::min(low, high));
+            leave = std::min(leave, std::max(low, high));
+        } else if (from[axis] <= rect.GetMin()[axis] || from[axis] >= rect.GetMax()[axis]) {
+            return std::nullopt;
+        }
+    }
+    return enter < leave ? std::optional(from + way * enter) : std::nullopt;
+}
+
+/// A bubble's tail, which points from its bubble at what speaks.
+bool IsTail(const SceneNode& node) {
+    return node.GetName() == "Tail" && IsInBubble(node);
+}
+
+/// Where a tail's middle line leaves its bubble and where it ends, on the screen from the bottom left.
+std::pair<Vec2, Vec2> FindTailEnds(const SceneNode& tail) {
+    const Rect own = tail.GetComponent<RectTransform>()->GetRect();
+    const auto* canvas = tail.GetComponentInParent<Canvas>();
+    const auto toScreen = [&](Vec2 point) { return canvas->WorldToScreen(tail.TransformPoint({point, 0})); };
+    return {toScreen({own.GetCenter().x, own.GetMax().y}), toScreen({own.GetCenter().x, own.GetMin().y})};
+}
+
 /// Where the hero's figure is drawn, in screen pixels from the bottom left; empty when he is not in sight.
 Rect FindHeroOnScreen(const Rect& screen) {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
@@ -375,6 +412,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBubblesOffHudsTop(faults);
     CheckBubblesOffHero(faults);
     CheckSpeechOverWindows(faults);
+    CheckTailsOnSpeakers(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
@@ -393,6 +431,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetButtonsApart(faults);
     // Too small
     CheckControlsLargeEnough(faults);
+    // Unlike the others
+    CheckClosesAlike(faults);
     // Falsely alive
     CheckLockedLooks(faults);
     CheckHeldLooks(faults);
@@ -601,6 +641,19 @@ void ScreenRules::CheckControlsLargeEnough(std::vector<std::string>& faults) con
         if (control.isReached && across < least) {
             faults.push_back(fmt::format("button {} is {:.0f} px across, under {:.0f}",
                                          Describe(*control.node), across, least + SLACK));
+        }
+    }
+}
+
+void ScreenRules::CheckClosesAlike(std::vector<std::string>& faults) const {
+    const Sprite* red = Sprite::Get(kit::RoundButtonSprite(kit::Tone::Primary));
+    for (const Control& control : _controls) {
+        const auto* button = control.node->GetComponent<Selectable>();
+        const SceneNode* face = button ? button->pressedBody.Get() : nullptr;
+        const auto* image = face ? face->GetComponent<Image>() : nullptr;
+        if (control.node->GetName() == "Close" && image && image->GetSprite() != red) {
+            faults.push_back(
+                fmt::format("close {} is unlike the red one of every other window", Describe(*control.node)));
         }
     }
 }
@@ -1050,10 +1103,49 @@ void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
     // A window that hides him leaves nothing of him for a bubble to cover.
     const Rect hero = IsHeroUnderAWindow() ? Rect{} : FindHeroOnScreen(_screen);
     for (const Drawn& bubble : _drawn) {
+        if (IsTail(*bubble.node)) {
+            // A tail turned toward him narrows to its tip, which may touch him: its upright box would stand
+            // over him.
+            const auto [root, tip] = FindTailEnds(*bubble.node);
+            const float length = Length(tip - root);
+            const float touch = std::min(length, TAIL_REACH_TO_HERO * Canvas::GetScaleFactor());
+            const Vec2 beforeTip = length > 0 ? tip - (tip - root) * (touch / length) : tip;
+            if (!hero.IsEmpty() && FindWayIn(Grown(hero, -SLACK), root, beforeTip)) {
+                faults.push_back(fmt::format("the tail {} runs over the hero", Describe(*bubble.node)));
+            }
+            continue;
+        }
         const Rect shared = bubble.visible.Intersection(Grown(hero, -SLACK));
         if (!hero.IsEmpty() && IsInBubble(*bubble.node) && !shared.IsEmpty()) {
             faults.push_back(fmt::format("the bubble {} lies over the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*bubble.node), shared.size.x, shared.size.y));
+        }
+    }
+}
+
+void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
+    const Rect hero = FindHeroOnScreen(_screen);
+    for (const auto* bubble : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
+        const SceneNode* tail = bubble->GetNode().FindDescendant("Tail");
+        const std::optional<Vec2> target = bubble->FindTargetOnScreen();
+        if (!tail || !tail->IsActiveInHierarchy() || !IsInBubble(*tail) || !target) {
+            continue;
+        }
+        const Vec2 speaker = *target + bubble->screenShift * (Screen::GetSize().y / Canvas::REFERENCE_SIZE.y);
+        if (tail->GetParent()->GetComponent<RectTransform>()->GetScreenRect().Contains(speaker)) {
+            faults.push_back(fmt::format("the bubble {} lies over what speaks, at {:.0f},{:.0f}",
+                                         Describe(*tail->GetParent()), speaker.x, speaker.y));
+            continue;
+        }
+        const auto [root, tip] = FindTailEnds(*tail);
+        // Where the hero stands in the way to the point, the tail stops where the way meets him.
+        const std::optional<Vec2> onHero =
+            hero.IsEmpty() || hero.Contains(root) ? std::nullopt : FindWayIn(hero, root, speaker);
+        const Vec2 end = onHero.value_or(speaker);
+        if (Length(tip - end) > (onHero ? TAIL_REACH_TO_HERO : TAIL_REACH) * Canvas::GetScaleFactor()) {
+            faults.push_back(fmt::format("the tail of {} ends at {:.0f},{:.0f}, not at {:.0f},{:.0f}{}",
+                                         Describe(*tail->GetParent()), tip.x, tip.y, end.x, end.y,
+                                         onHero ? ", where the hero stands in its way" : ""));
         }
     }
 }
@@ -1131,6 +1223,7 @@ void ScreenRules::CheckTextsInTheLanguage(std::vector<std::string>& faults) cons
 std::vector<std::string> ScreenRules::FindSpeechFaults() const {
     std::vector<std::string> faults;
     CheckBubblesOffHero(faults);
+    CheckTailsOnSpeakers(faults);
     CheckSpeechOverWindows(faults);
     return faults;
 }

@@ -25,7 +25,7 @@ public:
     ScreenRules();
 
     [[nodiscard]] std::vector<std::string> FindFaults() const;
-    /// Only the faults of the hero's speech: over him, over a window's title, or pointing at no one.
+    /// Only the faults of the hero's speech: over him, over a window's title, or its tail pointing elsewhere.
     [[nodiscard]] std::vector<std::string> FindSpeechFaults() const;
     /// The parts of a greyed group that the frame shows in colour, as where the world shows through them.
     [[nodiscard]] std::vector<std::string> FindColourInGrey(const Screenshot& frame) const;
@@ -74,6 +74,9 @@ private:
     void CheckSpeechOverWindows(std::vector<std::string>& faults) const;
     /// Whether an opaque picture of a window or a popup lies over the hero's head.
     [[nodiscard]] bool IsHeroUnderAWindow() const;
+    /// A bubble's tail that does not end on the point its bubble follows, the board or the hero who speaks,
+    /// or, where the hero stands in the way to that point, on his outline; or a bubble over that point.
+    void CheckTailsOnSpeakers(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
@@ -109,6 +112,8 @@ private:
     /// HUD's.
     void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
+    /// A window's or a popup's close that wears another face than the red one of the others.
+    void CheckClosesAlike(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;
     /// A control that the tutorial's blocker keeps from taps drawn as one that can be used, or the one that

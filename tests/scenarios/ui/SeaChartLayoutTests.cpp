@@ -13,6 +13,7 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/world/LocationsController.h"
+#include "game/world/map/ChartLabels.h"
 #include "game/world/map/DottedLine.h"
 #include "game/world/map/ScenarioIslandUiView.h"
 #include "game/world/map/ScenarioLocationView.h"
@@ -46,6 +47,7 @@ struct ChartText {
 
 /// A leg of the route, as the line from its first dot to its last, in screen pixels.
 struct RouteLeg {
+    const DottedLine* line;
     Vec2 start;
     Vec2 end;
     float width;
@@ -101,17 +103,46 @@ std::vector<RouteLeg> ListRouteLegs() {
         const Vec2 start = toScreen({rect.GetMin().x, middle});
         const Vec2 end = toScreen({rect.GetMax().x, middle});
         const float width = glm::distance(toScreen({0, rect.GetMin().y}), toScreen({0, rect.GetMax().y}));
-        legs.push_back({start, end, width, order});
+        legs.push_back({dynamic_cast<const DottedLine*>(&graphic), start, end, width, order});
     });
     return legs;
 }
 
-/// Whether the dots that march along the leg, wherever they stand, pass over the rectangle.
+/// The pictures of the clouds on the seas not yet charted, or lifting, as far as they are seen.
+std::vector<Rect> ListCloudsSeen(const SceneNode& chart) {
+    std::vector<Rect> clouds;
+    const auto seas = chart.GetComponentsInChildren<ScenarioLocationView>();
+    ForEachDrawn([&](const Graphic& graphic, const Canvas& /*canvas*/, float alpha, int /*order*/) {
+        const auto isVeil = [&graphic](const ScenarioLocationView* sea) {
+            return graphic.GetNode().IsWithin(sea->clouds->GetNode());
+        };
+        // The note on the clouds is no cloud.
+        const bool isNote = graphic.GetComponentInParent<ChartLabel>() != nullptr;
+        if (dynamic_cast<const Image*>(&graphic) && !isNote && alpha >= LEAST_VISIBLE_ALPHA &&
+            std::ranges::any_of(seas, isVeil)) {
+            clouds.push_back(RectTransform::Of(graphic.GetNode()).GetScreenRect());
+        }
+    });
+    return clouds;
+}
+
+/// The pictures on the open water of the chart: ships, beasts, icebergs, rocks and the compass.
+std::vector<std::pair<std::string, Rect>> ListSights(const SceneNode& chart) {
+    std::vector<std::pair<std::string, Rect>> sights;
+    for (const Image* sight : chart.FindDescendant("Sights")->GetComponentsInChildren<Image>()) {
+        sights.emplace_back(sight->GetNode().GetName(), RectTransform::Of(sight->GetNode()).GetScreenRect());
+    }
+    return sights;
+}
+
+/// Whether the dots that march along the leg, wherever they stand, pass over the rectangle where the leg
+/// leaves no gap.
 bool Crosses(const RouteLeg& leg, const Rect& rect) {
     const float length = glm::distance(leg.start, leg.end);
     const Rect room = {rect.position - Vec2(leg.width / 2), rect.size + Vec2(leg.width)};
     for (float along = 0; along <= length; along += 1) {
-        if (room.Contains(glm::mix(leg.start, leg.end, length > 0 ? along / length : 0))) {
+        const float share = length > 0 ? along / length : 0;
+        if (room.Contains(glm::mix(leg.start, leg.end, share)) && !leg.line->IsInGap(share)) {
             return true;
         }
     }
@@ -267,7 +298,50 @@ protected:
                 }
             }
         }
+        FindLabelsOnSightsRoutesAndClouds(texts, legs, faults);
         return faults;
+    }
+
+    /// Seen labels, each once, with a text of it: a name lies on no picture of the open water, and no route
+    /// runs under its translucent plate; no text shows through the clouds, even in part, for what the clouds
+    /// veil is unknown.
+    static void FindLabelsOnSightsRoutesAndClouds(const std::vector<ChartText>& texts,
+                                                  const std::vector<RouteLeg>& legs,
+                                                  std::vector<std::string>& faults) {
+        const SceneNode& chart = NodeAt("Chart");
+        const auto sights = ListSights(chart);
+        const std::vector<Rect> clouds = ListCloudsSeen(chart);
+        std::vector<const ChartLabel*> labels;
+        for (const ChartText& text : texts) {
+            const bool isVeil = std::ranges::any_of(chart.GetComponentsInChildren<ScenarioLocationView>(),
+                                                    [&text](const ScenarioLocationView* sea) {
+                                                        return text.node->IsWithin(sea->clouds->GetNode());
+                                                    });
+            if (!isVeil && std::ranges::any_of(
+                               clouds, [&text](const Rect& cloud) { return Overlap(text.ink, cloud); })) {
+                faults.push_back(fmt::format("\"{}\" shows through the clouds", text.words));
+            }
+            const auto* label = text.node->GetComponentInParent<ChartLabel>();
+            if (!label || std::ranges::find(labels, label) != labels.end()) {
+                continue;
+            }
+            labels.push_back(label);
+            // A button's face hides what lies under it; a name's plate lets it show through.
+            if (label->GetNode().GetComponentInChildren<Selectable>()) {
+                continue;
+            }
+            const Rect rect = RectTransform::Of(label->GetNode()).GetScreenRect();
+            for (const auto& [name, sight] : sights) {
+                if (Overlap(rect, sight)) {
+                    faults.push_back(fmt::format("\"{}\" lies on the chart's {}", text.words, name));
+                }
+            }
+            for (const RouteLeg& leg : legs) {
+                if (Crosses(leg, rect)) {
+                    faults.push_back(fmt::format("the route runs under \"{}\"", text.words));
+                }
+            }
+        }
     }
 
     /// The places on the chart, wherever in view, that the frame's title or buttons cover in part.
@@ -423,6 +497,48 @@ protected:
         }
     }
 
+    /// Drags the chart in small steps the given way until the chosen island has left the view, and on
+    /// until the chart's edge stops it; the panel holds the corner where it stood as its island left.
+    void CheckPanelWhileIslandIsAway(const char* island, Vec2 way) {
+        OpenChart();
+        driver->Wait(1);
+        auto& marker = *NodeAt(island).GetComponent<ScenarioIslandUiView>();
+        marker.button->onClick.Invoke();
+        driver->Wait(1);
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        const auto isAway = [&] {
+            return !RectTransform::Of(marker.button->GetNode()).GetScreenRect().Overlaps(view);
+        };
+        const auto panel = [] { return RectTransform::Of(NodeAt(PANEL)).GetScreenRect(); };
+        const Vec2 start = Screen::GetSize() * Vec2(0.5f, 0.15f) - way * Vec2(Screen::GetSize().x * 0.3f, 0);
+        std::optional<Rect> held;
+        // Where the panel stood as its island left the view, while it is away.
+        const auto check = [&](const std::string& moment) {
+            if (!isAway()) {
+                held.reset();
+            } else if (held && panel() != *held) {
+                ADD_FAILURE() << fmt::format(
+                    "{}-{}-{}x{}: the panel of {} leaves its corner {}, its island away",
+                    std::string(island).substr(6), _language, GetParam().width, GetParam().height,
+                    std::string(island).substr(6), moment);
+                held = panel();
+            } else if (!held) {
+                held = panel();
+            }
+        };
+        driver->Down(0, start);
+        const float step = Screen::GetSize().y / 30;
+        for (int moved = 1; moved <= 30; ++moved) {
+            driver->Move(0, start + way * step * float(moved));
+            check("as the chart is dragged");
+        }
+        driver->Up(0);
+        for (int frame = 0; frame < 60; ++frame) {
+            driver->RunFrames(1);
+            check("as the chart comes to rest");
+        }
+    }
+
     std::string _language;
     bool _isDragged = false;
 };
@@ -467,6 +583,38 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonCl
 
 TEST_P(SeaChartLayoutTest, ZoomedOutFromAnIslandLeavesEveryPlaceAndLabelClear) {
     CheckFromEachSeaInBothLanguages([this](const std::string& state) { CheckEachIslandZoomedOut(state); });
+}
+
+TEST_P(SeaChartLayoutTest, AChosenIslandsPanelHoldsItsCornerWhileTheIslandIsDraggedAway) {
+    ChartEverySea();
+    for (const std::string language : {"en", "es"}) {
+        _language = language;
+        BackendLocalization::ChangeLanguage(language);
+        for (const char* island : ISLAND_NAMES) {
+            for (const Vec2 way : {Vec2(0, 1), Vec2(1, 1), Vec2(-1, 1), Vec2(0.5f, 1), Vec2(-0.5f, 1)}) {
+                CheckPanelWhileIslandIsAway(island, way);
+            }
+        }
+    }
+}
+
+/// As the clouds lift off the seas found since the chart was last opened, looked at every tenth of a second,
+/// no name under them shows in part.
+TEST_P(SeaChartLayoutTest, ANameUnderLiftingCloudsShowsWholeOrNotAtAll) {
+    const auto* home = DataEditor::GetLocationAtIndex(0);
+    for (const std::string language : {"en", "es"}) {
+        _language = language;
+        BackendLocalization::ChangeLanguage(language);
+        for (const auto& info : Profile().GetLocation().GetAvailableLocations()) {
+            info->SetUpdate(info->GetLocation() == home ? 1 : 0);
+        }
+        OpenChart();
+        const double lifted = ScenarioLocationView::HIDE_CLOUDS_DURATION + 1.5;
+        for (double time = 0; time < lifted; time += 0.1) {
+            driver->Wait(0.1);
+            Report(fmt::format("lifting-{:.1f}s", time + 0.1));
+        }
+    }
 }
 
 /// On its first opening the chart lifts the clouds off each sea found since, but never calls a charted sea

@@ -40,6 +40,10 @@ std::string ButtonSprite(Tone tone) {
     return "ui_button_" + NameOfTone(tone);
 }
 
+std::string RoundButtonSprite(Tone tone) {
+    return "ui_round_" + NameOfTone(tone);
+}
+
 Widget TextButton(Tone tone, std::string key, std::string icon) {
     const Widget row = Row({.gap = 10, .padding = {36, 0, 36, 16}},
                            {Icon(std::move(icon), 56), Label(std::move(key), LIGHT.Sized(38))});
@@ -59,7 +63,7 @@ Widget SecondaryButton(std::string key, std::string icon) {
 
 Widget RoundButton(Tone tone, std::string icon, float size) {
     size = std::max(size, LEAST_TOUCH_SIZE);
-    return RoundPressable(RoundFace("ui_round_" + NameOfTone(tone), std::move(icon), size, 0.56f), size);
+    return RoundPressable(RoundFace(RoundButtonSprite(tone), std::move(icon), size, 0.56f), size);
 }
 
 Widget HudButton(std::string icon, std::string key, float size) {

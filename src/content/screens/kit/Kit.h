@@ -91,7 +91,9 @@ Widget Well(Widgets children);
 Widget Well(const Flow& flow, Widgets children);
 /// A dark, see-through row for the HUD; set its texts in `LIGHT`.
 Widget Plate(Widgets children);
-/// A speech bubble or tooltip with a column in it. Part: "Tail".
+/// How far below a bubble's foot the tip of its tail hangs.
+inline constexpr float BUBBLE_TAIL_REACH = 18;
+/// A speech bubble or tooltip with a column in it. Part: "Tail", whose pivot is its tip.
 Widget Bubble(Widgets children);
 /// Puts a nine-slice sprite behind a row, column or stack.
 Widget Backed(std::string sprite, Widget layout);
@@ -124,6 +126,8 @@ Widget Slot(std::string icon = {}, std::string count = {}, float size = SLOT_SIZ
 
 /// The sprite of an oblong button's face.
 std::string ButtonSprite(Tone tone);
+/// The sprite of a round button's face, as a window's red close wears.
+std::string RoundButtonSprite(Tone tone);
 Widget TextButton(Tone tone, std::string key, std::string icon = {});
 Widget PrimaryButton(std::string key, std::string icon = {});
 Widget SecondaryButton(std::string key, std::string icon = {});

@@ -97,7 +97,7 @@ Widget Plate(Widgets children) {
 Widget Bubble(Widgets children) {
     return Backed("ui_bubble", Column({.gap = 8, .padding = {30, 20, 30, 28}}, std::move(children)))
         .Named("Bubble")
-        .Add({Art("ui_bubble_tail").Named("Tail").Size(48, 32).Pin(anchor::BOTTOM, {0, -18})});
+        .Add({Art("ui_bubble_tail").Named("Tail").Size(48, 32).Pin(anchor::BOTTOM, {0, -BUBBLE_TAIL_REACH})});
 }
 
 Widget Backed(std::string sprite, Widget layout) {

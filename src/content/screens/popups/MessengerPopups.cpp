@@ -19,10 +19,11 @@ using namespace kit;
 
 namespace {
 
-/// From the foot of the board to its top.
-constexpr float NOTE_LIFT = 100;
-/// From the point before the camera that a phrase follows down to the hero's head.
-constexpr float SPEECH_DROP = 240;
+/// From the foot of the board up to where the tip of the bubble's tail touches it.
+constexpr float NOTE_LIFT = 100 - BUBBLE_TAIL_REACH;
+/// From the point before the camera that a phrase follows down to where the tip of the bubble's tail touches
+/// the hero's head.
+constexpr float SPEECH_DROP = 240 + BUBBLE_TAIL_REACH;
 
 // clang-format off
 Widget Message(MessengerPopup& popup, const TextStyle& style) {
@@ -50,7 +51,8 @@ Widget Note(MessengerPopup& popup) {
     };
     return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>(lift).Add({
         // The note turns its page under the finger that taps it, and leaves the HUD to answer the rest.
-        Tappable(Message(popup, BODY.Sized(34).Left())).Named("PageTurner").Pin(anchor::BOTTOM),
+        Tappable(Message(popup, BODY.Sized(34).Left())).Named("PageTurner")
+            .Pin(anchor::BOTTOM, {0, BUBBLE_TAIL_REACH}),
     });
 }
 
@@ -61,7 +63,7 @@ Widget Speech(MessengerPopup& popup) {
         setter.staysAboveHero = true;
     };
     return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>(drop).Untouchable().Add({
-        Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM),
+        Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM, {0, BUBBLE_TAIL_REACH}),
     });
 }
 // clang-format on
@@ -121,6 +123,8 @@ void KeepBelowBanners(SceneNode& window, const Gui& gui) {
     if (setter.staysAboveHero) {
         setter.foot = RectTransform::Of(window.GetChild(0)); // The bubble with its tail.
     }
+    // The tail points at the board or the hero, wherever the bubble gives way.
+    setter.tail = RectTransform::Of(*window.GetChild(0).FindDescendant("Tail"));
 }
 
 } // namespace

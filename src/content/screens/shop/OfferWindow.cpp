@@ -89,7 +89,8 @@ void Dress(OfferConfig& config, const OfferLook& look) {
     config.background = Sprite::Get(look.backdrop);
     config.frame = Sprite::Get("ui_frame");
     config.header = Sprite::Get("offer_header");
-    config.closeButton = Sprite::Get("ui_round_wood");
+    // The close of every other window.
+    config.closeButton = Sprite::Get(RoundButtonSprite(Tone::Primary));
 }
 
 } // namespace

@@ -25,6 +25,8 @@ Widget PageTab(std::string key, std::string icon) {
 }
 
 constexpr float BAG_SIZE = 120;
+/// From the screen's corner to the bag's middle.
+constexpr float BAG_REACH = SCREEN_MARGIN + BAG_SIZE / 2;
 
 void WireTabs(TabSwitcher& switcher) {
     const SceneNode& window = switcher.GetNode();
@@ -54,7 +56,8 @@ Widget Logbook(WinRandomIslands& window) {
         }).Size(1400, 740),
     }).Add({
         // Where a claimed quest's rewards fly: in the screen's corner beside the frame, which it leaves whole.
-        Widget("BagPivot").Size(BAG_SIZE).Pin(anchor::BOTTOM_RIGHT, Vec2(SCREEN_MARGIN)).Hidden()
+        // They land on its middle, so that they too stay wholly on the screen.
+        Widget("BagPivot").Size(BAG_SIZE).At({-BAG_REACH, BAG_REACH}, anchor::BOTTOM_RIGHT).Hidden()
             .Add({Icon("ui_bag", BAG_SIZE).At({})}),
     }).With<TabSwitcher>(WireTabs).Bind(window.tabSwitcher)
         .With<Context>().With<RandomIslandsWndInstaller>(AuthorInstaller);

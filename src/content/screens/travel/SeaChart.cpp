@@ -11,12 +11,20 @@
 #include "game/world/map/ScenarioLocationView.h"
 
 #include <array>
+#include <span>
 
 namespace tide {
 
 using namespace kit;
 
 namespace {
+
+/// A small picture on the open water, such as an iceberg or a fin.
+struct Sight {
+    const char* sprite;
+    Vec2 place; ///< From the middle of its sea.
+    float scale = 1;
+};
 
 struct ChartedSea {
     const char* name;
@@ -27,6 +35,7 @@ struct ChartedSea {
     Vec2 mooring;  ///< From the middle.
     Vec2 title;    ///< From the middle.
     Vec2 lockNote; ///< From the middle, on the clouds while the sea is not charted.
+    std::span<const Sight> sights;
 };
 
 struct ChartedIsland {
@@ -42,8 +51,35 @@ struct ChartedIsland {
 // Centred close on a mooring, the sea's name still shows whole below the ribbon. Chosen, each island keeps
 // its name and its buttons within the reach that the island panel leaves clear (ISLAND_REACH in
 // WorldMap.cpp); names that the frame or the panel would cut give way.
+// The sights keep clear of every name, banner and button, as those keep clear of one another.
+constexpr std::array HOME_SIGHTS{
+    Sight{"map_fin", {640, 260}},          Sight{"map_fin", {720, 200}},
+    Sight{"map_barrel", {-80, 436}},       Sight{"map_barrel", {130, -464}},
+    Sight{"map_islet_palm", {-580, -198}}, Sight{"map_islet_rock", {720, -150}},
+};
+constexpr std::array SCORCH_SIGHTS{
+    Sight{"map_islet_smoke", {-560, -300}},
+    Sight{"map_islet_smoke", {500, 156}},
+    Sight{"map_islet_smoke", {-20, 336}},
+    Sight{"map_fin", {-200, -380}},
+};
+constexpr std::array FROST_SIGHTS{
+    Sight{"map_iceberg", {-450, 172}, 1.2f}, Sight{"map_iceberg", {-350, 229}, 0.7f},
+    Sight{"map_iceberg", {600, -250}, 1.1f}, Sight{"map_iceberg", {-120, 330}, 0.8f},
+    Sight{"map_floe", {41, -308}},           Sight{"map_floe", {131, -338}},
+    Sight{"map_floe", {511, 142}},           Sight{"map_floe", {-600, -250}},
+};
+
 constexpr std::array SEAS{
-    ChartedSea{"HomeSea", "2101", "SEA_HOME", "map_sea_home", {-780, 0}, {0, -20}, {400, -250}, {10, 16}},
+    ChartedSea{"HomeSea",
+               "2101",
+               "SEA_HOME",
+               "map_sea_home",
+               {-780, 0},
+               {0, -20},
+               {400, -250},
+               {10, 16},
+               HOME_SIGHTS},
     ChartedSea{"ScorchSea",
                "2102",
                "SEA_SCORCH",
@@ -51,9 +87,17 @@ constexpr std::array SEAS{
                {860, -560},
                {-280, 20},
                {310, -400},
-               {-300, -6}},
-    ChartedSea{
-        "FrostSea", "2103", "SEA_FROST", "map_sea_frost", {900, 560}, {-60, 40}, {300, 370}, {-420, -60}},
+               {-300, -6},
+               SCORCH_SIGHTS},
+    ChartedSea{"FrostSea",
+               "2103",
+               "SEA_FROST",
+               "map_sea_frost",
+               {900, 560},
+               {-60, 40},
+               {300, 370},
+               {-420, -60},
+               FROST_SIGHTS},
 };
 
 constexpr std::array ISLANDS{
@@ -186,16 +230,21 @@ Widget kit::ChartPicture() {
     for (const ChartedSea& sea : SEAS) {
         picture.Add({Drawing(sea.water, sea.middle)});
     }
+    Widgets sights{
+        Drawing("map_compass", {-1690, -560}, 1.1f), Drawing("map_ship", {-1730, 440}, 0.8f),
+        Drawing("map_whale", {-120, 860}),           Drawing("map_whale", {-1150, -950}, 0.7f),
+        Drawing("map_serpent", {-160, -880}),        Drawing("map_ship", {1690, 0}, 0.8f),
+    };
+    for (const ChartedSea& sea : SEAS) {
+        for (const Sight& sight : sea.sights) {
+            sights.push_back(Drawing(sight.sprite, sea.middle + sight.place, sight.scale));
+        }
+    }
     picture.Add({
         Graticule(),
         Coast("map_coast_north", anchor::TOP_LEFT),
         Coast("map_coast_south", anchor::BOTTOM_RIGHT),
-        Drawing("map_compass", {-1690, -560}, 1.1f),
-        Drawing("map_ship", {-1730, 440}, 0.8f),
-        Drawing("map_whale", {-120, 860}),
-        Drawing("map_whale", {-1150, -950}, 0.7f),
-        Drawing("map_serpent", {-160, -880}),
-        Drawing("map_ship", {1690, 0}, 0.8f),
+        Layer("Sights", std::move(sights)),
     });
     return picture;
 }

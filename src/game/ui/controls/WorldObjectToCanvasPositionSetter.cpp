@@ -86,6 +86,37 @@ std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
     return drawn;
 }
 
+/// Where on the edge of `body` a tail toward `tip`, which lies outside it, stands: on the side that faces the
+/// tip, as near to it as `inset` from the corners allows.
+Vec2 FindTailBase(const Rect& body, Vec2 tip, float inset) {
+    const Vec2 middle = body.GetCenter();
+    const Vec2 along =
+        glm::clamp(tip, glm::min(body.GetMin() + inset, middle), glm::max(body.GetMax() - inset, middle));
+    const Vec2 beyond = glm::max(body.GetMin() - tip, tip - body.GetMax());
+    if (beyond.y >= beyond.x) {
+        return {along.x, tip.y < middle.y ? body.GetMin().y : body.GetMax().y};
+    }
+    return {tip.x < middle.x ? body.GetMin().x : body.GetMax().x, along.y};
+}
+
+/// Where the way from `from` to `to` first meets the rectangle, if it does.
+std::optional<Vec2> FindEntry(const Rect& rect, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (const int axis : {0, 1}) {
+        if (way[axis] != 0) {
+            const float toMin = (rect.GetMin()[axis] - from[axis]) / way[axis];
+            const float toMax = (rect.GetMax()[axis] - from[axis]) / way[axis];
+            enter = std::max(enter, std::min(toMin, toMax));
+            leave = std::min(leave, std::max(toMin, toMax));
+        } else if (from[axis] <= rect.GetMin()[axis] || from[axis] >= rect.GetMax()[axis]) {
+            return std::nullopt;
+        }
+    }
+    return enter < leave ? std::optional(from + way * enter) : std::nullopt;
+}
+
 } // namespace
 
 void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
@@ -125,11 +156,66 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         const Vec2 reach = glm::max(canvasSize / 2.0f - *margin, Vec2(0));
         place = glm::clamp(place, -reach, reach);
     }
+    RestTail();
+    _place = place;
     GetNode().SetLocalPosition({place, 0});
     KeepBelowCeilings();
     KeepFootClear(*camera, canvasSize);
     KeepAboveHero(*camera, canvasSize);
     KeepBesideCeilings(canvasSize);
+    AimTail(_place, *camera, canvasSize);
+}
+
+void WorldObjectToCanvasPositionSetter::RestTail() {
+    if (!tail) {
+        return;
+    }
+    if (!_tailRest) {
+        _tailRest = TailRest{tail->GetAnchoredPosition(), tail->GetSize()};
+    }
+    tail->GetNode().SetLocalRotation(Quat(1, 0, 0, 0));
+    tail->SetSize(_tailRest->size);
+    tail->SetAnchoredPosition(_tailRest->tip);
+}
+
+void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const RectTransform* body = tail ? tail->GetParentRect() : nullptr;
+    if (!body || !space || !_tailRest || !tail->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    // In the space of the tail's parent, whose rectangle the tail is anchored to at its foot's middle.
+    const SceneNode& own = body->GetNode();
+    const auto toOwn = [&](Vec2 point) {
+        return Vec2(own.InverseTransformPoint(space->TransformPoint({point, 0})));
+    };
+    const Rect edges = body->GetRect();
+    Vec2 tip = toOwn(aim);
+    if (edges.Contains(tip)) {
+        return; // The body lies over the point: there is nothing to point at.
+    }
+    // At rest, the tail's top reaches so far inside its parent, over its border.
+    const float inside = _tailRest->tip.y + _tailRest->size.y;
+    const Vec2 base = FindTailBase(edges, tip, _tailRest->size.x);
+    if (const std::optional<Rect> hero = staysAboveHero ? FindHeroOnScreen(camera) : std::nullopt) {
+        const auto toSpace = [&](Vec2 pixel) {
+            return toOwn((pixel / Screen::GetSize() - 0.5f) * canvasSize);
+        };
+        const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+        // The tail stops at his outline where its way to the point meets him: at the hero who speaks, or in
+        // front of the board that he stands before.
+        if (!figure.Contains(base)) {
+            tip = FindEntry(figure, base, tip).value_or(tip);
+        }
+    }
+    const Vec2 way = base - tip;
+    const float length = Length(way);
+    const Vec2 anchorPoint{edges.GetCenter().x, edges.GetMin().y};
+    tail->SetSize({_tailRest->size.x, length + inside});
+    tail->SetAnchoredPosition(tip - anchorPoint);
+    if (length > 0) {
+        tail->GetNode().SetLocalRotation(AngleAxis(glm::degrees(std::atan2(-way.x, way.y)), {0, 0, 1}));
+    }
 }
 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownCeilings(const SceneNode& space) const {
@@ -297,10 +383,15 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
     if (isClear(up)) {
         return up;
     }
+    // Beside him, it leaves the board that it speaks for in sight, or else it goes up and slides along the
+    // ceiling that it meets there.
+    const auto isClearOfThing = [&](Vec2 shift) {
+        return isClear(shift) && !Rect{ownBody.position + shift, ownBody.size}.Contains(_place);
+    };
     std::vector<Vec2> sideways{{hero.GetMax().x + CLEARANCE - own.GetMin().x, 0},
                                {hero.GetMin().x - CLEARANCE - own.GetMax().x, 0}};
     std::ranges::sort(sideways, {}, [](Vec2 shift) { return std::abs(shift.x); });
-    const auto clear = std::ranges::find_if(sideways, isClear);
+    const auto clear = std::ranges::find_if(sideways, isClearOfThing);
     return clear != sideways.end() ? *clear : up;
 }
 

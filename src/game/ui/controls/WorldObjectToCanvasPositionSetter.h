@@ -34,6 +34,11 @@ public:
     /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
     /// it: above him, or beside him where a ceiling leaves no room above.
     bool staysAboveHero = false;
+    /// A part of `foot` that points at the point the node follows, wherever the node gives way to the rest:
+    /// its pivot is its tip, which hangs below its parent at rest. It is turned and stretched from the
+    /// parent's nearest edge to that point, and stops at the hero's outline where he stands in its way.
+    /// May be left empty.
+    Ref<RectTransform> tail;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
     /// can still be tapped when the thing is at the edge of the screen or beyond it.
     std::optional<Vec2> margin;
@@ -57,15 +62,28 @@ private:
     /// Off the hero's figure, as `FindWayOffHero` finds.
     void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
     /// How far to move the node from where `own`, the shown `foot`, lies on the hero: up over his head, or,
-    /// where that would lift `body` into a ceiling, beside him, both in the space of the node's parent.
+    /// where that would lift `body` into a ceiling, beside him if `body` leaves the point that the node
+    /// follows in sight there, both in the space of the node's parent.
     [[nodiscard]] Vec2 FindWayOffHero(const Rect& own, const Rect& hero, Vec2 canvasSize) const;
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
     /// clear of the others.
     void KeepBesideCeilings(Vec2 canvasSize);
+    /// Upright and as laid out, so that the node gives way to the rest as it stands at rest.
+    void RestTail();
+    /// From its parent's nearest edge to `aim`, in the space of the node's parent.
+    void AimTail(Vec2 aim, const Camera& camera, Vec2 canvasSize);
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _target;
     Vec3 _offset{};
+    /// Where the node stands before it gives way to anything, in the space of its parent.
+    Vec2 _place{};
+    /// Where the tail stands at rest: its tip from its anchor, and its size.
+    struct TailRest {
+        Vec2 tip;
+        Vec2 size;
+    };
+    std::optional<TailRest> _tailRest;
 };
 
 } // namespace tide

@@ -1,32 +1,114 @@
 #include "game/world/map/ChartLabels.h"
 
 #include "engine/base/Time.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "game/world/map/DottedLine.h"
 
 #include <algorithm>
 
 namespace tide {
 
+namespace {
+
+/// The shares of the segment from `start` to `end` that lie inside the rectangle, if any.
+std::optional<std::pair<float, float>> Clip(Vec2 start, Vec2 end, const Rect& rect) {
+    float low = 0;
+    float high = 1;
+    const Vec2 way = end - start;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float min = rect.GetMin()[axis] - start[axis];
+        const float max = rect.GetMax()[axis] - start[axis];
+        if (way[axis] == 0) {
+            if (min > 0 || max < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const float one = min / way[axis];
+        const float other = max / way[axis];
+        low = std::max(low, std::min(one, other));
+        high = std::min(high, std::max(one, other));
+    }
+    return low <= high ? std::optional(std::pair{low, high}) : std::nullopt;
+}
+
+} // namespace
+
 void ChartLabels::OnLateUpdate() {
     const float step = FADE_PER_SECOND * Time::GetDelta();
+    const std::vector<Veil> shown = ListVeilsShown();
+    std::vector<Rect> seen;
     for (ChartLabel* label : viewport->GetNode().GetComponentsInChildren<ChartLabel>()) {
         // A label gives way at once, and comes back by degrees.
         float& alpha = label->fade->alpha;
-        alpha = IsClear(RectTransform::Of(label->GetNode())) ? std::min(1.0f, alpha + step) : 0.0f;
+        const RectTransform& rect = RectTransform::Of(label->GetNode());
+        alpha = IsClear(rect, shown) ? std::min(1.0f, alpha + step) : 0.0f;
         // A button that has given way takes no tap until it is seen again.
         label->fade->blocksRaycasts = label->takesTaps && alpha > 0;
+        if (alpha > 0) {
+            seen.push_back(rect.GetScreenRect());
+        }
     }
+    LeaveGapsUnderLabels(seen);
 }
 
-bool ChartLabels::IsClear(const RectTransform& label) const {
+bool ChartLabels::IsClear(const RectTransform& label, const std::vector<Veil>& shown) const {
     const Rect rect = label.GetScreenRect();
     if (rect.Intersection(viewport->GetScreenRect()) != rect) {
         return false;
     }
-    return std::ranges::none_of(overlays, [&rect](const Ref<RectTransform>& overlay) {
+    const bool isVeiled = std::ranges::any_of(shown, [&](const Veil& veil) {
+        return !label.GetNode().IsWithin(*veil.clouds) &&
+               std::ranges::any_of(veil.pictures,
+                                   [&rect](const Rect& cloud) { return cloud.Overlaps(rect); });
+    });
+    return !isVeiled && std::ranges::none_of(overlays, [&rect](const Ref<RectTransform>& overlay) {
         return overlay && overlay->GetNode().IsActiveInHierarchy() && overlay->GetScreenRect().Overlaps(rect);
     });
+}
+
+std::vector<ChartLabels::Veil> ChartLabels::ListVeilsShown() const {
+    std::vector<Veil> shown;
+    for (const Ref<CanvasGroup>& veil : veils) {
+        if (!veil || !veil->GetNode().IsActiveInHierarchy() || veil->alpha <= 0) {
+            continue;
+        }
+        Veil& clouds = shown.emplace_back(Veil{&veil->GetNode(), {}});
+        for (const Image* cloud : veil->GetNode().GetComponentsInChildren<Image>()) {
+            // The note on the clouds is no cloud.
+            if (!cloud->GetComponentInParent<ChartLabel>()) {
+                clouds.pictures.push_back(RectTransform::Of(cloud->GetNode()).GetScreenRect());
+            }
+        }
+    }
+    return shown;
+}
+
+void ChartLabels::LeaveGapsUnderLabels(const std::vector<Rect>& labels) const {
+    const auto* canvas = GetComponentInParent<Canvas>();
+    for (DottedLine* leg : viewport->GetNode().GetComponentsInChildren<DottedLine>()) {
+        leg->gaps.clear();
+        if (!canvas) {
+            continue;
+        }
+        const Rect rect = RectTransform::Of(leg->GetNode()).GetRect();
+        const auto toScreen = [&](Vec2 point) {
+            return canvas->WorldToScreen(leg->GetNode().TransformPoint({point, 0}));
+        };
+        const Vec2 start = toScreen({rect.GetMin().x, rect.GetCenter().y});
+        const Vec2 end = toScreen({rect.GetMax().x, rect.GetCenter().y});
+        // A dot that only grazes a label shows over it too.
+        const float dot = glm::distance(toScreen({0, rect.GetMin().y}), toScreen({0, rect.GetMax().y}));
+        for (const Rect& label : labels) {
+            const Rect room{label.position - Vec2(dot / 2), label.size + Vec2(dot)};
+            if (const auto gap = Clip(start, end, room)) {
+                leg->gaps.push_back(*gap);
+            }
+        }
+    }
 }
 
 } // namespace tide

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -20,8 +21,9 @@ public:
 };
 
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
-/// lies whole inside the frame and clear of what stands over the chart, so that nothing a player reads is cut
-/// or covered.
+/// lies whole inside the frame, clear of what stands over the chart and of the clouds on the seas not yet
+/// charted, so that nothing a player reads is cut, covered or half veiled. The route leaves out its dots
+/// where it passes under a label that shows, so that none shows through it.
 class ChartLabels final : public Component {
 public:
     static constexpr float FADE_PER_SECOND = 6;
@@ -29,10 +31,21 @@ public:
     Link<RectTransform> viewport{this, "viewport"};
     /// What stands over the chart where it shows: the title, the buttons, a chosen island's panel.
     std::vector<Ref<RectTransform>> overlays;
+    /// The clouds of each sea: while they show at all, every cloud hides the labels that it touches, but
+    /// those on the clouds themselves.
+    std::vector<Ref<CanvasGroup>> veils;
 
 private:
+    struct Veil {
+        const SceneNode* clouds;
+        std::vector<Rect> pictures;
+    };
+
     void OnLateUpdate() override;
-    [[nodiscard]] bool IsClear(const RectTransform& label) const;
+    [[nodiscard]] bool IsClear(const RectTransform& label, const std::vector<Veil>& shown) const;
+    [[nodiscard]] std::vector<Veil> ListVeilsShown() const;
+    /// Each leg of the route leaves a gap under each label that shows.
+    void LeaveGapsUnderLabels(const std::vector<Rect>& labels) const;
 };
 
 } // namespace tide

@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/drawing/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tide {
@@ -15,9 +16,17 @@ void DottedLine::Paint(Painter& painter) const {
     const float length = size.x * stretch;
     const auto phase = static_cast<float>(std::fmod(Time::GetGameTime() * dotsPerSecond, 1.0));
     for (float along = phase * spacing; along < length; along += spacing) {
+        if (IsInGap(along / length)) {
+            continue;
+        }
         const Vec2 corner{(along - (length + size.y) / 2) / stretch, -size.y / 2};
         painter.DrawSprite(*dot, {corner, {size.y / stretch, size.y}}, GetDrawnColor());
     }
+}
+
+bool DottedLine::IsInGap(float share) const {
+    return std::ranges::any_of(
+        gaps, [share](const auto& gap) { return share >= gap.first && share <= gap.second; });
 }
 
 } // namespace tide

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/world/map/GlobalMapZoomer.h"
@@ -64,7 +65,7 @@ void IslandPanelSide::ZoomedIn(RectTransform& focused) {
 
 void IslandPanelSide::OnLateUpdate() {
     const auto* zoomer = GetComponentInParent<GlobalMapZoomer>();
-    if (!_island || (zoomer && zoomer->IsAnimating())) {
+    if (!_island || (zoomer && zoomer->IsAnimating()) || (zoomer && IsAway(*zoomer))) {
         return;
     }
     int least = CountCovered();
@@ -107,6 +108,12 @@ float IslandPanelSide::FindShift(const RectTransform& island) const {
     const float reach = std::max(0.0f, (chart - screen) / 2);
     const float place = island.GetAnchoredPosition().x;
     return place - std::clamp(place, -reach, reach);
+}
+
+bool IslandPanelSide::IsAway(const GlobalMapZoomer& zoomer) const {
+    const auto* marker = _island->GetComponent<ScenarioIslandUiView>();
+    const Rect view = zoomer.scrollRect->GetRectTransform().GetScreenRect();
+    return marker && !RectTransform::Of(marker->button->GetNode()).GetScreenRect().Overlaps(view);
 }
 
 int IslandPanelSide::CountCovered() const {

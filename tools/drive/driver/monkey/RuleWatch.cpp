@@ -294,6 +294,7 @@ void RuleWatch::FollowRun() {
     _clockProbe.reset();
     _framesSinceSpawned = -1;
     _sharkAtTheRaft = nullptr;
+    _aimedForAttacking = nullptr;
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -486,8 +487,14 @@ void RuleWatch::CheckAimedInSight() {
     const auto* focus = Scenes::FindComponent<FocusTargetManager>();
     const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
     const std::vector<Ref<EnemyLogic>> attackers = FocusTargetManager::ListAttackers();
-    const bool isExempt = !target || !target->IsAlive() || target == _sharkAtTheRaft ||
-                          std::ranges::count(attackers, target) > 0;
+    // An attacker of the hero or the raft takes the focus from wherever it is, and keeps it once its attack
+    // is over, wherever it goes, until something else takes it.
+    if (target && (target == _sharkAtTheRaft || std::ranges::count(attackers, target) > 0)) {
+        _aimedForAttacking = target;
+    } else if (target != _aimedForAttacking) {
+        _aimedForAttacking = nullptr;
+    }
+    const bool isExempt = !target || !target->IsAlive() || target == _aimedForAttacking;
     const std::string unseen = isExempt ? "" : FindWhereUnseen(*target);
     _unseenAimedFrames = unseen.empty() ? 0 : _unseenAimedFrames + 1;
     if (_unseenAimedFrames > SETTLING_FRAMES) {

@@ -123,6 +123,7 @@ private:
     const void* _weapon = nullptr;
     int _unseenAimedFrames = 0;
     Ref<EnemyLogic> _sharkAtTheRaft;
+    Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
 
     Vec3 _heroPosition;
     float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.

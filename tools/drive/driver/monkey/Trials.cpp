@@ -2,9 +2,12 @@
 
 #include "drive/driver/Driver.h"
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Context.h"
 #include "engine/physics/Collider.h"
@@ -14,9 +17,14 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
+#include "game/core/messages/UiMessages.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/items/ItemModel.h"
 #include "game/data/models/store/StoreItem.h"
+#include "game/data/records/Inventory.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
@@ -24,10 +32,15 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/actions/PocketButtons.h"
+#include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
+#include "game/ui/windows/items/slots/EquipSlotBeh.h"
+#include "game/ui/windows/items/slots/ItemBeh.h"
 #include "game/ui/windows/research/BlueprintItemBeh.h"
 #include "game/ui/windows/research/ResearchProgressView.h"
 #include "game/ui/windows/shop/ShopLot.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeView.h"
+#include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/ui/windows/workbench/WorkstationCraftingPrecessesItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/objects/SceneObjectBeh.h"
@@ -36,6 +49,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <regex>
 #include <set>
@@ -58,6 +72,7 @@ constexpr float SIGHT = 60;
 // Of the trials in free play.
 constexpr float DEATH_SHARE = 0.2f;
 constexpr float RESEARCH_SHARE = 0.2f;
+constexpr float USE_SHARE = 0.2f;
 constexpr double RISING_SECONDS = 30;
 
 bool IsBusy() {
@@ -67,9 +82,9 @@ bool IsBusy() {
            monitor.IsMachettingInProgress() || monitor.IsHummeringInProgress();
 }
 
-/// Whether a window is open that could answer a use, and not only news the game brings of itself: a blueprint
-/// or recipe gained, an island in sight, the mail, an offer or the rating prompt may open at any moment.
-bool IsAnswerOpen() {
+/// News the game brings of itself: a blueprint or recipe gained, an island in sight, the mail, an offer or
+/// the rating prompt may open at any moment.
+bool IsNews(const std::string& window) {
     static const std::set<std::string> NEWS{"NewBlueprintPopup",
                                             "ResearchCompletePopup",
                                             "GoToIslandPopup",
@@ -78,8 +93,12 @@ bool IsAnswerOpen() {
                                             "RateUs",
                                             "DialogueBubble",
                                             "TutorPopup"};
-    return std::ranges::any_of(ListOpenWindows(),
-                               [](const std::string& window) { return !NEWS.contains(window); });
+    return NEWS.contains(window);
+}
+
+/// Whether a window is open that could answer a use, and not only news.
+bool IsAnswerOpen() {
+    return std::ranges::any_of(ListOpenWindows(), [](const std::string& window) { return !IsNews(window); });
 }
 
 /// A thing on an island, or a piece of furniture on the raft.
@@ -171,6 +190,59 @@ int ReadPrice(const MyButton& button) {
     return price;
 }
 
+/// Greyed, tinted or faded as a control that cannot be used is drawn.
+bool IsDrawnPale(const Selectable& control) {
+    const Graphic* face = control.targetGraphic.Get();
+    const auto* image = dynamic_cast<const Image*>(face);
+    if (face && (face->GetStateTint() != Color::White() || (image && image->greyscale))) {
+        return true;
+    }
+    for (const SceneNode* above = &control.GetNode(); above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && (group->greyscale || group->keepsColour)) {
+            return group->greyscale;
+        }
+    }
+    return false;
+}
+
+/// Where a tap reaches the node itself, not what lies over it.
+std::optional<Vec2> FindReachedPoint(const SceneNode& node) {
+    const std::optional<Vec2> middle = FindMiddle(node);
+    const SceneNode* hit = middle ? EventSystem::Raycast(FlipY(*middle)) : nullptr;
+    return hit && hit->IsWithin(node) ? middle : std::nullopt;
+}
+
+/// The item views that hold a stack and that a tap would reach.
+std::vector<Component*> ListTappableItems() {
+    std::vector<Component*> views;
+    const auto addFilled = [&views](auto* view) {
+        if (!view->IsEmpty() && view->GetItemSlotData() && FindReachedPoint(view->GetNode())) {
+            views.push_back(view);
+        }
+    };
+    std::ranges::for_each(Scenes::FindComponents<ItemBeh>(), addFilled);
+    std::ranges::for_each(Scenes::FindComponents<EquipSlotBeh>(), addFilled);
+    return views;
+}
+
+/// The windows open but for news.
+std::vector<std::string> ListAnswers() {
+    std::vector<std::string> windows = ListOpenWindows();
+    std::erase_if(windows, [](const std::string& window) { return IsNews(window); });
+    return windows;
+}
+
+struct Stack {
+    const models::ItemModel* item = nullptr;
+    int count = 0;
+
+    static Stack Of(const records::ItemSlot& slot) {
+        return {slot.GetItemInSlot().GetItem(), slot.GetItemInSlot().GetCount()};
+    }
+    bool operator==(const Stack&) const = default;
+};
+
 } // namespace
 
 Trials::Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random)
@@ -185,12 +257,17 @@ void Trials::TryOne() {
     if (!ListPriceButtons().empty()) {
         PayPrice(_random.Range(0, 2) == 0 ? _random.Range(0.0f, LONGEST_PRICE_WAIT_SECONDS)
                                           : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
+    } else if (Scenes::FindComponent<UseInfoDiscardButtonsView>() ||
+               Scenes::FindComponent<WorkstationUseInventoryButtonsView>()) {
+        PressItemButton();
     } else if (!IsAtLarge()) {
         return;
     } else if (const float chance = _random.NextFloat(); chance < DEATH_SHARE || things.empty()) {
         DieAndComeBack();
     } else if (chance < DEATH_SHARE + RESEARCH_SHARE) {
         ResearchAndSkip();
+    } else if (chance < DEATH_SHARE + RESEARCH_SHARE + USE_SHARE) {
+        PressItemButton();
     } else {
         TapThing(*PickFrom(things, _random));
     }
@@ -341,6 +418,104 @@ void Trials::DieAndComeBack() {
     if (const DeathBagBeh* bag = Scenes::FindComponent<DeathBagBeh>()) {
         _errands.WalkTo(&bag->GetNode(), ARMS_LENGTH);
         _errands.TapAny("InteractionButtonBeh");
+    }
+}
+
+void Trials::PressItemButton() {
+    if (const auto stations = Scenes::FindComponents<WorkstationUseInventoryButtonsView>();
+        !stations.empty()) {
+        PressStationUse(*PickFrom(stations, _random));
+        return;
+    }
+    const std::vector<PocketButton*> pockets = Scenes::FindComponents<PocketButton>();
+    if (IsAtLarge() && !pockets.empty() && _random.Range(0, 2) == 0) {
+        PressPocket(*PickFrom(pockets, _random));
+        return;
+    }
+    if (!Scenes::FindComponent<UseInfoDiscardButtonsView>() &&
+        (!IsAtLarge() || !_errands.TapAny("BagButton"))) {
+        return;
+    }
+    if (const std::vector<Component*> items = ListTappableItems(); !items.empty()) {
+        constexpr std::array BUTTONS{PanelButton::Use, PanelButton::Info, PanelButton::Discard};
+        PressPanelButton(*PickFrom(items, _random), PickFrom(BUTTONS, _random));
+    }
+}
+
+void Trials::PressPanelButton(Component& itemView, PanelButton which) {
+    const Ref<Component> view = &itemView;
+    const std::optional<Vec2> point = FindReachedPoint(view->GetNode());
+    const auto* item = dynamic_cast<const IItem*>(view.Get());
+    const std::shared_ptr<records::ItemSlot> slot = item ? item->GetItemSlotData() : nullptr;
+    if (!point || !slot) {
+        return;
+    }
+    _driver.Tap(*point);
+    _driver.Wait(MOMENT_SECONDS);
+    const auto* buttons = Scenes::FindComponent<UseInfoDiscardButtonsView>();
+    if (!view || !buttons || !ItemSlotExtension::AnyItem(*slot)) {
+        return;
+    }
+    const auto [button, name] = which == PanelButton::Use ? std::pair(buttons->useButton.Get(), "Use")
+                                : which == PanelButton::Info
+                                    ? std::pair(buttons->infoButton.Get(), "Info")
+                                    : std::pair(buttons->discardButton.Get(), "Discard");
+    if (button) {
+        PressAndHear(*button, slot,
+                     fmt::format("the item panel's {} for {} in {}", name,
+                                 DescribeItem(Stack::Of(*slot).item), view->GetNode().GetPath()));
+    }
+}
+
+void Trials::PressPocket(PocketButton& pocket) {
+    const std::shared_ptr<records::ItemSlot> slot = pocket.GetSlot();
+    if (const auto* button = pocket.GetNode().GetComponent<MyButton>(); button && slot) {
+        PressAndHear(*button, slot,
+                     fmt::format("the HUD's pocket of {}", DescribeItem(Stack::Of(*slot).item)));
+    }
+}
+
+void Trials::PressStationUse(WorkstationUseInventoryButtonsView& buttons) {
+    const std::shared_ptr<records::Workstation> station = buttons.GetWorkstation();
+    const auto finished = station ? WorkstationExtension::GetCraftCompletedSlot(*station) : nullptr;
+    if (finished && buttons.useButton && ItemSlotExtension::AnyItem(finished->GetItemSlot())) {
+        PressAndHear(*buttons.useButton, finished->GetItemSlot().Share(),
+                     fmt::format("the station's Use for {} at {}",
+                                 DescribeItem(Stack::Of(finished->GetItemSlot()).item),
+                                 buttons.GetNode().GetPath()));
+    }
+}
+
+void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<records::ItemSlot>& slot,
+                          const std::string& name) {
+    const std::optional<Vec2> point =
+        button.GetNode().IsActiveInHierarchy() ? FindReachedPoint(button.GetNode()) : std::nullopt;
+    if (!point) {
+        return;
+    }
+    const bool isDrawnPale = IsDrawnPale(button);
+    const Stack stack = Stack::Of(*slot);
+    const Census everything = Census::OfEverything();
+    const std::vector<std::string> windows = ListAnswers();
+    const bool wasBuilding = IsBuilding();
+    std::string warning;
+    const MessageToken token = MessageHub::Subscribe<GameWarningMessage>(
+        {this, [&warning](const GameWarningMessage& message) { warning = message.content; }});
+    _driver.Tap(*point);
+    _driver.Wait(MOMENT_SECONDS);
+    token.Dispose();
+    const bool isUsed = Stack::Of(*slot) != stack;
+    const bool isScreenChanged = ListAnswers() != windows || IsBuilding() != wasBuilding;
+    const bool isTold = !warning.empty() && FindText(warning).has_value();
+    const bool isCounted = !Census::OfEverything().DescribeExcessOver(everything).empty() ||
+                           !everything.DescribeExcessOver(Census::OfEverything()).empty();
+    if (!isDrawnPale && !isUsed && !isScreenChanged && !isTold && !isCounted) {
+        _rules.Report(
+            "a button of an item drawn usable does nothing and says nothing",
+            fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
+    }
+    if (isDrawnPale && (isUsed || isScreenChanged)) {
+        _rules.Report("a button of an item drawn pale acts", name);
     }
 }
 

@@ -5,22 +5,30 @@
 #include "engine/base/Random.h"
 #include "game/core/messages/MessageToken.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/SceneNode.h"
 
 namespace tide {
 
+class Component;
 class Driver;
 class MyButton;
+class PocketButton;
 class RuleWatch;
+class Selectable;
+class WorkstationUseInventoryButtonsView;
 namespace models {
 struct ItemModel;
 } // namespace models
+namespace records {
+class ItemSlot;
+} // namespace records
 
 /// What the watchdog learns only by doing it now and then: a tap on a thing in the world that the hand button
-/// can use, a price button pressed (a skip, or a lot in the shop), a death. A broken promise is told to the
-/// `RuleWatch`.
+/// can use, a price button pressed (a skip, or a lot in the shop), a button that uses an item or tells of it
+/// pressed, a death. A broken promise is told to the `RuleWatch`.
 class Trials final : public Object {
 public:
     Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random);
@@ -38,6 +46,17 @@ public:
     /// Ends the hero's life as a bite would, taps the HUD as he falls, rises again by the death window, and
     /// fetches the bag if it lies on the raft: so that dying with whatever the hero holds is tried too.
     void DieAndComeBack();
+    /// The item panel's buttons.
+    enum class PanelButton { Use, Info, Discard };
+
+    /// Presses a button of an item at random: a station's Use beside what it has finished, a pocket on the
+    /// HUD, or one of the item panel's for an item tapped in the window that shows one, the inventory opened
+    /// for it in free play.
+    void PressItemButton();
+    /// Taps the item's view, then that button of its panel.
+    void PressPanelButton(Component& itemView, PanelButton which);
+    void PressPocket(PocketButton& pocket);
+    void PressStationUse(WorkstationUseInventoryButtonsView& buttons);
 
 private:
     void TapTheHud();
@@ -45,6 +64,11 @@ private:
     /// Taps there and waits for the hero to use something, walking first if need be.
     [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
     void OnItemPickedUp(const models::ItemModel* item, int count);
+    /// Presses a button for the slot's stack, and holds what it does against how it is drawn: one drawn
+    /// usable answers, with the item used, a word on the screen why not, or a window or the building mode;
+    /// one drawn pale leaves the stack and the screen as they were.
+    void PressAndHear(const Selectable& button, const std::shared_ptr<records::ItemSlot>& slot,
+                      const std::string& name);
 
     Driver& _driver;
     RuleWatch& _rules;

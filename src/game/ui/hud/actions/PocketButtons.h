@@ -20,6 +20,8 @@ public:
 
     void Show(const std::shared_ptr<records::ItemSlot>& slot);
     void Hide() { GetNode().SetActive(false); }
+    /// The pocket shown; null before the first.
+    [[nodiscard]] const std::shared_ptr<records::ItemSlot>& GetSlot() const { return _item; }
 
 private:
     void Construct(Container& container) override;

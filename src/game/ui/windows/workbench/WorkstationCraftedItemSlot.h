@@ -58,6 +58,9 @@ public:
     Event<> StatusChanged;
     Event<const std::shared_ptr<records::Workstation>&> InventoryClicked;
 
+    /// Null while nothing is finished.
+    [[nodiscard]] const std::shared_ptr<records::Workstation>& GetWorkstation() const { return _workstation; }
+
 private:
     void Construct(Container& container) override;
     void OnSlotInitialized(const std::shared_ptr<records::Workstation>& workstation);

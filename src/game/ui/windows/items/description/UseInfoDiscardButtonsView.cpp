@@ -25,6 +25,11 @@ bool CanDiscard(const IItem* item) {
     return slot && ItemSlotExtension::CanRemoveItem(*slot);
 }
 
+/// The information popup opens from a carried item's view alone: an equipment slot has none to give.
+bool CanShowInfo(const IItem* item) {
+    return GetCarriedSlot(item) && !item->IsEmpty();
+}
+
 } // namespace
 
 void UseInfoDiscardButtonsView::ItemSelected(IItem* item) {
@@ -32,7 +37,7 @@ void UseInfoDiscardButtonsView::ItemSelected(IItem* item) {
     const auto slot = GetCarriedSlot(item);
     useButton->SetInteractable(slot && CanUseItem(slot->GetItemInSlot()));
     discardButton->SetInteractable(CanDiscard(item));
-    infoButton->SetInteractable(item && !item->IsEmpty());
+    infoButton->SetInteractable(CanShowInfo(item));
 }
 
 bool UseInfoDiscardButtonsView::CanUseItem(const records::ItemInSlot& stack) {
@@ -69,7 +74,7 @@ void UseInfoDiscardButtonsView::Use() {
 }
 
 void UseInfoDiscardButtonsView::ShowInfo() {
-    if (_item && !_item->IsEmpty()) {
+    if (CanShowInfo(_item.Get())) {
         _item->OnLongTap();
     }
 }
