@@ -183,9 +183,10 @@ void AddPopups(const Gui& gui) {
     AddSettingsPopup(gui);
     AddNoticePopups(gui);
     AddTravelPopups(gui);
-    AddOverlays(gui); // Before the speech bubbles, which give way to its banners.
-    AddMessengerPopups(gui);
     AddRateUsPopup(gui);
+    // Before the speech bubbles, which give way to the overlays' banners and to the windows' titles.
+    AddOverlays(gui);
+    AddMessengerPopups(gui);
     AddTutorialScreens(gui);
     AddAdCard(gui);
 }

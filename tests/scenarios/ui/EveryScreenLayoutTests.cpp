@@ -151,6 +151,18 @@ protected:
         }
     }
 
+    /// As `Check`, for the faults of the hero's speech alone.
+    void CheckSpeech(const std::string& state) {
+        driver->Wait(0.4);
+        const std::string name = state + "-" + _language + "-" + GetParam().GetName();
+        for (const std::string& fault : ScreenRules().FindSpeechFaults()) {
+            ADD_FAILURE() << name << ": " << fault;
+        }
+        if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
+            driver->Shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
     static Rect RectAt(std::string_view path) { return RectTransform::Of(NodeAt(path)).GetScreenRect(); }
 
     void CloseAll() {
@@ -586,6 +598,29 @@ protected:
         CheckWarned("bandage");
     }
 
+    /// The hero's remark as it comes while a window is open: over it.
+    static void Speak() { GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/ISLAND_SIGHTED"); }
+
+    /// The hero's remark over an item's popup on the bag, over a popup on the HUD, and over the chart with an
+    /// island chosen, each of which hides him.
+    void CheckSpeechOverWindows() {
+        OpenBy("BagButton");
+        PopupsManager::ShowItemInfoPopup(std::make_shared<ItemInfo>(Item("1034"), 1));
+        driver->RunFrames(3);
+        Speak();
+        CheckSpeech("bandage-speech");
+        OpenWindow(WindowType::SettingsPopup);
+        Speak();
+        CheckSpeech("settings-speech");
+        for (const std::string island : {"GullRock", "WreckCove"}) {
+            OpenBy("MapButton");
+            driver->TapNode(island + "/Picture");
+            driver->Wait(GlobalMapZoomer::ANIMATION_DURATION + 0.1);
+            Speak();
+            CheckSpeech("chart-speech-" + island);
+        }
+    }
+
     /// The chart centred on each sea, as a tap on its buoy does: the sea's name is seen whole and clear.
     void CheckChart() {
         OpenBy("MapButton");
@@ -957,6 +992,13 @@ protected:
 
 TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
     CheckEveryScreen();
+}
+
+TEST_P(EveryScreenLayoutTest, TheHerosSpeechOverAWindowHidesNoTitleAndPointsAtNoOne) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckSpeechOverWindows();
+    }
 }
 
 TEST_P(EveryScreenLayoutTest, TheTradersBuyButtonLooksAsUsableAsItIs) {

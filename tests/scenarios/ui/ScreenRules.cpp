@@ -411,6 +411,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBannersOffFrames(faults);
     CheckBubblesOffHudsTop(faults);
     CheckBubblesOffHero(faults);
+    CheckSpeechOverWindows(faults);
     CheckTailsOnSpeakers(faults);
     CheckHandOffTexts(faults);
     CheckLessonOffHud(faults);
@@ -1099,7 +1100,8 @@ void ScreenRules::CheckLessonTextsApart(std::vector<std::string>& faults) const 
 }
 
 void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
-    const Rect hero = FindHeroOnScreen(_screen);
+    // A window that hides him leaves nothing of him for a bubble to cover.
+    const Rect hero = IsHeroUnderAWindow() ? Rect{} : FindHeroOnScreen(_screen);
     for (const Drawn& bubble : _drawn) {
         if (IsTail(*bubble.node)) {
             // A tail turned toward him narrows to its tip, which may touch him: its upright box would stand
@@ -1214,6 +1216,55 @@ void ScreenRules::CheckTextsInTheLanguage(std::vector<std::string>& faults) cons
         if (text && TranslateAgain(text->GetText()) != text->GetText()) {
             faults.push_back(fmt::format("text {} still says \"{}\" in the language left",
                                          Describe(*drawn.node), text->GetText()));
+        }
+    }
+}
+
+std::vector<std::string> ScreenRules::FindSpeechFaults() const {
+    std::vector<std::string> faults;
+    CheckBubblesOffHero(faults);
+    CheckTailsOnSpeakers(faults);
+    CheckSpeechOverWindows(faults);
+    return faults;
+}
+
+bool ScreenRules::IsHeroUnderAWindow() const {
+    constexpr float OPAQUE = 0.99f;
+    const Rect hero = FindHeroOnScreen(_screen);
+    const Vec2 head{hero.GetCenter().x, hero.GetMax().y};
+    return !hero.IsEmpty() && std::ranges::any_of(_drawn, [&](const Drawn& drawn) {
+        const bool isOfAWindow = FindAncestorNamed(*drawn.node, "Windows") ||
+                                 (FindAncestorNamed(*drawn.node, "Popups") && !IsInBubble(*drawn.node));
+        return isOfAWindow && drawn.graphic->GetDrawnColor().a >= OPAQUE && drawn.visible.Contains(head);
+    });
+}
+
+void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const {
+    const auto isTitle = [](const Drawn& drawn) {
+        return drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading");
+    };
+    // The chosen island's warning over its picture, and its panel.
+    const auto isChartMark = [](const Drawn& drawn) {
+        return (FindAncestorNamed(*drawn.node, "Warning") && FindAncestorNamed(*drawn.node, "Chart")) ||
+               FindAncestorNamed(*drawn.node, "GlobalMapControlView");
+    };
+    const bool isHeroHidden = IsHeroUnderAWindow();
+    for (const Drawn& speech : _drawn) {
+        if (!FindAncestorNamed(*speech.node, "DialogueBubble")) {
+            continue;
+        }
+        if (isHeroHidden && speech.node->GetName() == "Tail") {
+            faults.push_back(
+                fmt::format("the tail {} points at what hides the hero", Describe(*speech.node)));
+        }
+        for (const Drawn& under : _drawn) {
+            const bool covers =
+                under.order < speech.order && speech.visible.Overlaps(Grown(under.visible, -SLACK));
+            if (covers &&
+                (isTitle(under) || (isChartMark(under) && dynamic_cast<const Text*>(under.graphic)))) {
+                faults.push_back(
+                    fmt::format("the speech {} lies over {}", Describe(*speech.node), Describe(*under.node)));
+            }
         }
     }
 }

@@ -25,6 +25,8 @@ public:
     ScreenRules();
 
     [[nodiscard]] std::vector<std::string> FindFaults() const;
+    /// Only the faults of the hero's speech: over him, over a window's title, or its tail pointing elsewhere.
+    [[nodiscard]] std::vector<std::string> FindSpeechFaults() const;
     /// The parts of a greyed group that the frame shows in colour, as where the world shows through them.
     [[nodiscard]] std::vector<std::string> FindColourInGrey(const Screenshot& frame) const;
 
@@ -67,6 +69,11 @@ private:
     void CheckBubblesOffHudsTop(std::vector<std::string>& faults) const;
     /// A note's bubble over the hero who reads it, or his speech over him.
     void CheckBubblesOffHero(std::vector<std::string>& faults) const;
+    /// The hero's speech over part of a window's title, or, while a window hides the hero, pointing with its
+    /// tail at what the window shows, or over the chosen island's warning or panel on the chart.
+    void CheckSpeechOverWindows(std::vector<std::string>& faults) const;
+    /// Whether an opaque picture of a window or a popup lies over the hero's head.
+    [[nodiscard]] bool IsHeroUnderAWindow() const;
     /// A bubble's tail that does not end on the point its bubble follows, the board or the hero who speaks,
     /// or, where the hero stands in the way to that point, on his outline; or a bubble over that point.
     void CheckTailsOnSpeakers(std::vector<std::string>& faults) const;

@@ -8,7 +8,10 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/MessengerPopup.h"
+#include "game/ui/popups/SpeechOverWindows.h"
 #include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/map/WinWorldMap.h"
+#include "game/world/map/ScenarioIslandUiView.h"
 
 namespace tide {
 
@@ -69,6 +72,41 @@ template <class Banner> SceneNode* FindBanner(const SceneNode& hud) {
     return &hud.GetComponentInChildren<Banner>(Search::IncludeInactive)->GetNode();
 }
 
+/// Every window's and popup's title, which hangs over the top of its frame.
+void ListTitles(const SceneNode& node, std::vector<SceneNode*>& titles) {
+    for (int index = 0; index < node.GetChildCount(); ++index) {
+        SceneNode& child = node.GetChild(index);
+        child.GetName() == "Heading" ? titles.push_back(&child) : ListTitles(child, titles);
+    }
+}
+
+/// The hero's speech steps down off the title of a window or popup that it would half hide, where its lower
+/// edge would lie along the frame's top as if the title were tucked under the frame.
+void KeepBelowTitles(SceneNode& window, const Gui& gui) {
+    auto& setter = *window.GetComponent<WorldObjectToCanvasPositionSetter>();
+    std::vector<SceneNode*> titles;
+    ListTitles(*gui.windows, titles);
+    ListTitles(*gui.popups, titles);
+    for (SceneNode* title : titles) {
+        setter.ceilings.emplace_back(RectTransform::Of(*title));
+    }
+}
+
+/// Over the sea chart, which hides the hero, the speech rises above the chosen island's warning and clear of
+/// the island's panel, so that it seems to come from neither.
+void KeepAboveChartMarks(SceneNode& window, const Gui& gui) {
+    auto& setter = *window.GetComponent<WorldObjectToCanvasPositionSetter>();
+    const auto* chart = gui.windows->GetComponentInChildren<WinWorldMap>(Search::IncludeInactive);
+    if (!chart) {
+        return;
+    }
+    for (const auto* island :
+         chart->GetNode().GetComponentsInChildren<ScenarioIslandUiView>(Search::IncludeInactive)) {
+        setter.floors.emplace_back(RectTransform::Of(island->subtitle->GetNode()));
+    }
+    setter.floors.emplace_back(RectTransform::Of(*chart->GetNode().FindDescendant("GlobalMapControlView")));
+}
+
 /// The bubble gives way to the warning line and the banners, which are centred under the top bar as the
 /// hero's head is, and to the HUD's readouts and buttons along the top of the screen.
 void KeepBelowBanners(SceneNode& window, const Gui& gui) {
@@ -94,10 +132,15 @@ void KeepBelowBanners(SceneNode& window, const Gui& gui) {
 void AddMessengerPopups(const Gui& gui) {
     KeepBelowBanners(WindowView<MessengerPopup>(WindowType::MessengerPopup, Note).BuildUnder(*gui.popups),
                      gui);
-    KeepBelowBanners(WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
-                         .Named("DialogueBubble")
-                         .BuildUnder(*gui.popups),
-                     gui);
+    SceneNode& speech = WindowView<MessengerPopup>(WindowType::DialogueBubble, Speech)
+                            .Named("DialogueBubble")
+                            .BuildUnder(*gui.popups);
+    KeepBelowBanners(speech, gui);
+    KeepBelowTitles(speech, gui);
+    KeepAboveChartMarks(speech, gui);
+    auto& overWindows = speech.AddComponent<SpeechOverWindows>();
+    overWindows.tail = speech.FindDescendant("Tail");
+    overWindows.layers = {gui.windows, gui.popups};
 }
 
 } // namespace tide
