@@ -155,6 +155,7 @@ void GUIManager::ListenForRequests() {
     _subscriptionTokens.push_back(MessageHub::Subscribe<ConstructionWasAccepted>({this, hideWidget}));
     _subscriptionTokens.push_back(
         MessageHub::Subscribe<PlayerHadDied>({this, &GUIManager::OnPlayerDied}, hasLainDead));
+    GlobalEvents::Hero().PlayerDied.Add({this, &GUIManager::OnPlayerFalling});
     GlobalEvents::Hero().PlayerResurrected.Add({this, &GUIManager::OnPlayerResurrected});
 
     UiEvents& ui = GlobalEvents::Ui();
@@ -352,6 +353,18 @@ void GUIManager::CheckAllClosed() const {
 }
 
 // Death
+
+/// What the hero was saying as he fell goes with him: no bubble hangs over the dying hero.
+void GUIManager::OnPlayerFalling(bool justNow) {
+    const auto isSpeech = [](const PopupInfo& entry) {
+        return entry.window->GetWindowType() == WindowType::DialogueBubble;
+    };
+    const auto bubble = std::ranges::find_if(_openedPopupQueue, isSpeech);
+    if (justNow && bubble != _openedPopupQueue.end()) {
+        CloseListedPopup(bubble);
+        CheckAllClosed();
+    }
+}
 
 void GUIManager::OnPlayerDied() {
     _isPlayerDead = true;

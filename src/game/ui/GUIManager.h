@@ -101,6 +101,7 @@ private:
 
     void ListenForNotices();
     void ListenForRequests();
+    void OnPlayerFalling(bool justNow);
     void OnPlayerDied();
     void OnPlayerResurrected();
     void OpenAdsNotAvailablePopup();

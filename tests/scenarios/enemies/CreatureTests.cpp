@@ -8,6 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/player/combat/FocusTargetManager.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/triggers/SceneObjectLure.h"
 #include "platform/backend/BackendLocalization.h"
@@ -21,6 +22,7 @@ namespace {
 
 const CreatureOptions CRAB{.enemyId = "7003", .lootId = "2021"};
 const CreatureOptions WAKEFUL_CRAB{.enemyId = "7003", .lootId = "2021", .wakeRadius = 30};
+const CreatureOptions LIZARD{.enemyId = "7005", .lootId = "7401", .wakeRadius = 30};
 const CreatureOptions BOAR{.enemyId = "7004", .lootId = "2022", .route = {{-2, 3}, {2, 3}}, .wakeRadius = 30};
 
 /// A point of the screen: the middle of a piece of the HUD, or so many shares of the screen from its top
@@ -328,6 +330,29 @@ TEST_F(CreatureScenario, ArmourSoftensTheBossAndDyingToItBreaksNothing) {
     EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
     EXPECT_FALSE(IsButtonShown());
     EXPECT_TRUE(Monitor().CanInteract());
+}
+
+/// A creature goes on striking at the hero in the moments that he lies dying, but its blows reach nothing.
+TEST_F(CreatureScenario, BlowsOnTheFallenHeroHurtNothingAndShowNoNumber) {
+    LandAmong([](Island& island) { AddEnemy(island, "Lizard", {0, 3}, LIZARD); });
+    StandBy(Enemy(), 2);
+    int blows = 0;
+    GlobalEvents::Battle().OnDamaged.Add({this, [&blows](DamageHandler& target, int) {
+                                              blows += dynamic_cast<EnemyLogic*>(&target) ? 0 : 1;
+                                          }});
+    ASSERT_TRUE(driver->WaitUntil([&blows] { return blows > 0; }, 10));
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 1);
+    ASSERT_TRUE(driver->WaitUntil([] { return Health() <= 0; }, 10));
+    const int poison = InjectHelper::GetStatusController()->GetStatusValue(HeroStatType::Poison);
+    blows = 0;
+    bool isStruckAgain = false;
+    ASSERT_TRUE(driver->WaitUntil([&isStruckAgain] {
+        isStruckAgain |= StateOf(Enemy()) == "Melee";
+        return GUIManager::GetInstance()->IsPlayerDead();
+    }));
+    EXPECT_TRUE(isStruckAgain);
+    EXPECT_EQ(blows, 0);
+    EXPECT_EQ(InjectHelper::GetStatusController()->GetStatusValue(HeroStatType::Poison), poison);
 }
 
 } // namespace

@@ -139,6 +139,20 @@ TEST_F(WorldMap, AnIslandIsChosenByATapOnItsNameAsOnItsPicture) {
     }
 }
 
+/// An island of another sea shows the call to sail over that sea's buoy, and a tap on the call, as on the
+/// buoy, chooses the sea and offers the trip.
+TEST_F(WorldMap, ASeaIsChosenByATapOnItsCallToSailAsOnItsBuoy) {
+    const ScenarioLocationView& scorch = Sea("ScorchSea");
+    OpenChartedMap();
+    TapAndWait("CinderKey/Picture");
+    const SceneNode& call = *scorch.goToLocationTitle;
+    ASSERT_TRUE(call.IsActiveInHierarchy());
+    ASSERT_FALSE(scorch.landButton->GetNode().IsActiveInHierarchy());
+    driver->Tap(FindMiddle(call).value());
+    driver->Wait(0.5);
+    EXPECT_TRUE(scorch.landButton->GetNode().IsActiveInHierarchy());
+}
+
 TEST_F(WorldMap, TheRaftMarkerZoomsInAndThenClosesIt) {
     TapAndWait("MapButton");
     TapAndWait("HomeSea/Raft");

@@ -11,6 +11,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/inject/Context.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
@@ -37,6 +38,7 @@
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
@@ -411,6 +413,46 @@ TEST_F(RuleScenario, APopupOpenedOnADyingHeroIsFound) {
     driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(AllOf(HasSubstr("opens on a dead or dying hero"), HasSubstr("SettingsPopup"))));
+}
+
+/// A line that the hero began just before he fell goes with him.
+TEST_F(RuleScenario, WhatTheHeroWasSayingAsHeFellGoesWithHim) {
+    GlobalEvents::General().CharacterSaid.Invoke(Ref<SceneNode>{}, "Speech/IDLE_3");
+    driver->RunFrames(2);
+    ASSERT_THAT(ListOpenWindows(), ElementsAre("DialogueBubble"));
+    Die();
+    driver->RunFrames(1);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty());
+    driver->Wait(3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Death"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Played here: a bubble shown past the window manager over the dying hero.
+TEST_F(RuleScenario, ASpeechBubbleOverADyingHeroIsFound) {
+    class Line final : public Castable, public IMessengerObject {
+    public:
+        [[nodiscard]] SceneNode* GetTarget() const override { return &Camera::GetMain()->GetNode(); }
+        [[nodiscard]] const MessengerConfig::MessageInfo* GetMessage(int) const override { return &_message; }
+        [[nodiscard]] int GetMessagesCount() const override { return 1; }
+        [[nodiscard]] float GetDuration() const override { return 3; }
+        [[nodiscard]] Vec3 GetOffset() const override { return {}; }
+        void CloseMessenger() override {}
+
+    private:
+        MessengerConfig::MessageInfo _message{"Speech/IDLE_3"};
+    };
+    Die();
+    driver->RunFrames(1);
+    for (MessengerPopup* popup : Scenes::FindComponents<MessengerPopup>(Search::IncludeInactive)) {
+        if (popup->GetWindowType() == WindowType::DialogueBubble) {
+            popup->ShowWindow(std::make_shared<Line>());
+        }
+    }
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                Contains(AllOf(HasSubstr("a speech bubble shows over a dead or dying hero"),
+                               HasSubstr("I spy something beginning with S."))));
 }
 
 TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {

@@ -207,9 +207,12 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
     view.locationConfig = Assets::Get<assets::LocationConfig>(ConfigName(sea.name));
     return Widget("Marker").Size(200).At(sea.middle + sea.mooring).Add({
         Layer("Mooring", {
-            Pressable(Art("map_buoy")).Named("Buoy").Fill(16).Bind(view.button),
-            GivingWay(Plate({Label("MAP_SAIL_HERE", LIGHT)}).At({0, 140}).Untouchable()
-                .Bind(view.goToLocationTitle)),
+            // The call to sail is a part of the buoy's button, and a tap on it chooses the sea as one on the
+            // buoy does.
+            Pressable(Art("map_buoy")).Named("Buoy").Fill(16).Bind(view.button).Add({
+                GivingWay(Plate({Label("MAP_SAIL_HERE", LIGHT)}).Named("SailHere").At({0, 140})
+                    .Bind(view.goToLocationTitle)),
+            }),
         }).Bind(view.animatedBody),
         Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent),
         GivingWay(PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)

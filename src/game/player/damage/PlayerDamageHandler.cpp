@@ -16,7 +16,7 @@ void PlayerDamageHandler::Construct(Container& container) {
 }
 
 int PlayerDamageHandler::TakeDamage(const AreaDamageInfo& damage) {
-    if (TryToAbsorb(damage)) {
+    if (!IsAlive() || TryToAbsorb(damage)) {
         return 0;
     }
     _inventoryController->DamageEquippedItems(damage.items);
@@ -24,6 +24,9 @@ int PlayerDamageHandler::TakeDamage(const AreaDamageInfo& damage) {
 }
 
 int PlayerDamageHandler::TakeDamage(int damage) {
+    if (!IsAlive()) {
+        return 0;
+    }
     _inventoryController->DamageEquippedItems(0, 1);
     return TakeDamageLogic(damage);
 }
@@ -37,7 +40,9 @@ int PlayerDamageHandler::GetMaxHP() const {
 }
 
 void PlayerDamageHandler::ChangeStatus(HeroStatType statusType, int value) {
-    _statusController->ChangeStatus(statusType, value, HeroStatType::Health);
+    if (IsAlive()) {
+        _statusController->ChangeStatus(statusType, value, HeroStatType::Health);
+    }
 }
 
 /// Any protection at all takes the whole dose, however little of it is left.

@@ -8,7 +8,8 @@ class InventoryController;
 class StatusChanger;
 class StatusController;
 
-/// Turns hits on the hero into lost health and worn equipment.
+/// Turns hits on the hero into lost health and worn equipment. A hero who lies dead takes nothing more: no
+/// blow, dose or ailment reaches him, wears his gear or shows.
 class PlayerDamageHandler final : public DefaultDamageHandler {
 public:
     using DefaultDamageHandler::TakeDamage;

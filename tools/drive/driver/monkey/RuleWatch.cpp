@@ -47,6 +47,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
@@ -222,6 +223,16 @@ bool IsDragged(const Component& view) {
     return item && item->parentSlot && view.GetNode().GetParent() != item->parentSlot.Get();
 }
 
+std::vector<std::string> ListTextsOf(const SceneNode& node) {
+    std::vector<std::string> texts;
+    for (const Text* text : node.GetComponentsInChildren<Text>()) {
+        if (!text->GetText().empty()) {
+            texts.push_back(text->GetText());
+        }
+    }
+    return texts;
+}
+
 std::string NameShown(const ItemDescriptionView& panel) {
     const Text* name = panel.baseItem ? panel.baseItem->text.Get() : nullptr;
     return name ? name->GetText() : "";
@@ -265,6 +276,7 @@ void RuleWatch::OnFrame() {
     CheckCarriedBack();
     CheckStandingOnTheDeck();
     FollowDeath();
+    CheckSpeechOverTheDead();
     CheckEnergyAdvert();
     CheckProcessClock();
     if (const auto line = _feed.FindUnaccountedLine()) {
@@ -391,6 +403,20 @@ void RuleWatch::OnWindowOpened(WindowType type) {
         Report("a window or popup opens on a dead or dying hero",
                fmt::format("{} opened {}", EnumName(type),
                            isDeadForGood ? "over the death window" : "as he fell"));
+    }
+}
+
+/// What the hero was saying goes with him as he falls, and he says nothing until he stands again.
+void RuleWatch::CheckSpeechOverTheDead() {
+    const GUIManager* gui = GUIManager::GetInstance();
+    if (!gui || !IsDead()) {
+        return;
+    }
+    for (const MessengerPopup* popup : gui->GetNode().GetComponentsInChildren<MessengerPopup>()) {
+        if (!popup->IsClosed() && popup->GetWindowType() == WindowType::DialogueBubble) {
+            Report("a speech bubble shows over a dead or dying hero",
+                   fmt::format("\"{}\"", fmt::join(ListTextsOf(popup->GetNode()), " ")));
+        }
     }
 }
 
