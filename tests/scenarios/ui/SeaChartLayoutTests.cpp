@@ -31,6 +31,7 @@ namespace {
 constexpr std::array OVERLAYS{"WinWorldMap/Ribbon", "WinWorldMap/Close", "WinWorldMap/ZoomOut",
                               "WinWorldMap/GlobalMapControlView"};
 constexpr const char* PANEL = "WinWorldMap/GlobalMapControlView";
+constexpr const char* WARNING = "the warning";
 constexpr std::array ISLAND_NAMES{"Chart/ShellBeach", "Chart/WreckCove", "Chart/GullRock", "Chart/CinderKey",
                                   "Chart/LastLight"};
 constexpr float LEAST_VISIBLE_ALPHA = 0.05f;
@@ -182,8 +183,7 @@ protected:
         }
         const auto* line = Scenes::FindComponent<WarningMessageText>();
         if (line && line->background->GetNode().IsActiveInHierarchy() && line->background->GetColor().a > 0) {
-            overlays.emplace_back("the warning",
-                                  RectTransform::Of(line->background->GetNode()).GetScreenRect());
+            overlays.emplace_back(WARNING, RectTransform::Of(line->background->GetNode()).GetScreenRect());
         }
         return overlays;
     }
@@ -225,6 +225,30 @@ protected:
         return names;
     }
 
+    /// What stands over the chart, and the names, banners and buttons of the chart in view, plates and all,
+    /// that the warning line lies on.
+    static std::vector<std::string> FindWhatTheWarningCovers(const Rect& view) {
+        std::vector<std::string> labels;
+        const auto overlays = ListOverlays();
+        const auto warning = std::ranges::find(overlays, WARNING, &std::pair<std::string, Rect>::first);
+        if (warning == overlays.end()) {
+            return labels;
+        }
+        for (const auto& [overlay, over] : overlays) {
+            if (overlay != WARNING && Overlap(over, warning->second)) {
+                labels.push_back(overlay);
+            }
+        }
+        for (const ChartLabel* label : NodeAt("Chart").GetComponentsInChildren<ChartLabel>()) {
+            const Rect rect = RectTransform::Of(label->GetNode()).GetScreenRect();
+            if (label->fade->alpha >= LEAST_VISIBLE_ALPHA && Overlap(rect, view) &&
+                Overlap(rect, warning->second)) {
+                labels.push_back(label->GetNode().GetParent()->GetName() + "/" + label->GetNode().GetName());
+            }
+        }
+        return labels;
+    }
+
     std::vector<std::string> FindFaults() {
         std::vector<std::string> faults;
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
@@ -233,7 +257,9 @@ protected:
         const std::vector<RouteLeg> legs = ListRouteLegs();
         // A finger may drag a text to the frame's edge or under its title; the island's panel gives way. A
         // button that it drags there gives way itself, so that no tap on it reaches the frame.
-        const auto isSeen = [this](const std::string& overlay) { return !_isDragged || overlay == PANEL; };
+        const auto isSeen = [this](const std::string& overlay) {
+            return !_isDragged || overlay == PANEL || overlay == WARNING;
+        };
         for (const auto& [name, rect] : ListChartButtons()) {
             if (IsPartlyIn(rect, view)) {
                 faults.push_back(fmt::format("button {} is cut by the frame", name));
@@ -259,6 +285,9 @@ protected:
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
             }
+        }
+        for (const std::string& label : FindWhatTheWarningCovers(view)) {
+            faults.push_back(fmt::format("the warning lies on {}", label));
         }
         // Dragged, the chart may leave no corner of the screen clear for the panel.
         for (const std::string& name :
@@ -354,7 +383,7 @@ protected:
             }
             const Rect rect = RectTransform::Of(place->GetNode()).GetScreenRect();
             for (const auto& [overlay, over] : ListOverlays()) {
-                if (overlay != PANEL && overlay != "the warning" && Overlap(rect, over)) {
+                if (overlay != PANEL && overlay != WARNING && Overlap(rect, over)) {
                     faults.push_back(fmt::format("{}/{} lies under {}",
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
@@ -417,8 +446,8 @@ protected:
         }
     }
 
-    /// The chart dragged each way by a finger, with an island chosen: looked at as the finger lifts, and
-    /// once the chart has settled.
+    /// The chart dragged each way by a finger, with an island chosen and a warning showing: looked at as the
+    /// finger lifts, and once the chart has settled.
     void CheckEachWayDragged(const std::string& state, const std::string& island) {
         const Vec2 middle = Screen::GetSize() / 2.0f;
         const float step = Screen::GetSize().y / 3;
@@ -432,6 +461,7 @@ protected:
             driver->Wait(1);
             NodeAt(island).GetComponent<ScenarioIslandUiView>()->button->onClick.Invoke();
             driver->Wait(1);
+            ShowWarning();
             driver->Drag(middle, middle + way * step, 0.3);
             driver->RunFrames(1);
             _isDragged = true;

@@ -46,7 +46,6 @@ void WarningMessageText::OnCreate() {
 }
 
 void WarningMessageText::OnUpdate() {
-    Place();
     if (_showTimeLeft > 0) {
         _showTimeLeft -= Time::GetDelta();
         return;
@@ -54,6 +53,10 @@ void WarningMessageText::OnUpdate() {
     const float alpha = _text->GetColor().a - ALPHA_DROP_SPEED * Time::GetDelta();
     SetAlpha(std::max(alpha, 0.f));
     SetShown(alpha > 0);
+}
+
+void WarningMessageText::OnLateUpdate() {
+    Place();
 }
 
 void WarningMessageText::OnWarning(const GameWarningMessage& message) {
@@ -127,22 +130,33 @@ std::optional<float> WarningMessageText::FindClearDrop(Vec2 size) const {
 }
 
 WarningMessageText::Spot WarningMessageText::FindClearSpot() {
-    // Looking over the screen takes a while, and what the line keeps clear of seldom moves.
+    // Looking over the screen takes a while, and what the line keeps clear of seldom moves; but as a chart is
+    // dragged under it, what it stands on is looked for again at once.
     constexpr float LOOK_AGAIN_AFTER = 0.1f; // Seconds.
-    if (_placing && _placing->text == _text->GetText() && (_placing->secondsLeft -= Time::GetDelta()) > 0) {
-        return _placing->spot;
+    const auto* canvas = GetComponentInParent<Canvas>();
+    if (!canvas) {
+        return {widestAtTheFoot > 0 ? widestAtTheFoot : _wrapWidthOnTop, {0, liftFromBottom}};
     }
-    _placing = Placing{_text->GetText(), LOOK_AGAIN_AFTER, LookForClearSpot()};
+    const Obstacles obstacles = ListObstacles(canvas->GetRootCanvas().GetNode());
+    const bool isKept = _placing && _placing->text == _text->GetText() &&
+                        (_placing->secondsLeft -= Time::GetDelta()) > 0 &&
+                        (!_placing->isClear || IsClear(_placing->spot, obstacles.things));
+    if (!isKept) {
+        _placing = Placing{_text->GetText(), LOOK_AGAIN_AFTER, false, LookForClearSpot(obstacles)};
+        _placing->isClear = IsClear(_placing->spot, obstacles.things);
+    }
     return _placing->spot;
 }
 
-WarningMessageText::Spot WarningMessageText::LookForClearSpot() const {
-    const float widest = widestAtTheFoot > 0 ? widestAtTheFoot : _wrapWidthOnTop;
-    const auto* canvas = GetComponentInParent<Canvas>();
-    if (!canvas) {
-        return {widest, {0, liftFromBottom}};
-    }
-    const SceneNode& root = canvas->GetRootCanvas().GetNode();
+bool WarningMessageText::IsClear(const Spot& spot, const std::vector<Rect>& things) const {
+    const float scale = Canvas::GetScaleFactor();
+    const Vec2 size = MeasureLine(spot.wrapWidth);
+    const Rect there{{(Screen::GetSize().x - size.x) / 2 + spot.offset.x * scale, spot.offset.y * scale},
+                     size};
+    return std::ranges::none_of(things, [&there](const Rect& thing) { return thing.Overlaps(there); });
+}
+
+WarningMessageText::Obstacles WarningMessageText::ListObstacles(const SceneNode& root) const {
     const SceneNode& own = background->GetNode();
     const float scale = Canvas::GetScaleFactor();
     std::vector<Rect> obstacles = ListControlsShown(root);
@@ -155,19 +169,24 @@ WarningMessageText::Spot WarningMessageText::LookForClearSpot() const {
     for (const Rect& text : ListTextsShown(root, &own)) {
         obstacles.push_back(text);
     }
+    std::ranges::copy(ListPlatesShown(root, own), std::back_inserter(obstacles));
     if (keptClear && keptClear->IsActiveInHierarchy() && !IsFadedOut(*keptClear)) {
         std::ranges::copy(ListPicturesShown(*keptClear), std::back_inserter(obstacles));
     }
-    const std::vector<Rect> frames = ListFramesShown(root);
+    std::vector<Rect> frames = ListFramesShown(root);
     for (const Rect& frame : frames) {
         obstacles.push_back({frame.position - Vec2(GAP * scale), frame.size + Vec2(2 * GAP * scale)});
     }
-    for (const float width : ListWrapWidths(frames)) {
-        if (const std::optional<Vec2> offset = FindClearSpotFor(MeasureLine(width), obstacles)) {
+    return {std::move(obstacles), std::move(frames)};
+}
+
+WarningMessageText::Spot WarningMessageText::LookForClearSpot(const Obstacles& obstacles) const {
+    for (const float width : ListWrapWidths(obstacles.frames)) {
+        if (const std::optional<Vec2> offset = FindClearSpotFor(MeasureLine(width), obstacles.things)) {
             return {width, *offset};
         }
     }
-    return {widest, {0, FindLiftInsideBorders()}};
+    return {widestAtTheFoot > 0 ? widestAtTheFoot : _wrapWidthOnTop, {0, FindLiftInsideBorders()}};
 }
 
 std::optional<Vec2> WarningMessageText::FindClearSpotFor(Vec2 size,
@@ -304,6 +323,35 @@ std::vector<Rect> WarningMessageText::ListTextsShown(const SceneNode& root, cons
         }
     }
     return texts;
+}
+
+std::vector<Rect> WarningMessageText::ListPlatesShown(const SceneNode& root, const SceneNode& except) {
+    constexpr float LARGEST_SHARE = 0.25f;
+    std::vector<Rect> plates;
+    const Rect screen{{}, Screen::GetSize()};
+    for (const Text* text : root.GetComponentsInChildren<Text>()) {
+        const SceneNode& node = text->GetNode();
+        if (text->GetText().empty() || text->GetDrawnColor().a <= 0 || IsFadedOut(node) ||
+            node.IsWithin(except) || node.GetComponentInParent<MessengerPopup>()) {
+            continue;
+        }
+        // The nearest picture that the text is written on; a whole window's is its frame, kept apart.
+        for (const SceneNode* above = node.GetParent(); above && above != &root; above = above->GetParent()) {
+            const auto* image = above->GetComponent<Image>();
+            if (!image || !image->IsActiveAndEnabled() || !image->GetSprite() ||
+                image->GetDrawnColor().a <= 0) {
+                continue;
+            }
+            const Rect rect =
+                RectTransform::Of(const_cast<SceneNode&>(*above)).GetScreenRect().Intersection(screen);
+            if (!rect.IsEmpty() &&
+                rect.size.x * rect.size.y <= LARGEST_SHARE * screen.size.x * screen.size.y) {
+                plates.push_back(rect);
+            }
+            break;
+        }
+    }
+    return plates;
 }
 
 std::vector<Rect> WarningMessageText::ListPicturesShown(const SceneNode& root) {

@@ -31,7 +31,8 @@ public:
     /// At the top, the line stands below whichever of these shows.
     std::vector<Ref<RectTransform>> bannersAbove;
     /// At the foot, the line stands inside the edge of whichever of these shows: borders drawn round the
-    /// whole screen, as a window that fills it has. It stands beside that window's controls and texts.
+    /// whole screen, as a window that fills it has. It stands beside that window's controls, texts and
+    /// plates.
     std::vector<Ref<Image>> bordersAround;
     /// Away from the top, the line keeps clear of every picture of this, as the gauges, the cards and the
     /// joystick's ring of the HUD that a popup leaves in sight.
@@ -47,6 +48,8 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    /// After the windows and the chart under it have moved in the frame.
+    void OnLateUpdate() override;
 
     void OnWarning(const GameWarningMessage& message);
     void SetAlpha(float alpha);
@@ -60,11 +63,19 @@ private:
     [[nodiscard]] std::optional<float> FindClearDrop(Vec2 size) const;
     [[nodiscard]] float FindDropBelowBanners() const;
     /// The widest wrap first: at the foot, inside the borders, beside every control shown, dimmed or not, and
-    /// beside the texts of the windows that the borders frame; else as little higher as clears them, off the
-    /// frames of the windows and popups; else wrapped to the room beside a window's frame, anywhere on the
-    /// screen off the HUD's pictures. Where there is no such room, at the middle of the foot.
+    /// beside the texts of the windows that the borders frame and their plates; else as little higher as
+    /// clears them, off the frames of the windows and popups; else wrapped to the room beside a window's
+    /// frame, anywhere on the screen off the HUD's pictures. Where there is no such room, at the middle of
+    /// the foot.
     [[nodiscard]] Spot FindClearSpot();
-    [[nodiscard]] Spot LookForClearSpot() const;
+    /// What the line keeps clear of away from the top, in screen pixels, and the frames shown among them.
+    struct Obstacles {
+        std::vector<Rect> things;
+        std::vector<Rect> frames;
+    };
+    [[nodiscard]] Obstacles ListObstacles(const SceneNode& root) const;
+    [[nodiscard]] Spot LookForClearSpot(const Obstacles& obstacles) const;
+    [[nodiscard]] bool IsClear(const Spot& spot, const std::vector<Rect>& things) const;
     [[nodiscard]] std::optional<Vec2> FindClearSpotFor(Vec2 size, const std::vector<Rect>& obstacles) const;
     /// The wraps to try, widest first: the foot's, the top's, and those that fill the room beside each frame.
     [[nodiscard]] std::vector<float> ListWrapWidths(const std::vector<Rect>& frames) const;
@@ -77,15 +88,20 @@ private:
     [[nodiscard]] static std::vector<Rect> ListControlsShown(const SceneNode& root);
     [[nodiscard]] static std::vector<Rect> ListTextsShown(const SceneNode& root,
                                                           const SceneNode* except = nullptr);
+    /// The plates, ribbons and panels, smaller than windows are, that the texts shown are written on, as the
+    /// banners of a chart's seas and the panel of its chosen island.
+    [[nodiscard]] static std::vector<Rect> ListPlatesShown(const SceneNode& root, const SceneNode& except);
     /// The pictures, smaller than backdrops are, under the node.
     [[nodiscard]] static std::vector<Rect> ListPicturesShown(const SceneNode& root);
     /// The frames that keep room at the foot for the line, each with the title that hangs over it.
     [[nodiscard]] static std::vector<Rect> ListFramesShown(const SceneNode& root);
 
-    /// The last spot found, for a while, and the text it was found for.
+    /// The last spot found, for a while, the text it was found for, and whether it was clear then; a clear
+    /// one is kept only while it stays so.
     struct Placing {
         std::string text;
         float secondsLeft;
+        bool isClear;
         Spot spot;
     };
 
