@@ -141,6 +141,12 @@ bool IsTutorialHand(const SceneNode& node) {
     return node.GetComponentInParent<TutorialAnimatedPointer>() != nullptr;
 }
 
+/// What the tutorial's hand inks of its picture's square: it leaves an eighth of it clear on either side.
+Rect HandInk(const Rect& square) {
+    constexpr float CLEAR_MARGIN = 0.125f;
+    return Grown(square, -CLEAR_MARGIN * std::min(square.size.x, square.size.y));
+}
+
 /// A window's title, as its ribbon and its words.
 bool IsTitle(const SceneNode& node) {
     return FindAncestorNamed(node, "Heading") != nullptr;
@@ -414,6 +420,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckSpeechOverWindows(faults);
     CheckTailsOnSpeakers(faults);
     CheckHandOffTexts(faults);
+    CheckHandOffHero(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
     CheckLessonTextsApart(faults);
@@ -971,14 +978,11 @@ void ScreenRules::CheckTextsSeen(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
-    // The hand's picture leaves an eighth of its square clear on either side of it.
-    constexpr float CLEAR_MARGIN = 0.125f;
     for (const Drawn& hand : _drawn) {
         if (!IsTutorialHand(*hand.node)) {
             continue;
         }
-        const Rect ink =
-            Grown(hand.visible, -CLEAR_MARGIN * std::min(hand.visible.size.x, hand.visible.size.y));
+        const Rect ink = HandInk(hand.visible);
         for (const Drawn& other : _drawn) {
             const bool isText = dynamic_cast<const Text*>(other.graphic) != nullptr;
             const Rect shared = ink.Intersection(Grown(other.visible, -SLACK));
@@ -987,6 +991,20 @@ void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
                 faults.push_back(fmt::format("the tutorial's hand lies over {}, {:.0f}x{:.0f} px of it",
                                              Describe(*other.node), shared.size.x, shared.size.y));
             }
+        }
+    }
+}
+
+void ScreenRules::CheckHandOffHero(std::vector<std::string>& faults) const {
+    const Rect hero = FindHeroOnScreen(_screen);
+    if (hero.IsEmpty()) {
+        return;
+    }
+    for (const Drawn& hand : _drawn) {
+        const Rect shared = HandInk(hand.visible).Intersection(Grown(hero, -SLACK));
+        if (IsTutorialHand(*hand.node) && AreaOf(shared) > 0) {
+            faults.push_back(fmt::format("the tutorial's hand lies over the hero, {:.0f}x{:.0f} px of him",
+                                         shared.size.x, shared.size.y));
         }
     }
 }

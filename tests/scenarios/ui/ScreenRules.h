@@ -80,6 +80,8 @@ private:
     /// The tutorial's hand over a text or a window's title, or a lesson card or its hint over any part of the
     /// HUD, a speech bubble or the hero.
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
+    /// The tutorial's hand over the hero's figure, as it would be where it points from beside him.
+    void CheckHandOffHero(std::vector<std::string>& faults) const;
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
     /// A lesson card or its hint that touches, without lying over it, a picture of the HUD or a speech
     /// bubble.

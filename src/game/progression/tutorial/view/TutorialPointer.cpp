@@ -40,10 +40,10 @@ float GetTurn(RotationType rotationType) {
 
 // The hand
 
-void TutorialAnimatedPointer::Show(RotationType rotationType) {
+void TutorialAnimatedPointer::Show(RotationType rotationType, Vec2 shift) {
     GetNode().SetLocalEuler({0, 0, GetTurn(rotationType)});
     _direction = GetNode().GetLocalRotation() * axis::UP;
-    _initialPosition = -_direction * REST_DISTANCE;
+    _initialPosition = -_direction * REST_DISTANCE + Vec3(shift, 0);
     AnimateAppear();
 }
 
@@ -127,12 +127,13 @@ Vec2 TutorialObjectButton::GetScreenPosition() const {
 
 // Both together
 
-void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId) {
+void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId,
+                                 Vec2 handShift) {
     SetIsActive(true);
     GetNode().SetLocalPosition(Vec3(position, 0));
     selfTransform->SetSize(size);
     objectButton->Activate(objectId);
-    animatedPointer->Show(rotationType);
+    animatedPointer->Show(rotationType, handShift);
     const bool pointsAcross = rotationType == RotationType::Left || rotationType == RotationType::Right;
     animatedPointer->StandBackBy((pointsAcross ? size.x : size.y) / 2);
 }

@@ -17,7 +17,8 @@ class TutorialAnimatedPointer final : public GameBeh {
 public:
     Link<Image> image{this, "image"};
 
-    void Show(RotationType rotationType);
+    /// Points from the side that `rotationType` names, its place of rest moved by `shift`.
+    void Show(RotationType rotationType, Vec2 shift = {});
     void Hide(const Callback<>& completeCallback) { AnimateDisappear(completeCallback); }
     /// Draws the hand so much further back, in the direction it points from, than it was authored: by half
     /// the target's depth, so that its tip comes to the target's edge, not its middle, and covers none of it.
@@ -66,7 +67,8 @@ public:
     Link<TutorialObjectButton> objectButton{this, "objectButton"};
 
     void Init(Callback<> objectClickCallback) { objectButton->Init(std::move(objectClickCallback)); }
-    void Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId);
+    /// Over the rectangle of `size` at `position`, which takes the tap; `handShift` moves the hand alone.
+    void Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId, Vec2 handShift = {});
     void Hide();
 
 private:

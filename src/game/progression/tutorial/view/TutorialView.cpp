@@ -154,8 +154,9 @@ void TutorialView::HideFader() {
 // The pointer
 
 void TutorialView::ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType) {
-    objectPointer->Show(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object), rotationType,
-                        &object);
+    // The object takes the tap where it stands: the offset moves the hand that points at it.
+    objectPointer->Show(CalcObjectScreenPosition(object), CalcObjectScreenSize(object), rotationType, &object,
+                        offset);
     LetGo();
     _pointedObject = &object.GetNode();
     if (object.GetComponent<RectTransform>()) {
