@@ -502,6 +502,23 @@ TEST_F(RuleScenario, ALineThatCameInAsAWindowOpenedIsItsHaulsWhenTheHudComesBack
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// A line that waits as the language changes comes in in the new one, and is still its haul's.
+TEST_F(RuleScenario, ALineThatWaitsThroughAChangeOfLanguageIsStillItsHauls) {
+    driver->Wait(1);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->Wait(0.5);
+    GUIManager::CloseWindow();
+    driver->Wait(1);
+    Give(ROPE, 2);
+    Give("1004", 4);
+    Give(PLANK, 3);
+    driver->RunFrames(1);
+    BackendLocalization::ChangeLanguage("es");
+    driver->Wait(5);
+    BackendLocalization::ChangeLanguage("en");
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 /// The third line waits behind two as the HUD goes away, and should be forgotten with it.
 TEST_F(RuleScenario, AWaitingLineKeptThroughTheHidingIsFoundWhenItComesIn) {
     driver->Wait(1);

@@ -33,7 +33,7 @@ void FeedWatch::Follow() {
 
 void FeedWatch::OnItemPickedUp(const models::ItemModel* item, int count) {
     if (item && count > 0) {
-        Owe({fmt::format("+ {}", count), item->name.GetValue()});
+        Owe({.count = fmt::format("+ {}", count), .item = item});
     }
 }
 
@@ -84,7 +84,7 @@ std::optional<FeedWatch::Line> FeedWatch::ReadLine(const LootViewBeh& entry) {
 
 bool FeedWatch::Settle(const Line& shown) {
     const auto owed = std::ranges::find_if(_owed, [&](const Line& heard) {
-        return heard.count == shown.count && (heard.name.empty() || heard.name == shown.name);
+        return heard.count == shown.count && (!heard.item || heard.item->name.GetValue() == shown.name);
     });
     if (owed == _owed.end()) {
         return false;

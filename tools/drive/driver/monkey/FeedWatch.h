@@ -29,6 +29,8 @@ private:
     struct Line {
         std::string count;
         std::string name;
+        /// What was heard; its name is read as the line is shown, in the language of that moment.
+        const models::ItemModel* item = nullptr;
     };
 
     void OnItemPickedUp(const models::ItemModel* item, int count);
