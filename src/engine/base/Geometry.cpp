@@ -1,5 +1,6 @@
 #include "engine/base/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tide {
@@ -16,6 +17,23 @@ bool Rect::Overlaps(const Rect& other) const {
 Rect Rect::Intersection(const Rect& other) const {
     const Vec2 min = glm::max(GetMin(), other.GetMin());
     return FromCorners(min, glm::max(min, glm::min(GetMax(), other.GetMax())));
+}
+
+std::optional<Vec2> Rect::FindEntry(Vec2 from, Vec2 to) const {
+    const Vec2 way = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (const int axis : {0, 1}) {
+        if (way[axis] != 0) {
+            const float toMin = (GetMin()[axis] - from[axis]) / way[axis];
+            const float toMax = (GetMax()[axis] - from[axis]) / way[axis];
+            enter = std::max(enter, std::min(toMin, toMax));
+            leave = std::min(leave, std::max(toMin, toMax));
+        } else if (from[axis] <= GetMin()[axis] || from[axis] >= GetMax()[axis]) {
+            return std::nullopt;
+        }
+    }
+    return enter < leave ? std::optional(from + way * enter) : std::nullopt;
 }
 
 bool Bounds::Contains(Vec3 point) const {

@@ -22,6 +22,8 @@ struct Rect {
     [[nodiscard]] bool Contains(Vec2 point) const;
     [[nodiscard]] bool Overlaps(const Rect& other) const;
     [[nodiscard]] Rect Intersection(const Rect& other) const;
+    /// Where the way from `from` to `to` first meets the rectangle, if it does.
+    [[nodiscard]] std::optional<Vec2> FindEntry(Vec2 from, Vec2 to) const;
     bool operator==(const Rect&) const = default;
 };
 

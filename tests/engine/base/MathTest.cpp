@@ -1,4 +1,5 @@
 #include "engine/base/Math.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,16 @@ TEST(RandomGenerator, IntegerDrawsExcludeTheUpperEnd) {
     }
     EXPECT_EQ(drawn, (std::set{-1, 0, 1}));
     EXPECT_EQ(generator.Range(4, 4), 4);
+}
+
+TEST(Rect, AWayMeetsItWhereItFirstCrossesAnEdgeOrNotAtAll) {
+    const Rect box = Rect::FromCorners({0, 0}, {10, 10});
+    EXPECT_EQ(box.FindEntry({-5, 5}, {5, 5}), Vec2(0, 5));
+    EXPECT_EQ(box.FindEntry({5, 20}, {5, 0}), Vec2(5, 10));
+    EXPECT_EQ(box.FindEntry({5, 5}, {20, 5}), Vec2(5, 5)) << "from inside, it meets where it starts";
+    EXPECT_FALSE(box.FindEntry({-5, 5}, {-1, 5})) << "it stops short";
+    EXPECT_FALSE(box.FindEntry({-5, 12}, {15, 12})) << "it passes by";
+    EXPECT_FALSE(box.FindEntry({10, -5}, {10, 15})) << "it runs along an edge";
 }
 
 } // namespace

@@ -297,24 +297,6 @@ Rect FitSprite(const Image& image, const Rect& rect) {
     return {rect.GetCenter() - shape * scale / 2.0f, shape * scale};
 }
 
-/// Where the way from `from` to `to` first meets the rectangle, if it does.
-std::optional<Vec2> FindWayIn(const Rect& rect, Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    float enter = 0;
-    float leave = 1;
-    for (const int axis : {0, 1}) {
-        if (way[axis] != 0) {
-            const float low = (rect.GetMin()[axis] - from[axis]) / way[axis];
-            const float high = (rect.GetMax()[axis] - from[axis]) / way[axis];
-            enter = std::max(enter, std::min(low, high));
-            leave = std::min(leave, std::max(low, high));
-        } else if (from[axis] <= rect.GetMin()[axis] || from[axis] >= rect.GetMax()[axis]) {
-            return std::nullopt;
-        }
-    }
-    return enter < leave ? std::optional(from + way * enter) : std::nullopt;
-}
-
 /// A bubble's tail, which points from its bubble at what speaks.
 bool IsTail(const SceneNode& node) {
     return node.GetName() == "Tail" && IsInBubble(node);
@@ -1128,7 +1110,7 @@ void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
             const float length = Length(tip - root);
             const float touch = std::min(length, TAIL_REACH_TO_HERO * Canvas::GetScaleFactor());
             const Vec2 beforeTip = length > 0 ? tip - (tip - root) * (touch / length) : tip;
-            if (!hero.IsEmpty() && FindWayIn(Grown(hero, -SLACK), root, beforeTip)) {
+            if (!hero.IsEmpty() && Grown(hero, -SLACK).FindEntry(root, beforeTip)) {
                 faults.push_back(fmt::format("the tail {} runs over the hero", Describe(*bubble.node)));
             }
             continue;
@@ -1158,7 +1140,7 @@ void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
         const auto [root, tip] = FindTailEnds(*tail);
         // Where the hero stands in the way to the point, the tail stops where the way meets him.
         const std::optional<Vec2> onHero =
-            hero.IsEmpty() || hero.Contains(root) ? std::nullopt : FindWayIn(hero, root, speaker);
+            hero.IsEmpty() || hero.Contains(root) ? std::nullopt : hero.FindEntry(root, speaker);
         const Vec2 end = onHero.value_or(speaker);
         if (Length(tip - end) > (onHero ? TAIL_REACH_TO_HERO : TAIL_REACH) * Canvas::GetScaleFactor()) {
             faults.push_back(fmt::format("the tail of {} ends at {:.0f},{:.0f}, not at {:.0f},{:.0f}{}",

@@ -99,24 +99,6 @@ Vec2 FindTailBase(const Rect& body, Vec2 tip, float inset) {
     return {tip.x < middle.x ? body.GetMin().x : body.GetMax().x, along.y};
 }
 
-/// Where the way from `from` to `to` first meets the rectangle, if it does.
-std::optional<Vec2> FindEntry(const Rect& rect, Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    float enter = 0;
-    float leave = 1;
-    for (const int axis : {0, 1}) {
-        if (way[axis] != 0) {
-            const float toMin = (rect.GetMin()[axis] - from[axis]) / way[axis];
-            const float toMax = (rect.GetMax()[axis] - from[axis]) / way[axis];
-            enter = std::max(enter, std::min(toMin, toMax));
-            leave = std::min(leave, std::max(toMin, toMax));
-        } else if (from[axis] <= rect.GetMin()[axis] || from[axis] >= rect.GetMax()[axis]) {
-            return std::nullopt;
-        }
-    }
-    return enter < leave ? std::optional(from + way * enter) : std::nullopt;
-}
-
 } // namespace
 
 void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
@@ -205,7 +187,7 @@ void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, 
         // The tail stops at his outline where its way to the point meets him: at the hero who speaks, or in
         // front of the board that he stands before.
         if (!figure.Contains(base)) {
-            tip = FindEntry(figure, base, tip).value_or(tip);
+            tip = figure.FindEntry(base, tip).value_or(tip);
         }
     }
     const Vec2 way = base - tip;
