@@ -9,6 +9,7 @@
 #include "drive/driver/monkey/Trials.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/ClearOfHud.h"
+#include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
@@ -52,6 +54,8 @@
 #include "support/TutorialPupil.h"
 
 #include <gmock/gmock.h>
+
+#include <stdexcept>
 
 namespace tide {
 
@@ -643,6 +647,14 @@ protected:
     static void SetFood(int value) {
         InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, value);
     }
+    static PocketButton& HudPocketOf(const records::ItemSlot& slot) {
+        for (PocketButton* pocket : Scenes::FindComponents<PocketButton>()) {
+            if (pocket->GetSlot().get() == &slot) {
+                return *pocket;
+            }
+        }
+        throw std::runtime_error("no pocket on the HUD shows the slot");
+    }
     static MyButton& UseButton() { return *Scenes::FindComponent<UseInfoDiscardButtonsView>()->useButton; }
     void OpenInventory() {
         driver->TapText("Bag");
@@ -675,6 +687,55 @@ TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {
     EXPECT_EQ(CountIn(Pockets(), BISCUIT), 4) << "eaten hungry from the pockets";
     EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 4) << "eaten hungry from the HUD's pocket";
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A pocket swallows the taps while the fill of its cooldown runs down, and eats again once it has.
+TEST_F(UseScenario, APocketAnswersAsItsCooldownShows) {
+    SetFood(30);
+    Trials trials(*driver, *rules, random);
+    trials.PressPocket(HudPocketOf(SecondQuickPocket()));
+    trials.PressPocket(HudPocketOf(SecondQuickPocket()));
+    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 4) << "eaten once while the cooldown ran";
+    driver->Wait(PocketButton::COOLDOWN_SECONDS);
+    trials.PressPocket(HudPocketOf(SecondQuickPocket()));
+    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 3) << "eaten again after it";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A pocket of what cannot be eaten does nothing; a blocker that lets taps through eats in the cooldown.
+TEST_F(UseScenario, APocketDrawnAgainstWhatItsPressDoesIsFound) {
+    struct Case {
+        const char* fault;
+        void (*plant)(Trials& trials);
+    };
+    const Case cases[] = {
+        {"a button of an item drawn usable does nothing and says nothing",
+         [](Trials&) {
+             ItemInSlotExtension::PutNewItemInSlot(SecondQuickPocket().GetItemInSlot(), Item(PLANK), 5);
+         }},
+        {"a button of an item drawn pale acts",
+         [](Trials& trials) {
+             ItemInSlotExtension::PutNewItemInSlot(SecondQuickPocket().GetItemInSlot(), Item(BISCUIT), 5);
+             PocketButton& pocket = HudPocketOf(SecondQuickPocket());
+             trials.PressPocket(pocket);
+             // A blocker that lets the taps through to the pocket below.
+             for (Graphic* face : Ref(pocket.GetNode().GetComponentInChildren<CooldownView>())
+                                      ->GetNode()
+                                      .GetComponentsInChildren<Graphic>()) {
+                 face->raycastTarget = false;
+             }
+         }},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.fault);
+        rules.emplace(*driver);
+        SetFood(30);
+        Trials trials(*driver, *rules, random);
+        planted.plant(trials);
+        trials.PressPocket(HudPocketOf(SecondQuickPocket()));
+        EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr(planted.fault)));
+        driver->Wait(PocketButton::COOLDOWN_SECONDS);
+    }
 }
 
 // An equipped item's panel has an Info that its slot, which gives no information popup, leaves unanswered.

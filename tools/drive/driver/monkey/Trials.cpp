@@ -31,6 +31,7 @@
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/buttons/ButtonView.h"
+#include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
@@ -204,6 +205,12 @@ bool IsDrawnPale(const Selectable& control) {
         }
     }
     return false;
+}
+
+/// Whether a running cooldown over the control swallows taps, as its shrinking fill shows.
+bool IsCoolingDown(const Selectable& control) {
+    const auto* cooldown = control.GetNode().GetComponentInChildren<CooldownView>(Search::IncludeInactive);
+    return cooldown && cooldown->IsBlocked();
 }
 
 /// Where a tap reaches the node itself, not what lies over it.
@@ -494,6 +501,7 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
         return;
     }
     const bool isDrawnPale = IsDrawnPale(button);
+    const bool isCoolingDown = IsCoolingDown(button);
     const Stack stack = Stack::Of(*slot);
     const Census everything = Census::OfEverything();
     const std::vector<std::string> windows = ListAnswers();
@@ -513,13 +521,14 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     const bool isTold = !warning.empty() && FindText(warning).has_value();
     const bool isCounted = !Census::OfEverything().DescribeExcessOver(everything).empty() ||
                            !everything.DescribeExcessOver(Census::OfEverything()).empty();
-    if (!isDrawnPale && !isUsed && !isScreenChanged && !isTold && !isCounted) {
+    if (!isDrawnPale && !isCoolingDown && !isUsed && !isScreenChanged && !isTold && !isCounted) {
         _rules.Report(
             "a button of an item drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
-    if (isDrawnPale && (isUsed || isOpened || IsBuilding() != wasBuilding)) {
-        _rules.Report("a button of an item drawn pale acts", name);
+    if ((isDrawnPale || isCoolingDown) && (isUsed || isOpened || IsBuilding() != wasBuilding)) {
+        _rules.Report("a button of an item drawn pale acts",
+                      fmt::format("{}{}", name, isDrawnPale ? "" : ", while its cooldown runs"));
     }
 }
 
