@@ -142,7 +142,7 @@ Equip Catching(float waterHeight, float radius) {
         const auto puddle = [](MeshKit& kit) { kit.Disc(1, palette::SEA_SHALLOW, 8); };
         catcher.waterInCap =
             AddModel(root, "Rainwater", puddle, {0, waterHeight, 0}).SetLocalScale(radius).SetActive(false);
-        catcher.notificator = AddBillboard(root, "Marker", waterHeight + 1.1f).SetActive(false);
+        catcher.notificator = AddBillboard(root, "Marker", waterHeight + 0.4f).SetActive(false);
         // A tap on the bottle is a tap on the catcher.
         auto& tap = catcher.notificator->AddComponent<MarkerTap>();
         kit::WorldCanvas(

@@ -21,13 +21,9 @@ constexpr float LEAST_SIGHT_DISTANCE = 0.05f;
 } // namespace
 
 std::optional<RaycastHit> PlayerInteractionDetector::GetHit() const {
-    std::array<RaycastHit, MAX_HITS_PER_RAY> hits;
-    for (const RayInfo& info : raysInfo) {
-        const Ray ray{info.transform->GetPosition(), info.transform->GetForward()};
-        if (const int count = Physics::RaycastAll(ray, hits, info.length, layerMask); count > 0) {
-            return *std::ranges::min_element(
-                hits.begin(), hits.begin() + count, {},
-                [this](const RaycastHit& hit) { return GetDistanceSq(*hit.collider); });
+    for (const auto find : {&PlayerInteractionDetector::GetSought, &PlayerInteractionDetector::GetFaced}) {
+        if (std::optional<RaycastHit> hit = (this->*find)()) {
+            return hit;
         }
     }
     return GetStoodIn();
@@ -40,28 +36,77 @@ std::optional<Vec3> PlayerInteractionDetector::FindSightOf(const IInteractableOb
     return isSeen ? std::optional(hit->point) : std::nullopt;
 }
 
-// A ray ignores a collider that holds its origin, so without this the hero could not use what lies at his
-// feet: a sack he stands on, a pit he stands in. Areas that he only passes through are not targets.
-std::optional<RaycastHit> PlayerInteractionDetector::GetStoodIn() const {
-    // All of them: the areas that he stands in as well, which were taken up before a bag that fell there.
-    const Vec3 origin = GetNode().GetPosition();
+void PlayerInteractionDetector::Seek(IInteractableObject* object) {
+    _sought = object;
+}
+
+// What the player tapped may stand behind a nearer station, or lie under its leaves: wherever the walk there
+// ends, it is used if any ray meets it, the rays of every side, or if it lies beside him.
+std::optional<RaycastHit> PlayerInteractionDetector::GetSought() const {
+    if (!_sought || !_sought->IsActive()) {
+        return std::nullopt;
+    }
+    std::array<RaycastHit, MAX_HITS_PER_RAY> hits;
+    for (const RayInfo& info : raysInfo) {
+        const Ray ray{info.transform->GetPosition(), info.transform->GetForward()};
+        const int count = Physics::RaycastAll(ray, hits, info.length, layerMask);
+        const auto met =
+            std::ranges::find(hits.begin(), hits.begin() + count, _sought.Get(), [](const RaycastHit& hit) {
+                return FindInteractable(hit.collider->GetNode());
+            });
+        if (met != hits.begin() + count) {
+            return *met;
+        }
+    }
+    return GetUnderfoot(_sought.Get());
+}
+
+std::optional<RaycastHit> PlayerInteractionDetector::GetFaced() const {
+    if (std::optional<RaycastHit> underfoot = GetUnderfoot()) {
+        return underfoot;
+    }
+    std::array<RaycastHit, MAX_HITS_PER_RAY> hits;
+    for (const RayInfo& info : raysInfo) {
+        const Ray ray{info.transform->GetPosition(), info.transform->GetForward()};
+        if (const int count = Physics::RaycastAll(ray, hits, info.length, layerMask); count > 0) {
+            return *std::ranges::min_element(
+                hits.begin(), hits.begin() + count, {},
+                [this](const RaycastHit& hit) { return GetDistanceSq(*hit.collider); });
+        }
+    }
+    return std::nullopt;
+}
+
+// What lies on the ground beside him, a sack or a body, he takes however he faces, as far as his rays would
+// reach it, and before whatever stands there: the box of a station may lie nearer than the sack at its foot.
+std::optional<RaycastHit> PlayerInteractionDetector::GetUnderfoot(const IInteractableObject* only) const {
     Collider* nearest = nullptr;
-    const auto consider = [this, &nearest](Collider* collider, bool isAround) {
+    for (Collider* collider : Physics::OverlapSphere(GetNode().GetPosition(), GetReach(), layerMask)) {
         const IInteractableObject* object = FindInteractable(collider->GetNode());
-        if (object && object->IsActive() && (!isAround || LiesUnderfoot(*object)) &&
+        if (object && object->IsActive() && LiesUnderfoot(*object) && (!only || object == only) &&
             (!nearest || GetDistanceSq(*collider) < GetDistanceSq(*nearest))) {
             nearest = collider;
         }
-    };
-    for (Collider* collider : Physics::OverlapSphere(origin, 0, layerMask)) {
-        consider(collider, false);
     }
-    // What lies on the ground beside him, a sack or a body, he takes however he faces, as far as his rays
-    // would reach it; a thing that stands in his way he uses only facing it.
-    for (Collider* collider : Physics::OverlapSphere(origin, GetReach(), layerMask)) {
-        consider(collider, true);
+    return nearest ? std::optional(AtFeet(*nearest)) : std::nullopt;
+}
+
+// A ray ignores a collider that holds its origin, so without this the hero could not use what he stands in,
+// such as a pit. Areas that he only passes through are not targets.
+std::optional<RaycastHit> PlayerInteractionDetector::GetStoodIn() const {
+    Collider* nearest = nullptr;
+    for (Collider* collider : Physics::OverlapSphere(GetNode().GetPosition(), 0, layerMask)) {
+        const IInteractableObject* object = FindInteractable(collider->GetNode());
+        if (object && object->IsActive() &&
+            (!nearest || GetDistanceSq(*collider) < GetDistanceSq(*nearest))) {
+            nearest = collider;
+        }
     }
-    return nearest ? std::optional(RaycastHit{.collider = nearest, .point = origin}) : std::nullopt;
+    return nearest ? std::optional(AtFeet(*nearest)) : std::nullopt;
+}
+
+RaycastHit PlayerInteractionDetector::AtFeet(Collider& collider) const {
+    return {.collider = &collider, .point = GetNode().GetPosition()};
 }
 
 float PlayerInteractionDetector::GetReach() const {

@@ -10,8 +10,9 @@ namespace tide {
 class IInteractableObject;
 class UpdateProcessHelper;
 
-/// Decides which one object the hero is facing, or else stands in or has lying beside him, and announces each
-/// change as `IntersectionDetected`.
+/// Decides which one object the hero has in hand, and announces each change as `IntersectionDetected`: what
+/// he was sent to, as soon as his rays meet it or it lies beside him; else what lies on the ground beside
+/// him; else what he faces; else what he stands in.
 class PlayerInteractionDetector final : public GameBeh {
 public:
     /// A ray from a node along its forward axis.
@@ -24,16 +25,24 @@ public:
     /// The first that hits anything decides.
     std::vector<RayInfo> raysInfo;
 
-    /// The nearest along the first ray that meets any; with none, the nearest that holds the rays' start or
-    /// lies underfoot within their reach.
+    /// What was sought, if in hand; else the nearest that lies underfoot within the rays' reach; else the
+    /// nearest along the first ray that meets any; else the nearest that holds the rays' start.
     [[nodiscard]] std::optional<RaycastHit> GetHit() const;
+    /// A tapped thing, which he takes before anything that stands nearer, until it is used or another is
+    /// sought. Null for none.
+    void Seek(IInteractableObject* object);
     /// Where the rays meet the object, if it is the target and they meet it away from the hero's feet. Turned
     /// there, the hero keeps it in sight; turned to its middle, he may lose a wide thing or one that a side
     /// ray met.
     [[nodiscard]] std::optional<Vec3> FindSightOf(const IInteractableObject& object) const;
 
 private:
+    [[nodiscard]] std::optional<RaycastHit> GetSought() const;
+    /// A sack or a body beside him: he takes it however he faces, before a station whose box lies nearer.
+    [[nodiscard]] std::optional<RaycastHit> GetUnderfoot(const IInteractableObject* only = nullptr) const;
+    [[nodiscard]] std::optional<RaycastHit> GetFaced() const;
     [[nodiscard]] std::optional<RaycastHit> GetStoodIn() const;
+    [[nodiscard]] RaycastHit AtFeet(Collider& collider) const;
     /// Of the longest ray.
     [[nodiscard]] float GetReach() const;
     /// Along the ground, from the hero.
@@ -47,7 +56,8 @@ private:
     std::shared_ptr<UpdateProcessHelper> _updater;
     Ref<SceneNode> _currentCollision;
     Ref<IInteractableObject> _currentUsable; ///< What the target lets the hero use, if anything.
-    bool _hasTarget = false;                 ///< Still true when the target has been destroyed.
+    Ref<IInteractableObject> _sought;
+    bool _hasTarget = false; ///< Still true when the target has been destroyed.
 };
 
 } // namespace tide

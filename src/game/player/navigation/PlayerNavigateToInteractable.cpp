@@ -10,6 +10,7 @@
 #include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/world/objects/SceneObjectRoles.h"
 
 #include <utility>
 
@@ -32,10 +33,16 @@ void PlayerNavigateToInteractable::OnCreate() {
 
 void PlayerNavigateToInteractable::OnSceneNodeWasPicked(const Value& picked) {
     auto* object = picked.As<IInteractableObject>();
-    if (!object || IsFloatingLoot(picked) || !_monitor->CanInteract()) {
+    if (!object || IsFloatingLoot(picked)) {
+        _playerInteractionDetector->Seek(nullptr);
+        return;
+    }
+    if (!_monitor->CanInteract()) {
         return;
     }
     _hasWalkedOn = false;
+    _isSearched = false;
+    _playerInteractionDetector->Seek(object);
     if (!IsFacing(*object)) {
         WalkToward(*object);
         return;
@@ -63,6 +70,13 @@ void PlayerNavigateToInteractable::Use(const Ref<IInteractableObject>& object) {
         return;
     }
     MessageHub::Publish<InteractionRequested>(this, object);
+    // A search goes on while he stands at it, so he keeps it in hand until he leaves it; any other use is
+    // over, and what lies beside him comes first again.
+    if (dynamic_cast<const ISearchableSceneObject*>(object.Get())) {
+        _isSearched = true;
+    } else {
+        _playerInteractionDetector->Seek(nullptr);
+    }
 }
 
 bool PlayerNavigateToInteractable::IsToWalkOn(const IInteractableObject& object) {
@@ -91,6 +105,10 @@ bool PlayerNavigateToInteractable::WalkToward(IInteractableObject& object, bool 
 
 void PlayerNavigateToInteractable::OnIntersectionDetected(
     const std::shared_ptr<CollisionEventArgs>& contact) {
+    if (_isSearched && contact && contact->other && !contact->onEnter && _interactable &&
+        _interactable == FindInteractable(*contact->other)) {
+        _playerInteractionDetector->Seek(nullptr);
+    }
     if (IsWalking() && contact && contact->other && _interactable &&
         _interactable == FindInteractable(*contact->other)) {
         _isTargetReached = contact->onEnter;

@@ -36,6 +36,7 @@ private:
     Ref<IInteractableObject> _interactable;
     bool _isTargetReached = false;
     bool _hasWalkedOn = false;
+    bool _isSearched = false; ///< Its search has been asked for since the tap.
 };
 
 } // namespace tide

@@ -10,6 +10,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Context.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -43,6 +44,7 @@
 #include "game/ui/windows/upgrade/ConstructionUpgradeView.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/ui/windows/workbench/WorkstationCraftingPrecessesItemSlot.h"
+#include "game/world/NavMeshHelper.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/objects/SceneObjectBeh.h"
 #include "platform/backend/BackendLocalization.h"
@@ -75,6 +77,12 @@ constexpr float DEATH_SHARE = 0.2f;
 constexpr float RESEARCH_SHARE = 0.2f;
 constexpr float USE_SHARE = 0.2f;
 constexpr double RISING_SECONDS = 30;
+// Of a neighbour that may stand in the way, and of the place past it.
+constexpr float BESIDE = 2.5f;
+constexpr float BEYOND = 1.6f;
+constexpr float PLACE_SLACK = 0.8f;
+constexpr float HERO_LIFT = 0.2f;
+constexpr float BEYOND_SHARE = 0.3f;
 
 bool IsBusy() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
@@ -140,6 +148,39 @@ std::optional<Vec2> FindOpenPoint(const SceneNode& node) {
     return middle && EventSystem::RaycastAll(FlipY(*middle)).empty() && IsInSight(node, *middle)
                ? middle
                : std::nullopt;
+}
+
+float FlatDistance(const SceneNode& one, const SceneNode& other) {
+    return glm::length(Flattened(one.GetPosition() - other.GetPosition()));
+}
+
+bool IsSolid(const SceneNode& node) {
+    return std::ranges::any_of(node.GetComponentsInChildren<Collider>(), [](const Collider* collider) {
+        return collider->IsEnabled() && !collider->IsTrigger();
+    });
+}
+
+/// The solid things that stand beside it, such as the stations around a sack on the raft; nearest first.
+std::vector<SceneNode*> ListNeighbours(const SceneNode& thing) {
+    std::vector<SceneNode*> neighbours = ListUsableThings();
+    std::erase_if(neighbours, [&thing](const SceneNode* other) {
+        return other->IsWithin(thing) || thing.IsWithin(*other) || !IsSolid(*other) ||
+               FlatDistance(*other, thing) > BESIDE;
+    });
+    std::ranges::sort(neighbours, {},
+                      [&thing](const SceneNode* other) { return FlatDistance(*other, thing); });
+    return neighbours;
+}
+
+/// Ground to stand on past the neighbour, as seen from the thing.
+std::optional<Vec3> FindPlaceBeyond(const SceneNode& thing, const SceneNode& neighbour) {
+    const Vec3 away = Normalized(Flattened(neighbour.GetPosition() - thing.GetPosition()));
+    const std::optional<Vec3> place =
+        NavMesh::SamplePosition(neighbour.GetPosition() + away * BEYOND, PLACE_SLACK,
+                                NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player));
+    const bool isPast =
+        place && glm::length(Flattened(*place - thing.GetPosition())) > FlatDistance(neighbour, thing);
+    return isPast ? place : std::nullopt;
 }
 
 struct PriceButton {
@@ -314,6 +355,10 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
 
 void Trials::TapThing(SceneNode& node) {
     const Ref<SceneNode> thing = &node;
+    if (_random.NextFloat() < BEYOND_SHARE && !ListNeighbours(node).empty()) {
+        TapThingFromBeyond(node);
+        return;
+    }
     _errands.WalkTo(thing, ARMS_LENGTH);
     if (!thing || !FindHero() || !IsAtLarge() ||
         glm::length(Flattened(thing->GetPosition() - FindHero()->GetPosition())) > ARMS_LENGTH * 2) {
@@ -323,6 +368,23 @@ void Trials::TapThing(SceneNode& node) {
     for (int step = 0; step < STEPS_BACK && thing && FindHero(); ++step) {
         _errands.Step(FindHero()->GetPosition() - thing->GetPosition());
     }
+    TapAndJudge(thing);
+}
+
+void Trials::TapThingFromBeyond(SceneNode& node) {
+    const Ref<SceneNode> thing = &node;
+    for (const SceneNode* neighbour : ListNeighbours(node)) {
+        const std::optional<Vec3> place = FindPlaceBeyond(node, *neighbour);
+        if (place && FindHero() && IsAtLarge()) {
+            FindHero()->SetPosition(*place + Vec3(0, HERO_LIFT, 0));
+            _driver.Wait(SETTLING_SECONDS);
+            TapAndJudge(thing);
+            return;
+        }
+    }
+}
+
+void Trials::TapAndJudge(const Ref<SceneNode>& thing) {
     const std::optional<Vec2> point = thing && IsAtLarge() ? FindOpenPoint(*thing) : std::nullopt;
     if (!point) {
         return;
@@ -422,9 +484,32 @@ void Trials::DieAndComeBack() {
     if (!_driver.WaitUntil(isUp, RISING_SECONDS) || _driver.GetScene() != "Raft") {
         return;
     }
-    if (const DeathBagBeh* bag = Scenes::FindComponent<DeathBagBeh>()) {
-        _errands.WalkTo(&bag->GetNode(), ARMS_LENGTH);
-        _errands.TapAny("InteractionButtonBeh");
+    FetchBag(_random.NextFloat() < BEYOND_SHARE);
+}
+
+void Trials::FetchBag(bool isTurnedAway) {
+    const DeathBagBeh* bag = DeathBagBeh::FindCurrent();
+    const Ref<SceneNode> sack = bag ? &bag->GetNode() : nullptr;
+    if (!sack) {
+        return;
+    }
+    _errands.WalkTo(sack, ARMS_LENGTH);
+    // Facing a station beside it, whose box lies nearer than the sack.
+    const std::vector<SceneNode*> neighbours = sack ? ListNeighbours(*sack) : std::vector<SceneNode*>{};
+    if (isTurnedAway && !neighbours.empty() && FindHero()) {
+        _errands.Step(neighbours.front()->GetPosition() - FindHero()->GetPosition());
+    }
+    const SceneNode* hero = FindHero();
+    const bool isInReach =
+        sack && hero && IsAtLarge() && !IsBusy() && FlatDistance(*hero, *sack) < ARMS_LENGTH;
+    const std::optional<Vec2> handButton = FindMiddleAt("InteractionButtonBeh");
+    if (!handButton || !sack) {
+        return;
+    }
+    const std::string where = fmt::format("{} in {}{}", sack->GetPath(), _driver.GetScene(),
+                                          isTurnedAway ? ", the hero turned to what stands beside it" : "");
+    if (!TapAndSeeUse(*handButton, sack, Use::OfThatThing, HAND_BUTTON_SECONDS) && isInReach) {
+        _rules.Report("the hand button leaves the death bag that lies within the hero's reach", where);
     }
 }
 

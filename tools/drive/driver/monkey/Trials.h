@@ -35,9 +35,15 @@ public:
 
     /// One of those that suit what is on the screen; none if nothing does.
     void TryOne();
-    /// Walks up to a thing that may be usable, steps back and taps it. If that does not use it but the hand
-    /// button does, it is a fault.
+    /// Walks up to a thing that may be usable, steps back and taps it; now and then taps it from past
+    /// something solid beside it instead. If that does not use it but the hand button does, it is a fault.
     void TapThing(SceneNode& thing);
+    /// Sets the hero past the nearest solid thing that stands beside it, where a walk to it ends against
+    /// that, and taps it from there as `TapThing` does. Nothing if nothing solid stands beside it.
+    void TapThingFromBeyond(SceneNode& thing);
+    /// Walks up to the death bag and presses the hand button; turned first, when asked, to a solid thing that
+    /// stands beside it. A bag within his reach is taken however he faces, or it is a fault.
+    void FetchBag(bool isTurnedAway);
     /// Lets the clock run so long with a price on the screen, then presses it and sees what it took. Gold
     /// that the purchase itself brings, as a barrel bought in the shop may hold, was not taken.
     void PayPrice(double seconds);
@@ -61,6 +67,8 @@ public:
 private:
     void TapTheHud();
     enum class Use { OfAnything, OfThatThing };
+    /// Taps it where it shows; if that uses nothing, walks up to it and tries the hand button.
+    void TapAndJudge(const Ref<SceneNode>& thing);
     /// Taps there and waits for the hero to use something, walking first if need be.
     [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
     void OnItemPickedUp(const models::ItemModel* item, int count);

@@ -1,0 +1,61 @@
+// The watchdog's trials around the death bag, on the middle save's raft, where a hero who drowns off its west
+// side leaves his bag between stations.
+
+#include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Trials.h"
+#include "game/core/events/UiEvents.h"
+#include "game/data/models/WindowType.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/world/containers/DeathBagBeh.h"
+#include "platform/backend/BackendLocalization.h"
+#include "platform/storage/Files.h"
+#include "scenarios/world/IslandScenario.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+
+namespace {
+
+using testing::IsEmpty;
+
+class BagWatch : public IslandScenario {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandScenario::SetUp();
+        rules.emplace(*driver);
+        Give("4", 7);
+        Hero().SetPosition({-3.2f, 0.4f, 0});
+        driver->Wait(0.2);
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+        driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+        AwaitHeroIn("Raft");
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        driver->Wait(0.5);
+        bag = DeathBagBeh::FindCurrent();
+        ASSERT_TRUE(bag);
+    }
+    void TearDown() override { rules.reset(); }
+
+    std::optional<RuleWatch> rules;
+    RandomGenerator random{1};
+    Ref<DeathBagBeh> bag;
+};
+
+TEST_F(BagWatch, TheHandButtonTakesTheBagWithTheHeroTurnedToAStationBesideIt) {
+    Trials(*driver, *rules, random).FetchBag(true);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_FALSE(bag);
+}
+
+TEST_F(BagWatch, ATapFromPastAStationBesideTheBagTakesIt) {
+    Trials(*driver, *rules, random).TapThingFromBeyond(bag->GetNode());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_FALSE(bag);
+}
+
+} // namespace
+
+} // namespace tide
