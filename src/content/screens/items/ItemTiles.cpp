@@ -143,7 +143,7 @@ Widget RecipeCard(CraftItemBeh& view) {
     const Widget name =
         Paragraph({}, BODY.Sized(25)).Named("Name").Fill({10, RECIPE_CARD_SIZE.y - 76, 10, 10});
     // What one craft makes stands at the foot of the raised icon, above the name.
-    const auto raiseCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM_RIGHT, {-16, 70}); };
+    const auto raiseCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM_RIGHT, {2, 70}); };
     return RecipeView(view)
         .Add({name})
         .Edit<RectTransform>(raiseIcon, "Icon")
