@@ -1,8 +1,12 @@
+#include "engine/canvas/Text.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/windows/craft/CraftItemBeh.h"
+#include "game/ui/windows/items/BaseItem.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/items/BelongingsScenario.h"
 
@@ -17,6 +21,7 @@ constexpr const char* GARDEN_RECIPE = "1708";
 constexpr const char* SHOVEL_RECIPE = "1731";
 constexpr const char* GRAPNEL_RECIPE = "1737";
 constexpr const char* RAILING_RECIPE = "1707";
+constexpr const char* HARPOON_BOLT_RECIPE = "1739";
 
 class CraftWindowTest : public BelongingsScenario {
 protected:
@@ -89,6 +94,22 @@ TEST_F(CraftWindowTest, ALimitUnderAPictureSaysWhatItCounts) {
     EXPECT_TRUE(Shows(caption));
     OpenAtRecipe(SHOVEL_RECIPE);
     EXPECT_FALSE(Shows(caption));
+}
+
+/// A recipe that makes more than one says so on its card, as a stack's count; one that makes one shows none.
+TEST_F(CraftWindowTest, ARecipesCardCountsWhatOneCraftMakes) {
+    OpenAtRecipe(HARPOON_BOLT_RECIPE);
+    const std::vector<CraftItemBeh*> cards = Scenes::FindComponents<CraftItemBeh>();
+    ASSERT_FALSE(cards.empty());
+    bool isAnyCounted = false;
+    for (const CraftItemBeh* card : cards) {
+        const int amount = card->GetData()->amount;
+        isAnyCounted |= amount > 1;
+        const Text& count = *card->GetComponent<BaseItem>()->text;
+        EXPECT_EQ(count.GetPlainText(), amount > 1 ? std::to_string(amount) : "") << card->GetData()->bexelId;
+    }
+    EXPECT_TRUE(isAnyCounted);
+    Inspect("craft-bolts");
 }
 
 TEST_F(CraftWindowTest, AConstructionClosesTheWindowWithoutBeingPaidFor) {

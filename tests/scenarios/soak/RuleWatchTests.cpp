@@ -23,6 +23,8 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
+#include "game/fx/outline/FocusOutliner.h"
+#include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
@@ -127,6 +129,26 @@ TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
         }
         driver->Wait(1.5);
     }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The crab that a hero on an island was aiming at loses its circle as he falls, and he aims at nothing until
+/// he stands again.
+TEST_F(RuleScenario, AFallenHeroAimsAtNothing) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
+    };
+    Land();
+    Hero().SetPosition({0, 0.2f, -2});
+    const auto focus = [] { return Scenes::FindComponent<FocusTargetManager>()->GetTarget(); };
+    ASSERT_TRUE(driver->WaitUntil([&focus] { return focus() != nullptr; }, 5));
+    ASSERT_TRUE(Scenes::FindComponent<FocusOutliner>()->IsCircleShown());
+    Die();
+    driver->Wait(1);
+    EXPECT_EQ(focus(), nullptr);
+    EXPECT_FALSE(Scenes::FindComponent<FocusOutliner>()->IsCircleShown());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

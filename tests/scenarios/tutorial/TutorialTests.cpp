@@ -14,6 +14,7 @@
 #include "game/data/GameProfile.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/TutorialModel.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/TutorialsManager.h"
@@ -27,6 +28,7 @@
 #include "game/ui/windows/death/WinDeath.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/travel/IslandsController.h"
+#include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
@@ -326,6 +328,23 @@ TEST_F(TutorialTest, QuittingWhileALessonIsShownBringsItBack) {
     ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     ExpectFreePlay();
+}
+
+/// A death leaves the pockets empty, and the thirst that comes after it sends the hero to no water of theirs.
+TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
+    LaunchPastFirstTutorial();
+    auto& statuses = Get<StatusController>();
+    statuses.SetStatusValue(HeroStatType::Health, 0);
+    driver->Wait(3);
+    TutorialPupil(*driver).DismissHints(); // Of the low health.
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    driver->Wait(1);
+    const auto& pockets = GameData::GetGameProgress()->GetHero().GetInventory().GetItemSlots();
+    ASSERT_TRUE(
+        std::ranges::none_of(pockets, [](const auto& slot) { return ItemSlotExtension::AnyItem(*slot); }));
+    statuses.SetStatusValue(HeroStatType::Water, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("Water, water everywhere").has_value(); }, 8));
+    EXPECT_FALSE(FindText(" pockets").has_value()) << FindText("Water, water everywhere")->text;
 }
 
 TEST_F(TutorialTest, QuittingWhileAHintIsShownBringsItBack) {

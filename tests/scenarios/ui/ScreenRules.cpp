@@ -21,6 +21,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
@@ -426,6 +427,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLockedLooks(faults);
     CheckHeldLooks(faults);
     CheckDeadLooks(faults);
+    CheckUnheardControls(faults);
     // In another language
     CheckTextsInTheLanguage(faults);
     std::vector<std::string> once;
@@ -935,6 +937,23 @@ void ScreenRules::CheckDeadLooks(std::vector<std::string>& faults) const {
             !FindNearestHandler(*drawn.node)) {
             faults.push_back(fmt::format("{} is drawn as a button, but nothing answers a tap on it",
                                          Describe(*drawn.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckUnheardControls(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const auto* button = control.node->GetComponent<MyButton>();
+        if (!button || !button->AcceptsInput() || !control.isReached || button->IsHeard()) {
+            continue;
+        }
+        const auto others = control.node->GetComponents<IPointerClickHandler>();
+        const bool isHandledElsewhere =
+            std::ranges::any_of(others, [button](const IPointerClickHandler* other) {
+                return dynamic_cast<const MyButton*>(other) != button;
+            });
+        if (!isHandledElsewhere && control.node->GetComponents<IPointerDownHandler>().size() <= 1) {
+            faults.push_back(fmt::format("{} takes a tap, but nothing answers it", Describe(*control.node)));
         }
     }
 }

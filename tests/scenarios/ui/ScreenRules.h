@@ -124,6 +124,8 @@ private:
     [[nodiscard]] static bool LooksLocked(const Selectable& selectable);
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
+    /// A picture that takes a tap, as a button does, which nothing hears of.
+    void CheckUnheardControls(std::vector<std::string>& faults) const;
     // A text left in the language the player has just left.
     void CheckTextsInTheLanguage(std::vector<std::string>& faults) const;
 

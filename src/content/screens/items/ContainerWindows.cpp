@@ -113,7 +113,7 @@ Widget VendingWindow(WinVendingMachine& window) {
                 ScrollList(340, Grid({.columns = 4}).Named("Wares").Bind(window.slotsContainer)).Height(340),
                 Paragraph("VENDING_HINT", NOTE),
                 Row({.gap = 28}, {
-                    Captioned("VENDING_PRICE", RequirementTile().Bind(window.price)),
+                    Captioned("VENDING_PRICE", RequirementDisplay().Bind(window.price)),
                     Spacer(),
                     PrimaryButton("VENDING_BUY").Named("Buy").MinWidth(340).Bind(window.buyButton),
                 }),

@@ -142,7 +142,13 @@ Widget RecipeCard(CraftItemBeh& view) {
     };
     const Widget name =
         Paragraph({}, BODY.Sized(25)).Named("Name").Fill({10, RECIPE_CARD_SIZE.y - 76, 10, 10});
-    return RecipeView(view).Add({name}).Edit<RectTransform>(raiseIcon, "Icon").Edit<BaseItem>(wireName);
+    // What one craft makes stands at the foot of the raised icon, above the name.
+    const auto raiseCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM_RIGHT, {2, 70}); };
+    return RecipeView(view)
+        .Add({name})
+        .Edit<RectTransform>(raiseIcon, "Icon")
+        .Edit<RectTransform>(raiseCount, "Count")
+        .Edit<BaseItem>(wireName);
 }
 
 /// A tile with a `MyButton` whose background dips when pressed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneNode.h"
 
 namespace tide {
 
@@ -12,6 +13,11 @@ class FocusOutliner final : public Component {
 public:
     static constexpr const char* SELECTOR_TEMPLATE = "EnemySelector";
     static constexpr float SELECTOR_SCALE = 2.5f;
+
+    /// Whether the circle is drawn round an enemy now.
+    [[nodiscard]] bool IsCircleShown() const {
+        return _selectionCircleTrm && _selectionCircleTrm->IsActiveInHierarchy();
+    }
 
 private:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/hud/HudCover.h"
 #include "game/world/travel/IslandsController.h"
@@ -53,6 +54,7 @@ void FocusTargetManager::OnCreate() {
     battle.EnemyIsAttackingPlayer.Add({this, &FocusTargetManager::OnEnemyIsAttackingPlayer});
     battle.EnemyStoppedAttackingPlayer.Add({this, ForgetAttacker});
     battle.EnemyWasKilled.Add({this, &FocusTargetManager::OnEnemyWasKilled});
+    GlobalEvents::Hero().PlayerDied.Add({this, &FocusTargetManager::OnPlayerDied});
 }
 
 void FocusTargetManager::OnStart() {
@@ -126,6 +128,12 @@ void FocusTargetManager::OnSharkStartedAttacking(Enemy shark, std::shared_ptr<Ga
 void FocusTargetManager::OnSharkStoppedAttacking(Enemy shark) {
     _sharkAttackingRaft = nullptr;
     if (shark && shark == _targetEnemy && (!_isInWater || !shark->IsAlive())) {
+        Focus(nullptr);
+    }
+}
+
+void FocusTargetManager::OnPlayerDied(bool justNow) {
+    if (justNow && _targetEnemy) {
         Focus(nullptr);
     }
 }
@@ -211,8 +219,20 @@ void FocusTargetManager::PassFocusOn(Enemy from) {
 }
 
 void FocusTargetManager::Focus(Enemy enemy) {
+    // A hero who lies dead aims at nothing until he stands again.
+    if (enemy && IsHeroDead()) {
+        if (!_targetEnemy) {
+            return;
+        }
+        enemy = nullptr;
+    }
     _targetEnemy = enemy;
     GlobalEvents::Battle().EnemyFocusChanged.Invoke(enemy);
+}
+
+bool FocusTargetManager::IsHeroDead() {
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    return statuses && statuses->IsDead();
 }
 
 bool FocusTargetManager::IsNear(Enemy enemy) const {

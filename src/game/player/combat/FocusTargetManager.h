@@ -37,6 +37,7 @@ private:
     void OnEnemyWasKilled(const models::EnemyConfig* config, Ref<SceneNode> root);
     void OnSharkStartedAttacking(Enemy shark, std::shared_ptr<GameConstruction> floor);
     void OnSharkStoppedAttacking(Enemy shark);
+    void OnPlayerDied(bool justNow);
     void OnFellInWater();
     void OnWalkedOutOfTheWater();
 
@@ -50,6 +51,7 @@ private:
     void PassFocusOn(Enemy from);
     void Focus(Enemy enemy);
     [[nodiscard]] bool IsNear(Enemy enemy) const;
+    [[nodiscard]] static bool IsHeroDead();
     [[nodiscard]] bool IsOnDeck() const { return _isOnRaft && !_isInWater; }
 
     std::vector<Enemy> _enemiesInBox; ///< Those inside the box, seen or not.

@@ -28,6 +28,11 @@ public:
     /// Replaces the one click callback, which runs after the listeners of `onClick`.
     void Subscribe(Callback<const PointerEvent&> callback) { _callback = std::move(callback); }
     void Unsubscribe() { _callback = nullptr; }
+    /// Whether anything hears of a press or a click on it.
+    [[nodiscard]] bool IsHeard() const {
+        return onClick.HasHandlers() || _callback || OnPointerDownEvent || OnPointerUpEvent ||
+               TimesLongTaps();
+    }
 
     /// Null where the container offers none.
     [[nodiscard]] LongTapHandler* GetLongTap() const { return _longTapHandler.get(); }

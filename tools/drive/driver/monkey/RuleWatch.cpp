@@ -34,6 +34,7 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Tutorials.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/fx/outline/FocusOutliner.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -277,6 +278,7 @@ void RuleWatch::OnFrame() {
     CheckStandingOnTheDeck();
     FollowDeath();
     CheckSpeechOverTheDead();
+    CheckTargetMarkOverTheDead();
     CheckEnergyAdvert();
     CheckProcessClock();
     if (const auto line = _feed.FindUnaccountedLine()) {
@@ -417,6 +419,20 @@ void RuleWatch::CheckSpeechOverTheDead() {
             Report("a speech bubble shows over a dead or dying hero",
                    fmt::format("\"{}\"", fmt::join(ListTextsOf(popup->GetNode()), " ")));
         }
+    }
+}
+
+/// A hero whose health is gone aims at nothing: no enemy is in focus, and no circle marks one.
+void RuleWatch::CheckTargetMarkOverTheDead() {
+    if (!IsDead()) {
+        return;
+    }
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    const auto* outliner = Scenes::FindComponent<FocusOutliner>();
+    if (target || (outliner && outliner->IsCircleShown())) {
+        Report("a target mark shows while the hero's health is 0",
+               target ? DescribeEnemy(*target) + ", focused" : "the circle of an enemy no longer focused");
     }
 }
 

@@ -19,7 +19,9 @@ void CraftItemBeh::Refresh() {
         return;
     }
     _baseItem->SetImage(GetIconName());
-    _baseItem->SetText("", GetName());
+    // What one craft makes, where it makes more than one, as the count of a stack.
+    const int amount = GetAmount();
+    _baseItem->SetText(amount > 1 ? std::to_string(amount) : "", GetName());
     if (_notificator) {
         _notificator->SetData(_data);
     }
