@@ -3,8 +3,7 @@
 #include "engine/base/RunLocal.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/Image.h"
-#include "engine/canvas/RectTransform.h"
+#include "game/ui/HidingPictures.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,7 +20,7 @@ RunLocal<std::vector<const HudCover*>> enabledCovers;
 /// The covers' pictures as drawn in one frame.
 struct Pictures {
     std::int64_t frame = -1;
-    std::vector<Rect> rects;
+    HidingPictures shown;
 };
 RunLocal<Pictures> pictures;
 
@@ -31,37 +30,20 @@ bool IsInACover(const SceneNode& node) {
 }
 
 /// Read once a frame, however many ask.
-const std::vector<Rect>& FindPictures() {
-    if (pictures->frame == Time::GetFrameCount()) {
-        return pictures->rects;
+const HidingPictures& FindPictures() {
+    if (pictures->frame != Time::GetFrameCount()) {
+        const std::vector<Canvas*> canvases =
+            enabledCovers->empty() ? std::vector<Canvas*>{} : Canvas::GetDrawOrder();
+        pictures->frame = Time::GetFrameCount();
+        pictures->shown = HidingPictures({canvases.begin(), canvases.end()}, LEAST_SEEN_ALPHA, IsInACover);
     }
-    pictures->frame = Time::GetFrameCount();
-    pictures->rects.clear();
-    if (enabledCovers->empty()) {
-        return pictures->rects;
-    }
-    std::vector<CanvasItem> items;
-    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
-        if (canvas->IsOnScreen()) {
-            canvas->CollectItems(items);
-        }
-    }
-    for (const CanvasItem& item : items) {
-        const auto* image = dynamic_cast<const Image*>(item.graphic);
-        const auto* rect = image ? image->GetComponent<RectTransform>() : nullptr;
-        const bool isSeen = rect && item.alpha * image->GetDrawnColor().a >= LEAST_SEEN_ALPHA;
-        if (isSeen && IsInACover(image->GetNode())) {
-            pictures->rects.push_back(rect->GetScreenRect());
-        }
-    }
-    return pictures->rects;
+    return pictures->shown;
 }
 
 } // namespace
 
 bool HudCover::Hides(Vec2 screenPoint) {
-    return std::ranges::any_of(FindPictures(),
-                               [screenPoint](const Rect& rect) { return rect.Contains(screenPoint); });
+    return FindPictures().LieOver(screenPoint);
 }
 
 void HudCover::OnEnable() {

@@ -1,14 +1,11 @@
 #include "game/ui/popups/SpeechOverWindows.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/Image.h"
-#include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
+#include "game/ui/HidingPictures.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
-#include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace tide {
@@ -23,33 +20,15 @@ constexpr float HEAD_HEIGHT = 1.7f;
 } // namespace
 
 bool SpeechOverWindows::IsUnderAWindow(Vec2 screenPoint) const {
-    return std::ranges::any_of(
-        layers, [&](const Ref<SceneNode>& layer) { return layer && IsUnderPictureOf(*layer, screenPoint); });
-}
-
-bool SpeechOverWindows::IsUnderPictureOf(const SceneNode& layer, Vec2 screenPoint) const {
-    const Canvas* canvas = layer.GetComponent<Canvas>();
-    if (!canvas || !canvas->IsActiveAndEnabled()) {
-        return false;
-    }
-    const std::optional<Ray> ray = canvas->ScreenToRay(screenPoint);
-    if (!ray) {
-        return false;
-    }
-    const Vec2 point(ray->origin); // In the canvas's world x and y, as its masks are.
-    std::vector<CanvasItem> items;
-    canvas->CollectItems(items);
-    for (const CanvasItem& item : items) {
-        const auto* image = dynamic_cast<const Image*>(item.graphic);
-        const auto* rect = image ? image->GetComponent<RectTransform>() : nullptr;
-        const bool isOpaque = rect && image->IsActiveAndEnabled() && !image->GetNode().IsWithin(GetNode()) &&
-                              item.alpha * image->GetDrawnColor().a >= OPAQUE_ALPHA &&
-                              (!item.clip || item.clip->Contains(point));
-        if (isOpaque && rect->GetWorldRect().Contains(point)) {
-            return true;
+    std::vector<const Canvas*> canvases;
+    for (const Ref<SceneNode>& layer : layers) {
+        const Canvas* canvas = layer ? layer->GetComponent<Canvas>() : nullptr;
+        if (canvas && canvas->IsActiveAndEnabled()) {
+            canvases.push_back(canvas);
         }
     }
-    return false;
+    const auto isOfAWindow = [this](const SceneNode& node) { return !node.IsWithin(GetNode()); };
+    return HidingPictures(canvases, OPAQUE_ALPHA, isOfAWindow).LieOver(screenPoint);
 }
 
 void SpeechOverWindows::OnEnable() {

@@ -26,7 +26,6 @@ private:
     /// Whether a point of the screen, in pixels from the bottom left, lies under an opaque picture of a layer
     /// other than the bubble's own.
     [[nodiscard]] bool IsUnderAWindow(Vec2 screenPoint) const;
-    [[nodiscard]] bool IsUnderPictureOf(const SceneNode& layer, Vec2 screenPoint) const;
 
     Ref<WorldObjectToCanvasPositionSetter> _setter;
 };

@@ -1,0 +1,41 @@
+#include "game/ui/HidingPictures.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+
+#include <algorithm>
+
+namespace tide {
+
+HidingPictures::HidingPictures(const std::vector<const Canvas*>& canvases, float leastAlpha,
+                               const std::function<bool(const SceneNode&)>& isAsked) {
+    std::vector<CanvasItem> items;
+    for (const Canvas* canvas : canvases) {
+        if (!canvas->IsOnScreen()) {
+            continue;
+        }
+        items.clear();
+        canvas->CollectItems(items);
+        for (const CanvasItem& item : items) {
+            const auto* image = dynamic_cast<const Image*>(item.graphic);
+            const auto* rect = image ? image->GetComponent<RectTransform>() : nullptr;
+            if (!rect || item.alpha * image->GetDrawnColor().a < leastAlpha || !isAsked(image->GetNode())) {
+                continue;
+            }
+            Rect area = rect->GetScreenRect();
+            if (item.clip) {
+                area = area.Intersection(Rect::FromCorners(canvas->WorldToScreen({item.clip->GetMin(), 0}),
+                                                           canvas->WorldToScreen({item.clip->GetMax(), 0})));
+            }
+            _areas.push_back(area);
+        }
+    }
+}
+
+bool HidingPictures::LieOver(Vec2 screenPoint) const {
+    return std::ranges::any_of(_areas,
+                               [screenPoint](const Rect& area) { return area.Contains(screenPoint); });
+}
+
+} // namespace tide
