@@ -106,6 +106,13 @@ protected:
         ExpectFreePlay();
     }
 
+    static int CountDamaged() {
+        return static_cast<int>(
+            std::ranges::count_if(Get<GameRaft>().GetConstructions(), [](const auto& piece) {
+                return piece->GetDurability() < piece->GetModel()->durability;
+            }));
+    }
+
     static GameMode GetGameMode() { return Scenes::FindComponent<CurrentGameMode>()->GetGameMode(); }
     static void SetGameMode(GameMode mode) { Scenes::FindComponent<CurrentGameMode>()->SetGameMode(mode); }
 
@@ -124,6 +131,7 @@ TEST_F(TutorialTest, ANewcomerHooksCraftsBuildsAndIsGivenTheHarpoon) {
     ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 120));
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     EXPECT_EQ(CountBuilt(FLOOR), 6) << "The shark is driven off, and the harpoon brings its own floor";
+    EXPECT_EQ(CountDamaged(), 0) << "The lesson after the bite asks for its repair";
     ExpectFreePlay();
 
     driver->Restart();
@@ -297,9 +305,12 @@ TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes)
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
     pupil.DismissHints();
+    // Reads while the shark bites, and does what is asked once it has gone.
     for (int second = 0; second < 120 && !TutorialPupil::IsFirstActOver(); ++second) {
         driver->Wait(1);
-        if (TutorialPupil::IsTextShown()) {
+        if (!Scenes::FindComponent<AttackRaftCondition>()) {
+            pupil.Obey();
+        } else if (TutorialPupil::IsTextShown()) {
             driver->Tap({100, 100});
         }
     }
