@@ -1,7 +1,9 @@
 #include "support/TutorialPupil.h"
 
+#include "engine/canvas/controls/Button.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/progression/cutscenes/Deliveries.h"
@@ -9,6 +11,7 @@
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 
@@ -30,6 +33,38 @@ std::optional<Vec2> FindLesson() {
 
 std::optional<Vec2> FindStrikeButton() {
     return Scenes::FindComponent<AttackRaftCondition>() ? FindMiddleOf<WeaponButtonBeh>() : std::nullopt;
+}
+
+/// A control of that name that a tap would reach.
+std::optional<Vec2> FindTappable(std::string_view name) {
+    for (const UiItem& item : ListUi()) {
+        if (item.isButton && item.node && item.node->GetName() == name) {
+            return item.rect.GetCenter();
+        }
+    }
+    return std::nullopt;
+}
+
+/// While building and asked for nothing: the chosen piece's Repair, else the hammer over a bitten piece, else
+/// done with the chosen piece, else the way out of building.
+std::optional<Vec2> FindRepairWork() {
+    const auto* mode = Scenes::FindComponent<CurrentGameMode>();
+    if (!mode || mode->GetGameMode() == GameMode::MainGamePlay ||
+        Scenes::FindComponent<TutorialInputBlocker>()) {
+        return std::nullopt;
+    }
+    if (const std::optional<Vec2> repair = FindTappable("Repair")) {
+        return repair;
+    }
+    for (const RepairNotificator* marker : Scenes::FindComponents<RepairNotificator>()) {
+        if (marker->notificator->IsActiveInHierarchy()) {
+            if (const std::optional<Vec2> hammer = FindMiddle(marker->button->GetNode())) {
+                return hammer;
+            }
+        }
+    }
+    const std::optional<Vec2> done = FindTappable("Accept");
+    return done ? done : FindTappable("Close");
 }
 
 } // namespace
@@ -67,7 +102,7 @@ void TutorialPupil::TidyUp() {
 }
 
 bool TutorialPupil::Obey() {
-    for (const auto find : {FindPointer, FindLesson, FindStrikeButton}) {
+    for (const auto find : {FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
         if (const std::optional<Vec2> point = find()) {
             _game.Tap(*point);
             return true;

@@ -7,7 +7,8 @@
 
 namespace tide {
 
-/// Plays as a newcomer who reads every text, taps where the pointer shows, and strikes a shark that bites.
+/// Plays as a newcomer who reads every text, taps where the pointer shows, strikes a shark that bites, and
+/// mends what it bit once building.
 ///
 ///     skipsTutorial = false;
 ///     ASSERT_TRUE(TutorialPupil(Launch()).FinishFirstAct());

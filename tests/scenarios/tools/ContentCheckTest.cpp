@@ -34,6 +34,7 @@ void PlantFaults(const fs::path& assets) {
     ReplaceFirst(data / "ItemsLoot.json", "\"bexelIdItem\": \"4\"", "\"bexelIdItem\": \"404\"");
     ReplaceFirst(data / "TutorialStep.json", R"("8765", "8709", "8703", "8777")",
                  R"("8765", "8703", "8777")");
+    ReplaceFirst(data / "TutorialStep.json", R"("8724", "8705")", R"("8705", "8724")");
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
     ReplaceFirst(assets / "text/en/quests.json", "Defeat the beast of Last Light. It sank", "It sank");
     ReplaceFirst(assets / "text/es/items.json", "15 huecos más: c", "C");
@@ -61,6 +62,7 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"ItemsLoot.json", "404"},
         {"TutorialStepModel.json, id 8620",
          "step 8559 shows a card without waiting for the windows to close"},
+        {"TutorialStep.json, id 8543", "marked as passed while it still teaches"},
         {"ItemModel.json", "es has no text \"Assets/ITEM_PLANK\""},
         {"text/es", "en has no text \"Assets/ITEM_TABLA\""},
         {"Wreck/Brain", "startingState"},

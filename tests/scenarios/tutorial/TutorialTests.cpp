@@ -108,6 +108,13 @@ protected:
         ExpectFreePlay();
     }
 
+    static int CountDamaged() {
+        return static_cast<int>(
+            std::ranges::count_if(Get<GameRaft>().GetConstructions(), [](const auto& piece) {
+                return piece->GetDurability() < piece->GetModel()->durability;
+            }));
+    }
+
     static GameMode GetGameMode() { return Scenes::FindComponent<CurrentGameMode>()->GetGameMode(); }
     static void SetGameMode(GameMode mode) { Scenes::FindComponent<CurrentGameMode>()->SetGameMode(mode); }
 
@@ -126,6 +133,7 @@ TEST_F(TutorialTest, ANewcomerHooksCraftsBuildsAndIsGivenTheHarpoon) {
     ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 120));
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     EXPECT_EQ(CountBuilt(FLOOR), 6) << "The shark is driven off, and the harpoon brings its own floor";
+    EXPECT_EQ(CountDamaged(), 0) << "The lesson after the bite asks for its repair";
     ExpectFreePlay();
 
     driver->Restart();
@@ -251,7 +259,7 @@ TEST_F(TutorialTest, TheFirstSharkBitesThoughTheHeroIsSteeredOverboard) {
     EXPECT_TRUE(isBitten) << "The shark went for the swimmer and left the raft alone";
 }
 
-TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtEndsItsLessonThere) {
+TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtTakesItsLessonBackToTheRaft) {
     TutorialPupil pupil(Launch());
     std::vector<TutorialState> bite;
     GlobalEvents::Tutorial().StateChanged.Add(
@@ -263,20 +271,16 @@ TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtEndsItsLessonThere) {
     ASSERT_TRUE(pupil.PlayUntil([&bite] { return !bite.empty(); }, 240));
     pupil.DismissHints();
     ASSERT_THAT(bite, testing::ElementsAre(TutorialState::Start)) << "it waits to point at the weapon";
-    driver->TapNode("MapButton");
-    driver->Wait(0.5);
-    driver->TapNode("ShellBeach/Picture");
-    driver->Wait(0.5);
-    driver->TapNode("ShellBeach/Land");
-    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
-    EXPECT_THAT(bite, testing::ElementsAre(TutorialState::Start, TutorialState::Finish))
-        << "a lesson about the raft goes on on the island";
-    // The chart's own hint, held back until then.
-    EXPECT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 5));
-    pupil.DismissHints();
+    SailToShellBeach(0.5);
+    EXPECT_THAT(bite, testing::ElementsAre(TutorialState::Start)) << "the strike is not yet learnt";
+
     SailBack();
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("A shark is eating").has_value(); }, 10));
+    ASSERT_TRUE(pupil.PlayUntil([&bite] { return bite.size() == 2; }, 60)) << ListBegunTutorials();
+    // The chart's own hint, held back until then.
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("things that bite").has_value(); }, 5));
+    pupil.DismissHints();
     driver->Wait(3);
-    EXPECT_FALSE(TutorialPupil::IsTutorialRunning());
     EXPECT_EQ(bite.size(), 2U);
 }
 
@@ -303,9 +307,12 @@ TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes)
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
     pupil.DismissHints();
+    // Reads while the shark bites, and does what is asked once it has gone.
     for (int second = 0; second < 120 && !TutorialPupil::IsFirstActOver(); ++second) {
         driver->Wait(1);
-        if (TutorialPupil::IsTextShown()) {
+        if (!Scenes::FindComponent<AttackRaftCondition>()) {
+            pupil.Obey();
+        } else if (TutorialPupil::IsTextShown()) {
             driver->Tap({100, 100});
         }
     }
@@ -345,6 +352,24 @@ TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
     statuses.SetStatusValue(HeroStatType::Water, 0);
     ASSERT_TRUE(driver->WaitUntil([] { return FindText("Water, water everywhere").has_value(); }, 8));
     EXPECT_FALSE(FindText(" pockets").has_value()) << FindText("Water, water everywhere")->text;
+}
+
+TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) {
+    TutorialPupil pupil(Launch());
+    const auto isSharkLessonShown = [] { return FindText("A shark is eating").has_value(); };
+    ASSERT_TRUE(pupil.PlayUntil(isSharkLessonShown, 300));
+    pupil.DismissHints();
+    driver->Wait(1);
+
+    driver->Restart();
+    int attacks = 0;
+    GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [&attacks] { ++attacks; }});
+    ASSERT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
+    pupil.DismissHints();
+    EXPECT_TRUE(pupil.PlayUntil([&attacks] { return attacks > 0; }, 10)) << "a lesson without its shark";
+    ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+    ExpectFreePlay();
 }
 
 TEST_F(TutorialTest, QuittingWhileAHintIsShownBringsItBack) {

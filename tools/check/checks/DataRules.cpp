@@ -19,6 +19,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <set>
 
@@ -194,10 +195,39 @@ void Check(const StoreItem& lot, const Subject& subject) {
     subject.RequireUsable(lot.bonus);
 }
 
+/// What a step still teaches while the player acts: a pointer shown for a while rather than until its tap, or
+/// a wait for the player's deed or for the shark.
+bool IsStillTeaching(const TutActBase& action) {
+    if (const auto* pointer = dynamic_cast<const TutActSetObjectPointer*>(&action)) {
+        return pointer->visible && !pointer->waitClick;
+    }
+    return dynamic_cast<const TutActWaitForItem*>(&action) ||
+           dynamic_cast<const TutActWaitForOpenWindow*>(&action) ||
+           dynamic_cast<const TutActWaitSharkAttack*>(&action) ||
+           dynamic_cast<const TutActWaitSharkStopAttack*>(&action);
+}
+
+/// A step marked as passed is not run again after a relaunch, so the mark comes once it has taught its
+/// lesson.
+void RequirePassedOnlyWhenTaught(const TutorialStep& step, const Subject& subject) {
+    const auto mark = std::ranges::find_if(step.actions, [](const TutActBase* action) {
+        return dynamic_cast<const TutActCanSkipCurrentStep*>(action);
+    });
+    if (mark == step.actions.end()) {
+        return;
+    }
+    const bool teachesOn = std::any_of(std::next(mark), step.actions.end(), [](const TutActBase* action) {
+        return action && IsStillTeaching(*action);
+    });
+    subject.Require(!teachesOn,
+                    "it is marked as passed while it still teaches, so a relaunch skips the rest");
+}
+
 void Check(const TutorialStep& step, const Subject& subject) {
     for (const TutActBase* action : step.actions) {
         subject.Require(!dynamic_cast<const TutActPlayTimeline*>(action), "a timeline action is never run");
     }
+    RequirePassedOnlyWhenTaught(step, subject);
 }
 
 /// A lesson that comes of itself waits for the windows to close before its card shows, so that the card never
