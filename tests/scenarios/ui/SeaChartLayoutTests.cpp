@@ -137,10 +137,11 @@ std::vector<std::pair<std::string, Rect>> ListSights(const SceneNode& chart) {
 }
 
 /// Whether the dots that march along the leg, wherever they stand, pass over the rectangle where the leg
-/// leaves no gap.
-bool Crosses(const RouteLeg& leg, const Rect& rect) {
+/// leaves no gap, or come nearer to it than `clearance` past their rims.
+bool Crosses(const RouteLeg& leg, const Rect& rect, float clearance = 0) {
     const float length = glm::distance(leg.start, leg.end);
-    const Rect room = {rect.position - Vec2(leg.width / 2), rect.size + Vec2(leg.width)};
+    const float reach = leg.width / 2 + clearance;
+    const Rect room = {rect.position - Vec2(reach), rect.size + Vec2(2 * reach)};
     for (float along = 0; along <= length; along += 1) {
         const float share = length > 0 ? along / length : 0;
         if (room.Contains(glm::mix(leg.start, leg.end, share)) && !leg.line->IsInGap(share)) {
@@ -328,6 +329,7 @@ protected:
             }
         }
         FindLabelsOnSightsRoutesAndClouds(texts, legs, faults);
+        FindRouteOverPictures(legs, view, faults);
         return faults;
     }
 
@@ -365,9 +367,31 @@ protected:
                     faults.push_back(fmt::format("\"{}\" lies on the chart's {}", text.words, name));
                 }
             }
+            // Its dots stop short of the name, so that none seems to touch it.
             for (const RouteLeg& leg : legs) {
-                if (Crosses(leg, rect)) {
+                if (Crosses(leg, rect, leg.width / 4)) {
                     faults.push_back(fmt::format("the route runs under \"{}\"", text.words));
+                }
+            }
+        }
+    }
+
+    /// The islands, buoys and sights in view that the route's dots run over.
+    static void FindRouteOverPictures(const std::vector<RouteLeg>& legs, const Rect& view,
+                                      std::vector<std::string>& faults) {
+        const SceneNode& chart = NodeAt("Chart");
+        auto pictures = ListSights(chart);
+        for (const Selectable* place : chart.GetComponentsInChildren<Selectable>()) {
+            const std::string& name = place->GetNode().GetName();
+            if (name == "Picture" || name == "Buoy") {
+                pictures.emplace_back(place->GetNode().GetParent()->GetName() + "/" + name,
+                                      RectTransform::Of(place->GetNode()).GetScreenRect());
+            }
+        }
+        for (const auto& [name, picture] : pictures) {
+            for (const RouteLeg& leg : legs) {
+                if (Overlap(picture, view) && Crosses(leg, picture)) {
+                    faults.push_back(fmt::format("the route runs over {}", name));
                 }
             }
         }

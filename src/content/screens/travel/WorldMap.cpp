@@ -3,6 +3,8 @@
 #include "content/screens/travel/SeaChart.h"
 #include "content/screens/travel/TravelScreens.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/scene/Template.h"
@@ -117,6 +119,20 @@ void KeepPlacesClear(SceneNode& window) {
     }
 }
 
+/// The route leaves out its dots under the chart's islands, buoys and sights.
+void KeepRouteOffPictures(ChartLabels& labels, SceneNode& window) {
+    SceneNode& chart = *window.FindDescendant("Chart");
+    for (const auto* island : chart.GetComponentsInChildren<ScenarioIslandUiView>(Search::IncludeInactive)) {
+        labels.pictures.emplace_back(RectTransform::Of(*island->GetNode().FindDescendant("Picture")));
+    }
+    for (const auto* sea : chart.GetComponentsInChildren<ScenarioLocationView>(Search::IncludeInactive)) {
+        labels.pictures.emplace_back(RectTransform::Of(*sea->GetNode().FindDescendant("Buoy")));
+    }
+    for (const auto* sight : chart.FindDescendant("Sights")->GetComponentsInChildren<Image>()) {
+        labels.pictures.emplace_back(RectTransform::Of(sight->GetNode()));
+    }
+}
+
 } // namespace
 
 void AddWorldMap(const Gui& gui) {
@@ -137,6 +153,7 @@ void AddWorldMap(const Gui& gui) {
     for (const auto* sea : window.GetComponentsInChildren<ScenarioLocationView>(Search::IncludeInactive)) {
         labels.veils.emplace_back(sea->clouds.Get());
     }
+    KeepRouteOffPictures(labels, window);
     KeepPlacesClear(window);
 }
 

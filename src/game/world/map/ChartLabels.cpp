@@ -52,7 +52,7 @@ void ChartLabels::OnLateUpdate() {
             seen.push_back(rect.GetScreenRect());
         }
     }
-    LeaveGapsUnderLabels(seen);
+    LeaveGapsUnder(seen, ListPicturesShown());
 }
 
 bool ChartLabels::IsClear(const RectTransform& label, const std::vector<Veil>& shown) const {
@@ -87,7 +87,18 @@ std::vector<ChartLabels::Veil> ChartLabels::ListVeilsShown() const {
     return shown;
 }
 
-void ChartLabels::LeaveGapsUnderLabels(const std::vector<Rect>& labels) const {
+std::vector<Rect> ChartLabels::ListPicturesShown() const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& picture : pictures) {
+        if (picture && picture->GetNode().IsActiveInHierarchy()) {
+            shown.push_back(picture->GetScreenRect());
+        }
+    }
+    return shown;
+}
+
+void ChartLabels::LeaveGapsUnder(const std::vector<Rect>& labels,
+                                 const std::vector<Rect>& shownPictures) const {
     const auto* canvas = GetComponentInParent<Canvas>();
     for (DottedLine* leg : viewport->GetNode().GetComponentsInChildren<DottedLine>()) {
         leg->gaps.clear();
@@ -100,13 +111,20 @@ void ChartLabels::LeaveGapsUnderLabels(const std::vector<Rect>& labels) const {
         };
         const Vec2 start = toScreen({rect.GetMin().x, rect.GetCenter().y});
         const Vec2 end = toScreen({rect.GetMax().x, rect.GetCenter().y});
-        // A dot that only grazes a label shows over it too.
+        // A dot that only grazes a picture shows over it too; beside a label, the dots stop half a dot
+        // short of it, so that none seems to touch it.
         const float dot = glm::distance(toScreen({0, rect.GetMin().y}), toScreen({0, rect.GetMax().y}));
-        for (const Rect& label : labels) {
-            const Rect room{label.position - Vec2(dot / 2), label.size + Vec2(dot)};
+        const auto leaveGap = [&](const Rect& under, float margin) {
+            const Rect room{under.position - Vec2(margin), under.size + Vec2(2 * margin)};
             if (const auto gap = Clip(start, end, room)) {
                 leg->gaps.push_back(*gap);
             }
+        };
+        for (const Rect& label : labels) {
+            leaveGap(label, dot);
+        }
+        for (const Rect& picture : shownPictures) {
+            leaveGap(picture, dot / 2);
         }
     }
 }

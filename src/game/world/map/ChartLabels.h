@@ -23,7 +23,8 @@ public:
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
 /// lies whole inside the frame, clear of what stands over the chart and of the clouds on the seas not yet
 /// charted, so that nothing a player reads is cut, covered or half veiled. The route leaves out its dots
-/// where it passes under a label that shows, so that none shows through it.
+/// where it passes under a label that shows or a picture of the chart, so that none shows through it, and
+/// stops short of a label by half a dot.
 class ChartLabels final : public Component {
 public:
     static constexpr float FADE_PER_SECOND = 6;
@@ -34,6 +35,8 @@ public:
     /// The clouds of each sea: while they show at all, every cloud hides the labels that it touches, but
     /// those on the clouds themselves.
     std::vector<Ref<CanvasGroup>> veils;
+    /// The pictures that the route passes under: the islands, the buoys and the sights on the open water.
+    std::vector<Ref<RectTransform>> pictures;
 
 private:
     struct Veil {
@@ -44,8 +47,10 @@ private:
     void OnLateUpdate() override;
     [[nodiscard]] bool IsClear(const RectTransform& label, const std::vector<Veil>& shown) const;
     [[nodiscard]] std::vector<Veil> ListVeilsShown() const;
-    /// Each leg of the route leaves a gap under each label that shows.
-    void LeaveGapsUnderLabels(const std::vector<Rect>& labels) const;
+    /// The pictures that show, in screen pixels.
+    [[nodiscard]] std::vector<Rect> ListPicturesShown() const;
+    /// Each leg of the route leaves a gap under each label that shows, and under each picture.
+    void LeaveGapsUnder(const std::vector<Rect>& labels, const std::vector<Rect>& shownPictures) const;
 };
 
 } // namespace tide
