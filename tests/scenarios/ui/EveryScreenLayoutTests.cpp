@@ -906,8 +906,16 @@ protected:
         driver->Wait(1);
     }
 
-    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something and the
-    /// shark is singled out.
+    /// A haul of a new game's first catch, whose lines the pick-up feed shows for a while, as a lesson that
+    /// follows comes.
+    static void PickUpAHaul() {
+        for (const auto& [item, count] : {std::pair{"4", 6}, std::pair{"1002", 2}}) {
+            GlobalEvents::Inventory().ItemPickedUp.Invoke(Find<models::ItemModel>(item), count);
+        }
+    }
+
+    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something, the
+    /// shark is singled out and a haul's lines show.
     void CheckLessonCards() {
         CloseAll();
         SingleOutTheShark();
@@ -919,6 +927,7 @@ protected:
             if (id == FURNITURE_LESSON) {
                 continue; // It comes only in the building store, where the HUD's menus are away.
             }
+            PickUpAHaul();
             lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
             GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
             driver->Wait(1);

@@ -155,6 +155,10 @@ void AddTutorialView(const Gui& gui) {
          gui.hud.notices->GetComponentsInChildren<TargetObjectHealthBar>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(target->GetNode()));
     }
+    // The pick-up feed's lines, which a haul shows just before a lesson comes.
+    if (SceneNode* feed = gui.hud.root->FindDescendant("PickUps")) {
+        view.tutorialPopup->stayOffLinesOf.emplace_back(feed->FindDescendant("Entries"));
+    }
     for (const MessengerPopup* speech :
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));

@@ -157,10 +157,22 @@ void TutorialPopup::KeepClear() {
     const Rect screen{{}, Screen::GetSize()};
     std::vector<Rect> obstacles = FindControls(keepClearOf, screen);
     const float lineRoom = (READOUT_CLEARANCE - CLEARANCE) * pixelsPerUnit;
-    for (const Ref<RectTransform>& other : stayOff) {
-        if (other && other->GetNode().IsActiveInHierarchy() && AreaOf(other->GetScreenRect()) > 0) {
-            const Rect rect = other->GetScreenRect();
+    const auto stayOffOne = [&](const RectTransform& other) {
+        if (other.GetNode().IsActiveInHierarchy() && AreaOf(other.GetScreenRect()) > 0) {
+            const Rect rect = other.GetScreenRect();
             obstacles.push_back({rect.position - Vec2(lineRoom), rect.size + Vec2(2 * lineRoom)});
+        }
+    };
+    for (const Ref<RectTransform>& other : stayOff) {
+        if (other) {
+            stayOffOne(*other);
+        }
+    }
+    for (const Ref<SceneNode>& holder : stayOffLinesOf) {
+        for (int index = 0; holder && index < holder->GetChildCount(); ++index) {
+            if (const auto* line = holder->GetChild(index).GetComponent<RectTransform>()) {
+                stayOffOne(*line);
+            }
         }
     }
     const float rise = FindClearRise(parts, obstacles, screen, CLEARANCE * pixelsPerUnit);
