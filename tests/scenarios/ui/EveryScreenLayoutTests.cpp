@@ -457,8 +457,8 @@ protected:
     static float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
     /// The piece is on the screen; neither the widget's buttons, the hints nor the building store lie over
-    /// its middle, the buttons over a quarter of its box or all of them over two fifths; the buttons are on
-    /// the screen, clear of the hints and of the store.
+    /// its middle, the buttons over a quarter of its box, the hints over more than its rim or all of them
+    /// over two fifths; the buttons are on the screen, clear of the hints and of the store.
     void ExpectPieceInSight(const std::string& state, const GameConstruction* picked) const {
         const std::string where = state + "-" + _language + "-" + GetParam().GetName();
         const std::optional<Vec2> piece = FindPiece(picked);
@@ -484,11 +484,13 @@ protected:
         }
         float covered = 0;
         float byButtons = 0;
+        float byHints = 0;
         for (std::size_t cover = 0; cover < covers.size(); ++cover) {
             const auto& [name, rect] = covers[cover];
             EXPECT_FALSE(rect.Contains(middle)) << where << ": the piece's middle lies under " << name;
             covered += AreaOf(rect.Intersection(*box));
             if (cover >= buttons) {
+                byHints += name == "a hint" ? AreaOf(rect.Intersection(*box)) : 0;
                 continue;
             }
             byButtons += AreaOf(rect.Intersection(*box));
@@ -501,6 +503,9 @@ protected:
         }
         EXPECT_LE(byButtons, AreaOf(*box) / 4) << where << ": " << std::lround(100 * byButtons / AreaOf(*box))
                                                << "% of the piece lies under the widget's buttons";
+        // The hints tell how to place the piece: they give way to it, and may touch no more than its rim.
+        EXPECT_LE(byHints, AreaOf(*box) / 20) << where << ": " << std::lround(100 * byHints / AreaOf(*box))
+                                              << "% of the piece lies under the hints";
         EXPECT_LE(covered, 0.4f * AreaOf(*box))
             << where << ": " << std::lround(100 * covered / AreaOf(*box))
             << "% of the piece lies under the widget's buttons, the hints and the store";
@@ -906,8 +911,16 @@ protected:
         driver->Wait(1);
     }
 
-    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something and the
-    /// shark is singled out.
+    /// A haul of a new game's first catch, whose lines the pick-up feed shows for a while, as a lesson that
+    /// follows comes.
+    static void PickUpAHaul() {
+        for (const auto& [item, count] : {std::pair{"4", 6}, std::pair{"1002", 2}}) {
+            GlobalEvents::Inventory().ItemPickedUp.Invoke(Find<models::ItemModel>(item), count);
+        }
+    }
+
+    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something, the
+    /// shark is singled out and a haul's lines show.
     void CheckLessonCards() {
         CloseAll();
         SingleOutTheShark();
@@ -919,6 +932,7 @@ protected:
             if (id == FURNITURE_LESSON) {
                 continue; // It comes only in the building store, where the HUD's menus are away.
             }
+            PickUpAHaul();
             lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
             GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
             driver->Wait(1);
@@ -960,6 +974,7 @@ protected:
         for (const auto& [place, name] : EDGES) {
             DragPieceTo(place);
             CheckFurnitureLessonShown(state + "-piece-at-" + name);
+            ExpectPieceInSight(state + "-piece-at-" + name, nullptr);
         }
         driver->TapNode("Cancel");
         driver->RunFrames(3);

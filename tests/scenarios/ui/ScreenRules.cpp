@@ -407,6 +407,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
     CheckLessonTextsApart(faults);
+    CheckLessonTextsInFrame(faults);
     CheckLessonOffControls(faults);
     CheckTextsWholeInLight(faults);
     // Cut or shrunk
@@ -1098,21 +1099,60 @@ void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) cons
 }
 
 void ScreenRules::CheckLessonTextsApart(std::vector<std::string>& faults) const {
+    constexpr float LEAST_LINES_APART = 1.25f;
     for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
         for (const Drawn* own : _texts) {
             if (!own->node->IsWithin(lesson->GetNode())) {
                 continue;
             }
-            const auto& words = static_cast<const Text&>(*own->graphic);
-            const float least = words.GetShownFontSize() * Canvas::GetScaleFactor() - SLACK;
             for (const Drawn* other : _texts) {
                 const bool isBeside = FindAncestorNamed(*other->node, "Hud") || IsInBubble(*other->node);
+                // The larger type asks the more room, whichever of the two it is: a line and its leading.
+                const float least = LEAST_LINES_APART * std::max(LineOf(*own), LineOf(*other)) - SLACK;
                 const float room = FindRoomBetween(own->visible, other->visible);
                 if (isBeside && !other->node->IsWithin(lesson->GetNode()) && room > 0 && room < least) {
                     faults.push_back(fmt::format("text {} of the lesson card stands {:.0f} px from text {}, "
-                                                 "less than a line of its type",
+                                                 "less than a line of the larger type and its leading",
                                                  Describe(*own->node), room, Describe(*other->node)));
                 }
+            }
+        }
+    }
+}
+
+float ScreenRules::LineOf(const Drawn& text) {
+    return static_cast<const Text&>(*text.graphic).GetShownFontSize() * Canvas::GetScaleFactor();
+}
+
+void ScreenRules::CheckLessonTextsInFrame(std::vector<std::string>& faults) const {
+    // Lines of its type between a lesson's text and the edges of its card's rectangle: the frame's rim and
+    // its shadow take most of a line, and the rest is the room that keeps the words off the rim. A hint
+    // hangs below the card with half a line of room under the rim's shadow.
+    constexpr float LEAST_LINES_INSIDE = 1.25f;
+    constexpr float LEAST_LINES_BELOW = 0.5f;
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        const RectTransform& card = *lesson->contentTransform;
+        if (!card.GetNode().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect frame = card.GetScreenRect();
+        for (const Drawn* text : _texts) {
+            if (!text->node->IsWithin(card.GetNode())) {
+                continue;
+            }
+            const Rect& ink = text->whole;
+            const bool hangsBelow = ink.GetCenter().y < frame.GetMin().y;
+            // The picture stands on the left of the words.
+            const float room =
+                hangsBelow ? frame.GetMin().y - ink.GetMax().y
+                           : std::min({ink.GetMin().y - frame.GetMin().y, frame.GetMax().x - ink.GetMax().x,
+                                       frame.GetMax().y - ink.GetMax().y});
+            const float least = (hangsBelow ? LEAST_LINES_BELOW : LEAST_LINES_INSIDE) * LineOf(*text);
+            if (room < least - SLACK) {
+                faults.push_back(fmt::format(
+                    "text {} stands {:.0f} px from the lesson card's edge, less than "
+                    "{} lines of its type",
+                    Describe(*text->node), room, hangsBelow ? LEAST_LINES_BELOW : LEAST_LINES_INSIDE));
             }
         }
     }

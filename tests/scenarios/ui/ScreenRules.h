@@ -89,6 +89,11 @@ private:
     /// A text of a lesson card, as its hint, nearer to a text of the HUD or a speech bubble than a line of
     /// its type, so that the two read as lines of one.
     void CheckLessonTextsApart(std::vector<std::string>& faults) const;
+    /// A lesson's text nearer to its card's frame than a share of a line of its type: the lesson to the
+    /// frame's rim, the hint hanging below the card to the frame's lower edge.
+    void CheckLessonTextsInFrame(std::vector<std::string>& faults) const;
+    /// Screen pixels of a line of the drawn text's type, as it is shown.
+    [[nodiscard]] static float LineOf(const Drawn& text);
     /// A lesson card or its hint over a control of a window or of the building widget, or one over it.
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
     /// The card of each lesson that shows, and its hint that hangs below it.

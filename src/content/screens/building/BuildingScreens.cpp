@@ -139,6 +139,14 @@ ConstructionTooltipManager& AddHints(const Gui& gui) {
     SceneNode& node = Widget("ConstructionHints").Size(0).Pin(anchor::BOTTOM).BuildUnder(*gui.panels);
     auto& hints = node.AddComponent<ConstructionTooltipManager>();
     hints.container = node;
+    SceneNode& home = Art({}, Color::White().WithAlpha(0))
+                          .Named("HintsHome")
+                          .Size(0)
+                          .Pin(anchor::BOTTOM)
+                          .Untouchable()
+                          .BuildUnder(*gui.panels);
+    home.SetActive(false);
+    hints.home = RectTransform::Of(home);
     return hints;
 }
 
@@ -151,7 +159,7 @@ SceneNode& AddStore(const Gui& gui) {
     return store;
 }
 
-/// The buttons stand over the hints that tell how to use them, wherever the piece is dragged.
+/// The buttons stand over the hints' place at the foot, wherever the piece is dragged and the hints give way.
 void KeepAboveHints(SceneNode& widget, SceneNode& hints) {
     auto& setter = *widget.GetComponent<WorldObjectToCanvasPositionSetter>();
     setter.foot = RectTransform::Of(*widget.FindDescendant("Buttons"));
@@ -182,7 +190,7 @@ void AddBuildingPanels(const Gui& gui) {
     }
     SceneNode& widget = WindowView<WinConstruction>(WindowType::ConstructionWidget, ConstructionWidget)
                             .BuildUnder(*gui.panels);
-    KeepAboveHints(widget, *gui.panels->FindDescendant("ConstructionHints"));
+    KeepAboveHints(widget, *gui.panels->FindDescendant("HintsHome"));
 }
 
 void RegisterBuildingTemplates() {

@@ -22,8 +22,9 @@ constexpr const char* FEED_ENTRY = "PickUpFeedEntry";
 constexpr const char* DAMAGE_NUMBER = "DamageNumber";
 constexpr const char* WEAR_NOTICE = "WearNotice";
 
-/// From the bottom right corner: over the action buttons, and clear of the side menu.
-constexpr Vec2 FEED_MARGIN{180, 470};
+/// From the bottom right corner: over the action buttons and above where the lesson cards stand, and clear
+/// of the side menu.
+constexpr Vec2 FEED_MARGIN{180, 590};
 /// From the top left corner, beside the vital bars.
 constexpr Vec2 WEAR_MARGIN{500, 112};
 /// From the top of the screen, between the top bar and the hero's speech.

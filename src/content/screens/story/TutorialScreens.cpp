@@ -31,7 +31,10 @@ namespace {
 constexpr const char* CUTSCENE_CONFIG = "FloatingObjectCutsceneConfig";
 constexpr Color NIGHT = Color::Hex(0x06202B);
 constexpr float PICTURE_SIZE = 150;
-constexpr Insets BESIDE_PICTURE{220, 30, 44, 30};
+constexpr Insets BESIDE_PICTURE{220, 30, 76, 42};
+/// Where a card's hint hangs from its lower left corner: in from the rim's knot, and a little below the rim's
+/// shadow.
+constexpr Vec2 HINT_PLACE{64, -12};
 constexpr TextStyle LESSON = BODY.Sized(36).Left();
 
 // Cutscenes
@@ -67,14 +70,16 @@ Widget Card(std::string hintKey) {
     return Backed("ui_frame", Widget("Card")).At({}).Add({
         Icon().Named("Picture").Size(PICTURE_SIZE).At({124, 0}, anchor::LEFT),
         Paragraph({}, LESSON, 2000).Named("Text").Fill(BESIDE_PICTURE),
-        Label(std::move(hintKey), LIGHT.Sized(30)).Named("Hint").At({0, 0}, anchor::BOTTOM),
+        // Below the picture's corner, off the readouts that lie under the card's middle.
+        Label(std::move(hintKey), LIGHT.Sized(30)).Named("Hint").Pin(anchor::BOTTOM_LEFT, HINT_PLACE)
+            .Edit<RectTransform>([](RectTransform& hint) { hint.SetPivot(anchor::TOP_LEFT); }),
     });
 }
 
 Widget Lesson(TutorialPopup& popup) {
-    // Three lines of the lesson's type and the frame's rim: the card, its hint and the room that it leaves
-    // the target's bar fit between the bar and the hero.
-    popup.fixedHeight = 212;
+    // Three lines of the lesson's type and the frame's rim: the card and the room that it leaves the target's
+    // bar fit between the bar and the hero, and its hint hangs beside the bar.
+    popup.fixedHeight = 220;
     const auto addTypewriter = [&popup](SceneNode& text) {
         popup.typeTextEffect = text.AddComponent<TypeTextEffect>();
         popup.typeTextEffect->delayBetweenChars = 0.015f;
@@ -149,6 +154,10 @@ void AddTutorialView(const Gui& gui) {
     for (const TargetObjectHealthBar* target :
          gui.hud.notices->GetComponentsInChildren<TargetObjectHealthBar>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(target->GetNode()));
+    }
+    // The pick-up feed's lines, which a haul shows just before a lesson comes.
+    if (SceneNode* feed = gui.hud.root->FindDescendant("PickUps")) {
+        view.tutorialPopup->stayOffLinesOf.emplace_back(feed->FindDescendant("Entries"));
     }
     for (const MessengerPopup* speech :
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {

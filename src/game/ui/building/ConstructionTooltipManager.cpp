@@ -1,7 +1,12 @@
 #include "game/ui/building/ConstructionTooltipManager.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
@@ -12,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ranges>
 
 namespace tide {
@@ -23,6 +29,10 @@ using Manager = ConstructionTooltipManager;
 // Reference pixels above the bottom of the screen.
 constexpr float HIGH_Y = 398;
 constexpr float LOW_Y = 30;
+/// Reference pixels between the stack and the screen's side when it stands at an end of the foot.
+constexpr float SIDE_MARGIN = 30;
+/// Of the piece being placed, what the stack may hide at the middle of the foot before it moves off: a rim.
+constexpr float RIM_SHARE = 0.05f;
 
 /// By `TooltipType`.
 constexpr std::array KEYS{"", "SELECT_CONSTRUCTION", "PLACE_CONSTRUCTION", "MOVE_CONSTRUCTION",
@@ -30,6 +40,35 @@ constexpr std::array KEYS{"", "SELECT_CONSTRUCTION", "PLACE_CONSTRUCTION", "MOVE
 
 /// On the furnishing tab nothing is built: pieces come out of the bag.
 constexpr const char* SELECT_FURNITURE = "SELECT_FURNITURE";
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
+}
+
+/// What the meshes of the piece being placed fill of the screen, in pixels from the bottom left: the one
+/// picked to be moved, or else the new one.
+std::optional<Rect> FindPieceOnScreen(const GameConstruction* picked) {
+    const Camera* camera = Camera::GetMain();
+    for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+        const bool isPlaced =
+            picked ? piece->GetGameConstruction().get() == picked : piece->IsNewConstruction();
+        if (!camera || !isPlaced) {
+            continue;
+        }
+        std::optional<Rect> box;
+        for (const MeshRenderer* mesh : piece->GetNode().GetComponentsInChildren<MeshRenderer>()) {
+            const Bounds bounds = mesh->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+                const Vec2 at(camera->WorldToScreenPoint(bounds.GetMin() + bounds.size * share));
+                box = box ? Rect::FromCorners(glm::min(box->GetMin(), at), glm::max(box->GetMax(), at))
+                          : Rect{at, {}};
+            }
+        }
+        return box;
+    }
+    return std::nullopt;
+}
 
 void Dispose(const Ref<TooltipPopup>& bubble) {
     if (bubble) {
@@ -80,11 +119,73 @@ void ConstructionTooltipManager::Clear() {
 }
 
 void ConstructionTooltipManager::ShowHigh() {
+    _isLow = false;
     RectTransform::Of(GetNode()).SetAnchoredPosition({0, HIGH_Y});
 }
 
 void ConstructionTooltipManager::ShowLow() {
-    RectTransform::Of(GetNode()).SetAnchoredPosition({0, LOW_Y});
+    auto& stack = RectTransform::Of(GetNode());
+    // Where it stood at the foot, which the piece being dragged may have made it give way to.
+    stack.SetAnchoredPosition({_isLow ? stack.GetAnchoredPosition().x : 0, LOW_Y});
+    _isLow = true;
+}
+
+void ConstructionTooltipManager::OnUpdate() {
+    if (_isLow && !_opened.empty()) {
+        GiveWayToPiece();
+    } else if (home) {
+        home->GetNode().SetActive(false);
+    }
+}
+
+void ConstructionTooltipManager::GiveWayToPiece() {
+    std::optional<Rect> piece = _currConstruction ? FindPieceOnScreen(_currConstruction.get()) : std::nullopt;
+    if (!piece) {
+        piece = FindPieceOnScreen(nullptr);
+    }
+    auto& stack = RectTransform::Of(GetNode());
+    const float scale = Canvas::GetScaleFactor();
+    std::optional<Rect> shown;
+    for (const Hint& hint : _opened) {
+        if (hint.bubble->GetNode().IsActiveInHierarchy()) {
+            const Rect rect = hint.bubble->bgRectTransform->GetScreenRect();
+            shown = shown ? Rect::FromCorners(glm::min(shown->GetMin(), rect.GetMin()),
+                                              glm::max(shown->GetMax(), rect.GetMax()))
+                          : rect;
+        }
+    }
+    if (!shown) {
+        home->GetNode().SetActive(false);
+        return;
+    }
+    // Measured on the screen as the bubbles are, so that both tell of the same frame's layout.
+    const float off = stack.GetScreenRect().GetCenter().x - Screen::GetSize().x / 2;
+    const Rect atMiddle{shown->position - Vec2(off, 0), shown->size};
+    KeepHome(atMiddle);
+    if (!piece) {
+        return;
+    }
+    const float end = std::max(0.0f, (Screen::GetSize().x - shown->size.x) / (2 * scale) - SIDE_MARGIN);
+    const auto hides = [&](float x) {
+        return AreaOf(Rect{atMiddle.position + Vec2(x * scale, 0), atMiddle.size}.Intersection(*piece));
+    };
+    // The middle while the stack hides no more there than the piece's rim.
+    float best = 0;
+    if (hides(0) > RIM_SHARE * AreaOf(*piece)) {
+        best = hides(-end) <= hides(end) ? -end : end;
+        best = hides(best) < hides(0) ? best : 0;
+    }
+    stack.SetAnchoredPosition({best, LOW_Y});
+}
+
+void ConstructionTooltipManager::KeepHome(const Rect& atMiddle) const {
+    if (!home) {
+        return;
+    }
+    const float scale = Canvas::GetScaleFactor();
+    home->GetNode().SetActive(true);
+    home->SetSizeDelta(atMiddle.size / scale);
+    home->SetAnchoredPosition({0, atMiddle.GetMin().y / scale});
 }
 
 void ConstructionTooltipManager::Construct(Container& from) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "game/core/GameMode.h"
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/core/scene/TemplateSpawner.h"
@@ -7,15 +8,20 @@
 namespace tide {
 
 class CurrentGameMode;
+class RectTransform;
 class ILocalizationManager;
 class TooltipPopup;
 
-/// A stack of hints on what to do next while building, the newest at the bottom.
+/// A stack of hints on what to do next while building, the newest at the bottom. At the foot of the screen
+/// it slides to an end of it, off the piece being placed, when that piece lies under its middle; `home`
+/// keeps its place at the middle, which the building widget's buttons stand above wherever the stack is.
 class ConstructionTooltipManager final : public Component {
 public:
     enum class TooltipType { None, Select, Place, Move, Repair };
 
     Link<SceneNode> container{this, "container"};
+    /// An unseen rectangle as large as the stack at the foot, at the middle of it.
+    Link<RectTransform> home{this, "home"};
     float spacing = 10;
 
     /// Replaces a hint of the same type.
@@ -40,6 +46,7 @@ private:
     void Construct(Container& from) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
     void RemoveAll();
     void UpdatePositions() const;
@@ -48,6 +55,10 @@ private:
     void ShowRepair();
     void UnSubscribeOnRepair();
     [[nodiscard]] bool IsBuilding() const;
+    /// Moves the stack along the foot to its middle or an end, whichever hides least of the piece being
+    /// placed.
+    void GiveWayToPiece();
+    void KeepHome(const Rect& atMiddle) const;
 
     void OnGameModeChanged(GameMode mode);
     void OnPreviewPlaced();
@@ -65,6 +76,7 @@ private:
     std::vector<MessageToken> _tokens;
     std::shared_ptr<GameConstruction> _currConstruction;
     bool _isNewConstructionSelected = false;
+    bool _isLow = false;
     TabType _tab = TabType::None;
 };
 

@@ -64,30 +64,33 @@ std::vector<Rect> FindControls(const std::vector<Ref<SceneNode>>& holders, const
     return controls;
 }
 
-/// The least rise or fall, in pixels, that leaves the card on the screen and `clearance` pixels off every
-/// obstacle; none if there is no such place.
-float FindClearRise(const Rect& card, const std::vector<Rect>& obstacles, const Rect& screen,
+/// The least rise or fall, in pixels, that leaves every part of the card on the screen and `clearance`
+/// pixels off every obstacle; none if there is no such place.
+float FindClearRise(const std::vector<Rect>& parts, const std::vector<Rect>& obstacles, const Rect& screen,
                     float clearance) {
     std::vector<float> rises{0};
     std::vector<Rect> kept;
     for (const Rect& obstacle : obstacles) {
-        rises.push_back(obstacle.GetMax().y + clearance - card.GetMin().y);
-        rises.push_back(obstacle.GetMin().y - clearance - card.GetMax().y);
+        for (const Rect& part : parts) {
+            rises.push_back(obstacle.GetMax().y + clearance - part.GetMin().y);
+            rises.push_back(obstacle.GetMin().y - clearance - part.GetMax().y);
+        }
         // A hair less, so that the card may stand at the clearance itself.
         const float margin = std::max(0.0f, clearance - ROUNDING);
         kept.push_back({obstacle.position - Vec2(margin), obstacle.size + Vec2(2 * margin)});
     }
     std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
-    for (const float rise : rises) {
-        const Rect moved = Moved(card, rise);
-        const bool isOnScreen =
-            glm::all(glm::greaterThanEqual(moved.GetMin(), screen.GetMin() - Vec2(ROUNDING))) &&
-            glm::all(glm::lessThanEqual(moved.GetMax(), screen.GetMax() + Vec2(ROUNDING)));
-        if (isOnScreen && std::ranges::none_of(kept, [&](const Rect& o) { return Overlap(moved, o); })) {
-            return rise;
-        }
-    }
-    return 0;
+    const auto fits = [&](float rise) {
+        return std::ranges::all_of(parts, [&](const Rect& part) {
+            const Rect moved = Moved(part, rise);
+            const bool isOnScreen =
+                glm::all(glm::greaterThanEqual(moved.GetMin(), screen.GetMin() - Vec2(ROUNDING))) &&
+                glm::all(glm::lessThanEqual(moved.GetMax(), screen.GetMax() + Vec2(ROUNDING)));
+            return isOnScreen && std::ranges::none_of(kept, [&](const Rect& o) { return Overlap(moved, o); });
+        });
+    };
+    const auto found = std::ranges::find_if(rises, fits);
+    return found == rises.end() ? 0 : *found;
 }
 
 } // namespace
@@ -145,23 +148,34 @@ void TutorialPopup::KeepClear() {
     // Where the card stands with neither the slide nor the giving way, its hint hanging from its lower edge.
     const float away =
         stage.GetAnchoredPosition().y + (contentTransform->GetNode().GetLocalPosition().y - _restPosition.y);
-    Rect card = Moved(shown, -away * pixelsPerUnit);
+    // The hint hangs below a corner of the card, beside what lies under the card's middle.
+    std::vector<Rect> parts{Moved(shown, -away * pixelsPerUnit)};
     if (continueHintText->GetNode().IsActiveInHierarchy()) {
-        const Rect hint =
-            Moved(RectTransform::Of(continueHintText->GetNode()).GetScreenRect(), -away * pixelsPerUnit);
-        card =
-            Rect::FromCorners(glm::min(card.GetMin(), hint.GetMin()), glm::max(card.GetMax(), hint.GetMax()));
+        parts.push_back(
+            Moved(RectTransform::Of(continueHintText->GetNode()).GetScreenRect(), -away * pixelsPerUnit));
     }
     const Rect screen{{}, Screen::GetSize()};
     std::vector<Rect> obstacles = FindControls(keepClearOf, screen);
     const float lineRoom = (READOUT_CLEARANCE - CLEARANCE) * pixelsPerUnit;
-    for (const Ref<RectTransform>& other : stayOff) {
-        if (other && other->GetNode().IsActiveInHierarchy() && AreaOf(other->GetScreenRect()) > 0) {
-            const Rect rect = other->GetScreenRect();
+    const auto stayOffOne = [&](const RectTransform& other) {
+        if (other.GetNode().IsActiveInHierarchy() && AreaOf(other.GetScreenRect()) > 0) {
+            const Rect rect = other.GetScreenRect();
             obstacles.push_back({rect.position - Vec2(lineRoom), rect.size + Vec2(2 * lineRoom)});
         }
+    };
+    for (const Ref<RectTransform>& other : stayOff) {
+        if (other) {
+            stayOffOne(*other);
+        }
     }
-    const float rise = FindClearRise(card, obstacles, screen, CLEARANCE * pixelsPerUnit);
+    for (const Ref<SceneNode>& holder : stayOffLinesOf) {
+        for (int index = 0; holder && index < holder->GetChildCount(); ++index) {
+            if (const auto* line = holder->GetChild(index).GetComponent<RectTransform>()) {
+                stayOffOne(*line);
+            }
+        }
+    }
+    const float rise = FindClearRise(parts, obstacles, screen, CLEARANCE * pixelsPerUnit);
     stage.SetAnchoredPosition({stage.GetAnchoredPosition().x, rise / pixelsPerUnit});
 }
 

@@ -32,6 +32,9 @@ public:
     /// Readouts that the card keeps clear of while it is shown, as the hero's speech and the target's health,
     /// twice as far as of controls.
     std::vector<Ref<RectTransform>> stayOff;
+    /// Holders of lines that come and go, as the pick-up feed's: the card keeps off each shown line of theirs
+    /// as it does off `stayOff`.
+    std::vector<Ref<SceneNode>> stayOffLinesOf;
 
     void Init(Callback<> nextTapAfterShownCallback, Callback<> selfCloseCallback);
     void Show(const models::TutActShowPopup& model);
