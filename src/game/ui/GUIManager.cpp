@@ -406,6 +406,13 @@ WinBase* GUIManager::GetConstructionWidget() {
     return _constructionWidget.Get();
 }
 
+/// The building widget stands outside the popups' stack, so it gives way to their background, not to them.
+void GUIManager::SetWidgetCovered(bool isCovered) {
+    if (auto* widget = dynamic_cast<WinConstruction*>(GetConstructionWidget())) {
+        widget->SetCoveredByPopup(isCovered);
+    }
+}
+
 void GUIManager::ShowConstructionWidget(SceneNode* target) {
     if (WinBase* widget = (*instance)->GetConstructionWidget()) {
         widget->ShowWindow(target);
@@ -454,6 +461,7 @@ void GUIManager::ShowHud() {
 /// The background takes every finger that misses the popups, so none is left to steer the hero.
 void GUIManager::ShowPopupBg() {
     popupBg->SetEnabled(true);
+    SetWidgetCovered(true);
     if (_touchListener) {
         _touchListener->SetCoveredByPopup(true);
     }
@@ -461,6 +469,7 @@ void GUIManager::ShowPopupBg() {
 
 void GUIManager::HidePopupBg() {
     popupBg->SetEnabled(false);
+    SetWidgetCovered(false);
     if (_touchListener) {
         _touchListener->SetCoveredByPopup(false);
     }

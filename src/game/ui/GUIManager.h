@@ -98,6 +98,7 @@ private:
     void OnDestroy() override;
     void OnApplicationPause(bool isPaused) override;
     void OnUpdate() override;
+    void SetWidgetCovered(bool isCovered);
 
     void ListenForNotices();
     void ListenForRequests();

@@ -25,6 +25,7 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
+#include "game/ui/GUIManager.h"
 #include "scenarios/ui/ScreenRules.h"
 #include "support/ScenarioTest.h"
 
@@ -333,6 +334,43 @@ TEST_F(BuildingTest, FurnitureAtTheEdgeOfTheScreenKeepsItsButtonsOnIt) {
     ASSERT_NE(accept, shown.end());
     EXPECT_TRUE(accept->isButton);
     EXPECT_EQ(screen.Intersection(accept->rect).size, accept->rect.size);
+}
+
+// A popup that opens over the widget, or that the widget comes up under (a piece whose model loads late),
+// hides the widget's buttons until it closes, so that no tap meant for one of them reaches the popup.
+TEST_F(BuildingTest, TheWidgetGivesWayToAPopupWhicheverCameFirst) {
+    const auto bench = Place(WORKBENCH, {0, 1});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    const auto isWidgetButtonShown = [] {
+        const std::vector<UiItem> shown = ListUi();
+        return std::ranges::any_of(shown, [](const UiItem& item) {
+            return item.node->GetPath().find("WinConstruction/Buttons/") != std::string::npos;
+        });
+    };
+    const auto isAcceptTappable = [] {
+        const std::vector<UiItem> shown = ListUi();
+        return std::ranges::any_of(shown, [](const UiItem& item) {
+            return item.isButton && item.node->GetPath().ends_with("WinConstruction/Buttons/Accept");
+        });
+    };
+    for (const bool isPopupFirst : {false, true}) {
+        if (isPopupFirst) {
+            // The popup's background takes the tap, so the piece comes up as a late model does.
+            GUIManager::OpenWindow(WindowType::NoEnergy);
+            driver->Wait(0.4);
+            GUIManager::ShowConstructionWidget(&RaftRenderer::GetConstructionBeh(bench.get())->GetNode());
+        } else {
+            TapCell({0, 1}, 0.3f);
+            GUIManager::OpenWindow(WindowType::NoEnergy);
+        }
+        driver->Wait(0.4);
+        EXPECT_FALSE(isWidgetButtonShown()) << "a button of the widget shows, popup first: " << isPopupFirst;
+        GUIManager::CloseWindow(WindowType::NoEnergy);
+        driver->Wait(0.4);
+        EXPECT_TRUE(isAcceptTappable()) << "popup first: " << isPopupFirst;
+        Tap("Accept");
+    }
 }
 
 /// What the layout rule and the watchdog find wrong with the building widget's buttons at this frame.

@@ -1,5 +1,6 @@
 #include "game/ui/building/WinConstruction.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,6 +43,13 @@ void WinConstruction::HideWindow() {
     _targetBeh = nullptr;
     _guiManager->ShowHud();
     WinBase::HideWindow();
+}
+
+void WinConstruction::SetCoveredByPopup(bool isCovered) {
+    auto& group = GetNode().GetOrAddComponent<CanvasGroup>();
+    group.alpha = isCovered ? 0 : 1;
+    group.interactable = !isCovered;
+    group.blocksRaycasts = !isCovered;
 }
 
 void WinConstruction::Construct(Container& container) {

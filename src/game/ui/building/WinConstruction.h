@@ -33,6 +33,9 @@ public:
     void HideWindow() override;
     /// From the showing until the hiding, while the HUD is away.
     [[nodiscard]] bool HasTarget() const { return static_cast<bool>(_targetBeh); }
+    /// A popup's background covers the screen: the buttons step out of its way, unseen and untouchable, and
+    /// come back as they were when it lifts.
+    void SetCoveredByPopup(bool isCovered);
 
 private:
     void Construct(Container& container) override;
