@@ -113,10 +113,11 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
          {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandGullCave", "IslandCinderKey",
           "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal", "Island3"}) {
         Land(scene);
-        // Palms and chests so far; most of the scenery is still drawn beyond its obstacles.
+        // Palms, chests and sea stacks so far; most of the scenery is still drawn beyond its obstacles.
         const auto found =
             ListDrawnOutsideTheirObstacles(*Scenes::FindNode("Static"), [](const SceneNode& thing) {
-                return thing.GetName() == "Palm" || thing.GetComponent<ChestSceneObject>();
+                return thing.GetName() == "Palm" || thing.GetName() == "SeaStack" ||
+                       thing.GetComponent<ChestSceneObject>();
             });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
