@@ -144,11 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Reach{"IslandWreckCove", "chest_hold", {0, 0, -3.5f}, "door_hold"},
                     Reach{"IslandCinderKey", "SandPit", {-4, 0, 0}},
                     Reach{"IslandCinderKey", "CinderKeyTrader"},
+                    // A palm's trunk leans toward +x, over the hero coming from there.
+                    Reach{"IslandShellBeach", "Palm", {4, 0, 0}},
+                    Reach{"IslandShellBeach", "Palm", {-4, 0, 0}},
                     Reach{"IslandShellBeach", "ShellBeachStrongbox"}, Reach{"IslandGullCave", "VaultLever"},
                     Reach{"IslandGullCave", "VaultIdol"},
                     // Its use zone lies a stride from where a walk toward its middle ends.
                     Reach{"Island3", "gate_lair", {0, 0, -2.5f}}),
-    [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
+    [](const auto& info) {
+        return std::string(info.param.scene).substr(6) + "_" + info.param.object + "_" +
+               std::to_string(info.index);
+    });
 
 struct UsedUp {
     const char* scene;

@@ -112,7 +112,8 @@ ChestSceneObject& AddChest(Island& island, const std::string& name, Spot spot, c
     MakeTargetable(chest, style.nameKey, CHEST_RADIUS);
 
     SceneNode& node = chest.GetNode();
-    AddObstacle(node, CHEST_RADIUS);
+    // As wide and deep as the box is drawn, and too tall to be stepped onto.
+    AddObstacle(node, {CHEST_SIZE.x, 2.4f, CHEST_SIZE.z});
     AddModel(node, style.name, [&](MeshKit& kit) { BuildChestBody(kit, style); });
     SceneNode& lid = AddModel(node, style.name + "Lid", [&](MeshKit& kit) { BuildChestLid(kit, style); },
                               {0, CHEST_SIZE.y, CHEST_SIZE.z / 2});

@@ -106,6 +106,9 @@ SceneNode& Island::Place(const Prop& prop, Spot spot) {
     if (prop.solidRadius > 0) {
         AddObstacle(node, prop.solidRadius);
     }
+    for (const Vec3 side : prop.sideSolids) {
+        AddObstacle(node, side.z).SetLocalPosition({side.x, 0, side.y});
+    }
     return node;
 }
 

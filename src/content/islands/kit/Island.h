@@ -23,7 +23,10 @@ struct Spot {
 struct Prop {
     std::string name; ///< Of its mesh, so unique in the game.
     MeshKit::Recipe recipe;
-    float solidRadius = 0;  ///< 0 lets everyone walk through.
+    float solidRadius = 0; ///< 0 lets everyone walk through.
+    /// Round obstacles beside the middle one, for what spreads wider on one side: x, z and radius, in the
+    /// prop's own space.
+    std::vector<Vec3> sideSolids;
     bool isSpringy = false; ///< Wobbles when the hero brushes against it.
 };
 

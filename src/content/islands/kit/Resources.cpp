@@ -12,6 +12,7 @@ namespace {
 
 constexpr float FALL_SECONDS = 0.7f;
 constexpr float CRUMBLE_SECONDS = 0.25f;
+constexpr float OBSTACLE_HEIGHT = 2.4f; ///< Too tall to be stepped onto.
 
 /// How one kind of resource looks and yields.
 struct Deposit {
@@ -121,6 +122,13 @@ void AddHitEffect(SceneNode& node, SceneNode& wobbling, Color chipColor) {
     node.GetOrAddComponent<SceneObjectAnimationScript>().interactionAnimations = {Shown(effect)};
 }
 
+/// A palm's trunk leans toward +x: this keeps the hero from standing inside it, from its foot up to his head.
+SceneNode& AddTrunkObstacle(SceneNode& palm) {
+    constexpr float LEAN = 0.95f; ///< How far out the trunk's far side is at the height of his head.
+    constexpr float WIDTH = 0.5f;
+    return AddObstacle(palm, {LEAN, OBSTACLE_HEIGHT, WIDTH}).SetLocalPosition({LEAN / 2, 0, 0});
+}
+
 } // namespace
 
 ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot) {
@@ -144,8 +152,11 @@ ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot) {
     } else {
         gone.localScale = Vec3(0.2f);
     }
-    ShowIn(resource, SceneObjectState::Collected,
-           {gone, Shown(remains), Hidden(AddObstacle(node, deposit.radius))});
+    std::vector<ObjectPose> felled{gone, Shown(remains), Hidden(AddObstacle(node, deposit.radius))};
+    if (kind == Resource::Palm) {
+        felled.push_back(Hidden(AddTrunkObstacle(node)));
+    }
+    ShowIn(resource, SceneObjectState::Collected, std::move(felled));
     return resource;
 }
 

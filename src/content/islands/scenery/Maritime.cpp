@@ -190,7 +190,11 @@ Prop Nest() {
 }
 
 Prop SeaStack() {
-    return {"SeaStack", BuildSeaStack, 1.2f};
+    // The two lesser rocks at its foot.
+    return {.name = "SeaStack",
+            .recipe = BuildSeaStack,
+            .solidRadius = 1.4f,
+            .sideSolids = {{1, -0.5f, 0.95f}, {-1, -0.5f, 0.8f}}};
 }
 
 Prop Heather() {

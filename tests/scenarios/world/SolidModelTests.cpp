@@ -1,0 +1,126 @@
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/world/containers/ChestSceneObject.h"
+#include "scenarios/world/IslandScenario.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace tide {
+
+namespace {
+
+constexpr float HERO_HEIGHT = 1.8f;
+constexpr float FOOT_CLEARANCE = 0.1f; ///< What lies lower is ground he may stand on.
+/// How far beyond its obstacle a model may be drawn: his capsule is wider than his figure by about this much.
+constexpr float SLACK = 0.12f;
+
+/// The solid things of a scene: whatever a walker bumps into, but the ground.
+bool IsSolid(const Collider& collider) {
+    return collider.IsActiveAndEnabled() && !collider.IsTrigger() &&
+           !dynamic_cast<const MeshCollider*>(&collider) &&
+           !dynamic_cast<const CharacterController*>(&collider);
+}
+
+/// The points of a model's surface at the height of the hero's body: corners, the middles of edges, and
+/// where edges cross the top and the foot of his body.
+std::vector<Vec3> PointsAtBodyHeight(const MeshRenderer& renderer, float ground) {
+    const float low = ground + FOOT_CLEARANCE;
+    const float high = ground + HERO_HEIGHT;
+    const Mesh& mesh = *renderer.GetMesh();
+    const Mat4& toWorld = renderer.GetNode().GetWorldMatrix();
+    std::vector<Vec3> corners;
+    for (const MeshVertex& vertex : mesh.GetVertices()) {
+        corners.push_back(TransformPoint(toWorld, vertex.position));
+    }
+    std::vector<Vec3> points;
+    const auto keep = [&](Vec3 point) {
+        if (point.y >= low && point.y <= high) {
+            points.push_back(point);
+        }
+    };
+    const auto& indices = mesh.GetIndices();
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+        for (std::size_t side = 0; side < 3; ++side) {
+            const Vec3 from = corners[indices[at + side]];
+            const Vec3 to = corners[indices[at + (side + 1) % 3]];
+            keep(from);
+            keep(Lerp(from, to, 0.5f));
+            for (const float level : {low, high}) {
+                if ((from.y - level) * (to.y - level) < 0) {
+                    keep(Lerp(from, to, (level - from.y) / (to.y - from.y)));
+                }
+            }
+        }
+    }
+    return points;
+}
+
+bool IsWithin(Vec3 point, const std::vector<Collider*>& obstacles) {
+    const std::vector<Collider*> met = Physics::OverlapSphere(point, SLACK);
+    return std::ranges::any_of(
+        met, [&](Collider* collider) { return std::ranges::count(obstacles, collider) > 0; });
+}
+
+/// Each solid thing on the scene's static folder whose models reach out of its obstacles where the hero's
+/// body could stand, with the farthest such point from its middle.
+std::map<std::string, float>
+ListDrawnOutsideTheirObstacles(const SceneNode& folder,
+                               const std::function<bool(const SceneNode&)>& isChecked) {
+    std::map<std::string, float> found;
+    for (const SceneNode* thing : folder.GetChildren()) {
+        if (!thing->IsActiveInHierarchy() || !isChecked(*thing)) {
+            continue;
+        }
+        std::vector<Collider*> obstacles = thing->GetComponentsInChildren<Collider>();
+        std::erase_if(obstacles, [](const Collider* collider) { return !IsSolid(*collider); });
+        if (obstacles.empty()) {
+            continue; // Walked through.
+        }
+        const Vec3 middle = thing->GetPosition();
+        for (const MeshRenderer* renderer : thing->GetComponentsInChildren<MeshRenderer>()) {
+            for (const Vec3 point : PointsAtBodyHeight(*renderer, middle.y)) {
+                if (!IsWithin(point, obstacles)) {
+                    float& farthest = found[thing->GetName()];
+                    farthest = std::max(farthest, Length(Flattened(point - middle)));
+                }
+            }
+        }
+    }
+    return found;
+}
+
+std::string Describe(const std::map<std::string, float>& found) {
+    std::ostringstream text;
+    for (const auto& [name, reach] : found) {
+        text << name << " (" << reach << " m out) ";
+    }
+    return text.str();
+}
+
+class SolidModels : public IslandScenario {};
+
+} // namespace
+
+/// Wherever the hero can stand, nothing solid is drawn through his body.
+TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
+    for (const char* scene :
+         {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandGullCave", "IslandCinderKey",
+          "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal", "Island3"}) {
+        Land(scene);
+        // Palms, chests and sea stacks so far; most of the scenery is still drawn beyond its obstacles.
+        const auto found =
+            ListDrawnOutsideTheirObstacles(*Scenes::FindNode("Static"), [](const SceneNode& thing) {
+                return thing.GetName() == "Palm" || thing.GetName() == "SeaStack" ||
+                       thing.GetComponent<ChestSceneObject>();
+            });
+        EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
+    }
+}
+
+} // namespace tide
