@@ -85,7 +85,8 @@ Widget QuestCompleted(QuestCompletedPopup& popup) {
 }
 
 /// The widget of a chosen construction gives way to its description, so that its repair button is never
-/// under it; the description gives way to the construction, which it would otherwise hide in its corner.
+/// under it; the description gives way to the construction and to the widget's buttons, which it would
+/// otherwise hide in its corner.
 void KeepWidgetBelow(SceneNode& description, const Gui& gui) {
     constexpr float PIECE_REACH = 120;
     SceneNode& widget =

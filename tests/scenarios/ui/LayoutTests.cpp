@@ -9,10 +9,13 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/QuestModel.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/overlays/Banners.h"
+#include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 
 #include <tuple>
 
@@ -232,6 +235,57 @@ TEST_F(SpeechLayoutTest, AWarningOverAWindowOrAPopupLeavesItsTitleClear) {
         for (SceneNode* ribbon : FindNodesAt("Heading/Ribbon")) {
             EXPECT_FALSE(RectAt("Banners/Warning").Overlaps(RectTransform::Of(*ribbon).GetScreenRect()))
                 << ribbon->GetPath();
+        }
+    }
+}
+
+/// A new floor chosen in the building store on the small raft of the middle save, in Spanish at 4:3, and
+/// dragged onto the raft.
+class BuildingWidgetLayoutTest : public WindowScenario {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        Launch({.size = {1024, 768}});
+        AwaitHeroIn("Raft");
+        BackendLocalization::ChangeLanguage("es");
+        driver->Wait(2);
+        driver->TapNode("BuildButton");
+        driver->Wait(1);
+        driver->TapNode("Entries/ConstructionEntry");
+        driver->Wait(1);
+        // The first drag brings the piece to where the finger starts, on the raft.
+        driver->Drag({190, 400}, {512, 737}, 0.3);
+        driver->Wait(1);
+    }
+
+    /// Where a finger finds the new piece, from the top left.
+    static Vec2 FindNewPiece() {
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (piece->IsNewConstruction()) {
+                return FindMiddle(piece->GetNode()).value_or(Screen::GetSize() / 2.0f);
+            }
+        }
+        ADD_FAILURE() << "no new piece";
+        return Screen::GetSize() / 2.0f;
+    }
+};
+
+TEST_F(BuildingWidgetLayoutTest, ThePiecesDescriptionLeavesTheWidgetsButtonsInSight) {
+    // By way of the middle to each point of the top right quarter, where the piece's description stands: held
+    // by the raft's edge below the panel, the piece has its buttons lifted over it, up toward the panel.
+    const Vec2 size = Screen::GetSize();
+    constexpr int STEPS = 4;
+    for (int row = 0; row <= STEPS; ++row) {
+        for (int column = 0; column <= STEPS; ++column) {
+            const Vec2 share = Vec2(0.5f, 0.05f) + Vec2(0.47f, 0.4f) * Vec2(column, row) / float(STEPS);
+            driver->Drag(FindNewPiece(), size / 2.0f, 0.3);
+            driver->RunFrames(2);
+            driver->Drag(size / 2.0f, share * size, 0.3);
+            driver->RunFrames(3);
+            for (const std::string& fault : ScreenRules().FindFaults()) {
+                EXPECT_EQ(fault.find("building widget"), std::string::npos)
+                    << "at " << share.x << "," << share.y << ": " << fault;
+            }
         }
     }
 }

@@ -420,6 +420,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckControlsInTheirWindows(faults);
     CheckPicturesInTheirWindows(faults);
     CheckWidgetButtonsApart(faults);
+    CheckWidgetButtonsInSight(faults);
     // Too small
     CheckControlsLargeEnough(faults);
     // Unlike the others
@@ -927,6 +928,27 @@ void ScreenRules::CheckWidgetButtonsApart(std::vector<std::string>& faults) cons
                 shared > TOLERATED_OVERLAP * std::min(AreaOf(button.visible), AreaOf(other.visible))) {
                 faults.push_back(fmt::format("the building widget's button {} and button {} overlap",
                                              Describe(*button.node), Describe(*other.node)));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckWidgetButtonsInSight(std::vector<std::string>& faults) const {
+    for (const Control& button : _controls) {
+        const SceneNode* row = button.node->GetParent();
+        if (!row || row->GetName() != "Buttons" || !FindAncestorNamed(*row, "WinConstruction")) {
+            continue;
+        }
+        const int own = OrderOf(*button.node);
+        for (const Drawn& drawn : _drawn) {
+            const float hidden = AreaOf(button.visible.Intersection(drawn.visible));
+            if (drawn.order > own && hidden > TOLERATED_OVERLAP * AreaOf(button.visible) &&
+                !IsRelated(*drawn.node, *button.node) && !IsTutorialHand(*drawn.node) &&
+                !IsInBubble(*drawn.node) && !IsBackdrop(*drawn.node, _screen)) {
+                faults.push_back(fmt::format("{} hides {:.0f}% of the building widget's button {}",
+                                             Describe(*drawn.node), 100 * hidden / AreaOf(button.visible),
+                                             Describe(*button.node)));
+                break;
             }
         }
     }

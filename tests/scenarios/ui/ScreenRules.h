@@ -118,6 +118,10 @@ private:
     /// A button of the building widget over or under any other control, as a mark over a station or the
     /// HUD's.
     void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
+    /// A button of the building widget partly hidden by a picture or a text drawn over it, as a panel over
+    /// its upper half, which a tap at its middle passes unseen; the tutorial's hand that points at it
+    /// excepted.
+    void CheckWidgetButtonsInSight(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     /// A window's or a popup's close that wears another face than the red one of the others.
     void CheckClosesAlike(std::vector<std::string>& faults) const;

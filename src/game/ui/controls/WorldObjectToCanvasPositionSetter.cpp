@@ -120,6 +120,13 @@ std::optional<Vec2> WorldObjectToCanvasPositionSetter::FindTargetOnScreen() cons
     return Vec2(camera->WorldToScreenPoint(_target->GetPosition() + _offset));
 }
 
+std::optional<Rect> WorldObjectToCanvasPositionSetter::FindFootOnScreen() const {
+    if (!_target || !IsActiveAndEnabled() || !foot || !IsShown(*foot)) {
+        return std::nullopt;
+    }
+    return foot->GetScreenRect();
+}
+
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
 }

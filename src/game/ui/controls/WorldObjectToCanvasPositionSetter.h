@@ -48,6 +48,9 @@ public:
     /// Where the thing is on the screen, in pixels from the bottom left, while the node follows it; it may
     /// lie beyond the node where `margin` holds the node inside the edges.
     [[nodiscard]] std::optional<Vec2> FindTargetOnScreen() const;
+    /// Where `foot` is drawn, in pixels from the bottom left, while the node follows the thing and `foot` is
+    /// shown; it may stand well away from the thing, as where it gives way to the floors.
+    [[nodiscard]] std::optional<Rect> FindFootOnScreen() const;
 
 private:
     void Construct(Container& container) override;

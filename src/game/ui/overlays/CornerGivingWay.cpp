@@ -28,6 +28,11 @@ bool CornerGivingWay::IsAnyThingUnder(const Rect& rect) const {
         if (thing && room.Contains(*thing)) {
             return true;
         }
+        // What handles the thing may stand away from it, as buttons lifted over it; it is kept clear too.
+        if (const std::optional<Rect> foot = follower ? follower->FindFootOnScreen() : std::nullopt;
+            foot && rect.Overlaps(*foot)) {
+            return true;
+        }
     }
     return false;
 }

@@ -10,7 +10,8 @@ namespace tide {
 class WorldObjectToCanvasPositionSetter;
 
 /// Stands its node in the top right corner of its parent, or in the top left while a thing that one of the
-/// `followers` follows would lie under it there, so that what the player handles is never hidden by it.
+/// `followers` follows, or the foot of that follower, would lie under it there, so that what the player
+/// handles is never hidden by it.
 class CornerGivingWay final : public Component {
 public:
     std::vector<Ref<WorldObjectToCanvasPositionSetter>> followers;
