@@ -113,6 +113,9 @@ private:
     /// A button of the building widget over or under any other control, as a mark over a station or the
     /// HUD's.
     void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
+    /// A part of the building widget wholly or partly beyond the screen, as its repair panel lifted over the
+    /// top edge with the piece: shown and active, yet out of reach.
+    void CheckWidgetOnScreen(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     /// A window's or a popup's close that wears another face than the red one of the others.
     void CheckClosesAlike(std::vector<std::string>& faults) const;
