@@ -678,6 +678,57 @@ protected:
         driver->RunFrames(3);
     }
 
+    /// A damaged floor of the raft, which stays where it is, chosen with the view panned so that it stands at
+    /// each edge and corner of the screen, or just above the building store at the foot. Where it cannot be
+    /// tapped there, as where something else lies over it, it is tried a little nearer the middle.
+    void CheckDamagedFloorAtEachEdge() {
+        CloseAll();
+        const auto floors = Scenes::FindComponents<GameConstructionBeh>();
+        const auto floor = std::ranges::find_if(floors, [](const auto* beh) { return !beh->CanBeMoved(); });
+        ASSERT_NE(floor, floors.end()) << "the raft has no floor";
+        const auto construction = (*floor)->GetGameConstruction();
+        construction->TakeDamage(1);
+        driver->TapNode("BuildButton");
+        driver->RunFrames(3);
+        const Vec2 size = Screen::GetSize();
+        const float storeTop = size.y - RectAt("WinConstructionsStore").GetMax().y;
+        for (const auto& [share, name] : EDGES) {
+            const auto isChosen = [&](float edge) {
+                const Vec2 inset = glm::clamp(share, edge, 1 - edge);
+                return Choose(*construction,
+                              {inset.x * size.x, std::min(inset.y * size.y, storeTop - edge * size.y)});
+            };
+            ASSERT_TRUE(isChosen(0.1f) || isChosen(0.15f) || isChosen(0.2f))
+                << name << ": the floor cannot be chosen";
+            Check(std::string("damaged-floor-at-") + name);
+            ExpectPieceInSight(std::string("damaged-floor-at-") + name, construction.get());
+            driver->TapNode("WinConstruction/Buttons/Accept");
+            driver->RunFrames(3);
+        }
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    /// Pans the view until the damaged piece stands at the place, from the top left, and taps it; whether its
+    /// repair is then offered.
+    bool Choose(const GameConstruction& piece, Vec2 place) {
+        const Vec3 middle = piece.GetWorldPosition();
+        LookAt(middle);
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(place));
+        LookAt(middle * 2.0f - ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y));
+        driver->RunFrames(2);
+        driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle))));
+        driver->Wait(0.3);
+        if (Has("WinConstruction/RepairPanel/Repair")) {
+            return true;
+        }
+        if (Has("WinConstruction/Buttons/Accept")) {
+            driver->TapNode("WinConstruction/Buttons/Accept");
+            driver->RunFrames(3);
+        }
+        return false;
+    }
+
     /// The developer window, once used, leaves its log button for the rest of the run.
     void CheckAfterDeveloperWindow() {
         CloseAll();
@@ -995,6 +1046,7 @@ protected:
             CheckBuilding();
         }
         CheckDamagedConstruction();
+        CheckDamagedFloorAtEachEdge();
         CheckAfterDeveloperWindow();
         CloseAll();
         RunThreeOffers();
@@ -1007,6 +1059,14 @@ protected:
 
 TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
     CheckEveryScreen();
+}
+
+TEST_P(EveryScreenLayoutTest, ADamagedPiecesRepairPanelStaysOnTheScreenAtEachEdge) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckDamagedConstruction();
+        CheckDamagedFloorAtEachEdge();
+    }
 }
 
 TEST_P(EveryScreenLayoutTest, TheHerosSpeechOverAWindowHidesNoTitleAndPointsAtNoOne) {

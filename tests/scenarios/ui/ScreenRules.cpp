@@ -21,6 +21,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
@@ -421,6 +422,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckPicturesInTheirWindows(faults);
     CheckWidgetButtonsApart(faults);
     CheckWidgetButtonsInSight(faults);
+    CheckWidgetOnScreen(faults);
     // Too small
     CheckControlsLargeEnough(faults);
     // Unlike the others
@@ -950,6 +952,21 @@ void ScreenRules::CheckWidgetButtonsInSight(std::vector<std::string>& faults) co
                                              Describe(*button.node)));
                 break;
             }
+        }
+    }
+}
+
+void ScreenRules::CheckWidgetOnScreen(std::vector<std::string>& faults) const {
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    if (!widget || !widget->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    // Each part counts where it lies, beyond the screen too, where nothing is collected as drawn.
+    for (const Graphic* graphic : widget->GetNode().GetComponentsInChildren<Graphic>()) {
+        const Rect whole = RectTransform::Of(graphic->GetNode()).GetScreenRect();
+        if (graphic->IsEnabled() && !whole.IsEmpty() && !(_screen.Intersection(whole) == whole)) {
+            faults.push_back(fmt::format("the building widget's {} lies beyond the screen's edge",
+                                         Describe(graphic->GetNode())));
         }
     }
 }

@@ -122,6 +122,9 @@ private:
     /// its upper half, which a tap at its middle passes unseen; the tutorial's hand that points at it
     /// excepted.
     void CheckWidgetButtonsInSight(std::vector<std::string>& faults) const;
+    /// A part of the building widget wholly or partly beyond the screen, as its repair panel lifted over the
+    /// top edge with the piece: shown and active, yet out of reach.
+    void CheckWidgetOnScreen(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     /// A window's or a popup's close that wears another face than the red one of the others.
     void CheckClosesAlike(std::vector<std::string>& faults) const;

@@ -302,11 +302,15 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
         const Rect ownBody = hasBody ? RectIn(*body, *space) : Rect{};
         const std::vector<Rect> above = hasBody ? FindShownCeilings(*space) : std::vector<Rect>{};
         const Rect canvas{-canvasSize / 2.0f, canvasSize};
+        // All that the node shows goes with `foot`, as a panel that stands high over the buttons.
+        const Rect whole = ShownRectIn(RectTransform::Of(GetNode()), *space);
         const auto isClear = [&](const Rect& place) {
-            const Rect movedBody{ownBody.position + Vec2(0, place.position.y - laidOut.position.y),
-                                 ownBody.size};
-            return canvas.Intersection(place) == place && !place.Overlaps(*thing) &&
-                   !OverlapsAny(place, below) && !(hasBody && OverlapsAny(movedBody, above));
+            const Vec2 shift{0, place.position.y - laidOut.position.y};
+            const Rect movedBody{ownBody.position + shift, ownBody.size};
+            const Rect movedWhole{whole.position + shift, whole.size};
+            return canvas.Intersection(place) == place && canvas.Intersection(movedWhole) == movedWhole &&
+                   !place.Overlaps(*thing) && !OverlapsAny(place, below) &&
+                   !(hasBody && OverlapsAny(movedBody, above));
         };
         for (const float y : {thing->GetMax().y + CLEARANCE, thing->GetMin().y - CLEARANCE - own.size.y}) {
             if (const Rect place{{own.position.x, y}, own.size}; isClear(place)) {

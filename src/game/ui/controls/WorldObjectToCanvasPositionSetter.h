@@ -29,7 +29,8 @@ public:
     std::vector<Ref<RectTransform>> floors;
     Ref<RectTransform> foot;
     /// What the thing fills of the world, if that is known. Where `foot` would lie on the thing, as when the
-    /// floors lift it there, it stands over the thing instead, or else under it, so that the thing is seen.
+    /// floors lift it there, it stands over the thing instead, or else under it, so that the thing is seen;
+    /// only where all that the node shows stays on the canvas.
     std::function<std::optional<Bounds>()> targetBounds;
     /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
     /// it: above him, or beside him where a ceiling leaves no room above.
