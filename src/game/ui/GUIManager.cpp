@@ -198,7 +198,26 @@ void GUIManager::OpenPopup(WinBase& popup, const Value& setup) {
     _openedPopupQueue.push_back({popup, data});
     ShowPopupBg();
     popup.GetNode().SetSiblingIndex(popup.GetNode().GetParent()->GetChildCount());
+    ShowTopPopupAlone();
     popup.ShowWindow(data);
+}
+
+bool GUIManager::CoversPopupsBeneath(const WinBase& popup) {
+    // Bubbles and lesson cards point at what lies beneath them.
+    return !popup.IsPassing() && popup.GetWindowType() != WindowType::TutorPopup;
+}
+
+void GUIManager::ShowTopPopupAlone() {
+    bool isCovered = false;
+    for (const PopupInfo& entry : _openedPopupQueue | std::views::reverse) {
+        WinBase& popup = *entry.window;
+        const bool covers = CoversPopupsBeneath(popup);
+        auto& group = popup.GetNode().GetOrAddComponent<CanvasGroup>();
+        const bool isShown = !(covers && isCovered);
+        group.alpha = isShown ? 1.0f : 0.0f;
+        group.blocksRaycasts = isShown;
+        isCovered = isCovered || covers;
+    }
 }
 
 void GUIManager::OpenVersionWarningPopup() {
@@ -272,6 +291,7 @@ void GUIManager::CloseListedPopup(std::vector<PopupInfo>::iterator entry) {
     WinBase& popup = *entry->window;
     _openedPopupQueue.erase(entry);
     popup.HideWindow();
+    ShowTopPopupAlone();
     if (!IsAnyStayingPopupOpened()) {
         // The background is not kept for bubbles alone.
         HidePopupBg();

@@ -112,6 +112,10 @@ private:
     void ClosePopup(WindowType type);
     void CloseListedPopup(std::vector<PopupInfo>::iterator entry);
     void ReshowTopPopup();
+    /// Draws only the topmost popup of those that cover what is beneath them; the others stay open, unseen
+    /// and untouchable, until they are on top again.
+    void ShowTopPopupAlone();
+    [[nodiscard]] static bool CoversPopupsBeneath(const WinBase& popup);
     void CloseListedWindow(WindowType type);
     void CloseListedWindow(std::vector<Ref<WinBase>>::iterator entry);
     void ShowHudIfNoWindow();
