@@ -212,12 +212,47 @@ void GUIManager::ShowTopPopupAlone() {
     for (const PopupInfo& entry : _openedPopupQueue | std::views::reverse) {
         WinBase& popup = *entry.window;
         const bool covers = CoversPopupsBeneath(popup);
-        auto& group = popup.GetNode().GetOrAddComponent<CanvasGroup>();
-        const bool isShown = !(covers && isCovered);
-        group.alpha = isShown ? 1.0f : 0.0f;
-        group.blocksRaycasts = isShown;
+        if (covers && isCovered) {
+            Cover(popup);
+        } else {
+            Uncover(popup);
+        }
         isCovered = isCovered || covers;
     }
+    // Those closed while covered look as before when they open again.
+    std::erase_if(_coveredPopups, [this](const CoveredPopup& covered) {
+        const bool isListed = std::ranges::count(_openedPopupQueue, covered.window, &PopupInfo::window) > 0;
+        if (!isListed) {
+            Restore(covered);
+        }
+        return !isListed;
+    });
+}
+
+void GUIManager::Cover(WinBase& popup) {
+    if (std::ranges::count(_coveredPopups, &popup,
+                           [](const CoveredPopup& covered) { return covered.window.Get(); })) {
+        return;
+    }
+    auto& group = popup.GetNode().GetOrAddComponent<CanvasGroup>();
+    _coveredPopups.push_back({popup, group.alpha, group.blocksRaycasts});
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+}
+
+void GUIManager::Uncover(const WinBase& popup) {
+    const auto covered = std::ranges::find(_coveredPopups, &popup,
+                                           [](const CoveredPopup& entry) { return entry.window.Get(); });
+    if (covered != _coveredPopups.end()) {
+        Restore(*covered);
+        _coveredPopups.erase(covered);
+    }
+}
+
+void GUIManager::Restore(const CoveredPopup& covered) {
+    auto& group = covered.window->GetNode().GetOrAddComponent<CanvasGroup>();
+    group.alpha = covered.alpha;
+    group.blocksRaycasts = covered.blocksRaycasts;
 }
 
 void GUIManager::OpenVersionWarningPopup() {
@@ -364,6 +399,7 @@ void GUIManager::CloseAllPopups() {
             entry.window->HideWindow();
         }
     }
+    ShowTopPopupAlone();
 }
 
 void GUIManager::CheckAllClosed() const {
