@@ -198,7 +198,61 @@ void GUIManager::OpenPopup(WinBase& popup, const Value& setup) {
     _openedPopupQueue.push_back({popup, data});
     ShowPopupBg();
     popup.GetNode().SetSiblingIndex(popup.GetNode().GetParent()->GetChildCount());
+    ShowTopPopupAlone();
     popup.ShowWindow(data);
+}
+
+bool GUIManager::CoversPopupsBeneath(const WinBase& popup) {
+    // Bubbles and lesson cards point at what lies beneath them.
+    return !popup.IsPassing() && popup.GetWindowType() != WindowType::TutorPopup;
+}
+
+void GUIManager::ShowTopPopupAlone() {
+    bool isCovered = false;
+    for (const PopupInfo& entry : _openedPopupQueue | std::views::reverse) {
+        WinBase& popup = *entry.window;
+        const bool covers = CoversPopupsBeneath(popup);
+        if (covers && isCovered) {
+            Cover(popup);
+        } else {
+            Uncover(popup);
+        }
+        isCovered = isCovered || covers;
+    }
+    // Those closed while covered look as before when they open again.
+    std::erase_if(_coveredPopups, [this](const CoveredPopup& covered) {
+        const bool isListed = std::ranges::count(_openedPopupQueue, covered.window, &PopupInfo::window) > 0;
+        if (!isListed) {
+            Restore(covered);
+        }
+        return !isListed;
+    });
+}
+
+void GUIManager::Cover(WinBase& popup) {
+    if (std::ranges::count(_coveredPopups, &popup,
+                           [](const CoveredPopup& covered) { return covered.window.Get(); })) {
+        return;
+    }
+    auto& group = popup.GetNode().GetOrAddComponent<CanvasGroup>();
+    _coveredPopups.push_back({popup, group.alpha, group.blocksRaycasts});
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+}
+
+void GUIManager::Uncover(const WinBase& popup) {
+    const auto covered = std::ranges::find(_coveredPopups, &popup,
+                                           [](const CoveredPopup& entry) { return entry.window.Get(); });
+    if (covered != _coveredPopups.end()) {
+        Restore(*covered);
+        _coveredPopups.erase(covered);
+    }
+}
+
+void GUIManager::Restore(const CoveredPopup& covered) {
+    auto& group = covered.window->GetNode().GetOrAddComponent<CanvasGroup>();
+    group.alpha = covered.alpha;
+    group.blocksRaycasts = covered.blocksRaycasts;
 }
 
 void GUIManager::OpenVersionWarningPopup() {
@@ -272,6 +326,7 @@ void GUIManager::CloseListedPopup(std::vector<PopupInfo>::iterator entry) {
     WinBase& popup = *entry->window;
     _openedPopupQueue.erase(entry);
     popup.HideWindow();
+    ShowTopPopupAlone();
     if (!IsAnyStayingPopupOpened()) {
         // The background is not kept for bubbles alone.
         HidePopupBg();
@@ -344,6 +399,7 @@ void GUIManager::CloseAllPopups() {
             entry.window->HideWindow();
         }
     }
+    ShowTopPopupAlone();
 }
 
 void GUIManager::CheckAllClosed() const {

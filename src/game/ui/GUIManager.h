@@ -91,6 +91,12 @@ private:
         Ref<WinBase> window;
         Value data; ///< The set-up that it was last opened with.
     };
+    /// A popup kept unseen under another, with its group's looks from before.
+    struct CoveredPopup {
+        Ref<WinBase> window;
+        float alpha;
+        bool blocksRaycasts;
+    };
 
     void Construct(Container& container) override;
     void OnCreate() override;
@@ -113,6 +119,13 @@ private:
     void ClosePopup(WindowType type);
     void CloseListedPopup(std::vector<PopupInfo>::iterator entry);
     void ReshowTopPopup();
+    /// Draws only the topmost popup of those that cover what is beneath them; the others stay open, unseen
+    /// and untouchable, until they are on top again.
+    void ShowTopPopupAlone();
+    [[nodiscard]] static bool CoversPopupsBeneath(const WinBase& popup);
+    void Cover(WinBase& popup);
+    void Uncover(const WinBase& popup);
+    static void Restore(const CoveredPopup& covered);
     void CloseListedWindow(WindowType type);
     void CloseListedWindow(std::vector<Ref<WinBase>>::iterator entry);
     void ShowHudIfNoWindow();
@@ -125,6 +138,7 @@ private:
     std::map<WindowType, Ref<WinBase>> _popupPerType;
     std::vector<Ref<WinBase>> _openedWindowsQueue;
     std::vector<PopupInfo> _openedPopupQueue; ///< The top one last.
+    std::vector<CoveredPopup> _coveredPopups;
     std::vector<MessageToken> _subscriptionTokens;
     Ref<Joystick> _joystick;
     Ref<TouchListener> _touchListener;

@@ -5,6 +5,8 @@
 #include "game/data/models/items/ItemActions.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/store/StoreItem.h"
+#include "game/data/models/store/StoreOffer.h"
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "platform/Localization.h"
@@ -73,6 +75,26 @@ TEST_F(GameDataTest, TheEngineHintsNameAllThatItsRepairTakes) {
                 }
                 EXPECT_TRUE(part.count == 1 || said.find(std::to_string(part.count)) != std::string::npos)
                     << language << " " << hint << ": " << part.count;
+            }
+        }
+    }
+}
+
+// An offer made on landing is made again after the place's foes are dead, so its words may not say one lives.
+TEST_F(GameDataTest, NoOfferMadeOnLandingSaysAFoeLivesThere) {
+    const std::regex living(R"(\b(lives|living|awaits|vive|habita|espera)\b)", std::regex::icase);
+    for (const StoreOffer* offer : DataEditor::GetStoreOffers()) {
+        const OfferConditionInfo* condition = offer->conditionInfo.Get();
+        if (!condition || condition->type != StoreOfferConditionType::SceneLoaded ||
+            offer->options.GetExisting().empty()) {
+            continue;
+        }
+        for (const char* language : {"en", "es"}) {
+            const StoreItem& item = *offer->options.GetExisting().front();
+            for (const LocalizedText* words : {&item.name, &item.description}) {
+                const std::string text = Localization::GetTable(language).at("Assets/" + words->GetKey());
+                EXPECT_FALSE(std::regex_search(text, living))
+                    << language << " " << offer->bexelId << ": " << text;
             }
         }
     }

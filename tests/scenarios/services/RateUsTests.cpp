@@ -75,5 +75,27 @@ TEST_F(RateUsScenario, AfterALowRatingANewIslandAndABossAskAgain) {
     EXPECT_TRUE(IsAsking());
 }
 
+// The stored rating is read once a run, when the prompts are set up: a high one given later stops them from
+// the next start.
+TEST_F(RateUsScenario, AHighRatingGivenAfterALowOneEndsThePromptsFromTheNextStart) {
+    EarnFirstPrompt();
+    driver->TapNode("Stars/Star3");
+    Restart();
+    Land();
+    ASSERT_TRUE(IsAsking());
+    driver->TapNode("Stars/Star5");
+    EXPECT_FALSE(IsAsking());
+    Kill(EnemyType::Boss);
+    EXPECT_TRUE(IsAsking()) << "in the same run";
+    driver->TapNode("RateUsWnd/Frame/Close");
+    Leave();
+
+    Restart();
+    EXPECT_EQ(InjectHelper::GetPlayerStatisticManager()->GetGameRatedStars(), 5);
+    Land();
+    Kill(EnemyType::Boss);
+    EXPECT_FALSE(IsAsking());
+}
+
 } // namespace
 } // namespace tide

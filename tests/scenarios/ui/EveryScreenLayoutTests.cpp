@@ -1,5 +1,6 @@
 #include "content/islands/kit/Containers.h"
 #include "content/screens/popups/PopupConfigs.h"
+#include "content/screens/shop/ShopScreens.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
@@ -325,6 +326,19 @@ protected:
             OpenWindow(type, setup);
             CheckWarned("popup" + std::to_string(static_cast<int>(type)));
         }
+    }
+
+    /// A purchase that teaches a blueprint: the deal's popup opens over the blueprint's.
+    void CheckStackedPopups() {
+        OpenWindow(WindowType::NewBlueprintPopup,
+                   NewBlueprintPopupArgs{Find<models::ResearchModel>("1912"), false});
+        PopupConfig* deal = Assets::Get<PopupConfig>(shop_asset::PURCHASED_POPUP);
+        GUIManager::OpenWindow(deal->GetWindowType(), deal);
+        driver->RunFrames(3);
+        Check("popup-over-popup");
+        GUIManager::CloseWindow(WindowType::None);
+        driver->RunFrames(3);
+        Check("popup-under-a-closed-one");
     }
 
     /// Where a finger finds the piece that the building widget is for: the new one, or the one picked up.
@@ -1067,6 +1081,10 @@ TEST_P(EveryScreenLayoutTest, ADamagedPiecesRepairPanelStaysOnTheScreenAtEachEdg
         CheckDamagedConstruction();
         CheckDamagedFloorAtEachEdge();
     }
+}
+
+TEST_P(EveryScreenLayoutTest, APopupOverAnotherHidesTheOneBeneathUntilItCloses) {
+    CheckStackedPopups();
 }
 
 TEST_P(EveryScreenLayoutTest, TheHerosSpeechOverAWindowHidesNoTitleAndPointsAtNoOne) {

@@ -395,6 +395,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsOffPictures(faults);
     CheckTextsOffPortraits(faults);
     CheckTitlesApart(faults);
+    CheckFramesApart(faults);
     CheckBannersClear(faults);
     CheckBannersOffDimmedControls(faults);
     CheckGainsClear(faults);
@@ -876,6 +877,22 @@ void ScreenRules::CheckTitlesApart(std::vector<std::string>& faults) const {
                 title.visible.Overlaps(behind.visible)) {
                 faults.push_back(fmt::format("the title {} lies on the title {} of the window behind",
                                              Describe(*title.node), Describe(*behind.node)));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckFramesApart(std::vector<std::string>& faults) const {
+    const auto isLitFrame = [](const Drawn& drawn) {
+        return drawn.node->GetName() == "Frame" && !drawn.isDimmed;
+    };
+    for (const Drawn& front : _drawn) {
+        for (const Drawn& back : _drawn) {
+            if (isLitFrame(front) && isLitFrame(back) && back.order < front.order &&
+                !front.node->IsWithin(*back.node) && front.visible.Overlaps(Grown(back.visible, -SLACK))) {
+                faults.push_back(fmt::format("the frame of {} lies on the frame of {}",
+                                             front.node->GetParent()->GetPath(),
+                                             back.node->GetParent()->GetPath()));
             }
         }
     }

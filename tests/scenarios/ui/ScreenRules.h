@@ -59,6 +59,8 @@ private:
     /// portrait.
     void CheckTextsOffPortraits(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
+    // Two windows or popups drawn undimmed with their frames on each other.
+    void CheckFramesApart(std::vector<std::string>& faults) const;
     void CheckBannersClear(std::vector<std::string>& faults) const;
     void CheckBannersOffDimmedControls(std::vector<std::string>& faults) const;
     /// A gain shown for a moment over anything drawn outside its own room.
