@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectMask.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Spotlight.h"
 #include "engine/canvas/Text.h"
@@ -426,6 +427,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetOnScreen(faults);
     // Too small
     CheckControlsLargeEnough(faults);
+    CheckControlsUncutToSlivers(faults);
     // Unlike the others
     CheckClosesAlike(faults);
     // Falsely alive
@@ -637,6 +639,37 @@ void ScreenRules::CheckControlsLargeEnough(std::vector<std::string>& faults) con
         if (control.isReached && across < least) {
             faults.push_back(fmt::format("button {} is {:.0f} px across, under {:.0f}",
                                          Describe(*control.node), across, least + SLACK));
+        }
+    }
+}
+
+std::vector<std::string> ScreenRules::FindControlsCutSmall() const {
+    std::vector<std::string> faults;
+    CheckControlsUncutToSlivers(faults);
+    return faults;
+}
+
+Rect ScreenRules::FindWindowsEdge(const SceneNode& node) const {
+    const SceneNode* frame = FindAncestorNamed(node, "Frame");
+    Rect room = frame ? RectTransform::Of(const_cast<SceneNode&>(*frame)).GetScreenRect() : _screen;
+    for (const SceneNode* above = node.GetParent(); above; above = above->GetParent()) {
+        const Rect mask = RectTransform::Of(const_cast<SceneNode&>(*above)).GetScreenRect();
+        if (above->GetComponent<RectMask>() && 2 * AreaOf(mask.Intersection(_screen)) >= AreaOf(_screen)) {
+            room = room.Intersection(mask);
+        }
+    }
+    return room.Intersection(_screen);
+}
+
+void ScreenRules::CheckControlsUncutToSlivers(std::vector<std::string>& faults) const {
+    const float least = LEAST_TOUCH_SIZE * Canvas::GetScaleFactor() - SLACK;
+    const auto across = [](const Rect& rect) { return std::min(rect.size.x, rect.size.y); };
+    for (const Control& control : _controls) {
+        const Rect seen = control.whole.Intersection(FindWindowsEdge(*control.node));
+        if (across(control.whole) >= least && !seen.IsEmpty() && across(seen) < least) {
+            faults.push_back(
+                fmt::format("button {} is cut by an edge to {:.0f}x{:.0f} px, under {:.0f} across",
+                            Describe(*control.node), seen.size.x, seen.size.y, least + SLACK));
         }
     }
 }

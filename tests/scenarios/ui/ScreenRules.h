@@ -27,6 +27,8 @@ public:
     [[nodiscard]] std::vector<std::string> FindFaults() const;
     /// Only the faults of the hero's speech: over him, over a window's title, or its tail pointing elsewhere.
     [[nodiscard]] std::vector<std::string> FindSpeechFaults() const;
+    /// Only the controls, full-sized, that the screen or their window's frame cuts to a sliver.
+    [[nodiscard]] std::vector<std::string> FindControlsCutSmall() const;
     /// The parts of a greyed group that the frame shows in colour, as where the world shows through them.
     [[nodiscard]] std::vector<std::string> FindColourInGrey(const Screenshot& frame) const;
 
@@ -128,6 +130,12 @@ private:
     /// top edge with the piece: shown and active, yet out of reach.
     void CheckWidgetOnScreen(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
+    /// A control large enough for a finger, but cut by the screen or its window's frame to a part under the
+    /// least touch size, which can barely be seen or hit.
+    void CheckControlsUncutToSlivers(std::vector<std::string>& faults) const;
+    /// What the screen, its window's frame and a mask that fills most of the screen, as the chart's, leave in
+    /// view; a list's mask, which scrolls its rows into view, is no window's edge.
+    [[nodiscard]] Rect FindWindowsEdge(const SceneNode& node) const;
     /// A window's or a popup's close that wears another face than the red one of the others.
     void CheckClosesAlike(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.

@@ -19,6 +19,7 @@
 #include "game/world/map/ScenarioLocationView.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 
 #include <fmt/format.h>
 
@@ -242,7 +243,8 @@ protected:
         }
         for (const ChartLabel* label : NodeAt("Chart").GetComponentsInChildren<ChartLabel>()) {
             const Rect rect = RectTransform::Of(label->GetNode()).GetScreenRect();
-            if (label->fade->alpha >= LEAST_VISIBLE_ALPHA && Overlap(rect, view) &&
+            const bool isPicture = label->leastSeen > 0;
+            if (!isPicture && label->fade->alpha >= LEAST_VISIBLE_ALPHA && Overlap(rect, view) &&
                 Overlap(rect, warning->second)) {
                 labels.push_back(label->GetNode().GetParent()->GetName() + "/" + label->GetNode().GetName());
             }
@@ -420,6 +422,10 @@ protected:
         const std::string where =
             fmt::format("{}-{}-{}x{}", state, _language, GetParam().width, GetParam().height);
         for (const std::string& fault : FindFaults()) {
+            ADD_FAILURE() << where << ": " << fault;
+        }
+        // Wherever a finger drags the chart, no island, buoy or raft is left a sliver at the frame's edge.
+        for (const std::string& fault : ScreenRules().FindControlsCutSmall()) {
             ADD_FAILURE() << where << ": " << fault;
         }
         if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {

@@ -1,6 +1,7 @@
 #include "content/screens/travel/SeaChart.h"
 
 #include "content/screens/items/ItemWidgets.h"
+#include "content/screens/kit/Theme.h"
 #include "content/screens/travel/TravelScreens.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -138,12 +139,19 @@ Widget Graticule() {
     return Layer("Graticule", std::move(lines));
 }
 
-/// Fades where the chart's frame or what stands over the chart would hide it.
-Widget GivingWay(Widget label) {
-    return std::move(label.Fading().With<ChartLabel>([](ChartLabel& name) {
+/// Fades where the chart's frame or what stands over the chart would hide it; a picture, with `leastSeen`,
+/// only where the frame would leave too little of it to see or tap.
+Widget GivingWay(Widget label, float leastSeen = 0) {
+    return std::move(label.Fading().With<ChartLabel>([leastSeen](ChartLabel& name) {
         name.fade = name.GetNode().GetComponent<CanvasGroup>();
         name.takesTaps = name.fade->blocksRaycasts;
+        name.leastSeen = leastSeen;
     }));
+}
+
+/// Fades where the chart's frame would cut it to a sliver that can barely be seen or tapped.
+Widget GivingWayAtTheFrame(Widget picture) {
+    return GivingWay(std::move(picture), LEAST_TOUCH_SIZE);
 }
 
 Widget Banner(const char* key) {
@@ -169,7 +177,7 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
     view.islandConfig = Assets::Get<assets::IslandConfig>(ConfigName(island.name));
     constexpr Vec2 BUTTON_PLACE{0, -292};
     return Widget("Marker").Size(ISLAND_SIZE).At(island.place).Add({
-        Pressable(Art(island.picture)).Named("Picture").Fill().Bind(view.button),
+        GivingWayAtTheFrame(Pressable(Art(island.picture)).Named("Picture").Fill().Bind(view.button)),
         GivingWay(Plate({
             Icon("map_danger", 48).Bind(view.mediumTitleIcon),
             Icon("map_deadly", 48).Bind(view.hardTitleIcon),
@@ -209,10 +217,10 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
         Layer("Mooring", {
             // The call to sail is a part of the buoy's button, and a tap on it chooses the sea as one on the
             // buoy does.
-            Pressable(Art("map_buoy")).Named("Buoy").Fill(16).Bind(view.button).Add({
+            GivingWayAtTheFrame(Pressable(Art("map_buoy")).Named("Buoy").Fill(16).Bind(view.button).Add({
                 GivingWay(Plate({Label("MAP_SAIL_HERE", LIGHT)}).Named("SailHere").At({0, 140})
                     .Bind(view.goToLocationTitle)),
-            }),
+            })),
         }).Bind(view.animatedBody),
         Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent),
         GivingWay(PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)
@@ -279,7 +287,7 @@ Widgets kit::SeaMarkers() {
 }
 
 Widget kit::RaftMarker() {
-    return Pressable(Art("map_raft")).Named("Raft").Size(220).At({});
+    return GivingWayAtTheFrame(Pressable(Art("map_raft")).Named("Raft").Size(220).At({}));
 }
 
 void RegisterMapMarkers() {

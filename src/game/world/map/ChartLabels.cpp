@@ -45,10 +45,12 @@ void ChartLabels::OnLateUpdate() {
         // A label gives way at once, and comes back by degrees.
         float& alpha = label->fade->alpha;
         const RectTransform& rect = RectTransform::Of(label->GetNode());
-        alpha = IsClear(rect, shown) ? std::min(1.0f, alpha + step) : 0.0f;
+        const bool isPicture = label->leastSeen > 0;
+        const bool isClear = isPicture ? IsMostlyInFrame(rect, label->leastSeen) : IsClear(rect, shown);
+        alpha = isClear ? std::min(1.0f, alpha + step) : 0.0f;
         // A button that has given way takes no tap until it is seen again.
         label->fade->blocksRaycasts = label->takesTaps && alpha > 0;
-        if (alpha > 0) {
+        if (alpha > 0 && !isPicture) {
             seen.push_back(rect.GetScreenRect());
         }
     }
@@ -68,6 +70,17 @@ bool ChartLabels::IsClear(const RectTransform& label, const std::vector<Veil>& s
     return !isVeiled && std::ranges::none_of(overlays, [&rect](const Ref<RectTransform>& overlay) {
         return overlay && overlay->GetNode().IsActiveInHierarchy() && overlay->GetScreenRect().Overlaps(rect);
     });
+}
+
+bool ChartLabels::IsMostlyInFrame(const RectTransform& picture, float leastSeen) const {
+    const Rect whole = picture.GetScreenRect();
+    const Rect seen = whole.Intersection(viewport->GetScreenRect());
+    const float least = leastSeen * Canvas::GetScaleFactor();
+    const auto isEnough = [&](int axis) {
+        return seen.size[axis] >= least || seen.size[axis] >= whole.size[axis];
+    };
+    return !seen.IsEmpty() && 2 * seen.size.x * seen.size.y >= whole.size.x * whole.size.y && isEnough(0) &&
+           isEnough(1);
 }
 
 std::vector<ChartLabels::Veil> ChartLabels::ListVeilsShown() const {

@@ -10,21 +10,25 @@ namespace tide {
 class CanvasGroup;
 class RectTransform;
 
-/// A name or a button on the chart, such as a sea's banner, an island's plate or its landing button. It gives
-/// way where the chart's frame would cut it or something over the chart would hide it, taking no taps while
-/// unseen, and fades back in once clear.
+/// A name or a button on the chart, such as a sea's banner, an island's plate or its landing button, or a
+/// picture that takes taps, as an island, a buoy or the raft. It gives way where the chart's frame would cut
+/// it or something over the chart would hide it, taking no taps while unseen, and fades back in once clear.
 class ChartLabel final : public Component {
 public:
     Link<CanvasGroup> fade{this, "fade"};
     /// Whether it takes taps while seen, as it was built: a name lets them through to its island.
     bool takesTaps = true;
+    /// A picture that a finger taps, as an island or a buoy, rather than a text: the frame may cut it, as
+    /// long as the most of it shows and the part seen is at least this many reference pixels across. Nothing
+    /// else over the chart makes it give way. Zero for a text, which shows only whole.
+    float leastSeen = 0;
 };
 
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
-/// lies whole inside the frame, clear of what stands over the chart and of the clouds on the seas not yet
-/// charted, so that nothing a player reads is cut, covered or half veiled. The route leaves out its dots
-/// where it passes under a label that shows or a picture of the chart, so that none shows through it, and
-/// stops short of a label by half a dot.
+/// lies whole inside the frame, and every picture only while the frame leaves it more than a sliver, clear of
+/// what stands over the chart and of the clouds on the seas not yet charted, so that nothing a player reads
+/// is cut, covered or half veiled. The route leaves out its dots where it passes under a label that shows or
+/// a picture of the chart, so that none shows through it, and stops short of a label by half a dot.
 class ChartLabels final : public Component {
 public:
     static constexpr float FADE_PER_SECOND = 6;
@@ -46,6 +50,8 @@ private:
 
     void OnLateUpdate() override;
     [[nodiscard]] bool IsClear(const RectTransform& label, const std::vector<Veil>& shown) const;
+    /// Whether the frame leaves enough of the picture to be seen and tapped.
+    [[nodiscard]] bool IsMostlyInFrame(const RectTransform& picture, float leastSeen) const;
     [[nodiscard]] std::vector<Veil> ListVeilsShown() const;
     /// The pictures that show, in screen pixels.
     [[nodiscard]] std::vector<Rect> ListPicturesShown() const;
