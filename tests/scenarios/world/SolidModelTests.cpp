@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace tide {
@@ -103,6 +104,11 @@ std::string Describe(const std::map<std::string, float>& found) {
     return text.str();
 }
 
+/// The kinds mended so far; the rest of the scenery is still drawn beyond its obstacles.
+const std::set<std::string> CHECKED_KINDS{
+    "Boulder", "ColdCampfire", "Crag", "Palm", "Rowboat", "SeaStack", "Tent",
+};
+
 class SolidModels : public IslandScenario {};
 
 } // namespace
@@ -113,11 +119,9 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
          {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandGullCave", "IslandCinderKey",
           "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal", "Island3"}) {
         Land(scene);
-        // Palms, chests and sea stacks so far; most of the scenery is still drawn beyond its obstacles.
         const auto found =
             ListDrawnOutsideTheirObstacles(*Scenes::FindNode("Static"), [](const SceneNode& thing) {
-                return thing.GetName() == "Palm" || thing.GetName() == "SeaStack" ||
-                       thing.GetComponent<ChestSceneObject>();
+                return CHECKED_KINDS.contains(thing.GetName()) || thing.GetComponent<ChestSceneObject>();
             });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
