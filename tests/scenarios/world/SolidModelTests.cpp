@@ -106,7 +106,8 @@ std::string Describe(const std::map<std::string, float>& found) {
 
 /// The kinds mended so far; the rest of the scenery is still drawn beyond its obstacles.
 const std::set<std::string> CHECKED_KINDS{
-    "Boulder", "ColdCampfire", "Crag", "Palm", "Rowboat", "SeaStack", "Tent",
+    "BeachedCargo", "Boulder", "ColdCampfire", "Crag", "HullRibs",   "LampPost",
+    "Palm",         "Rowboat", "SeaStack",     "Tent", "WhaleBones",
 };
 
 class SolidModels : public IslandScenario {};

@@ -150,7 +150,11 @@ Prop Anchor() {
 }
 
 Prop Cargo() {
-    return {"BeachedCargo", BuildCargo, 0.75f};
+    // The barrel lying against the standing one, and the coil of rope.
+    return {.name = "BeachedCargo",
+            .recipe = BuildCargo,
+            .solidRadius = 0.75f,
+            .sideSolids = {{0.5f, -0.4f, 0.4f}, {0.5f, 0.45f, 0.35f}}};
 }
 
 Prop LoosePlanks() {
@@ -162,7 +166,9 @@ Prop Lifebuoy() {
 }
 
 Prop LampPost() {
-    return {"LampPost", BuildLampPost, 0.15f};
+    // And under the lantern on its arm.
+    return {
+        .name = "LampPost", .recipe = BuildLampPost, .solidRadius = 0.15f, .sideSolids = {{0.45f, 0, 0.15f}}};
 }
 
 Prop MooringPost() {
@@ -170,7 +176,11 @@ Prop MooringPost() {
 }
 
 Prop HullRibs() {
-    return {"HullRibs", BuildHullRibs, 1.5f};
+    // Along the keel from stem to stern.
+    return {.name = "HullRibs",
+            .recipe = BuildHullRibs,
+            .solidRadius = 1.5f,
+            .sideSolids = {{1.4f, 0, 1.3f}, {-1.2f, 0, 1.4f}, {2.3f, 0, 0.4f}}};
 }
 
 Prop Jetty() {
@@ -178,7 +188,11 @@ Prop Jetty() {
 }
 
 Prop WhaleBones() {
-    return {"WhaleBones", BuildWhaleBones, 1.5f};
+    // Along the spine, and the skull.
+    return {.name = "WhaleBones",
+            .recipe = BuildWhaleBones,
+            .solidRadius = 1.5f,
+            .sideSolids = {{1.4f, 0, 1.3f}, {-1.2f, 0, 1.4f}, {2.3f, 0, 0.4f}, {-2.9f, 0, 0.95f}}};
 }
 
 Prop Gull() {
