@@ -106,10 +106,10 @@ std::string Describe(const std::map<std::string, float>& found) {
 
 /// The kinds mended so far; the rest of the scenery is still drawn beyond its obstacles.
 const std::set<std::string> CHECKED_KINDS{
-    "GreatShell", "Lookout",   "Dolmen",      "OdilesHut",    "BasaltColumns", "BeachedCargo",
-    "Boulder",    "Cactus",    "CharredTree", "ColdCampfire", "Crag",          "FallenPillar",
-    "HullRibs",   "IceShards", "LampPost",    "Palm",         "Pillar",        "Rowboat",
-    "SeaStack",   "Snowman",   "SnowyPine",   "Tent",         "WhaleBones",
+    "GreatShell",    "Lookout",      "Dolmen",    "OdilesHut", "ShadeTree",   "BeachedAnchor", "Iceberg",
+    "BasaltColumns", "BeachedCargo", "Boulder",   "Cactus",    "CharredTree", "ColdCampfire",  "Crag",
+    "FallenPillar",  "HullRibs",     "IceShards", "LampPost",  "Palm",        "Pillar",        "Rowboat",
+    "SeaStack",      "Snowman",      "SnowyPine", "Tent",      "WhaleBones",
 };
 
 class SolidModels : public IslandScenario {};

@@ -119,7 +119,11 @@ Prop Bush() {
 }
 
 Prop ShadeTree() {
-    return {"ShadeTree", BuildShadeTree, 0.35f};
+    // Under the low side of its crown, which hangs about the height of the hero's head.
+    return {.name = "ShadeTree",
+            .recipe = BuildShadeTree,
+            .solidRadius = 0.35f,
+            .sideSolids = {{-0.35f, -0.1f, 1.3f}}};
 }
 
 Prop Pebbles() {

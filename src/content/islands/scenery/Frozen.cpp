@@ -112,7 +112,11 @@ Prop IceShards() {
 }
 
 Prop Iceberg() {
-    return {"Iceberg", BuildIceberg, 1.5f};
+    // The floes frozen against its sides.
+    return {.name = "Iceberg",
+            .recipe = BuildIceberg,
+            .solidRadius = 1.5f,
+            .sideSolids = {{1.6f, -0.9f, 0.8f}, {0.3f, 1.5f, 0.25f}, {0.8f, -1.3f, 0.4f}, {1.7f, 0, 0.35f}}};
 }
 
 Prop IceFloe() {

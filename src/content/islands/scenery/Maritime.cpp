@@ -146,7 +146,11 @@ void AddCampfire(Island& island, Spot spot) {
 namespace scenery {
 
 Prop Anchor() {
-    return {"BeachedAnchor", BuildAnchor, 0.6f};
+    // Along its flukes and its stock as it lies.
+    return {.name = "BeachedAnchor",
+            .recipe = BuildAnchor,
+            .solidRadius = 0.6f,
+            .sideSolids = {{-0.75f, 0.25f, 0.45f}, {0.55f, 0.2f, 0.35f}, {-0.45f, 0.6f, 0.25f}}};
 }
 
 Prop Cargo() {
