@@ -105,7 +105,7 @@ std::string Describe(const std::map<std::string, float>& found) {
 }
 
 /// The kinds mended so far; the rest of the scenery is still drawn beyond its obstacles.
-const std::set<std::string> CHECKED_KINDS{
+const std::set<std::string> CHECKED_KINDS{"Stalagmites", "BoatShelter",
     "GreatShell",    "Lookout",      "Dolmen",    "OdilesHut", "ShadeTree",   "BeachedAnchor", "Iceberg",
     "BasaltColumns", "BeachedCargo", "Boulder",   "Cactus",    "CharredTree", "ColdCampfire",  "Crag",
     "FallenPillar",  "HullRibs",     "IceShards", "LampPost",  "Palm",        "Pillar",        "Rowboat",
