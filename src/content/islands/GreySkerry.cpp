@@ -60,7 +60,12 @@ void AddSpoils(Island& island) {
 
 void AddScenery(Island& island) {
     using namespace scenery;
-    island.Place({"Dolmen", BuildDolmen, 1.2f}, {STONE_RING.x, STONE_RING.y + 3});
+    // The two uprights under the ends of its capstone.
+    island.Place({.name = "Dolmen",
+                  .recipe = BuildDolmen,
+                  .solidRadius = 1.2f,
+                  .sideSolids = {{1, 0, 0.6f}, {-1, 0, 0.6f}}},
+                 {STONE_RING.x, STONE_RING.y + 3});
     island.PlaceAll({"Menhir", BuildMenhir, 0.45f}, {{1, 4.6f, -30},
                                                      {7, 4.6f, 30},
                                                      {0.8f, 2, -20, 0.8f},

@@ -134,14 +134,19 @@ void AddScenery(Island& island) {
                                                      {-11, -5.2f, 50, 0.9f},
                                                      {12.8f, 7.4f},
                                                      {17.4f, 1.5f, 10}});
-    island.PlaceAll({"Stalagmites", BuildStalagmites, 0.45f}, {{-16.6f, 6.6f},
-                                                               {-9.2f, 0.2f, 80, 0.8f},
-                                                               {-8, -6.6f, 160},
-                                                               {3.6f, -9.2f, 40, 0.9f},
-                                                               {8.9f, 1.6f},
-                                                               {15.4f, -2.8f, 200, 0.8f},
-                                                               {-3.8f, 7.6f, 20, 0.8f},
-                                                               {-14.6f, -3.6f, 0, 0.7f}});
+    // The lesser spire at the foot of each.
+    island.PlaceAll({.name = "Stalagmites",
+                     .recipe = BuildStalagmites,
+                     .solidRadius = 0.5f,
+                     .sideSolids = {{0.5f, -0.25f, 0.3f}}},
+                    {{-16.6f, 6.6f},
+                     {-9.2f, 0.2f, 80, 0.8f},
+                     {-8, -6.6f, 160},
+                     {3.6f, -9.2f, 40, 0.9f},
+                     {8.9f, 1.6f},
+                     {15.4f, -2.8f, 200, 0.8f},
+                     {-3.8f, 7.6f, 20, 0.8f},
+                     {-14.6f, -3.6f, 0, 0.7f}});
     island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {10, -1.2f}});
     island.Place(Cargo(), {-10.2f, 4.4f});
     AddCampfire(island, {GROTTO.x + 2, GROTTO.y - 0.8f});

@@ -75,7 +75,17 @@ void AddObjects(Island& island) {
 
 void AddScenery(Island& island) {
     using namespace scenery;
-    island.Place({"GreatShell", BuildGreatShell, 1.6f}, {KNOLL.x - 0.5f, KNOLL.y + 1});
+    // Its fluted lip spreads wider than it is deep.
+    island.Place({.name = "GreatShell",
+                  .recipe = BuildGreatShell,
+                  .solidRadius = 1.6f,
+                  .sideSolids = {{1.15f, 0.85f, 0.8f},
+                                 {-1.15f, 0.85f, 0.8f},
+                                 {1.2f, -0.3f, 0.75f},
+                                 {-1.2f, -0.3f, 0.75f},
+                                 {0.6f, 1.4f, 0.35f},
+                                 {-0.6f, 1.4f, 0.35f}}},
+                 {KNOLL.x - 0.5f, KNOLL.y + 1});
     island.Place(Tent(), {-8.8f, 2.2f, -15});
     island.Place(ColdCampfire(), {CAMP.x + 0.4f, CAMP.y - 0.8f});
     for (const Spot spot :

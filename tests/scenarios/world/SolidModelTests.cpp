@@ -3,12 +3,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/world/containers/ChestSceneObject.h"
 #include "scenarios/world/IslandScenario.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace tide {
@@ -103,6 +103,26 @@ std::string Describe(const std::map<std::string, float>& found) {
     return text.str();
 }
 
+/// Whether the hero is meant to walk into or over the thing, so that it may be drawn about his body.
+bool IsWalkedInto(const std::string& name) {
+    return name == "SandPit" ||            // A hollow he walks down into.
+           name == "CavePool" ||           // Shallow water he wades.
+           name == "Crater" ||             // He walks on its floor; only the rim is in his way.
+           name == "Bush" ||               // Springs aside as he pushes through it.
+           name.starts_with("EntranceTo"); // A cave mouth he walks into.
+}
+
+/// Things still drawn beyond their obstacles: what the hero uses, whose obstacles must leave it in reach by a
+/// tap and by the hand button, and the tug with its hold and the icebound ship, which are yet to be fitted.
+const std::set<std::string> NOT_YET_FITTED{"Amethyst", "Aquamarine", "BaitPost",    "CinderKeyTrader",
+                                           "CoalSeam", "CopperVein", "IronVein",    "Rock",
+                                           "Thicket",  "VaultIdol",  "VaultLever",  "lighthouse_lamp",
+                                           "Wreck",    "Tug",        "IceboundShip"};
+
+bool IsChecked(const std::string& name) {
+    return !IsWalkedInto(name) && !NOT_YET_FITTED.contains(name) && !name.starts_with("note_"); // Notes, too.
+}
+
 class SolidModels : public IslandScenario {};
 
 } // namespace
@@ -113,12 +133,8 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
          {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandGullCave", "IslandCinderKey",
           "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal", "Island3"}) {
         Land(scene);
-        // Palms, chests and sea stacks so far; most of the scenery is still drawn beyond its obstacles.
-        const auto found =
-            ListDrawnOutsideTheirObstacles(*Scenes::FindNode("Static"), [](const SceneNode& thing) {
-                return thing.GetName() == "Palm" || thing.GetName() == "SeaStack" ||
-                       thing.GetComponent<ChestSceneObject>();
-            });
+        const auto found = ListDrawnOutsideTheirObstacles(
+            *Scenes::FindNode("Static"), [](const SceneNode& thing) { return IsChecked(thing.GetName()); });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
 }

@@ -119,7 +119,11 @@ Prop Bush() {
 }
 
 Prop ShadeTree() {
-    return {"ShadeTree", BuildShadeTree, 0.35f};
+    // Under the low side of its crown, which hangs about the height of the hero's head.
+    return {.name = "ShadeTree",
+            .recipe = BuildShadeTree,
+            .solidRadius = 0.35f,
+            .sideSolids = {{-0.35f, -0.1f, 1.3f}}};
 }
 
 Prop Pebbles() {
@@ -131,11 +135,15 @@ Prop Boulder() {
             [](MeshKit& kit) {
                 kit.Rock({1.7f, 1.2f, 1.5f}, WEATHERED).Top(LEAF).At(0, -0.1f, 0);
             },
-            0.75f};
+            0.88f}; // Out to the widest of the rock.
 }
 
 Prop Crag() {
-    return {"Crag", BuildCrag, 1.5f};
+    // The two lesser rocks against its sides.
+    return {.name = "Crag",
+            .recipe = BuildCrag,
+            .solidRadius = 1.5f,
+            .sideSolids = {{1.1f, -0.5f, 0.9f}, {-1.2f, -0.5f, 0.7f}}};
 }
 
 Prop Shell() {
@@ -157,15 +165,28 @@ Prop Coral() {
 }
 
 Prop Rowboat() {
-    return {"Rowboat", BuildRowboat, 0.8f};
+    // Along its length to the pointed ends, and the coil of rope on the bow seat.
+    return {.name = "Rowboat",
+            .recipe = BuildRowboat,
+            .solidRadius = 0.8f,
+            .sideSolids = {{0, 1.05f, 0.65f},
+                           {0, -1.05f, 0.65f},
+                           {0.55f, 0.9f, 0.45f},
+                           {0, 1.45f, 0.3f},
+                           {0, -1.45f, 0.3f}}};
 }
 
 Prop Tent() {
-    return {"Tent", BuildTent, 1.1f};
+    // Out to the four corners of its sheets.
+    return {.name = "Tent",
+            .recipe = BuildTent,
+            .solidRadius = 1.1f,
+            .sideSolids = {
+                {0.6f, 0.6f, 0.65f}, {-0.6f, 0.6f, 0.65f}, {0.6f, -0.6f, 0.65f}, {-0.6f, -0.6f, 0.65f}}};
 }
 
 Prop ColdCampfire() {
-    return {"ColdCampfire", BuildCampfire, 0.5f};
+    return {"ColdCampfire", BuildCampfire, 0.68f}; // Out to its ring of stones.
 }
 
 } // namespace scenery

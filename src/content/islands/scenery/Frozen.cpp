@@ -100,15 +100,23 @@ void AddFrostyAir(Island& island) {
 namespace scenery {
 
 Prop SnowyPine() {
-    return {"SnowyPine", BuildSnowyPine, 0.45f};
+    return {"SnowyPine", BuildSnowyPine, 1.1f}; // Its lowest boughs sweep the snow.
 }
 
 Prop IceShards() {
-    return {"IceShards", BuildIceShards, 0.6f};
+    // The shards that lean out of the cluster.
+    return {.name = "IceShards",
+            .recipe = BuildIceShards,
+            .solidRadius = 0.6f,
+            .sideSolids = {{0.5f, -0.2f, 0.4f}, {-0.4f, -0.3f, 0.35f}}};
 }
 
 Prop Iceberg() {
-    return {"Iceberg", BuildIceberg, 1.5f};
+    // The floes frozen against its sides.
+    return {.name = "Iceberg",
+            .recipe = BuildIceberg,
+            .solidRadius = 1.5f,
+            .sideSolids = {{1.6f, -0.9f, 0.8f}, {0.3f, 1.5f, 0.25f}, {0.8f, -1.3f, 0.4f}, {1.7f, 0, 0.35f}}};
 }
 
 Prop IceFloe() {
@@ -140,7 +148,11 @@ Prop Penguin() {
 }
 
 Prop Snowman() {
-    return {"Snowman", BuildSnowman, 0.45f};
+    // And under its stick arms.
+    return {.name = "Snowman",
+            .recipe = BuildSnowman,
+            .solidRadius = 0.48f,
+            .sideSolids = {{0.6f, 0, 0.2f}, {-0.6f, 0, 0.2f}}};
 }
 
 } // namespace scenery

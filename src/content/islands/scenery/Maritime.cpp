@@ -146,11 +146,19 @@ void AddCampfire(Island& island, Spot spot) {
 namespace scenery {
 
 Prop Anchor() {
-    return {"BeachedAnchor", BuildAnchor, 0.6f};
+    // Along its flukes and its stock as it lies.
+    return {.name = "BeachedAnchor",
+            .recipe = BuildAnchor,
+            .solidRadius = 0.6f,
+            .sideSolids = {{-0.75f, 0.25f, 0.45f}, {0.55f, 0.2f, 0.35f}, {-0.45f, 0.6f, 0.25f}}};
 }
 
 Prop Cargo() {
-    return {"BeachedCargo", BuildCargo, 0.75f};
+    // The barrel lying against the standing one, and the coil of rope.
+    return {.name = "BeachedCargo",
+            .recipe = BuildCargo,
+            .solidRadius = 0.75f,
+            .sideSolids = {{0.5f, -0.4f, 0.4f}, {0.5f, 0.45f, 0.35f}}};
 }
 
 Prop LoosePlanks() {
@@ -162,7 +170,9 @@ Prop Lifebuoy() {
 }
 
 Prop LampPost() {
-    return {"LampPost", BuildLampPost, 0.15f};
+    // And under the lantern on its arm.
+    return {
+        .name = "LampPost", .recipe = BuildLampPost, .solidRadius = 0.15f, .sideSolids = {{0.45f, 0, 0.15f}}};
 }
 
 Prop MooringPost() {
@@ -170,7 +180,11 @@ Prop MooringPost() {
 }
 
 Prop HullRibs() {
-    return {"HullRibs", BuildHullRibs, 1.5f};
+    // Along the keel from stem to stern.
+    return {.name = "HullRibs",
+            .recipe = BuildHullRibs,
+            .solidRadius = 1.5f,
+            .sideSolids = {{1.4f, 0, 1.3f}, {-1.2f, 0, 1.4f}, {2.3f, 0, 0.4f}}};
 }
 
 Prop Jetty() {
@@ -178,7 +192,11 @@ Prop Jetty() {
 }
 
 Prop WhaleBones() {
-    return {"WhaleBones", BuildWhaleBones, 1.5f};
+    // Along the spine, and the skull.
+    return {.name = "WhaleBones",
+            .recipe = BuildWhaleBones,
+            .solidRadius = 1.5f,
+            .sideSolids = {{1.4f, 0, 1.3f}, {-1.2f, 0, 1.4f}, {2.3f, 0, 0.4f}, {-2.9f, 0, 0.95f}}};
 }
 
 Prop Gull() {

@@ -211,15 +211,27 @@ void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2
 namespace scenery {
 
 Prop BasaltColumns() {
-    return {"BasaltColumns", BuildBasaltColumns, 0.9f};
+    // The columns at either end of the cluster.
+    return {.name = "BasaltColumns",
+            .recipe = BuildBasaltColumns,
+            .solidRadius = 0.9f,
+            .sideSolids = {{0.5f, 0.2f, 0.6f}, {-0.5f, 0.2f, 0.6f}}};
 }
 
 Prop CharredTree() {
-    return {"CharredTree", BuildCharredTree, 0.25f};
+    // Under its two bare branches.
+    return {.name = "CharredTree",
+            .recipe = BuildCharredTree,
+            .solidRadius = 0.25f,
+            .sideSolids = {{0.65f, 0.1f, 0.3f}, {-0.6f, -0.2f, 0.3f}}};
 }
 
 Prop Cactus() {
-    return {"Cactus", BuildCactus, 0.3f};
+    // Under its two arms.
+    return {.name = "Cactus",
+            .recipe = BuildCactus,
+            .solidRadius = 0.3f,
+            .sideSolids = {{0.4f, 0, 0.2f}, {-0.35f, 0, 0.2f}}};
 }
 
 Prop Cinders() {
@@ -239,11 +251,15 @@ Prop Sulphur() {
 }
 
 Prop Pillar() {
-    return {"Pillar", BuildPillar, 0.5f};
+    return {"Pillar", BuildPillar, 0.62f}; // Out to its corners.
 }
 
 Prop FallenPillar() {
-    return {"FallenPillar", BuildFallenPillar, 0.5f};
+    // Along the drums that lie where it fell.
+    return {.name = "FallenPillar",
+            .recipe = BuildFallenPillar,
+            .solidRadius = 0.6f,
+            .sideSolids = {{0.9f, -0.4f, 0.5f}, {1.4f, -0.6f, 0.45f}}};
 }
 
 Prop Flagstones() {
