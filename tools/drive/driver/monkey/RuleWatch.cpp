@@ -758,7 +758,8 @@ void RuleWatch::CheckItemPanels() {
     }
 }
 
-/// A stack whose panel is shown keeps the frame of its choice while its slot holds it, as its count changes.
+/// A stack chosen by a tap, whose panel is shown, keeps the frame of its choice while its slot holds it, as
+/// its count changes.
 void RuleWatch::CheckSelectionFrame() {
     const std::shared_ptr<records::ItemSlot> slot = _selectedSlot.lock();
     auto* view = dynamic_cast<ItemBeh*>(_selectedItem.Get());
@@ -768,7 +769,8 @@ void RuleWatch::CheckSelectionFrame() {
     }
     const auto* selectable = view->GetComponent<SelectableItemBeh>();
     const auto* looks = view->GetComponent<BaseItem>();
-    if (!selectable || !selectable->selectedBg || !looks || !looks->bg) {
+    // A finger that only presses a stack, to drag it, shows its panel but does not choose it.
+    if (!selectable || !selectable->IsSelected() || !selectable->selectedBg || !looks || !looks->bg) {
         return;
     }
     const std::string name = slot->GetItemInSlot().GetItem()->name.GetValue();
