@@ -24,6 +24,7 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
+#include "game/fx/outline/OutlineBeh.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -39,11 +40,13 @@
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/SettingsPopup.h"
+#include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
@@ -149,6 +152,20 @@ TEST_F(RuleScenario, AFallenHeroAimsAtNothing) {
     driver->Wait(1);
     EXPECT_EQ(focus(), nullptr);
     EXPECT_FALSE(Scenes::FindComponent<FocusOutliner>()->IsCircleShown());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The crate that the hand would open loses its outline as the hero falls beside it.
+TEST_F(RuleScenario, AFallenHeroUsesNothing) {
+    Land();
+    Hero().SetPosition(ObjectNamed("ShellBeachCrate").GetNode().GetPosition() + Vec3(0, 0.4f, -1.5f));
+    const auto isOutlined = [] {
+        return std::ranges::any_of(Scenes::FindComponents<OutlineBeh>(), &OutlineBeh::IsShown);
+    };
+    ASSERT_TRUE(driver->WaitUntil(isOutlined, 5));
+    Die();
+    driver->Wait(1);
+    EXPECT_FALSE(isOutlined());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
@@ -708,6 +725,19 @@ TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {
     }
     EXPECT_EQ(CountIn(Pockets(), BISCUIT), 4) << "eaten hungry from the pockets";
     EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 4) << "eaten hungry from the HUD's pocket";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// The stack that Use takes one from stays framed as chosen, as its panel goes on showing it.
+TEST_F(UseScenario, AStackUsedFromKeepsItsFrame) {
+    SetFood(30);
+    OpenInventory();
+    driver->Tap(FindMiddle(NodeAt("Pockets").GetChild(0)).value());
+    driver->TapNode("Use");
+    driver->Wait(1);
+    ASSERT_EQ(CountIn(Pockets(), BISCUIT), 4);
+    const auto& frame = *InPockets().GetComponent<SelectableItemBeh>();
+    EXPECT_EQ(InPockets().GetComponent<BaseItem>()->bg->GetSprite(), frame.selectedBg);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

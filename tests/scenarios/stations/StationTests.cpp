@@ -2,6 +2,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/ProductionStatus.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -13,6 +14,9 @@
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/raft/rendering/WorkingEffects.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/windows/craft/CraftItemBeh.h"
+#include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeProgressByLevels.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
@@ -293,6 +297,26 @@ TEST_P(StationTest, AnUpgradeIsPaidForLocksTheStationAndIsFinishedByHand) {
     Tap("Row/Upgrade");
     EXPECT_EQ(Find(WORKBENCH)->GetModel(), Model(STURDY_WORKBENCH));
     EXPECT_TRUE(CanTap("Column/Craft"));
+}
+
+/// The upgrade page shows the station, not a recipe: none is drawn as chosen there, and a tap on one, the one
+/// chosen before too, brings the recipes back.
+TEST_P(StationTest, TheUpgradePageDrawsNoRecipeChosen) {
+    Place(WORKBENCH, {1, 2});
+    Open(WORKBENCH);
+    const auto countChosen = [] {
+        return std::ranges::count_if(Scenes::FindComponents<CraftItemBeh>(), [](const CraftItemBeh* view) {
+            const auto* selectable = view->GetNode().GetComponentInChildren<SelectableItemBeh>();
+            return selectable->GetComponent<BaseItem>()->bg->GetSprite() == selectable->selectedBg;
+        });
+    };
+    ASSERT_EQ(countChosen(), 1);
+    Tap("OpenUpgrade");
+    EXPECT_EQ(countChosen(), 0);
+    driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(0)));
+    driver->RunFrames(3);
+    EXPECT_TRUE(IsShown("Column/Craft"));
+    EXPECT_EQ(countChosen(), 1);
 }
 
 TEST_P(StationTest, WithoutGoldASkipLeadsToTheShopAndAnAdvertisementStillHelps) {

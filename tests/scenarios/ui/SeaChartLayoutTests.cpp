@@ -206,6 +206,27 @@ protected:
         return buttons;
     }
 
+    /// The buttons seen whose island or buoy has given way at the frame, so that they stand alone.
+    static std::vector<std::string> FindButtonsWithoutTheirPlace() {
+        std::vector<std::string> alone;
+        const auto isSeen = [](const SceneNode* node) {
+            const auto* fade = node ? node->GetComponent<CanvasGroup>() : nullptr;
+            return !fade || fade->alpha >= LEAST_VISIBLE_ALPHA;
+        };
+        for (const Selectable* button : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
+            const SceneNode& node = button->GetNode();
+            const SceneNode& marker = *node.GetParent();
+            const SceneNode* place = marker.FindDescendant("Picture");
+            place = place ? place : marker.FindDescendant("Buoy");
+            const bool isOfPlace =
+                node.GetName() == "Land" || node.GetName() == "OtherSea" || node.GetName() == "Sail";
+            if (isOfPlace && place && isSeen(&node) && !isSeen(place)) {
+                alone.push_back(marker.GetName() + "/" + node.GetName());
+            }
+        }
+        return alone;
+    }
+
     /// The islands in view whose names an overlay covers, though the names give way to it and so go unseen.
     static std::vector<std::string> FindNamesUnder(const char* path, const Rect& view) {
         std::vector<std::string> names;
@@ -288,6 +309,9 @@ protected:
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
             }
+        }
+        for (const std::string& button : FindButtonsWithoutTheirPlace()) {
+            faults.push_back(fmt::format("button {} shows while its place does not", button));
         }
         for (const std::string& label : FindWhatTheWarningCovers(view)) {
             faults.push_back(fmt::format("the warning lies on {}", label));
@@ -638,6 +662,21 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonCl
             CheckEachWayDragged("sea0", island);
         }
         CheckEachSeaChosen("sea0");
+    }
+}
+
+/// Each island chosen, then dragged out at the top of the chart: its landing button goes with it.
+TEST_P(SeaChartLayoutTest, AChosenIslandsButtonGoesWithItOutOfTheView) {
+    ChartEverySea();
+    for (const char* island : ISLAND_NAMES) {
+        OpenChart();
+        driver->Wait(1);
+        NodeAt(island).GetComponent<ScenarioIslandUiView>()->button->onClick.Invoke();
+        driver->Wait(1);
+        const Vec2 middle = Screen::GetSize() / 2.0f;
+        driver->Drag(middle, middle - Vec2(0, Screen::GetSize().y * 0.45f), 0.3);
+        driver->Wait(1);
+        EXPECT_THAT(FindButtonsWithoutTheirPlace(), testing::IsEmpty()) << island;
     }
 }
 

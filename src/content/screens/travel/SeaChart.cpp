@@ -154,6 +154,16 @@ Widget GivingWayAtTheFrame(Widget picture) {
     return GivingWay(std::move(picture), LEAST_TOUCH_SIZE);
 }
 
+/// Lets the named labels of a marker show only while its picture does.
+Widget WithItsPicture(Widget marker, const char* picture, std::vector<const char*> labels) {
+    return std::move(marker.Edit<SceneNode>([picture, labels = std::move(labels)](SceneNode& node) {
+        ChartLabel& seen = *node.FindDescendant(picture)->GetComponent<ChartLabel>();
+        for (const char* label : labels) {
+            node.FindDescendant(label)->GetComponent<ChartLabel>()->picture = seen;
+        }
+    }));
+}
+
 Widget Banner(const char* key) {
     return GivingWay(Backed("map_banner", Row({.padding = {84, 0, 84, 18}}, {Label(key, HEADING.Sized(52))}))
                          .Named("Banner")
@@ -176,7 +186,7 @@ Widget RequiredItem(float size) {
 Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
     view.islandConfig = Assets::Get<assets::IslandConfig>(ConfigName(island.name));
     constexpr Vec2 BUTTON_PLACE{0, -292};
-    return Widget("Marker").Size(ISLAND_SIZE).At(island.place).Add({
+    return WithItsPicture(Widget("Marker").Size(ISLAND_SIZE).At(island.place).Add({
         GivingWayAtTheFrame(Pressable(Art(island.picture)).Named("Picture").Fill().Bind(view.button)),
         GivingWay(Plate({
             Icon("map_danger", 48).Bind(view.mediumTitleIcon),
@@ -194,7 +204,7 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
             }, "Face")),
         GivingWay(TextButton(Tone::Wood, "MAP_OTHER_SEA", "ui_lock").Named("OtherSea").At(BUTTON_PLACE)
             .Bind(view.lockedIslandButton)),
-    });
+    }), "Picture", {"Name", "Warning", "Land", "OtherSea"});
 }
 
 Widget Clouds(ScenarioLocationView& view, Vec2 middle, Vec2 note) {
@@ -213,7 +223,7 @@ Widget Clouds(ScenarioLocationView& view, Vec2 middle, Vec2 note) {
 
 Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
     view.locationConfig = Assets::Get<assets::LocationConfig>(ConfigName(sea.name));
-    return Widget("Marker").Size(200).At(sea.middle + sea.mooring).Add({
+    return WithItsPicture(Widget("Marker").Size(200).At(sea.middle + sea.mooring).Add({
         Layer("Mooring", {
             // The call to sail is a part of the buoy's button, and a tap on it chooses the sea as one on the
             // buoy does.
@@ -230,7 +240,7 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
                 PriceItem(52).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face")),
         Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
-    });
+    }), "Buoy", {"Sail"});
 }
 // clang-format on
 

@@ -12,7 +12,15 @@ void OutlineBeh::Construct(Container& container) {
     _monitor = container.TryResolve<PlayerInteractionMonitor>();
 }
 
-void OutlineBeh::OnDisable() {
+void OutlineBeh::OnUpdate() {
+    // A hero who lies dead uses nothing; the outline comes back if he stands again by the object.
+    if (_isActive && _monitor && _monitor->IsDead()) {
+        TakeOff();
+    }
+    TryToShow();
+}
+
+void OutlineBeh::TakeOff() {
     for (const auto& [renderer, own, outlined] : std::exchange(_swaps, {})) {
         // A mesh that has been given another material meanwhile, as for placing, keeps that.
         if (renderer && renderer->GetSharedMaterial() == outlined) {

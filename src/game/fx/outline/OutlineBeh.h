@@ -17,6 +17,8 @@ public:
 
     /// The master switch: while it is off, no outline is put on.
     void Activate(bool isOn) { _isAllowed = isOn; }
+    /// Whether the meshes wear their outlined materials now.
+    [[nodiscard]] bool IsShown() const { return _isActive; }
 
 private:
     struct Swap {
@@ -28,11 +30,13 @@ private:
     void Construct(Container& container) override;
     void OnCreate() override { SetEnabled(false); }
     void OnEnable() override { TryToShow(); }
-    void OnUpdate() override { TryToShow(); }
-    void OnDisable() override;
+    void OnUpdate() override;
+    void OnDisable() override { TakeOff(); }
 
     /// Waits until the hero is free to interact.
     void TryToShow();
+    /// Gives the meshes their own materials back.
+    void TakeOff();
 
     Ref<PlayerInteractionMonitor> _monitor;
     std::vector<Swap> _swaps;

@@ -12,6 +12,7 @@ void SelectableItemBeh::SetSelected(bool isSelected) {
     if (!item) {
         return;
     }
+    _isSelected = isSelected;
     if (isSelected) {
         item->SetBg(selectedBg);
     } else {

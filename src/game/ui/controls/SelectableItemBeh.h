@@ -29,6 +29,7 @@ public:
     /// Selects it within its group, as a tap does.
     void OnClick();
     void SetSelected(bool isSelected);
+    [[nodiscard]] bool IsSelected() const { return _isSelected; }
     /// Locking it also deselects it, and gives no tint.
     void SetInteractable(bool isInteractable);
 
@@ -44,6 +45,7 @@ private:
     void OnItemWasClicked(const ItemWasClicked& click);
 
     MessageToken _token;
+    bool _isSelected = false;
 };
 
 } // namespace tide

@@ -46,7 +46,8 @@ void ChartLabels::OnLateUpdate() {
         float& alpha = label->fade->alpha;
         const RectTransform& rect = RectTransform::Of(label->GetNode());
         const bool isPicture = label->leastSeen > 0;
-        const bool isClear = isPicture ? IsMostlyInFrame(rect, label->leastSeen) : IsClear(rect, shown);
+        const bool isClear = isPicture ? IsMostlyInFrame(rect, label->leastSeen)
+                                       : IsClear(rect, shown) && IsItsPictureSeen(*label);
         alpha = isClear ? std::min(1.0f, alpha + step) : 0.0f;
         // A button that has given way takes no tap until it is seen again.
         label->fade->blocksRaycasts = label->takesTaps && alpha > 0;
@@ -70,6 +71,11 @@ bool ChartLabels::IsClear(const RectTransform& label, const std::vector<Veil>& s
     return !isVeiled && std::ranges::none_of(overlays, [&rect](const Ref<RectTransform>& overlay) {
         return overlay && overlay->GetNode().IsActiveInHierarchy() && overlay->GetScreenRect().Overlaps(rect);
     });
+}
+
+bool ChartLabels::IsItsPictureSeen(const ChartLabel& label) const {
+    const ChartLabel* picture = label.picture.Get();
+    return !picture || IsMostlyInFrame(RectTransform::Of(picture->GetNode()), picture->leastSeen);
 }
 
 bool ChartLabels::IsMostlyInFrame(const RectTransform& picture, float leastSeen) const {

@@ -22,10 +22,14 @@ public:
     /// long as the most of it shows and the part seen is at least this many reference pixels across. Nothing
     /// else over the chart makes it give way. Zero for a text, which shows only whole.
     float leastSeen = 0;
+    /// The picture that it names or serves, if any, as an island for its plate and its landing button: it
+    /// shows only while that picture does, so that none stands alone beside a place dragged out of sight.
+    Ref<ChartLabel> picture;
 };
 
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
-/// lies whole inside the frame, and every picture only while the frame leaves it more than a sliver, clear of
+/// lies whole inside the frame and while its picture shows, and every picture only while the frame leaves it
+/// more than a sliver, clear of
 /// what stands over the chart and of the clouds on the seas not yet charted, so that nothing a player reads
 /// is cut, covered or half veiled. The route leaves out its dots where it passes under a label that shows or
 /// a picture of the chart, so that none shows through it, and stops short of a label by half a dot.
@@ -50,6 +54,7 @@ private:
 
     void OnLateUpdate() override;
     [[nodiscard]] bool IsClear(const RectTransform& label, const std::vector<Veil>& shown) const;
+    [[nodiscard]] bool IsItsPictureSeen(const ChartLabel& label) const;
     /// Whether the frame leaves enough of the picture to be seen and tapped.
     [[nodiscard]] bool IsMostlyInFrame(const RectTransform& picture, float leastSeen) const;
     [[nodiscard]] std::vector<Veil> ListVeilsShown() const;

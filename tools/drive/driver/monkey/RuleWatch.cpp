@@ -35,6 +35,7 @@
 #include "game/data/records/Tutorials.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
+#include "game/fx/outline/OutlineBeh.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -48,6 +49,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
@@ -286,6 +288,7 @@ void RuleWatch::OnFrame() {
     }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
+        CheckSelectionFrame();
         CheckStoryItems();
         FollowTutorialLoot();
     }
@@ -422,7 +425,8 @@ void RuleWatch::CheckSpeechOverTheDead() {
     }
 }
 
-/// A hero whose health is gone aims at nothing: no enemy is in focus, and no circle marks one.
+/// A hero whose health is gone aims at nothing and uses nothing: no enemy is in focus, no circle marks one,
+/// and no object wears the outline of what the hand would use.
 void RuleWatch::CheckTargetMarkOverTheDead() {
     if (!IsDead()) {
         return;
@@ -433,6 +437,12 @@ void RuleWatch::CheckTargetMarkOverTheDead() {
     if (target || (outliner && outliner->IsCircleShown())) {
         Report("a target mark shows while the hero's health is 0",
                target ? DescribeEnemy(*target) + ", focused" : "the circle of an enemy no longer focused");
+    }
+    for (const OutlineBeh* outline : Scenes::FindComponents<OutlineBeh>()) {
+        if (outline->IsShown()) {
+            Report("a target mark shows while the hero's health is 0",
+                   "the use outline of " + outline->GetNode().GetPath());
+        }
     }
 }
 
@@ -745,6 +755,33 @@ void RuleWatch::CheckItemPanels() {
                                panel->GetNode().GetPath(), NameShown(*panel), AmountShown(*panel),
                                _selectedItem->GetNode().GetPath(), name, wanted));
         }
+    }
+}
+
+/// A stack chosen by a tap, whose panel is shown, keeps the frame of its choice while its slot holds it, as
+/// its count changes.
+void RuleWatch::CheckSelectionFrame() {
+    const std::shared_ptr<records::ItemSlot> slot = _selectedSlot.lock();
+    auto* view = dynamic_cast<ItemBeh*>(_selectedItem.Get());
+    if (!slot || !view || !view->GetNode().IsActiveInHierarchy() || IsDragged(*view) ||
+        !ItemSlotExtension::AnyItem(*slot)) {
+        return;
+    }
+    const auto* selectable = view->GetComponent<SelectableItemBeh>();
+    const auto* looks = view->GetComponent<BaseItem>();
+    // A finger that only presses a stack, to drag it, shows its panel but does not choose it.
+    if (!selectable || !selectable->IsSelected() || !selectable->selectedBg || !looks || !looks->bg) {
+        return;
+    }
+    const std::string name = slot->GetItemInSlot().GetItem()->name.GetValue();
+    const std::vector<ItemDescriptionView*> panels = Scenes::FindComponents<ItemDescriptionView>();
+    const bool isShown = std::ranges::any_of(panels, [&name](const ItemDescriptionView* panel) {
+        return panel->GetNode().IsActiveInHierarchy() && NameShown(*panel) == name;
+    });
+    if (isShown && looks->bg->GetSprite() != selectable->selectedBg) {
+        Report("a stack whose panel is shown is drawn as not chosen",
+               fmt::format("{} holds \"{}\" {}", view->GetNode().GetPath(), name,
+                           slot->GetItemInSlot().GetCount()));
     }
 }
 

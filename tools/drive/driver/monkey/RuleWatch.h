@@ -34,10 +34,11 @@ struct ItemWasTaken;
 /// let go, an enemy aimed at is one the player sees, a hold on touch holds the hero too, a hero walking on
 /// out of a passage is not carried back, dying takes only what the death rules take and gives the worn gear
 /// back with the bag, nothing opens on a dying hero and no speech hangs over him nor a target mark beside
-/// him, an item panel follows its slot, a story item is not lost, an advertisement for energy gives energy, a
-/// recipe is announced only when it is new, a hero set on the raft stands on its deck, a relaunch neither
-/// gives nor takes a free skip, the pick-up feed shows only what came while the HUD was in sight, the game's
-/// timed work goes on. It only reads the game, but for a short wait that it schedules now and then.
+/// him, an item panel and the frame of its slot follow the slot, a story item is not lost, an advertisement
+/// for energy gives energy, a recipe is announced only when it is new, a hero set on the raft stands on its
+/// deck, a relaunch neither gives nor takes a free skip, the pick-up feed shows only what came while the HUD
+/// was in sight, the game's timed work goes on. It only reads the game, but for a short wait that it
+/// schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -104,6 +105,7 @@ private:
     void CheckTargetMarkOverTheDead();
     void CheckBagTakenBack();
     void CheckItemPanels();
+    void CheckSelectionFrame();
     void CheckStoryItems();
     void FollowTutorialLoot();
     void CheckEnergyAdvert();

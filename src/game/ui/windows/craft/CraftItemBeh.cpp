@@ -40,6 +40,10 @@ void CraftItemBeh::SetInteractable(bool isInteractable) {
     _selectableItem->SetInteractable(isInteractable);
 }
 
+void CraftItemBeh::Deselect() {
+    _selectableItem->SetSelected(false);
+}
+
 std::string CraftItemBeh::GetLimit() const {
     const auto* construction = dynamic_cast<const models::ConstructionModel*>(GetModel());
     return construction ? ConstructionModelExtension::GetLimitString(construction, *_gameRaft) : "";

@@ -23,6 +23,7 @@ public:
     void OnClick();
     [[nodiscard]] bool Compare(const models::RecipeModel* recipe) const;
     void SetInteractable(bool isInteractable);
+    void Deselect();
     /// How many of the construction stand on the raft, of how many; empty for anything else.
     [[nodiscard]] std::string GetLimit() const;
 

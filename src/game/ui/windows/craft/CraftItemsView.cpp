@@ -52,6 +52,12 @@ void CraftItemsView::LockSlots(bool lockSlots, SceneNode* container) {
     }
 }
 
+void CraftItemsView::Deselect(SceneNode* container) {
+    for (CraftItemBeh* view : OrOwn(container).GetComponentsInChildren<CraftItemBeh>()) {
+        view->Deselect();
+    }
+}
+
 void CraftItemsView::Construct(Container& container) {
     _factory = container.Resolve<CraftItemBeh::Factory>();
     _productionController = container.Resolve<ProductionController>();

@@ -23,6 +23,8 @@ public:
     void SelectRecipe(const models::RecipeModel* recipe);
     void Hide(SceneNode* container = nullptr);
     void LockSlots(bool lockSlots, SceneNode* container = nullptr);
+    /// Draws every recipe as not chosen, for a page that shows no recipe.
+    void Deselect(SceneNode* container = nullptr);
 
 private:
     void Construct(Container& container) override;

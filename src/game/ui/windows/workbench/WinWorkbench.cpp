@@ -120,6 +120,8 @@ void WinWorkbench::ShowWorkbenchView(const models::RecipeModel* recipe) {
 void WinWorkbench::ShowUpgradeView(bool show) {
     recipeList->LockSlots(show && IsUpgrading());
     if (show) {
+        // The page is the station's own: no recipe stays drawn as chosen, and a tap on any brings it back.
+        recipeList->Deselect();
         workbenchView->Hide();
         upgradeView->Show(_construction);
     } else {

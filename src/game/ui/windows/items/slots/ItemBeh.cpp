@@ -64,10 +64,19 @@ void ItemBeh::DrawDurability() {
 
 void ItemBeh::DrawPicture() {
     if (IsEmpty()) {
+        // What the slot held is gone: so is its choice, as its panel clears.
+        if (_selectableItem->IsSelected()) {
+            _selectableItem->SetSelected(false);
+        }
         _baseItem->SetEmpty();
         return;
     }
-    _baseItem->SetDefaultBg();
+    // A chosen stack keeps its frame as its count changes.
+    if (_selectableItem->IsSelected()) {
+        _baseItem->SetBg(_selectableItem->selectedBg);
+    } else {
+        _baseItem->SetDefaultBg();
+    }
     _baseItem->SetImage(GetIconName());
     _baseItem->SetText(ItemModelExtension::CanMerge(GetModel()) ? std::to_string(GetAmount()) : "");
 }
