@@ -169,6 +169,20 @@ TEST_F(RuleScenario, AFallenHeroUsesNothing) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// Floating loot is outlined for the hook without asking what the hand button may use.
+TEST_F(RuleScenario, AFallenHeroHooksNothing) {
+    const auto isLootOutlined = [] {
+        return std::ranges::any_of(Scenes::FindComponents<OutlineBeh>(), [](const OutlineBeh* outline) {
+            return outline->IsShown() && outline->GetNode().GetPath().find("/Loot/") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(driver->WaitUntil(isLootOutlined, 60));
+    Die();
+    driver->Wait(1);
+    EXPECT_FALSE(isLootOutlined());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, AHeroSetOnTopOfAStationWhileAFloorIsFreeIsFound) {
     BuildAt(RAIN_CATCHER, {1, 1});
     driver->Wait(0.2);

@@ -5,6 +5,7 @@
 #include "game/core/InjectHelper.h"
 #include "game/fx/outline/OutlineConfig.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/statuses/StatusController.h"
 
 namespace tide {
 
@@ -14,10 +15,16 @@ void OutlineBeh::Construct(Container& container) {
 
 void OutlineBeh::OnUpdate() {
     // A hero who lies dead uses nothing; the outline comes back if he stands again by the object.
-    if (_isActive && _monitor && _monitor->IsDead()) {
+    if (_isActive && IsHeroDead()) {
         TakeOff();
     }
     TryToShow();
+}
+
+// Floating loot is outlined for the hook with no monitor of its own, so the hero's health is asked as well.
+bool OutlineBeh::IsHeroDead() const {
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    return (_monitor && _monitor->IsDead()) || (statuses && statuses->IsDead());
 }
 
 void OutlineBeh::TakeOff() {
@@ -31,7 +38,7 @@ void OutlineBeh::TakeOff() {
 }
 
 void OutlineBeh::TryToShow() {
-    if (_isActive || !_isAllowed || (_monitor && !_monitor->CanInteract())) {
+    if (_isActive || !_isAllowed || (_monitor && !_monitor->CanInteract()) || IsHeroDead()) {
         return;
     }
     _isActive = true;

@@ -37,6 +37,7 @@ private:
     void TryToShow();
     /// Gives the meshes their own materials back.
     void TakeOff();
+    [[nodiscard]] bool IsHeroDead() const;
 
     Ref<PlayerInteractionMonitor> _monitor;
     std::vector<Swap> _swaps;
