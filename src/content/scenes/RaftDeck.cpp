@@ -10,7 +10,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/toolkit/states/State.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/fx/MaterialComponents.h"
@@ -26,6 +28,7 @@
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/CameraFocusOnConstruction.h"
 #include "game/raft/rendering/RaftRenderer.h"
+#include "game/raft/rendering/RepairNotificator.h"
 
 namespace tide {
 
@@ -100,6 +103,24 @@ void AddBuilding(const GameplayScene& gameplay) {
         const GameConstructionBeh* piece = selector ? selector->GetSelected() : nullptr;
         return piece ? std::optional(piece->GetNode().GetPosition()) : std::nullopt;
     };
+    // As the store opens from play, the raft's marks stand over it, those of the pieces to mend first of all.
+    panner.roomFloor = STORE_ROOM_FLOOR;
+    panner.roomCeiling = STORE_ROOM_CEILING;
+    panner.framed = [] {
+        std::vector<std::pair<Vec3, bool>> marks;
+        const auto* mode = Scenes::FindComponent<CurrentGameMode>();
+        if (!mode || mode->GetGameMode() != GameMode::ConstructionsStore) {
+            return marks;
+        }
+        for (const RepairNotificator* mark : Scenes::FindComponents<RepairNotificator>()) {
+            if (mark->notificator) {
+                marks.emplace_back(mark->notificator->GetPosition(),
+                                   mark->notificator->IsActiveInHierarchy());
+            }
+        }
+        return marks;
+    };
+    building.enterEvent.Add({&panner, [&panner] { panner.FrameSoon(); }});
 }
 
 } // namespace

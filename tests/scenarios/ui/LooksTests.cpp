@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/ConstructionModel.h"
@@ -13,7 +14,9 @@
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/rendering/RepairNotificator.h"
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -317,6 +320,43 @@ TEST_F(TutorialLooksTest, TheHandCoversNothingOfWhatItPointsAt) {
     EXPECT_EQ(SavedStep(), "Shark");
     EXPECT_THAT(steps, testing::IsSupersetOf({"Hook", "Craft", "Build"}));
 }
+
+/// The tutorial's raft at a screen of each shape.
+class TutorialRaftLooksTest : public TutorialLooksTest, public testing::WithParamInterface<Vector2i> {};
+
+TEST_P(TutorialRaftLooksTest, TheHammerOverTheBittenFootOfTheRaftStandsClearOfTheBuildStore) {
+    TutorialPupil pupil(Launch({.size = {GetParam().x, GetParam().y}}));
+    ASSERT_TRUE(pupil.FinishFirstAct());
+    // The piece at the raft's foot bitten, as the first shark bites the newest deck there.
+    GameConstructionBeh* foot = nullptr;
+    const auto height = [](const GameConstructionBeh* piece) {
+        return Camera::GetMain()->WorldToScreenPoint(piece->GetNode().GetPosition()).y;
+    };
+    for (GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+        foot = !foot || height(piece) < height(foot) ? piece : foot;
+    }
+    ASSERT_TRUE(foot);
+    const auto& bitten = foot->GetGameConstruction();
+    bitten->SetDurability(bitten->GetModel()->durability - 1);
+    Scenes::FindComponent<CurrentGameMode>()->SetGameMode(GameMode::ConstructionsStore);
+    driver->Wait(1);
+    const std::vector<UiItem> shown = ListUi();
+    int marks = 0;
+    for (const RepairNotificator* mark : Scenes::FindComponents<RepairNotificator>()) {
+        if (mark->notificator->IsActiveInHierarchy()) {
+            ++marks;
+            const SceneNode& hammer = mark->button->GetNode();
+            EXPECT_TRUE(std::ranges::any_of(
+                shown, [&](const UiItem& item) { return item.isButton && item.control.Get() == &hammer; }))
+                << "a hammer is not drawn where a finger reaches it: "
+                << mark->GetNode().GetParent()->GetName();
+        }
+    }
+    EXPECT_EQ(marks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialRaftLooksTest,
+                         testing::Values(Vector2i{1280, 720}, Vector2i{1024, 768}, Vector2i{2560, 1080}));
 
 /// A new game with just three offers running, of which the raft puts the harpoon first and an island the
 /// armour.

@@ -20,6 +20,9 @@ constexpr float GLIDE_END_SPEED_SQ = 0.1f;
 /// How far past the edge of the largest raft the middle of the view may go, in world units.
 constexpr float MARGIN = 1;
 
+/// Over how many frames the camera frames the marks, while the panels around the room settle.
+constexpr int FRAMING_FRAMES = 3;
+
 /// Pixels by which the point in sight may seem to stray as the camera moves along the screen.
 constexpr float TOLERANCE = 0.5f;
 
@@ -30,6 +33,10 @@ void CameraMoveBeh::Construct(Container& container) {
     _camera = _lens->GetNode();
     _touchInputBeh = container.Resolve<TouchInputBeh>();
     _updater = container.ResolveShared<UpdateProcessHelper>();
+}
+
+void CameraMoveBeh::FrameSoon() {
+    _framesToFrame = FRAMING_FRAMES;
 }
 
 void CameraMoveBeh::OnEnable() {
@@ -46,6 +53,59 @@ void CameraMoveBeh::OnDisable() {
         _touchInputBeh->FingerMove.Remove({this, &CameraMoveBeh::OnFingerMove});
         _touchInputBeh->FingerUp.Remove({this, &CameraMoveBeh::OnFingerUp});
     }
+}
+
+void CameraMoveBeh::OnUpdate() {
+    if (_framesToFrame > 0) {
+        --_framesToFrame;
+        Frame();
+    }
+}
+
+void CameraMoveBeh::Frame() {
+    if (!framed) {
+        return;
+    }
+    std::vector<Vec3> all;
+    std::vector<Vec3> asking;
+    for (const auto& [place, asks] : framed()) {
+        all.push_back(place);
+        if (asks) {
+            asking.push_back(place);
+        }
+    }
+    if (!FrameAll(all) && !asking.empty()) {
+        FrameAll(asking);
+    }
+}
+
+bool CameraMoveBeh::FrameAll(const std::vector<Vec3>& places) {
+    if (places.empty()) {
+        return true;
+    }
+    const float scale = Canvas::GetScaleFactor();
+    const Vec2 size = Screen::GetSize();
+    const float floor = roomFloor * scale;
+    const float ceiling = size.y - roomCeiling * scale;
+    Vec3 low = places.front();
+    Vec3 high = places.front();
+    for (const Vec3& place : places) {
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+    }
+    const Vec3 middle = (low + high) / 2.0f;
+    const Ray ray = _lens->ScreenPointToRay({size.x / 2, (floor + ceiling) / 2});
+    if (std::abs(ray.direction.y) < 1e-4f) {
+        return false;
+    }
+    // Where the ray meets the level of the middle is where the middle must come to.
+    const Vec3 there = ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y);
+    _camera->SetPosition(_camera->GetPosition() + Flattened(middle - there));
+    return std::ranges::all_of(places, [&](const Vec3& place) {
+        const Vec3 screen = _lens->WorldToScreenPoint(place);
+        return screen.z > 0 && screen.y >= floor && screen.y <= ceiling && screen.x >= 0 &&
+               screen.x <= size.x;
+    });
 }
 
 void CameraMoveBeh::OnFingerDown(TouchInputBeh&, const TouchInputBeh::Finger& finger) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tide {
 
@@ -21,12 +23,28 @@ public:
     /// inside its edges: a move that would take the point further out goes only as far as it may.
     std::function<std::optional<Vec3>()> keepInSight;
     Vec2 sightMargin{};
+    /// If set, the places of the raft's marks, and whether each asks for the player: on `FrameSoon`, the
+    /// camera slides at its height to frame them all in the room between `roomFloor` and `roomCeiling`, else
+    /// those that ask.
+    std::function<std::vector<std::pair<Vec3, bool>>()> framed;
+    float roomFloor = 0;   ///< Canvas units from the foot of the screen.
+    float roomCeiling = 0; ///< Canvas units from the top of the screen.
+
+    /// Frames the marks over the next frames, while the panels around the room settle.
+    void FrameSoon();
 
 private:
     void Construct(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnUpdate() override;
+
+    /// Slides the camera to frame the marks, or those that ask for the player if all do not fit.
+    void Frame();
+    /// Slides the camera so that the middle of these places stands in the middle of the room; true if they
+    /// all stand inside it then.
+    bool FrameAll(const std::vector<Vec3>& places);
     void OnFingerDown(TouchInputBeh& sender, const TouchInputBeh::Finger& finger);
     void OnFingerMove(TouchInputBeh& sender, const TouchInputBeh::Finger& finger);
     void OnFingerUp();
@@ -44,6 +62,7 @@ private:
     Vec3 _velocity;
     Vec2 _prevPos;
     bool _canMove = false;
+    int _framesToFrame = 0; ///< The store's panels take their places over the first frames.
 };
 
 } // namespace tide
