@@ -848,6 +848,19 @@ protected:
             Check(fmt::format("{}{}-aside{}", name, page, aside));
             driver->TapNode("MessengerPopup/PageTurner");
         }
+        CheckNoteLeftBehind(name, aside);
+    }
+
+    /// The note left open as the hero walks off to either side until its board is off the screen.
+    void CheckNoteLeftBehind(const std::string& name, float aside) {
+        for (const float away : {-12.0f, 12.0f}) {
+            auto& note = ObjectNamed<MessengerSceneObject>(name);
+            Approach(note.GetNode());
+            GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+            Hero().SetPosition(Hero().GetPosition() + Vec3(away, 0, 0));
+            driver->Wait(3);
+            Check(fmt::format("{}-left{}-aside{}", name, away, aside));
+        }
     }
 
     /// The hero's remark, with a long warning showing, as he stands about the raft: its bubble gives way to

@@ -27,6 +27,7 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
+#include "game/ui/popups/MessengerPopup.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -425,6 +426,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetButtonsApart(faults);
     CheckWidgetButtonsInSight(faults);
     CheckWidgetOnScreen(faults);
+    CheckBubblesAndPopupsOnScreen(faults);
     // Too small
     CheckControlsLargeEnough(faults);
     CheckControlsUncutToSlivers(faults);
@@ -1017,6 +1019,24 @@ void ScreenRules::CheckWidgetOnScreen(std::vector<std::string>& faults) const {
         if (graphic->IsEnabled() && !whole.IsEmpty() && !(_screen.Intersection(whole) == whole)) {
             faults.push_back(fmt::format("the building widget's {} lies beyond the screen's edge",
                                          Describe(graphic->GetNode())));
+        }
+    }
+}
+
+void ScreenRules::CheckBubblesAndPopupsOnScreen(std::vector<std::string>& faults) const {
+    for (const MessengerPopup* popup : Scenes::FindComponents<MessengerPopup>()) {
+        if (!popup->GetNode().IsActiveInHierarchy()) {
+            continue;
+        }
+        // Each part counts where it lies, beyond the screen too, where nothing is collected as drawn.
+        for (const Graphic* graphic : popup->GetNode().GetComponentsInChildren<Graphic>()) {
+            const Rect whole = RectTransform::Of(graphic->GetNode()).GetScreenRect();
+            if (graphic->IsEnabled() && !IsTail(graphic->GetNode()) &&
+                !FindAncestorNamed(graphic->GetNode(), "Tail") && !whole.IsEmpty() &&
+                !(_screen.Intersection(whole) == whole)) {
+                faults.push_back(
+                    fmt::format("{} lies beyond the screen's edge", Describe(graphic->GetNode())));
+            }
         }
     }
 }

@@ -129,6 +129,9 @@ private:
     /// A part of the building widget wholly or partly beyond the screen, as its repair panel lifted over the
     /// top edge with the piece: shown and active, yet out of reach.
     void CheckWidgetOnScreen(std::vector<std::string>& faults) const;
+    /// A note's or a speech bubble, or a popup, partly beyond the screen's edge, as a note whose board was
+    /// walked off the screen: its text cut to an empty strip at the edge. A bubble's tail may point beyond.
+    void CheckBubblesAndPopupsOnScreen(std::vector<std::string>& faults) const;
     void CheckControlsLargeEnough(std::vector<std::string>& faults) const;
     /// A control large enough for a finger, but cut by the screen or its window's frame to a part under the
     /// least touch size, which can barely be seen or hit.

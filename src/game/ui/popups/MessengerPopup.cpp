@@ -3,8 +3,10 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/Screen.h"
 #include "game/core/events/UiEvents.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
@@ -65,6 +67,10 @@ void MessengerPopup::OnCreate() {
 }
 
 void MessengerPopup::OnUpdate() {
+    if (IsCutByScreen()) {
+        CloseSelf(); // Its point was left behind: as a strip at the edge it could be neither read nor tapped.
+        return;
+    }
     if (_secondsLeft && (*_secondsLeft -= Time::GetDelta()) <= 0) {
         _secondsLeft.reset();
         CloseSelf();
@@ -125,6 +131,12 @@ void MessengerPopup::SetButtonAction(void (MessengerPopup::*action)()) {
 
 void MessengerPopup::CloseSelf() {
     GlobalEvents::Ui().CloseWindow.Invoke(windowType);
+}
+
+bool MessengerPopup::IsCutByScreen() const {
+    const Rect shown = RectTransform::Of(background->GetNode()).GetScreenRect();
+    const Rect screen{{0, 0}, Screen::GetSize()};
+    return !shown.IsEmpty() && !(screen.Intersection(shown) == shown);
 }
 
 const MessengerConfig::MessageInfo* MessengerPopup::GetNextMessage() const {

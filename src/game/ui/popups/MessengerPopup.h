@@ -26,7 +26,8 @@ public:
     /// The set-up is an `IMessengerObject`, which replaces the one being shown.
     bool ShowWindow(const Value& setup) override;
     void HideWindow() override;
-    /// It closes itself, when tapped, when its time is up or when another window opens.
+    /// It closes itself, when tapped, when its time is up, when another window opens or when what it follows
+    /// goes so near the screen's edge, or beyond it, that the bubble no longer fits on the screen.
     [[nodiscard]] bool IsPassing() const override { return true; }
 
 private:
@@ -42,6 +43,8 @@ private:
     void ShowCloseText();
     void SetButtonAction(void (MessengerPopup::*action)());
     void CloseSelf();
+    /// Whether the bubble lies partly beyond the screen's edge.
+    [[nodiscard]] bool IsCutByScreen() const;
 
     /// Null once an island's object has been destroyed.
     [[nodiscard]] IMessengerObject* GetMessenger() const { return _messenger.As<IMessengerObject>(); }
