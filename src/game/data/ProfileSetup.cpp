@@ -8,7 +8,10 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/story/StoryEnums.h"
 #include "game/data/models/world/LocationConfig.h"
+#include "game/data/records/ConstructionFeatures.h"
+#include "game/data/records/Production.h"
 #include "game/data/records/Profile.h"
+#include "game/data/records/Raft.h"
 #include "game/data/rules/Currencies.h"
 #include "game/data/rules/inventory/InventoryExtension.h"
 #include "platform/backend/Backend.h"
@@ -138,6 +141,15 @@ void AddMissingLocations(Location& location) {
     }
 }
 
+/// A harpoon's upgrades are kept by its construction's id; one that names no construction of the raft
+/// belongs to nothing and would only grow the save.
+void DropHarpoonsOfMissingConstructions(Production& production, const Raft& raft) {
+    production.GetHarpoons().RemoveAll([&raft](const ConstructionHarpoon& harpoon) {
+        return !raft.GetConstructions().Any(
+            [&harpoon](const Construction& built) { return built.GetId() == harpoon.GetConstructionId(); });
+    });
+}
+
 std::shared_ptr<Construction> MakeInitialCell(const models::ConstructionModel& floor, std::uint32_t id,
                                               Vector2i position) {
     auto cell = Construction::Instantiate();
@@ -175,6 +187,7 @@ void ProfileSetup::Validate(Profile& profile) {
     AddMissingStatuses(profile.GetHero().GetStatus());
     AddMissingEnergySlot(profile.GetHero().GetResources());
     AddMissingLocations(profile.GetLocation());
+    DropHarpoonsOfMissingConstructions(profile.GetProduction(), profile.GetRaft());
     if (profile.GetPlayerInfo().GetLevel() == 0) {
         profile.GetPlayerInfo().SetLevel(1);
     }

@@ -63,6 +63,13 @@ bool PlayerStatisticManager::HasCompletedTutorialStep(std::string_view stepId) c
     });
 }
 
+bool PlayerStatisticManager::IsTutorialUnfinished(std::string_view tutorialId) const {
+    return _gameProfile.GetTutorial().GetTutorials().Any(
+        [tutorialId](const records::TutorialProgress& saved) {
+            return !saved.IsCompleted() && saved.GetTutorial() && saved.GetTutorial()->bexelId == tutorialId;
+        });
+}
+
 bool PlayerStatisticManager::IsIslandVisited(std::string_view sceneName) const {
     return _gameProfile.GetVisitedIslands().GetScenario().Any([sceneName](const records::IslandInfo& info) {
         return info.GetIsland() && info.GetIsland()->sceneName == sceneName;

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] bool HasMilestone(std::string_view name) const;
     [[nodiscard]] bool HasClaimedQuest(std::string_view questId) const;
     [[nodiscard]] bool HasCompletedTutorialStep(std::string_view stepId) const;
+    /// Begun and saved at a step, as a relaunch in its middle leaves it to run again.
+    [[nodiscard]] bool IsTutorialUnfinished(std::string_view tutorialId) const;
     [[nodiscard]] bool IsIslandVisited(std::string_view sceneName) const;
 
 private:

@@ -14,6 +14,8 @@
 #include "game/data/GameProfile.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/TutorialModel.h"
+#include "game/data/records/ConstructionFeatures.h"
+#include "game/data/records/Production.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -106,6 +108,21 @@ protected:
         EXPECT_EQ(ListBegunTutorials(), "Adrift: Shark") << "no shark came before its lesson";
         ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 180));
         ExpectFreePlay();
+    }
+
+    /// The saved upgrades of each harpoon are kept by its construction's id, once.
+    static void ExpectOneRecordPerBuiltHarpoon() {
+        std::vector<std::uint32_t> built;
+        for (const auto& construction : Get<GameRaft>().GetConstructions()) {
+            if (construction->GetModel()->bexelId == HARPOON) {
+                built.push_back(construction->GetId());
+            }
+        }
+        std::vector<std::uint32_t> kept;
+        for (const auto& harpoon : GameData::GetGameProgress()->GetProduction().GetHarpoons()) {
+            kept.push_back(harpoon->GetConstructionId());
+        }
+        EXPECT_EQ(kept, built);
     }
 
     static int CountDamaged() {
@@ -363,12 +380,19 @@ TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) 
 
     driver->Restart();
     int attacks = 0;
-    GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [&attacks] { ++attacks; }});
+    bool isHarpoonBeforeTheBite = false;
+    GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [&] {
+                                                                 isHarpoonBeforeTheBite |=
+                                                                     CountBuilt(HARPOON) > 0;
+                                                                 ++attacks;
+                                                             }});
     ASSERT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
     pupil.DismissHints();
     EXPECT_TRUE(pupil.PlayUntil([&attacks] { return attacks > 0; }, 10)) << "a lesson without its shark";
     ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
+    EXPECT_FALSE(isHarpoonBeforeTheBite);
     EXPECT_EQ(CountBuilt(HARPOON), 1);
+    ExpectOneRecordPerBuiltHarpoon();
     ExpectFreePlay();
 }
 

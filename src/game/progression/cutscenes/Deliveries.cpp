@@ -3,6 +3,7 @@
 #include "game/core/events/QuestEvents.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/story/QuestModel.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/Board.h"
@@ -70,8 +71,25 @@ void HarpoonCutscene::ResetScene() {
     }
 }
 
+void HarpoonCutscene::OnEnable() {
+    GlobalEvents::Tutorial().StateChanged.Add({this, &HarpoonCutscene::OnTutorialStateChanged});
+}
+
+void HarpoonCutscene::OnDisable() {
+    GlobalEvents::Tutorial().StateChanged.Remove({this, &HarpoonCutscene::OnTutorialStateChanged});
+}
+
+void HarpoonCutscene::OnTutorialStateChanged(const models::TutorialModel* tutorial, TutorialState state) {
+    if (state == TutorialState::Finish && tutorial && tutorial->bexelId == SHARK_LESSON) {
+        RunSceneRequested.Invoke(*this);
+    }
+}
+
+// The bite's step is saved when the shark first bites; a relaunch before the lesson is over brings the
+// shark back, and the harpoon waits for that fight too.
 bool HarpoonCutscene::IsDue() {
-    return _playerStatisticManager->HasCompletedTutorialStep(SHARK_TUTOR_STEP);
+    return _playerStatisticManager->HasCompletedTutorialStep(SHARK_TUTOR_STEP) &&
+           !_playerStatisticManager->IsTutorialUnfinished(SHARK_LESSON);
 }
 
 bool HarpoonCutscene::CanPlaceConstruction(const GameConstruction& construction) const {

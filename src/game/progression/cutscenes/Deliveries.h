@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/events/TutorialEvents.h"
 #include "game/data/records/RecordsFwd.h"
 #include "game/progression/cutscenes/FloatingObjectCutscene.h"
 
@@ -28,18 +29,23 @@ private:
     [[nodiscard]] std::shared_ptr<GameConstruction> FindEngine() const;
 };
 
-/// Brings the harpoon on a floor of its own, after the first shark bite.
+/// Brings the harpoon on a floor of its own, after the first shark bite and the lesson fought over it.
 class HarpoonCutscene final : public FloatingObjectCutscene {
 public:
     static constexpr const char* HARPOON_MODEL = "3572";
     static constexpr const char* RAFT_FLOOR_MODEL = "184";
     static constexpr const char* SHARK_TUTOR_STEP = "652";
+    static constexpr const char* SHARK_LESSON = "8502";
 
     HarpoonCutscene() : FloatingObjectCutscene(HARPOON_MODEL, "Speech/GOT_HARPOON_TEXT") {}
 
     void ResetScene() override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTutorialStateChanged(const models::TutorialModel* tutorial, TutorialState state);
+
     [[nodiscard]] bool IsDue() override;
     [[nodiscard]] bool CanPlaceConstruction(const GameConstruction& construction) const override;
     void OnConstructionPlaced(SceneNode& floating) override;

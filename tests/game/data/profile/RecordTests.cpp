@@ -286,6 +286,14 @@ void Play(Profile& profile, const models::ItemModel* item) {
     }
 }
 
+TEST_F(RecordsTest, AHarpoonRecordOfNoConstructionOnTheRaftIsDroppedOnLoading) {
+    RecordList<ConstructionHarpoon>& harpoons = profile->GetProduction().GetHarpoons();
+    harpoons.Add(ConstructionHarpoonExtension::Create(1));
+    ProfileSetup::Validate(*profile);
+    ASSERT_EQ(harpoons.GetCount(), 1) << "construction 4 is not on the raft";
+    EXPECT_EQ(harpoons[0]->GetConstructionId(), 1U);
+}
+
 TEST_F(RecordsTest, ADamagedSaveIsEitherRefusedOrPlayable) {
     RandomGenerator random(5);
     int refused = 0;

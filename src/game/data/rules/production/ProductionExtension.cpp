@@ -85,7 +85,8 @@ std::shared_ptr<ExternalStorage> ProductionExtension::GetExternalStorage(Product
 
 std::shared_ptr<ConstructionHarpoon>
 ProductionExtension::GetConstructionHarpoon(Production& production, const GameConstruction& construction) {
-    if (!ItemModelExtension::GetHarpoonAction(GetStandingModel(construction))) {
+    // A harpoon still afloat or on the builder's cursor has no id of its own yet, and keeps no upgrades.
+    if (construction.GetId() == 0 || !ItemModelExtension::GetHarpoonAction(GetStandingModel(construction))) {
         return nullptr;
     }
     return GetOrAddConstructionHarpoon(production, construction.GetId());
