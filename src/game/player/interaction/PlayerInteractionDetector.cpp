@@ -21,10 +21,11 @@ constexpr float LEAST_SIGHT_DISTANCE = 0.05f;
 } // namespace
 
 std::optional<RaycastHit> PlayerInteractionDetector::GetHit() const {
-    for (const auto find : {&PlayerInteractionDetector::GetSought, &PlayerInteractionDetector::GetFaced}) {
-        if (std::optional<RaycastHit> hit = (this->*find)()) {
-            return hit;
-        }
+    if (std::optional<RaycastHit> sought = GetSought()) {
+        return sought;
+    }
+    if (std::optional<RaycastHit> faced = GetFaced()) {
+        return faced;
     }
     return GetStoodIn();
 }
