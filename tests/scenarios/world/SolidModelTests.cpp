@@ -1,8 +1,10 @@
+#include "content/islands/kit/Island.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneGraph.h"
 #include "scenarios/world/IslandScenario.h"
 
 #include <algorithm>
@@ -123,6 +125,27 @@ bool IsChecked(const std::string& name) {
     return !IsWalkedInto(name) && !NOT_YET_FITTED.contains(name) && !name.starts_with("note_"); // Notes, too.
 }
 
+/// The round obstacles of a placed prop, on the ground: x, z and radius.
+std::vector<Vec3> ListRoundObstacles(const SceneNode& node, const Prop& prop) {
+    std::vector<Vec3> round;
+    const float scale = node.GetLocalScale().x;
+    const auto add = [&](Vec3 side) {
+        const Vec3 at = node.TransformPoint({side.x, 0, side.y});
+        round.emplace_back(at.x, at.z, side.z * scale);
+    };
+    add({0, 0, prop.solidRadius});
+    std::ranges::for_each(prop.sideSolids, add);
+    return round;
+}
+
+bool Overlap(const std::vector<Vec3>& some, const std::vector<Vec3>& others) {
+    return std::ranges::any_of(some, [&](Vec3 one) {
+        return std::ranges::any_of(others, [one](Vec3 other) {
+            return Distance(Vec2(one.x, one.y), Vec2(other.x, other.y)) < one.z + other.z;
+        });
+    });
+}
+
 class SolidModels : public IslandScenario {};
 
 } // namespace
@@ -136,6 +159,42 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
         const auto found = ListDrawnOutsideTheirObstacles(
             *Scenes::FindNode("Static"), [](const SceneNode& thing) { return IsChecked(thing.GetName()); });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
+    }
+}
+
+/// What is strewn over an island keeps clear of what stands there, and each of the other, with all their
+/// obstacles, the ones beside the middle too.
+TEST_F(SolidModels, StrewnPropsKeepClearOfEveryObstacleOfWhatStandsThere) {
+    const auto pebble = [](MeshKit& kit) { kit.Box({0.2f, 0.2f, 0.2f}, palette::STONE); };
+    const Prop cross{.name = "TestCross",
+                     .recipe = pebble,
+                     .solidRadius = 0.3f,
+                     .sideSolids = {{3, 0, 1.5f}, {-3, 0, 1.5f}, {0, 3, 1.5f}, {0, -3, 1.5f}}};
+    const Prop boulder{
+        .name = "TestBoulder", .recipe = pebble, .solidRadius = 0.3f, .sideSolids = {{1.2f, 0, 0.6f}}};
+    SceneGraph::Get().builders[SHELL_BEACH] = [&](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {0, -17}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        island.Place(cross, {0, 2});
+        island.Scatter(boulder, 60, Zone::Turf);
+    };
+    Land();
+    std::vector<std::vector<Vec3>> strewn;
+    std::vector<Vec3> standing;
+    for (const SceneNode* thing : Scenes::FindNode("Static")->GetChildren()) {
+        if (thing->GetName() == boulder.name) {
+            strewn.push_back(ListRoundObstacles(*thing, boulder));
+        } else if (thing->GetName() == cross.name) {
+            standing = ListRoundObstacles(*thing, cross);
+        }
+    }
+    ASSERT_GT(strewn.size(), 8U);
+    for (std::size_t one = 0; one < strewn.size(); ++one) {
+        EXPECT_FALSE(Overlap(strewn[one], standing)) << "at " << strewn[one][0].x << ", " << strewn[one][0].y;
+        for (std::size_t other = one + 1; other < strewn.size(); ++other) {
+            EXPECT_FALSE(Overlap(strewn[one], strewn[other]))
+                << "at " << strewn[one][0].x << ", " << strewn[one][0].y;
+        }
     }
 }
 

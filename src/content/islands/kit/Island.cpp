@@ -100,7 +100,7 @@ void Island::Enlist(SceneObjectBeh& object) {
 }
 
 SceneNode& Island::Place(const Prop& prop, Spot spot) {
-    SceneNode& node = AddNode(prop.name, spot, prop.solidRadius + 0.3f);
+    SceneNode& node = AddNode(prop.name, spot, prop.GetSolidReach() + 0.3f);
     SceneNode& body = prop.isSpringy ? AddSpringyBody(node) : node;
     body.AddComponent<MeshRenderer>(MeshKit::Shared(prop.name, prop.recipe));
     if (prop.solidRadius > 0) {
@@ -135,7 +135,8 @@ SceneNode& Island::PlaceAfloat(const Prop& prop, Spot spot) {
 void Island::Scatter(const Prop& prop, int count, Zone zone) {
     const Vec2 reach = ground.GetSize() / 2.0f;
     // Solid things leave room to walk between them.
-    const float room = prop.solidRadius > 0 ? prop.solidRadius + 1 : 0.2f;
+    const float solidReach = prop.GetSolidReach();
+    const float room = solidReach > 0 ? solidReach + 1 : 0.2f;
     for (int tries = count * TRIES_PER_PROP; tries > 0 && count > 0; --tries) {
         const Vec2 point{_random.Range(-reach.x, reach.x), _random.Range(-reach.y, reach.y)};
         if (IsFree(point, room, zone)) {
@@ -156,6 +157,14 @@ bool Island::IsFree(Vec2 point, float radius, Zone zone) const {
     return (zone == Zone::Turf) == (ground.GetDistanceIntoTurf(point) > 0) &&
            std::ranges::none_of(_claims, overlaps) && ground.GetDistanceFromTrail(point) > radius &&
            ground.GetSteepness(point) < STEEPEST_PROP_GROUND;
+}
+
+float GetReachOf(float solidRadius, const std::vector<Vec3>& sideSolids) {
+    float reach = solidRadius;
+    for (const Vec3 side : sideSolids) {
+        reach = std::max(reach, Length(Vec2(side.x, side.y)) + side.z);
+    }
+    return reach;
 }
 
 void AddDrift(Island& island, const ParticleSettings& settings) {

@@ -19,6 +19,9 @@ struct Spot {
     float scale = 1;
 };
 
+/// How far from the middle a round obstacle of that radius and those beside it reach.
+float GetReachOf(float solidRadius, const std::vector<Vec3>& sideSolids);
+
 /// Something that is only looked at.
 struct Prop {
     std::string name; ///< Of its mesh, so unique in the game.
@@ -28,6 +31,9 @@ struct Prop {
     /// prop's own space.
     std::vector<Vec3> sideSolids;
     bool isSpringy = false; ///< Wobbles when the hero brushes against it.
+
+    /// How far from its middle its obstacles reach, at its own scale.
+    [[nodiscard]] float GetSolidReach() const { return GetReachOf(solidRadius, sideSolids); }
 };
 
 /// The kinds of ground that props are scattered on.
