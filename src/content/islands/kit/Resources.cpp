@@ -26,6 +26,8 @@ struct Deposit {
     Color chips;
     MeshKit::Recipe whole;
     MeshKit::Recipe remains;
+    /// Round obstacles beside the middle one, out to what is drawn: x, z and radius.
+    std::vector<Vec3> sideSolids{};
 };
 
 void BuildStump(MeshKit& kit) {
@@ -97,14 +99,20 @@ Deposit Describe(Resource kind) {
     // clang-format off
     const Deposit deposits[]{
         {"Palm", "OBJECT_PALM", FellingAxe, "2009", 2, 2, 0.3f, WOOD_LIGHT, palm, BuildStump},
-        {"Rock", "OBJECT_ROCK", PickAxe, "2010", 2, 2, 0.7f, STONE, BuildRock, BuildRubble},
-        {"IronVein", "OBJECT_IRON", PickAxe, "2011", 2, 3, 0.7f, RUST, Vein(STONE_DARK, RUST), BuildRubble},
-        {"CopperVein", "OBJECT_COPPER", PickAxe, "2012", 2, 3, 0.7f, COPPER,
+        // With the two lesser rocks at its foot.
+        {"Rock", "OBJECT_ROCK", PickAxe, "2010", 2, 2, 0.8f, STONE, BuildRock, BuildRubble,
+            {{0.55f, -0.4f, 0.4f}, {-0.6f, -0.35f, 0.28f}}},
+        // Out to the tips of the ore.
+        {"IronVein", "OBJECT_IRON", PickAxe, "2011", 2, 3, 0.8f, RUST, Vein(STONE_DARK, RUST), BuildRubble},
+        {"CopperVein", "OBJECT_COPPER", PickAxe, "2012", 2, 3, 0.8f, COPPER,
             Vein(Color::Hex(0x5E8F86), COPPER), BuildRubble},
-        {"CoalSeam", "OBJECT_COAL", PickAxe, "2013", 2, 2, 0.7f, COAL, Vein(STONE, COAL), BuildRubble},
+        {"CoalSeam", "OBJECT_COAL", PickAxe, "2013", 2, 2, 0.8f, COAL, Vein(STONE, COAL), BuildRubble},
         {"SandPit", "OBJECT_SAND", Shovel, "2014", 2, 2, 0.6f, SAND_WET, BuildSandPit, BuildHole},
-        {"Thicket", "OBJECT_THICKET", Machete, "2015", 2, 2, 0.65f, LEAF, BuildThicket, BuildStubble},
-        {"Wreck", "OBJECT_WRECK", Hammer, "2016", 2, 2, 0.8f, WOOD, BuildWreck, BuildSplinters},
+        // Out to the tips of its canes.
+        {"Thicket", "OBJECT_THICKET", Machete, "2015", 2, 2, 0.85f, LEAF, BuildThicket, BuildStubble},
+        // Out to the ends of its keel and its planks, and to the barrel.
+        {"Wreck", "OBJECT_WRECK", Hammer, "2016", 2, 2, 0.8f, WOOD, BuildWreck, BuildSplinters,
+            {{0.55f, 0.35f, 0.45f}, {-0.55f, 0.35f, 0.45f}, {0.55f, -0.35f, 0.45f}, {-0.55f, -0.35f, 0.45f}}},
     };
     // clang-format on
     return deposits[static_cast<std::size_t>(kind)];
@@ -133,7 +141,8 @@ SceneNode& AddTrunkObstacle(SceneNode& palm) {
 
 ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot) {
     const Deposit deposit = Describe(kind);
-    auto& resource = island.AddObject<ResourcesSceneObject>(deposit.name, spot, deposit.radius + 0.4f);
+    auto& resource = island.AddObject<ResourcesSceneObject>(
+        deposit.name, spot, GetReachOf(deposit.radius, deposit.sideSolids) + 0.4f);
     resource.lootConfig = YieldOf(deposit.lootId, deposit.collectionCount, deposit.hitsPerLoot);
     resource.itemTypeRequired = deposit.tool;
     resource.expScale = 1;
@@ -153,6 +162,9 @@ ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot) {
         gone.localScale = Vec3(0.2f);
     }
     std::vector<ObjectPose> felled{gone, Shown(remains), Hidden(AddObstacle(node, deposit.radius))};
+    for (const Vec3 side : deposit.sideSolids) {
+        felled.push_back(Hidden(AddObstacle(node, side.z).SetLocalPosition({side.x, 0, side.y})));
+    }
     if (kind == Resource::Palm) {
         felled.push_back(Hidden(AddTrunkObstacle(node)));
     }
