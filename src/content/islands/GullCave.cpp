@@ -54,7 +54,7 @@ Prop Crystals(std::string name, Color color) {
             .Mottle(0.2f)
             .Glow();
     };
-    return {std::move(name), recipe, 0.45f};
+    return {std::move(name), recipe, 0.55f}; // Out to the tips of the lesser prisms.
 }
 
 void BuildStalagmites(MeshKit& kit) {

@@ -2,6 +2,7 @@
 #include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/Text.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/core/events/CollisionEvents.h"
@@ -150,11 +151,57 @@ INSTANTIATE_TEST_SUITE_P(
                     Reach{"IslandShellBeach", "ShellBeachStrongbox"}, Reach{"IslandGullCave", "VaultLever"},
                     Reach{"IslandGullCave", "VaultIdol"},
                     // Its use zone lies a stride from where a walk toward its middle ends.
-                    Reach{"Island3", "gate_lair", {0, 0, -2.5f}}),
+                    Reach{"Island3", "gate_lair", {0, 0, -2.5f}},
+                    // Their obstacles reach out to the lesser rocks, the ends and the canes that are drawn.
+                    Reach{"IslandShellBeach", "Rock"}, Reach{"IslandShellBeach", "Rock", {4, 0, 0}},
+                    Reach{"IslandShellBeach", "Wreck", {4, 0, 0}}, Reach{"IslandShellBeach", "Thicket"},
+                    Reach{"IslandGullRock", "CoalSeam"}, Reach{"IslandGullRock", "lighthouse_lamp"},
+                    Reach{"IslandWreckCove", "BaitPost"}),
     [](const auto& info) {
         return std::string(info.param.scene).substr(6) + "_" + info.param.object + "_" +
                std::to_string(info.index);
     });
+
+class PressingTheButtonAtEachKind : public Tapping, public testing::WithParamInterface<Reach> {};
+
+/// Walked up against it from any side and facing it, he has it in hand, and the button uses it. A side where
+/// something else stops him short is passed over.
+TEST_P(PressingTheButtonAtEachKind, UsesItFromEverySide) {
+    constexpr int SIDES = 8;
+    constexpr float AGAINST_IT = 1.6f; ///< At most, from its middle.
+    GoTo(GetParam().scene);
+    auto& thing = ObjectNamed<CollisionChecker>(GetParam().object);
+    const Vec3 middle = thing.GetNode().GetPosition();
+    auto& body = *Hero().GetComponent<CharacterController>();
+    int reached = 0;
+    for (int side = 0; side < SIDES; ++side) {
+        const Vec3 outward = Euler(0, 360.0f * static_cast<float>(side) / SIDES, 0) * axis::FORWARD;
+        Hero().SetPosition(middle + outward * 3.0f + Vec3(0, 0.5f, 0));
+        driver->Wait(0.2);
+        for (int step = 0; step < 60; ++step) {
+            body.Move(outward * -0.06f + Vec3(0, -0.05f, 0));
+            driver->RunFrames(1);
+        }
+        if (Length(Flattened(Hero().GetPosition() - middle)) > AGAINST_IT) {
+            continue;
+        }
+        ++reached;
+        Hero().LookAlong(-outward + Vec3(0, 0, 0.001f));
+        driver->Wait(0.3);
+        EXPECT_EQ(NameInTheTargetBar(), thing.GetObjectName()) << "from " << side * 360 / SIDES << " degrees";
+    }
+    EXPECT_GE(reached, SIDES / 2);
+    driver->TapNode("InteractionButtonBeh");
+    EXPECT_TRUE(IsUsed(dynamic_cast<IInteractableObject&>(thing)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnTheIslands, PressingTheButtonAtEachKind,
+    testing::Values(Reach{"IslandShellBeach", "Rock"}, Reach{"IslandShellBeach", "Wreck"},
+                    Reach{"IslandShellBeach", "Thicket"}, Reach{"IslandGullRock", "CoalSeam"},
+                    Reach{"IslandGullRock", "CopperVein"}, Reach{"IslandGullRock", "lighthouse_lamp"},
+                    Reach{"IslandCinderKey", "CinderKeyTrader"}),
+    [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
 struct UsedUp {
     const char* scene;

@@ -146,6 +146,9 @@ CollectorSceneObject& AddCollector(Island& island, const std::string& name, Spot
 
     SceneNode& node = collector.GetNode();
     AddObstacle(node, RADIUS);
+    // Out to the corners of its plinth, and the bowl before it.
+    AddObstacle(node, {1.2f, 2.4f, 1.2f});
+    AddObstacle(node, 0.32f).SetLocalPosition({0, 0, -0.42f});
     AddModel(node, "Idol", BuildIdol);
     ShowIn(collector, Collected, {Shown(AddModel(node, "IdolGlow", BuildIdolGlow).SetActive(false))});
     return collector;
@@ -158,7 +161,8 @@ VendingMachineSceneObject& AddVendingMachine(Island& island, const std::string& 
     machine.vendingConfig = ConfigOf<assets::VendingConfig>(machineId);
     machine.spriteName = "vending_machine_icon";
     MakeTargetable(machine, "OBJECT_VENDING", RADIUS);
-    AddObstacle(machine.GetNode(), RADIUS);
+    // As wide and deep as its cabinet, with the wares that stand out of its front.
+    AddObstacle(machine.GetNode(), {1.2f, 2.4f, 0.9f}).SetLocalPosition({0, 0, -0.03f});
     AddModel(machine.GetNode(), "VendingMachine", BuildVendingMachine);
     return machine;
 }

@@ -161,6 +161,7 @@ TriggerSceneObject& AddLever(Island& island, const std::string& name, Spot spot,
 
     SceneNode& node = lever.GetNode();
     AddObstacle(node, RADIUS);
+    AddObstacle(node, 0.2f).SetLocalPosition({-0.45f, 0, 0}); // Under the knob of the handle at rest.
     AddModel(node, "LeverBase", BuildLeverBase);
     AddModel(node, LEVER_HANDLE, BuildLeverHandle, {0, 0.33f, 0});
     auto& animator = node.AddComponent<Animator>();
@@ -286,6 +287,7 @@ SceneObjectLure& AddLure(Island& island, const std::string& name, Spot spot, con
     post.hint = "HINT_LURE";
     MakeTargetable(post, "OBJECT_LURE", RADIUS);
     AddObstacle(post.GetNode(), RADIUS);
+    AddObstacle(post.GetNode(), 0.22f).SetLocalPosition({0.5f, 0, 0}); // Under the arm and what hangs on it.
     AddModel(post.GetNode(), "BaitPost", BuildBaitPost);
 
     auto& lure = island.AddObject<SceneObjectLure>(name, spot, 0);
