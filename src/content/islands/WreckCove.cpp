@@ -20,6 +20,8 @@ constexpr Vec2 QUARRY{13, 11};
 constexpr Color TUG_PAINT = Color::Hex(0x1F7580);
 constexpr float HOLD_LENGTH = 5.6f;
 constexpr float BEAM = 4.8f;
+constexpr float BESIDE_GATE =
+    (HOLD_LENGTH - GATE_WIDTH) / 2; ///< The length of the hold's side on either hand.
 constexpr float RAIL_HEIGHT = 1.6f;
 constexpr float BOW_LENGTH = 4.4f;
 constexpr float STERN_LENGTH = 4;
@@ -51,13 +53,13 @@ void AddPlating(MeshKit& kit, float length, Vec2 middle) {
 }
 
 void BuildHold(MeshKit& kit) {
-    constexpr float BESIDE_GATE = (HOLD_LENGTH - GATE_WIDTH) / 2;
     AddPlating(kit, HOLD_LENGTH, {0, BEAM / 2 - 0.1f});
     for (const float side : {-1.0f, 1.0f}) {
         AddPlating(kit, BESIDE_GATE, {side * (HOLD_LENGTH - BESIDE_GATE) / 2, 0.1f - BEAM / 2});
     }
     kit.Box({0.18f, 1.5f, 0.2f}, WOOD_DARK, 0).At(-2.2f, 0.65f, BEAM / 2 - 0.3f).Repeat(5, {1.1f, 0, 0});
-    kit.Plank({HOLD_LENGTH, 0.2f, 0.5f}, WOOD).At(0, 0.02f, -1.9f).Repeat(8, {0, 0, 0.55f}).Mottle(0.1f);
+    // A floor he walks on, so no higher than a step.
+    kit.Plank({HOLD_LENGTH, 0.2f, 0.5f}, WOOD).At(0, -0.01f, -1.9f).Repeat(8, {0, 0, 0.55f}).Mottle(0.1f);
     kit.Add(BuildLifebuoy).Turn(90, 0, 0).At(-2.25f, 0.95f, -BEAM / 2 - 0.12f);
 }
 
@@ -98,11 +100,17 @@ void AddTug(Island& island) {
     };
     block({0, BEAM / 2 - 0.1f}, {HOLD_LENGTH, 0.4f});
     for (const float side : {-1.0f, 1.0f}) {
-        block({side * 2.2f, 0.1f - BEAM / 2}, {1.4f, 0.4f});
+        block({side * (HOLD_LENGTH - BESIDE_GATE) / 2, 0.1f - BEAM / 2}, {BESIDE_GATE, 0.4f});
         block({side * 3.7f, 0}, {1.9f, BEAM - 0.1f});
         block({side * 5.6f, 0}, {2, 2.6f});
         island.AddNode("TugEnd", {TUG.x + side * 4.8f, TUG.y}, 2.4f);
     }
+    // Where the bow and the stern round off toward their tips.
+    block({5.1f, 0}, {1, 3.8f});
+    block({5.85f, 0}, {0.5f, 3.1f});
+    block({6.85f, 0}, {0.5f, 1.6f});
+    block({-5.1f, 0}, {1, 3.7f});
+    block({-6.7f, 0}, {0.3f, 1});
 }
 
 void AddStory(Island& island) {

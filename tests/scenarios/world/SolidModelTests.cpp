@@ -114,8 +114,8 @@ bool IsWalkedInto(const std::string& name) {
            name.starts_with("EntranceTo"); // A cave mouth he walks into.
 }
 
-/// Things still drawn beyond their obstacles: the tug with its hold and the icebound ship, yet to be fitted.
-const std::set<std::string> NOT_YET_FITTED{"Tug", "IceboundShip"};
+/// Things still drawn beyond their obstacles: the icebound ship, yet to be fitted.
+const std::set<std::string> NOT_YET_FITTED{"IceboundShip"};
 
 bool IsChecked(const std::string& name) {
     return !IsWalkedInto(name) && !NOT_YET_FITTED.contains(name) && !name.starts_with("note_"); // Notes, too.
