@@ -141,6 +141,11 @@ void AddLandmarks(Island& island) {
     SceneNode& ship = island.AddNode("IceboundShip", {SHIP.x, SHIP.y, -12}, 3.8f);
     AddModel(ship, "IceboundShip", BuildIceboundShip);
     AddObstacle(ship, {6.8f, 2.4f, 3.2f}).SetLocalPosition({0.4f, 0, -0.2f});
+    // Where her heel throws the stern and the bow out, and the ice rock that juts from her side.
+    for (const Vec3 round :
+         {Vec3(-2.9f, -0.6f, 0.55f), Vec3(3.7f, -0.3f, 0.35f), Vec3(-0.8f, -1.5f, 0.55f)}) {
+        AddObstacle(ship, round.z).SetLocalPosition({round.x, 0, round.y});
+    }
 }
 
 void AddScenery(Island& island) {

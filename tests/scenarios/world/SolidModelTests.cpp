@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace tide {
@@ -114,11 +113,8 @@ bool IsWalkedInto(const std::string& name) {
            name.starts_with("EntranceTo"); // A cave mouth he walks into.
 }
 
-/// Things still drawn beyond their obstacles: the icebound ship, yet to be fitted.
-const std::set<std::string> NOT_YET_FITTED{"IceboundShip"};
-
 bool IsChecked(const std::string& name) {
-    return !IsWalkedInto(name) && !NOT_YET_FITTED.contains(name) && !name.starts_with("note_"); // Notes, too.
+    return !IsWalkedInto(name) && !name.starts_with("note_"); // Notes, too.
 }
 
 /// The round obstacles of a placed prop, on the ground: x, z and radius.
