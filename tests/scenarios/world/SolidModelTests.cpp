@@ -114,7 +114,7 @@ bool IsWalkedInto(const std::string& name) {
 }
 
 bool IsChecked(const std::string& name) {
-    return !IsWalkedInto(name) && !name.starts_with("note_"); // Notes, too.
+    return !IsWalkedInto(name);
 }
 
 /// The round obstacles of a placed prop, on the ground: x, z and radius.

@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Reach{"IslandShellBeach", "Rock"}, Reach{"IslandShellBeach", "Wreck"},
                     Reach{"IslandShellBeach", "Thicket"}, Reach{"IslandGullRock", "CoalSeam"},
                     Reach{"IslandGullRock", "CopperVein"}, Reach{"IslandGullRock", "lighthouse_lamp"},
-                    Reach{"IslandCinderKey", "CinderKeyTrader"}),
+                    Reach{"IslandCinderKey", "CinderKeyTrader"},
+                    Reach{"IslandShellBeach", "note_shell_beach"}),
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
 struct UsedUp {

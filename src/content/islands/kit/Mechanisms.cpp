@@ -246,7 +246,8 @@ MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot
         }
     });
     MakeTargetable(note, "OBJECT_NOTE", RADIUS);
-    AddObstacle(note.GetNode(), RADIUS);
+    // As wide as its board, and as deep as the board's tilt.
+    AddObstacle(note.GetNode(), {0.9f, 2.4f, 0.4f}).SetLocalPosition({0, 0, -0.05f});
     AddModel(note.GetNode(), "NoteBoard", BuildNote);
     return note;
 }
