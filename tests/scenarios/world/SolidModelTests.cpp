@@ -113,10 +113,6 @@ bool IsWalkedInto(const std::string& name) {
            name.starts_with("EntranceTo"); // A cave mouth he walks into.
 }
 
-bool IsChecked(const std::string& name) {
-    return !IsWalkedInto(name);
-}
-
 /// The round obstacles of a placed prop, on the ground: x, z and radius.
 std::vector<Vec3> ListRoundObstacles(const SceneNode& node, const Prop& prop) {
     std::vector<Vec3> round;
@@ -148,8 +144,10 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
          {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandGullCave", "IslandCinderKey",
           "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal", "Island3"}) {
         Land(scene);
-        const auto found = ListDrawnOutsideTheirObstacles(
-            *Scenes::FindNode("Static"), [](const SceneNode& thing) { return IsChecked(thing.GetName()); });
+        const auto found =
+            ListDrawnOutsideTheirObstacles(*Scenes::FindNode("Static"), [](const SceneNode& thing) {
+                return !IsWalkedInto(thing.GetName());
+            });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
 }
