@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PressingTheButtonAtEachKind : public Tapping, public testing::WithParamInterface<Reach> {};
 
-/// Walked up against it from any side and facing it, he has it in hand, and the button uses it. A side where
-/// something else stops him short is passed over.
+/// Walked up against it from any side and turned to its middle, he has it in hand, and the button uses it. A
+/// side where something else stops him short is passed over.
 TEST_P(PressingTheButtonAtEachKind, UsesItFromEverySide) {
     constexpr int SIDES = 8;
     constexpr float AGAINST_IT = 1.6f; ///< At most, from its middle.
@@ -186,11 +186,14 @@ TEST_P(PressingTheButtonAtEachKind, UsesItFromEverySide) {
             continue;
         }
         ++reached;
-        Hero().LookAlong(-outward + Vec3(0, 0, 0.001f));
+        Hero().LookAlong(Flattened(middle - Hero().GetPosition()) + Vec3(0, 0, 0.001f));
         driver->Wait(0.3);
         EXPECT_EQ(NameInTheTargetBar(), thing.GetObjectName()) << "from " << side * 360 / SIDES << " degrees";
     }
     EXPECT_GE(reached, SIDES / 2);
+    // A hint that his coming there raised.
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    driver->Wait(0.5);
     driver->TapNode("InteractionButtonBeh");
     EXPECT_TRUE(IsUsed(dynamic_cast<IInteractableObject&>(thing)));
 }
@@ -201,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Reach{"IslandShellBeach", "Thicket"}, Reach{"IslandGullRock", "CoalSeam"},
                     Reach{"IslandGullRock", "CopperVein"}, Reach{"IslandGullRock", "lighthouse_lamp"},
                     Reach{"IslandCinderKey", "CinderKeyTrader"},
-                    Reach{"IslandShellBeach", "note_shell_beach"}),
+                    Reach{"IslandShellBeach", "note_shell_beach"}, Reach{"IslandShellBeach", "IronVein"},
+                    Reach{"IslandGullCave", "IronVein"}, Reach{"IslandGullCave", "VaultIdol"}),
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
 struct UsedUp {
