@@ -20,8 +20,8 @@ constexpr Vec2 QUARRY{13, 11};
 constexpr Color TUG_PAINT = Color::Hex(0x1F7580);
 constexpr float HOLD_LENGTH = 5.6f;
 constexpr float BEAM = 4.8f;
-constexpr float BESIDE_GATE =
-    (HOLD_LENGTH - GATE_WIDTH) / 2; ///< The length of the hold's side on either hand.
+/// The length of the hold's side on either hand of its gate.
+constexpr float BESIDE_GATE = (HOLD_LENGTH - GATE_WIDTH) / 2;
 constexpr float RAIL_HEIGHT = 1.6f;
 constexpr float BOW_LENGTH = 4.4f;
 constexpr float STERN_LENGTH = 4;
