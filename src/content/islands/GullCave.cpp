@@ -90,7 +90,7 @@ void AddStory(Island& island) {
 }
 
 /// The gate wants both the lever pulled and the idol fed.
-void AddVault(Island& island) {
+SceneObjectBeh& AddVault(Island& island) {
     auto& lever = AddLever(island, "VaultLever", {-3.4f, -0.6f});
     auto& idol = AddCollector(island, "VaultIdol", {3.6f, -0.6f}, "6111");
     idol.canActivateForAd = true;
@@ -99,7 +99,10 @@ void AddVault(Island& island) {
     for (const float side : {-1.0f, 1.0f}) {
         AddPalisade(island, {{side * 1.7f, VAULT_GATE.y}, {side * 2.8f, VAULT_GATE.y}});
     }
-    AddChest(island, "VaultStrongbox", {0, 10.4f}, {.lootId = "6106", .look = ChestLook::Strongbox});
+    auto& strongbox =
+        AddChest(island, "VaultStrongbox", {0, 10.4f}, {.lootId = "6106", .look = ChestLook::Strongbox});
+    HintTheWayIn(strongbox, gate, "Speech/BEHIND_THE_VAULT_GATE");
+    return gate;
 }
 
 /// A crab waits in the dark until the hero steps into the grotto.
@@ -110,10 +113,14 @@ void AddAmbush(Island& island) {
     Connect(island, {{threshold, Activated}}, {{crab, Activated}}).resetType = threshold.resetType;
 }
 
-void AddSpoils(Island& island) {
+/// A seam and a vein lie in the vault, and say so to a tap while its gate is shut.
+void AddSpoils(Island& island, SceneObjectBeh& vaultGate) {
     using enum Resource;
-    AddResources(island, CoalSeam, {{-15.5f, -1}, {-6.5f, -8, 40}, {2.8f, 9.5f}});
-    AddResources(island, CopperVein, {{5, -6.5f}, {-2.8f, 9.2f, 60}});
+    AddResources(island, CoalSeam, {{-15.5f, -1}, {-6.5f, -8, 40}});
+    HintTheWayIn(AddResource(island, CoalSeam, {2.8f, 9.5f}), vaultGate, "Speech/BEHIND_THE_VAULT_GATE");
+    AddResource(island, CopperVein, {5, -6.5f});
+    HintTheWayIn(AddResource(island, CopperVein, {-2.8f, 9.2f, 60}), vaultGate,
+                 "Speech/BEHIND_THE_VAULT_GATE");
     AddResource(island, IronVein, {16.4f, 4, 20});
     AddGroundLoot(island, "GullCaveBundle", {1.5f, -10}, "2007");
 }
@@ -173,9 +180,9 @@ void BuildGullCave(Scene& scene) {
     Island island(scene, DrawGullCave());
     island.SetSpawnPoint({LANDING.x, LANDING.y, 90});
     AddStory(island);
-    AddVault(island);
+    SceneObjectBeh& vaultGate = AddVault(island);
     AddAmbush(island);
-    AddSpoils(island);
+    AddSpoils(island, vaultGate);
     AddScenery(island);
 }
 

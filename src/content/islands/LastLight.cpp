@@ -105,22 +105,26 @@ void AddLairFence(Island& island) {
     }
 }
 
-void AddStory(Island& island) {
+/// Gives the lair's gate.
+SceneObjectBeh& AddStory(Island& island) {
     AddNote(island, "note_last_light", {HUT.x - 2.8f, HUT.y - 0.8f, -10});
     auto& gate = AddLockedDoor(island, "gate_lair", {GATE.x, GATE.y}, "1063");
     AddMilestone(gate, SceneObjectState::Activated, std::string(StoryItems::LAIR_OPENED));
     AddWreckback(island, LAIR, LAIR_RADIUS - 0.6f);
     AddLairWall(island);
     AddLairFence(island);
+    return gate;
 }
 
-void AddSpoils(Island& island) {
+/// The strongbox lies in the lair, and says so to a tap while its gate is shut.
+void AddSpoils(Island& island, SceneObjectBeh& lairGate) {
     using enum Resource;
     AddChest(island, "OdilesChest", {HUT.x + 2.8f, HUT.y - 1, 20}, {.lootId = "6105"});
     AddChest(island, "LastLightCrate", {SHIP.x - 0.5f, SHIP.y - 3.2f, -10},
              {.lootId = "2008", .look = ChestLook::Crate, .canDoubleForAd = true});
-    AddChest(island, "LairStrongbox", {LAIR.x, LAIR.y + 6.6f},
-             {.lootId = "2018", .look = ChestLook::Strongbox});
+    auto& strongbox = AddChest(island, "LairStrongbox", {LAIR.x, LAIR.y + 6.6f},
+                               {.lootId = "2018", .look = ChestLook::Strongbox});
+    HintTheWayIn(strongbox, lairGate, "Speech/BEHIND_THE_LAIR_GATE");
     AddResources(island, IronVein, {{-4, -3.6f}, {16.5f, -6.5f, 50}, {-16, 0.5f}});
     AddResources(island, CoalSeam, {{4.4f, -10.4f}, {4.4f, -2.4f, 60}});
     AddResources(island, Wreck, {{-7, -11.6f, 30}, {-16.5f, -7, -20}});
@@ -199,8 +203,8 @@ void AddScenery(Island& island) {
 void BuildLastLight(Scene& scene) {
     Island island(scene, DrawLastLight());
     island.AddLanding({0, -14.2f}, {3.2f, -16.3f, -25});
-    AddStory(island);
-    AddSpoils(island);
+    SceneObjectBeh& lairGate = AddStory(island);
+    AddSpoils(island, lairGate);
     AddLandmarks(island);
     AddScenery(island);
 }

@@ -119,7 +119,9 @@ void AddStory(Island& island) {
     auto& door = AddLockedDoor(island, "door_hold", {TUG.x, TUG.y + 0.1f - BEAM / 2}, "1062");
     AddMilestone(door, SceneObjectState::Activated, std::string(StoryItems::HOLD_OPENED));
     // In the middle of the hold, where the hero cannot reach it over the side while the door is shut.
-    AddChest(island, "chest_hold", {TUG.x, TUG.y}, {.lootId = "6102", .look = ChestLook::Strongbox});
+    auto& strongbox =
+        AddChest(island, "chest_hold", {TUG.x, TUG.y}, {.lootId = "6102", .look = ChestLook::Strongbox});
+    HintTheWayIn(strongbox, door, "Speech/IN_THE_LOCKED_HOLD");
 }
 
 void AddSpoils(Island& island) {

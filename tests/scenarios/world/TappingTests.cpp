@@ -452,23 +452,38 @@ TEST_F(TakingTheBag, IsTakenByTheButtonWhileTheHeroStandsInManyAreasToo) {
     EXPECT_EQ(Carried(PLANK), planks);
 }
 
-class TappingBehindAGate : public Tapping, public testing::WithParamInterface<Reach> {};
+struct ShutAway {
+    const char* scene;
+    const char* object;
+    Vec3 heroOffset; ///< Far enough for the gate to leave the thing in view.
+    const char* why; ///< What the hero says.
+};
 
-/// The hero stands outside the gate.
+class TappingBehindAGate : public Tapping, public testing::WithParamInterface<ShutAway> {
+protected:
+    static bool IsSaid(const std::string& text) {
+        return std::ranges::any_of(ListUi(), [&text](const UiItem& item) { return item.text == text; });
+    }
+};
+
+/// The hero goes as far as the gate, and there says why he goes no further and what opens the way.
 TEST_P(TappingBehindAGate, SendsTheHeroAsFarAsHeCanGoAndUsesNothing) {
-    GoTo(GetParam().scene);
-    auto& object = dynamic_cast<IInteractableObject&>(ObjectNamed(GetParam().object));
-    TapFromAfar(object.GetSceneNode(), GetParam().heroOffset);
+    const ShutAway& shutAway = GetParam();
+    GoTo(shutAway.scene);
+    auto& object = dynamic_cast<IInteractableObject&>(ObjectNamed(shutAway.object));
+    TapFromAfar(object.GetSceneNode(), shutAway.heroOffset);
+    const std::string why = BackendLocalization::Get(shutAway.why);
+    // Round the lair's wall, the walk is a long one.
+    EXPECT_TRUE(driver->WaitUntil([&why] { return IsSaid(why); }, 30)) << why;
     EXPECT_FALSE(IsBegun(object));
 }
 
-INSTANTIATE_TEST_SUITE_P(ShutAway, TappingBehindAGate,
-                         testing::Values(Reach{"IslandWreckCove", "chest_hold", {0, 0, -4.5f}},
-                                         Reach{"IslandGullCave", "VaultStrongbox", {0, 0, -8}},
-                                         Reach{"Island3", "LairStrongbox", {0, 0, -16}}),
-                         [](const auto& info) {
-                             return std::string(info.param.scene).substr(6) + "_" + info.param.object;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ShutAway, TappingBehindAGate,
+    testing::Values(ShutAway{"IslandWreckCove", "chest_hold", {-6, 0, 0}, "Speech/IN_THE_LOCKED_HOLD"},
+                    ShutAway{"IslandGullCave", "VaultStrongbox", {0, 0, -12}, "Speech/BEHIND_THE_VAULT_GATE"},
+                    ShutAway{"Island3", "LairStrongbox", {0, 0, -16}, "Speech/BEHIND_THE_LAIR_GATE"}),
+    [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
 
 /// A new game.
 class FirstVisit : public IslandScenario {};

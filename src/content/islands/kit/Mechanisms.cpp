@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/world/containers/CollectorSceneObject.h"
+#include "game/world/objects/ShutAwayHint.h"
 
 namespace tide {
 
@@ -186,6 +187,12 @@ TriggerSceneObject& AddLockedDoor(Island& island, const std::string& name, Spot 
     MakeTargetable(door, "OBJECT_DOOR", 0);
     AddGate(door);
     return door;
+}
+
+void HintTheWayIn(SceneObjectBeh& object, SceneObjectBeh& gate, std::string speechKey) {
+    auto& hint = object.GetNode().AddComponent<ShutAwayHint>();
+    hint.gate = gate;
+    hint.speechKey = std::move(speechKey);
 }
 
 void AddPalisade(Island& island, const std::vector<Vec2>& points) {

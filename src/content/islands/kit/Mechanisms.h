@@ -22,6 +22,8 @@ SceneObjectBeh& AddDoor(Island& island, const std::string& name, Spot spot);
 TriggerSceneObject& AddLockedDoor(Island& island, const std::string& name, Spot spot,
                                   const std::string& keyId);
 inline constexpr float GATE_WIDTH = 2.4f;
+/// Lets the hero say the hint, as a tap on the object cannot bring him to it while the gate is shut.
+void HintTheWayIn(SceneObjectBeh& object, SceneObjectBeh& gate, std::string speechKey);
 /// A fence of stakes, to either side of a gate.
 void AddPalisade(Island& island, const std::vector<Vec2>& points);
 /// Once, and for good: applies the effects when all the conditions hold.

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/ErrorsHandler.h"
 #include "game/core/events/CollisionEvents.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/models/world/WorldEnums.h"
@@ -14,6 +15,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
+#include "game/world/objects/ShutAwayHint.h"
 #include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
@@ -198,12 +200,13 @@ void InteractionButtonBeh::OnInteractionRequested(const InteractionRequested& me
         return;
     }
     // Only what is within the hero's reach: a walk that ends short of its goal, at a locked gate or below a
-    // ledge, uses nothing.
+    // ledge, uses nothing, and the hero says why.
     const auto aimed =
         std::ranges::find_if(_buttonsToActivateQueue, [&target](const IInteractionButton* queued) {
             return IsAimedAt(*queued, *target);
         });
     if (aimed == _buttonsToActivateQueue.end()) {
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, ExplainOutOfReach(*target));
         return;
     }
     Present(**aimed);
