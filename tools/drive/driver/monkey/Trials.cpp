@@ -437,7 +437,10 @@ void Trials::PayPrice(double seconds) {
     if (profile != GameData::GetGameProgress()) {
         return;
     }
-    if (const int charged = gold + _goldReceived - profile->GetGold(); charged != price) {
+    // The clock may step the price as the finger lifts: the button then shows the new one and takes nothing.
+    const bool isSteppedUnderTheTap = chosen.button && ReadPrice(*chosen.button) != price;
+    if (const int charged = gold + _goldReceived - profile->GetGold();
+        charged != price && !(charged == 0 && isSteppedUnderTheTap)) {
         _rules.Report("a price on a button is not what pressing it charges",
                       fmt::format("{} shows {} and took {}", chosen.name, price, charged));
     }
