@@ -42,6 +42,24 @@ protected:
         driver->RunFrames(2);
         EXPECT_EQ(gold - Profile().GetGold(), shown) << button;
     }
+
+    /// The clock steps the price while the finger rests on the button, unseen by a frame: lifting it takes
+    /// nothing and shows the new price, which the next tap pays.
+    void ExpectAPriceSteppedUnderTheFingerShownBeforeItIsTaken(std::string_view button, double awaySeconds) {
+        const int shown = ShownPrice(button);
+        const int gold = Profile().GetGold();
+        constexpr int FINGER = 0;
+        driver->Down(FINGER, FindMiddle(NodeAt(button)).value());
+        driver->Away(awaySeconds);
+        driver->Up(FINGER);
+        driver->RunFrames(2);
+        EXPECT_EQ(Profile().GetGold(), gold) << button << " took what it did not show";
+        const int stepped = ShownPrice(button);
+        EXPECT_LT(stepped, shown) << button;
+        driver->TapNode(button);
+        driver->RunFrames(2);
+        EXPECT_EQ(gold - Profile().GetGold(), stepped) << button;
+    }
 };
 
 TEST_F(SkipPrices, TheResearchAndTheUpgradeButtonsFollowTheClock) {
@@ -54,6 +72,18 @@ TEST_F(SkipPrices, TheResearchAndTheUpgradeButtonsFollowTheClock) {
     box->SetUpgradeStartTime(static_cast<int>(Backend::GetServerTime()));
     Open(WindowType::Storage, box);
     ExpectTheShownPriceTaken("Gold", 15);
+}
+
+TEST_F(SkipPrices, APriceThatStepsAsTheFingerLiftsIsShownBeforeItIsTaken) {
+    Build(RESEARCH_TABLE);
+    Open(WindowType::Research, Find<models::RecipeModel>(IRONCLAD_DECK_RECIPE));
+    driver->TapText("Start research");
+    ExpectAPriceSteppedUnderTheFingerShownBeforeItIsTaken("SkipResearch", 45);
+
+    const auto box = Build(BOX);
+    box->SetUpgradeStartTime(static_cast<int>(Backend::GetServerTime()));
+    Open(WindowType::Storage, box);
+    ExpectAPriceSteppedUnderTheFingerShownBeforeItIsTaken("Gold", 15);
 }
 
 } // namespace

@@ -14,6 +14,14 @@ public:
     [[nodiscard]] virtual const Text* GetPriceText() const = 0;
     /// The gold that a tap takes now; 0 while it is free.
     [[nodiscard]] virtual int GetPrice() const = 0;
+
+protected:
+    /// The price that the button shows; the view notes it each time it writes it.
+    int shownPrice = -1;
+
+    /// A tap takes what the button shows. The clock can step the price in the frame between the drawing and
+    /// the tap; the view then shows the new price and takes nothing, and the next tap pays it.
+    [[nodiscard]] bool IsPriceAsShown() const { return GetPrice() == shownPrice; }
 };
 
 } // namespace tide

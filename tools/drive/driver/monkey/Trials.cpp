@@ -69,6 +69,8 @@ constexpr double HAND_BUTTON_SECONDS = 8;
 constexpr float LONGEST_PRICE_WAIT_SECONDS = 30;
 constexpr float LONGEST_AWAY_SECONDS = 1800;
 constexpr double CHARGE_SECONDS = 0.5;
+/// Apart from the fingers that the monkey holds down.
+constexpr int PAYING_FINGER = 12;
 constexpr double SETTLING_SECONDS = 0.5;
 constexpr double MOMENT_SECONDS = 0.4;
 constexpr float SIGHT = 60;
@@ -431,15 +433,23 @@ void Trials::PayPrice(double seconds) {
     const int gold = profile->GetGold();
     _goldReceived = 0;
     GlobalEvents::Inventory().ItemPickedUp.Add({this, &Trials::OnItemPickedUp});
-    _driver.Tap(*point);
+    // What counts is the price shown as the finger lifts, for the clock goes on while it rests on the button.
+    _driver.Down(PAYING_FINGER, *point);
+    _driver.RunFrames(1);
+    const int shown = ReadPrice(*chosen.button);
+    _driver.Up(PAYING_FINGER);
     _driver.Wait(CHARGE_SECONDS);
     GlobalEvents::Inventory().ItemPickedUp.Remove({this, &Trials::OnItemPickedUp});
     if (profile != GameData::GetGameProgress()) {
         return;
     }
-    if (const int charged = gold + _goldReceived - profile->GetGold(); charged != price) {
+    // The clock may step the price in the very frame of the lifting: the button then shows the new one and
+    // takes nothing.
+    const bool isSteppedUnderTheTap = chosen.button && ReadPrice(*chosen.button) != shown;
+    if (const int charged = gold + _goldReceived - profile->GetGold();
+        charged != shown && !(charged == 0 && isSteppedUnderTheTap)) {
         _rules.Report("a price on a button is not what pressing it charges",
-                      fmt::format("{} shows {} and took {}", chosen.name, price, charged));
+                      fmt::format("{} shows {} and took {}", chosen.name, shown, charged));
     }
 }
 

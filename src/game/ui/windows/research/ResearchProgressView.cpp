@@ -114,7 +114,7 @@ void ResearchProgressView::InitSpeedUpButtons() {
     const bool isLonger = std::cmp_greater(_research->GetTimeLeft(), secondsSaved);
     adButtonText->SetText(isLonger ? "- " + TimeFormatter::GetTimeString(secondsSaved)
                                    : _localizer->GetText("SPEED_UP"));
-    const int price = GetPrice();
+    const int price = shownPrice = GetPrice();
     goldButtonText->SetText(price > 0 ? std::to_string(price) : _localizer->GetText("FREE"));
 }
 
@@ -129,6 +129,10 @@ void ResearchProgressView::SpeedUpForAd() {
 }
 
 void ResearchProgressView::SkipForGold() {
+    if (!IsPriceAsShown()) {
+        InitSpeedUpButtons();
+        return;
+    }
     if (_research->SkipCurrentResearchForGold() != ProductionStatus::Completed) {
         GlobalEvents::Ui().OpenWindow.Invoke(goToStorePopupConfig->GetWindowType(),
                                              goToStorePopupConfig.Get());

@@ -163,7 +163,8 @@ void ConstructionUpgradeView::UpdateSpeedUpButtons() {
     const bool leavesTime = skipped < Upgrade::UpgradeTimeLeft(*_construction);
     TextsOf(*adButton).SetText(leavesTime ? "- " + TimeFormatter::GetTimeString(skipped)
                                           : _localizer->GetText("SPEED_UP"));
-    TextsOf(*goldButton).SetText(std::to_string(GetPrice()));
+    shownPrice = GetPrice();
+    TextsOf(*goldButton).SetText(std::to_string(shownPrice));
 }
 
 void ConstructionUpgradeView::CheckRemainingTime() {
@@ -208,6 +209,10 @@ void ConstructionUpgradeView::SpeedUpForAd(const std::shared_ptr<GameConstructio
 }
 
 void ConstructionUpgradeView::SpeedUpForGold() {
+    if (!IsPriceAsShown()) {
+        UpdateSpeedUpButtons();
+        return;
+    }
     if (_upgradeHelper->SpeedUpForGold(*_construction) == ProductionStatus::Completed) {
         CheckRemainingTime();
     } else {

@@ -25,7 +25,7 @@ using QueueSlot = WorkstationCraftingPrecessesItemSlot;
 
 void QueueSlot::Init(std::shared_ptr<records::Workstation> workstation) {
     _workstation = std::move(workstation);
-    _prevCost = -1;
+    shownPrice = -1;
     _updater->Stop();
     const int crafts = _workstation ? WorkstationExtension::GetCraftingProcessesAmount(*_workstation) : 0;
     if (crafts > 0) {
@@ -95,7 +95,7 @@ int QueueSlot::GetPrice() const {
 
 void QueueSlot::UpdateSpeedUpCaption() {
     const int cost = GetPrice();
-    if (std::exchange(_prevCost, cost) == cost) {
+    if (std::exchange(shownPrice, cost) == cost) {
         return;
     }
     speedUpText->SetText(
@@ -104,6 +104,10 @@ void QueueSlot::UpdateSpeedUpCaption() {
 }
 
 void QueueSlot::SpeedUp() {
+    if (!IsPriceAsShown()) {
+        UpdateSpeedUpCaption();
+        return;
+    }
     const auto construction = _gameRaft->GetConstructionById(_workstation->GetConstructionId());
     if (!construction) {
         return;

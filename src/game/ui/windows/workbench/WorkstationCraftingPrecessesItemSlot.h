@@ -54,7 +54,6 @@ private:
     Ref<ILocalizationManager> _localizer;
     std::shared_ptr<UpdateProcessHelper> _updater;
     std::shared_ptr<records::Workstation> _workstation;
-    int _prevCost = -1; ///< The gold in the caption.
 };
 
 } // namespace tide
