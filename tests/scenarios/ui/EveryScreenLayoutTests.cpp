@@ -60,6 +60,7 @@
 
 #include <array>
 #include <fmt/format.h>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -1140,6 +1141,87 @@ TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,
+                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
+                         [](const auto& info) { return info.param.GetName(); });
+
+/// The screens of the middle save, whose raft leaves the sea around it in sight.
+class MiddleSaveLayoutTest : public EveryScreenLayoutTest {
+protected:
+    /// A piece taller than a floor, which the save can pay for.
+    static constexpr int BOX_ENTRY = 3;
+
+    /// Where a finger pans the view by the sea, clear of the raft: of points across the room above the
+    /// building store, the one furthest from every piece.
+    static Vec2 FindOpenSea() {
+        const Vec2 size = Screen::GetSize();
+        const float storeTop = size.y - RectAt("WinConstructionsStore").GetMax().y;
+        Vec2 best = size / 2.0f;
+        float room = 0;
+        for (float x = 0.1f; x < 0.95f; x += 0.1f) {
+            for (float y = 0.2f; y * size.y < storeTop - 0.05f * size.y; y += 0.05f) {
+                const Vec2 point = Vec2(x, y) * size;
+                float nearest = std::numeric_limits<float>::max();
+                for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+                    const Vec3 at = Camera::GetMain()->WorldToScreenPoint(piece->GetNode().GetPosition());
+                    nearest = std::min(nearest, glm::distance(FlipY(Vec2(at)), point));
+                }
+                if (nearest > room) {
+                    room = nearest;
+                    best = point;
+                }
+            }
+        }
+        return best;
+    }
+
+    /// A piece chosen in the building store after a finger has panned the view out to sea, pushing the raft
+    /// toward each edge and corner: the piece first stands where it and its widget are on the screen
+    /// together.
+    void CheckPiecesChosenAfterPanning() {
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5); // Until the store has filled its strip.
+        const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+        const Vec2 size = Screen::GetSize();
+        for (const auto& [place, name] : EDGES) {
+            for (const int entry : {0, BOX_ENTRY}) {
+                for (int push = 0; push < 2; ++push) {
+                    const Vec2 start = FindOpenSea();
+                    driver->Drag(start, glm::clamp(start + (place - 0.5f) * size, Vec2(1), size - 1.0f), 0.3);
+                    driver->Wait(1); // Until the view has stopped gliding.
+                }
+                // The store comes back on the tab of the piece last cancelled.
+                driver->TapNode("RaftTab");
+                driver->Wait(0.5);
+                driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", entry));
+                driver->Wait(1);
+                ASSERT_TRUE(Has("WinConstruction/Buttons/Cancel"))
+                    << "the store's entry " << entry << " is not chosen";
+                Check(fmt::format("piece{}-chosen-panned-{}", entry, name));
+                driver->TapNode("WinConstruction/Buttons/Cancel");
+                driver->Wait(0.5); // Until the store has filled its strip again.
+                Camera::GetMain()->GetNode().SetPosition(view);
+                driver->RunFrames(2);
+            }
+        }
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        LaunchOnTheDisplay();
+    }
+};
+
+TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWidget) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckPiecesChosenAfterPanning();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveLayoutTest,
                          testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
                          [](const auto& info) { return info.param.GetName(); });
 

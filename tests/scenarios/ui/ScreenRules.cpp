@@ -426,6 +426,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetButtonsApart(faults);
     CheckWidgetButtonsInSight(faults);
     CheckWidgetOnScreen(faults);
+    CheckWidgetBesideItsPiece(faults);
     CheckBubblesAndPopupsOnScreen(faults);
     // Too small
     CheckControlsLargeEnough(faults);
@@ -1020,6 +1021,61 @@ void ScreenRules::CheckWidgetOnScreen(std::vector<std::string>& faults) const {
             faults.push_back(fmt::format("the building widget's {} lies beyond the screen's edge",
                                          Describe(graphic->GetNode())));
         }
+    }
+}
+
+void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) const {
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const Camera* camera = Camera::GetMain();
+    if (!widget || !camera || !widget->GetNode().IsActiveInHierarchy() || !widget->HasTarget()) {
+        return;
+    }
+    const auto* setter = widget->GetComponent<WorldObjectToCanvasPositionSetter>();
+    const std::optional<Bounds> bounds = setter->targetBounds ? setter->targetBounds() : std::nullopt;
+    if (!bounds) {
+        return;
+    }
+    std::optional<Rect> piece;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec2 at(camera->WorldToScreenPoint(bounds->GetMin() + bounds->size * share));
+        piece = piece ? Rect::FromCorners(glm::min(piece->GetMin(), at), glm::max(piece->GetMax(), at))
+                      : Rect{at, {}};
+    }
+    // What its meshes fill is a box round it, whose corners may stand out where the piece itself does not.
+    if (!_screen.Contains(piece->GetCenter())) {
+        faults.push_back("the middle of the building widget's piece lies beyond the screen's edge");
+    }
+    SceneNode* row = widget->GetNode().FindDescendant("Buttons");
+    std::vector<SceneNode*> parts;
+    for (SceneNode* button : row ? row->GetChildren() : std::vector<SceneNode*>{}) {
+        parts.push_back(button);
+    }
+    parts.push_back(widget->GetNode().FindDescendant("RepairPanel"));
+    float covered = 0;
+    for (SceneNode* part : parts) {
+        if (!part || !part->IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect rect = RectTransform::Of(*part).GetScreenRect();
+        covered += AreaOf(rect.Intersection(*piece));
+        if (rect.Contains(piece->GetCenter())) {
+            faults.push_back(
+                fmt::format("the building widget's {} lies over the middle of its piece", Describe(*part)));
+        }
+    }
+    if (covered > AreaOf(*piece) / 4) {
+        faults.push_back(
+            fmt::format("{:.0f}% of the building widget's piece lies under its buttons and panel",
+                        100 * covered / AreaOf(*piece)));
+    }
+    // Beside it: within a fifth of the screen's height of what it fills.
+    const Rect buttons = row ? RectTransform::Of(*row).GetScreenRect() : Rect{};
+    const float apart = glm::length(
+        glm::max(glm::max(buttons.GetMin() - piece->GetMax(), piece->GetMin() - buttons.GetMax()), Vec2(0)));
+    if (!buttons.IsEmpty() && apart > 0.2f * _screen.size.y) {
+        faults.push_back(
+            fmt::format("the building widget's buttons stand {:.0f} px away from its piece", apart));
     }
 }
 
