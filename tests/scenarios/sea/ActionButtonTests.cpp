@@ -1,3 +1,5 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "game/ui/controls/MyButton.h"
 #include "scenarios/sea/SeaScenario.h"
 
 namespace tide {
@@ -17,6 +19,21 @@ TEST_F(ActionButtons, APocketButtonDrinksOnceUntilItHasCooledDown) {
     driver->TapNode("PocketPlace/Pocket");
     EXPECT_EQ(Count(RAINWATER), 0);
     EXPECT_EQ(FindNodesAt("PocketPlace/Pocket").size(), 1u);
+}
+
+/// Mid-raft the rod cannot cast, and a faded but bright rod and wear ring over the sea still looked usable.
+TEST_F(ActionButtons, TheRodButtonLooksGreyExactlyWhileItCannotCast) {
+    Give("1045", 60);
+    for (const bool atEdge : {false, true, false}) {
+        SCOPED_TRACE(atEdge ? "at the edge" : "mid-raft");
+        Hero().SetPosition({atEdge ? 1.9f : 0, 0, 1});
+        driver->HoldKey(Key::D, 0.15);
+        driver->Wait(0.4);
+        const SceneNode& button = *FindNodesAt("FishingButtonBeh").front();
+        ASSERT_EQ(Monitor().CanFishing(), atEdge);
+        EXPECT_EQ(button.GetComponentInParent<MyButton>()->IsInteractable(), atEdge);
+        EXPECT_EQ(button.GetComponentInParent<CanvasGroup>()->greyscale, !atEdge) << "drawn grey as a whole";
+    }
 }
 
 } // namespace

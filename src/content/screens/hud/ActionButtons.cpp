@@ -60,7 +60,8 @@ Widget Cooldown() {
     });
 }
 
-/// The button dims as a whole, and its ring and shade keep their colours.
+/// The button dims and greys as a whole, and its ring and shade keep their colours for when it is usable
+/// again.
 void KeepColorsWhenLocked(MyButton& button) {
     button.applyColorToInnerImage = false;
     button.applyColorToInnerText = false;

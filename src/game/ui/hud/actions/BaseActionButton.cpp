@@ -25,6 +25,8 @@ void BaseActionButton::SetInteractable(bool isInteractable) {
     if (isInteractable != _buttonView->IsInteractable()) {
         _buttonView->SetInteractable(isInteractable);
         _canvasGroup->alpha = isInteractable ? 1 : inactiveAlpha;
+        // Faded alone, a bright icon and wear ring over the sea still call for a tap.
+        _canvasGroup->greyscale = !isInteractable;
     }
 }
 
