@@ -18,6 +18,7 @@
 #include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/popups/travel/NoEnergyPopup.h"
 #include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
+#include "game/ui/windows/islands/RandomIslandEntryView.h"
 #include "game/ui/windows/islands/RandomIslandRequiredItem.h"
 #include "game/ui/windows/islands/TabRandomIslands.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -47,9 +48,9 @@ protected:
         return Scenes::FindComponent<MapButton>()->GetComponent<MyButton>()->IsInteractable();
     }
 
-    static void Offer(int seconds) {
+    static void Offer(int seconds, const models::IslandModel* island = DataEditor::GetScenarioIsland(0)) {
         const auto offer = records::RandomIslandInfo::Instantiate();
-        offer->SetIsland(DataEditor::GetScenarioIsland(0));
+        offer->SetIsland(island);
         offer->SetEndTime(Backend::GetServerTime() + seconds);
         Profile().GetVisitedIslands().GetAvailableRandomIslands().Add(offer);
         GlobalEvents::Islands().NewRandomIslandAppeared.Invoke(offer);
@@ -276,6 +277,24 @@ TEST_F(WorldMap, OffersLeaveTheLogbookWhenTheirTimeIsUpAndCostEnergy) {
     AwaitHeroIn(SHELL_BEACH);
     GUIManager::OpenWindow(WindowType::RandomIsland);
     EXPECT_FALSE(IsShown<TabRandomIslands>());
+}
+
+TEST_F(WorldMap, TheLogbookWarnsOfEachOfferedIslandWhereADeathLeavesNoBag) {
+    Profile().GetVisitedIslands().GetAvailableRandomIslands().Clear();
+    GUIManager::OpenWindow(WindowType::RandomIsland);
+    TapAndWait("IslandsTab");
+    for (const char* island : {"6001", "6008", "6002", "6009"}) {
+        Offer(600, DataEditor::GetModelByBexelId<models::IslandModel>(island));
+    }
+    driver->Wait(0.5);
+    std::vector<bool> warned;
+    for (const RandomIslandEntryView* entry : Scenes::FindComponents<RandomIslandEntryView>()) {
+        EXPECT_EQ(entry->deathBagOff->IsActiveInHierarchy(), !entry->GetIslandModel()->safeDeath)
+            << entry->GetIslandModel()->bexelId;
+        warned.push_back(entry->deathBagOff->IsActiveInHierarchy());
+    }
+    EXPECT_EQ(std::ranges::count(warned, true), 2);
+    EXPECT_TRUE(FindText(BackendLocalization::Get("MAP_DEATH_UNSAFE")));
 }
 
 TEST_F(WorldMap, AnIslandOfAnotherSeaPointsAtThatSeasBuoy) {

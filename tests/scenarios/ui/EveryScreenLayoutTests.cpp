@@ -14,6 +14,7 @@
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/IslandEvents.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
 #include "game/core/events/TutorialEvents.h"
@@ -28,6 +29,7 @@
 #include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/ConstructionFeatures.h"
+#include "game/data/records/World.h"
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -273,6 +275,23 @@ protected:
         bag.SetActive(false);
     }
 
+    /// The logbook's islands on offer, where a death leaves a bag and where it leaves none, which says so.
+    void CheckOfferedIslands() {
+        auto& offers = Profile().GetVisitedIslands().GetAvailableRandomIslands();
+        for (const char* island : {"6001", "6008"}) {
+            const auto offer = records::RandomIslandInfo::Instantiate();
+            offer->SetIsland(Find<models::IslandModel>(island));
+            offer->SetEndTime(Backend::GetServerTime() + 600);
+            offers.Add(offer);
+            GlobalEvents::Islands().NewRandomIslandAppeared.Invoke(offer);
+        }
+        OpenBy("RandomIslandButton");
+        driver->TapNode("IslandsTab");
+        Check("logbook-islands");
+        CloseAll();
+        offers.Clear();
+    }
+
     void CheckMenuWindows() {
         for (const std::string button : {"BagButton", "QuestsButton", "RandomIslandButton", "ResearchButton",
                                          "Mail", "Open", "MapButton"}) {
@@ -280,6 +299,7 @@ protected:
             CheckWarned(button);
         }
         CheckRewardsClaimed();
+        CheckOfferedIslands();
         OpenBy("CraftButton");
         CheckEachTab("craft", "Categories");
         CheckEachRecipe();

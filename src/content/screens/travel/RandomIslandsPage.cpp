@@ -78,6 +78,8 @@ Widget Entry(RandomIslandEntryView& entry) {
                         .Height(TOUCH_SIZE).Bind(entry.difficiltyButton),
                 }),
                 Grid({.columns = 6, .size = Vec2(TOUCH_SIZE), .gap = 6}).Bind(entry.resourcesContainer),
+                Row({.gap = 8}, {Icon("death_grave", 44), Paragraph("MAP_DEATH_UNSAFE", NOTE.Left(), 560)})
+                    .Named("NoBag").Bind(entry.deathBagOff),
             }).Wide(),
             Column({.gap = 4}, {
                 Label("ISLAND_REQUIRES", NOTE).Bind(entry.textRequired),

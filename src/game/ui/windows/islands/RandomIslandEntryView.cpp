@@ -40,6 +40,9 @@ void RandomIslandEntryView::Refresh() {
     SetResourceIcons(*island);
     SetRequireIcons(*island);
     SetRemainingTime();
+    if (deathBagOff) {
+        deathBagOff->SetActive(!island->safeDeath);
+    }
 }
 
 const models::Ingredient* RandomIslandEntryView::GetRequiredItem() const {

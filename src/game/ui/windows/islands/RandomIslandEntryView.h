@@ -32,6 +32,8 @@ public:
     Link<MyButton> difficiltyButton{this, "difficiltyButton"};
     Link<Text> buttonText{this, "buttonText"};
     Link<Text> remainTimeText{this, "remainTimeText"};
+    /// The warning that a death here leaves no bag behind; shown only where it is so.
+    Link<SceneNode> deathBagOff{this, "deathBagOff"};
 
     Event<> DifficultyButtonClicked;
     Event<RandomIslandEntryView&, bool /*isFree*/> ToIslandButtonClicked;
