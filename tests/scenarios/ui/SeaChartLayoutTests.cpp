@@ -206,25 +206,92 @@ protected:
         return buttons;
     }
 
-    /// The buttons seen whose island or buoy has given way at the frame, so that they stand alone.
-    static std::vector<std::string> FindButtonsWithoutTheirPlace() {
+    /// A marker's own island or buoy, and what else of the marker is drawn: its badge, name plate, warning
+    /// and buttons, but not the clouds on its sea.
+    struct MarkerParts {
+        const SceneNode* marker;
+        const SceneNode* place;
+        std::vector<std::pair<const Graphic*, float>>
+            decorations; ///< Each with the share of light it is drawn with.
+    };
+
+    static std::vector<MarkerParts> ListMarkerParts() {
+        std::vector<MarkerParts> markers;
+        const SceneNode& chart = NodeAt("Chart");
+        std::vector<const SceneNode*> views;
+        for (const auto* island : chart.GetComponentsInChildren<ScenarioIslandUiView>()) {
+            views.push_back(&island->GetNode());
+        }
+        for (const auto* sea : chart.GetComponentsInChildren<ScenarioLocationView>()) {
+            views.push_back(&sea->GetNode());
+        }
+        for (const SceneNode* view : views) {
+            const SceneNode* marker = view->FindDescendant("Marker");
+            const SceneNode* place = marker ? marker->FindDescendant("Picture") : nullptr;
+            place = place || !marker ? place : marker->FindDescendant("Buoy");
+            if (marker && marker->IsActiveInHierarchy() && place) {
+                markers.push_back({marker, place, {}});
+            }
+        }
+        ForEachDrawn([&](const Graphic& graphic, const Canvas& /*canvas*/, float alpha, int /*order*/) {
+            const SceneNode& node = graphic.GetNode();
+            for (MarkerParts& parts : markers) {
+                const SceneNode* clouds = parts.marker->FindDescendant("Clouds");
+                if (node.IsWithin(*parts.marker) && !node.IsWithin(*parts.place) &&
+                    !(clouds && node.IsWithin(*clouds))) {
+                    parts.decorations.emplace_back(&graphic, alpha);
+                }
+            }
+        });
+        return markers;
+    }
+
+    static std::string NameOf(const MarkerParts& parts, const Graphic& graphic) {
+        const auto* label = graphic.GetComponentInParent<ChartLabel>();
+        const SceneNode& part =
+            label && label->GetNode().IsWithin(*parts.marker) ? label->GetNode() : graphic.GetNode();
+        return parts.marker->GetParent()->GetName() + "/" + part.GetName();
+    }
+
+    /// What of a marker shows while its island or buoy has given way at the frame, so that it stands alone.
+    static std::vector<std::string> FindWhatShowsWithoutItsPlace() {
         std::vector<std::string> alone;
-        const auto isSeen = [](const SceneNode* node) {
-            const auto* fade = node ? node->GetComponent<CanvasGroup>() : nullptr;
-            return !fade || fade->alpha >= LEAST_VISIBLE_ALPHA;
-        };
-        for (const Selectable* button : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
-            const SceneNode& node = button->GetNode();
-            const SceneNode& marker = *node.GetParent();
-            const SceneNode* place = marker.FindDescendant("Picture");
-            place = place ? place : marker.FindDescendant("Buoy");
-            const bool isOfPlace =
-                node.GetName() == "Land" || node.GetName() == "OtherSea" || node.GetName() == "Sail";
-            if (isOfPlace && place && isSeen(&node) && !isSeen(place)) {
-                alone.push_back(marker.GetName() + "/" + node.GetName());
+        for (const MarkerParts& parts : ListMarkerParts()) {
+            const auto* fade = parts.place->GetComponent<CanvasGroup>();
+            if (parts.place->IsActiveInHierarchy() && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA)) {
+                continue;
+            }
+            for (const auto& [graphic, alpha] : parts.decorations) {
+                const std::string name = NameOf(parts, *graphic);
+                if (alpha >= LEAST_VISIBLE_ALPHA && std::ranges::find(alone, name) == alone.end()) {
+                    alone.push_back(name);
+                }
             }
         }
         return alone;
+    }
+
+    /// What of a marker shows cut by the frame, or under the frame's title and buttons or the island's panel.
+    static std::vector<std::string> FindDecorationsCutOrCovered(const Rect& view) {
+        std::vector<std::string> faults;
+        const auto overlays = ListOverlays();
+        for (const MarkerParts& parts : ListMarkerParts()) {
+            for (const auto& [graphic, alpha] : parts.decorations) {
+                const Rect rect = RectTransform::Of(graphic->GetNode()).GetScreenRect();
+                if (alpha < LEAST_VISIBLE_ALPHA || !Overlap(rect, view)) {
+                    continue;
+                }
+                if (IsPartlyIn(rect, view)) {
+                    faults.push_back(fmt::format("{} is cut by the frame", NameOf(parts, *graphic)));
+                }
+                for (const auto& [overlay, over] : overlays) {
+                    if (overlay != WARNING && Overlap(rect, over)) {
+                        faults.push_back(fmt::format("{} lies under {}", NameOf(parts, *graphic), overlay));
+                    }
+                }
+            }
+        }
+        return faults;
     }
 
     /// The islands in view whose names an overlay covers, though the names give way to it and so go unseen.
@@ -310,8 +377,11 @@ protected:
                 }
             }
         }
-        for (const std::string& button : FindButtonsWithoutTheirPlace()) {
-            faults.push_back(fmt::format("button {} shows while its place does not", button));
+        for (const std::string& part : FindWhatShowsWithoutItsPlace()) {
+            faults.push_back(fmt::format("{} shows while its place does not", part));
+        }
+        for (const std::string& fault : FindDecorationsCutOrCovered(view)) {
+            faults.push_back(fault);
         }
         for (const std::string& label : FindWhatTheWarningCovers(view)) {
             faults.push_back(fmt::format("the warning lies on {}", label));
@@ -676,7 +746,7 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsButtonGoesWithItOutOfTheView) {
         const Vec2 middle = Screen::GetSize() / 2.0f;
         driver->Drag(middle, middle - Vec2(0, Screen::GetSize().y * 0.45f), 0.3);
         driver->Wait(1);
-        EXPECT_THAT(FindButtonsWithoutTheirPlace(), testing::IsEmpty()) << island;
+        EXPECT_THAT(FindWhatShowsWithoutItsPlace(), testing::IsEmpty()) << island;
     }
 }
 
