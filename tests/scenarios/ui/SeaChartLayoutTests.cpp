@@ -35,6 +35,9 @@ constexpr const char* PANEL = "WinWorldMap/GlobalMapControlView";
 constexpr const char* WARNING = "the warning";
 constexpr std::array ISLAND_NAMES{"Chart/ShellBeach", "Chart/WreckCove", "Chart/GullRock", "Chart/CinderKey",
                                   "Chart/LastLight"};
+/// The islands and the buoys of the seas.
+constexpr std::array PLACES{"ShellBeach", "WreckCove", "GullRock",  "CinderKey",
+                            "LastLight",  "HomeSea",   "ScorchSea", "FrostSea"};
 constexpr float LEAST_VISIBLE_ALPHA = 0.05f;
 /// Pixels that rounding may put a text beyond an edge.
 constexpr float SLACK = 1.5f;
@@ -207,7 +210,7 @@ protected:
     }
 
     /// A marker's own island or buoy, and what else of the marker is drawn: its badge, name plate, warning
-    /// and buttons, but not the clouds on its sea.
+    /// and buttons, but not the clouds on its sea nor the raft moored at it.
     struct MarkerParts {
         const SceneNode* marker;
         const SceneNode* place;
@@ -225,20 +228,24 @@ protected:
         for (const auto* sea : chart.GetComponentsInChildren<ScenarioLocationView>()) {
             views.push_back(&sea->GetNode());
         }
-        for (const SceneNode* view : views) {
-            const SceneNode* marker = view->FindDescendant("Marker");
-            const SceneNode* place = marker ? marker->FindDescendant("Picture") : nullptr;
-            place = place || !marker ? place : marker->FindDescendant("Buoy");
-            if (marker && marker->IsActiveInHierarchy() && place) {
+        for (const SceneNode* marker : views) {
+            const SceneNode* place = marker->FindDescendant("Picture");
+            place = place ? place : marker->FindDescendant("Buoy");
+            if (place) {
                 markers.push_back({marker, place, {}});
             }
         }
         ForEachDrawn([&](const Graphic& graphic, const Canvas& /*canvas*/, float alpha, int /*order*/) {
             const SceneNode& node = graphic.GetNode();
+            // A picture's own, as the island's, the buoy's or the raft that moors at a buoy, is no
+            // decoration.
+            const auto* picture = graphic.GetComponentInParent<ChartLabel>();
+            if (picture && picture->leastSeen > 0) {
+                return;
+            }
             for (MarkerParts& parts : markers) {
                 const SceneNode* clouds = parts.marker->FindDescendant("Clouds");
-                if (node.IsWithin(*parts.marker) && !node.IsWithin(*parts.place) &&
-                    !(clouds && node.IsWithin(*clouds))) {
+                if (node.IsWithin(*parts.marker) && !(clouds && node.IsWithin(*clouds))) {
                     parts.decorations.emplace_back(&graphic, alpha);
                 }
             }
@@ -250,7 +257,7 @@ protected:
         const auto* label = graphic.GetComponentInParent<ChartLabel>();
         const SceneNode& part =
             label && label->GetNode().IsWithin(*parts.marker) ? label->GetNode() : graphic.GetNode();
-        return parts.marker->GetParent()->GetName() + "/" + part.GetName();
+        return parts.marker->GetName() + "/" + part.GetName();
     }
 
     /// What of a marker shows while its island or buoy has given way at the frame, so that it stands alone.
@@ -597,6 +604,59 @@ protected:
         }
     }
 
+    /// With the island or buoy at `chosen` chosen, if any, the chart held so that each island and buoy in
+    /// turn stands on each edge and corner of the frame, a third of it beyond.
+    void CheckEachPlaceHeldAtEveryEdgeAndCorner(const std::string& chosen) {
+        OpenChart();
+        driver->Wait(1);
+        if (!chosen.empty()) {
+            Choose(chosen);
+            driver->Wait(1);
+        }
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        _isDragged = true;
+        for (const char* place : PLACES) {
+            SceneNode& marker = NodeAt(std::string("Chart/") + place);
+            SceneNode& picture = marker.GetComponent<ScenarioIslandUiView>()
+                                     ? *marker.FindDescendant("Picture")
+                                     : *marker.FindDescendant("Buoy");
+            for (const auto& [side, name] : {std::pair{Vec2(-1, 0), "left"},
+                                             {Vec2(1, 0), "right"},
+                                             {Vec2(0, -1), "top"},
+                                             {Vec2(0, 1), "bottom"},
+                                             {Vec2(-1, -1), "top-left"},
+                                             {Vec2(1, -1), "top-right"},
+                                             {Vec2(-1, 1), "bottom-left"},
+                                             {Vec2(1, 1), "bottom-right"}}) {
+                const Vec2 size = RectTransform::Of(picture).GetScreenRect().size;
+                HoldPlaceAt(picture, view.GetCenter() + side * (view.size + size * (2.0f / 3)) / 2.0f);
+                Report(fmt::format("{}-chosen-{}-held-at-{}", chosen, place, name));
+            }
+        }
+        _isDragged = false;
+    }
+
+    /// Moves the chart, as a finger holding it would, until the middle of the picture stands at `target` or
+    /// the chart's own edge stops it, and runs a frame.
+    void HoldPlaceAt(SceneNode& picture, Vec2 target) {
+        SceneNode& chart = NodeAt("Chart");
+        const RectTransform& rect = RectTransform::Of(chart);
+        const Vec2 perPixel = rect.GetWorldRect().size / rect.GetScreenRect().size;
+        const Vec2 miss = target - RectTransform::Of(picture).GetScreenRect().GetCenter();
+        chart.SetPosition(chart.GetPosition() + Vec3(miss * perPixel, 0));
+        driver->RunFrames(1);
+    }
+
+    /// Chooses the island or the sea's buoy of that name, as a tap on it does.
+    static void Choose(const std::string& place) {
+        SceneNode& node = NodeAt("Chart/" + place);
+        if (auto* island = node.GetComponent<ScenarioIslandUiView>()) {
+            island->button->onClick.Invoke();
+        } else {
+            node.GetComponent<ScenarioLocationView>()->button->onClick.Invoke();
+        }
+    }
+
     /// Each sea's mooring chosen in turn, the route running to it from the raft.
     void CheckEachSeaChosen(const std::string& state) {
         OpenChart();
@@ -732,6 +792,18 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonCl
             CheckEachWayDragged("sea0", island);
         }
         CheckEachSeaChosen("sea0");
+    }
+}
+
+/// With each island and each buoy chosen, or none, the chart held so that each place stands on every edge
+/// and corner of the frame: a place left a sliver there gives way, and its badge, name and buttons go with
+/// it.
+TEST_P(SeaChartLayoutTest, WhatAMarkerShowsGoesWithItsPlaceWhereverTheChartIsHeld) {
+    ChartEverySea();
+    _language = "en";
+    CheckEachPlaceHeldAtEveryEdgeAndCorner("");
+    for (const char* place : PLACES) {
+        CheckEachPlaceHeldAtEveryEdgeAndCorner(place);
     }
 }
 
