@@ -433,6 +433,7 @@ protected:
         }
         FindLabelsOnSightsRoutesAndClouds(texts, legs, faults);
         FindRouteOverPictures(legs, view, faults);
+        FindGapsUnderNothing(legs, view, faults);
         return faults;
     }
 
@@ -479,14 +480,15 @@ protected:
         }
     }
 
-    /// The islands, buoys and sights in view that the route's dots run over.
+    /// The islands, buoys and sights in view that the route's dots run over, where they show.
     static void FindRouteOverPictures(const std::vector<RouteLeg>& legs, const Rect& view,
                                       std::vector<std::string>& faults) {
         const SceneNode& chart = NodeAt("Chart");
         auto pictures = ListSights(chart);
         for (const Selectable* place : chart.GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
-            if (name == "Picture" || name == "Buoy") {
+            const auto* fade = place->GetNode().GetComponent<CanvasGroup>();
+            if ((name == "Picture" || name == "Buoy") && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA)) {
                 pictures.emplace_back(place->GetNode().GetParent()->GetName() + "/" + name,
                                       RectTransform::Of(place->GetNode()).GetScreenRect());
             }
@@ -495,6 +497,32 @@ protected:
             for (const RouteLeg& leg : legs) {
                 if (Overlap(picture, view) && Crosses(leg, picture)) {
                     faults.push_back(fmt::format("the route runs over {}", name));
+                }
+            }
+        }
+    }
+
+    /// The gaps in the route, in view, that lie under nothing that shows: no island, buoy, sight or label.
+    static void FindGapsUnderNothing(const std::vector<RouteLeg>& legs, const Rect& view,
+                                     std::vector<std::string>& faults) {
+        const SceneNode& chart = NodeAt("Chart");
+        std::vector<Rect> shown;
+        for (const auto& [name, sight] : ListSights(chart)) {
+            shown.push_back(sight);
+        }
+        for (const ChartLabel* label : chart.GetComponentsInChildren<ChartLabel>()) {
+            if (label->fade->alpha >= LEAST_VISIBLE_ALPHA) {
+                shown.push_back(RectTransform::Of(label->GetNode()).GetScreenRect());
+            }
+        }
+        for (const RouteLeg& leg : legs) {
+            for (const auto& [from, to] : leg.line->gaps) {
+                const Vec2 middle = glm::mix(leg.start, leg.end, (from + to) / 2);
+                const Rect room{middle - Vec2(leg.width), Vec2(2 * leg.width)};
+                if (view.Contains(middle) &&
+                    std::ranges::none_of(shown, [&room](const Rect& rect) { return rect.Overlaps(room); })) {
+                    faults.push_back(fmt::format(
+                        "the route leaves a gap at {:.0f},{:.0f} where nothing shows", middle.x, middle.y));
                 }
             }
         }
