@@ -416,6 +416,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsWholeInLight(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
+    CheckTextsWithinTheirControls(faults);
     CheckRowsShareTypeSize(faults);
     CheckCaptionsShareTypeSize(faults);
     CheckNothingSquashed(faults);
@@ -522,6 +523,37 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
             !Encloses(text->visible, Grown(text->whole, -SLACK)) && Encloses(_screen, text->whole);
         if (isCut && !canReveal(text->visible)) {
             faults.push_back(fmt::format("text {} is cut by the edge of what holds it", Describe(node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTextsWithinTheirControls(std::vector<std::string>& faults) const {
+    // The rim that the kit's slots and round faces draw along their edge, as a share of their size.
+    constexpr float RIM_SHARE = 4.0f / 96;
+    for (const Drawn* text : _texts) {
+        // The nearest control above the text.
+        const Control* holder = nullptr;
+        for (const SceneNode* at = text->node.Get(); at && !holder; at = at->GetParent()) {
+            const auto found =
+                std::ranges::find_if(_controls, [&](const Control& one) { return one.node == at; });
+            holder = found == _controls.end() ? nullptr : &*found;
+        }
+        // Only a caption laid in its button's face: counts and badges may sit on the corners.
+        const SceneNode* face = text->node->GetParent();
+        if (!holder || !face || face->GetName() != "Face" || IsInBubble(*text->node)) {
+            continue;
+        }
+        // The characters and their outline, inside the rim.
+        const auto& graphic = *static_cast<const Text*>(text->graphic);
+        const float outline =
+            graphic.effects.outlineWidth * graphic.GetShownFontSize() * Canvas::GetScaleFactor();
+        const Rect& control = holder->whole;
+        const float rim = RIM_SHARE * std::min(control.size.x, control.size.y);
+        const float left = text->whole.GetMin().x - outline;
+        const float right = text->whole.GetMax().x + outline;
+        if (left < control.GetMin().x + rim || right > control.GetMax().x - rim) {
+            faults.push_back(fmt::format("text {} runs onto the sides of {}", Describe(*text->node),
+                                         Describe(*holder->node)));
         }
     }
 }
