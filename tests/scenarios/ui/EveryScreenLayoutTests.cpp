@@ -967,6 +967,23 @@ protected:
         }
     }
 
+    /// The hero about the middle of the raft with the research window and the offer open, so that the marks
+    /// over its stations stand beside their frames and behind them.
+    void CheckMarksBesideWindows() {
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            for (const float z : {-3.0f, -2.0f, -1.0f, 2.0f}) {
+                for (const std::string button : {"ResearchButton", "Open"}) {
+                    CloseAll();
+                    hero.SetPosition({x, 0.1f, z});
+                    OpenBy(button);
+                    Check(fmt::format("{}-marks-from-{}-{}", button, x, z));
+                }
+            }
+        }
+        CloseAll();
+    }
+
     /// The marks over the stations under the tutorial's blocker and under a lesson's card, which take their
     /// taps as they do the HUD's: the gardens' from the raft's fore part, and from its after part the
     /// smelter's, which the card leaves in sight.
@@ -1133,6 +1150,11 @@ TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheHud) {
         ChangeLanguage(language);
         CheckMarksBesideTheHud();
     }
+}
+
+TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheWindowsFrames) {
+    ChangeLanguage("es");
+    CheckMarksBesideWindows();
 }
 
 TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen) {

@@ -22,6 +22,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
@@ -424,6 +425,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
     CheckPicturesInTheirWindows(faults);
+    CheckMarksOffFrames(faults);
     CheckWidgetButtonsApart(faults);
     CheckWidgetButtonsInSight(faults);
     CheckWidgetOnScreen(faults);
@@ -994,6 +996,22 @@ void ScreenRules::CheckPicturesInTheirWindows(std::vector<std::string>& faults) 
                 frame.visible.Overlaps(Grown(picture.visible, -SLACK))) {
                 faults.push_back(
                     fmt::format("{} lies over the frame of {}", Describe(*picture.node), window->GetPath()));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckMarksOffFrames(std::vector<std::string>& faults) const {
+    for (const Drawn& mark : _drawn) {
+        if (!mark.node->GetComponentInParent<ClearOfHud>()) {
+            continue;
+        }
+        for (const Drawn& frame : _drawn) {
+            const SceneNode* board = frame.node->GetName() == "Frame" ? frame.node.Get() : nullptr;
+            if (board && frame.order > mark.order && frame.visible.Overlaps(Grown(mark.visible, -SLACK))) {
+                faults.push_back(fmt::format("the mark {} peeks from behind the frame of {}",
+                                             Describe(*mark.node), board->GetParent()->GetPath()));
+                break;
             }
         }
     }

@@ -122,6 +122,9 @@ private:
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
     /// A picture of a window, outside its frame, that lies over the frame, as an icon shown for a moment.
     void CheckPicturesInTheirWindows(std::vector<std::string>& faults) const;
+    /// A mark that stands over a station in the world drawn partly behind a window's or a popup's frame, from
+    /// which it peeks as if it stood on the window.
+    void CheckMarksOffFrames(std::vector<std::string>& faults) const;
     /// A button of the building widget over or under any other control, as a mark over a station or the
     /// HUD's.
     void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
