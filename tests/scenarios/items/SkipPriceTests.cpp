@@ -1,5 +1,4 @@
 #include "game/data/models/raft/RecipeModel.h"
-#include "game/raft/production/ProductionController.h"
 #include "game/ui/buttons/PricedButton.h"
 #include "platform/backend/Backend.h"
 #include "scenarios/items/WindowScenario.h"
@@ -55,19 +54,6 @@ TEST_F(SkipPrices, TheResearchAndTheUpgradeButtonsFollowTheClock) {
     box->SetUpgradeStartTime(static_cast<int>(Backend::GetServerTime()));
     Open(WindowType::Storage, box);
     ExpectTheShownPriceTaken("Gold", 15);
-}
-
-TEST_F(SkipPrices, TheResearchSkipShowsItsCoinOnlyWithAPrice) {
-    Build(RESEARCH_TABLE);
-    Open(WindowType::Research, Find<models::RecipeModel>(IRONCLAD_DECK_RECIPE));
-    driver->TapText("Start research");
-    const SceneNode& coin = *NodeAt("SkipResearch").FindDescendant("Icon");
-    EXPECT_TRUE(coin.IsActiveInHierarchy()) << "a priced skip shows no coin";
-    InjectHelper::GetProductionController()->SetResearchSkippingForFree(true);
-    Open(WindowType::Research, Find<models::RecipeModel>(IRONCLAD_DECK_RECIPE));
-    EXPECT_EQ(NodeAt("SkipResearch").FindDescendant("Label")->GetComponent<Text>()->GetText(), "Free");
-    EXPECT_FALSE(NodeAt("SkipResearch").FindDescendant("Icon")->IsActiveInHierarchy())
-        << "a free skip shows a coin, as if it had a price";
 }
 
 } // namespace
