@@ -4,6 +4,7 @@
 #include "drive/driver/Driver.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
+#include "drive/driver/monkey/Solids.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
@@ -87,6 +88,9 @@ constexpr float CLOCK_PROBE_SECONDS = 0.2f;
 constexpr int CLOCK_PROBE_FRAMES = 300;
 /// Above the floors of every level, below the top of anything built on them.
 constexpr float HIGHEST_DECK = 0.5f;
+/// How far the hero's drawn body may lie within a solid thing: a walker slides along them with a hair's gap,
+/// and the faces of rocks and hills are not quite flat.
+constexpr float DEEPEST_GRAZE = 0.05f;
 /// Left of a research, so that the clock alone does not end it across a relaunch.
 constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
@@ -278,6 +282,7 @@ void RuleWatch::OnFrame() {
     CheckHeldHero();
     CheckCarriedBack();
     CheckStandingOnTheDeck();
+    CheckStandingInsideSolids();
     FollowDeath();
     CheckSpeechOverTheDead();
     CheckTargetMarkOverTheDead();
@@ -310,6 +315,7 @@ void RuleWatch::FollowRun() {
     _arrival = {};
     _clockProbe.reset();
     _framesSinceSpawned = -1;
+    _framesInsideSolid = 0;
     _sharkAtTheRaft = nullptr;
     _aimedForAttacking = nullptr;
     if (profile) {
@@ -630,6 +636,21 @@ void RuleWatch::CheckStandingOnTheDeck() {
     if (at.y > HIGHEST_DECK && _wasFloorFreeAtSpawn) {
         Report("a hero set on the raft stands on something else than its deck",
                fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));
+    }
+}
+
+/// The hero is stopped by every solid thing, so however a walk, a use or a landing sets him down, his body
+/// stays out of them: the whole of it, as drawn. Pushed in for a moment, he steps out again at once. While
+/// building, he is held still and a piece may be set down over him; he steps out of it as he walks again.
+void RuleWatch::CheckStandingInsideSolids() {
+    const std::optional<Intrusion> inside =
+        IsBuilding() ? std::nullopt : FindSolidWithin(*FindHero(), DEEPEST_GRAZE);
+    _framesInsideSolid = inside ? _framesInsideSolid + 1 : 0;
+    if (_framesInsideSolid == SETTLING_FRAMES) {
+        const Vec3 at = FindHero()->GetPosition();
+        Report("the hero stands inside a solid thing",
+               fmt::format("his {} in {} in {}, at ({:.2f}, {:.2f}, {:.2f})", inside->part->GetName(),
+                           inside->solid->GetNode().GetPath(), _driver.GetScene(), at.x, at.y, at.z));
     }
 }
 
