@@ -195,12 +195,12 @@ TEST_F(RuleScenario, AHeroSetOnTopOfAStationWhileAFloorIsFreeIsFound) {
                 ElementsAre(HasSubstr("a hero set on the raft stands on something else than its deck")));
 }
 
-TEST_F(RuleScenario, AHeroWhoseArmsStandInsideAStationIsFoundAndTheStationNamed) {
+TEST_F(RuleScenario, AHeroWhoseBodyStandsInsideAStationIsFoundAndTheStationNamed) {
     BuildAt(WORKBENCH, {1, 1});
     driver->Wait(0.2);
-    // A collider narrower than his drawn body lets him stand with his side against it and his arm within it.
-    Hero().GetComponent<CharacterController>()->SetRadius(0.25f);
-    Hero().SetPosition({1.2f, 0, 2}).LookAlong({0, 0, 1});
+    // A collider narrower than his drawn body lets him stand against it with his body within it.
+    Hero().GetComponent<CharacterController>()->SetRadius(0.1f);
+    Hero().SetPosition({1.35f, 0, 2}).LookAlong({0, 0, 1});
     driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("the hero stands inside a solid thing"),
                                                       HasSubstr("RaftWorkbench"))));

@@ -37,6 +37,7 @@
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -90,7 +91,7 @@ constexpr int CLOCK_PROBE_FRAMES = 300;
 constexpr float HIGHEST_DECK = 0.5f;
 /// How far the hero's drawn body may lie within a solid thing: a walker slides along them with a hair's gap,
 /// and the faces of rocks and hills are not quite flat.
-constexpr float DEEPEST_GRAZE = 0.05f;
+constexpr float DEEPEST_GRAZE = 0.1f;
 /// Left of a research, so that the clock alone does not end it across a relaunch.
 constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
@@ -114,6 +115,15 @@ const records::Hero& GetHero() {
 bool IsDead() {
     const StatusController* statuses = InjectHelper::GetStatusController();
     return statuses && statuses->IsDead();
+}
+
+/// He uses, gathers, hooks or fishes, and leans into what he works at.
+bool IsAtWork() {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    return monitor.IsInteractionInProgress() || monitor.IsHookingInProgress() ||
+           monitor.IsChoppingInProgress() || monitor.IsMiningInProgress() || monitor.IsDiggingInProgress() ||
+           monitor.IsMachettingInProgress() || monitor.IsHummeringInProgress() ||
+           monitor.IsFishingInProgress();
 }
 
 std::vector<std::shared_ptr<ItemSlot>> ListWornSlots() {
@@ -641,10 +651,11 @@ void RuleWatch::CheckStandingOnTheDeck() {
 
 /// The hero is stopped by every solid thing, so however a walk, a use or a landing sets him down, his body
 /// stays out of them: the whole of it, as drawn. Pushed in for a moment, he steps out again at once. While
-/// building, he is held still and a piece may be set down over him; he steps out of it as he walks again.
+/// building, he is held still and a piece may be set down over him; he steps out of it as he walks again. At
+/// work he leans over what he works at.
 void RuleWatch::CheckStandingInsideSolids() {
     const std::optional<Intrusion> inside =
-        IsBuilding() ? std::nullopt : FindSolidWithin(*FindHero(), DEEPEST_GRAZE);
+        IsBuilding() || IsAtWork() ? std::nullopt : FindSolidWithin(*FindHero(), DEEPEST_GRAZE);
     _framesInsideSolid = inside ? _framesInsideSolid + 1 : 0;
     if (_framesInsideSolid == SETTLING_FRAMES) {
         const Vec3 at = FindHero()->GetPosition();

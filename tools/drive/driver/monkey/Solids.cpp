@@ -24,13 +24,13 @@ struct Part {
     convex::Capsule shape; ///< The roundest that fills its box.
 };
 
-/// What he holds, or carries slung to be held; his head and forearms, which reach over and into what he works
-/// at; and the pack on his back, which stands out behind him further than his collider.
+/// What he holds, or carries slung to be held; his head and arms, which reach over and into what he works at;
+/// and the pack on his back, which stands out behind him further than his collider.
 bool IsLeftOut(const SceneNode& part, const SceneNode& walker) {
     for (const SceneNode* node = &part; node && node != &walker; node = node->GetParent()) {
         const std::string& name = node->GetName();
         if (name == Outfit::PIVOT_RIGHT_HAND || name == Outfit::PIVOT_WEAPON_BACK ||
-            name == hero_joint::HEAD || name == hero_joint::ELBOW_LEFT || name == hero_joint::ELBOW_RIGHT ||
+            name == hero_joint::HEAD || name == hero_joint::ARM_LEFT || name == hero_joint::ARM_RIGHT ||
             name == hero_mount::BACKPACK) {
             return true;
         }
