@@ -91,7 +91,7 @@ constexpr int CLOCK_PROBE_FRAMES = 300;
 constexpr float HIGHEST_DECK = 0.5f;
 /// How far the hero's drawn body may lie within a solid thing: a walker slides along them with a hair's gap,
 /// and the faces of rocks and hills are not quite flat.
-constexpr float DEEPEST_GRAZE = 0.1f;
+constexpr float DEEPEST_GRAZE = 0.05f;
 /// Left of a research, so that the clock alone does not end it across a relaunch.
 constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
