@@ -4,6 +4,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
@@ -43,6 +44,7 @@
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/islands/WinRandomIslands.h"
@@ -546,6 +548,81 @@ protected:
             << "% of the piece lies under the widget's buttons, the hints and the store";
     }
 
+    /// Where the hero's speech bubble is drawn, in screen pixels from the bottom left; none while it is not.
+    static std::optional<Rect> FindSpeechDrawn() {
+        if (!Has("DialogueBubble")) {
+            return std::nullopt;
+        }
+        const SceneNode& speech = NodeAt("DialogueBubble");
+        const auto* group = speech.GetComponent<CanvasGroup>();
+        if (group && group->alpha <= 0) {
+            return std::nullopt;
+        }
+        return RectTransform::Of(speech.GetComponent<MessengerPopup>()->background->GetNode())
+            .GetScreenRect();
+    }
+
+    /// Whether neither the hero's feet nor his head lie on the screen.
+    static bool IsHeroOutOfSight() {
+        const Rect screen{{}, Screen::GetSize()};
+        const Vec3 feet = InjectHelper::GetPlayerTrm()->GetPosition();
+        return std::ranges::none_of(std::array{feet, feet + Vec3(0, 1.7f, 0)}, [&](Vec3 point) {
+            const Vec3 seen = Camera::GetMain()->WorldToScreenPoint(point);
+            return seen.z > 0 && screen.Contains(Vec2(seen));
+        });
+    }
+
+    /// The hero speaks as a new piece is dragged to each edge and the view panned on after it until the hero
+    /// is out of sight: his bubble, which stands in the middle of the view, is not drawn over the piece as if
+    /// the piece spoke.
+    void CheckSpeechWhileBuilding() {
+        constexpr int PANS = 3;
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->RunFrames(3);
+        driver->TapNode("Entries/ConstructionEntry");
+        driver->Wait(0.3);
+        int unseen = 0;
+        for (const auto& [place, name] : EDGES) {
+            DragPieceTo(place);
+            const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+            // A finger pans the view away from the hero.
+            const Vec2 away = (Vec2(0.5f) - place) * Screen::GetSize();
+            for (int pan = 0; pan < PANS && !IsHeroOutOfSight(); ++pan) {
+                const Vec2 from = Screen::GetSize() / 2.0f + away * 0.1f;
+                driver->Drag(from, from + away * 0.8f, 0.2);
+                driver->Wait(1); // Until the view has stopped gliding.
+            }
+            // The piece back to the middle of the view, where the bubble stands.
+            const std::optional<Vec2> shown = FindPiece(nullptr);
+            ASSERT_TRUE(shown.has_value()) << name << ": the piece is gone";
+            driver->Drag(*shown, Screen::GetSize() / 2.0f, 0.3);
+            driver->RunFrames(2);
+            GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+            driver->Wait(0.5);
+            const std::string where = std::string("speech-piece-panned-") + name + "-" + GetParam().GetName();
+            const std::optional<Rect> piece = FindPieceBox(nullptr);
+            ASSERT_TRUE(piece.has_value()) << where << ": the piece is gone";
+            const std::optional<Rect> bubble = FindSpeechDrawn();
+            if (IsHeroOutOfSight()) {
+                ++unseen;
+                EXPECT_FALSE(bubble && bubble->Overlaps(*piece))
+                    << where << ": the speech of the hero, who is out of sight, stands over the piece";
+                EXPECT_FALSE(bubble && NodeAt("DialogueBubble").FindDescendant("Tail")->IsActiveInHierarchy())
+                    << where << ": the speech of the hero, who is out of sight, points at the piece";
+            }
+            driver->Shot("/tmp/looks5/shots/" + where + ".png");
+            GUIManager::CloseWindow(WindowType::DialogueBubble);
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
+        }
+        EXPECT_GT(unseen, 0) << "the view never left the hero";
+        driver->TapNode("Cancel");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
     /// The piece that a finger drags is not hidden under the panel that describes it.
     void ExpectPieceClearOfItsDescription(const std::string& state, const GameConstruction* picked) const {
         const auto* description = Scenes::FindComponent<ConstructionDescriptionPopup>();
@@ -988,6 +1065,23 @@ protected:
         }
     }
 
+    /// The hero about the middle of the raft with the research window and the offer open, so that the marks
+    /// over its stations stand beside their frames and behind them.
+    void CheckMarksBesideWindows() {
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            for (const float z : {-3.0f, -2.0f, -1.0f, 2.0f}) {
+                for (const std::string button : {"ResearchButton", "Open"}) {
+                    CloseAll();
+                    hero.SetPosition({x, 0.1f, z});
+                    OpenBy(button);
+                    Check(fmt::format("{}-marks-from-{}-{}", button, x, z));
+                }
+            }
+        }
+        CloseAll();
+    }
+
     /// The marks over the stations under the tutorial's blocker and under a lesson's card, which take their
     /// taps as they do the HUD's: the gardens' from the raft's fore part, and from its after part the
     /// smelter's, which the card leaves in sight.
@@ -1154,6 +1248,16 @@ TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheHud) {
         ChangeLanguage(language);
         CheckMarksBesideTheHud();
     }
+}
+
+TEST_P(EveryScreenLayoutTest, TheHerosSpeechStandsOverNoPieceBeingPlacedOutOfHisSight) {
+    ChangeLanguage("es");
+    CheckSpeechWhileBuilding();
+}
+
+TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheWindowsFrames) {
+    ChangeLanguage("es");
+    CheckMarksBesideWindows();
 }
 
 TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen) {

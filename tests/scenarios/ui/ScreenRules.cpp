@@ -22,6 +22,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
@@ -416,6 +417,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsWholeInLight(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
+    CheckTextsWithinTheirControls(faults);
     CheckRowsShareTypeSize(faults);
     CheckCaptionsShareTypeSize(faults);
     CheckNothingSquashed(faults);
@@ -423,6 +425,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
     CheckPicturesInTheirWindows(faults);
+    CheckMarksOffFrames(faults);
     CheckWidgetButtonsApart(faults);
     CheckWidgetButtonsInSight(faults);
     CheckWidgetOnScreen(faults);
@@ -523,6 +526,37 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
             !Encloses(text->visible, Grown(text->whole, -SLACK)) && Encloses(_screen, text->whole);
         if (isCut && !canReveal(text->visible)) {
             faults.push_back(fmt::format("text {} is cut by the edge of what holds it", Describe(node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTextsWithinTheirControls(std::vector<std::string>& faults) const {
+    // The rim that the kit's slots and round faces draw along their edge, as a share of their size.
+    constexpr float RIM_SHARE = 4.0f / 96;
+    for (const Drawn* text : _texts) {
+        // The nearest control above the text.
+        const Control* holder = nullptr;
+        for (const SceneNode* at = text->node.Get(); at && !holder; at = at->GetParent()) {
+            const auto found =
+                std::ranges::find_if(_controls, [&](const Control& one) { return one.node == at; });
+            holder = found == _controls.end() ? nullptr : &*found;
+        }
+        // Only a caption laid in its button's face: counts and badges may sit on the corners.
+        const SceneNode* face = text->node->GetParent();
+        if (!holder || !face || face->GetName() != "Face" || IsInBubble(*text->node)) {
+            continue;
+        }
+        // The characters and their outline, inside the rim.
+        const auto& graphic = *static_cast<const Text*>(text->graphic);
+        const float outline =
+            graphic.effects.outlineWidth * graphic.GetShownFontSize() * Canvas::GetScaleFactor();
+        const Rect& control = holder->whole;
+        const float rim = RIM_SHARE * std::min(control.size.x, control.size.y);
+        const float left = text->whole.GetMin().x - outline;
+        const float right = text->whole.GetMax().x + outline;
+        if (left < control.GetMin().x + rim || right > control.GetMax().x - rim) {
+            faults.push_back(fmt::format("text {} runs onto the sides of {}", Describe(*text->node),
+                                         Describe(*holder->node)));
         }
     }
 }
@@ -963,6 +997,22 @@ void ScreenRules::CheckPicturesInTheirWindows(std::vector<std::string>& faults) 
                 frame.visible.Overlaps(Grown(picture.visible, -SLACK))) {
                 faults.push_back(
                     fmt::format("{} lies over the frame of {}", Describe(*picture.node), window->GetPath()));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckMarksOffFrames(std::vector<std::string>& faults) const {
+    for (const Drawn& mark : _drawn) {
+        if (!mark.node->GetComponentInParent<ClearOfHud>()) {
+            continue;
+        }
+        for (const Drawn& frame : _drawn) {
+            const SceneNode* board = frame.node->GetName() == "Frame" ? frame.node.Get() : nullptr;
+            if (board && frame.order > mark.order && frame.visible.Overlaps(Grown(mark.visible, -SLACK))) {
+                faults.push_back(fmt::format("the mark {} peeks from behind the frame of {}",
+                                             Describe(*mark.node), board->GetParent()->GetPath()));
+                break;
             }
         }
     }
