@@ -42,6 +42,7 @@
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/hud/actions/FishingButtonBeh.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
@@ -730,6 +731,21 @@ protected:
         driver->RunFrames(3);
     }
 };
+
+// Mid-raft the rod cannot cast and must look it; at the edge it casts.
+TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
+    Give("1045", 60);
+    Trials trials(*driver, *rules, random);
+    for (const float x : {0.0f, 1.9f}) {
+        SCOPED_TRACE(x);
+        Hero().SetPosition({x, 0, 1});
+        driver->HoldKey(Key::D, 0.15);
+        driver->Wait(0.4);
+        trials.PressActionButton(*Scenes::FindComponent<FishingButtonBeh>());
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    }
+    EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
+}
 
 // The panel's Use is pale for what the equipment holds, quick pockets too; the HUD's pocket uses that.
 TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {

@@ -34,6 +34,8 @@
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/actions/FishingButtonBeh.h"
+#include "game/ui/hud/actions/LootButtons.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
@@ -73,6 +75,7 @@ constexpr double CHARGE_SECONDS = 0.5;
 constexpr int PAYING_FINGER = 12;
 constexpr double SETTLING_SECONDS = 0.5;
 constexpr double MOMENT_SECONDS = 0.4;
+constexpr double ACTION_SECONDS = 1.5; ///< Long enough for the rod to be cast.
 constexpr float SIGHT = 60;
 // Of the trials in free play.
 constexpr float DEATH_SHARE = 0.2f;
@@ -251,6 +254,22 @@ bool IsDrawnPale(const Selectable& control) {
 }
 
 /// Whether a running cooldown over the control swallows taps, as its shrinking fill shows.
+/// Pale as a whole: on a locked face, an icon or a ring in full colour still calls for a tap.
+bool IsDrawnPaleWhole(const Selectable& control) {
+    if (!IsDrawnPale(control)) {
+        return false;
+    }
+    for (const SceneNode* above = &control.GetNode(); above; above = above->GetParent()) {
+        if (const auto* group = above->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && group->greyscale) {
+            return true;
+        }
+    }
+    return std::ranges::all_of(control.GetNode().GetComponentsInChildren<Image>(), [](const Image* image) {
+        return image->greyscale || image->GetStateTint() != Color::White();
+    });
+}
+
 bool IsCoolingDown(const Selectable& control) {
     const auto* cooldown = control.GetNode().GetComponentInChildren<CooldownView>(Search::IncludeInactive);
     return cooldown && cooldown->IsBlocked();
@@ -523,7 +542,82 @@ void Trials::FetchBag(bool isTurnedAway) {
     }
 }
 
+/// What of the hero's own a press may start: fishing, hooking, any interaction, or a walk to loot.
+struct HeroDoings {
+    bool isInteracting = false;
+    bool isFishing = false;
+    bool isHooking = false;
+    Vec3 position{};
+
+    static HeroDoings Now() {
+        const auto* monitor = Scenes::FindComponent<PlayerInteractionMonitor>();
+        const SceneNode* hero = monitor ? monitor->GetPlayerTrm() : nullptr;
+        if (!hero) {
+            return {};
+        }
+        return {monitor->IsInteractionInProgress(), monitor->IsFishingInProgress(),
+                monitor->IsHookingInProgress(), hero->GetPosition()};
+    }
+    [[nodiscard]] bool IsStartedSince(const HeroDoings& before) const {
+        constexpr float STEP = 0.05f;
+        return (isInteracting && !before.isInteracting) || (isFishing && !before.isFishing) ||
+               (isHooking && !before.isHooking) || Distance(position, before.position) > STEP;
+    }
+};
+
+void Trials::PressActionButton(const BaseActionButton& action) {
+    const auto* button = action.GetComponentInParent<MyButton>();
+    const std::optional<Vec2> point = button && button->GetNode().IsActiveInHierarchy()
+                                          ? FindReachedPoint(button->GetNode())
+                                          : std::nullopt;
+    if (!point) {
+        return;
+    }
+    const bool isDrawnPale = IsDrawnPaleWhole(*button);
+    const bool isCoolingDown = IsCoolingDown(*button);
+    const HeroDoings before = HeroDoings::Now();
+    const Census everything = Census::OfEverything();
+    const std::vector<std::string> windows = ListAnswers();
+    std::string warning;
+    const MessageToken token = MessageHub::Subscribe<GameWarningMessage>(
+        {this, [&warning](const GameWarningMessage& message) { warning = message.content; }});
+    _driver.Tap(*point);
+    // The hero takes out his rod and turns to the sea before he casts.
+    const bool isStarted =
+        _driver.WaitUntil([&before] { return HeroDoings::Now().IsStartedSince(before); }, ACTION_SECONDS);
+    token.Dispose();
+    const bool isOpened = ListAnswers() != windows;
+    const bool isTold = !warning.empty() && FindText(warning).has_value();
+    const bool isCounted = !Census::OfEverything().DescribeExcessOver(everything).empty() ||
+                           !everything.DescribeExcessOver(Census::OfEverything()).empty();
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    const bool isFallen = statuses && statuses->IsDead();
+    const std::string name =
+        fmt::format("the HUD's {} in {}", action.GetNode().GetName(), _driver.GetScene());
+    if (!isDrawnPale && !isCoolingDown && !isStarted && !isOpened && !isTold && !isCounted && !isFallen) {
+        _rules.Report(
+            "an action button drawn usable does nothing and says nothing",
+            fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
+    }
+    if (isDrawnPale && (isStarted || isOpened || isCounted)) {
+        _rules.Report("an action button drawn pale acts", name);
+    }
+}
+
 void Trials::PressItemButton() {
+    if (IsAtLarge() && _random.Range(0, 4) == 0) {
+        std::vector<const BaseActionButton*> actions;
+        for (const auto* rod : Scenes::FindComponents<FishingButtonBeh>()) {
+            actions.push_back(rod);
+        }
+        for (const auto* hand : Scenes::FindComponents<TakeLootByHandButton>()) {
+            actions.push_back(hand);
+        }
+        if (!actions.empty()) {
+            PressActionButton(*PickFrom(actions, _random));
+            return;
+        }
+    }
     if (const auto stations = Scenes::FindComponents<WorkstationUseInventoryButtonsView>();
         !stations.empty()) {
         PressStationUse(*PickFrom(stations, _random));

@@ -12,6 +12,7 @@
 
 namespace tide {
 
+class BaseActionButton;
 class Component;
 class Driver;
 class MyButton;
@@ -63,6 +64,10 @@ public:
     void PressPanelButton(Component& itemView, PanelButton which);
     void PressPocket(PocketButton& pocket);
     void PressStationUse(WorkstationUseInventoryButtonsView& buttons);
+    /// Presses an action button of the HUD, the rod or the take-by-hand loot button, and holds what it does
+    /// against how it is drawn: one drawn usable starts something of the hero's, picks something up, or shows
+    /// a window or a word why not.
+    void PressActionButton(const BaseActionButton& action);
 
 private:
     void TapTheHud();
