@@ -179,6 +179,32 @@ TEST_F(CreatureScenario, ItsRemainsLieWhereItFellOnTheNextVisit) {
     EXPECT_LT(Length(Flattened(lies - fell)), 0.5f);
 }
 
+/// What its searched remains showed is what they hold after a relaunch, so that quitting never rolls it again.
+/// On Shell Beach itself, which is what a relaunch brings back.
+TEST_F(CreatureScenario, ItsRemainsKeepWhatTheyShowedAcrossARelaunch) {
+    const auto remains = []() -> ChestSceneObject* {
+        for (const EnemyLogic* enemy : Scenes::FindComponents<EnemyLogic>()) {
+            if (!enemy->IsAlive()) {
+                return enemy->controllerNode->GetComponentInChildren<ChestSceneObject>();
+            }
+        }
+        return nullptr;
+    };
+    Give(MUSKET, 50);
+    Land();
+    StandBy(Enemy(), 6);
+    driver->Wait(1); // Until the camera has come after him.
+    ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
+    ASSERT_TRUE(Reaches(Enemy(), "Dead", 2));
+    ASSERT_TRUE(remains() && remains()->OpenChest());
+    const auto shown = ContentsOf(*remains());
+
+    driver->Restart();
+    AwaitHeroIn(SHELL_BEACH);
+    ASSERT_TRUE(driver->WaitUntil([&] { return remains() != nullptr; }, 3));
+    EXPECT_EQ(ContentsOf(*remains()), shown);
+}
+
 TEST_F(CreatureScenario, AChaseThatStartsWithoutATargetIsHarmless) {
     LandByBoar();
     auto& machine = *Enemy().controllerNode->GetComponentInChildren<StateMachineBeh>();
