@@ -179,8 +179,8 @@ TEST_F(CreatureScenario, ItsRemainsLieWhereItFellOnTheNextVisit) {
     EXPECT_LT(Length(Flattened(lies - fell)), 0.5f);
 }
 
-/// What its searched remains showed is what they hold after a relaunch, so that quitting never rolls it again.
-/// On Shell Beach itself, which is what a relaunch brings back.
+/// What its searched remains showed is what they hold after a relaunch, so that quitting never rolls it
+/// again. On Shell Beach itself, which is what a relaunch brings back.
 TEST_F(CreatureScenario, ItsRemainsKeepWhatTheyShowedAcrossARelaunch) {
     const auto remains = []() -> ChestSceneObject* {
         for (const EnemyLogic* enemy : Scenes::FindComponents<EnemyLogic>()) {
@@ -192,6 +192,8 @@ TEST_F(CreatureScenario, ItsRemainsKeepWhatTheyShowedAcrossARelaunch) {
     };
     Give(MUSKET, 50);
     Land();
+    Hero().SetPosition({16, 0.5f, -8}); // Where the beach's crab wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
     StandBy(Enemy(), 6);
     driver->Wait(1); // Until the camera has come after him.
     ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
