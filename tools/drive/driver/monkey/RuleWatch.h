@@ -2,6 +2,7 @@
 
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
+#include "drive/driver/monkey/OpenedContainers.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
@@ -36,9 +37,9 @@ struct ItemWasTaken;
 /// back with the bag, nothing opens on a dying hero and no speech hangs over him nor a target mark beside
 /// him, an item panel and the frame of its slot follow the slot, a story item is not lost, an advertisement
 /// for energy gives energy, a recipe is announced only when it is new, a hero set on the raft stands on its
-/// deck, a relaunch neither gives nor takes a free skip, the pick-up feed shows only what came while the HUD
-/// was in sight, the game's timed work goes on. It only reads the game, but for a short wait that it
-/// schedules now and then.
+/// deck, a relaunch neither gives nor takes a free skip nor changes what an opened container holds, the
+/// pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on. It only reads
+/// the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -107,6 +108,7 @@ private:
     void CheckItemPanels();
     void CheckSelectionFrame();
     void CheckStoryItems();
+    void CheckOpenedContainers();
     void FollowTutorialLoot();
     void CheckEnergyAdvert();
     void FollowKnownRecipes();
@@ -165,6 +167,7 @@ private:
     std::map<std::string, TutorialLoot> _tutorialLoot;
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
     std::optional<Census> _beforeQuit;
+    std::optional<OpenedContainers> _openedBeforeQuit;
     std::optional<bool> _wasResearchSkipFree;
 
     std::optional<int> _energyAsAdvertStarted; ///< While an advertisement for energy plays.
