@@ -1,3 +1,4 @@
+#include "content/islands/Wildlife.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "drive/driver/monkey/RuleWatch.h"
@@ -358,6 +359,31 @@ TEST_F(CreatureScenario, ArmourSoftensTheBossAndDyingToItBreaksNothing) {
     EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
     EXPECT_FALSE(IsButtonShown());
     EXPECT_TRUE(Monitor().CanInteract());
+}
+
+/// The compass is given once, but only its taking counts it as had: left in the remains, by a full
+/// inventory or by a hero who walks away, it comes back with the boss that the island's restock brings back.
+TEST_F(CreatureScenario, TheBossKeepsTheCompassUntilItIsTakenThoughTheIslandRestocks) {
+    constexpr const char* COMPASS = "1067";
+    const auto compassInRemains = [] {
+        const EnemyLogic& boss = Enemy();
+        const auto* remains = boss.controllerNode->GetComponentInChildren<ChestSceneObject>();
+        return !boss.IsAlive() && remains && remains->GetInventory() &&
+               InventoryExtension::GetItemsCount(*remains->GetInventory(), COMPASS);
+    };
+    LandAmong([](Island& island) { AddWreckback(island, {0, 2}, 8); });
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+        ASSERT_EQ(Enemy().GetCurrentHP(), Enemy().GetMaxHP());
+        Enemy().TakeDamage(Enemy().GetMaxHP());
+        ASSERT_TRUE(driver->WaitUntil(compassInRemains, 3));
+        Leave();
+        driver->Away(420);
+        Land();
+    }
+    EXPECT_EQ(Carried(COMPASS), 0);
 }
 
 /// A creature goes on striking at the hero in the moments that he lies dying, but its blows reach nothing.
