@@ -46,7 +46,7 @@ namespace tide {
 
 void RegisterContent() {
     LayerMaskStruct::DefineLayers();
-    NavMesh::DefineAgentType({.name = "Humanoid"});
+    NavMesh::DefineAgentType({.name = "Humanoid", .radius = HERO_BODY_RADIUS});
     DefineCollisionMatrix();
     RegisterProjectContext();
     RegisterHero();

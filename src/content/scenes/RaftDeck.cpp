@@ -93,15 +93,17 @@ void AddBuilding(const GameplayScene& gameplay) {
     CameraFollowBeh* follow = gameplay.camera.GetComponent<CameraFollowBeh>();
     building.enterEvent.Add({follow, [follow] { follow->SetEnabled(false); }});
     building.exitEvent.Add({follow, [follow] { follow->SetEnabled(true); }});
-    // Nor does it leave a chosen piece behind, where its widget would stand alone.
+    // Nor does it leave a chosen piece behind, where its widget would stand alone; it brings one chosen by
+    // the edge of the screen in, where the widget stands beside it.
     auto& panner = AddModeState(gameplay.managers, "Panning",
                                 GameMode::ConstructionsStore | GameMode::ConstructionsWorldMove)
                        .GetNode()
                        .AddComponent<CameraMoveBeh>();
     panner.sightMargin = WIDGET_REACH;
-    panner.keepInSight = [selector = Ref(&drag)]() -> std::optional<Vec3> {
+    panner.keepInSight = [selector = Ref(&drag)]() -> std::optional<CameraMoveBeh::Sight> {
         const GameConstructionBeh* piece = selector ? selector->GetSelected() : nullptr;
-        return piece ? std::optional(piece->GetNode().GetPosition()) : std::nullopt;
+        return piece ? std::optional(CameraMoveBeh::Sight{piece->GetNode().GetPosition(), piece})
+                     : std::nullopt;
     };
     // As the store opens from play, the raft's marks stand over it, those of the pieces to mend first of all.
     panner.roomFloor = STORE_ROOM_FLOOR;

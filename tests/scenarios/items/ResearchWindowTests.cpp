@@ -13,6 +13,7 @@ constexpr const char* RESEARCH_TABLE = "1222";
 constexpr const char* LEAF_PACK_RECIPE = "1746";
 constexpr const char* LEAF_PACK_RESEARCH = "1913";
 constexpr const char* SMELTER_RECIPE = "1713";
+constexpr const char* IRONCLAD_DECK_RECIPE = "1714";
 
 class ResearchWindow : public WindowScenario {
 protected:
@@ -100,6 +101,19 @@ TEST_F(ResearchWindow, WithoutGoldTheShopIsOfferedAndAnAdvertisementStillHelps) 
     driver->TapNode("Watch");
     WatchAdvertisement();
     EXPECT_TRUE(Production().IsRecipeAvailable(Recipe(LEAF_PACK_RECIPE)));
+}
+
+TEST_F(ResearchWindow, TheSkipShowsItsCoinOnlyWithAPrice) {
+    Build(RESEARCH_TABLE);
+    Open(WindowType::Research, Recipe(IRONCLAD_DECK_RECIPE));
+    driver->TapText("Start research");
+    EXPECT_TRUE(NodeAt("SkipResearch").FindDescendant("Icon")->IsActiveInHierarchy())
+        << "a priced skip shows no coin";
+    Production().SetResearchSkippingForFree(true);
+    Open(WindowType::Research, Recipe(IRONCLAD_DECK_RECIPE));
+    EXPECT_EQ(NodeAt("SkipResearch").FindDescendant("Label")->GetComponent<Text>()->GetText(), "Free");
+    EXPECT_FALSE(NodeAt("SkipResearch").FindDescendant("Icon")->IsActiveInHierarchy())
+        << "a free skip shows a coin, as if it had a price";
 }
 
 } // namespace

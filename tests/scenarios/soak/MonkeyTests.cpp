@@ -88,6 +88,9 @@ TEST_F(MonkeyTest, TheWatchdogNoticesAPauseAHaltedHeroAndARawKey) {
     };
     EXPECT_THAT(findFaults(), testing::IsEmpty());
 
+    // The walks that tried him have taken him to the edge, where the deck would draw him back aboard.
+    FindHero()->SetPosition({0, 0, 0});
+    driver->Wait(0.5);
     FindHero()->GetComponentInChildren<PlainMovementWithInputBeh>()->SetEnabled(false);
     GlobalEvents::General().PauseGame.Invoke(ProcessFlag::Enemy, true);
     FindNodesAt("BagButton").at(0)->GetComponentInChildren<Text>()->SetText("UI_BAG");

@@ -12,6 +12,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/inject/Context.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/core/events/GeneralEvents.h"
@@ -192,6 +193,17 @@ TEST_F(RuleScenario, AHeroSetOnTopOfAStationWhileAFloorIsFreeIsFound) {
     driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("a hero set on the raft stands on something else than its deck")));
+}
+
+TEST_F(RuleScenario, AHeroWhoseBodyStandsInsideAStationIsFoundAndTheStationNamed) {
+    BuildAt(WORKBENCH, {1, 1});
+    driver->Wait(0.2);
+    // A collider narrower than his drawn body lets him stand against it with his body within it.
+    Hero().GetComponent<CharacterController>()->SetRadius(0.1f);
+    Hero().SetPosition({1.35f, 0, 2}).LookAlong({0, 0, 1});
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("the hero stands inside a solid thing"),
+                                                      HasSubstr("RaftWorkbench"))));
 }
 
 TEST_F(RuleScenario, ReturningToTheRaftSetsTheHeroOnAFreeFloorOrAtLastOnTopOfTheNearest) {

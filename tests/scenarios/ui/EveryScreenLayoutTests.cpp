@@ -4,6 +4,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
@@ -41,6 +42,7 @@
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/islands/WinRandomIslands.h"
@@ -60,6 +62,7 @@
 
 #include <array>
 #include <fmt/format.h>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -525,6 +528,81 @@ protected:
             << "% of the piece lies under the widget's buttons, the hints and the store";
     }
 
+    /// Where the hero's speech bubble is drawn, in screen pixels from the bottom left; none while it is not.
+    static std::optional<Rect> FindSpeechDrawn() {
+        if (!Has("DialogueBubble")) {
+            return std::nullopt;
+        }
+        const SceneNode& speech = NodeAt("DialogueBubble");
+        const auto* group = speech.GetComponent<CanvasGroup>();
+        if (group && group->alpha <= 0) {
+            return std::nullopt;
+        }
+        return RectTransform::Of(speech.GetComponent<MessengerPopup>()->background->GetNode())
+            .GetScreenRect();
+    }
+
+    /// Whether neither the hero's feet nor his head lie on the screen.
+    static bool IsHeroOutOfSight() {
+        const Rect screen{{}, Screen::GetSize()};
+        const Vec3 feet = InjectHelper::GetPlayerTrm()->GetPosition();
+        return std::ranges::none_of(std::array{feet, feet + Vec3(0, 1.7f, 0)}, [&](Vec3 point) {
+            const Vec3 seen = Camera::GetMain()->WorldToScreenPoint(point);
+            return seen.z > 0 && screen.Contains(Vec2(seen));
+        });
+    }
+
+    /// The hero speaks as a new piece is dragged to each edge and the view panned on after it until the hero
+    /// is out of sight: his bubble, which stands in the middle of the view, is not drawn over the piece as if
+    /// the piece spoke.
+    void CheckSpeechWhileBuilding() {
+        constexpr int PANS = 3;
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->RunFrames(3);
+        driver->TapNode("Entries/ConstructionEntry");
+        driver->Wait(0.3);
+        int unseen = 0;
+        for (const auto& [place, name] : EDGES) {
+            DragPieceTo(place);
+            const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+            // A finger pans the view away from the hero.
+            const Vec2 away = (Vec2(0.5f) - place) * Screen::GetSize();
+            for (int pan = 0; pan < PANS && !IsHeroOutOfSight(); ++pan) {
+                const Vec2 from = Screen::GetSize() / 2.0f + away * 0.1f;
+                driver->Drag(from, from + away * 0.8f, 0.2);
+                driver->Wait(1); // Until the view has stopped gliding.
+            }
+            // The piece back to the middle of the view, where the bubble stands.
+            const std::optional<Vec2> shown = FindPiece(nullptr);
+            ASSERT_TRUE(shown.has_value()) << name << ": the piece is gone";
+            driver->Drag(*shown, Screen::GetSize() / 2.0f, 0.3);
+            driver->RunFrames(2);
+            GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+            driver->Wait(0.5);
+            const std::string where = std::string("speech-piece-panned-") + name + "-" + GetParam().GetName();
+            const std::optional<Rect> piece = FindPieceBox(nullptr);
+            ASSERT_TRUE(piece.has_value()) << where << ": the piece is gone";
+            const std::optional<Rect> bubble = FindSpeechDrawn();
+            if (IsHeroOutOfSight()) {
+                ++unseen;
+                EXPECT_FALSE(bubble && bubble->Overlaps(*piece))
+                    << where << ": the speech of the hero, who is out of sight, stands over the piece";
+                EXPECT_FALSE(bubble && NodeAt("DialogueBubble").FindDescendant("Tail")->IsActiveInHierarchy())
+                    << where << ": the speech of the hero, who is out of sight, points at the piece";
+            }
+            driver->Shot("/tmp/looks5/shots/" + where + ".png");
+            GUIManager::CloseWindow(WindowType::DialogueBubble);
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
+        }
+        EXPECT_GT(unseen, 0) << "the view never left the hero";
+        driver->TapNode("Cancel");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
     /// The piece that a finger drags is not hidden under the panel that describes it.
     void ExpectPieceClearOfItsDescription(const std::string& state, const GameConstruction* picked) const {
         const auto* description = Scenes::FindComponent<ConstructionDescriptionPopup>();
@@ -967,6 +1045,23 @@ protected:
         }
     }
 
+    /// The hero about the middle of the raft with the research window and the offer open, so that the marks
+    /// over its stations stand beside their frames and behind them.
+    void CheckMarksBesideWindows() {
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            for (const float z : {-3.0f, -2.0f, -1.0f, 2.0f}) {
+                for (const std::string button : {"ResearchButton", "Open"}) {
+                    CloseAll();
+                    hero.SetPosition({x, 0.1f, z});
+                    OpenBy(button);
+                    Check(fmt::format("{}-marks-from-{}-{}", button, x, z));
+                }
+            }
+        }
+        CloseAll();
+    }
+
     /// The marks over the stations under the tutorial's blocker and under a lesson's card, which take their
     /// taps as they do the HUD's: the gardens' from the raft's fore part, and from its after part the
     /// smelter's, which the card leaves in sight.
@@ -1135,11 +1230,102 @@ TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheHud) {
     }
 }
 
+TEST_P(EveryScreenLayoutTest, TheHerosSpeechStandsOverNoPieceBeingPlacedOutOfHisSight) {
+    ChangeLanguage("es");
+    CheckSpeechWhileBuilding();
+}
+
+TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheWindowsFrames) {
+    ChangeLanguage("es");
+    CheckMarksBesideWindows();
+}
+
 TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen) {
     CheckMarksHeld();
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,
+                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
+                         [](const auto& info) { return info.param.GetName(); });
+
+/// The screens of the middle save, whose raft leaves the sea around it in sight.
+class MiddleSaveLayoutTest : public EveryScreenLayoutTest {
+protected:
+    /// A piece taller than a floor, which the save can pay for.
+    static constexpr int BOX_ENTRY = 3;
+
+    /// Where a finger pans the view by the sea, clear of the raft: of points across the room above the
+    /// building store, the one furthest from every piece.
+    static Vec2 FindOpenSea() {
+        const Vec2 size = Screen::GetSize();
+        const float storeTop = size.y - RectAt("WinConstructionsStore").GetMax().y;
+        Vec2 best = size / 2.0f;
+        float room = 0;
+        for (float x = 0.1f; x < 0.95f; x += 0.1f) {
+            for (float y = 0.2f; y * size.y < storeTop - 0.05f * size.y; y += 0.05f) {
+                const Vec2 point = Vec2(x, y) * size;
+                float nearest = std::numeric_limits<float>::max();
+                for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+                    const Vec3 at = Camera::GetMain()->WorldToScreenPoint(piece->GetNode().GetPosition());
+                    nearest = std::min(nearest, glm::distance(FlipY(Vec2(at)), point));
+                }
+                if (nearest > room) {
+                    room = nearest;
+                    best = point;
+                }
+            }
+        }
+        return best;
+    }
+
+    /// A piece chosen in the building store after a finger has panned the view out to sea, pushing the raft
+    /// toward each edge and corner: the piece first stands where it and its widget are on the screen
+    /// together.
+    void CheckPiecesChosenAfterPanning() {
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5); // Until the store has filled its strip.
+        const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+        const Vec2 size = Screen::GetSize();
+        for (const auto& [place, name] : EDGES) {
+            for (const int entry : {0, BOX_ENTRY}) {
+                for (int push = 0; push < 2; ++push) {
+                    const Vec2 start = FindOpenSea();
+                    driver->Drag(start, glm::clamp(start + (place - 0.5f) * size, Vec2(1), size - 1.0f), 0.3);
+                    driver->Wait(1); // Until the view has stopped gliding.
+                }
+                // The store comes back on the tab of the piece last cancelled.
+                driver->TapNode("RaftTab");
+                driver->Wait(0.5);
+                driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", entry));
+                driver->Wait(1);
+                ASSERT_TRUE(Has("WinConstruction/Buttons/Cancel"))
+                    << "the store's entry " << entry << " is not chosen";
+                Check(fmt::format("piece{}-chosen-panned-{}", entry, name));
+                driver->TapNode("WinConstruction/Buttons/Cancel");
+                driver->Wait(0.5); // Until the store has filled its strip again.
+                Camera::GetMain()->GetNode().SetPosition(view);
+                driver->RunFrames(2);
+            }
+        }
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        LaunchOnTheDisplay();
+    }
+};
+
+TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWidget) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckPiecesChosenAfterPanning();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveLayoutTest,
                          testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
                          [](const auto& info) { return info.param.GetName(); });
 

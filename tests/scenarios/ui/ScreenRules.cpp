@@ -22,6 +22,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
@@ -416,6 +417,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsWholeInLight(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
+    CheckTextsWithinTheirControls(faults);
     CheckRowsShareTypeSize(faults);
     CheckCaptionsShareTypeSize(faults);
     CheckNothingSquashed(faults);
@@ -423,9 +425,11 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
     CheckPicturesInTheirWindows(faults);
+    CheckMarksOffFrames(faults);
     CheckWidgetButtonsApart(faults);
     CheckWidgetButtonsInSight(faults);
     CheckWidgetOnScreen(faults);
+    CheckWidgetBesideItsPiece(faults);
     CheckBubblesAndPopupsOnScreen(faults);
     // Too small
     CheckControlsLargeEnough(faults);
@@ -522,6 +526,37 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
             !Encloses(text->visible, Grown(text->whole, -SLACK)) && Encloses(_screen, text->whole);
         if (isCut && !canReveal(text->visible)) {
             faults.push_back(fmt::format("text {} is cut by the edge of what holds it", Describe(node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTextsWithinTheirControls(std::vector<std::string>& faults) const {
+    // The rim that the kit's slots and round faces draw along their edge, as a share of their size.
+    constexpr float RIM_SHARE = 4.0f / 96;
+    for (const Drawn* text : _texts) {
+        // The nearest control above the text.
+        const Control* holder = nullptr;
+        for (const SceneNode* at = text->node.Get(); at && !holder; at = at->GetParent()) {
+            const auto found =
+                std::ranges::find_if(_controls, [&](const Control& one) { return one.node == at; });
+            holder = found == _controls.end() ? nullptr : &*found;
+        }
+        // Only a caption laid in its button's face: counts and badges may sit on the corners.
+        const SceneNode* face = text->node->GetParent();
+        if (!holder || !face || face->GetName() != "Face" || IsInBubble(*text->node)) {
+            continue;
+        }
+        // The characters and their outline, inside the rim.
+        const auto& graphic = *static_cast<const Text*>(text->graphic);
+        const float outline =
+            graphic.effects.outlineWidth * graphic.GetShownFontSize() * Canvas::GetScaleFactor();
+        const Rect& control = holder->whole;
+        const float rim = RIM_SHARE * std::min(control.size.x, control.size.y);
+        const float left = text->whole.GetMin().x - outline;
+        const float right = text->whole.GetMax().x + outline;
+        if (left < control.GetMin().x + rim || right > control.GetMax().x - rim) {
+            faults.push_back(fmt::format("text {} runs onto the sides of {}", Describe(*text->node),
+                                         Describe(*holder->node)));
         }
     }
 }
@@ -967,6 +1002,22 @@ void ScreenRules::CheckPicturesInTheirWindows(std::vector<std::string>& faults) 
     }
 }
 
+void ScreenRules::CheckMarksOffFrames(std::vector<std::string>& faults) const {
+    for (const Drawn& mark : _drawn) {
+        if (!mark.node->GetComponentInParent<ClearOfHud>()) {
+            continue;
+        }
+        for (const Drawn& frame : _drawn) {
+            const SceneNode* board = frame.node->GetName() == "Frame" ? frame.node.Get() : nullptr;
+            if (board && frame.order > mark.order && frame.visible.Overlaps(Grown(mark.visible, -SLACK))) {
+                faults.push_back(fmt::format("the mark {} peeks from behind the frame of {}",
+                                             Describe(*mark.node), board->GetParent()->GetPath()));
+                break;
+            }
+        }
+    }
+}
+
 void ScreenRules::CheckWidgetButtonsApart(std::vector<std::string>& faults) const {
     const auto isWidgetButton = [](const Control& control) {
         const SceneNode* row = control.node->GetParent();
@@ -1020,6 +1071,61 @@ void ScreenRules::CheckWidgetOnScreen(std::vector<std::string>& faults) const {
             faults.push_back(fmt::format("the building widget's {} lies beyond the screen's edge",
                                          Describe(graphic->GetNode())));
         }
+    }
+}
+
+void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) const {
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const Camera* camera = Camera::GetMain();
+    if (!widget || !camera || !widget->GetNode().IsActiveInHierarchy() || !widget->HasTarget()) {
+        return;
+    }
+    const auto* setter = widget->GetComponent<WorldObjectToCanvasPositionSetter>();
+    const std::optional<Bounds> bounds = setter->targetBounds ? setter->targetBounds() : std::nullopt;
+    if (!bounds) {
+        return;
+    }
+    std::optional<Rect> piece;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec2 at(camera->WorldToScreenPoint(bounds->GetMin() + bounds->size * share));
+        piece = piece ? Rect::FromCorners(glm::min(piece->GetMin(), at), glm::max(piece->GetMax(), at))
+                      : Rect{at, {}};
+    }
+    // What its meshes fill is a box round it, whose corners may stand out where the piece itself does not.
+    if (!_screen.Contains(piece->GetCenter())) {
+        faults.push_back("the middle of the building widget's piece lies beyond the screen's edge");
+    }
+    SceneNode* row = widget->GetNode().FindDescendant("Buttons");
+    std::vector<SceneNode*> parts;
+    for (SceneNode* button : row ? row->GetChildren() : std::vector<SceneNode*>{}) {
+        parts.push_back(button);
+    }
+    parts.push_back(widget->GetNode().FindDescendant("RepairPanel"));
+    float covered = 0;
+    for (SceneNode* part : parts) {
+        if (!part || !part->IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect rect = RectTransform::Of(*part).GetScreenRect();
+        covered += AreaOf(rect.Intersection(*piece));
+        if (rect.Contains(piece->GetCenter())) {
+            faults.push_back(
+                fmt::format("the building widget's {} lies over the middle of its piece", Describe(*part)));
+        }
+    }
+    if (covered > AreaOf(*piece) / 4) {
+        faults.push_back(
+            fmt::format("{:.0f}% of the building widget's piece lies under its buttons and panel",
+                        100 * covered / AreaOf(*piece)));
+    }
+    // Beside it: within a fifth of the screen's height of what it fills.
+    const Rect buttons = row ? RectTransform::Of(*row).GetScreenRect() : Rect{};
+    const float apart = glm::length(
+        glm::max(glm::max(buttons.GetMin() - piece->GetMax(), piece->GetMin() - buttons.GetMax()), Vec2(0)));
+    if (!buttons.IsEmpty() && apart > 0.2f * _screen.size.y) {
+        faults.push_back(
+            fmt::format("the building widget's buttons stand {:.0f} px away from its piece", apart));
     }
 }
 

@@ -106,6 +106,9 @@ private:
     void CheckTextsWholeInLight(std::vector<std::string>& faults) const;
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
+    /// A caption of a button whose characters run onto the rim along the button's sides, though its own box,
+    /// wider than the button, holds it.
+    void CheckTextsWithinTheirControls(std::vector<std::string>& faults) const;
     /// The same text of the rows of one list, as each row's description, drawn at sizes of its own.
     void CheckRowsShareTypeSize(std::vector<std::string>& faults) const;
     /// A caption of the HUD's buttons drawn smaller than the others of its style, as a long one shrunk to
@@ -119,6 +122,9 @@ private:
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
     /// A picture of a window, outside its frame, that lies over the frame, as an icon shown for a moment.
     void CheckPicturesInTheirWindows(std::vector<std::string>& faults) const;
+    /// A mark that stands over a station in the world drawn partly behind a window's or a popup's frame, from
+    /// which it peeks as if it stood on the window.
+    void CheckMarksOffFrames(std::vector<std::string>& faults) const;
     /// A button of the building widget over or under any other control, as a mark over a station or the
     /// HUD's.
     void CheckWidgetButtonsApart(std::vector<std::string>& faults) const;
@@ -129,6 +135,10 @@ private:
     /// A part of the building widget wholly or partly beyond the screen, as its repair panel lifted over the
     /// top edge with the piece: shown and active, yet out of reach.
     void CheckWidgetOnScreen(std::vector<std::string>& faults) const;
+    /// The middle of the piece that the building widget acts on beyond the screen's edge or under the
+    /// widget's buttons and repair panel, more than a quarter of it under them, or the buttons far from it,
+    /// as where the widget stays on the screen while the piece stands at its edge.
+    void CheckWidgetBesideItsPiece(std::vector<std::string>& faults) const;
     /// A note's or a speech bubble, or a popup, partly beyond the screen's edge, as a note whose board was
     /// walked off the screen: its text cut to an empty strip at the edge. A bubble's tail may point beyond.
     void CheckBubblesAndPopupsOnScreen(std::vector<std::string>& faults) const;

@@ -35,6 +35,9 @@ constexpr const char* PANEL = "WinWorldMap/GlobalMapControlView";
 constexpr const char* WARNING = "the warning";
 constexpr std::array ISLAND_NAMES{"Chart/ShellBeach", "Chart/WreckCove", "Chart/GullRock", "Chart/CinderKey",
                                   "Chart/LastLight"};
+/// The islands and the buoys of the seas.
+constexpr std::array PLACES{"ShellBeach", "WreckCove", "GullRock",  "CinderKey",
+                            "LastLight",  "HomeSea",   "ScorchSea", "FrostSea"};
 constexpr float LEAST_VISIBLE_ALPHA = 0.05f;
 /// Pixels that rounding may put a text beyond an edge.
 constexpr float SLACK = 1.5f;
@@ -206,25 +209,96 @@ protected:
         return buttons;
     }
 
-    /// The buttons seen whose island or buoy has given way at the frame, so that they stand alone.
-    static std::vector<std::string> FindButtonsWithoutTheirPlace() {
+    /// A marker's own island or buoy, and what else of the marker is drawn: its badge, name plate, warning
+    /// and buttons, but not the clouds on its sea nor the raft moored at it.
+    struct MarkerParts {
+        const SceneNode* marker;
+        const SceneNode* place;
+        std::vector<std::pair<const Graphic*, float>>
+            decorations; ///< Each with the share of light it is drawn with.
+    };
+
+    static std::vector<MarkerParts> ListMarkerParts() {
+        std::vector<MarkerParts> markers;
+        const SceneNode& chart = NodeAt("Chart");
+        std::vector<const SceneNode*> views;
+        for (const auto* island : chart.GetComponentsInChildren<ScenarioIslandUiView>()) {
+            views.push_back(&island->GetNode());
+        }
+        for (const auto* sea : chart.GetComponentsInChildren<ScenarioLocationView>()) {
+            views.push_back(&sea->GetNode());
+        }
+        for (const SceneNode* marker : views) {
+            const SceneNode* place = marker->FindDescendant("Picture");
+            place = place ? place : marker->FindDescendant("Buoy");
+            if (place) {
+                markers.push_back({marker, place, {}});
+            }
+        }
+        ForEachDrawn([&](const Graphic& graphic, const Canvas& /*canvas*/, float alpha, int /*order*/) {
+            const SceneNode& node = graphic.GetNode();
+            // A picture's own, as the island's, the buoy's or the raft that moors at a buoy, is no
+            // decoration.
+            const auto* picture = graphic.GetComponentInParent<ChartLabel>();
+            if (picture && picture->leastSeen > 0) {
+                return;
+            }
+            for (MarkerParts& parts : markers) {
+                const SceneNode* clouds = parts.marker->FindDescendant("Clouds");
+                if (node.IsWithin(*parts.marker) && !(clouds && node.IsWithin(*clouds))) {
+                    parts.decorations.emplace_back(&graphic, alpha);
+                }
+            }
+        });
+        return markers;
+    }
+
+    static std::string NameOf(const MarkerParts& parts, const Graphic& graphic) {
+        const auto* label = graphic.GetComponentInParent<ChartLabel>();
+        const SceneNode& part =
+            label && label->GetNode().IsWithin(*parts.marker) ? label->GetNode() : graphic.GetNode();
+        return parts.marker->GetName() + "/" + part.GetName();
+    }
+
+    /// What of a marker shows while its island or buoy has given way at the frame, so that it stands alone.
+    static std::vector<std::string> FindWhatShowsWithoutItsPlace() {
         std::vector<std::string> alone;
-        const auto isSeen = [](const SceneNode* node) {
-            const auto* fade = node ? node->GetComponent<CanvasGroup>() : nullptr;
-            return !fade || fade->alpha >= LEAST_VISIBLE_ALPHA;
-        };
-        for (const Selectable* button : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
-            const SceneNode& node = button->GetNode();
-            const SceneNode& marker = *node.GetParent();
-            const SceneNode* place = marker.FindDescendant("Picture");
-            place = place ? place : marker.FindDescendant("Buoy");
-            const bool isOfPlace =
-                node.GetName() == "Land" || node.GetName() == "OtherSea" || node.GetName() == "Sail";
-            if (isOfPlace && place && isSeen(&node) && !isSeen(place)) {
-                alone.push_back(marker.GetName() + "/" + node.GetName());
+        for (const MarkerParts& parts : ListMarkerParts()) {
+            const auto* fade = parts.place->GetComponent<CanvasGroup>();
+            if (parts.place->IsActiveInHierarchy() && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA)) {
+                continue;
+            }
+            for (const auto& [graphic, alpha] : parts.decorations) {
+                const std::string name = NameOf(parts, *graphic);
+                if (alpha >= LEAST_VISIBLE_ALPHA && std::ranges::find(alone, name) == alone.end()) {
+                    alone.push_back(name);
+                }
             }
         }
         return alone;
+    }
+
+    /// What of a marker shows cut by the frame, or under the frame's title and buttons or the island's panel.
+    static std::vector<std::string> FindDecorationsCutOrCovered(const Rect& view) {
+        std::vector<std::string> faults;
+        const auto overlays = ListOverlays();
+        for (const MarkerParts& parts : ListMarkerParts()) {
+            for (const auto& [graphic, alpha] : parts.decorations) {
+                const Rect rect = RectTransform::Of(graphic->GetNode()).GetScreenRect();
+                if (alpha < LEAST_VISIBLE_ALPHA || !Overlap(rect, view)) {
+                    continue;
+                }
+                if (IsPartlyIn(rect, view)) {
+                    faults.push_back(fmt::format("{} is cut by the frame", NameOf(parts, *graphic)));
+                }
+                for (const auto& [overlay, over] : overlays) {
+                    if (overlay != WARNING && Overlap(rect, over)) {
+                        faults.push_back(fmt::format("{} lies under {}", NameOf(parts, *graphic), overlay));
+                    }
+                }
+            }
+        }
+        return faults;
     }
 
     /// The islands in view whose names an overlay covers, though the names give way to it and so go unseen.
@@ -310,8 +384,11 @@ protected:
                 }
             }
         }
-        for (const std::string& button : FindButtonsWithoutTheirPlace()) {
-            faults.push_back(fmt::format("button {} shows while its place does not", button));
+        for (const std::string& part : FindWhatShowsWithoutItsPlace()) {
+            faults.push_back(fmt::format("{} shows while its place does not", part));
+        }
+        for (const std::string& fault : FindDecorationsCutOrCovered(view)) {
+            faults.push_back(fault);
         }
         for (const std::string& label : FindWhatTheWarningCovers(view)) {
             faults.push_back(fmt::format("the warning lies on {}", label));
@@ -356,6 +433,7 @@ protected:
         }
         FindLabelsOnSightsRoutesAndClouds(texts, legs, faults);
         FindRouteOverPictures(legs, view, faults);
+        FindGapsUnderNothing(legs, view, faults);
         return faults;
     }
 
@@ -402,14 +480,15 @@ protected:
         }
     }
 
-    /// The islands, buoys and sights in view that the route's dots run over.
+    /// The islands, buoys and sights in view that the route's dots run over, where they show.
     static void FindRouteOverPictures(const std::vector<RouteLeg>& legs, const Rect& view,
                                       std::vector<std::string>& faults) {
         const SceneNode& chart = NodeAt("Chart");
         auto pictures = ListSights(chart);
         for (const Selectable* place : chart.GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
-            if (name == "Picture" || name == "Buoy") {
+            const auto* fade = place->GetNode().GetComponent<CanvasGroup>();
+            if ((name == "Picture" || name == "Buoy") && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA)) {
                 pictures.emplace_back(place->GetNode().GetParent()->GetName() + "/" + name,
                                       RectTransform::Of(place->GetNode()).GetScreenRect());
             }
@@ -418,6 +497,32 @@ protected:
             for (const RouteLeg& leg : legs) {
                 if (Overlap(picture, view) && Crosses(leg, picture)) {
                     faults.push_back(fmt::format("the route runs over {}", name));
+                }
+            }
+        }
+    }
+
+    /// The gaps in the route, in view, that lie under nothing that shows: no island, buoy, sight or label.
+    static void FindGapsUnderNothing(const std::vector<RouteLeg>& legs, const Rect& view,
+                                     std::vector<std::string>& faults) {
+        const SceneNode& chart = NodeAt("Chart");
+        std::vector<Rect> shown;
+        for (const auto& [name, sight] : ListSights(chart)) {
+            shown.push_back(sight);
+        }
+        for (const ChartLabel* label : chart.GetComponentsInChildren<ChartLabel>()) {
+            if (label->fade->alpha >= LEAST_VISIBLE_ALPHA) {
+                shown.push_back(RectTransform::Of(label->GetNode()).GetScreenRect());
+            }
+        }
+        for (const RouteLeg& leg : legs) {
+            for (const auto& [from, to] : leg.line->gaps) {
+                const Vec2 middle = glm::mix(leg.start, leg.end, (from + to) / 2);
+                const Rect room{middle - Vec2(leg.width), Vec2(2 * leg.width)};
+                if (view.Contains(middle) &&
+                    std::ranges::none_of(shown, [&room](const Rect& rect) { return rect.Overlaps(room); })) {
+                    faults.push_back(fmt::format(
+                        "the route leaves a gap at {:.0f},{:.0f} where nothing shows", middle.x, middle.y));
                 }
             }
         }
@@ -524,6 +629,59 @@ protected:
             driver->Wait(1);
             Report(where + "-settled");
             _isDragged = false;
+        }
+    }
+
+    /// With the island or buoy at `chosen` chosen, if any, the chart held so that each island and buoy in
+    /// turn stands on each edge and corner of the frame, a third of it beyond.
+    void CheckEachPlaceHeldAtEveryEdgeAndCorner(const std::string& chosen) {
+        OpenChart();
+        driver->Wait(1);
+        if (!chosen.empty()) {
+            Choose(chosen);
+            driver->Wait(1);
+        }
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        _isDragged = true;
+        for (const char* place : PLACES) {
+            SceneNode& marker = NodeAt(std::string("Chart/") + place);
+            SceneNode& picture = marker.GetComponent<ScenarioIslandUiView>()
+                                     ? *marker.FindDescendant("Picture")
+                                     : *marker.FindDescendant("Buoy");
+            for (const auto& [side, name] : {std::pair{Vec2(-1, 0), "left"},
+                                             {Vec2(1, 0), "right"},
+                                             {Vec2(0, -1), "top"},
+                                             {Vec2(0, 1), "bottom"},
+                                             {Vec2(-1, -1), "top-left"},
+                                             {Vec2(1, -1), "top-right"},
+                                             {Vec2(-1, 1), "bottom-left"},
+                                             {Vec2(1, 1), "bottom-right"}}) {
+                const Vec2 size = RectTransform::Of(picture).GetScreenRect().size;
+                HoldPlaceAt(picture, view.GetCenter() + side * (view.size + size * (2.0f / 3)) / 2.0f);
+                Report(fmt::format("{}-chosen-{}-held-at-{}", chosen, place, name));
+            }
+        }
+        _isDragged = false;
+    }
+
+    /// Moves the chart, as a finger holding it would, until the middle of the picture stands at `target` or
+    /// the chart's own edge stops it, and runs a frame.
+    void HoldPlaceAt(SceneNode& picture, Vec2 target) {
+        SceneNode& chart = NodeAt("Chart");
+        const RectTransform& rect = RectTransform::Of(chart);
+        const Vec2 perPixel = rect.GetWorldRect().size / rect.GetScreenRect().size;
+        const Vec2 miss = target - RectTransform::Of(picture).GetScreenRect().GetCenter();
+        chart.SetPosition(chart.GetPosition() + Vec3(miss * perPixel, 0));
+        driver->RunFrames(1);
+    }
+
+    /// Chooses the island or the sea's buoy of that name, as a tap on it does.
+    static void Choose(const std::string& place) {
+        SceneNode& node = NodeAt("Chart/" + place);
+        if (auto* island = node.GetComponent<ScenarioIslandUiView>()) {
+            island->button->onClick.Invoke();
+        } else {
+            node.GetComponent<ScenarioLocationView>()->button->onClick.Invoke();
         }
     }
 
@@ -665,6 +823,18 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonCl
     }
 }
 
+/// With each island and each buoy chosen, or none, the chart held so that each place stands on every edge
+/// and corner of the frame: a place left a sliver there gives way, and its badge, name and buttons go with
+/// it.
+TEST_P(SeaChartLayoutTest, WhatAMarkerShowsGoesWithItsPlaceWhereverTheChartIsHeld) {
+    ChartEverySea();
+    _language = "en";
+    CheckEachPlaceHeldAtEveryEdgeAndCorner("");
+    for (const char* place : PLACES) {
+        CheckEachPlaceHeldAtEveryEdgeAndCorner(place);
+    }
+}
+
 /// Each island chosen, then dragged out at the top of the chart: its landing button goes with it.
 TEST_P(SeaChartLayoutTest, AChosenIslandsButtonGoesWithItOutOfTheView) {
     ChartEverySea();
@@ -676,7 +846,7 @@ TEST_P(SeaChartLayoutTest, AChosenIslandsButtonGoesWithItOutOfTheView) {
         const Vec2 middle = Screen::GetSize() / 2.0f;
         driver->Drag(middle, middle - Vec2(0, Screen::GetSize().y * 0.45f), 0.3);
         driver->Wait(1);
-        EXPECT_THAT(FindButtonsWithoutTheirPlace(), testing::IsEmpty()) << island;
+        EXPECT_THAT(FindWhatShowsWithoutItsPlace(), testing::IsEmpty()) << island;
     }
 }
 

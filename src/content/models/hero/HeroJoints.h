@@ -20,3 +20,10 @@ inline constexpr std::string_view KNEE_LEFT = "KneeLeft";
 inline constexpr std::string_view KNEE_RIGHT = "KneeRight";
 
 } // namespace tide::hero_joint
+
+/// The mounts of his outfit that no clip moves of its own.
+namespace tide::hero_mount {
+
+inline constexpr std::string_view BACKPACK = "pivot_backpack";
+
+} // namespace tide::hero_mount

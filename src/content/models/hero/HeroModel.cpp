@@ -196,7 +196,7 @@ HeroFigure AddHeroFigure(SceneNode& parent) {
 
     SceneNode& chest = AddJoint(hips, CHEST, {0, 0.06f, 0}, "HeroShirt", StripedShirt);
     AddMount(outfit, chest, "pivot_chest");
-    AddMount(outfit, chest, "pivot_backpack", {0, 0.25f, -0.18f});
+    AddMount(outfit, chest, std::string(hero_mount::BACKPACK), {0, 0.25f, -0.18f});
     AddMount(outfit, chest, Outfit::PIVOT_WEAPON_BACK, {0, 0.24f, -0.23f})
         .SetLocalRotation(Euler(0, 0, -40) * Euler(0, 90, 0));
 

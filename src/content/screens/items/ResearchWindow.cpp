@@ -46,7 +46,7 @@ Widget Progress(ResearchProgressView& view) {
                     .Bind(view.adButton).Bind(view.adButtonText, "Label"),
                 // Named apart from the other skips: the first one ends the research hint's free skip.
                 TextButton(Tone::Gold, {}, "ui_coin").Named("SkipResearch")
-                    .Bind(view.goldButton).Bind(view.goldButtonText, "Label"),
+                    .Bind(view.goldButton).Bind(view.goldButtonText, "Label").Bind(view.goldButtonIcon, "Icon"),
             }),
         }).Named("Running").Bind(view.progressNode).Hidden(),
         PrimaryButton("RESEARCH_START", "ui_clock").Named("Start").Bind(view.researchButton).Hidden(),

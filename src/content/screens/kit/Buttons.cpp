@@ -68,8 +68,9 @@ Widget RoundButton(Tone tone, std::string icon, float size) {
 
 Widget HudButton(std::string icon, std::string key, float size) {
     size = std::max(size, LEAST_TOUCH_SIZE);
-    const Widget label = Label(std::move(key), LIGHT.Sized(std::min(size * 0.225f, LIGHT_SMALL.size)))
-                             .MaxWidth(size + GAP / 2)
+    // The caption keeps within the button's sides, clear of its rim.
+    const Widget label = Label(std::move(key), LIGHT.Sized(std::min(size * 0.18f, LIGHT_SMALL.size)))
+                             .MaxWidth(size * 0.86f)
                              .At({0, 4}, anchor::BOTTOM);
     return RoundPressable(RoundFace("ui_round_hud", std::move(icon), size, 0.64f).Add({label}), size);
 }

@@ -2,6 +2,7 @@
 
 #include "content/screens/Gui.h"
 #include "content/screens/kit/Kit.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Text.h"
@@ -140,6 +141,7 @@ void AddMessengerPopups(const Gui& gui) {
     KeepAboveChartMarks(speech, gui);
     auto& overWindows = speech.AddComponent<SpeechOverWindows>();
     overWindows.tail = speech.FindDescendant("Tail");
+    overWindows.group = speech.GetOrAddComponent<CanvasGroup>();
     overWindows.layers = {gui.windows, gui.popups};
 }
 

@@ -232,7 +232,7 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
                     .Bind(view.goToLocationTitle)),
             })),
         }).Bind(view.animatedBody),
-        Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent),
+        GivingWay(Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent)),
         GivingWay(PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)
             .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(64).Bind(view.requiredItem).BuildUnder(face);
@@ -240,7 +240,7 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
                 PriceItem(52).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face")),
         Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
-    }), "Buoy", {"Sail"});
+    }), "Buoy", {"Notification", "Sail"});
 }
 // clang-format on
 

@@ -96,6 +96,8 @@ Widget WorldMap(WinWorldMap& window) {
             .Pin(anchor::BOTTOM_LEFT, Vec2(EDGE_MARGIN))
             .With<GlobalMapZoomListener>().OnClick({&zoomer, &GlobalMapZoomer::ZoomOut}),
         RoundButton(Tone::Primary, "ui_cross", 112).Named("Close").Pin(anchor::TOP_RIGHT, Vec2(EDGE_MARGIN)),
+        // Judges the chart's names last, once the chart has glided and the island's panel has found its corner.
+        Widget("Labels").Fill(),
     }).With<Context>().With<PossibleResourcesInstaller>([](PossibleResourcesInstaller& installer) {
         installer.resourceItemTemplate = Template::Get(item_template::ICON);
     });
@@ -143,9 +145,9 @@ void AddWorldMap(const Gui& gui) {
     // A drag that starts on the island's panel moves the chart beneath it.
     window.FindDescendant("GlobalMapControlView")->GetComponent<DragEvents2ScrollProxy>()->scrollView =
         window.GetComponent<GlobalMapZoomer>()->scrollRect;
-    // The chart's names give way to its frame and to what stands over it. The frame comes after the chart,
-    // so it judges each frame where the chart has glided to in that frame.
-    auto& labels = window.FindDescendant("Border")->AddComponent<ChartLabels>();
+    // The chart's names give way to its frame and to what stands over it, judged each frame where the chart
+    // has glided to and where the island's panel stands in that frame.
+    auto& labels = window.FindDescendant("Labels")->AddComponent<ChartLabels>();
     labels.viewport = RectTransform::Of(*window.FindDescendant("Viewport"));
     for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
         labels.overlays.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));

@@ -35,7 +35,6 @@ namespace {
 
 using Layer = LayerMaskStruct;
 
-constexpr float BODY_RADIUS = 0.35f;
 constexpr float BODY_HEIGHT = 1.8f;
 constexpr float STEP_HEIGHT = 0.8f; ///< Enough to board the raft from the water.
 constexpr float EYE_HEIGHT = 1.5f;
@@ -82,7 +81,7 @@ PlayerInstaller& AddInstaller(SceneNode& root) {
 }
 
 void AddLocomotion(const HeroRig& hero) {
-    auto& controller = hero.root.AddComponent<CharacterController>(BODY_RADIUS, BODY_HEIGHT);
+    auto& controller = hero.root.AddComponent<CharacterController>(HERO_BODY_RADIUS, BODY_HEIGHT);
     controller.stepOffset = STEP_HEIGHT;
     hero.installer.characterController = controller;
     hero.installer.movementBehaviour = hero.root.AddComponent<MovementBehaviour>();

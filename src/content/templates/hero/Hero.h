@@ -12,6 +12,9 @@ class PlayerInstaller;
 class SphereCollider;
 
 inline constexpr const char* HERO_TEMPLATE = "Hero";
+/// Of his collider, and of the way that paths keep from walls for him. As wide as his drawn body, arms and
+/// armour: a narrower collider let him into gaps between stations that his arms then stood within.
+inline constexpr float HERO_BODY_RADIUS = 0.45f;
 
 /// The names of the hero's shared assets.
 namespace hero_asset {

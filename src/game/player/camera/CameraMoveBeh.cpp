@@ -10,6 +10,7 @@
 #include "game/raft/board/ConstructionModelExtension.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tide {
 
@@ -25,6 +26,10 @@ constexpr int FRAMING_FRAMES = 3;
 
 /// Pixels by which the point in sight may seem to stray as the camera moves along the screen.
 constexpr float TOLERANCE = 0.5f;
+
+/// How fast the camera brings the point in sight inside the margins: the share of the way left after a
+/// second is e to the minus this.
+constexpr float SIGHT_SLIDE_RATE = 15;
 
 } // namespace
 
@@ -60,6 +65,32 @@ void CameraMoveBeh::OnUpdate() {
         --_framesToFrame;
         Frame();
     }
+    BringPointInSight(Time::GetDelta());
+}
+
+void CameraMoveBeh::BringPointInSight(float dt) {
+    const std::optional<Sight> sight = keepInSight ? keepInSight() : std::nullopt;
+    const void* thing = sight ? sight->thing : nullptr;
+    if (std::exchange(_thingInSight, thing) != thing) {
+        _isBringingInSight = thing != nullptr;
+    }
+    const std::optional<Vec3> point = sight ? std::optional(sight->point) : std::nullopt;
+    const Vec3 screen = point ? _lens->WorldToScreenPoint(*point) : Vec3(0);
+    if (!_isBringingInSight || _canMove || !point || screen.z <= 0) {
+        return;
+    }
+    const Vec2 size = Screen::GetSize();
+    const Vec2 margin = glm::min(sightMargin * Canvas::GetScaleFactor(), size / 2.0f);
+    const Vec2 inside = glm::clamp(Vec2(screen), margin, size - margin);
+    const Ray ray = _lens->ScreenPointToRay(inside);
+    if (glm::distance(inside, Vec2(screen)) <= TOLERANCE || std::abs(ray.direction.y) < 1e-4f) {
+        _isBringingInSight = false;
+        return;
+    }
+    // Where the ray through the place inside meets the point's level is where the point must come to.
+    const Vec3 there = ray.GetPoint((point->y - ray.origin.y) / ray.direction.y);
+    const float share = 1 - std::exp(-SIGHT_SLIDE_RATE * dt);
+    _camera->SetPosition(_camera->GetPosition() + Flattened(*point - there) * share);
 }
 
 void CameraMoveBeh::Frame() {
@@ -109,6 +140,7 @@ bool CameraMoveBeh::FrameAll(const std::vector<Vec3>& places) {
 }
 
 void CameraMoveBeh::OnFingerDown(TouchInputBeh&, const TouchInputBeh::Finger& finger) {
+    _isBringingInSight = false;
     _updater->Stop();
     _velocity = {};
     _prevPos = finger.screenPosition;
@@ -154,10 +186,11 @@ void CameraMoveBeh::MoveCamera(float dt) const {
 }
 
 Vec3 CameraMoveBeh::KeepPointInSight(Vec3 to) const {
-    const std::optional<Vec3> point = keepInSight ? keepInSight() : std::nullopt;
-    if (!point) {
+    const std::optional<Sight> sight = keepInSight ? keepInSight() : std::nullopt;
+    if (!sight) {
         return to;
     }
+    const std::optional<Vec3> point = sight->point;
     const Vec3 from = _camera->GetPosition();
     const Vec2 outside = FindPointOutside(*point);
     const auto mayStandAt = [&](Vec3 place) {

@@ -19,9 +19,16 @@ public:
     float speed = 0.5f;
     float decay = 0.9f;            ///< What is left of the glide after each tick.
     float fingerMoveTolerance = 2; ///< Pixels.
+    /// A point of the world to keep in sight, and the thing it belongs to.
+    struct Sight {
+        Vec3 point;
+        const void* thing = nullptr;
+    };
     /// If set, a point of the world that the camera keeps on the screen, at least `sightMargin` canvas units
-    /// inside its edges: a move that would take the point further out goes only as far as it may.
-    std::function<std::optional<Vec3>()> keepInSight;
+    /// inside its edges: a move that would take the point further out goes only as far as it may. When the
+    /// point comes to belong to another thing, as a piece just chosen by the edge of the screen, the camera
+    /// slides at its height until the point is inside, unless a finger pans it first.
+    std::function<std::optional<Sight>()> keepInSight;
     Vec2 sightMargin{};
     /// If set, the places of the raft's marks, and whether each asks for the player: on `FrameSoon`, the
     /// camera slides at its height to frame them all in the room between `roomFloor` and `roomCeiling`, else
@@ -50,6 +57,8 @@ private:
     void OnFingerUp();
     void Glide(float dt);
     void MoveCamera(float dt) const;
+    /// Slides the camera a share of the way that brings the point in sight inside the margins.
+    void BringPointInSight(float dt);
     /// How much of the way from the camera's place to `to` it may go, the point in sight being kept so.
     [[nodiscard]] Vec3 KeepPointInSight(Vec3 to) const;
     /// How far beyond the margins the point lies on the screen along each of its axes; none when inside.
@@ -63,6 +72,8 @@ private:
     Vec2 _prevPos;
     bool _canMove = false;
     int _framesToFrame = 0; ///< The store's panels take their places over the first frames.
+    const void* _thingInSight = nullptr;
+    bool _isBringingInSight = false;
 };
 
 } // namespace tide

@@ -15,14 +15,18 @@ namespace {
 constexpr int GOAL_SHIFTS = 10;
 constexpr float GOAL_SHIFT_STEP = 0.2f;
 constexpr float SAMPLE_DISTANCE = 2;
+/// From the middle of a station to where its user stands.
+constexpr float BESIDE_GOAL = 1.3f;
 
 /// A path to the goal, or to a point near it. One without corners leads straight there.
 NavMeshPath FindPath(Vec3 start, Vec3 goal, Vec3 attractionPoint) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     // He swims only where he cannot walk.
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    // A thing boxed in by others is come up to on the deck beside it, not from the sea.
     if (NavMeshPath path = NavMesh::CalculatePath(start, goal, dryFilter);
-        path.status == PathStatus::Complete) {
+        path.status == PathStatus::Complete ||
+        (path.IsFound() && Distance(path.corners.back(), goal) <= BESIDE_GOAL)) {
         return path;
     }
     const Vec3 step = Normalized(attractionPoint - goal) * GOAL_SHIFT_STEP;

@@ -35,8 +35,18 @@ float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
 }
 
-/// What the HUD, the warning line, the building widget and the panels beside it show this frame, in screen
-/// pixels from the bottom left; read once a frame for all markers.
+/// Part of a window's or a popup's frame: its board, its title or its close.
+bool IsInFrame(const SceneNode& node) {
+    for (const SceneNode* at = &node; at; at = at->GetParent()) {
+        if (at->GetName() == "Frame") {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What the HUD, the warning line, the building widget, the panels beside it and the frames of the windows
+/// and popups show this frame, in screen pixels from the bottom left; read once a frame for all markers.
 const std::vector<Rect>& FindHudParts() {
     static std::vector<Rect> parts;
     static std::int64_t frame = -1;
@@ -60,6 +70,12 @@ const std::vector<Rect>& FindHudParts() {
                (widget && alpha > 0 && node.IsWithin(widget->GetNode())) ||
                (panels && alpha >= LEAST_SHOWN_ALPHA && node.IsWithin(*panels));
     };
+    // A window's or a popup's frame, which the marker would peek from behind, however large it is.
+    const auto isFrame = [&](const SceneNode& node, float alpha) {
+        const bool isInWindow = (gui && gui->windowsGroup && node.IsWithin(*gui->windowsGroup)) ||
+                                (gui && gui->popupsGroup && node.IsWithin(*gui->popupsGroup));
+        return isInWindow && alpha >= LEAST_SHOWN_ALPHA && IsInFrame(node);
+    };
     const Rect screen{{}, Screen::GetSize()};
     std::vector<CanvasItem> items;
     for (const Canvas* canvas : Canvas::GetDrawOrder()) {
@@ -70,11 +86,13 @@ const std::vector<Rect>& FindHudParts() {
     for (const CanvasItem& item : items) {
         const SceneNode& node = item.graphic->GetNode();
         const auto* rect = node.GetComponent<RectTransform>();
-        if (!rect || !isHeld(node, item.alpha * item.graphic->GetDrawnColor().a)) {
+        const float alpha = item.alpha * item.graphic->GetDrawnColor().a;
+        if (!rect) {
             continue;
         }
         const Rect shown = rect->GetScreenRect().Intersection(screen);
-        if (AreaOf(shown) > 0 && AreaOf(shown) <= LARGEST_PART_SHARE * AreaOf(screen)) {
+        const bool isPart = isHeld(node, alpha) && AreaOf(shown) <= LARGEST_PART_SHARE * AreaOf(screen);
+        if (AreaOf(shown) > 0 && (isPart || isFrame(node, alpha))) {
             parts.push_back(shown);
         }
     }

@@ -10,7 +10,8 @@ struct Rect;
 /// Fades a marker that stands in the world as it nears the edges of the screen, where it would be taken for
 /// one of the HUD's buttons, and hides it while it would lie on anything that the HUD, the warning line, the
 /// building widget or the panels beside it show, as the target's bar, the widget's tick or a building hint,
-/// whose taps it would otherwise take or lose. It looks once the frame has settled, after the camera, the
+/// whose taps it would otherwise take or lose, or on the frame of a window or a popup, from behind which it
+/// would peek. It looks once the frame has settled, after the camera, the
 /// markers and the widget have moved, so that no drawn frame shows the two together; once clear, the marker
 /// fades in again. While the hero is dying, it is hidden as the HUD is locked. Its node needs a
 /// `CanvasGroup`.

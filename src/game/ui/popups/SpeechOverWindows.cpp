@@ -1,9 +1,13 @@
 #include "game/ui/popups/SpeechOverWindows.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/ui/HidingPictures.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include <vector>
@@ -41,13 +45,36 @@ void SpeechOverWindows::OnLateUpdate() {
 }
 
 void SpeechOverWindows::Follow() {
-    const bool isHidden = IsHeroHidden();
+    const bool isOutOfSight = IsHeroOutOfSight();
+    const bool pointsAtNoOne = isOutOfSight || IsHeroHidden();
     if (tail) {
-        tail->SetActive(!isHidden);
+        tail->SetActive(!pointsAtNoOne);
     }
     if (_setter) {
-        _setter->staysAboveHero = !isHidden;
+        _setter->staysAboveHero = !pointsAtNoOne;
     }
+    if (group) {
+        group->alpha = isOutOfSight && IsPlacingAPiece() ? 0.0f : 1.0f;
+    }
+}
+
+bool SpeechOverWindows::IsHeroOutOfSight() {
+    const Camera* camera = Camera::GetMain();
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!camera || !hero || !hero->IsActiveInHierarchy()) {
+        return false;
+    }
+    const Rect screen{{}, Screen::GetSize()};
+    const auto isSeen = [&](Vec3 point) {
+        const Vec3 seen = camera->WorldToScreenPoint(point);
+        return seen.z > 0 && screen.Contains(Vec2(seen));
+    };
+    return !isSeen(hero->GetPosition()) && !isSeen(hero->GetPosition() + Vec3(0, HEAD_HEIGHT, 0));
+}
+
+bool SpeechOverWindows::IsPlacingAPiece() {
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    return widget && widget->HasTarget();
 }
 
 bool SpeechOverWindows::IsHeroHidden() const {

@@ -7,14 +7,19 @@
 
 namespace tide {
 
+class CanvasGroup;
 class WorldObjectToCanvasPositionSetter;
 
 /// Lets the hero's speech bubble, shown over a window or popup that hides him, point at no one: while an
 /// opaque picture of one lies over his head, the bubble shows no tail and need not stand over him, where it
-/// would seem to come from what the window shows there.
+/// would seem to come from what the window shows there. So too while he is out of sight, as when building
+/// takes the view away from him; and while a piece is then being placed or moved, the bubble is not drawn,
+/// since it would stand over the piece in the middle of the view, as if the piece spoke.
 class SpeechOverWindows final : public Component {
 public:
     Ref<SceneNode> tail;
+    /// Of the bubble, to hide it.
+    Ref<CanvasGroup> group;
     /// The layers of the windows and the popups, whose pictures may hide the hero.
     std::vector<Ref<SceneNode>> layers;
 
@@ -23,6 +28,10 @@ private:
     void OnLateUpdate() override;
     void Follow();
     [[nodiscard]] bool IsHeroHidden() const;
+    /// Neither his head nor his feet lie on the screen.
+    [[nodiscard]] static bool IsHeroOutOfSight();
+    /// The building widget follows a piece being placed or moved.
+    [[nodiscard]] static bool IsPlacingAPiece();
     /// Whether a point of the screen, in pixels from the bottom left, lies under an opaque picture of a layer
     /// other than the bubble's own.
     [[nodiscard]] bool IsUnderAWindow(Vec2 screenPoint) const;

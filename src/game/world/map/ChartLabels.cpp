@@ -109,7 +109,9 @@ std::vector<ChartLabels::Veil> ChartLabels::ListVeilsShown() const {
 std::vector<Rect> ChartLabels::ListPicturesShown() const {
     std::vector<Rect> shown;
     for (const Ref<RectTransform>& picture : pictures) {
-        if (picture && picture->GetNode().IsActiveInHierarchy()) {
+        // A place that has given way at the frame leaves no gap in the route where nothing shows.
+        const auto* place = picture ? picture->GetComponent<ChartLabel>() : nullptr;
+        if (picture && picture->GetNode().IsActiveInHierarchy() && (!place || place->fade->alpha > 0)) {
             shown.push_back(picture->GetScreenRect());
         }
     }

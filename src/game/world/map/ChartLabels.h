@@ -58,7 +58,7 @@ private:
     /// Whether the frame leaves enough of the picture to be seen and tapped.
     [[nodiscard]] bool IsMostlyInFrame(const RectTransform& picture, float leastSeen) const;
     [[nodiscard]] std::vector<Veil> ListVeilsShown() const;
-    /// The pictures that show, in screen pixels.
+    /// The pictures that show, in screen pixels: a place that has given way at the frame does not.
     [[nodiscard]] std::vector<Rect> ListPicturesShown() const;
     /// Each leg of the route leaves a gap under each label that shows, and under each picture.
     void LeaveGapsUnder(const std::vector<Rect>& labels, const std::vector<Rect>& shownPictures) const;

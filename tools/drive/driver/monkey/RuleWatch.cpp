@@ -4,6 +4,7 @@
 #include "drive/driver/Driver.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
+#include "drive/driver/monkey/Solids.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
@@ -36,6 +37,7 @@
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -87,6 +89,9 @@ constexpr float CLOCK_PROBE_SECONDS = 0.2f;
 constexpr int CLOCK_PROBE_FRAMES = 300;
 /// Above the floors of every level, below the top of anything built on them.
 constexpr float HIGHEST_DECK = 0.5f;
+/// How far the hero's drawn body may lie within a solid thing: a walker slides along them with a hair's gap,
+/// and the faces of rocks and hills are not quite flat.
+constexpr float DEEPEST_GRAZE = 0.05f;
 /// Left of a research, so that the clock alone does not end it across a relaunch.
 constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
@@ -110,6 +115,15 @@ const records::Hero& GetHero() {
 bool IsDead() {
     const StatusController* statuses = InjectHelper::GetStatusController();
     return statuses && statuses->IsDead();
+}
+
+/// He uses, gathers, hooks or fishes, and leans into what he works at.
+bool IsAtWork() {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    return monitor.IsInteractionInProgress() || monitor.IsHookingInProgress() ||
+           monitor.IsChoppingInProgress() || monitor.IsMiningInProgress() || monitor.IsDiggingInProgress() ||
+           monitor.IsMachettingInProgress() || monitor.IsHummeringInProgress() ||
+           monitor.IsFishingInProgress();
 }
 
 std::vector<std::shared_ptr<ItemSlot>> ListWornSlots() {
@@ -278,6 +292,7 @@ void RuleWatch::OnFrame() {
     CheckHeldHero();
     CheckCarriedBack();
     CheckStandingOnTheDeck();
+    CheckStandingInsideSolids();
     FollowDeath();
     CheckSpeechOverTheDead();
     CheckTargetMarkOverTheDead();
@@ -310,6 +325,7 @@ void RuleWatch::FollowRun() {
     _arrival = {};
     _clockProbe.reset();
     _framesSinceSpawned = -1;
+    _framesInsideSolid = 0;
     _sharkAtTheRaft = nullptr;
     _aimedForAttacking = nullptr;
     if (profile) {
@@ -630,6 +646,22 @@ void RuleWatch::CheckStandingOnTheDeck() {
     if (at.y > HIGHEST_DECK && _wasFloorFreeAtSpawn) {
         Report("a hero set on the raft stands on something else than its deck",
                fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));
+    }
+}
+
+/// The hero is stopped by every solid thing, so however a walk, a use or a landing sets him down, his body
+/// stays out of them: the whole of it, as drawn. Pushed in for a moment, he steps out again at once. While
+/// building, he is held still and a piece may be set down over him; he steps out of it as he walks again. At
+/// work he leans over what he works at.
+void RuleWatch::CheckStandingInsideSolids() {
+    const std::optional<Intrusion> inside =
+        IsBuilding() || IsAtWork() ? std::nullopt : FindSolidWithin(*FindHero(), DEEPEST_GRAZE);
+    _framesInsideSolid = inside ? _framesInsideSolid + 1 : 0;
+    if (_framesInsideSolid == SETTLING_FRAMES) {
+        const Vec3 at = FindHero()->GetPosition();
+        Report("the hero stands inside a solid thing",
+               fmt::format("his {} in {} in {}, at ({:.2f}, {:.2f}, {:.2f})", inside->part->GetName(),
+                           inside->solid->GetNode().GetPath(), _driver.GetScene(), at.x, at.y, at.z));
     }
 }
 

@@ -37,9 +37,10 @@ struct ItemWasTaken;
 /// back with the bag, nothing opens on a dying hero and no speech hangs over him nor a target mark beside
 /// him, an item panel and the frame of its slot follow the slot, a story item is not lost, an advertisement
 /// for energy gives energy, a recipe is announced only when it is new, a hero set on the raft stands on its
-/// deck, a relaunch neither gives nor takes a free skip nor changes what an opened container holds, the
-/// pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on. It only reads
-/// the game, but for a short wait that it schedules now and then.
+/// deck, and the hero's body never stands inside a solid thing, a relaunch neither gives nor takes a free
+/// skip nor changes what an opened container holds, the pick-up feed shows only what came while the HUD was
+/// in sight, the game's timed work goes on. It only reads the game, but for a short wait that it schedules
+/// now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -100,6 +101,7 @@ private:
     void CheckCarriedBack();
     void OnHeroSpawned();
     void CheckStandingOnTheDeck();
+    void CheckStandingInsideSolids();
     void FollowDeath();
     void CheckDeathLosses();
     void CheckSpeechOverTheDead();
@@ -147,6 +149,7 @@ private:
     Arrival _arrival;
     int _framesSinceSpawned = -1; ///< Since the hero was last set in the scene; -1 before.
     bool _wasFloorFreeAtSpawn = false;
+    int _framesInsideSolid = 0; ///< Without a break, up to the last frame.
 
     std::optional<Living> _living;
     int _deadFrames = -1; ///< Since the hero died; -1 while he lives.

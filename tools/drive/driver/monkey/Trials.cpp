@@ -616,7 +616,10 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     const bool isTold = !warning.empty() && FindText(warning).has_value();
     const bool isCounted = !Census::OfEverything().DescribeExcessOver(everything).empty() ||
                            !everything.DescribeExcessOver(Census::OfEverything()).empty();
-    if (!isDrawnPale && !isCoolingDown && !isUsed && !isScreenChanged && !isTold && !isCounted) {
+    // A hero who falls meanwhile is shown nothing more: what the press would open waits for no dying man.
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    const bool isFallen = statuses && statuses->IsDead();
+    if (!isDrawnPale && !isCoolingDown && !isUsed && !isScreenChanged && !isTold && !isCounted && !isFallen) {
         _rules.Report(
             "a button of an item drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));

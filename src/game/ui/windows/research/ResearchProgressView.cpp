@@ -116,6 +116,7 @@ void ResearchProgressView::InitSpeedUpButtons() {
                                    : _localizer->GetText("SPEED_UP"));
     const int price = shownPrice = GetPrice();
     goldButtonText->SetText(price > 0 ? std::to_string(price) : _localizer->GetText("FREE"));
+    goldButtonIcon->SetActive(price > 0);
 }
 
 void ResearchProgressView::WatchAd() {

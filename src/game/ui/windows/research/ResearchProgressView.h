@@ -30,6 +30,8 @@ public:
     Link<MyButton> goldButton{this, "goldButton"};
     Link<Text> adButtonText{this, "adButtonText"};
     Link<Text> goldButtonText{this, "goldButtonText"};
+    /// The coin beside the gold price, put away while skipping is free.
+    Link<SceneNode> goldButtonIcon{this, "goldButtonIcon"};
     Link<Image> progress{this, "progress"};
     Link<PopupConfig> goToStorePopupConfig{this, "goToStorePopupConfig"};
 
