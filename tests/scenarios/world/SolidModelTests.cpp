@@ -109,8 +109,8 @@ std::string NameOfFigure(const SceneNode& body) {
     return model && !model->GetChildren().empty() ? model->GetChildren().front()->GetName() : body.GetName();
 }
 
-/// Where a creature is drawn at the height of the hero's body beside it, in its own measures (its forward is
-/// +z). Marks on the ground, such as the circle round the one in focus, cast no shadow and are left out.
+/// Where a creature is drawn at the height of the hero's body beside it. Marks on the ground, such as the
+/// circle round the one in focus, cast no shadow and are left out.
 std::vector<Vec3> ListDrawnPoints(const SceneNode& body) {
     std::vector<Vec3> points;
     for (const MeshRenderer* renderer : body.GetComponentsInChildren<MeshRenderer>()) {
@@ -123,7 +123,7 @@ std::vector<Vec3> ListDrawnPoints(const SceneNode& body) {
 }
 
 /// What of each living creature the hero could walk into or be charged into: where its figure reaches out of
-/// its own obstacles, and where it reaches ahead of it nearer than a chase stops from the hero's middle.
+/// its own obstacles, and where it reaches ahead (its +z) nearer than a chase stops from the hero's middle.
 std::vector<std::string> ListCreaturesDrawnOutsideTheirBodies(float heroRadius) {
     std::vector<std::string> found;
     for (const EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
