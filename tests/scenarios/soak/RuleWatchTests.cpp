@@ -521,7 +521,7 @@ TEST_F(RuleScenario, ASpeechBubbleOverADyingHeroIsFound) {
     driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(),
                 Contains(AllOf(HasSubstr("a speech bubble shows over a dead or dying hero"),
-                               HasSubstr("I spy something beginning with S."))));
+                               HasSubstr("Keep calm and carry everything."))));
 }
 
 TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {
