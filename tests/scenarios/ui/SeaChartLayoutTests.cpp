@@ -301,6 +301,25 @@ protected:
         return faults;
     }
 
+    /// The raft's copy, as it stands in for the raft at the screen's edge, under what stands over the chart,
+    /// even in part: a tap on it, or on the button over it, may meet the other.
+    static std::vector<std::string>
+    FindRaftsCopyCovered(const std::vector<std::pair<std::string, Rect>>& overlays) {
+        std::vector<std::string> faults;
+        SceneNode* copy = NodeAt("Chart").FindDescendant("RaftAtEdge");
+        const auto* fade = copy ? copy->GetComponent<CanvasGroup>() : nullptr;
+        if (!copy || !copy->IsActiveInHierarchy() || (fade && fade->alpha < LEAST_VISIBLE_ALPHA)) {
+            return faults;
+        }
+        const Rect rect = RectTransform::Of(*copy).GetScreenRect();
+        for (const auto& [overlay, over] : overlays) {
+            if (overlay != WARNING && Overlap(rect, over)) {
+                faults.push_back(fmt::format("the raft's copy lies under {}", overlay));
+            }
+        }
+        return faults;
+    }
+
     /// The islands in view whose names an overlay covers, though the names give way to it and so go unseen.
     static std::vector<std::string> FindNamesUnder(const char* path, const Rect& view) {
         std::vector<std::string> names;
@@ -375,14 +394,17 @@ protected:
             if (!isPlace || !view.Contains(middle) || _isDragged) {
                 continue;
             }
-            // The raft's copy keeps to a set margin inside the screen's edge, wherever the route crosses it.
-            const bool isSet = name == "RaftAtEdge";
             for (const auto& [overlay, over] : overlays) {
-                if (over.Contains(middle) && (!isSet || overlay == PANEL)) {
+                if (over.Contains(middle)) {
                     faults.push_back(fmt::format("a tap on {}/{} meets {}",
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
             }
+        }
+        // Under a finger the chart moves on after the copy has found its place in that frame.
+        for (const std::string& fault :
+             _isMoving ? std::vector<std::string>{} : FindRaftsCopyCovered(overlays)) {
+            faults.push_back(fault);
         }
         for (const std::string& part : FindWhatShowsWithoutItsPlace()) {
             faults.push_back(fmt::format("{} shows while its place does not", part));
@@ -624,9 +646,11 @@ protected:
             driver->Drag(middle, middle + way * step, 0.3);
             driver->RunFrames(1);
             _isDragged = true;
+            _isMoving = true;
             const std::string where = state + "-" + std::string(island).substr(6) + "-dragged-" + name;
             Report(where);
             driver->Wait(1);
+            _isMoving = false;
             Report(where + "-settled");
             _isDragged = false;
         }
@@ -643,6 +667,7 @@ protected:
         }
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
         _isDragged = true;
+        _isMoving = true;
         for (const char* place : PLACES) {
             SceneNode& marker = NodeAt(std::string("Chart/") + place);
             SceneNode& picture = marker.GetComponent<ScenarioIslandUiView>()
@@ -662,6 +687,7 @@ protected:
             }
         }
         _isDragged = false;
+        _isMoving = false;
     }
 
     /// Moves the chart, as a finger holding it would, until the middle of the picture stands at `target` or
@@ -783,6 +809,8 @@ protected:
 
     std::string _language;
     bool _isDragged = false;
+    /// Held by a finger, not yet come to rest.
+    bool _isMoving = false;
 };
 
 TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
@@ -809,6 +837,12 @@ TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
 
 TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClear) {
     CheckFromEachSeaInBothLanguages([this](const std::string& state) { CheckEachIslandChosen(state); });
+}
+
+/// Each buoy chosen, the chart zoomed in on it and the route running to it from the raft, which may stand
+/// beyond the frame, its copy at the edge.
+TEST_P(SeaChartLayoutTest, EachBuoyChosenLeavesEveryLabelAndButtonWholeAndClear) {
+    CheckFromEachSeaInBothLanguages([this](const std::string& state) { CheckEachSeaChosen(state); });
 }
 
 TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonClearAsTheChartIsDragged) {

@@ -155,6 +155,10 @@ void AddWorldMap(const Gui& gui) {
     for (const auto* sea : window.GetComponentsInChildren<ScenarioLocationView>(Search::IncludeInactive)) {
         labels.veils.emplace_back(sea->clouds.Get());
     }
+    auto& map = *window.GetComponent<WinWorldMap>();
+    for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
+        map.raftCopyKeepsClearOf.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));
+    }
     KeepRouteOffPictures(labels, window);
     KeepPlacesClear(window);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Screen.h"
 #include "game/core/TimedRoutines.h"
@@ -28,6 +29,10 @@ namespace {
 constexpr float GLIDE_SECONDS = 1;
 /// Of the screen's width, on every side.
 constexpr float RAFT_COPY_MARGIN = 0.04f;
+/// Screen pixels that the raft's copy moves at a time along the route to come out from under the frame.
+constexpr float RAFT_COPY_STEP = 2;
+/// So that rounding never keeps the copy under what it only touches.
+constexpr float TOUCHING = 0.5f;
 
 /// How far along the way between two screen points it comes into view. None when it starts in view, or never
 /// gets there.
@@ -230,7 +235,27 @@ void WinWorldMap::UpdateRaftCopy(Vec3 start, Vec3 finish) {
     SceneNode& copy = raftButtonCopy->GetNode().SetActive(share.has_value());
     if (share) {
         copy.SetPosition(start + (finish - start) * *share);
+        MoveRaftCopyClear(start, finish, *share);
     }
+}
+
+void WinWorldMap::MoveRaftCopyClear(Vec3 start, Vec3 finish, float share) {
+    const Canvas& canvas = GUIManager::GetMainCanvas();
+    const float pixels =
+        Distance(Vec3(canvas.WorldToScreen(start), 0), Vec3(canvas.WorldToScreen(finish), 0));
+    const float step = RAFT_COPY_STEP / std::max(pixels, RAFT_COPY_STEP);
+    while (share < 1 && IsRaftCopyCovered()) {
+        share = std::min(1.0f, share + step);
+        raftButtonCopy->GetNode().SetPosition(start + (finish - start) * share);
+    }
+}
+
+bool WinWorldMap::IsRaftCopyCovered() const {
+    const Rect copy = RectTransform::Of(raftButtonCopy->GetNode()).GetScreenRect();
+    const Rect room{copy.position + Vec2(TOUCHING), copy.size - Vec2(2 * TOUCHING)};
+    return std::ranges::any_of(raftCopyKeepsClearOf, [&room](const Ref<RectTransform>& over) {
+        return over && over->GetNode().IsActiveInHierarchy() && over->GetScreenRect().Overlaps(room);
+    });
 }
 
 ScenarioLocationView* WinWorldMap::GetLocationView(Location location) const {

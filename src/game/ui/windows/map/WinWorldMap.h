@@ -14,6 +14,7 @@ class GlobalMapZoomer;
 class IslandsController;
 class LocationsController;
 class MyButton;
+class RectTransform;
 class ScenarioIslandUiView;
 class ScenarioLocationView;
 
@@ -23,6 +24,9 @@ public:
     Link<MyButton> raftButton{this, "raftButton"};
     /// Stands in for the raft at the screen's edge while the route leads out of sight.
     Link<MyButton> raftButtonCopy{this, "raftButtonCopy"};
+    /// What stands fixed over the chart, as its title and buttons: the raft's copy moves on along the route
+    /// from under them, so that a tap meant for one never meets the other. Those hidden do not count.
+    std::vector<Ref<RectTransform>> raftCopyKeepsClearOf;
     Link<GlobalMapZoomer> globalMapZoomer{this, "globalMapZoomer"};
     Link<GlobalMapLineRenderer> globalMapLineRenderer{this, "globalMapLineRenderer"};
 
@@ -63,6 +67,9 @@ private:
     void ShowLine(SceneNode& p1, SceneNode& p2, const SceneNode* p3 = nullptr);
     void HideLines();
     void UpdateRaftCopy(Vec3 start, Vec3 finish);
+    /// From `share` of the way from `start` to `finish`, on towards `finish` until the copy is clear.
+    void MoveRaftCopyClear(Vec3 start, Vec3 finish, float share);
+    [[nodiscard]] bool IsRaftCopyCovered() const;
 
     [[nodiscard]] ScenarioLocationView* GetLocationView(Location location) const;
     [[nodiscard]] ScenarioLocationView* GetCurrentLocationView() const;
