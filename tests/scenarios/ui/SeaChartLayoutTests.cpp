@@ -317,7 +317,52 @@ protected:
                 faults.push_back(fmt::format("the raft's copy lies under {}", overlay));
             }
         }
+        std::vector<std::pair<std::string, Rect>> onChart = ListChartButtons();
+        for (const ChartLabel* label : NodeAt("Chart").GetComponentsInChildren<ChartLabel>()) {
+            if (label->leastSeen == 0 && label->fade->alpha >= LEAST_VISIBLE_ALPHA) {
+                onChart.emplace_back(label->GetNode().GetParent()->GetName() + "/" +
+                                         label->GetNode().GetName(),
+                                     RectTransform::Of(label->GetNode()).GetScreenRect());
+            }
+        }
+        const auto isClear = [&](const Rect& place) {
+            const auto meets = [&place](const auto& other) { return Overlap(place, other.second); };
+            return std::ranges::none_of(onChart, meets) &&
+                   std::ranges::none_of(
+                       overlays, [&](const auto& over) { return over.first != WARNING && meets(over); });
+        };
+        if (isClear(rect) || !HasRoomOnTheRoute(rect, isClear)) {
+            return faults;
+        }
+        for (const auto& [name, other] : onChart) {
+            if (Overlap(rect, other)) {
+                faults.push_back(
+                    fmt::format("the raft's copy lies on {}, though the route leaves it room", name));
+            }
+        }
         return faults;
+    }
+
+    /// Whether the copy, moved on along a leg of the route that it stands on towards the leg's end in view,
+    /// finds a place where `isClear`.
+    template <class IsClear> static bool HasRoomOnTheRoute(const Rect& copy, const IsClear& isClear) {
+        const Vec2 middle = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect().GetCenter();
+        const Vec2 at = copy.GetCenter();
+        for (const RouteLeg& leg : ListRouteLegs()) {
+            const bool isStartInView = glm::distance(leg.start, middle) < glm::distance(leg.end, middle);
+            const Vec2 end = isStartInView ? leg.start : leg.end;
+            const Vec2 way = glm::normalize(end - (isStartInView ? leg.end : leg.start));
+            const Vec2 across = at - end - way * glm::dot(at - end, way);
+            if (glm::length(across) > copy.size.y) {
+                continue;
+            }
+            for (float along = 0; along <= glm::dot(end - at, way); along += 2) {
+                if (isClear({copy.position + way * along, copy.size})) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     /// The islands in view whose names an overlay covers, though the names give way to it and so go unseen.
