@@ -1043,8 +1043,10 @@ void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) co
                       : Rect{at, {}};
     }
     // What its meshes fill is a box round it, whose corners may stand out where the piece itself does not.
-    if (!_screen.Contains(piece->GetCenter())) {
-        faults.push_back("the middle of the building widget's piece lies beyond the screen's edge");
+    if (const float beyond = 1 - AreaOf(piece->Intersection(_screen)) / std::max(AreaOf(*piece), 1.0f);
+        beyond > 0.25f) {
+        faults.push_back(fmt::format("{:.0f}% of the building widget's piece lies beyond the screen's edge",
+                                     100 * beyond));
     }
     SceneNode* row = widget->GetNode().FindDescendant("Buttons");
     std::vector<SceneNode*> parts;
