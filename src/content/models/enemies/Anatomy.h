@@ -73,7 +73,8 @@ struct Bulk {
     float radius = 0;
 };
 /// Solids standing where the figure is drawn, `height` tall, so that the hero is stopped at its body and not
-/// at its middle alone. Its own walk keeps to its controller. They go when it dies.
+/// at its middle alone. Its own walk keeps to its controller. They go when it dies. The foremost must end
+/// short of where a chase stops, less the hero's body, or it never comes near enough to strike him.
 void AddBulk(SceneNode& figure, float height, std::initializer_list<Bulk> solids);
 
 } // namespace tide

@@ -67,8 +67,8 @@ void BoarLeg(MeshKit& kit) {
 void BuildBoar(SceneNode& root) {
     const Skeleton boar{"Boar"};
     SceneNode& figure = AddFigure(root, BOAR_ANIMATOR, 1);
-    SceneNode& body = boar.AddJoint(figure, "Body", {0, 0.6f, -0.15f}, BoarBody);
-    AddBulk(figure, 0.9f, {{0, 0.35f, 0.4f}, {0, -0.5f, 0.4f}, {0, -0.85f, 0.3f}});
+    SceneNode& body = boar.AddJoint(figure, "Body", {0, 0.6f, -0.39f}, BoarBody);
+    AddBulk(figure, 0.9f, {{0, 0.11f, 0.4f}, {0, -0.74f, 0.4f}, {0, -1.09f, 0.3f}});
     boar.AddJoint(body, "Head", {0, 0.02f, 0.4f}, BoarHead);
     boar.AddPair(body, "Fore", {0.21f, -0.18f, 0.24f}, BoarLeg);
     boar.AddPair(body, "Hind", {0.19f, -0.18f, -0.4f}, BoarLeg);
@@ -178,13 +178,13 @@ void BuildLizard(SceneNode& root) {
     const Skeleton lizard{"Lizard"};
     // Its snout ends just short of where it stops before the hero.
     SceneNode& figure = AddFigure(root, LIZARD_ANIMATOR, 1.15f);
-    SceneNode& body = lizard.AddJoint(figure, "Body", {0, 0.31f, -0.44f}, LizardBody);
+    SceneNode& body = lizard.AddJoint(figure, "Body", {0, 0.31f, -0.64f}, LizardBody);
     AddBulk(figure, 0.5f,
-            {{0, 0.35f, 0.42f},
-             {0.2f, -0.3f, 0.38f},
-             {-0.2f, -0.3f, 0.38f},
-             {0.3f, -0.95f, 0.3f},
-             {-0.3f, -0.95f, 0.3f}});
+            {{0, 0.12f, 0.42f},
+             {0.2f, -0.53f, 0.38f},
+             {-0.2f, -0.53f, 0.38f},
+             {0.3f, -1.18f, 0.3f},
+             {-0.3f, -1.18f, 0.3f}});
     SceneNode& head = lizard.AddJoint(body, "Head", {0, 0.06f, 0.48f}, LizardHead);
     lizard.AddJoint(head, "Frill", {0, 0, 0.06f}, Frill).SetLocalScale(0.7f);
     lizard.AddPair(body, "Fore", {0.19f, -0.02f, 0.28f}, LizardLeg);

@@ -124,25 +124,25 @@ void BuildWreckback(SceneNode& root) {
     const Skeleton boss{"Wreckback"};
     // Its claws end just short of where it stops before the hero, and the wreck lies behind.
     SceneNode& figure = AddFigure(root, BOSS_ANIMATOR, 2.3f);
-    SceneNode& body = AddCrab(figure, boss, {0, 0.34f, -0.9f}, BOSS_PURPLE, GOLD);
+    SceneNode& body = AddCrab(figure, boss, {0, 0.34f, -0.99f}, BOSS_PURPLE, GOLD);
     AddBulk(figure, 2,
-            {{0, -2.1f, 1.25f},
-             {0, -3.3f, 1.2f},
-             {0, -4.4f, 1},
-             {1.5f, -2.7f, 0.6f},
-             {1.3f, -0.8f, 0.55f},
-             {1.4f, -0.1f, 0.5f},
-             {1, 0.4f, 0.4f},
-             {-1, 0.4f, 0.4f},
-             {-1.4f, -0.1f, 0.5f},
-             {-1.3f, -0.8f, 0.55f},
-             {-1.5f, -2.7f, 0.6f},
-             {1.3f, -1.8f, 0.75f},
-             {-1.3f, -1.8f, 0.75f},
-             {1, -3.6f, 0.75f},
-             {-1, -3.6f, 0.75f},
-             {0.4f, -0.3f, 0.55f},
-             {-0.4f, -0.3f, 0.55f}});
+            {{0, -2.3f, 1.25f},
+             {0, -3.5f, 1.2f},
+             {0, -4.6f, 1},
+             {1.5f, -2.9f, 0.6f},
+             {1.3f, -1, 0.55f},
+             {1.4f, -0.3f, 0.5f},
+             {1, 0.2f, 0.4f},
+             {-1, 0.2f, 0.4f},
+             {-1.4f, -0.3f, 0.5f},
+             {-1.3f, -1, 0.55f},
+             {-1.5f, -2.9f, 0.6f},
+             {1.3f, -2, 0.75f},
+             {-1.3f, -2, 0.75f},
+             {1, -3.8f, 0.75f},
+             {-1, -3.8f, 0.75f},
+             {0.4f, -0.5f, 0.55f},
+             {-0.4f, -0.5f, 0.55f}});
     body.Find("ClawRight")->SetLocalScale(1.3f);
     SceneNode& wreck = boss.AddJoint(body, "Wreck", {0, 0, -0.08f}, [](MeshKit& kit) {
         kit.Add(Hull);
@@ -230,15 +230,15 @@ void RegisterCrabFigures() {
     });
     Template::Register("Crab", [](SceneNode& root) {
         SceneNode& figure = AddFigure(root, CRAB_ANIMATOR, 0.95f);
-        AddCrab(figure, {"Crab"}, {0, 0.34f, -0.17f}, CRAB_RED, FOAM);
+        AddCrab(figure, {"Crab"}, {0, 0.34f, -0.36f}, CRAB_RED, FOAM);
         AddBulk(figure, 0.6f,
-                {{0.35f, -0.15f, 0.4f},
-                 {-0.35f, -0.15f, 0.4f},
-                 {0.4f, -0.45f, 0.35f},
-                 {-0.4f, -0.45f, 0.35f},
-                 {0, 0.3f, 0.42f},
-                 {0.3f, 0.4f, 0.35f},
-                 {-0.3f, 0.4f, 0.35f}});
+                {{0.35f, -0.33f, 0.4f},
+                 {-0.35f, -0.33f, 0.4f},
+                 {0.4f, -0.63f, 0.35f},
+                 {-0.4f, -0.63f, 0.35f},
+                 {0, 0.12f, 0.42f},
+                 {0.3f, 0.22f, 0.35f},
+                 {-0.3f, 0.22f, 0.35f}});
     });
     Template::Register("Wreckback", BuildWreckback);
 }
