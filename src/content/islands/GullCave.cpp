@@ -96,8 +96,11 @@ SceneObjectBeh& AddVault(Island& island) {
     idol.canActivateForAd = true;
     auto& gate = AddDoor(island, "VaultGate", {VAULT_GATE.x, VAULT_GATE.y});
     Connect(island, {{lever, Activated}, {idol, Collected}}, {{gate, Activated}});
+    // Each side's fence runs slantwise from the wall to in front of the post, so that a hero who walks up
+    // beside the gate slides along it into the gateway, not into the corner behind the post.
     for (const float side : {-1.0f, 1.0f}) {
         AddPalisade(island, {{side * 1.7f, VAULT_GATE.y}, {side * 2.8f, VAULT_GATE.y}});
+        AddPalisade(island, {{side * 2.3f, VAULT_GATE.y - 1.7f}, {side * 1.3f, VAULT_GATE.y - 0.4f}});
     }
     auto& strongbox =
         AddChest(island, "VaultStrongbox", {0, 10.4f}, {.lootId = "6106", .look = ChestLook::Strongbox});
@@ -134,7 +137,8 @@ void AddScenery(Island& island) {
                                                          {15.6f, 6.6f, 70, 1.6f},
                                                          {10, -6, 20, 0.9f},
                                                          {-5, -10.5f}});
-    island.PlaceAll(Crystals("Amethyst", AMETHYST), {{-9.6f, 2.4f, 0, 1.2f},
+    // Off the way in, which a hero walks straight on from where he comes in.
+    island.PlaceAll(Crystals("Amethyst", AMETHYST), {{-9.3f, 6.3f, 0, 1.2f},
                                                      {6.4f, -0.4f},
                                                      {-2, 11.6f, 30, 1.3f},
                                                      {2.2f, 11.7f, 90, 1.1f},
@@ -155,7 +159,7 @@ void AddScenery(Island& island) {
                      {-3.8f, 7.6f, 20, 0.8f},
                      {-14.6f, -3.6f, 0, 0.7f}});
     island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {10, -1.2f}});
-    island.Place(Cargo(), {-10.2f, 4.4f});
+    island.Place(Cargo(), {-11.6f, 6.9f});
     AddCampfire(island, {GROTTO.x + 2, GROTTO.y - 0.8f});
     island.Scatter({"Glowcaps", BuildGlowcaps}, 50, Zone::Turf);
     island.Scatter({"Scree", BuildScree}, 40, Zone::Turf);

@@ -1,3 +1,4 @@
+#include "content/islands/Wildlife.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "drive/driver/monkey/RuleWatch.h"
@@ -179,6 +180,34 @@ TEST_F(CreatureScenario, ItsRemainsLieWhereItFellOnTheNextVisit) {
     EXPECT_LT(Length(Flattened(lies - fell)), 0.5f);
 }
 
+/// What its searched remains showed is what they hold after a relaunch, so that quitting never rolls it
+/// again. On Shell Beach itself, which is what a relaunch brings back.
+TEST_F(CreatureScenario, ItsRemainsKeepWhatTheyShowedAcrossARelaunch) {
+    const auto remains = []() -> ChestSceneObject* {
+        for (const EnemyLogic* enemy : Scenes::FindComponents<EnemyLogic>()) {
+            if (!enemy->IsAlive()) {
+                return enemy->controllerNode->GetComponentInChildren<ChestSceneObject>();
+            }
+        }
+        return nullptr;
+    };
+    Give(MUSKET, 50);
+    Land();
+    Hero().SetPosition({16, 0.5f, -8}); // Where the beach's crab wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+    StandBy(Enemy(), 6);
+    driver->Wait(1); // Until the camera has come after him.
+    ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
+    ASSERT_TRUE(Reaches(Enemy(), "Dead", 2));
+    ASSERT_TRUE(remains() && remains()->OpenChest());
+    const auto shown = ContentsOf(*remains());
+
+    driver->Restart();
+    AwaitHeroIn(SHELL_BEACH);
+    ASSERT_TRUE(driver->WaitUntil([&] { return remains() != nullptr; }, 3));
+    EXPECT_EQ(ContentsOf(*remains()), shown);
+}
+
 TEST_F(CreatureScenario, AChaseThatStartsWithoutATargetIsHarmless) {
     LandByBoar();
     auto& machine = *Enemy().controllerNode->GetComponentInChildren<StateMachineBeh>();
@@ -330,6 +359,31 @@ TEST_F(CreatureScenario, ArmourSoftensTheBossAndDyingToItBreaksNothing) {
     EXPECT_FALSE(FocusTargetManager::AnyEnemyAttackingMe());
     EXPECT_FALSE(IsButtonShown());
     EXPECT_TRUE(Monitor().CanInteract());
+}
+
+/// The compass is given once, but only its taking counts it as had: left in the remains, by a full
+/// inventory or by a hero who walks away, it comes back with the boss that the island's restock brings back.
+TEST_F(CreatureScenario, TheBossKeepsTheCompassUntilItIsTakenThoughTheIslandRestocks) {
+    constexpr const char* COMPASS = "1067";
+    const auto compassInRemains = [] {
+        const EnemyLogic& boss = Enemy();
+        const auto* remains = boss.controllerNode->GetComponentInChildren<ChestSceneObject>();
+        return !boss.IsAlive() && remains && remains->GetInventory() &&
+               InventoryExtension::GetItemsCount(*remains->GetInventory(), COMPASS);
+    };
+    LandAmong([](Island& island) { AddWreckback(island, {0, 2}, 8); });
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+        ASSERT_EQ(Enemy().GetCurrentHP(), Enemy().GetMaxHP());
+        Enemy().TakeDamage(Enemy().GetMaxHP());
+        ASSERT_TRUE(driver->WaitUntil(compassInRemains, 3));
+        Leave();
+        driver->Away(420);
+        Land();
+    }
+    EXPECT_EQ(Carried(COMPASS), 0);
 }
 
 /// A creature goes on striking at the hero in the moments that he lies dying, but its blows reach nothing.

@@ -119,7 +119,7 @@ TEST_F(SharkScenario, ABlowOrABiteThatOutlivesItsSharkComesToNothing) {
 }
 
 TEST_F(SharkScenario, WhileItBitesTheHeroTalksOfItAndOfRepairsOnlyOnceItHasGone) {
-    constexpr const char* REPAIRS = "That creak is new. Time for repairs.";
+    constexpr const char* REPAIRS = "Some of my planks need mending.";
     const auto says = [](std::string_view text) {
         return std::ranges::any_of(ListUi(), [text](const UiItem& item) { return item.text == text; });
     };

@@ -2,13 +2,18 @@
 #include "game/core/events/UiEvents.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/data/models/WindowType.h"
+#include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/world/LocationConfig.h"
+#include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
 #include "game/sea/hook/HookBeh.h"
 #include "scenarios/sea/SeaScenario.h"
 
 namespace tide {
 
 namespace {
+
+constexpr const char* RAIN_CATCHER = "1210";
 
 class Hooking : public SeaScenario {
 protected:
@@ -33,6 +38,25 @@ TEST_F(Hooking, HeWalksToTheEdgeLeadsTheLootAndPullsInAllThatTheHookTouches) {
     EXPECT_EQ(Count(PLANK), 2);
     EXPECT_EQ(Afloat().size(), 1u);
     EXPECT_TRUE(HasControl());
+}
+
+/// A station on the floor nearest the loot leaves him no room to stand there; he once went round it through
+/// the sea, where he may not throw, and climbed back aboard to try again for ever.
+TEST_F(Hooking, AStationOnTheFloorNearestTheLootSendsHimToAFreeOneAndNotIntoTheSea) {
+    const auto* catcher = DataEditor::GetModelByBexelId<models::ConstructionModel>(RAIN_CATCHER);
+    InjectHelper::GetGameRaft()->TryToPlaceConstruction(GameConstruction::Instantiate(*catcher, {1, 1}),
+                                                        true);
+    Hero().SetPosition({-0.3f, 0, 0});
+    TapOn(Drop(PLANK, 7, 4));
+
+    bool hasSwum = false;
+    EXPECT_TRUE(driver->WaitUntil(
+        [&] {
+            hasSwum = hasSwum || Monitor().IsPlayerInWater();
+            return StateName() == "Hooking";
+        },
+        12));
+    EXPECT_FALSE(hasSwum);
 }
 
 TEST_F(Hooking, AHundredThrowsAllCatchAndLeaveNothingBehind) {

@@ -522,7 +522,7 @@ TEST_F(RuleScenario, ASpeechBubbleOverADyingHeroIsFound) {
     driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(),
                 Contains(AllOf(HasSubstr("a speech bubble shows over a dead or dying hero"),
-                               HasSubstr("I spy something beginning with S."))));
+                               HasSubstr("Keep calm and carry everything."))));
 }
 
 TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {
@@ -893,6 +893,32 @@ TEST_F(RuleScenario, RelaunchingAddsNothing) {
     Give(PLANK, 5);
     rules->Relaunch();
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Played both as the game keeps an opened chest, and as it once did: forgetting what it showed, so that the
+/// relaunch rolls it again.
+TEST_F(RuleScenario, AnOpenedChestThatHoldsOtherLootAfterARelaunchIsFound) {
+    for (const bool isForgotten : {false, true}) {
+        SCOPED_TRACE(isForgotten ? "forgotten" : "kept");
+        rules.emplace(*driver);
+        Land();
+        auto& strongbox = ObjectNamed<ChestSceneObject>("ShellBeachStrongbox");
+        if (strongbox.GetState() == SceneObjectState::Normal) {
+            ASSERT_TRUE(strongbox.OpenChest());
+        }
+        if (isForgotten) {
+            strongbox.SetMeta("");
+        }
+        rules->Relaunch();
+        if (isForgotten) {
+            EXPECT_THAT(rules->GetFaults(),
+                        ElementsAre(AllOf(HasSubstr("changes what an opened container holds"),
+                                          HasSubstr("ShellBeachStrongbox"))));
+        } else {
+            EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        }
+        Leave();
+    }
 }
 
 class SavedGameRuleScenario : public ScenarioTest {};

@@ -4,13 +4,20 @@
 #include "game/core/events/EnvironmentEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/story/DialogPhrase.h"
 #include "game/data/models/world/EnemyConfig.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/triggers/MessengerSceneObject.h"
+#include "platform/backend/BackendLocalization.h"
 #include "scenarios/world/IslandScenario.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <cctype>
+#include <sstream>
 
 namespace tide {
 
@@ -49,6 +56,52 @@ TEST_F(Speech, TheMostUrgentRemarkWinsAndKeepsItsGapAndItsCooldown) {
     EXPECT_TRUE(Shows(RAIN)) << "the other is cooling down, and a dropped remark is not";
     GlobalEvents::Battle().RaftWasDestroyed.Invoke(nullptr);
     EXPECT_TRUE(Shows("That was my favourite bit.")) << "forced";
+}
+
+namespace {
+
+/// Whether something that happens only at sea sets the remark off.
+bool IsSaidOnlyAtSea(const models::DialogPhrase& phrase) {
+    using enum DialogConditionType;
+    constexpr std::array AT_SEA{SharkIsAttacking, SharkWasScaredAway, RaftWasDestroyed,
+                                HookGotLoot,      FishingSuccess,     FishingFailed};
+    return std::ranges::any_of(phrase.conditions, [&](const models::DialogPhraseCondition& condition) {
+        return !condition.negative && std::ranges::count(AT_SEA, condition.type) > 0;
+    });
+}
+
+/// Words that place the hero on his raft or at sea.
+bool SpeaksAsIfAtSea(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    for (char& letter : text) {
+        letter = std::isalpha(static_cast<unsigned char>(letter)) ? letter : ' ';
+    }
+    std::istringstream words(" " + text + " ");
+    for (std::string word; words >> word;) {
+        if (std::ranges::count(std::array{"raft", "sea", "deck", "creak", "overboard", "ballast"}, word) >
+            0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+/// What he may say on an island, in a cave or in a fight speaks not as if he stood on the raft.
+TEST_F(Speech, RemarksMadeAnywhereFitAnywhere) {
+    std::vector<std::string> misplaced;
+    for (const models::DialogPhrase* phrase : DataEditor::GetDialogPhrases()) {
+        if (IsSaidOnlyAtSea(*phrase)) {
+            continue;
+        }
+        for (const std::string& key : phrase->text) {
+            if (SpeaksAsIfAtSea(BackendLocalization::Get(key))) {
+                misplaced.push_back(BackendLocalization::Get(key));
+            }
+        }
+    }
+    EXPECT_THAT(misplaced, IsEmpty());
 }
 
 TEST_F(Speech, RemarksFollowStatusesAndAttackers) {

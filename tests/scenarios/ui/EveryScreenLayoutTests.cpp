@@ -1275,10 +1275,12 @@ protected:
     static constexpr int BOX_ENTRY = 3;
 
     /// Where a finger pans the view by the sea, clear of the raft: of points across the room above the
-    /// building store, the one furthest from every piece.
+    /// building store, or above the hints while a piece is chosen, the one furthest from every piece.
     static Vec2 FindOpenSea() {
         const Vec2 size = Screen::GetSize();
-        const float storeTop = size.y - RectAt("WinConstructionsStore").GetMax().y;
+        const float storeTop = Has("WinConstructionsStore")
+                                   ? size.y - RectAt("WinConstructionsStore").GetMax().y
+                                   : 0.85f * size.y;
         Vec2 best = size / 2.0f;
         float room = 0;
         for (float x = 0.1f; x < 0.95f; x += 0.1f) {
@@ -1346,6 +1348,60 @@ TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWid
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveLayoutTest,
+                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
+                         [](const auto& info) { return info.param.GetName(); });
+
+/// The screens of the early save, whose small raft has a bitten deck.
+class EarlySaveLayoutTest : public MiddleSaveLayoutTest {
+protected:
+    /// The bitten deck chosen in the building store, then the view panned out to sea by a finger, pushing the
+    /// deck toward each edge and corner: the widget's buttons and repair panel stay beside it.
+    void CheckDamagedPiecePannedAfterChoosing() {
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const auto pieces = Scenes::FindComponents<GameConstructionBeh>();
+        const auto bitten = std::ranges::find_if(pieces, [](const GameConstructionBeh* piece) {
+            return piece->GetCurrentHP() < piece->GetMaxHP();
+        });
+        ASSERT_NE(bitten, pieces.end()) << "the raft has no bitten piece";
+        const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+        const Vec2 size = Screen::GetSize();
+        for (const auto& [place, name] : EDGES) {
+            const Vec3 middle = (*bitten)->GetGameConstruction()->GetWorldPosition();
+            driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle))));
+            driver->Wait(0.5);
+            ASSERT_TRUE(Has("WinConstruction/RepairPanel/Repair"))
+                << name << ": the bitten piece is not chosen";
+            for (int push = 0; push < 2; ++push) {
+                const Vec2 start = FindOpenSea();
+                driver->Drag(start, glm::clamp(start + (place - 0.5f) * size, Vec2(1), size - 1.0f), 0.3);
+                driver->Wait(1); // Until the view has stopped gliding.
+            }
+            Check(fmt::format("bitten-panned-{}", name));
+            driver->TapNode("WinConstruction/Buttons/Accept");
+            driver->RunFrames(3);
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
+        }
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
+        LaunchOnTheDisplay();
+    }
+};
+
+TEST_P(EarlySaveLayoutTest, ABittenPiecePannedAfterChoosingKeepsItsWidgetBesideIt) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckDamagedPiecePannedAfterChoosing();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, EarlySaveLayoutTest,
                          testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
                          [](const auto& info) { return info.param.GetName(); });
 

@@ -1093,8 +1093,10 @@ void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) co
                       : Rect{at, {}};
     }
     // What its meshes fill is a box round it, whose corners may stand out where the piece itself does not.
-    if (!_screen.Contains(piece->GetCenter())) {
-        faults.push_back("the middle of the building widget's piece lies beyond the screen's edge");
+    if (const float beyond = 1 - AreaOf(piece->Intersection(_screen)) / std::max(AreaOf(*piece), 1.0f);
+        beyond > 0.25f) {
+        faults.push_back(fmt::format("{:.0f}% of the building widget's piece lies beyond the screen's edge",
+                                     100 * beyond));
     }
     SceneNode* row = widget->GetNode().FindDescendant("Buttons");
     std::vector<SceneNode*> parts;
@@ -1119,13 +1121,17 @@ void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) co
             fmt::format("{:.0f}% of the building widget's piece lies under its buttons and panel",
                         100 * covered / AreaOf(*piece)));
     }
-    // Beside it: within a fifth of the screen's height of what it fills.
-    const Rect buttons = row ? RectTransform::Of(*row).GetScreenRect() : Rect{};
-    const float apart = glm::length(
-        glm::max(glm::max(buttons.GetMin() - piece->GetMax(), piece->GetMin() - buttons.GetMax()), Vec2(0)));
-    if (!buttons.IsEmpty() && apart > 0.2f * _screen.size.y) {
-        faults.push_back(
-            fmt::format("the building widget's buttons stand {:.0f} px away from its piece", apart));
+    // Beside it: the buttons and the repair panel each within a fifth of the screen's height of what it
+    // fills.
+    for (SceneNode* part : {row, widget->GetNode().FindDescendant("RepairPanel")}) {
+        const Rect rect =
+            part && part->IsActiveInHierarchy() ? RectTransform::Of(*part).GetScreenRect() : Rect{};
+        const float apart = glm::length(
+            glm::max(glm::max(rect.GetMin() - piece->GetMax(), piece->GetMin() - rect.GetMax()), Vec2(0)));
+        if (!rect.IsEmpty() && apart > 0.2f * _screen.size.y) {
+            faults.push_back(fmt::format("the building widget's {} stands {:.0f} px away from its piece",
+                                         part == row ? "row of buttons" : "repair panel", apart));
+        }
     }
 }
 

@@ -135,9 +135,9 @@ private:
     /// A part of the building widget wholly or partly beyond the screen, as its repair panel lifted over the
     /// top edge with the piece: shown and active, yet out of reach.
     void CheckWidgetOnScreen(std::vector<std::string>& faults) const;
-    /// The middle of the piece that the building widget acts on beyond the screen's edge or under the
-    /// widget's buttons and repair panel, more than a quarter of it under them, or the buttons far from it,
-    /// as where the widget stays on the screen while the piece stands at its edge.
+    /// More than a quarter of the piece that the building widget acts on beyond the screen's edge, its middle
+    /// under the widget's buttons and repair panel, more than a quarter of it under them, or the buttons or
+    /// the panel far from it, as where the widget stays on the screen while the piece stands at its edge.
     void CheckWidgetBesideItsPiece(std::vector<std::string>& faults) const;
     /// A note's or a speech bubble, or a popup, partly beyond the screen's edge, as a note whose board was
     /// walked off the screen: its text cut to an empty strip at the edge. A bubble's tail may point beyond.

@@ -301,6 +301,70 @@ protected:
         return faults;
     }
 
+    /// The raft's copy, as it stands in for the raft at the screen's edge, under what stands over the chart,
+    /// even in part: a tap on it, or on the button over it, may meet the other.
+    static std::vector<std::string>
+    FindRaftsCopyCovered(const std::vector<std::pair<std::string, Rect>>& overlays) {
+        std::vector<std::string> faults;
+        SceneNode* copy = NodeAt("Chart").FindDescendant("RaftAtEdge");
+        const auto* fade = copy ? copy->GetComponent<CanvasGroup>() : nullptr;
+        if (!copy || !copy->IsActiveInHierarchy() || (fade && fade->alpha < LEAST_VISIBLE_ALPHA)) {
+            return faults;
+        }
+        const Rect rect = RectTransform::Of(*copy).GetScreenRect();
+        for (const auto& [overlay, over] : overlays) {
+            if (overlay != WARNING && Overlap(rect, over)) {
+                faults.push_back(fmt::format("the raft's copy lies under {}", overlay));
+            }
+        }
+        std::vector<std::pair<std::string, Rect>> onChart = ListChartButtons();
+        for (const ChartLabel* label : NodeAt("Chart").GetComponentsInChildren<ChartLabel>()) {
+            if (label->leastSeen == 0 && label->fade->alpha >= LEAST_VISIBLE_ALPHA) {
+                onChart.emplace_back(label->GetNode().GetParent()->GetName() + "/" +
+                                         label->GetNode().GetName(),
+                                     RectTransform::Of(label->GetNode()).GetScreenRect());
+            }
+        }
+        const auto isClear = [&](const Rect& place) {
+            const auto meets = [&place](const auto& other) { return Overlap(place, other.second); };
+            return std::ranges::none_of(onChart, meets) &&
+                   std::ranges::none_of(
+                       overlays, [&](const auto& over) { return over.first != WARNING && meets(over); });
+        };
+        if (isClear(rect) || !HasRoomOnTheRoute(rect, isClear)) {
+            return faults;
+        }
+        for (const auto& [name, other] : onChart) {
+            if (Overlap(rect, other)) {
+                faults.push_back(
+                    fmt::format("the raft's copy lies on {}, though the route leaves it room", name));
+            }
+        }
+        return faults;
+    }
+
+    /// Whether the copy, moved on along a leg of the route that it stands on towards the leg's end in view,
+    /// finds a place where `isClear`.
+    template <class IsClear> static bool HasRoomOnTheRoute(const Rect& copy, const IsClear& isClear) {
+        const Vec2 middle = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect().GetCenter();
+        const Vec2 at = copy.GetCenter();
+        for (const RouteLeg& leg : ListRouteLegs()) {
+            const bool isStartInView = glm::distance(leg.start, middle) < glm::distance(leg.end, middle);
+            const Vec2 end = isStartInView ? leg.start : leg.end;
+            const Vec2 way = glm::normalize(end - (isStartInView ? leg.end : leg.start));
+            const Vec2 across = at - end - way * glm::dot(at - end, way);
+            if (glm::length(across) > copy.size.y) {
+                continue;
+            }
+            for (float along = 0; along <= glm::dot(end - at, way); along += 2) {
+                if (isClear({copy.position + way * along, copy.size})) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     /// The islands in view whose names an overlay covers, though the names give way to it and so go unseen.
     static std::vector<std::string> FindNamesUnder(const char* path, const Rect& view) {
         std::vector<std::string> names;
@@ -375,14 +439,17 @@ protected:
             if (!isPlace || !view.Contains(middle) || _isDragged) {
                 continue;
             }
-            // The raft's copy keeps to a set margin inside the screen's edge, wherever the route crosses it.
-            const bool isSet = name == "RaftAtEdge";
             for (const auto& [overlay, over] : overlays) {
-                if (over.Contains(middle) && (!isSet || overlay == PANEL)) {
+                if (over.Contains(middle)) {
                     faults.push_back(fmt::format("a tap on {}/{} meets {}",
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
             }
+        }
+        // Under a finger the chart moves on after the copy has found its place in that frame.
+        for (const std::string& fault :
+             _isMoving ? std::vector<std::string>{} : FindRaftsCopyCovered(overlays)) {
+            faults.push_back(fault);
         }
         for (const std::string& part : FindWhatShowsWithoutItsPlace()) {
             faults.push_back(fmt::format("{} shows while its place does not", part));
@@ -624,9 +691,11 @@ protected:
             driver->Drag(middle, middle + way * step, 0.3);
             driver->RunFrames(1);
             _isDragged = true;
+            _isMoving = true;
             const std::string where = state + "-" + std::string(island).substr(6) + "-dragged-" + name;
             Report(where);
             driver->Wait(1);
+            _isMoving = false;
             Report(where + "-settled");
             _isDragged = false;
         }
@@ -643,6 +712,7 @@ protected:
         }
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
         _isDragged = true;
+        _isMoving = true;
         for (const char* place : PLACES) {
             SceneNode& marker = NodeAt(std::string("Chart/") + place);
             SceneNode& picture = marker.GetComponent<ScenarioIslandUiView>()
@@ -662,6 +732,7 @@ protected:
             }
         }
         _isDragged = false;
+        _isMoving = false;
     }
 
     /// Moves the chart, as a finger holding it would, until the middle of the picture stands at `target` or
@@ -783,6 +854,8 @@ protected:
 
     std::string _language;
     bool _isDragged = false;
+    /// Held by a finger, not yet come to rest.
+    bool _isMoving = false;
 };
 
 TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
@@ -809,6 +882,12 @@ TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
 
 TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClear) {
     CheckFromEachSeaInBothLanguages([this](const std::string& state) { CheckEachIslandChosen(state); });
+}
+
+/// Each buoy chosen, the chart zoomed in on it and the route running to it from the raft, which may stand
+/// beyond the frame, its copy at the edge.
+TEST_P(SeaChartLayoutTest, EachBuoyChosenLeavesEveryLabelAndButtonWholeAndClear) {
+    CheckFromEachSeaInBothLanguages([this](const std::string& state) { CheckEachSeaChosen(state); });
 }
 
 TEST_P(SeaChartLayoutTest, AChosenIslandsPanelAndRouteLeaveEveryLabelAndButtonClearAsTheChartIsDragged) {

@@ -12,6 +12,8 @@
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
 
+#include <functional>
+
 namespace tide {
 
 namespace {
@@ -30,8 +32,19 @@ protected:
         IslandScenario::SetUp();
         Give(PLANK, 7);
         planks = Carried(PLANK);
-        Hero().SetPosition(WHERE_IT_LIES + Vec3(-1.2f, 0.4f, 0));
+        DrownAndRise();
+        ASSERT_LT(Carried(PLANK), planks);
+    }
+
+    /// Off the raft's west side, so that the bag lies where it lies; `before` is done as he goes there.
+    void DrownAndRise(const std::function<void()>& before = {}) {
+        if (before) {
+            before();
+        }
+        const Vec3 there = WHERE_IT_LIES + Vec3(-1.2f, 0.4f, 0);
+        Hero().SetPosition(there);
         driver->Wait(0.2);
+        Hero().SetPosition(there);
         InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
         driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
         AwaitHeroIn("Raft");
@@ -40,7 +53,14 @@ protected:
         bag = Scenes::FindComponent<DeathBagBeh>();
         ASSERT_TRUE(bag);
         ASSERT_LT(Length(bag->GetNode().GetPosition() - WHERE_IT_LIES), 0.01f);
-        ASSERT_LT(Carried(PLANK), planks);
+    }
+
+    /// Against the station, facing it, with the bag at his back or his side.
+    void StandAgainst(const SceneNode& station) {
+        const Vec3 toward = Normalized(Flattened(station.GetPosition() - WHERE_IT_LIES));
+        Hero().SetPosition(WHERE_IT_LIES + toward * 0.9f + Vec3(0, 0.4f, 0));
+        Hero().LookAlong(toward + Vec3(0, 0, 0.001f));
+        driver->Wait(0.5);
     }
 
     static const SceneNode& Station(const std::string& name, Vec3 near) {
@@ -116,11 +136,7 @@ class TheHandButton : public BagAmongStations, public testing::WithParamInterfac
 /// He stands against the station, facing it, with the bag at his back or his side: the station's box lies
 /// nearer, but the bag is what the button offers.
 TEST_P(TheHandButton, OffersTheBagOverTheStationThatHeFaces) {
-    const Vec3 station = Station(GetParam().station, GetParam().at).GetPosition();
-    const Vec3 toward = Normalized(Flattened(station - WHERE_IT_LIES));
-    Hero().SetPosition(WHERE_IT_LIES + toward * 0.9f + Vec3(0, 0.4f, 0));
-    Hero().LookAlong(toward + Vec3(0, 0, 0.001f));
-    driver->Wait(0.5);
+    StandAgainst(Station(GetParam().station, GetParam().at));
     EXPECT_EQ(NameInTheTargetBar(), BackendLocalization::Get("DEATH_BAG"));
 
     driver->TapNode("InteractionButtonBeh");
@@ -133,6 +149,21 @@ INSTANTIATE_TEST_SUITE_P(BesideEachStation, TheHandButton,
                                          Neighbour{"ResearchTable", "RaftResearchTable", {-2, 0, 2}},
                                          Neighbour{"Grill", "RaftGrill1", {0, 0, -2}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The station that the player tapped as the hero fell is no errand of the risen hero: against it, he has the
+/// bag in hand, not the station.
+TEST_F(BagAmongStations, ForgetsAStationTappedAsTheHeroFell) {
+    const SceneNode& grill = Station("RaftGrill1", {0, 0, -2});
+    DrownAndRise([this, &grill] {
+        driver->Tap(
+            FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(grill.GetPosition() + Vec3(0, 0.6f, 0)))));
+    });
+    StandAgainst(grill);
+    EXPECT_EQ(NameInTheTargetBar(), BackendLocalization::Get("DEATH_BAG"));
+
+    driver->TapNode("InteractionButtonBeh");
+    EXPECT_TRUE(IsTaken());
+}
 
 } // namespace
 

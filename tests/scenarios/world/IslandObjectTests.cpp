@@ -71,6 +71,35 @@ TEST_F(IslandObjects, AChestIsSearchedKeepsItsRestAndRefillsAfterTheReset) {
     EXPECT_TRUE(ObjectNamed<ChestSceneObject>("chest_engineer").HasItems());
 }
 
+/// What an opened chest showed is what it holds after a relaunch and after the next landing alike, so that
+/// quitting never rolls its loot again; one that was found empty stays empty.
+TEST_F(IslandObjects, AnOpenedChestKeepsWhatItShowedAcrossARelaunchAndALanding) {
+    const std::vector<std::string> chests{"ShellBeachCrate", "chest_engineer", "ShellBeachStrongbox"};
+    Land();
+    // As a roll that came up empty.
+    ObjectNamed<ChestSceneObject>(chests[0]).SetInventory(InventoryExtension::Create());
+    std::map<std::string, std::vector<std::pair<std::string, int>>> shown;
+    for (const std::string& name : chests) {
+        auto& chest = ObjectNamed<ChestSceneObject>(name);
+        EXPECT_EQ(chest.OpenChest(), name != chests[0]) << name;
+        shown[name] = ContentsOf(chest);
+    }
+
+    for (const bool relaunch : {true, false}) {
+        if (relaunch) {
+            driver->Restart();
+            AwaitHeroIn(SHELL_BEACH);
+        } else {
+            Leave();
+            Land();
+        }
+        for (const std::string& name : chests) {
+            EXPECT_EQ(ContentsOf(ObjectNamed<ChestSceneObject>(name)), shown[name])
+                << name << (relaunch ? " after a relaunch" : " after landing again");
+        }
+    }
+}
+
 /// One blueprint popup stands for both, as a popup opened again takes the newer set-up; the feed names each.
 TEST_F(IslandObjects, TwoBlueprintsFromOneChestAreBothLearntAndEachIsNamed) {
     const std::vector<const models::ItemModel*> blueprints{Item("1080"), Item("1081")};

@@ -11,6 +11,7 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/world/containers/ChestSceneObject.h"
 #include "game/world/objects/SceneObjectBeh.h"
 #include "game/world/travel/IslandsController.h"
 #include "support/ScenarioTest.h"
@@ -71,6 +72,17 @@ protected:
     template <class T = SceneObjectBeh> static T& ObjectNamed(const std::string& name) {
         const Ref<SceneNode> node = Scenes::FindNode("Static/" + name);
         return *Ref<T>(node->GetComponent<T>());
+    }
+
+    /// Each stack's item id and count, in slot order.
+    static std::vector<std::pair<std::string, int>> ContentsOf(const ChestSceneObject& chest) {
+        std::vector<std::pair<std::string, int>> contents;
+        for (const auto& slot : chest.GetInventory()->GetItemSlots()) {
+            if (const records::ItemInSlot& stack = slot->GetItemInSlot(); stack.GetItem()) {
+                contents.emplace_back(stack.GetItem()->bexelId, stack.GetCount());
+            }
+        }
+        return contents;
     }
 
     static const models::ItemModel* Item(const char* id) {

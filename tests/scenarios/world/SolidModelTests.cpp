@@ -1,3 +1,4 @@
+#include "content/islands/Wildlife.h"
 #include "content/islands/kit/Island.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -5,7 +6,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
+#include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/movement/Walking.h"
 #include "scenarios/world/IslandScenario.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -15,6 +20,8 @@
 namespace tide {
 
 namespace {
+
+using testing::IsEmpty;
 
 constexpr float HERO_HEIGHT = 1.8f;
 constexpr float FOOT_CLEARANCE = 0.1f; ///< What lies lower is ground he may stand on.
@@ -96,6 +103,61 @@ ListDrawnOutsideTheirObstacles(const SceneNode& folder,
     return found;
 }
 
+/// The kind of creature, by the figure that it wears.
+std::string NameOfFigure(const SceneNode& body) {
+    const SceneNode* model = body.Find("Look/Model");
+    return model && !model->GetChildren().empty() ? model->GetChildren().front()->GetName() : body.GetName();
+}
+
+/// Where a creature is drawn at the height of the hero's body beside it. Marks on the ground, such as the
+/// circle round the one in focus, cast no shadow and are left out.
+std::vector<Vec3> ListDrawnPoints(const SceneNode& body) {
+    std::vector<Vec3> points;
+    for (const MeshRenderer* renderer : body.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->castsShadows) {
+            std::ranges::copy(PointsAtBodyHeight(*renderer, body.GetPosition().y),
+                              std::back_inserter(points));
+        }
+    }
+    return points;
+}
+
+/// What of each living creature the hero could walk into or be charged into: where its figure reaches out of
+/// its own obstacles, and where it reaches ahead (its +z) nearer than a chase stops from the hero's middle.
+std::vector<std::string> ListCreaturesDrawnOutsideTheirBodies(float heroRadius) {
+    std::vector<std::string> found;
+    for (const EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+        const SceneNode& body = *logic->controllerNode;
+        std::vector<Collider*> obstacles = body.GetComponentsInChildren<Collider>();
+        std::erase_if(obstacles, [](const Collider* collider) {
+            return !collider->IsActiveAndEnabled() || collider->IsTrigger();
+        });
+        float out = 0;
+        float ahead = 0;
+        Vec3 farthest;
+        for (const Vec3 point : ListDrawnPoints(body)) {
+            const Vec3 local = body.InverseTransformPoint(point);
+            ahead = std::max(ahead, local.z);
+            if (!IsWithin(point, obstacles) && Length(Flattened(local)) > out) {
+                out = Length(Flattened(local));
+                farthest = local;
+            }
+        }
+        std::ostringstream text;
+        if (out > 0) {
+            text << NameOfFigure(body) << " is drawn out of its body at " << farthest.x << ", " << farthest.z
+                 << ". ";
+        }
+        if (ahead > FollowTheTargetBeh::MIN_DISTANCE - heroRadius + SLACK) {
+            text << NameOfFigure(body) << " reaches " << ahead << " m ahead. ";
+        }
+        if (!text.str().empty()) {
+            found.push_back(text.str());
+        }
+    }
+    return found;
+}
+
 std::string Describe(const std::map<std::string, float>& found) {
     std::ostringstream text;
     for (const auto& [name, reach] : found) {
@@ -149,6 +211,35 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
                 return !IsWalkedInto(thing.GetName());
             });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
+    }
+}
+
+/// A creature's body stops the hero where it is drawn, whichever way it turns, and a chase stops before its
+/// figure meets him.
+TEST_F(SolidModels, CreaturesLieWithinWhatStopsTheHero) {
+    LandOnBareIsland([](Island& island) {
+        AddCrab(island, {{-7, 5}, {-4, 8}});
+        AddBoar(island, {{7, 5}, {4, 8}});
+        AddLizard(island, {{-7, -2}, {-4, 0}});
+        AddWreckback(island, {5, -2}, 20);
+    });
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<EnemyLogic>().size() == 4; }, 5));
+    const float heroRadius = Hero().GetComponent<CharacterController>()->GetRadius();
+    for (int look = 0; look < 6; ++look) {
+        driver->Wait(0.7);
+        EXPECT_THAT(ListCreaturesDrawnOutsideTheirBodies(heroRadius), IsEmpty());
+    }
+
+    // A fallen body is in the way no more, the solids about its figure as little as its middle.
+    for (EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+        logic->TakeDamage(logic->GetCurrentHP());
+    }
+    driver->Wait(0.5);
+    for (const EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+        for (const Collider* collider : logic->controllerNode->GetComponentsInChildren<Collider>()) {
+            EXPECT_FALSE(collider->IsActiveAndEnabled() && !collider->IsTrigger())
+                << NameOfFigure(*logic->controllerNode) << " at " << collider->GetNode().GetName();
+        }
     }
 }
 

@@ -355,6 +355,51 @@ TEST_F(IslandLayouts, NobodyClimbsTheCaveWalls) {
     }
 }
 
+/// A stranger walks the cave as it looks: straight on from the way in, up the hall, through the vault's gate
+/// from its lever and from its idol, and on to the grotto. Nothing he meets on the way holds him up.
+TEST_F(IslandLayouts, TheCavesWaysAreOpen) {
+    constexpr float WALKING_SPEED = 3; ///< Metres a second, a little under his own.
+    LandInPeace("IslandGullCave");
+    ObjectNamed("VaultGate").SetState(Activated, false);
+    driver->Wait(1);
+    const Vec3 landing = Hero().GetPosition();
+    const auto walk = [&](std::vector<Vec2> legs, const char* way) {
+        for (const Vec2 goal : legs) {
+            const float seconds =
+                Distance(Vec2(Hero().GetPosition().x, Hero().GetPosition().z), goal) / WALKING_SPEED + 0.5f;
+            driver->Down(0, THUMB);
+            for (float left = seconds; left > 0; left -= 3.0f / 60) {
+                const Vec2 ahead = goal - Vec2(Hero().GetPosition().x, Hero().GetPosition().z);
+                if (Length(ahead) < CLOSE_ENOUGH) {
+                    break;
+                }
+                driver->Move(0, THUMB + Normalized(Vec2(ahead.x, -ahead.y)) * FULL_TILT);
+                driver->RunFrames(3);
+            }
+            driver->Up(0);
+            driver->RunFrames(2);
+            const Vec3 at = Hero().GetPosition();
+            EXPECT_LT(Distance(Vec2(at.x, at.z), goal), 2 * CLOSE_ENOUGH)
+                << way << ": held up at " << at.x << ", " << at.z << " on the way to " << goal.x << ", "
+                << goal.y;
+        }
+    };
+    walk({{landing.x + 3.6f, landing.z}}, "Straight on from the way in");
+    Hero().SetPosition(landing);
+    walk({{-10.5f, 0.5f}, {-6, -2.5f}, {0, -2}, {0, 5}, {0, 9.5f}}, "Up the hall and into the vault");
+    for (const float side : {-1.0f, 1.0f}) {
+        Hero().SetPosition({side * 1.6f, 0.2f, -1});
+        walk({{side * 1.6f, 5}}, "Straight up to the vault from beside its gate");
+    }
+    for (const char* flank : {"VaultLever", "VaultIdol"}) {
+        const Vec3 side = ObjectNamed(flank).GetNode().GetPosition();
+        Hero().SetPosition(side - axis::FORWARD * 1.2f);
+        walk({{0, 6}}, flank);
+    }
+    Hero().SetPosition({0, 0.2f, -2});
+    walk({{7, -3.5f}, {12, -2}, {13, 2}}, "To the grotto");
+}
+
 TEST_F(IslandLayouts, TheTraderSellsTheBaitPostTakesBaitAndTheFumarolesHurt) {
     LandInPeace("IslandCinderKey");
     Give("1016", 20);

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 
 #include <cmath>
 
@@ -91,6 +93,16 @@ AnimatorLayer& AuthorEnemyAnimator(AnimatorController& controller, const EnemyCl
 SceneNode& AddFigure(SceneNode& root, const char* animator, float scale) {
     root.SetLocalScale(scale).AddComponent<Animator>(animator);
     return root.AddChild(FIGURE);
+}
+
+void AddBulk(SceneNode& figure, float height, std::initializer_list<Bulk> solids) {
+    SceneNode& bulk = figure.AddChild(BULK).SetLayer(LayerMaskStruct::Enemy);
+    bulk.SetLocalScale(1 / figure.GetWorldScale().x);
+    for (const Bulk solid : solids) {
+        // Round ends below the ground and above the top: as wide at the hero's feet as at his head.
+        bulk.AddComponent<CapsuleCollider>(solid.radius, height + 2 * solid.radius,
+                                           Vec3(solid.x, height / 2, solid.z));
+    }
 }
 
 } // namespace tide

@@ -20,6 +20,9 @@ inline constexpr const char* DEAD = "dead";
 inline constexpr const char* GONE = "gone";
 } // namespace enemy_animation
 
+/// The node of a figure's solids.
+inline constexpr const char* BULK = "Bulk";
+
 /// A slice across a body that lies along z.
 struct Rib {
     float z = 0;
@@ -62,5 +65,16 @@ AnimatorLayer& AuthorEnemyAnimator(AnimatorController& controller, const EnemyCl
 
 /// The node that arrives, flinches and sinks away, for the "Body" to be added to.
 SceneNode& AddFigure(SceneNode& root, const char* animator, float scale);
+
+/// One upright round solid of a figure: x and z from its place, and radius, in metres whatever its scale.
+struct Bulk {
+    float x = 0;
+    float z = 0;
+    float radius = 0;
+};
+/// Solids standing where the figure is drawn, `height` tall, so that the hero is stopped at its body and not
+/// at its middle alone. Its own walk keeps to its controller. They go when it dies. The foremost must end
+/// short of where a chase stops, less the hero's body, or it never comes near enough to strike him.
+void AddBulk(SceneNode& figure, float height, std::initializer_list<Bulk> solids);
 
 } // namespace tide

@@ -66,7 +66,9 @@ void BoarLeg(MeshKit& kit) {
 
 void BuildBoar(SceneNode& root) {
     const Skeleton boar{"Boar"};
-    SceneNode& body = boar.AddJoint(AddFigure(root, BOAR_ANIMATOR, 1), "Body", {0, 0.6f, -0.15f}, BoarBody);
+    SceneNode& figure = AddFigure(root, BOAR_ANIMATOR, 1);
+    SceneNode& body = boar.AddJoint(figure, "Body", {0, 0.6f, -0.39f}, BoarBody);
+    AddBulk(figure, 0.9f, {{0, 0.11f, 0.4f}, {0, -0.74f, 0.4f}, {0, -1.09f, 0.3f}});
     boar.AddJoint(body, "Head", {0, 0.02f, 0.4f}, BoarHead);
     boar.AddPair(body, "Fore", {0.21f, -0.18f, 0.24f}, BoarLeg);
     boar.AddPair(body, "Hind", {0.19f, -0.18f, -0.4f}, BoarLeg);
@@ -174,8 +176,15 @@ void LizardLeg(MeshKit& kit) {
 
 void BuildLizard(SceneNode& root) {
     const Skeleton lizard{"Lizard"};
-    SceneNode& body =
-        lizard.AddJoint(AddFigure(root, LIZARD_ANIMATOR, 1.15f), "Body", {0, 0.31f, -0.25f}, LizardBody);
+    // Its snout ends just short of where it stops before the hero.
+    SceneNode& figure = AddFigure(root, LIZARD_ANIMATOR, 1.15f);
+    SceneNode& body = lizard.AddJoint(figure, "Body", {0, 0.31f, -0.64f}, LizardBody);
+    AddBulk(figure, 0.5f,
+            {{0, 0.12f, 0.42f},
+             {0.2f, -0.53f, 0.38f},
+             {-0.2f, -0.53f, 0.38f},
+             {0.3f, -1.18f, 0.3f},
+             {-0.3f, -1.18f, 0.3f}});
     SceneNode& head = lizard.AddJoint(body, "Head", {0, 0.06f, 0.48f}, LizardHead);
     lizard.AddJoint(head, "Frill", {0, 0, 0.06f}, Frill).SetLocalScale(0.7f);
     lizard.AddPair(body, "Fore", {0.19f, -0.02f, 0.28f}, LizardLeg);
@@ -185,10 +194,13 @@ void BuildLizard(SceneNode& root) {
               THROAT);
         Spines(kit, {0, 0.01f, -0.42f}, 3, {0, 0.035f, 0.16f});
     });
-    lizard.AddJoint(tail, "TailTip", {0, -0.08f, -0.47f}, [](MeshKit& kit) {
+    SceneNode& tip = lizard.AddJoint(tail, "TailTip", {0, -0.08f, -0.47f}, [](MeshKit& kit) {
         Trunk(kit, {{-0.7f, 0.01f, 0.01f, -0.1f}, {-0.35f, 0.06f, 0.055f, -0.07f}, {0, 0.1f, 0.09f}},
               SCALES.Shaded(0.8f), THROAT);
     });
+    // The tail's solids swing with it.
+    AddBulk(tail, 0, {{0, -0.35f, 0.28f}});
+    AddBulk(tip, 0, {{0, -0.2f, 0.22f}, {0, -0.55f, 0.18f}, {0, -0.8f, 0.14f}});
 }
 
 AnimationClip Bask() {

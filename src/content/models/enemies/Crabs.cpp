@@ -122,8 +122,27 @@ void Mast(MeshKit& kit) {
 
 void BuildWreckback(SceneNode& root) {
     const Skeleton boss{"Wreckback"};
-    SceneNode& body =
-        AddCrab(AddFigure(root, BOSS_ANIMATOR, 2.3f), boss, {0, 0.34f, -0.4f}, BOSS_PURPLE, GOLD);
+    // Its claws end just short of where it stops before the hero, and the wreck lies behind.
+    SceneNode& figure = AddFigure(root, BOSS_ANIMATOR, 2.3f);
+    SceneNode& body = AddCrab(figure, boss, {0, 0.34f, -0.99f}, BOSS_PURPLE, GOLD);
+    AddBulk(figure, 2,
+            {{0, -2.3f, 1.25f},
+             {0, -3.5f, 1.2f},
+             {0, -4.6f, 1},
+             {1.5f, -2.9f, 0.6f},
+             {1.3f, -1, 0.55f},
+             {1.4f, -0.3f, 0.5f},
+             {1, 0.2f, 0.4f},
+             {-1, 0.2f, 0.4f},
+             {-1.4f, -0.3f, 0.5f},
+             {-1.3f, -1, 0.55f},
+             {-1.5f, -2.9f, 0.6f},
+             {1.3f, -2, 0.75f},
+             {-1.3f, -2, 0.75f},
+             {1, -3.8f, 0.75f},
+             {-1, -3.8f, 0.75f},
+             {0.4f, -0.5f, 0.55f},
+             {-0.4f, -0.5f, 0.55f}});
     body.Find("ClawRight")->SetLocalScale(1.3f);
     SceneNode& wreck = boss.AddJoint(body, "Wreck", {0, 0, -0.08f}, [](MeshKit& kit) {
         kit.Add(Hull);
@@ -210,7 +229,16 @@ void RegisterCrabFigures() {
                             1.7f);
     });
     Template::Register("Crab", [](SceneNode& root) {
-        AddCrab(AddFigure(root, CRAB_ANIMATOR, 0.95f), {"Crab"}, {0, 0.34f, 0}, CRAB_RED, FOAM);
+        SceneNode& figure = AddFigure(root, CRAB_ANIMATOR, 0.95f);
+        AddCrab(figure, {"Crab"}, {0, 0.34f, -0.36f}, CRAB_RED, FOAM);
+        AddBulk(figure, 0.6f,
+                {{0.35f, -0.33f, 0.4f},
+                 {-0.35f, -0.33f, 0.4f},
+                 {0.4f, -0.63f, 0.35f},
+                 {-0.4f, -0.63f, 0.35f},
+                 {0, 0.12f, 0.42f},
+                 {0.3f, 0.22f, 0.35f},
+                 {-0.3f, 0.22f, 0.35f}});
     });
     Template::Register("Wreckback", BuildWreckback);
 }

@@ -121,6 +121,21 @@ void KeepPlacesClear(SceneNode& window) {
     }
 }
 
+/// The raft's copy at the screen's edge keeps out from under the frame's title and buttons and the island's
+/// panel, and off the chart's names and buttons.
+void KeepRaftCopyClear(SceneNode& window) {
+    auto& map = *window.GetComponent<WinWorldMap>();
+    for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
+        map.raftCopyKeepsClearOf.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));
+    }
+    SceneNode& chart = *window.FindDescendant("Chart");
+    for (const auto* label : chart.GetComponentsInChildren<ChartLabel>(Search::IncludeInactive)) {
+        if (label->leastSeen == 0) {
+            map.raftCopyKeepsOff.emplace_back(RectTransform::Of(label->GetNode()));
+        }
+    }
+}
+
 /// The route leaves out its dots under the chart's islands, buoys and sights.
 void KeepRouteOffPictures(ChartLabels& labels, SceneNode& window) {
     SceneNode& chart = *window.FindDescendant("Chart");
@@ -155,6 +170,7 @@ void AddWorldMap(const Gui& gui) {
     for (const auto* sea : window.GetComponentsInChildren<ScenarioLocationView>(Search::IncludeInactive)) {
         labels.veils.emplace_back(sea->clouds.Get());
     }
+    KeepRaftCopyClear(window);
     KeepRouteOffPictures(labels, window);
     KeepPlacesClear(window);
 }

@@ -59,6 +59,15 @@ void AddSearchTriggers(SceneNode& node, float reach) {
     }
 }
 
+/// A body that has fallen is no longer in the hero's way, as its controller is not.
+void LayDownBulk(const SceneNode& root) {
+    for (Collider* solid : root.GetComponentsInChildren<Collider>()) {
+        if (solid->GetNode().GetName() == BULK) {
+            solid->SetEnabled(false);
+        }
+    }
+}
+
 } // namespace
 
 EnemyRig::EnemyRig(SceneNode& node, const Build& measures)
@@ -118,9 +127,10 @@ EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
     auto& anyState = machine.GetNode().AddComponent<GlobalStateBeh>();
     anyState.fsm = machine;
     anyState.transitions = {{dead, {machine.GetNode().AddComponent<DeathCondition>(logic)}}};
-    dead.enterEvent.Add({&anyState, [&anyState, &holder = animator] {
+    dead.enterEvent.Add({&anyState, [&anyState, &holder = animator, &node = root] {
                              anyState.SetEnabled(false);
                              holder.SetValue(enemy_animation::DEAD, true);
+                             LayDownBulk(node);
                          }});
 
     SceneNode& body = dead.GetNode().AddChild("Remains", build.middle).SetLayer(Layer::Info);

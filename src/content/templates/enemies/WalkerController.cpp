@@ -123,7 +123,7 @@ void RegisterWalkerControllers() {
     });
     RegisterWalker(enemy_controller::WALKER, {.radius = 0.45f, .height = 1, .reach = 0.9f});
     RegisterWalker(enemy_controller::BOSS,
-                   {.radius = 0.68f, .height = 2, .reach = 1.8f, .circle = 2.3f, .middle = {0, 0, -1}});
+                   {.radius = 0.68f, .height = 2, .reach = 1.8f, .circle = 2.3f, .middle = {0, 0, -2.3f}});
 }
 
 } // namespace tide

@@ -28,8 +28,8 @@ public:
     /// What was sought, if in hand; else the nearest that lies underfoot within the rays' reach; else the
     /// nearest along the first ray that meets any; else the nearest that holds the rays' start.
     [[nodiscard]] std::optional<RaycastHit> GetHit() const;
-    /// A tapped thing, which he takes before anything that stands nearer, until it is used or another is
-    /// sought. Null for none.
+    /// A tapped thing, which he takes before anything that stands nearer, until it is used, another is
+    /// sought or he dies. Null for none.
     void Seek(IInteractableObject* object);
     /// Where the rays meet the object, if it is the target and they meet it away from the hero's feet. Turned
     /// there, the hero keeps it in sight; turned to its middle, he may lose a wide thing or one that a side

@@ -33,14 +33,16 @@ bool IsAfloat(const Ref<IItemData>& loot) {
     return loot && loot->IsActive() && loot->GetOwner()->IsActiveInHierarchy();
 }
 
-/// The floors on the border of a square of cells, column by column.
+/// The free floors on the border of a square of cells, column by column. A station's floor is no place to
+/// stand: the way round it may lead only through the sea, where he cannot throw.
 std::vector<Vector2i> FindFloorsOnRing(Board& board, Vector2i center, int depth) {
     std::vector<Vector2i> floors;
     for (int x = -depth; x <= depth; ++x) {
         const int rowStep = std::abs(x) == depth ? 1 : 2 * depth;
         for (int y = -depth; y <= depth; y += rowStep) {
             const Vector2i position{center.x + x, center.y + y};
-            if (const BoardCell* cell = board.GetBoardCell(position, false); cell && cell->HasBase()) {
+            const BoardCell* cell = board.GetBoardCell(position, false);
+            if (cell && cell->HasBase() && !cell->HasConstruction()) {
                 floors.push_back(position);
             }
         }

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/CollisionEvents.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/interaction/InteractionListeners.h"
@@ -29,6 +30,7 @@ void PlayerNavigateToInteractable::OnCreate() {
     GlobalEvents::Battle().RaftWasDestroyed.Add({this, &PlayerNavigateToInteractable::OnRaftWasDestroyed});
     GlobalEvents::Collisions().IntersectionDetected.Add(
         {this, &PlayerNavigateToInteractable::OnIntersectionDetected});
+    GlobalEvents::Hero().PlayerDied.Add({this, &PlayerNavigateToInteractable::OnPlayerDied});
 }
 
 void PlayerNavigateToInteractable::OnSceneNodeWasPicked(const Value& picked) {
@@ -113,6 +115,12 @@ void PlayerNavigateToInteractable::OnIntersectionDetected(
         _interactable == FindInteractable(*contact->other)) {
         _isTargetReached = contact->onEnter;
     }
+}
+
+void PlayerNavigateToInteractable::OnPlayerDied(bool /*justNow*/) {
+    _interactable = nullptr;
+    _isSearched = false;
+    _playerInteractionDetector->Seek(nullptr);
 }
 
 void PlayerNavigateToInteractable::OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed) {

@@ -27,6 +27,9 @@ private:
     /// would otherwise stop a stride short of it: out of reach of a thing that stands in an obstacle.
     bool WalkToward(IInteractableObject& object, bool isToTheEnd = false);
     void OnIntersectionDetected(const std::shared_ptr<CollisionEventArgs>& contact);
+    /// What the player sent him to is no errand of the risen hero, who would else take it before the bag
+    /// that he left beside it.
+    void OnPlayerDied(bool justNow);
     void OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed);
     /// Where he turns to use it: where his rays meet it, if they do, or else its middle.
     [[nodiscard]] Vec3 FindSightOf(const IInteractableObject& object) const;

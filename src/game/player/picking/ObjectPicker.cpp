@@ -32,6 +32,21 @@ std::optional<Vec3> ObjectPicker::GetProjectionHitPoint(Vec2 screenPosition, flo
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
+std::optional<Rect> ObjectPicker::FindScreenRect(const Bounds& box) const {
+    std::optional<Rect> drawn;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec3 point = _camera->WorldToScreenPoint(box.GetMin() + box.size * share);
+        if (point.z <= 0) {
+            return std::nullopt;
+        }
+        const Vec2 place(point);
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place), glm::max(drawn->GetMax(), place))
+                      : Rect{place, {}};
+    }
+    return drawn;
+}
+
 LayerMask ObjectPicker::GetUiLayer() {
     return MaskOfLayer(LayerMaskStruct::UI);
 }

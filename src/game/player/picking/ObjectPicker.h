@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
@@ -27,6 +28,9 @@ public:
                                         const std::function<bool(const SceneNode&)>& accepts = {}) const;
     /// The point of the building board.
     [[nodiscard]] std::optional<Vec3> GetProjectionHitPoint(Vec2 screenPosition, float rayLength) const;
+    /// Where a box of the world is drawn, in pixels from the bottom left: the smallest rectangle round its
+    /// corners. None when a corner lies behind the camera.
+    [[nodiscard]] std::optional<Rect> FindScreenRect(const Bounds& box) const;
     [[nodiscard]] static LayerMask GetUiLayer();
 
 private:

@@ -5,14 +5,42 @@
 #include "engine/scene/Screen.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/player/picking/ObjectPicker.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionBuildPositionHelper.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 
 namespace tide {
 
+namespace {
+
+/// How many times the finger's point goes further in, a cell at a time at most, for a wide piece at an edge.
+constexpr int STEPS_INSIDE = 8;
+
+} // namespace
+
 void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
-    if (const std::optional<Vec3> point = GetWorldPos(pos); point && beh && beh->IsSelected()) {
-        beh->Move(*point);
+    if (!beh || !beh->IsSelected()) {
+        return;
+    }
+    // A wide piece reaches out beyond the cell under the finger, further still where its cells round down:
+    // where it would stand beyond an edge, the finger's point goes in by as much, until it stands inside.
+    Vec2 point = KeepInside(pos);
+    std::optional<Vector2i> cell;
+    for (int step = 0; step < STEPS_INSIDE; ++step) {
+        const std::optional<Vec3> hit =
+            _objectPicker->GetProjectionHitPoint(point, ConstructionBuildPositionHelper::RAY_LENGTH);
+        if (!hit) {
+            break;
+        }
+        cell = beh->GetCellAt(*hit);
+        const Vec2 way = FindWayOnScreen(*beh, *cell);
+        if (way == Vec2(0)) {
+            break;
+        }
+        point += way;
+    }
+    if (cell) {
+        beh->Move(*cell);
     }
 }
 
@@ -23,6 +51,31 @@ std::optional<Vec3> RaftObjectDrag::GetWorldPos(Vec2 screenPoint) const {
 
 GameConstructionBeh* RaftObjectDrag::GetSelected() const {
     return _currentHandler ? _currentHandler->GetTarget() : nullptr;
+}
+
+Vec2 RaftObjectDrag::FindWayOnScreen(const GameConstructionBeh& beh, Vector2i cell) const {
+    const std::optional<Bounds> drawn = beh.FindDrawnBounds();
+    if (!drawn) {
+        return {};
+    }
+    // Its meshes go with its node, from the cell it stands on to the other.
+    const GameConstruction& construction = *beh.GetGameConstruction();
+    const Vec3 shift = ConstructionModelExtension::GetWorldPosition(*construction.GetModel(), cell,
+                                                                    construction.GetRotation()) -
+                       construction.GetWorldPosition();
+    const std::optional<Rect> box = _objectPicker->FindScreenRect({drawn->center + shift, drawn->size});
+    if (!box) {
+        return {};
+    }
+    const Vec2 size = Screen::GetSize();
+    Vec2 way = glm::max(-box->GetMin(), Vec2(0)) - glm::max(box->GetMax() - size, Vec2(0));
+    // One wider than the screen goes to its middle.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (box->size[axis] > size[axis]) {
+            way[axis] = size[axis] / 2 - box->GetCenter()[axis];
+        }
+    }
+    return way;
 }
 
 Vec2 RaftObjectDrag::KeepInside(Vec2 screenPoint) const {

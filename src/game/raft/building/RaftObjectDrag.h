@@ -2,6 +2,7 @@
 
 #include "game/core/GameBeh.h"
 #include "game/core/messages/ConstructionMessages.h"
+#include "game/data/Vector2i.h"
 #include "game/raft/building/ConstructionDragHandlers.h"
 
 namespace tide {
@@ -20,7 +21,8 @@ public:
 
     void SetCurrentStatus(Status status) { _currStatus = status; }
     /// Sends a selected construction to the cell under the screen point, if that is on the board; a point
-    /// nearer the edges than `edgeMargin` counts as the nearest point inside it.
+    /// nearer the edges than `edgeMargin` counts as the nearest point inside it, and one where what the
+    /// construction shows would reach beyond the screen's edge as the point where it does not.
     void Move(GameConstructionBeh* beh, Vec2 pos) const;
     [[nodiscard]] std::optional<Vec3> GetWorldPos(Vec2 screenPoint) const;
     /// The construction held by the current handler; null when none is.
@@ -28,6 +30,9 @@ public:
 
 private:
     [[nodiscard]] Vec2 KeepInside(Vec2 screenPoint) const;
+    /// How far, in pixels, what the construction shows would have to move to stand on the screen, were it
+    /// sent to the cell; none where it would.
+    [[nodiscard]] Vec2 FindWayOnScreen(const GameConstructionBeh& beh, Vector2i cell) const;
     void Construct(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/InventoryError.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/RaftEvents.h"
@@ -125,6 +126,18 @@ void GameConstructionBeh::ShowInValidationMode() {
     AddHeightAndScale(constructionY, highlightedConstructionScale);
     SetSolid(GetNode(), false);
     _renderer->ShowInValidationMode(*_gameConstruction);
+}
+
+std::optional<Bounds> GameConstructionBeh::FindDrawnBounds() const {
+    std::optional<Bounds> filled;
+    for (const Ref<MeshRenderer>& mesh :
+         _renderer ? _renderer->GetMeshRenderers() : ConstructionRenderer::MeshRenderers{}) {
+        if (!mesh || !mesh->IsActiveAndEnabled()) {
+            continue;
+        }
+        filled ? filled->Encapsulate(mesh->GetBounds()) : void(filled = mesh->GetBounds());
+    }
+    return filled;
 }
 
 void GameConstructionBeh::AddHeightAndScale(float height, float scale) {

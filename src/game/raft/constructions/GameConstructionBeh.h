@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/player/damage/DamageHandler.h"
 #include "game/player/detection/ItemData.h"
@@ -52,6 +53,8 @@ public:
     void OnConstructionFinished();
     void EnableOutline(bool enable);
     void ShowInValidationMode();
+    /// What its shown meshes fill of the world; none while no mesh is shown.
+    [[nodiscard]] std::optional<Bounds> FindDrawnBounds() const;
     void AddHeightAndScale(float height, float scale);
 
     /// Whether it belongs to the store's current tab. An inactive one is greyed and cannot be picked.
@@ -61,6 +64,8 @@ public:
     // Placement
 
     void Move(Vec3 worldPoint) { Move(GetCellAt(worldPoint)); }
+    /// The cell that it stands on when sent to the point.
+    [[nodiscard]] Vector2i GetCellAt(Vec3 worldPoint) const;
     void Move(Vector2i newBoardPos);
     /// By `angle` degrees for each of the model's rotation steps.
     void RotateConstruction(float angle);
@@ -101,7 +106,6 @@ protected:
     void OnDisable() override;
 
 private:
-    [[nodiscard]] Vector2i GetCellAt(Vec3 worldPoint) const;
     /// Marks its cells where it stands, and saves that place.
     void ReturnToBoard();
     void OnTabSelected(const ConstructionTabSelected& message);

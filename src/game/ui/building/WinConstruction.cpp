@@ -99,22 +99,7 @@ void WinConstruction::SetTarget(SceneNode* node) {
 }
 
 std::optional<Bounds> WinConstruction::FindTargetBounds() {
-    auto* renderer = _targetBeh ? _targetBeh->GetComponent<ConstructionRenderer>() : nullptr;
-    if (!renderer) {
-        return std::nullopt;
-    }
-    std::optional<Bounds> filled;
-    for (const Ref<MeshRenderer>& mesh : renderer->GetMeshRenderers()) {
-        if (!mesh || !mesh->IsActiveAndEnabled()) {
-            continue;
-        }
-        if (filled) {
-            filled->Encapsulate(mesh->GetBounds());
-        } else {
-            filled = mesh->GetBounds();
-        }
-    }
-    return filled;
+    return _targetBeh ? _targetBeh->FindDrawnBounds() : std::nullopt;
 }
 
 void WinConstruction::ShowButtons(GameConstructionBeh* beh) {

@@ -127,6 +127,13 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindFootOnScreen() const 
     return foot->GetScreenRect();
 }
 
+std::optional<Rect> WorldObjectToCanvasPositionSetter::FindBodyOnScreen() const {
+    if (!_target || !IsActiveAndEnabled() || !body || !IsShown(*body)) {
+        return std::nullopt;
+    }
+    return body->GetScreenRect();
+}
+
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
 }
@@ -146,6 +153,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         place = glm::clamp(place, -reach, reach);
     }
     RestTail();
+    RestBody();
     _place = place;
     GetNode().SetLocalPosition({place, 0});
     KeepBelowCeilings();
@@ -165,6 +173,21 @@ void WorldObjectToCanvasPositionSetter::RestTail() {
     tail->GetNode().SetLocalRotation(Quat(1, 0, 0, 0));
     tail->SetSize(_tailRest->size);
     tail->SetAnchoredPosition(_tailRest->tip);
+}
+
+void WorldObjectToCanvasPositionSetter::RestBody() {
+    if (!AreBodyAndFootApart()) {
+        return;
+    }
+    if (!_bodyRest) {
+        _bodyRest = body->GetAnchoredPosition();
+    }
+    body->SetAnchoredPosition(*_bodyRest);
+}
+
+bool WorldObjectToCanvasPositionSetter::AreBodyAndFootApart() const {
+    return body && foot && !body->GetNode().IsWithin(foot->GetNode()) &&
+           !foot->GetNode().IsWithin(body->GetNode());
 }
 
 void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, Vec2 canvasSize) {
@@ -306,11 +329,13 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
         const Rect whole = ShownRectIn(RectTransform::Of(GetNode()), *space);
         const auto isClear = [&](const Rect& place) {
             const Vec2 shift{0, place.position.y - laidOut.position.y};
-            const Rect movedBody{ownBody.position + shift, ownBody.size};
+            const Rect movedBody{ownBody.position + Vec2(0, FindBodyShift(ownBody, place, shift.y)),
+                                 ownBody.size};
             const Rect movedWhole{whole.position + shift, whole.size};
             return canvas.Intersection(place) == place && canvas.Intersection(movedWhole) == movedWhole &&
                    !place.Overlaps(*thing) && !OverlapsAny(place, below) &&
-                   !(hasBody && OverlapsAny(movedBody, above));
+                   !(hasBody &&
+                     (canvas.Intersection(movedBody) != movedBody || OverlapsAny(movedBody, above)));
         };
         for (const float y : {thing->GetMax().y + CLEARANCE, thing->GetMin().y - CLEARANCE - own.size.y}) {
             if (const Rect place{{own.position.x, y}, own.size}; isClear(place)) {
@@ -319,8 +344,22 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
             }
         }
     }
-    GetNode().SetLocalPosition(GetNode().GetLocalPosition() +
-                               Vec3(0, own.position.y - laidOut.position.y, 0));
+    const float shift = own.position.y - laidOut.position.y;
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(0, shift, 0));
+    if (AreBodyAndFootApart() && body->GetNode().IsActiveInHierarchy() && shift != 0) {
+        const Rect ownBody = RectIn(*body, *space);
+        const float bodyShift = FindBodyShift({ownBody.position - Vec2(0, shift), ownBody.size}, own, shift);
+        body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(0, bodyShift - shift));
+    }
+}
+
+float WorldObjectToCanvasPositionSetter::FindBodyShift(const Rect& ownBody, const Rect& footPlace,
+                                                       float footShift) const {
+    if (!AreBodyAndFootApart()) {
+        return footShift;
+    }
+    // It stays by the thing, unless the foot rises into it.
+    return std::max(0.0f, footPlace.GetMax().y + CLEARANCE - ownBody.GetMin().y);
 }
 
 std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetRect(const Camera& camera,

@@ -52,6 +52,9 @@ public:
     /// Where `foot` is drawn, in pixels from the bottom left, while the node follows the thing and `foot` is
     /// shown; it may stand well away from the thing, as where it gives way to the floors.
     [[nodiscard]] std::optional<Rect> FindFootOnScreen() const;
+    /// Where `body` is drawn, in pixels from the bottom left, while the node follows the thing and `body` is
+    /// shown.
+    [[nodiscard]] std::optional<Rect> FindBodyOnScreen() const;
 
 private:
     void Construct(Container& container) override;
@@ -59,8 +62,13 @@ private:
     void Follow();
     [[nodiscard]] std::vector<Rect> FindShownCeilings(const SceneNode& space) const;
     void KeepBelowCeilings();
-    /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it.
+    /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it. A
+    /// `body` apart from `foot` keeps its place by the thing, and only stands clear above a lifted `foot`.
     void KeepFootClear(const Camera& camera, Vec2 canvasSize);
+    /// How far `body`, at `ownBody` as the node stands before `foot` gives way, goes as `foot` goes by
+    /// `footShift` to `footPlace`: as far where they are one, or else no further than to stand clear above
+    /// it.
+    [[nodiscard]] float FindBodyShift(const Rect& ownBody, const Rect& footPlace, float footShift) const;
     /// Where the thing is drawn, in the space of this node's parent.
     [[nodiscard]] std::optional<Rect> FindTargetRect(const Camera& camera, Vec2 canvasSize) const;
     /// Off the hero's figure, as `FindWayOffHero` finds.
@@ -74,6 +82,10 @@ private:
     void KeepBesideCeilings(Vec2 canvasSize);
     /// Upright and as laid out, so that the node gives way to the rest as it stands at rest.
     void RestTail();
+    /// Where it is laid out in the node, so that it gives way with the node from there.
+    void RestBody();
+    /// Whether `body` and `foot` are apart, neither holding the other, as a panel over a row of buttons.
+    [[nodiscard]] bool AreBodyAndFootApart() const;
     /// From its parent's nearest edge to `aim`, in the space of the node's parent.
     void AimTail(Vec2 aim, const Camera& camera, Vec2 canvasSize);
 
@@ -88,6 +100,8 @@ private:
         Vec2 size;
     };
     std::optional<TailRest> _tailRest;
+    std::optional<Vec2>
+        _bodyRest; ///< Where `body` is anchored as laid out, where it stands apart from `foot`.
 };
 
 } // namespace tide

@@ -33,6 +33,12 @@ bool CornerGivingWay::IsAnyThingUnder(const Rect& rect) const {
             foot && rect.Overlaps(*foot)) {
             return true;
         }
+        // The body may stand anywhere up its column: held down under the corner, or lifted with the foot over
+        // the thing. The corner leaves the column to it, so that it stays by the thing.
+        if (const std::optional<Rect> body = follower ? follower->FindBodyOnScreen() : std::nullopt;
+            body && body->GetMax().x > rect.GetMin().x && body->GetMin().x < rect.GetMax().x) {
+            return true;
+        }
     }
     return false;
 }

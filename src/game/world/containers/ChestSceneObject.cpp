@@ -90,6 +90,7 @@ void ChestSceneObject::Load() {
     ReadMeta([&saved](const std::string& meta) { saved = records::FromJson<records::Inventory>(meta); });
     SetInventory(saved ? saved : GenerateLoot());
     InventoryObject::Load();
+    KeepOnceOpened();
 }
 
 std::shared_ptr<records::Inventory> ChestSceneObject::GenerateLoot() const {
@@ -131,7 +132,15 @@ bool ChestSceneObject::ChangeState(SceneObjectState newState, bool animated, boo
         return false;
     }
     InventoryObject::SetState(newState, animated, isStartSceneSetting);
+    KeepOnceOpened();
     return true;
+}
+
+void ChestSceneObject::KeepOnceOpened() {
+    const bool isOpen = GetState() == SceneObjectState::Opened || GetState() == SceneObjectState::Collected;
+    if (isOpen && GetMeta().empty()) {
+        Save();
+    }
 }
 
 InventoryError ChestSceneObject::CanInteract() const {

@@ -68,6 +68,9 @@ private:
     void Construct(Container& container) override;
     /// False for a chest that is merely collected again, which must not earn its rewards twice.
     bool ChangeState(SceneObjectState newState, bool animated, bool isStartSceneSetting);
+    /// Saves the contents of an open chest that were never saved, so that no later load rolls them again:
+    /// an untouched chest would otherwise show new loot at every scene start.
+    void KeepOnceOpened();
     [[nodiscard]] std::shared_ptr<records::Inventory> GenerateLoot() const;
     [[nodiscard]] bool CanAddItem(const models::ItemModel* item) const;
     static void AddGrowing(records::Inventory& inventory, const models::ItemModel* item, int count);

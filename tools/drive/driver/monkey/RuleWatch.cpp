@@ -834,6 +834,7 @@ void RuleWatch::Relaunch(double secondsClosed) {
 
 void RuleWatch::NoteBeforeQuit() {
     _beforeQuit = Census::OfEverything();
+    _openedBeforeQuit = OpenedContainers::Look();
     _wasResearchSkipFree = IsResearchSkipFree();
 }
 
@@ -843,10 +844,22 @@ void RuleWatch::CheckAfterLaunch() {
             Report("quitting and launching again adds items", added);
         }
     }
+    CheckOpenedContainers();
     const std::optional<bool> wasFree = std::exchange(_wasResearchSkipFree, std::nullopt);
     if (const std::optional<bool> isFree = IsResearchSkipFree(); wasFree && isFree && *wasFree != *isFree) {
         Report("quitting and launching again changes whether skipping the research is free",
                *wasFree ? "it was free and is paid now" : "it was paid and is free now");
+    }
+}
+
+/// What a chest or a body showed before the quit is what it holds after the launch: else quitting rolls its
+/// loot again until it suits.
+void RuleWatch::CheckOpenedContainers() {
+    if (const auto before = std::exchange(_openedBeforeQuit, std::nullopt)) {
+        if (const auto changes = OpenedContainers::Look().DescribeChangesSince(*before); !changes.empty()) {
+            Report("quitting and launching again changes what an opened container holds",
+                   fmt::format("{}", fmt::join(changes, "; ")));
+        }
     }
 }
 

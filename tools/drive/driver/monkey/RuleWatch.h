@@ -2,6 +2,7 @@
 
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
+#include "drive/driver/monkey/OpenedContainers.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
@@ -37,8 +38,9 @@ struct ItemWasTaken;
 /// him, an item panel and the frame of its slot follow the slot, a story item is not lost, an advertisement
 /// for energy gives energy, a recipe is announced only when it is new, a hero set on the raft stands on its
 /// deck, and the hero's body never stands inside a solid thing, a relaunch neither gives nor takes a free
-/// skip, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on. It
-/// only reads the game, but for a short wait that it schedules now and then.
+/// skip nor changes what an opened container holds, the pick-up feed shows only what came while the HUD was
+/// in sight, the game's timed work goes on. It only reads the game, but for a short wait that it schedules
+/// now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -108,6 +110,7 @@ private:
     void CheckItemPanels();
     void CheckSelectionFrame();
     void CheckStoryItems();
+    void CheckOpenedContainers();
     void FollowTutorialLoot();
     void CheckEnergyAdvert();
     void FollowKnownRecipes();
@@ -167,6 +170,7 @@ private:
     std::map<std::string, TutorialLoot> _tutorialLoot;
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
     std::optional<Census> _beforeQuit;
+    std::optional<OpenedContainers> _openedBeforeQuit;
     std::optional<bool> _wasResearchSkipFree;
 
     std::optional<int> _energyAsAdvertStarted; ///< While an advertisement for energy plays.

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Screen.h"
 #include "game/core/TimedRoutines.h"
@@ -28,6 +30,12 @@ namespace {
 constexpr float GLIDE_SECONDS = 1;
 /// Of the screen's width, on every side.
 constexpr float RAFT_COPY_MARGIN = 0.04f;
+/// Screen pixels that the raft's copy moves at a time along the route to come out from under the frame.
+constexpr float RAFT_COPY_STEP = 2;
+/// So that rounding never keeps the copy under what it only touches.
+constexpr float TOUCHING = 1.5f;
+/// The share of light under which a name or a button on the chart is taken as gone.
+constexpr float LEAST_SEEN = 0.05f;
 
 /// How far along the way between two screen points it comes into view. None when it starts in view, or never
 /// gets there.
@@ -230,7 +238,52 @@ void WinWorldMap::UpdateRaftCopy(Vec3 start, Vec3 finish) {
     SceneNode& copy = raftButtonCopy->GetNode().SetActive(share.has_value());
     if (share) {
         copy.SetPosition(start + (finish - start) * *share);
+        MoveRaftCopyClear(finish);
     }
+}
+
+void WinWorldMap::MoveRaftCopyClear(Vec3 finish) {
+    const Canvas& canvas = GUIManager::GetMainCanvas();
+    SceneNode& copy = raftButtonCopy->GetNode();
+    const Vec3 from = copy.GetPosition();
+    const Vec2 way = canvas.WorldToScreen(finish) - canvas.WorldToScreen(from);
+    const Rect rect = RectTransform::Of(copy).GetScreenRect();
+    const Rect room{rect.position + Vec2(TOUCHING), rect.size - Vec2(2 * TOUCHING)};
+    const std::vector<Rect> frame = ListShown(raftCopyKeepsClearOf);
+    const std::vector<Rect> chart = ListShown(raftCopyKeepsOff);
+    for (const bool isChartToo : {true, false}) {
+        if (const std::optional<float> clear =
+                FindClearShare(room, way, frame, isChartToo ? chart : std::vector<Rect>{})) {
+            copy.SetPosition(from + (finish - from) * *clear);
+            return;
+        }
+    }
+}
+
+std::optional<float> WinWorldMap::FindClearShare(const Rect& copy, Vec2 way, const std::vector<Rect>& frame,
+                                                 const std::vector<Rect>& chart) {
+    const float step = RAFT_COPY_STEP / std::max(Length(way), RAFT_COPY_STEP);
+    for (float share = 0;; share = std::min(1.0f, share + step)) {
+        const Rect moved{copy.position + way * share, copy.size};
+        const auto meets = [&moved](const Rect& other) { return other.Overlaps(moved); };
+        if (std::ranges::none_of(frame, meets) && std::ranges::none_of(chart, meets)) {
+            return share;
+        }
+        if (share >= 1) {
+            return std::nullopt;
+        }
+    }
+}
+
+std::vector<Rect> WinWorldMap::ListShown(const std::vector<Ref<RectTransform>>& rects) {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& rect : rects) {
+        const auto* fade = rect ? rect->GetNode().GetComponent<CanvasGroup>() : nullptr;
+        if (rect && rect->GetNode().IsActiveInHierarchy() && (!fade || fade->alpha >= LEAST_SEEN)) {
+            shown.push_back(rect->GetScreenRect());
+        }
+    }
+    return shown;
 }
 
 ScenarioLocationView* WinWorldMap::GetLocationView(Location location) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "game/data/models/ModelsFwd.h"
 #include "game/data/records/RecordsFwd.h"
 #include "game/ui/WinBase.h"
@@ -14,6 +15,7 @@ class GlobalMapZoomer;
 class IslandsController;
 class LocationsController;
 class MyButton;
+class RectTransform;
 class ScenarioIslandUiView;
 class ScenarioLocationView;
 
@@ -23,6 +25,12 @@ public:
     Link<MyButton> raftButton{this, "raftButton"};
     /// Stands in for the raft at the screen's edge while the route leads out of sight.
     Link<MyButton> raftButtonCopy{this, "raftButtonCopy"};
+    /// What stands fixed over the chart, as its title and buttons: the raft's copy moves on along the route
+    /// from under them, so that a tap meant for one never meets the other. Those hidden do not count.
+    std::vector<Ref<RectTransform>> raftCopyKeepsClearOf;
+    /// The chart's own names and buttons: the raft's copy moves on off them too, where the route leaves it
+    /// room clear of the frame's. Those hidden or faded out do not count.
+    std::vector<Ref<RectTransform>> raftCopyKeepsOff;
     Link<GlobalMapZoomer> globalMapZoomer{this, "globalMapZoomer"};
     Link<GlobalMapLineRenderer> globalMapLineRenderer{this, "globalMapLineRenderer"};
 
@@ -63,6 +71,15 @@ private:
     void ShowLine(SceneNode& p1, SceneNode& p2, const SceneNode* p3 = nullptr);
     void HideLines();
     void UpdateRaftCopy(Vec3 start, Vec3 finish);
+    /// Moves the copy on along the route towards `finish` until it is clear of the frame's and the chart's,
+    /// else of the frame's alone; else it stays where it is.
+    void MoveRaftCopyClear(Vec3 finish);
+    /// The least share of `way` that takes the copy's screen rectangle clear of them all, if any.
+    [[nodiscard]] static std::optional<float> FindClearShare(const Rect& copy, Vec2 way,
+                                                             const std::vector<Rect>& frame,
+                                                             const std::vector<Rect>& chart);
+    /// The screen rectangles of those shown and not faded out.
+    [[nodiscard]] static std::vector<Rect> ListShown(const std::vector<Ref<RectTransform>>& rects);
 
     [[nodiscard]] ScenarioLocationView* GetLocationView(Location location) const;
     [[nodiscard]] ScenarioLocationView* GetCurrentLocationView() const;

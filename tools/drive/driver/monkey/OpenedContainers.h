@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drive/driver/monkey/Census.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+/// What the opened containers of the island in sight hold, each under its saved record: so that a relaunch
+/// can be seen to leave what a chest or a body showed as it was.
+class OpenedContainers {
+public:
+    /// Of the current scene; empty on the raft.
+    static OpenedContainers Look();
+
+    /// Each container that is still open now but holds other than it did in `before`, as "chest_cave: 3 Gold
+    /// more, 1 Rope fewer". One that its island's restock shut again is not compared.
+    [[nodiscard]] std::vector<std::string> DescribeChangesSince(const OpenedContainers& before) const;
+
+private:
+    struct Seen {
+        std::string name;
+        Census contents;
+    };
+
+    std::string _scene;
+    std::map<int, Seen> _byRecord; ///< By the record's id within the island.
+};
+
+} // namespace tide
