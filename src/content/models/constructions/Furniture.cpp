@@ -53,10 +53,12 @@ std::vector<Vec3> HullRing(float width, float length, float y, float sheer) {
 }
 
 /// Four poles that lean outward, to hold up a funnel.
-void BuildPoles(MeshKit& kit, float height) {
-    const auto pole = [height](MeshKit& one) {
-        one.Rod({0.55f, 0, 0.55f}, {0.7f, height + 0.14f, 0.7f}, 0.055f, WOOD_DARK, 5);
-        Lashing(one, {0.69f, height, 0.69f}, 0.085f);
+/// Four poles leaning out from the corners, `spread` times as far apart as a full cell's.
+void BuildPoles(MeshKit& kit, float height, float spread = 1) {
+    const auto pole = [height, spread](MeshKit& one) {
+        one.Rod({0.55f * spread, 0, 0.55f * spread}, {0.7f * spread, height + 0.14f, 0.7f * spread}, 0.055f,
+                WOOD_DARK, 5);
+        Lashing(one, {0.69f * spread, height, 0.69f * spread}, 0.085f);
     };
     kit.Add(pole).Around(4);
 }
@@ -139,11 +141,13 @@ void BuildSkiff(MeshKit& kit) {
     kit.Blob({0.55f, 0.5f, 0.6f}, CLOTH).At(-0.2f, -0.05f, 0.95f);
 }
 
+/// All of it within its solid footprint, 1.2 wide, so that no one stands among its poles and leaves.
 void BuildRainCatcher(MeshKit& kit) {
     constexpr float HEIGHT = 1.3f;
-    BuildPoles(kit, HEIGHT);
+    constexpr float SPREAD = 0.78f;
+    BuildPoles(kit, HEIGHT, SPREAD);
     for (int i = 0; i < 8; ++i) {
-        const float reach = i % 2 == 0 ? 0.85f : 1.1f;
+        const float reach = i % 2 == 0 ? 0.58f : 0.8f;
         kit.Leaf(MeshKit::Curve({0, HEIGHT, reach}, {0, HEIGHT - 0.05f, 0.4f}, {0, 0.85f, 0.02f}, 3), 0.5f,
                  i % 2 == 0 ? LEAF : LEAF_LIGHT)
             .Turn(0, 45 * static_cast<float>(i), 0);
