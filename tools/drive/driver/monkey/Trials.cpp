@@ -570,7 +570,8 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     const std::optional<Vec2> point = button && button->GetNode().IsActiveInHierarchy()
                                           ? FindReachedPoint(button->GetNode())
                                           : std::nullopt;
-    if (!point) {
+    // A swimmer drifts, so his moving tells nothing of what the press did.
+    if (!point || IsSwimming()) {
         return;
     }
     const bool isDrawnPale = IsDrawnPaleWhole(*button);
