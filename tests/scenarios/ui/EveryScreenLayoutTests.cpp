@@ -80,6 +80,13 @@ struct Display {
     [[nodiscard]] std::string GetName() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
+/// The shapes of screen that every layout is tried on: 16:9, 4:3 and 21:9.
+const auto EVERY_DISPLAY = testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080});
+
+std::string NameDisplay(const testing::TestParamInfo<Display>& info) {
+    return info.param.GetName();
+}
+
 /// Looks at each state that a test brings the game to, on one display. Set TIDEWRACK_SHOTS to a folder to get
 /// a picture of each.
 class LayoutScenario : public WindowScenario, public testing::WithParamInterface<Display> {
@@ -1264,9 +1271,7 @@ TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen
     CheckMarksHeld();
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest,
-                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
-                         [](const auto& info) { return info.param.GetName(); });
+INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 /// The screens of the middle save, whose raft leaves the sea around it in sight.
 class MiddleSaveLayoutTest : public EveryScreenLayoutTest {
@@ -1334,8 +1339,11 @@ protected:
         driver->RunFrames(3);
     }
 
+    /// The save whose screens are shown.
+    [[nodiscard]] virtual const char* GetSave() const { return "middle"; }
+
     void SetUp() override {
-        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves" / GetSave() / "Profile.save"));
         LaunchOnTheDisplay();
     }
 };
@@ -1347,9 +1355,7 @@ TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWid
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveLayoutTest,
-                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
-                         [](const auto& info) { return info.param.GetName(); });
+INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 /// The screens of the early save, whose small raft has a bitten deck.
 class EarlySaveLayoutTest : public MiddleSaveLayoutTest {
@@ -1388,10 +1394,7 @@ protected:
         driver->RunFrames(3);
     }
 
-    void SetUp() override {
-        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
-        LaunchOnTheDisplay();
-    }
+    [[nodiscard]] const char* GetSave() const override { return "early"; }
 };
 
 TEST_P(EarlySaveLayoutTest, ABittenPiecePannedAfterChoosingKeepsItsWidgetBesideIt) {
@@ -1401,9 +1404,7 @@ TEST_P(EarlySaveLayoutTest, ABittenPiecePannedAfterChoosingKeepsItsWidgetBesideI
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, EarlySaveLayoutTest,
-                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
-                         [](const auto& info) { return info.param.GetName(); });
+INSTANTIATE_TEST_SUITE_P(Displays, EarlySaveLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 /// Every quest of the game under way at once, as rows of the logbook and as the HUD's cards.
 class QuestLayoutTest : public LayoutScenario {
@@ -1444,9 +1445,7 @@ TEST_P(QuestLayoutTest, EveryQuestsRowAndCardIsSetInTheTypeOfTheOthers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, QuestLayoutTest,
-                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
-                         [](const auto& info) { return info.param.GetName(); });
+INSTANTIATE_TEST_SUITE_P(Displays, QuestLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 /// A new game: the pointers of the first tutorial, and the pages of a workbench that can still be upgraded.
 class NewGameLayoutTest : public LayoutScenario {
@@ -1579,9 +1578,7 @@ TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {
     CheckWorkbench();
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, NewGameLayoutTest,
-                         testing::Values(Display{1280, 720}, Display{1024, 768}, Display{2560, 1080}),
-                         [](const auto& info) { return info.param.GetName(); });
+INSTANTIATE_TEST_SUITE_P(Displays, NewGameLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 } // namespace
 
