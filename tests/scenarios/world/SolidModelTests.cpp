@@ -1,12 +1,19 @@
 #include "content/islands/Wildlife.h"
 #include "content/islands/kit/Island.h"
+#include "content/scenes/SeaAndSky.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Template.h"
+#include "game/core/toolkit/states/StateMachine.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/EnemyModelSpawner.h"
+#include "game/sea/enemies/attacks/RaftAttackConditions.h"
+#include "game/sea/enemies/movement/Swimming.h"
 #include "game/sea/enemies/movement/Walking.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -35,11 +42,9 @@ bool IsSolid(const Collider& collider) {
            !dynamic_cast<const CharacterController*>(&collider);
 }
 
-/// The points of a model's surface at the height of the hero's body: corners, the middles of edges, and
-/// where edges cross the top and the foot of his body.
-std::vector<Vec3> PointsAtBodyHeight(const MeshRenderer& renderer, float ground) {
-    const float low = ground + FOOT_CLEARANCE;
-    const float high = ground + HERO_HEIGHT;
+/// The points of a model's surface between two heights: corners, the middles of edges, and where edges cross
+/// either height.
+std::vector<Vec3> PointsBetween(const MeshRenderer& renderer, float low, float high) {
     const Mesh& mesh = *renderer.GetMesh();
     const Mat4& toWorld = renderer.GetNode().GetWorldMatrix();
     std::vector<Vec3> corners;
@@ -67,6 +72,11 @@ std::vector<Vec3> PointsAtBodyHeight(const MeshRenderer& renderer, float ground)
         }
     }
     return points;
+}
+
+/// The points of a model's surface at the height of the hero's body.
+std::vector<Vec3> PointsAtBodyHeight(const MeshRenderer& renderer, float ground) {
+    return PointsBetween(renderer, ground + FOOT_CLEARANCE, ground + HERO_HEIGHT);
 }
 
 bool IsWithin(Vec3 point, const std::vector<Collider*>& obstacles) {
@@ -109,17 +119,30 @@ std::string NameOfFigure(const SceneNode& body) {
     return model && !model->GetChildren().empty() ? model->GetChildren().front()->GetName() : body.GetName();
 }
 
-/// Where a creature is drawn at the height of the hero's body beside it. Marks on the ground, such as the
-/// circle round the one in focus, cast no shadow and are left out.
-std::vector<Vec3> ListDrawnPoints(const SceneNode& body) {
+/// Where an enemy is drawn between two heights. Marks on the ground or the water, such as the circle round
+/// the one in focus, cast no shadow and are left out.
+std::vector<Vec3> ListDrawnPoints(const SceneNode& body, float low, float high) {
     std::vector<Vec3> points;
     for (const MeshRenderer* renderer : body.GetComponentsInChildren<MeshRenderer>()) {
         if (renderer->castsShadows) {
-            std::ranges::copy(PointsAtBodyHeight(*renderer, body.GetPosition().y),
-                              std::back_inserter(points));
+            std::ranges::copy(PointsBetween(*renderer, low, high), std::back_inserter(points));
         }
     }
     return points;
+}
+
+/// Where a creature is drawn at the height of the hero's body beside it.
+std::vector<Vec3> ListDrawnPoints(const SceneNode& body) {
+    const float ground = body.GetPosition().y;
+    return ListDrawnPoints(body, ground + FOOT_CLEARANCE, ground + HERO_HEIGHT);
+}
+
+std::vector<Collider*> ListSolids(const SceneNode& body) {
+    std::vector<Collider*> solids = body.GetComponentsInChildren<Collider>();
+    std::erase_if(solids, [](const Collider* collider) {
+        return !collider->IsActiveAndEnabled() || collider->IsTrigger();
+    });
+    return solids;
 }
 
 /// What of each living creature the hero could walk into or be charged into: where its figure reaches out of
@@ -128,10 +151,7 @@ std::vector<std::string> ListCreaturesDrawnOutsideTheirBodies(float heroRadius) 
     std::vector<std::string> found;
     for (const EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
         const SceneNode& body = *logic->controllerNode;
-        std::vector<Collider*> obstacles = body.GetComponentsInChildren<Collider>();
-        std::erase_if(obstacles, [](const Collider* collider) {
-            return !collider->IsActiveAndEnabled() || collider->IsTrigger();
-        });
+        const std::vector<Collider*> obstacles = ListSolids(body);
         float out = 0;
         float ahead = 0;
         Vec3 farthest;
@@ -154,6 +174,67 @@ std::vector<std::string> ListCreaturesDrawnOutsideTheirBodies(float heroRadius) 
         if (!text.str().empty()) {
             found.push_back(text.str());
         }
+    }
+    return found;
+}
+
+/// A swimmer's feet bob about the water line, down to this far below it.
+constexpr float SWIMMER_DIP = 0.16f;
+constexpr float DECK_TOP = 0;
+
+/// Whether a hero standing on the deck could have his body there, seen from above.
+bool IsBesideTheDeck(Vec3 point, float heroRadius) {
+    const Vec3 inTheDeck{point.x, DECK_TOP - 0.3f, point.z};
+    return !Physics::OverlapSphere(inTheDeck, heroRadius, MaskOfLayer(LayerMaskStruct::Floor)).empty();
+}
+
+/// Whether a solid stands between the point and a swimmer's feet below it, so that his body cannot be there.
+bool IsAboveOrWithin(Vec3 point, const std::vector<Collider*>& solids) {
+    constexpr float STEP = 0.1f;
+    const float feet = WATER_LINE - SWIMMER_DIP;
+    for (Vec3 at = point; at.y > feet; at.y -= STEP) {
+        if (IsWithin(at, solids)) {
+            return true;
+        }
+    }
+    return IsWithin({point.x, feet, point.z}, solids);
+}
+
+/// What of a shark the hero could meet: where it is drawn above a swimmer's feet, but not over solids that a
+/// swimmer cannot pass; where it is drawn above the deck within reach of a hero standing there; where a solid
+/// of it rises above the deck within his reach, to shove him; and, in a chase, where its snout reaches nearer
+/// than the chase stops from a swimmer's middle.
+std::vector<std::string> ListWhereASharkMeetsTheHero(const EnemyLogic& shark, float heroRadius,
+                                                     bool isChasing) {
+    const SceneNode& body = *shark.controllerNode;
+    const std::vector<Collider*> solids = ListSolids(body);
+    std::map<std::string, Vec3> firsts;
+    const auto report = [&firsts](const std::string& what, Vec3 at) { firsts.try_emplace(what, at); };
+    float ahead = 0;
+    for (const Vec3 point : ListDrawnPoints(body, WATER_LINE - SWIMMER_DIP + FOOT_CLEARANCE, 10)) {
+        const Vec3 local = body.InverseTransformPoint(point);
+        ahead = std::max(ahead, local.z);
+        if (point.y > DECK_TOP + FOOT_CLEARANCE && IsBesideTheDeck(point, heroRadius)) {
+            report("drawn over the deck", point);
+        } else if (!IsAboveOrWithin(point, solids)) {
+            report("drawn out of its body", local);
+        }
+    }
+    if (isChasing && ahead > SharkFollowThePointBeh::SHARK_MIN_DISTANCE - heroRadius + SLACK) {
+        report("its snout reaches ahead", {0, 0, ahead});
+    }
+    for (const Collider* solid : solids) {
+        const Bounds bounds = solid->GetBounds();
+        const float across = Length(Flattened(bounds.size)) / 2;
+        if (bounds.GetMax().y > DECK_TOP && IsBesideTheDeck(bounds.center, heroRadius + across)) {
+            report("a solid rises beside the deck on " + solid->GetNode().GetPath(), bounds.GetMax());
+        }
+    }
+    std::vector<std::string> found;
+    for (const auto& [what, at] : firsts) {
+        std::ostringstream text;
+        text << NameOfFigure(body) << " " << what << " (" << at.x << ", " << at.y << ", " << at.z << ")";
+        found.push_back(text.str());
     }
     return found;
 }
@@ -196,7 +277,41 @@ bool Overlap(const std::vector<Vec3>& some, const std::vector<Vec3>& others) {
     });
 }
 
-class SolidModels : public IslandScenario {};
+class SolidModels : public IslandScenario {
+protected:
+    static EnemyLogic& Shark() { return *Ref(Scenes::FindComponent<EnemyLogic>()); }
+
+    static std::string StateOfShark() {
+        IState* state = Shark().controllerNode->GetComponentInChildren<StateMachineBeh>()->GetCurrentState();
+        return dynamic_cast<State&>(*state).GetNode().GetName();
+    }
+
+    /// The shark puts on another breed's figure.
+    static void Wear(const char* breed) {
+        SceneNode& model = Shark().controllerNode->GetComponentInChildren<EnemyModelSpawner>()->GetNode();
+        for (SceneNode* worn : model.GetChildren()) {
+            worn->Destroy();
+        }
+        Template::Get(breed)->Instantiate({.parent = &model});
+    }
+
+    /// Looks at the shark now and then.
+    void WatchShark(double seconds, double step) {
+        const float heroRadius = Hero().GetComponent<CharacterController>()->GetRadius();
+        for (double time = 0; time < seconds; time += step) {
+            driver->Wait(step);
+            const std::string state = StateOfShark();
+            std::vector<std::string> found =
+                ListWhereASharkMeetsTheHero(Shark(), heroRadius, state == "Chase" || state == "Cruise");
+            if (Monitor().IsInWater(Hero().GetPosition())) { // A lunge at him may rise out of the water.
+                std::erase_if(
+                    found, [](const std::string& what) { return what.find("rises") != std::string::npos; });
+            }
+            EXPECT_THAT(found, IsEmpty())
+                << state << " at " << time << " s, at the height " << Shark().controllerNode->GetPosition().y;
+        }
+    }
+};
 
 } // namespace
 
@@ -240,6 +355,31 @@ TEST_F(SolidModels, CreaturesLieWithinWhatStopsTheHero) {
             EXPECT_FALSE(collider->IsActiveAndEnabled() && !collider->IsTrigger())
                 << NameOfFigure(*logic->controllerNode) << " at " << collider->GetNode().GetName();
         }
+    }
+}
+
+/// A shark stops a swimmer wherever it is drawn as it cruises, bites the deck's edge, flees and chases him,
+/// and neither it nor its solids reach where a hero stands on the deck, to be walked through or to shove him.
+TEST_F(SolidModels, SharksLieWithinWhatStopsTheHeroAndOffTheDeck) {
+    for (const char* breed : {"ReefShark", "GreatShark"}) {
+        SCOPED_TRACE(breed);
+        if (breed != NameOfFigure(*Shark().controllerNode)) {
+            Launch();
+            AwaitHeroIn("Raft");
+            Wear(breed);
+        }
+        WatchShark(8, 0.5);
+        Scenes::FindComponent<WaitForTimeCondition>(Search::IncludeInactive)->Activate();
+        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Bite"; }, 30));
+        WatchShark(3, 0.1);
+        Shark().TakeDamage(Shark().GetCurrentHP() - 1);
+        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Flee"; }, 1));
+        Shark().Resurrect();
+        WatchShark(2, 0.1);
+
+        Hero().SetPosition({-3.5f, WATER_LINE, 0});
+        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Chase"; }, 30));
+        WatchShark(6, 0.1);
     }
 }
 

@@ -3,8 +3,10 @@
 #include "content/models/enemies/EnemyFigures.h"
 #include "content/scenes/SeaAndSky.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Sea.h"
 #include "engine/scene/Template.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/fx/SurfaceWake.h"
 
 namespace tide {
@@ -22,11 +24,24 @@ struct Breed {
     Color hide;
     Color finTips;
     float scale;
+    float
+        ride; ///< How much lower it swims, in metres: a big one's fin must clear the raft that it dips under.
     bool isScarred;
 };
 
-constexpr Breed REEF_SHARK{"ReefShark", Color::Hex(0x7C93A8), Color::Hex(0x27303C), 1, false};
-constexpr Breed GREAT_SHARK{"GreatShark", Color::Hex(0x4E5566), BELLY, 1.35f, true};
+/// Where the body hangs from the shark's middle, in the figure's units, but for its ride.
+constexpr Vec3 BODY_PLACE{0, -0.08f, -0.95f};
+
+/// How far the shark's solids reach below its middle and above it, in metres whatever its size: from under a
+/// swimmer's feet to short of the deck, lest they shove a hero who stands at its edge while it bites there.
+constexpr float SOLIDS_FOOT = 0.6f;
+constexpr float SOLIDS_TOP = 0.5f;
+/// The tip of the dorsal fin above the body's joint, in the figure's units. The fin's solid rises to it, so
+/// that it stops a swimmer as the shark dives under him; it is never within reach of the deck.
+constexpr float FIN_TOP = 0.93f;
+
+constexpr Breed REEF_SHARK{"ReefShark", Color::Hex(0x7C93A8), Color::Hex(0x27303C), 1, 0, false};
+constexpr Breed GREAT_SHARK{"GreatShark", Color::Hex(0x4E5566), BELLY, 1.35f, 0.25f, true};
 
 /// A horseshoe of teeth that point up, or down for a negative height.
 void Teeth(MeshKit& kit, Vec3 middle, float height) {
@@ -65,7 +80,7 @@ void Forebody(MeshKit& kit, const Breed& breed) {
     Teeth(kit, {0, -0.03f, 0.85f}, -0.12f);
     if (breed.isScarred) {
         kit.Rod({0.02f, 0.33f, 0.62f}, {0.25f, 0.25f, 0.5f}, 0.016f, SKIN, 3).Repeat(3, {0, -0.022f, 0.09f});
-        kit.Rod({-0.2f, 0.2f, -0.1f}, {-0.48f, 0.72f, -0.45f}, 0.02f, WOOD, 4);
+        kit.Rod({-0.16f, 0.2f, -0.1f}, {-0.24f, 0.72f, -0.4f}, 0.02f, WOOD, 4);
     }
 }
 
@@ -125,17 +140,44 @@ void AddWake(SceneNode& body) {
     wake.lowestHeight = WATER_LINE - 0.6f;
 }
 
+/// One upright round solid of a shark: across and along the joint that carries it, and its radius, in the
+/// figure's units.
+struct Solid {
+    float x = 0;
+    float z = 0;
+    float radius = 0;
+};
+
+/// Solids on a joint of the body, which hangs `height` below the shark's middle in the figure's units, so
+/// that they swing with what is drawn there. They reach from `SOLIDS_FOOT` below its middle to `top` above
+/// it, in metres, and go when it dies.
+void AddSolids(SceneNode& joint, float height, float scale, float top, std::initializer_list<Solid> solids) {
+    SceneNode& bulk = joint.AddChild(BULK, {0, height, 0}).SetLayer(LayerMaskStruct::Enemy);
+    bulk.SetLocalScale(1 / scale);
+    for (const Solid solid : solids) {
+        const Vec3 middle{solid.x * scale, (top - SOLIDS_FOOT) / 2, solid.z * scale};
+        bulk.AddComponent<CapsuleCollider>(solid.radius * scale, SOLIDS_FOOT + top, middle);
+    }
+}
+
 void BuildShark(SceneNode& root, const Breed& breed) {
     const Skeleton shark{breed.name};
     const auto of = [&breed](void (*part)(MeshKit&, const Breed&)) {
         return [&breed, part](MeshKit& kit) { part(kit, breed); };
     };
-    SceneNode& body =
-        shark.AddJoint(AddFigure(root, ANIMATOR, breed.scale), "Body", {0, -0.08f, -0.95f}, of(Forebody));
+    const float scale = breed.scale;
+    const Vec3 place = BODY_PLACE - axis::UP * (breed.ride / scale);
+    SceneNode& body = shark.AddJoint(AddFigure(root, ANIMATOR, scale), "Body", place, of(Forebody));
+    AddSolids(body, -place.y, scale, SOLIDS_TOP,
+              {{0, 1.05f, 0.3f}, {0, 0.65f, 0.36f}, {0, 0.2f, 0.42f}, {0, -0.35f, 0.38f}});
+    constexpr Solid FIN{0, -0.12f, 0.32f};
+    AddSolids(body, -place.y, scale, (BODY_PLACE.y + FIN_TOP + FIN.radius) * scale - breed.ride, {FIN});
     shark.AddJoint(body, "Jaw", {0, -0.14f, 0.5f}, Jaw);
     shark.AddPair(body, "Flipper", {0.3f, -0.06f, 0.15f}, of(Flipper));
     SceneNode& waist = shark.AddJoint(body, "Waist", {0, 0, -0.45f}, of(Waist));
-    shark.AddJoint(waist, "Tail", {0, 0, -0.58f}, of(Tail));
+    AddSolids(waist, -place.y, scale, SOLIDS_TOP, {{0, -0.05f, 0.33f}, {0, -0.45f, 0.3f}});
+    SceneNode& tail = shark.AddJoint(waist, "Tail", {0, 0, -0.58f}, of(Tail));
+    AddSolids(tail, -place.y, scale, SOLIDS_TOP, {{0, -0.2f, 0.24f}, {0, -0.6f, 0.3f}, {0, -0.9f, 0.24f}});
     AddWake(body);
 }
 
@@ -156,21 +198,21 @@ AnimationClip Swim(float seconds, float vigour, float gape) {
 AnimationClip Lunge() {
     AnimationClip clip =
         AnimationClip::Once(0.9f)
-            .Pose(0.4f, {{"Body", {-24, 0, 0}}, {"Jaw", {52, 0, 0}}})
+            .Pose(0.4f, {{"Body", {-8, 0, 0}}, {"Jaw", {52, 0, 0}}})
             .Pose(0.55f, {{"Body", {-6, 0, 0}}, {"Jaw", {0, 0, 0}}}, Ease::InCubic)
             .Move("Body", {{0.35f, {0, 0.2f, -0.2f}}, {0.55f, {0, 0.22f, 0.4f}, Ease::InCubic}})
             .Rest(1);
     return Beat(clip, 1.2f, 2);
 }
 
-/// Its head lies on the deck, and it thrashes.
+/// Its jaws close on the side of the deck, under its edge, and it thrashes. It keeps to the water, out of the
+/// way of a hero who stands at the edge.
 AnimationClip Gnaw() {
-    AnimationClip clip =
-        AnimationClip::Looping(1)
-            .Hold({{"Body", {-30, 0, 0}}, {"Waist", {18, 0, 0}}, {"Tail", {20, 0, 0}}, {"Jaw", {30, 0, 0}}})
-            .Move("Body", {{0, {0, 0.3f, 0.05f}}})
-            .Swing("Jaw", {20, 0, 0}, 0, 2)
-            .Swing("Body", {3, 0, 12});
+    AnimationClip clip = AnimationClip::Looping(1)
+                             .Hold({{"Jaw", {30, 0, 0}}})
+                             .Move("Body", {{0, {0, 0, -0.5f}}})
+                             .Swing("Jaw", {20, 0, 0}, 0, 2)
+                             .Swing("Body", {0, 0, 6});
     return Beat(clip, 1.4f, 2);
 }
 

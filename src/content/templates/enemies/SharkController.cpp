@@ -116,6 +116,7 @@ private:
     void WireHunt() {
         State& veer = AddState("Veer");
         AddTurn(veer, _choose, 130, SURFACE);
+        KeepLevel(veer);
         SetAggro(_chase, true);
         AddTransition<SharkReceiveDamageCondition>(_chase, _flee, Ref(logic));
         AddTransition<AnyPlayerInWaterCondition>(_chase, _choose, Ref(radar), false);
