@@ -202,8 +202,8 @@ bool IsAboveOrWithin(Vec3 point, const std::vector<Collider*>& solids) {
 
 /// What of a shark the hero could meet: where it is drawn above a swimmer's feet, but not over solids that a
 /// swimmer cannot pass; where it is drawn above the deck within reach of a hero standing there; where a solid
-/// of it rises above the deck within his reach, to shove him; and, in a chase, where its snout reaches nearer
-/// than the chase stops from a swimmer's middle.
+/// of it rises above the deck within his reach, to shove him, or above all that is drawn of it; and, in a
+/// chase, where its snout reaches nearer than the chase stops from a swimmer's middle.
 std::vector<std::string> ListWhereASharkMeetsTheHero(const EnemyLogic& shark, float heroRadius,
                                                      bool isChasing) {
     const SceneNode& body = *shark.controllerNode;
@@ -211,6 +211,10 @@ std::vector<std::string> ListWhereASharkMeetsTheHero(const EnemyLogic& shark, fl
     std::map<std::string, Vec3> firsts;
     const auto report = [&firsts](const std::string& what, Vec3 at) { firsts.try_emplace(what, at); };
     float ahead = 0;
+    float highest = -HERO_HEIGHT;
+    for (const Vec3 point : ListDrawnPoints(body, -HERO_HEIGHT, HERO_HEIGHT)) {
+        highest = std::max(highest, point.y);
+    }
     for (const Vec3 point : ListDrawnPoints(body, WATER_LINE - SWIMMER_DIP + FOOT_CLEARANCE, 10)) {
         const Vec3 local = body.InverseTransformPoint(point);
         ahead = std::max(ahead, local.z);
@@ -228,6 +232,11 @@ std::vector<std::string> ListWhereASharkMeetsTheHero(const EnemyLogic& shark, fl
         const float across = Length(Flattened(bounds.size)) / 2;
         if (bounds.GetMax().y > DECK_TOP && IsBesideTheDeck(bounds.center, heroRadius + across)) {
             report("a solid rises beside the deck on " + solid->GetNode().GetPath(), bounds.GetMax());
+        }
+        // Its middle's solid stands at the water even while the figure arrives from the deep.
+        const bool isFigures = !dynamic_cast<const CharacterController*>(solid);
+        if (isFigures && bounds.GetMax().y > highest + SLACK) {
+            report("a solid rises above what is drawn, on " + solid->GetNode().GetPath(), bounds.GetMax());
         }
     }
     std::vector<std::string> found;
@@ -367,6 +376,10 @@ TEST_F(SolidModels, SharksLieWithinWhatStopsTheHeroAndOffTheDeck) {
             Launch();
             AwaitHeroIn("Raft");
             Wear(breed);
+        }
+        // It dips under whatever it senses on the default layer, so it must not sense itself.
+        for (const Collider* solid : ListSolids(*Shark().controllerNode)) {
+            EXPECT_NE(solid->GetNode().GetLayer(), LayerMaskStruct::Default) << solid->GetNode().GetPath();
         }
         WatchShark(8, 0.5);
         Scenes::FindComponent<WaitForTimeCondition>(Search::IncludeInactive)->Activate();

@@ -36,8 +36,9 @@ constexpr Vec3 BODY_PLACE{0, -0.08f, -0.95f};
 /// swimmer's feet to short of the deck, lest they shove a hero who stands at its edge while it bites there.
 constexpr float SOLIDS_FOOT = 0.6f;
 constexpr float SOLIDS_TOP = 0.5f;
-/// The tip of the dorsal fin above the body's joint, in the figure's units. The fin's solid rises to it, so
-/// that it stops a swimmer as the shark dives under him; it is never within reach of the deck.
+/// The tip of the dorsal fin above the body's joint, in the figure's units. The fin's solid rises to it and
+/// no higher, so that it stops a swimmer as the shark dives by him, and not once it is under him; it is never
+/// within reach of the deck.
 constexpr float FIN_TOP = 0.93f;
 
 constexpr Breed REEF_SHARK{"ReefShark", Color::Hex(0x7C93A8), Color::Hex(0x27303C), 1, 0, false};
@@ -171,7 +172,7 @@ void BuildShark(SceneNode& root, const Breed& breed) {
     AddSolids(body, -place.y, scale, SOLIDS_TOP,
               {{0, 1.05f, 0.3f}, {0, 0.65f, 0.36f}, {0, 0.2f, 0.42f}, {0, -0.35f, 0.38f}});
     constexpr Solid FIN{0, -0.12f, 0.32f};
-    AddSolids(body, -place.y, scale, (BODY_PLACE.y + FIN_TOP + FIN.radius) * scale - breed.ride, {FIN});
+    AddSolids(body, -place.y, scale, (BODY_PLACE.y + FIN_TOP) * scale - breed.ride, {FIN});
     shark.AddJoint(body, "Jaw", {0, -0.14f, 0.5f}, Jaw);
     shark.AddPair(body, "Flipper", {0.3f, -0.06f, 0.15f}, of(Flipper));
     SceneNode& waist = shark.AddJoint(body, "Waist", {0, 0, -0.45f}, of(Waist));

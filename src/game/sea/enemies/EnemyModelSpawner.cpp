@@ -1,10 +1,24 @@
 #include "game/sea/enemies/EnemyModelSpawner.h"
 
 #include "engine/inject/Container.h"
+#include "engine/physics/Collider.h"
 #include "game/core/scene/ObjectsPool.h"
 #include "game/data/models/world/EnemyConfig.h"
 
 namespace tide {
+
+namespace {
+
+void TakeLayer(SceneNode& node, int layer) {
+    if (!node.GetComponent<Collider>()) {
+        node.SetLayer(layer);
+    }
+    for (SceneNode* child : node.GetChildren()) {
+        TakeLayer(*child, layer);
+    }
+}
+
+} // namespace
 
 void EnemyModelSpawner::Construct(Container& container) {
     if (_instantiated) {
@@ -21,7 +35,7 @@ void EnemyModelSpawner::Place(SceneNode* model) {
     if (model) {
         model->SetParent(&GetNode(), KeepPose::Local);
         model->SetLocalPosition({}).SetLocalRotation({});
-        model->SetLayerRecursively(GetNode().GetLayer());
+        TakeLayer(*model, GetNode().GetLayer());
     }
 }
 
