@@ -393,6 +393,11 @@ TEST_F(SolidModels, SharksLieWithinWhatStopsTheHeroAndOffTheDeck) {
         Hero().SetPosition({-3.5f, WATER_LINE, 0});
         ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Chase"; }, 30));
         WatchShark(6, 0.1);
+
+        // Its body floats to be searched, in no one's way.
+        Shark().TakeDamage(Shark().GetCurrentHP());
+        driver->Wait(0.5);
+        EXPECT_THAT(ListSolids(*Shark().controllerNode), IsEmpty());
     }
 }
 
