@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/messages/UiMessages.h"
@@ -49,6 +50,7 @@
 #include "game/world/NavMeshHelper.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/objects/SceneObjectBeh.h"
+#include "game/world/objects/SceneObjectRoles.h"
 #include "platform/backend/BackendLocalization.h"
 
 #include <fmt/format.h>
@@ -362,6 +364,12 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
              isThingUsed |= isThat;
              isOtherUsed |= target && !isThat;
          }});
+    // A search begun is a use, though a creature that bumps into the hero cuts it short at once.
+    const Callback<Ref<ISearchableSceneObject>> onSearchBegun{
+        this, [&](const Ref<ISearchableSceneObject>& searched) {
+            isThingUsed |= thing && searched && searched->GetSceneNode().IsWithin(*thing);
+        }};
+    GlobalEvents::Hero().StartBreakIn.Add(onSearchBegun);
     _driver.Tap(point);
     const bool isUsed = _driver.WaitUntil(
         [&] {
@@ -371,6 +379,7 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
         },
         seconds);
     _useToken.Dispose();
+    GlobalEvents::Hero().StartBreakIn.Remove(onSearchBegun);
     return isUsed;
 }
 
