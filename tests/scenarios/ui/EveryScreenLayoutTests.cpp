@@ -739,6 +739,9 @@ protected:
         OpenWindow(WindowType::SettingsPopup);
         Speak();
         CheckSpeech("settings-speech");
+        OpenBy("ShopButton");
+        Speak();
+        CheckSpeech("shop-speech");
         for (const std::string island : {"GullRock", "WreckCove"}) {
             OpenBy("MapButton");
             driver->TapNode(island + "/Picture");
