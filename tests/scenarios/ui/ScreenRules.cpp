@@ -1551,8 +1551,7 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
             }
         }
     }
-    const bool hasRoom = room.has_value();
-    for (const Control* control : hasRoom ? under : std::vector<const Control*>{}) {
+    for (const Control* control : room ? under : std::vector<const Control*>{}) {
         faults.push_back(fmt::format("the speech {} lies over the control {}, though it would stand clear "
                                      "{:.0f},{:.0f} pixels away",
                                      Describe(*speech.node), Describe(*control->node), room->x, room->y));

@@ -85,7 +85,7 @@ private:
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
     /// clear of the others.
     void KeepBesideCeilings(Vec2 canvasSize);
-    /// Off the controls under `body`, the least way within `controlsReach`, as `FindWayOffControls` finds.
+    /// Off the controls under `body`, to the nearest clear place on a fine grid within `controlsReach`.
     void KeepOffControls(const Camera& camera, Vec2 canvasSize);
     /// The controls that `body` keeps off, in the space of the node's parent: shown and usable, none of this
     /// node's own, none that a window's backdrop keeps from taps, and none so large that it fills much of the
