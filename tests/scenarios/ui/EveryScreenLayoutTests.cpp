@@ -5,8 +5,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -55,6 +57,7 @@
 #include "game/world/containers/VendingMachineSceneObject.h"
 #include "game/world/map/GlobalMapZoomer.h"
 #include "game/world/map/ScenarioLocationView.h"
+#include "game/world/objects/IslandSceneManager.h"
 #include "game/world/triggers/MessengerSceneObject.h"
 #include "platform/backend/Backend.h"
 #include "platform/storage/Files.h"
@@ -738,6 +741,9 @@ protected:
         OpenWindow(WindowType::SettingsPopup);
         Speak();
         CheckSpeech("settings-speech");
+        OpenBy("ShopButton");
+        Speak();
+        CheckSpeech("shop-speech");
         for (const std::string island : {"GullRock", "WreckCove"}) {
             OpenBy("MapButton");
             driver->TapNode(island + "/Picture");
@@ -1033,6 +1039,65 @@ protected:
         }
     }
 
+    /// Where the hero lands on each island, nothing that he may use lies under the joystick at rest or under
+    /// a control of the HUD, which a tap meant for it would reach, or would hide it from him.
+    void CheckLandingViews() {
+        for (const char* island : {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandCinderKey",
+                                   "Island3", "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal"}) {
+            CloseAll();
+            Land(island);
+            driver->Wait(1);
+            CloseAll(); // An offer made on landing.
+            // Those along the top lie over the far shore, which the hero must walk to anyway.
+            std::vector<std::pair<std::string, Rect>> controls;
+            for (const Selectable* control : NodeAt("Hud").GetComponentsInChildren<Selectable>()) {
+                const Rect rect = RectTransform::Of(control->GetNode()).GetScreenRect();
+                if (rect.GetCenter().y < Screen::GetSize().y / 2) {
+                    controls.emplace_back(control->GetNode().GetName(), rect);
+                }
+            }
+            const auto& pad = *Scenes::FindComponent<Joystick>()->background;
+            controls.emplace_back("the joystick", pad.GetScreenRect());
+            for (const auto& object : Scenes::FindComponent<IslandSceneManager>()->listOfSceneObjects) {
+                const SceneNode& node = object->GetNode();
+                if (!node.IsActiveInHierarchy() || !node.GetComponent<Collider>() ||
+                    node.GetName().ends_with("Body")) {
+                    continue;
+                }
+                const std::optional<Rect> drawn = FindDrawnOnScreen(node);
+                for (const auto& [name, rect] : controls) {
+                    if (drawn && drawn->Overlaps(rect)) {
+                        ADD_FAILURE() << fmt::format(
+                            "landing-{}-{}: {}, drawn from {:.0f},{:.0f} to {:.0f},{:.0f}, lies under {}",
+                            island, GetParam().GetName(), node.GetName(), drawn->GetMin().x,
+                            drawn->GetMin().y, drawn->GetMax().x, drawn->GetMax().y, name);
+                    }
+                }
+            }
+        }
+    }
+
+    /// Where the models of a thing of the world are drawn, in screen pixels from the bottom left, if they lie
+    /// before the camera.
+    static std::optional<Rect> FindDrawnOnScreen(const SceneNode& thing) {
+        std::optional<Rect> drawn;
+        for (const MeshRenderer* mesh : thing.GetComponentsInChildren<MeshRenderer>()) {
+            const Bounds box = mesh->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+                const Vec3 point = Camera::GetMain()->WorldToScreenPoint(box.GetMin() + box.size * share);
+                if (point.z <= 0) {
+                    return std::nullopt;
+                }
+                const Vec2 place(point);
+                drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place),
+                                                  glm::max(drawn->GetMax(), place))
+                              : Rect{place, {}};
+            }
+        }
+        return drawn;
+    }
+
     void CheckDeathWindow() {
         CloseAll();
         InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
@@ -1267,6 +1332,10 @@ TEST_P(EveryScreenLayoutTest, TheHerosSpeechStandsOverNoPieceBeingPlacedOutOfHis
 TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheWindowsFrames) {
     ChangeLanguage("es");
     CheckMarksBesideWindows();
+}
+
+TEST_P(EveryScreenLayoutTest, NothingToUseLiesUnderTheHudWhereTheHeroLands) {
+    CheckLandingViews();
 }
 
 TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen) {

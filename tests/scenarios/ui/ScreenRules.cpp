@@ -1519,6 +1519,45 @@ bool ScreenRules::IsHeroUnderAWindow() const {
     });
 }
 
+void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::string>& faults) const {
+    const SceneNode& bubble = *FindAncestorNamed(*speech.node, "DialogueBubble");
+    std::vector<const Control*> under;
+    std::vector<Rect> others;
+    for (const Control& control : _controls) {
+        if (!control.node->IsWithin(bubble)) {
+            others.push_back(Grown(control.visible, -SLACK));
+            if (speech.visible.Overlaps(others.back())) {
+                under.push_back(&control);
+            }
+        }
+    }
+    // Nor over a title, the HUD or a banner, which it gives way to.
+    for (const Drawn& drawn : _drawn) {
+        if ((drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading")) ||
+            FindAncestorNamed(*drawn.node, "Hud") || FindAncestorNamed(*drawn.node, "Banners")) {
+            others.push_back(drawn.visible);
+        }
+    }
+    // Only where it could stand clear of them all, on the screen and near where it is.
+    const float reach = SPEECH_REACH * _screen.size.y / Canvas::REFERENCE_SIZE.y;
+    const float step = reach / 16;
+    std::optional<Vec2> room;
+    for (float x = -reach; x <= reach && !room && !under.empty(); x += step) {
+        for (float y = -reach; y <= reach && !room; y += step) {
+            const Rect moved{speech.visible.position + Vec2(x, y), speech.visible.size};
+            if (Length(Vec2(x, y)) <= reach && _screen.Intersection(moved) == moved &&
+                std::ranges::none_of(others, [&](const Rect& other) { return moved.Overlaps(other); })) {
+                room = Vec2(x, y);
+            }
+        }
+    }
+    for (const Control* control : room ? under : std::vector<const Control*>{}) {
+        faults.push_back(fmt::format("the speech {} lies over the control {}, though it would stand clear "
+                                     "{:.0f},{:.0f} pixels away",
+                                     Describe(*speech.node), Describe(*control->node), room->x, room->y));
+    }
+}
+
 void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const {
     const auto isTitle = [](const Drawn& drawn) {
         return drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading");
@@ -1536,6 +1575,9 @@ void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const
         if (isHeroHidden && speech.node->GetName() == "Tail") {
             faults.push_back(
                 fmt::format("the tail {} points at what hides the hero", Describe(*speech.node)));
+        }
+        if (speech.node->GetName() == "Bubble") {
+            CheckSpeechOffControls(speech, faults);
         }
         for (const Drawn& under : _drawn) {
             const bool covers =

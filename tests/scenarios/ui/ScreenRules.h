@@ -20,6 +20,9 @@ class ScreenRules {
 public:
     /// Reference pixels across at the least, as 48 screen pixels are at 1280x720.
     static constexpr float LEAST_TOUCH_SIZE = 72;
+    /// Reference pixels within which the hero's speech must step off the controls under it, where it can: a
+    /// little short of how far it may go, so that what else it gives way to leaves it room.
+    static constexpr float SPEECH_REACH = 220;
 
     /// Reads the screen as it is drawn now.
     ScreenRules();
@@ -76,6 +79,10 @@ private:
     /// The hero's speech over part of a window's title, or, while a window hides the hero, pointing with its
     /// tail at what the window shows, or over the chosen island's warning or panel on the chart.
     void CheckSpeechOverWindows(std::vector<std::string>& faults) const;
+    /// The hero's speech over a control, as a window's button or the hammer over a damaged piece, where it
+    /// could stand clear of every control, title, banner and part of the HUD a fifth of the screen's height
+    /// away or nearer.
+    void CheckSpeechOffControls(const Drawn& speech, std::vector<std::string>& faults) const;
     /// Whether an opaque picture of a window or a popup lies over the hero's head.
     [[nodiscard]] bool IsHeroUnderAWindow() const;
     /// A bubble's tail that does not end on the point its bubble follows, the board or the hero who speaks,

@@ -432,15 +432,21 @@ protected:
                 }
             }
         }
+        // Dragged, a place may go under the island's panel, but not under the frame's title or buttons.
+        const auto isFrame = [this](const std::string& overlay) {
+            return !_isDragged || (overlay != PANEL && overlay != WARNING);
+        };
         for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
             const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
             const bool isPlace = name == "Picture" || name == "Buoy" || name.starts_with("Raft");
-            if (!isPlace || !view.Contains(middle) || _isDragged) {
+            const auto* fade = place->GetNode().GetComponent<CanvasGroup>();
+            const bool isSeenPlace = isPlace && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA);
+            if (!isSeenPlace || !view.Contains(middle)) {
                 continue;
             }
             for (const auto& [overlay, over] : overlays) {
-                if (over.Contains(middle)) {
+                if (over.Contains(middle) && isFrame(overlay)) {
                     faults.push_back(fmt::format("a tap on {}/{} meets {}",
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
@@ -702,7 +708,8 @@ protected:
     }
 
     /// With the island or buoy at `chosen` chosen, if any, the chart held so that each island and buoy in
-    /// turn stands on each edge and corner of the frame, a third of it beyond.
+    /// turn stands on each edge and corner of the frame, a third of it beyond, and under the frame's title
+    /// and each of its buttons.
     void CheckEachPlaceHeldAtEveryEdgeAndCorner(const std::string& chosen) {
         OpenChart();
         driver->Wait(1);
@@ -729,6 +736,14 @@ protected:
                 const Vec2 size = RectTransform::Of(picture).GetScreenRect().size;
                 HoldPlaceAt(picture, view.GetCenter() + side * (view.size + size * (2.0f / 3)) / 2.0f);
                 Report(fmt::format("{}-chosen-{}-held-at-{}", chosen, place, name));
+            }
+            for (const char* part : {"WinWorldMap/Ribbon", "WinWorldMap/Close", "WinWorldMap/ZoomOut"}) {
+                for (SceneNode* over : FindNodesAt(part)) {
+                    if (over->IsActiveInHierarchy()) {
+                        HoldPlaceAt(picture, RectTransform::Of(*over).GetScreenRect().GetCenter());
+                        Report(fmt::format("{}-chosen-{}-held-under-{}", chosen, place, over->GetName()));
+                    }
+                }
             }
         }
         _isDragged = false;
