@@ -540,6 +540,29 @@ TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// Played here: the fault of a take that drops a worn piece on the way, after it has left the bag and before
+/// the hero wears it. Both the loss and the protection missing are found.
+TEST_F(RuleScenario, ATakingOfTheBagThatLosesAWornPieceIsFound) {
+    Wear(SlotType::Head, "1051");
+    Wear(SlotType::Chest, "1055");
+    Give("1054", 1);
+    Land();
+    Die();
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    Land();
+    ASSERT_EQ(Scenes::FindComponent<DeathBagBeh>()->Interact(), InventoryError::None);
+    records::ItemInSlot& hat =
+        InjectHelper::GetInventoryController()->GetEquippedSlotByType(SlotType::Head)->GetItemInSlot();
+    ASSERT_EQ(hat.GetItem(), Item("1051"));
+    ItemInSlotExtension::RemoveItemFromSlot(hat);
+    driver->Wait(1);
+    EXPECT_THAT(
+        rules->GetFaults(),
+        ElementsAre(AllOf(HasSubstr("taking the death bag back loses what it held"), HasSubstr("1051")),
+                    HasSubstr("taking the death bag back leaves less protection than at death")));
+}
+
 TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {
     for (const char* id : {"1054", "1058", "1055", "1057", "1016", "1004", "428"}) {
         Give(id, 1);
