@@ -204,8 +204,9 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
                     Readout("", LIGHT.Sized(38)).Bind(view.energyPriceText),
                 }).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face")),
-        GivingWay(TextButton(Tone::Wood, "MAP_OTHER_SEA", "ui_lock").Named("OtherSea").At(BUTTON_PLACE)
-            .Bind(view.lockedIslandButton)),
+        // Not a button's face: a landing here waits for the sail to its sea, and a tap only nods at that sea.
+        GivingWay(Tappable(Plate({Icon("ui_lock", 56), Label("MAP_OTHER_SEA", LIGHT.Sized(38))}))
+            .Named("OtherSea").At(BUTTON_PLACE).Bind(view.lockedIslandButton)),
     }), "Picture", {"Name", "Warning", "Land", "OtherSea"});
 }
 
