@@ -157,7 +157,8 @@ TEST_F(RuleScenario, AFallenHeroAimsAtNothing) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-/// The crate that the hand would open loses its outline as the hero falls beside it.
+/// The crate that the hand would open loses its outline as the hero falls beside it, in the frame of the
+/// blow.
 TEST_F(RuleScenario, AFallenHeroUsesNothing) {
     Land();
     Hero().SetPosition(ObjectNamed("ShellBeachCrate").GetNode().GetPosition() + Vec3(0, 0.4f, -1.5f));
@@ -166,6 +167,7 @@ TEST_F(RuleScenario, AFallenHeroUsesNothing) {
     };
     ASSERT_TRUE(driver->WaitUntil(isOutlined, 5));
     Die();
+    EXPECT_FALSE(isOutlined()) << "in the very frame of the blow";
     driver->Wait(1);
     EXPECT_FALSE(isOutlined());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());

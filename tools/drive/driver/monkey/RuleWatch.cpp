@@ -653,8 +653,8 @@ void RuleWatch::CheckStandingOnTheDeck() {
 
 /// The hero is stopped by every solid thing, so however a walk, a use or a landing sets him down, his body
 /// stays out of them: the whole of it, as drawn. Pushed in for a moment, he steps out again at once. While
-/// building, he is held still and a piece may be set down over him; he steps out of it as he walks again. At
-/// work he leans over what he works at.
+/// building, he is held still and a piece may be set down over him; as the building ends, he is set clear of
+/// it. At work he leans over what he works at.
 void RuleWatch::CheckStandingInsideSolids() {
     const std::optional<Intrusion> inside =
         IsBuilding() || IsAtWork() ? std::nullopt : FindSolidWithin(*FindHero(), DEEPEST_GRAZE);
