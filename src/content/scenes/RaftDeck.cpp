@@ -85,8 +85,9 @@ void AddBuilding(const GameplayScene& gameplay) {
     auto& drag = node.AddComponent<RaftObjectDrag>();
     drag.edgeMargin = WIDGET_REACH;
     node.AddComponent<CameraFocusOnConstruction>();
-    node.AddComponent<MouseObjectPicker>().pointerDownHandler =
-        Assets::Get<PointerHandler>(fitting::PICK_HANDLER);
+    auto& picker = node.AddComponent<MouseObjectPicker>();
+    picker.pointerDownHandler = Assets::Get<PointerHandler>(fitting::PICK_HANDLER);
+    picker.pointerUpHandler = Assets::Get<PointerHandler>(fitting::TAP_HANDLER);
     AddGrid(node);
 
     // The camera leaves the hero, and follows any finger that is not dragging a construction.
@@ -100,6 +101,13 @@ void AddBuilding(const GameplayScene& gameplay) {
                        .GetNode()
                        .AddComponent<CameraMoveBeh>();
     panner.sightMargin = WIDGET_REACH;
+    // A piece dragged toward an edge takes the view with it, to the cells beyond.
+    panner.isFingerTaken = [selector = Ref(&drag)] { return selector && selector->IsDragging(); };
+    drag.pushView = [view = Ref(&panner)](Vec2 beyond, float dt) {
+        if (view) {
+            view->Follow(beyond, dt);
+        }
+    };
     panner.keepInSight = [selector = Ref(&drag)]() -> std::optional<CameraMoveBeh::Sight> {
         const GameConstructionBeh* piece = selector ? selector->GetSelected() : nullptr;
         return piece ? std::optional(CameraMoveBeh::Sight{piece->GetNode().GetPosition(), piece})

@@ -1,5 +1,6 @@
 #include "game/raft/building/RaftObjectDrag.h"
 
+#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Screen.h"
@@ -41,6 +42,23 @@ void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
     }
     if (cell) {
         beh->Move(*cell);
+    }
+}
+
+void RaftObjectDrag::Drag(GameConstructionBeh* beh, Vec2 pos) {
+    _dragAt = pos;
+    Move(beh, pos);
+}
+
+void RaftObjectDrag::OnUpdate() {
+    GameConstructionBeh* piece = GetSelected();
+    if (!_dragAt || !piece || !pushView) {
+        return;
+    }
+    const Vec2 beyond = (*_dragAt - KeepInside(*_dragAt)) / Canvas::GetScaleFactor();
+    if (beyond != Vec2(0)) {
+        pushView(beyond, Time::GetDelta());
+        Move(piece, *_dragAt);
     }
 }
 
@@ -103,6 +121,7 @@ void RaftObjectDrag::OnEnable() {
 }
 
 void RaftObjectDrag::OnDisable() {
+    LetGo();
     MessageHub::Unsubscribe(_tokens);
     GlobalEvents::General().SceneNodeWasPicked.Remove({this, &RaftObjectDrag::OnPicked});
     OnCancelled();
