@@ -17,6 +17,10 @@ namespace {
 /// How many times the finger's point goes further in, a cell at a time at most, for a wide piece at an edge.
 constexpr int STEPS_INSIDE = 8;
 
+/// Seconds that a finger rests beyond the margin before the view follows it, so that one that only passes by
+/// on its way leaves the view where it is.
+constexpr float FOLLOW_DELAY = 0.4f;
+
 } // namespace
 
 void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
@@ -56,7 +60,8 @@ void RaftObjectDrag::OnUpdate() {
         return;
     }
     const Vec2 beyond = (*_dragAt - KeepInside(*_dragAt)) / Canvas::GetScaleFactor();
-    if (beyond != Vec2(0)) {
+    _heldBeyond = beyond == Vec2(0) ? 0 : _heldBeyond + Time::GetDelta();
+    if (_heldBeyond >= FOLLOW_DELAY) {
         pushView(beyond, Time::GetDelta());
         Move(piece, *_dragAt);
     }

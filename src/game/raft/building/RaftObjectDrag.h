@@ -32,10 +32,13 @@ public:
     /// nearer the edges than `edgeMargin` counts as the nearest point inside it, and one where what the
     /// construction shows would reach beyond the screen's edge as the point where it does not.
     void Move(GameConstructionBeh* beh, Vec2 pos) const;
-    /// As `Move`, for a finger that drags the construction: while it rests beyond the margin, the view goes
+    /// As `Move`, for a finger that drags the construction: once it rests beyond the margin, the view goes
     /// on toward it, and the construction with the view, until `LetGo`.
     void Drag(GameConstructionBeh* beh, Vec2 pos);
-    void LetGo() { _dragAt.reset(); }
+    void LetGo() {
+        _dragAt.reset();
+        _heldBeyond = 0;
+    }
     /// Whether the selected construction follows a finger now, until it lifts.
     [[nodiscard]] bool IsDragging() const { return _currentHandler && _currentHandler->IsFollowing(); }
     [[nodiscard]] std::optional<Vec3> GetWorldPos(Vec2 screenPoint) const;
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<ConstructionDragHandlerBase> _notMovableConstructionHandler;
     ConstructionDragHandlerBase* _currentHandler = nullptr;
     std::optional<Vec2> _dragAt; ///< Where the finger that drags the construction stands, in pixels.
+    float _heldBeyond = 0;       ///< Seconds for which that finger has stood beyond the margin.
 };
 
 } // namespace tide
