@@ -36,6 +36,9 @@ namespace {
 
 constexpr int WATER_AREA = 3;
 
+/// Canvas units that a finger may stray while it taps a floor; one that goes further pans the view.
+constexpr float TAP_REACH = 24;
+
 /// World units, with the reserve.
 float GetBoardSide() {
     const int cells = ConstructionModelExtension::GetRaftMaxSize() + Board::NOT_PLAYABLE_RESERV;
@@ -88,6 +91,7 @@ void AddBuilding(const GameplayScene& gameplay) {
     auto& picker = node.AddComponent<MouseObjectPicker>();
     picker.pointerDownHandler = Assets::Get<PointerHandler>(fitting::PICK_HANDLER);
     picker.pointerUpHandler = Assets::Get<PointerHandler>(fitting::TAP_HANDLER);
+    picker.tapReach = TAP_REACH;
     AddGrid(node);
 
     // The camera leaves the hero, and follows any finger that is not dragging a construction.
