@@ -622,7 +622,9 @@ protected:
                 EXPECT_FALSE(bubble && NodeAt("DialogueBubble").FindDescendant("Tail")->IsActiveInHierarchy())
                     << where << ": the speech of the hero, who is out of sight, points at the piece";
             }
-            driver->Shot("/tmp/looks5/shots/" + where + ".png");
+            if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
+                driver->Shot(std::filesystem::path(folder) / (where + ".png"));
+            }
             GUIManager::CloseWindow(WindowType::DialogueBubble);
             Camera::GetMain()->GetNode().SetPosition(view);
             driver->RunFrames(2);
