@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -34,15 +35,18 @@
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/records/World.h"
 #include "game/data/rules/story/QuestDataExtension.h"
+#include "game/fx/outline/OutlineBeh.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/services/offers/MyOffersExtension.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -1567,6 +1571,279 @@ TEST_P(EarlySaveLayoutTest, ABittenPiecePannedAfterChoosingKeepsItsWidgetBesideI
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EarlySaveLayoutTest, EVERY_DISPLAY, NameDisplay);
+
+/// The screens of the late save, whose raft is larger than the screen at every size, deck to its rims.
+class LateSaveLayoutTest : public MiddleSaveLayoutTest {
+protected:
+    /// Seconds for which a finger rests at an edge with a piece, as a player who waits for the deck beyond.
+    static constexpr double HOLD_SECONDS = 4;
+
+    /// The four edges of `EDGES`, without the corners.
+    static constexpr std::array SIDES{0, 2, 4, 6};
+
+    /// The way on the deck that the screen's edge at `place`, as a share of it from the top left, looks
+    /// toward: the camera looks along the deck's forward axis.
+    static Vec3 TowardEdge(Vec2 place) {
+        const Vec2 toward = glm::sign(glm::round((place - 0.5f) * 2.0f));
+        return {toward.x, 0, -toward.y};
+    }
+
+    /// The floors of the raft, which stay where they are.
+    static std::vector<std::shared_ptr<GameConstruction>> FindFloors() {
+        std::vector<std::shared_ptr<GameConstruction>> floors;
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (!piece->CanBeMoved()) {
+                floors.push_back(piece->GetGameConstruction());
+            }
+        }
+        return floors;
+    }
+
+    /// Whether nothing else stands on the floor, so that a finger finds it by the floor alone.
+    static bool IsBare(const GameConstruction& floor) {
+        const Vec3 middle = floor.GetWorldPosition();
+        return std::ranges::none_of(Scenes::FindComponents<GameConstructionBeh>(), [&](const auto* piece) {
+            const std::optional<Bounds> drawn = piece->FindDrawnBounds();
+            const Vec3 gap = drawn ? glm::abs(middle - drawn->center) - drawn->size / 2.0f : Vec3(1);
+            return piece->CanBeMoved() && gap.x < 1 && gap.z < 1;
+        });
+    }
+
+    /// On the screen from the top left, the middle of the bare floor nearest to the point.
+    static Vec2 FindBareFloorNear(Vec2 point) {
+        std::optional<Vec2> nearest;
+        for (const auto& floor : FindFloors()) {
+            const Vec3 screen = Camera::GetMain()->WorldToScreenPoint(floor->GetWorldPosition());
+            const Vec2 at = FlipY(Vec2(screen));
+            if (screen.z > 0 && IsBare(*floor) &&
+                (!nearest || glm::distance(at, point) < glm::distance(*nearest, point))) {
+                nearest = at;
+            }
+        }
+        return nearest.value_or(point);
+    }
+
+    /// With nothing chosen, a finger that drags the deck pans the view as one on the sea does, toward each
+    /// side, and chooses nothing; a tap on a floor chooses it.
+    void CheckDeckPanned() {
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const Vec2 size = Screen::GetSize();
+        const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+        for (const int side : SIDES) {
+            const auto& [place, name] = EDGES.at(side);
+            const Vec2 start = FindBareFloorNear(size / 2.0f);
+            driver->Drag(start, start + (0.5f - place) * size * 0.6f, 0.3);
+            driver->Wait(1); // Until the view has stopped gliding.
+            const std::string where = std::string("deck-panned-from-") + name + "-" + GetParam().GetName();
+            EXPECT_FALSE(Has("WinConstruction/Buttons")) << where << ": the drag chose a floor";
+            EXPECT_GT(glm::distance(Camera::GetMain()->GetNode().GetPosition(), view),
+                      ConstructionModelExtension::CELL_SIZE)
+                << where << ": the view stays where it was";
+            if (Has("WinConstruction/Buttons/Accept")) {
+                driver->TapNode("WinConstruction/Buttons/Accept");
+                driver->RunFrames(3);
+            }
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
+        }
+        driver->Tap(FindBareFloorNear(size / 2.0f));
+        driver->Wait(0.3);
+        EXPECT_TRUE(Has("WinConstruction/Buttons/Accept"))
+            << GetParam().GetName() << ": a tapped floor is not chosen";
+        driver->TapNode("WinConstruction/Buttons/Accept");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    /// A new floor dragged to each edge and corner of the screen and held there: the view follows it to the
+    /// edge of the board, and toward each side the floor stands beyond the raft's last floors, its widget
+    /// beside it and on the screen.
+    void CheckPieceHeldAtEachEdge() {
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", 0));
+        driver->Wait(1);
+        const Vec2 size = Screen::GetSize();
+        const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+        const auto floors = FindFloors();
+        for (std::size_t edge = 0; edge < EDGES.size(); ++edge) {
+            const auto& [place, name] = EDGES.at(edge);
+            const std::optional<Vec2> piece = FindPiece(nullptr);
+            ASSERT_TRUE(piece.has_value()) << name << ": the new piece is gone";
+            driver->Down(0, *piece);
+            driver->Move(0, (*piece + place * size) / 2.0f);
+            driver->Move(0, place * size);
+            driver->Wait(HOLD_SECONDS);
+            const std::string state = std::string("held-at-") + name;
+            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+            if (std::ranges::find(SIDES, static_cast<int>(edge)) != SIDES.end()) {
+                const Vec3 toward = TowardEdge(place);
+                const auto beyond = [&](const GameConstruction& one) {
+                    return glm::dot(one.GetWorldPosition(), toward);
+                };
+                const auto last =
+                    std::ranges::max(floors, {}, [&](const auto& floor) { return beyond(*floor); });
+                const GameConstruction* held = FindNewConstruction();
+                ASSERT_NE(held, nullptr) << where << ": the new piece is gone";
+                EXPECT_GT(beyond(*held), beyond(*last))
+                    << where << ": the piece stops short of the raft's last floor on that side, "
+                    << beyond(*last) - beyond(*held) << " m from it";
+            }
+            driver->Up(0);
+            driver->RunFrames(2);
+            Check(state);
+            ExpectPieceInSight(state, nullptr);
+            ExpectWidgetBesidePiece(state);
+            // Back to the middle for the next edge: the view where it was, and the piece tapped there.
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
+            driver->Tap(FindBareFloorNear(size / 2.0f));
+            driver->RunFrames(3);
+        }
+        driver->TapNode("WinConstruction/Buttons/Cancel");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    static const GameConstruction* FindNewConstruction() {
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (piece->IsNewConstruction()) {
+                return piece->GetGameConstruction().get();
+            }
+        }
+        return nullptr;
+    }
+
+    /// The floors of a row and a column through the hero's floor, bitten: each chosen with the view panned so
+    /// that it stands high, in the middle and low, its repair panel stands right over it, or over its buttons
+    /// where they stand over it, with nothing of the world between them; and it is outlined.
+    void CheckBittenFloorsChosen() {
+        CloseAll();
+        const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+        std::vector<std::shared_ptr<GameConstruction>> bitten;
+        for (const auto& floor : FindFloors()) {
+            const Vec3 from = glm::abs(floor->GetWorldPosition() - hero);
+            constexpr float REACH = 2.5f * ConstructionModelExtension::CELL_SIZE;
+            if (std::min(from.x, from.z) < 1 && std::max(from.x, from.z) < REACH && IsBare(*floor)) {
+                floor->TakeDamage(1);
+                bitten.push_back(floor);
+            }
+        }
+        ASSERT_GE(bitten.size(), 3U) << "the hero stands on no floor of the raft";
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const Vec2 size = Screen::GetSize();
+        for (const auto& floor : bitten) {
+            for (const float height : {0.35f, 0.5f, 0.65f}) {
+                const std::string state = fmt::format("bitten-floor-{}-{}-at-{}", floor->GetPosition().x,
+                                                      floor->GetPosition().y, height);
+                ASSERT_TRUE(Choose(*floor, Vec2(0.5f, height) * size))
+                    << state << ": the floor cannot be chosen";
+                Check(state);
+                ExpectRepairPanelRightOver(state);
+                driver->TapNode("WinConstruction/Buttons/Accept");
+                driver->RunFrames(3);
+            }
+        }
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    /// The chosen piece's repair panel stands right over it, or over its buttons where they stand over it,
+    /// and the piece is outlined. A tap may have chosen the piece whose mark lies over the one tapped.
+    void ExpectRepairPanelRightOver(const std::string& state) const {
+        const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+        const auto pieces = Scenes::FindComponents<GameConstructionBeh>();
+        const auto chosen = std::ranges::find_if(pieces, &GameConstructionBeh::IsSelected);
+        ASSERT_NE(chosen, pieces.end()) << where << ": nothing is chosen";
+        const std::optional<Rect> box = FindPieceBox((*chosen)->GetGameConstruction().get());
+        ASSERT_TRUE(box && Has("WinConstruction/RepairPanel"))
+            << where << ": the piece or its repair is gone";
+        const Rect buttons = RectAt("WinConstruction/Buttons");
+        const float under = buttons.GetMin().y > box->GetCenter().y ? buttons.GetMax().y : box->GetMax().y;
+        const float gap = RectAt("WinConstruction/RepairPanel").GetMin().y - std::max(under, box->GetMax().y);
+        EXPECT_LE(gap, 0.03f * Screen::GetSize().y)
+            << where << ": the repair panel stands " << gap << " px over what it is for";
+        const auto outlines = (*chosen)->GetNode().GetComponentsInChildren<OutlineBeh>();
+        EXPECT_TRUE(std::ranges::any_of(outlines, &OutlineBeh::IsShown))
+            << where << ": the chosen piece is not outlined";
+    }
+
+    /// A bitten floor beyond the hero chosen, with the view panned so that the hero stands at the foot of the
+    /// screen, where the hints stand: they leave him in sight.
+    void CheckHintsClearOfTheHero() {
+        CloseAll();
+        const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+        const auto floors = FindFloors();
+        const auto beyond = std::ranges::min(floors, {}, [&](const auto& floor) {
+            // Beyond him, so that it stays on the screen while he stands at its foot.
+            const Vec3 at = floor->GetWorldPosition();
+            const float from = glm::distance(at, hero);
+            return at.z < hero.z + 1 || !IsBare(*floor) ? std::numeric_limits<float>::max() : from;
+        });
+        beyond->TakeDamage(1);
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const Vec2 size = Screen::GetSize();
+        ASSERT_TRUE(Choose(*beyond, size / 2.0f)) << "the floor beyond the hero cannot be chosen";
+        ASSERT_TRUE(Has("ConstructionTooltip/Background")) << "no hint shows";
+        for (const float across : {0.4f, 0.5f, 0.6f}) {
+            // The hero's middle where the hints' middle stands.
+            const Rect hints =
+                RectTransform::Of(*FindNodesAt("ConstructionTooltip/Background").front()).GetScreenRect();
+            const Vec3 middle = hero + axis::UP * 0.8f;
+            LookAt(middle);
+            const Ray ray = Camera::GetMain()->ScreenPointToRay({across * size.x, hints.GetCenter().y});
+            LookAt(middle * 2.0f - ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y));
+            driver->Wait(0.5);
+            const std::string state = fmt::format("hints-by-the-hero-at-{}", across);
+            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+            Check(state);
+            const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
+            ASSERT_TRUE(figure.has_value()) << where << ": the hero is out of sight";
+            for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
+                const Rect shared = RectTransform::Of(*hint).GetScreenRect().Intersection(*figure);
+                EXPECT_TRUE(AreaOf(shared) <= 0) << where << ": a hint lies over the hero, " << shared.size.x
+                                                 << "x" << shared.size.y << " px of him";
+            }
+        }
+        driver->TapNode("WinConstruction/Buttons/Accept");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    [[nodiscard]] const char* GetSave() const override { return "late"; }
+};
+
+TEST_P(LateSaveLayoutTest, APieceHeldAtAnEdgeTakesTheViewToEveryCellWithItsWidgetBesideIt) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckPieceHeldAtEachEdge();
+    }
+}
+
+TEST_P(LateSaveLayoutTest, ADragOnTheDeckPansTheViewAndATapChoosesAFloor) {
+    CheckDeckPanned();
+}
+
+TEST_P(LateSaveLayoutTest, ABittenFloorsRepairPanelStandsRightOverItAndItIsOutlined) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckBittenFloorsChosen();
+    }
+}
+
+TEST_P(LateSaveLayoutTest, TheBuildingHintsLeaveTheHeroInSight) {
+    CheckHintsClearOfTheHero();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, LateSaveLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 /// Every quest of the game under way at once, as rows of the logbook and as the HUD's cards.
 class QuestLayoutTest : public LayoutScenario {

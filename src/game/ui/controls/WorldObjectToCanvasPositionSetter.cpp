@@ -7,10 +7,9 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
-#include "game/core/InjectHelper.h"
 #include "game/core/processes/UpdateProcessHelper.h"
+#include "game/ui/controls/HeroOnScreen.h"
 
 #include <algorithm>
 #include <array>
@@ -60,36 +59,6 @@ bool SharesColumns(const Rect& one, const Rect& other) {
 bool IsShown(const RectTransform& rect) {
     const auto* canvas = rect.GetComponentInParent<Canvas>();
     return rect.GetNode().IsActiveInHierarchy() && canvas && canvas->IsEnabled();
-}
-
-/// Where the hero's figure is drawn, in pixels from the bottom left of the screen; none when he is not in
-/// sight.
-std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
-    const SceneNode* hero = InjectHelper::GetPlayerTrm();
-    if (!hero || !hero->IsActiveInHierarchy()) {
-        return std::nullopt;
-    }
-    std::optional<Bounds> figure;
-    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
-        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
-    }
-    if (!figure) {
-        return std::nullopt;
-    }
-    // The crown and the feet on his axis and the sides at his waist: the box's corners stand out beyond him.
-    const Vec3 half = figure->size * 0.5f;
-    std::optional<Rect> drawn;
-    for (const Vec3& offset : {Vec3(0, half.y, 0), Vec3(0, -half.y, 0), Vec3(half.x, 0, 0),
-                               Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
-        const Vec3 point = camera.WorldToScreenPoint(figure->center + offset);
-        if (point.z <= 0) {
-            return std::nullopt;
-        }
-        const Vec2 place(point);
-        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place), glm::max(drawn->GetMax(), place))
-                      : Rect{place, {}};
-    }
-    return drawn;
 }
 
 /// Where on the edge of `body` a tail toward `tip`, which lies outside it, stands: on the side that faces the
@@ -162,6 +131,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestBody();
     _place = place;
     GetNode().SetLocalPosition({place, 0});
+    StandBodyOverThing(*camera, canvasSize);
     KeepBelowCeilings();
     KeepFootClear(*camera, canvasSize);
     KeepAboveHero(*camera, canvasSize);
@@ -190,6 +160,20 @@ void WorldObjectToCanvasPositionSetter::RestBody() {
         _bodyRest = body->GetAnchoredPosition();
     }
     body->SetAnchoredPosition(*_bodyRest);
+}
+
+void WorldObjectToCanvasPositionSetter::StandBodyOverThing(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const std::optional<Rect> thing =
+        AreBodyAndFootApart() ? FindTargetRect(camera, canvasSize) : std::nullopt;
+    if (!thing || !space || !body->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    // Right over what the thing fills, whatever stands around it, as far as the canvas's top allows.
+    const Rect own = RectIn(*body, *space);
+    const float rise =
+        std::min(thing->GetMax().y + CLEARANCE - own.GetMin().y, canvasSize.y / 2 - own.GetMax().y);
+    body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(0, rise));
 }
 
 bool WorldObjectToCanvasPositionSetter::AreBodyAndFootApart() const {

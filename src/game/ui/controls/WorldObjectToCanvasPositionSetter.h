@@ -30,7 +30,8 @@ public:
     Ref<RectTransform> foot;
     /// What the thing fills of the world, if that is known. Where `foot` would lie on the thing, as when the
     /// floors lift it there, it stands over the thing instead, or else under it, so that the thing is seen;
-    /// only where all that the node shows stays on the canvas.
+    /// only where all that the node shows stays on the canvas. A `body` apart from `foot` stands right over
+    /// it, so that nothing else of the world lies between them.
     std::function<std::optional<Bounds>()> targetBounds;
     /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
     /// it: above him, or beside him where a ceiling leaves no room above.
@@ -95,6 +96,8 @@ private:
     void RestTail();
     /// Where it is laid out in the node, so that it gives way with the node from there.
     void RestBody();
+    /// Where `body` stands apart from `foot` and what the thing fills is known, just over that.
+    void StandBodyOverThing(const Camera& camera, Vec2 canvasSize);
     /// Whether `body` and `foot` are apart, neither holding the other, as a panel over a row of buttons.
     [[nodiscard]] bool AreBodyAndFootApart() const;
     /// From its parent's nearest edge to `aim`, in the space of the node's parent.
