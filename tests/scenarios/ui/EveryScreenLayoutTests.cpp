@@ -56,6 +56,7 @@
 #include "game/world/containers/CollectorSceneObject.h"
 #include "game/world/containers/VendingMachineSceneObject.h"
 #include "game/world/map/GlobalMapZoomer.h"
+#include "game/world/map/ScenarioIslandUiView.h"
 #include "game/world/map/ScenarioLocationView.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/triggers/MessengerSceneObject.h"
@@ -198,6 +199,70 @@ protected:
         Announce();
         GUIManager::OpenWindow(type, setup);
         driver->RunFrames(3);
+    }
+
+    /// What is shown, by the path of what shows it, and which windows are open: a tap that leaves both as
+    /// they were, and warns of nothing, did nothing.
+    using Glimpse = std::multimap<std::string, std::string>;
+    static Glimpse Glance() {
+        Glimpse seen;
+        for (const std::string& window : ListOpenWindows()) {
+            seen.emplace("window", window);
+        }
+        for (const UiItem& item : ListShown()) {
+            seen.emplace(item.node->GetPath(),
+                         fmt::format("{} {},{}", item.text, item.rect.position.x, item.rect.position.y));
+        }
+        return seen;
+    }
+
+    /// The glance without what changes by itself, as a clock, which was seen to change between the two.
+    static Glimpse Steady(Glimpse glance, const Glimpse& earlier, const Glimpse& later) {
+        for (const auto& [path, seen] : earlier) {
+            const auto [from, to] = earlier.equal_range(path);
+            const auto [laterFrom, laterTo] = later.equal_range(path);
+            if (!std::equal(from, to, laterFrom, laterTo)) {
+                glance.erase(path);
+            }
+        }
+        return glance;
+    }
+
+    /// Each text button that can be used, of all on the screen or only of those within a node, answers a tap;
+    /// `reopen` brings the page back after each.
+    void ExpectEachButtonAnswers(const std::string& state, const std::function<void()>& reopen,
+                                 const SceneNode* within = nullptr) {
+        std::vector<std::string> paths;
+        for (const UiItem& item : ListUi()) {
+            if (within && !item.node->IsWithin(*within)) {
+                continue;
+            }
+            const auto* button = item.control ? item.control->GetComponent<Selectable>() : nullptr;
+            const auto* face = button ? dynamic_cast<const Image*>(button->targetGraphic.Get()) : nullptr;
+            const bool isTextButton =
+                face && face->GetSprite() && face->GetSprite()->GetName().starts_with("ui_button_");
+            if (item.isButton && item.node == item.control && isTextButton && button->IsInteractable()) {
+                paths.push_back(item.node->GetPath());
+            }
+        }
+        int warnings = 0;
+        const MessageToken token = MessageHub::Subscribe<GameWarningMessage>({this, [&] { ++warnings; }});
+        // Long enough for what a tap only stirs, as a marker that bounces elsewhere, to settle as it was.
+        constexpr double SETTLING = 1.5;
+        for (const std::string& path : paths) {
+            reopen();
+            const Glimpse earlier = Glance();
+            driver->Wait(SETTLING);
+            const Glimpse before = Glance();
+            const int warned = warnings;
+            driver->Tap(*FindMiddle(*FindNodesAt(path).at(0)));
+            driver->Wait(SETTLING);
+            EXPECT_TRUE(Steady(Glance(), earlier, before) != Steady(before, earlier, before) ||
+                        warnings > warned)
+                << state << "-" << GetParam().GetName() << ": a tap on " << path
+                << " does nothing and says nothing";
+        }
+        MessageHub::Unsubscribe(token);
     }
 
     std::string _language = "en";
@@ -777,6 +842,25 @@ protected:
         }
     }
 
+    /// The chart closed in on each island of another sea, whose landing waits for the sail there: whatever is
+    /// drawn there as a button answers a tap.
+    void CheckIslandsOfOtherSeas() {
+        OpenBy("MapButton");
+        for (ScenarioIslandUiView* island : Scenes::FindComponents<ScenarioIslandUiView>()) {
+            const auto closeIn = [this, island] {
+                OpenBy("MapButton");
+                island->OnSelected.Invoke(*island);
+                driver->Wait(GlobalMapZoomer::ANIMATION_DURATION + 0.1);
+            };
+            closeIn();
+            if (island->lockedIslandButton->GetNode().IsActiveInHierarchy()) {
+                ExpectEachButtonAnswers("chart-other-sea-" + island->GetNode().GetName(), closeIn,
+                                        &island->GetNode());
+            }
+        }
+        CloseAll();
+    }
+
     /// The view slides at its height until it looks at the point, as a finger that pans it would.
     static void LookAt(Vec3 point) {
         SceneNode& eye = Camera::GetMain()->GetNode();
@@ -1285,6 +1369,13 @@ TEST_P(EveryScreenLayoutTest, ADamagedPiecesRepairPanelStaysOnTheScreenAtEachEdg
     }
 }
 
+TEST_P(EveryScreenLayoutTest, WhatTheChartDrawsAsAButtonForAnIslandOfAnotherSeaAnswersATap) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckIslandsOfOtherSeas();
+    }
+}
+
 TEST_P(EveryScreenLayoutTest, APopupOverAnotherHidesTheOneBeneathUntilItCloses) {
     CheckStackedPopups();
 }
@@ -1574,42 +1665,10 @@ protected:
                                               Find<models::ConstructionModel>(WORKBENCH)));
     }
 
-    /// What is shown, and which windows are open: a tap that changes neither, and warns of nothing, did
-    /// nothing.
-    static std::vector<std::string> Glance() {
-        std::vector<std::string> seen = ListOpenWindows();
-        for (const UiItem& item : ListShown()) {
-            seen.push_back(fmt::format("{} {} {},{}", item.node->GetPath(), item.text, item.rect.position.x,
-                                       item.rect.position.y));
-        }
-        return seen;
-    }
-
-    /// Each text button that can be used answers a tap; `reopen` brings the page back after each.
-    void ExpectEachButtonAnswers(const std::string& state, const std::function<void()>& reopen) {
-        std::vector<std::string> paths;
-        for (const UiItem& item : ListUi()) {
-            const auto* button = item.control ? item.control->GetComponent<Selectable>() : nullptr;
-            const auto* face = button ? dynamic_cast<const Image*>(button->targetGraphic.Get()) : nullptr;
-            const bool isTextButton =
-                face && face->GetSprite() && face->GetSprite()->GetName().starts_with("ui_button_");
-            if (item.isButton && item.node == item.control && isTextButton && button->IsInteractable()) {
-                paths.push_back(item.node->GetPath());
-            }
-        }
-        int warnings = 0;
-        const MessageToken token = MessageHub::Subscribe<GameWarningMessage>({this, [&] { ++warnings; }});
-        for (const std::string& path : paths) {
-            reopen();
-            const std::vector<std::string> before = Glance();
-            const int warned = warnings;
-            driver->Tap(*FindMiddle(*FindNodesAt(path).at(0)));
-            driver->Wait(0.5);
-            EXPECT_TRUE(Glance() != before || warnings > warned)
-                << state << "-" << GetParam().GetName() << ": a tap on " << path
-                << " does nothing and says nothing";
-        }
-        MessageHub::Unsubscribe(token);
+    /// The pale Upgrade button of a workstation with work in hand stands beside the words that say why.
+    void ExpectTheUpgradeSaysWhyItWaits(const std::string& state) const {
+        EXPECT_TRUE(Shows(BackendLocalization::Get("UPGRADE_WAITS_FOR_WORK")))
+            << state << "-" << GetParam().GetName() << ": the pale Upgrade button gives no reason";
     }
 
     /// The workbench at work, and holding what it made, with its upgrade page each time.
@@ -1626,6 +1685,7 @@ protected:
             driver->RunFrames(3);
         };
         openUpgrade();
+        ExpectTheUpgradeSaysWhyItWaits("upgrade-working");
         CheckInBothLanguages("upgrade-working");
         ExpectEachButtonAnswers("upgrade-working", openUpgrade);
         OpenWorkbench();
@@ -1633,6 +1693,7 @@ protected:
         driver->RunFrames(3);
         CheckInBothLanguages("workbench-holding");
         openUpgrade();
+        ExpectTheUpgradeSaysWhyItWaits("upgrade-holding");
         CheckInBothLanguages("upgrade-holding");
         ExpectEachButtonAnswers("upgrade-holding", openUpgrade);
     }

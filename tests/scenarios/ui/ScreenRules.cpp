@@ -22,6 +22,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/MyButton.h"
@@ -29,6 +30,7 @@
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/MessengerPopup.h"
+#include "game/ui/windows/items/RecipeItemBeh.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -365,7 +367,8 @@ ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
             const Rect whole = text ? InkOnScreen(*text, *canvas) : rect->GetScreenRect();
             const Rect visible = whole.Intersection(ClipOf(*canvas, item, _screen)).Intersection(_screen);
             if (!visible.IsEmpty()) {
-                _drawn.push_back({item.graphic, node, whole, visible, static_cast<int>(_drawn.size())});
+                _drawn.push_back({item.graphic, node, whole, visible, static_cast<int>(_drawn.size()),
+                                  item.alpha * item.graphic->GetDrawnColor().a});
             }
         }
     }
@@ -438,6 +441,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckClosesAlike(faults);
     // Falsely alive
     CheckLockedLooks(faults);
+    CheckFacesSolid(faults);
+    CheckPricesBesidePaleButtons(faults);
     CheckHeldLooks(faults);
     CheckDeadLooks(faults);
     CheckUnheardControls(faults);
@@ -733,6 +738,71 @@ void ScreenRules::CheckLockedLooks(std::vector<std::string>& faults) const {
         if (!LooksLocked(*selectable)) {
             faults.push_back(
                 fmt::format("button {} cannot be used but looks as if it could", Describe(*control.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckFacesSolid(std::vector<std::string>& faults) const {
+    // Under this, what lies behind shows through the face well enough to be seen.
+    constexpr float LEAST_SOLID_ALPHA = 0.9f;
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        const Graphic* face = selectable ? selectable->targetGraphic.Get() : nullptr;
+        const auto drawn = std::ranges::find(_drawn, face, &Drawn::graphic);
+        // A mark in the world fades on purpose near the screen's edges, where it would pass for the HUD's.
+        const bool isFadingMark =
+            control.node->GetComponentInParent<ClearOfHud>() && selectable->AcceptsInput();
+        if (!face || drawn == _drawn.end() || drawn->isDimmed || drawn->alpha >= LEAST_SOLID_ALPHA ||
+            !LooksLikeButton(*face) || isFadingMark || IsBacked(*drawn, *control.node)) {
+            continue;
+        }
+        const char* reading =
+            selectable->AcceptsInput()
+                ? "can be used, but is drawn see-through, as one that cannot"
+                : "cannot be used, and is drawn see-through, a ghost over what lies behind it";
+        faults.push_back(fmt::format("button {} {}", Describe(*control.node), reading));
+    }
+}
+
+bool ScreenRules::IsBackingOfAControl(const Drawn& drawn) const {
+    const SceneNode* widget = drawn.node->GetParent();
+    return widget && std::ranges::any_of(_controls, [&](const Control& control) {
+               return control.node->IsWithin(*widget) && !drawn.node->IsWithin(*control.node) &&
+                      control.whole.Contains(drawn.visible.GetCenter()) && FindNearestHandler(*control.node);
+           });
+}
+
+bool ScreenRules::IsBacked(const Drawn& face, const SceneNode& control) const {
+    const SceneNode* widget = control.GetParent();
+    return widget && std::ranges::any_of(_drawn, [&](const Drawn& drawn) {
+               const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+               return image && image->GetSprite() && drawn.order < face.order && drawn.alpha >= 1 &&
+                      drawn.node->IsWithin(*widget) && !drawn.node->IsWithin(control) &&
+                      drawn.visible.Contains(face.visible.GetCenter());
+           });
+}
+
+void ScreenRules::CheckPricesBesidePaleButtons(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        if (!selectable || selectable->AcceptsInput() || !selectable->IsActiveAndEnabled() ||
+            !LooksLocked(*selectable)) {
+            continue;
+        }
+        // The price that goes with the button: the nearest shown beside it, within its window.
+        std::vector<RecipeItemBeh*> price;
+        for (SceneNode* above = control.node->GetParent();
+             above && price.empty() && !above->GetComponent<WinBase>(); above = above->GetParent()) {
+            price = above->GetComponentsInChildren<RecipeItemBeh>();
+        }
+        const auto isGreen = [](const RecipeItemBeh* part) {
+            return part->IsActive() && !IsGreyedByGroup(part->GetNode());
+        };
+        if (!price.empty() && std::ranges::all_of(price, isGreen)) {
+            faults.push_back(
+                fmt::format("button {} is pale, but the price beside it is all drawn green, as if it "
+                            "could be paid and the button used",
+                            Describe(*control.node)));
         }
     }
 }
@@ -1156,7 +1226,7 @@ void ScreenRules::CheckBubblesAndPopupsOnScreen(std::vector<std::string>& faults
 void ScreenRules::CheckDeadLooks(std::vector<std::string>& faults) const {
     for (const Drawn& drawn : _drawn) {
         if (!drawn.isDimmed && !IsInBanners(*drawn.node) && LooksLikeButton(*drawn.graphic) &&
-            !FindNearestHandler(*drawn.node)) {
+            !FindNearestHandler(*drawn.node) && !IsBackingOfAControl(drawn)) {
             faults.push_back(fmt::format("{} is drawn as a button, but nothing answers a tap on it",
                                          Describe(*drawn.node)));
         }

@@ -43,6 +43,7 @@ private:
         Rect whole;            ///< Its rectangle, wherever it lies.
         Rect visible;          ///< What masks and the screen leave of it.
         int order;             ///< Back to front.
+        float alpha;           ///< As it is drawn, its groups' fading and its colour's together.
         bool isDimmed = false; ///< Under the scrim of a window or popup above it.
     };
 
@@ -164,8 +165,18 @@ private:
     /// its pointer shows drawn grey.
     void CheckHeldLooks(std::vector<std::string>& faults) const;
     [[nodiscard]] static bool LooksLocked(const Selectable& selectable);
+    /// A button's face drawn see-through, with nothing solid of its own beneath: one that cannot be used is a
+    /// ghost over the world, and one that can reads as one that cannot, as the tab not chosen.
+    void CheckFacesSolid(std::vector<std::string>& faults) const;
+    /// Whether an opaque picture of the control's own widget lies beneath its face's middle.
+    [[nodiscard]] bool IsBacked(const Drawn& face, const SceneNode& control) const;
+    /// A pale button beside a price whose every part is drawn green, as if it could be paid and the button
+    /// used; grey or red parts tell why it cannot.
+    void CheckPricesBesidePaleButtons(std::vector<std::string>& faults) const;
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
+    /// A picture of a control's widget that lies beneath the control, as a tab's backing.
+    [[nodiscard]] bool IsBackingOfAControl(const Drawn& drawn) const;
     /// A picture that takes a tap, as a button does, which nothing hears of.
     void CheckUnheardControls(std::vector<std::string>& faults) const;
     // A text left in the language the player has just left.

@@ -796,10 +796,35 @@ protected:
         }
     }
 
+    /// The buoys of the charted seas in view in part that have given way at the frame: they show only once
+    /// the chart is dragged, though the sea's name may show.
+    static std::vector<std::string> FindBuoysGivenWayInView() {
+        const LocationsController& seas = *InjectHelper::GetLocationController();
+        std::vector<std::string> faults;
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        for (const MarkerParts& parts : ListMarkerParts()) {
+            const auto* sea = parts.marker->GetComponent<ScenarioLocationView>();
+            const auto* fade = parts.place->GetComponent<CanvasGroup>();
+            const bool isSeen =
+                parts.place->IsActiveInHierarchy() && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA);
+            const Rect buoy = parts.place->GetComponent<RectTransform>()->GetScreenRect();
+            if (sea && seas.IsLocationAvailable(sea->GetLocationConfig()) && !isSeen && Overlap(buoy, view)) {
+                faults.push_back(fmt::format("{}'s buoy lies in view at the frame's edge, given way",
+                                             parts.marker->GetName()));
+            }
+        }
+        return faults;
+    }
+
+    /// No buoy in the first view waits for a drag to show: each is the way to its sea.
     void CheckAsItOpens(const std::string& state) {
         OpenChart();
         driver->Wait(1);
         ShowWarning();
+        for (const std::string& fault : FindBuoysGivenWayInView()) {
+            ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
+                                         GetParam().height, fault);
+        }
         ReportZoomedOut(state);
     }
 
