@@ -606,8 +606,8 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     const std::optional<Vec2> point = button && button->GetNode().IsActiveInHierarchy()
                                           ? FindReachedPoint(button->GetNode())
                                           : std::nullopt;
-    // A swimmer drifts, so his moving tells nothing of what the press did.
-    if (!point || IsSwimming()) {
+    // A swimmer drifts and a walker walks on, so their moving tells nothing of what the press did.
+    if (!point || IsSwimming() || IsMoving()) {
         return;
     }
     const bool isDrawnPale = IsDrawnPaleWhole(*button);
