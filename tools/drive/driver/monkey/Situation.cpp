@@ -55,6 +55,10 @@ bool IsSwimming() {
     return FindHero() && Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().IsPlayerInWater();
 }
 
+bool IsMoving() {
+    return FindHero() && Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().IsPlayerMoving();
+}
+
 std::string DescribeSituation() {
     std::string text = "open:";
     for (const std::string& window : ListOpenWindows()) {

@@ -25,6 +25,9 @@ bool IsAtLarge();
 bool CanCastRod();
 bool IsSwimming();
 
+/// Whether the hero is on the move, walking, pushed or falling.
+bool IsMoving();
+
 /// For the log: the hero's place and state, and what is open.
 std::string DescribeSituation();
 

@@ -551,6 +551,9 @@ void Trials::FetchBag(bool isTurnedAway) {
     }
 }
 
+/// How far the hero must go for a press to count as having moved him.
+constexpr float STEP = 0.05f;
+
 /// What of the hero's own a press may start: fishing, hooking, any interaction, or a walk to loot.
 struct HeroDoings {
     bool isInteracting = false;
@@ -568,19 +571,43 @@ struct HeroDoings {
                 monitor->IsHookingInProgress(), hero->GetPosition()};
     }
     [[nodiscard]] bool IsStartedSince(const HeroDoings& before) const {
-        constexpr float STEP = 0.05f;
         return (isInteracting && !before.isInteracting) || (isFishing && !before.isFishing) ||
                (isHooking && !before.isHooking) || Distance(position, before.position) > STEP;
     }
 };
+
+/// What a press set going, in a few words.
+static std::string DescribeDoings(const HeroDoings& before, const HeroDoings& after, bool isOpened,
+                                  const std::string& counted) {
+    std::vector<std::string> doings;
+    if (after.isInteracting && !before.isInteracting) {
+        doings.emplace_back("he set about a thing");
+    }
+    if (after.isFishing && !before.isFishing) {
+        doings.emplace_back("he cast");
+    }
+    if (after.isHooking && !before.isHooking) {
+        doings.emplace_back("he threw the hook");
+    }
+    if (const float moved = Distance(after.position, before.position); moved > STEP) {
+        doings.push_back(fmt::format("he moved {:.2f} m", moved));
+    }
+    if (isOpened) {
+        doings.emplace_back("a window opened");
+    }
+    if (!counted.empty()) {
+        doings.push_back("the counts changed: " + counted);
+    }
+    return fmt::format("{}", fmt::join(doings, ", "));
+}
 
 void Trials::PressActionButton(const BaseActionButton& action) {
     const auto* button = action.GetComponentInParent<MyButton>();
     const std::optional<Vec2> point = button && button->GetNode().IsActiveInHierarchy()
                                           ? FindReachedPoint(button->GetNode())
                                           : std::nullopt;
-    // A swimmer drifts, so his moving tells nothing of what the press did.
-    if (!point || IsSwimming()) {
+    // A swimmer drifts and a walker walks on, so their moving tells nothing of what the press did.
+    if (!point || IsSwimming() || IsMoving()) {
         return;
     }
     const bool isDrawnPale = IsDrawnPaleWhole(*button);
@@ -598,8 +625,9 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     token.Dispose();
     const bool isOpened = ListAnswers() != windows;
     const bool isTold = !warning.empty() && FindText(warning).has_value();
-    const bool isCounted = !Census::OfEverything().DescribeExcessOver(everything).empty() ||
-                           !everything.DescribeExcessOver(Census::OfEverything()).empty();
+    const std::string gained = Census::OfEverything().DescribeExcessOver(everything);
+    const std::string spent = everything.DescribeExcessOver(Census::OfEverything());
+    const bool isCounted = !gained.empty() || !spent.empty();
     const StatusController* statuses = InjectHelper::GetStatusController();
     const bool isFallen = statuses && statuses->IsDead();
     const std::string name =
@@ -610,7 +638,9 @@ void Trials::PressActionButton(const BaseActionButton& action) {
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
     if (isDrawnPale && (isStarted || isOpened || isCounted)) {
-        _rules.Report("an action button drawn pale acts", name);
+        _rules.Report(
+            "an action button drawn pale acts",
+            fmt::format("{}: {}", name, DescribeDoings(before, HeroDoings::Now(), isOpened, gained + spent)));
     }
 }
 
@@ -718,8 +748,9 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     const bool isOpened = std::ranges::any_of(
         answers, [&windows](const std::string& window) { return std::ranges::count(windows, window) == 0; });
     const bool isTold = !warning.empty() && FindText(warning).has_value();
-    const bool isCounted = !Census::OfEverything().DescribeExcessOver(everything).empty() ||
-                           !everything.DescribeExcessOver(Census::OfEverything()).empty();
+    const std::string gained = Census::OfEverything().DescribeExcessOver(everything);
+    const std::string spent = everything.DescribeExcessOver(Census::OfEverything());
+    const bool isCounted = !gained.empty() || !spent.empty();
     // A hero who falls meanwhile is shown nothing more: what the press would open waits for no dying man.
     const StatusController* statuses = InjectHelper::GetStatusController();
     const bool isFallen = statuses && statuses->IsDead();
