@@ -301,10 +301,10 @@ protected:
         return faults;
     }
 
-    /// The raft's copy, as it stands in for the raft at the screen's edge, under what stands over the chart,
-    /// even in part: a tap on it, or on the button over it, may meet the other.
+    /// The raft's copy, as it stands in for the raft at the screen's edge, cut by the frame or under what
+    /// stands over the chart, even in part: a tap on it, or on the button over it, may meet the other.
     static std::vector<std::string>
-    FindRaftsCopyCovered(const std::vector<std::pair<std::string, Rect>>& overlays) {
+    FindRaftsCopyCovered(const std::vector<std::pair<std::string, Rect>>& overlays, const Rect& view) {
         std::vector<std::string> faults;
         SceneNode* copy = NodeAt("Chart").FindDescendant("RaftAtEdge");
         const auto* fade = copy ? copy->GetComponent<CanvasGroup>() : nullptr;
@@ -312,6 +312,9 @@ protected:
             return faults;
         }
         const Rect rect = RectTransform::Of(*copy).GetScreenRect();
+        if (IsPartlyIn(rect, view)) {
+            faults.emplace_back("the raft's copy is cut by the frame");
+        }
         for (const auto& [overlay, over] : overlays) {
             if (overlay != WARNING && Overlap(rect, over)) {
                 faults.push_back(fmt::format("the raft's copy lies under {}", overlay));
@@ -448,7 +451,7 @@ protected:
         }
         // Under a finger the chart moves on after the copy has found its place in that frame.
         for (const std::string& fault :
-             _isMoving ? std::vector<std::string>{} : FindRaftsCopyCovered(overlays)) {
+             _isMoving ? std::vector<std::string>{} : FindRaftsCopyCovered(overlays, view)) {
             faults.push_back(fault);
         }
         for (const std::string& part : FindWhatShowsWithoutItsPlace()) {
@@ -728,11 +731,22 @@ protected:
                                              {Vec2(1, 1), "bottom-right"}}) {
                 const Vec2 size = RectTransform::Of(picture).GetScreenRect().size;
                 HoldPlaceAt(picture, view.GetCenter() + side * (view.size + size * (2.0f / 3)) / 2.0f);
-                Report(fmt::format("{}-chosen-{}-held-at-{}", chosen, place, name));
+                const std::string state = fmt::format("{}-chosen-{}-held-at-{}", chosen, place, name);
+                Report(state);
+                ReportRaftsCopy(state, view);
             }
         }
         _isDragged = false;
         _isMoving = false;
+    }
+
+    /// The raft's copy, once it has found its place with the chart held still.
+    void ReportRaftsCopy(const std::string& state, const Rect& view) {
+        driver->Wait(1);
+        for (const std::string& fault : FindRaftsCopyCovered(ListOverlays(), view)) {
+            ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
+                                         GetParam().height, fault);
+        }
     }
 
     /// Moves the chart, as a finger holding it would, until the middle of the picture stands at `target` or
