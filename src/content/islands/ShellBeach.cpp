@@ -61,7 +61,7 @@ void AddObjects(Island& island) {
         AddResource(island, Resource::Rock, spot);
     }
     AddResource(island, Resource::IronVein, {-5, 8});
-    AddResource(island, Resource::SandPit, {-9, -9.8f});
+    AddResource(island, Resource::SandPit, {-9.5f, -7.8f});
     AddResource(island, Resource::SandPit, {15.5f, -5.5f, 30});
     AddResource(island, Resource::Thicket, {10.8f, 9});
     AddResource(island, Resource::Thicket, {-10.5f, 4.8f, 60});

@@ -36,6 +36,9 @@ namespace {
 
 constexpr int WATER_AREA = 3;
 
+/// Canvas units that a finger may stray while it taps a floor; one that goes further pans the view.
+constexpr float TAP_REACH = 24;
+
 /// World units, with the reserve.
 float GetBoardSide() {
     const int cells = ConstructionModelExtension::GetRaftMaxSize() + Board::NOT_PLAYABLE_RESERV;
@@ -85,8 +88,10 @@ void AddBuilding(const GameplayScene& gameplay) {
     auto& drag = node.AddComponent<RaftObjectDrag>();
     drag.edgeMargin = WIDGET_REACH;
     node.AddComponent<CameraFocusOnConstruction>();
-    node.AddComponent<MouseObjectPicker>().pointerDownHandler =
-        Assets::Get<PointerHandler>(fitting::PICK_HANDLER);
+    auto& picker = node.AddComponent<MouseObjectPicker>();
+    picker.pointerDownHandler = Assets::Get<PointerHandler>(fitting::PICK_HANDLER);
+    picker.pointerUpHandler = Assets::Get<PointerHandler>(fitting::TAP_HANDLER);
+    picker.tapReach = TAP_REACH;
     AddGrid(node);
 
     // The camera leaves the hero, and follows any finger that is not dragging a construction.
@@ -100,6 +105,13 @@ void AddBuilding(const GameplayScene& gameplay) {
                        .GetNode()
                        .AddComponent<CameraMoveBeh>();
     panner.sightMargin = WIDGET_REACH;
+    // A piece dragged toward an edge takes the view with it, to the cells beyond.
+    panner.isFingerTaken = [selector = Ref(&drag)] { return selector && selector->IsDragging(); };
+    drag.pushView = [view = Ref(&panner)](Vec2 beyond, float dt) {
+        if (view) {
+            view->Follow(beyond, dt);
+        }
+    };
     panner.keepInSight = [selector = Ref(&drag)]() -> std::optional<CameraMoveBeh::Sight> {
         const GameConstructionBeh* piece = selector ? selector->GetSelected() : nullptr;
         return piece ? std::optional(CameraMoveBeh::Sight{piece->GetNode().GetPosition(), piece})

@@ -2,10 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/inject/Context.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/InjectTag.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/scene/ObjectsPool.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/data/rules/inventory/InventoryExtension.h"
@@ -15,6 +20,8 @@
 #include "game/world/travel/IslandsController.h"
 #include "game/world/travel/PlayerSpawnBeh.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace tide {
@@ -30,6 +37,27 @@ constexpr float LOST_DEPTH = -8; ///< Far below any plunge into the sea.
 constexpr Vec3 BESIDE_SPAWN_POINT{3, 0, 0};
 constexpr Vec3 BESIDE_HERO{2, 0, 0};
 
+// Of his body, above the soles, and how far it may touch into a thing.
+constexpr std::array BODY_HEIGHTS{0.5f, 1.2f};
+constexpr float GRAZE = 0.05f;
+
+/// Whether a solid thing stands within his body, other than a creature, which walks out of it again.
+bool IsWithinSomething(const SceneNode& hero) {
+    const auto* body = hero.GetComponent<CharacterController>();
+    if (!body || !body->IsActiveAndEnabled()) {
+        return false;
+    }
+    const LayerMask mask =
+        PhysicsWorld::Get().GetCollisionMask(hero.GetLayer()) & ~MaskOfLayer(LayerMaskStruct::Enemy);
+    return std::ranges::any_of(BODY_HEIGHTS, [&](float height) {
+        const Vec3 middle = hero.GetPosition() + axis::UP * height;
+        return std::ranges::any_of(Physics::OverlapSphere(middle, body->GetRadius() - GRAZE, mask),
+                                   [&hero](const Collider* collider) {
+                                       return !collider->IsTrigger() && !collider->GetNode().IsWithin(hero);
+                                   });
+    });
+}
+
 } // namespace
 
 void PlayerSpawnerBeh::Construct(Container& container) {
@@ -44,6 +72,7 @@ void PlayerSpawnerBeh::OnEnable() {
     const auto isJustNow = [](const PlayerHadDied& death) { return death.content.diedJustNow; };
     _token = MessageHub::Subscribe<PlayerHadDied>({this, &PlayerSpawnerBeh::WaitUntilDeadForGood}, isJustNow);
     GlobalEvents::Hero().PlayerResurrected.Add({this, &PlayerSpawnerBeh::OnPlayerResurrected});
+    GlobalEvents::General().GameModeChanged.Add({this, &PlayerSpawnerBeh::OnGameModeChanged});
 }
 
 void PlayerSpawnerBeh::OnStart() {
@@ -61,6 +90,7 @@ void PlayerSpawnerBeh::OnUpdate() {
 void PlayerSpawnerBeh::OnDisable() {
     _token.Dispose();
     GlobalEvents::Hero().PlayerResurrected.Remove({this, &PlayerSpawnerBeh::OnPlayerResurrected});
+    GlobalEvents::General().GameModeChanged.Remove({this, &PlayerSpawnerBeh::OnGameModeChanged});
 }
 
 void PlayerSpawnerBeh::SpawnPlayer() {
@@ -101,6 +131,20 @@ void PlayerSpawnerBeh::OnPlayerResurrected() {
     CreateDeathBag();
     _player->SetPosition(GetRespawnPosition()).SetRotation({});
     GlobalEvents::Hero().PlayerWasSpawned.Invoke(*_player);
+}
+
+/// While the player builds, the hero is held still, and a piece may be set down where he stands, with no room
+/// left beside it for him to step out of it. As the building ends, such a hero is set on the nearest free
+/// floor.
+void PlayerSpawnerBeh::OnGameModeChanged(GameMode mode) {
+    if (mode != GameMode::MainGamePlay || !_player || _islandsController->IsOnIsland() ||
+        !IsWithinSomething(*_player)) {
+        return;
+    }
+    if (const std::optional<Vec3> cell =
+            _gameRaft->GetClosestEmptyCellOnRaft(_player->GetPosition(), false)) {
+        _player->SetPosition({cell->x, HEIGHT_OVER_DECK, cell->z});
+    }
 }
 
 Vec3 PlayerSpawnerBeh::GetRespawnPosition() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameMode.h"
 #include "game/core/messages/MessageToken.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/scene/TemplateSpawner.h"
@@ -11,8 +12,8 @@ class GameProfile;
 class GameRaft;
 class IslandsController;
 
-/// Puts the hero into a gameplay scene, declares him dead for good a while after he falls, and stands him up
-/// again, beside his death bag, when he is resurrected.
+/// Puts the hero into a gameplay scene, declares him dead for good a while after he falls, stands him up
+/// again, beside his death bag, when he is resurrected, and sets him clear of a piece built over him.
 class PlayerSpawnerBeh final : public Component {
 public:
     static constexpr const char* DEATH_BAG_TEMPLATE = "DeathBag";
@@ -36,6 +37,7 @@ private:
     void WaitUntilDeadForGood();
     void AnnounceDeadForGood();
     void OnPlayerResurrected();
+    void OnGameModeChanged(GameMode mode);
     [[nodiscard]] Vec3 GetRespawnPosition() const;
 
     void CreateDeathBag();

@@ -14,8 +14,11 @@
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace tide {
@@ -96,6 +99,61 @@ TEST_F(GameDataTest, NoOfferMadeOnLandingSaysAFoeLivesThere) {
                 EXPECT_FALSE(std::regex_search(text, living))
                     << language << " " << offer->bexelId << ": " << text;
             }
+        }
+    }
+}
+
+/// A text as a player reads it for sameness: in small letters, without the marks around it.
+std::string Folded(const std::string& text) {
+    std::string folded;
+    for (const unsigned char c : text) {
+        if (!std::ispunct(c) || c >= 0x80) {
+            folded += static_cast<char>(std::tolower(c));
+        }
+    }
+    // The capitals of Spanish that tolower leaves, as UTF-8 pairs.
+    for (const auto& [capital, small] : {std::pair{"\u00c1", "\u00e1"},
+                                         {"\u00c9", "\u00e9"},
+                                         {"\u00cd", "\u00ed"},
+                                         {"\u00d3", "\u00f3"},
+                                         {"\u00da", "\u00fa"},
+                                         {"\u00d1", "\u00f1"}}) {
+        for (std::size_t at = folded.find(capital); at != std::string::npos; at = folded.find(capital, at)) {
+            folded.replace(at, std::string_view(capital).size(), small);
+        }
+    }
+    return folded;
+}
+
+// A button, a window or a lesson that names one thing or one deed names it as every other does, in each
+// language: the HUD's Craft opens what the item's popup calls Craft, in Spanish too.
+TEST_F(GameDataTest, NamesOneThingOneWayInEachLanguage) {
+    constexpr std::size_t MOST_WORDS = 3;
+    // Keys whose words match another's in one language only, as the words of two meanings there.
+    const std::set<std::string> twoMeanings{
+        "Assets/RESEARCH_TITLE", // English names the work and the deed alike; Spanish does not.
+        "Assets/CATEGORY_GEAR",  // A cog, and what the hero wears.
+        "Assets/RESEARCH_START", // Spanish needs no "start" to say so.
+        "Assets/QUEST_CLAIM",    // A reward claimed and a parcel taken are both picked up in Spanish.
+        // The HUD's captions have room for short words: one names the blueprints that its window lists, one
+        // the way back without its article.
+        "Assets/RESEARCH_BUTTON",
+        "Assets/LEAVE_ISLAND_BUTTON",
+    };
+    const std::array<std::pair<const char*, const char*>, 2> languages{{{"en", "es"}, {"es", "en"}}};
+    for (const auto& [language, other] : languages) {
+        const Localization::Table& texts = Localization::GetTable(language);
+        const Localization::Table& others = Localization::GetTable(other);
+        std::map<std::string, std::string> firstKeyOf;
+        for (const auto& [key, text] : texts) {
+            const auto words = std::ranges::count(text, ' ') + 1;
+            if (std::cmp_greater(words, MOST_WORDS) || twoMeanings.contains(key) || !others.contains(key)) {
+                continue;
+            }
+            const auto [first, isNew] = firstKeyOf.try_emplace(Folded(text), key);
+            EXPECT_TRUE(isNew || Folded(others.at(first->second)) == Folded(others.at(key)))
+                << "\"" << text << "\" in " << language << " is \"" << others.at(first->second) << "\" ("
+                << first->second << ") and \"" << others.at(key) << "\" (" << key << ") in " << other;
         }
     }
 }

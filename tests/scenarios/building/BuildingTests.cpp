@@ -1,9 +1,11 @@
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/Solids.h"
 #include "drive/driver/monkey/Watchdog.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sea.h"
@@ -29,6 +31,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/overlays/TooltipPopup.h"
 #include "platform/backend/BackendLocalization.h"
+#include "platform/storage/Files.h"
 #include "scenarios/ui/ScreenRules.h"
 #include "support/ScenarioTest.h"
 
@@ -559,6 +562,37 @@ TEST_F(BuildingTest, DeathEndsBuildingAndPutsMovedFurnitureBack) {
     EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Death"});
     EXPECT_EQ(bench->GetPosition(), (Vector2i{0, 1}));
     ExpectAgreement();
+}
+
+/// The late save, whose engine stands across the middle of the raft's south edge, with a floor free before
+/// it.
+class BuildingOnTheLateRaft : public BuildingTest {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+        BuildingTest::SetUp();
+    }
+};
+
+/// While he builds, the hero is held still, and a piece may be set down where he stands. Here he stands at
+/// the engine, and the box set down on his floor leaves him no room between the two: once the building ends,
+/// he stands clear of both, on a free floor.
+TEST_F(BuildingOnTheLateRaft, APieceSetDownOverTheHeroLeavesHimClearOnceTheBuildingEnds) {
+    constexpr float GRAZE = 0.05f; ///< How far his body may touch into a thing.
+    constexpr Vector2i BEFORE_THE_ENGINE{0, -5};
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    hero.SetPosition(ConstructionModelExtension::BoardToWorld(BEFORE_THE_ENGINE) + Vec3(0, 0, -0.65f));
+    driver->Wait(0.5);
+    ASSERT_FALSE(FindSolidWithin(hero, GRAZE));
+
+    Tap("BuildButton");
+    Place(BOX, BEFORE_THE_ENGINE);
+    Tap("WinConstructionsStore/Row/Close");
+    ASSERT_EQ(GetMode(), GameMode::MainGamePlay);
+    driver->Wait(1);
+    const auto inside = FindSolidWithin(hero, GRAZE);
+    EXPECT_FALSE(inside) << "his " << inside->part->GetName() << " in " << inside->solid->GetNode().GetPath();
+    EXPECT_NEAR(hero.GetPosition().y, 0, 0.1f) << "on the deck";
 }
 
 } // namespace

@@ -103,17 +103,19 @@ TEST_F(ResearchWindow, WithoutGoldTheShopIsOfferedAndAnAdvertisementStillHelps) 
     EXPECT_TRUE(Production().IsRecipeAvailable(Recipe(LEAF_PACK_RECIPE)));
 }
 
-TEST_F(ResearchWindow, TheSkipShowsItsCoinOnlyWithAPrice) {
+TEST_F(ResearchWindow, TheSkipShowsItsCoinAndTheAdvertisementBesideItOnlyWithAPrice) {
     Build(RESEARCH_TABLE);
     Open(WindowType::Research, Recipe(IRONCLAD_DECK_RECIPE));
     driver->TapText("Start research");
     EXPECT_TRUE(NodeAt("SkipResearch").FindDescendant("Icon")->IsActiveInHierarchy())
         << "a priced skip shows no coin";
+    EXPECT_TRUE(Has("Running/Row/Watch")) << "a priced skip has no advertisement beside it";
     Production().SetResearchSkippingForFree(true);
     Open(WindowType::Research, Recipe(IRONCLAD_DECK_RECIPE));
     EXPECT_EQ(NodeAt("SkipResearch").FindDescendant("Label")->GetComponent<Text>()->GetText(), "Free");
     EXPECT_FALSE(NodeAt("SkipResearch").FindDescendant("Icon")->IsActiveInHierarchy())
         << "a free skip shows a coin, as if it had a price";
+    EXPECT_FALSE(Has("Running/Row/Watch")) << "an advertisement is offered for what is free";
 }
 
 } // namespace

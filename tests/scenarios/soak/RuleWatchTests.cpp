@@ -157,7 +157,8 @@ TEST_F(RuleScenario, AFallenHeroAimsAtNothing) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-/// The crate that the hand would open loses its outline as the hero falls beside it.
+/// The crate that the hand would open loses its outline as the hero falls beside it, in the frame of the
+/// blow.
 TEST_F(RuleScenario, AFallenHeroUsesNothing) {
     Land();
     Hero().SetPosition(ObjectNamed("ShellBeachCrate").GetNode().GetPosition() + Vec3(0, 0.4f, -1.5f));
@@ -166,6 +167,7 @@ TEST_F(RuleScenario, AFallenHeroUsesNothing) {
     };
     ASSERT_TRUE(driver->WaitUntil(isOutlined, 5));
     Die();
+    EXPECT_FALSE(isOutlined()) << "in the very frame of the blow";
     driver->Wait(1);
     EXPECT_FALSE(isOutlined());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
@@ -538,6 +540,29 @@ TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {
     ASSERT_EQ(Scenes::FindComponent<DeathBagBeh>()->Interact(), InventoryError::None);
     driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Played here: the fault of a take that drops a worn piece on the way, after it has left the bag and before
+/// the hero wears it. Both the loss and the protection missing are found.
+TEST_F(RuleScenario, ATakingOfTheBagThatLosesAWornPieceIsFound) {
+    Wear(SlotType::Head, "1051");
+    Wear(SlotType::Chest, "1055");
+    Give("1054", 1);
+    Land();
+    Die();
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    Land();
+    ASSERT_EQ(Scenes::FindComponent<DeathBagBeh>()->Interact(), InventoryError::None);
+    records::ItemInSlot& hat =
+        InjectHelper::GetInventoryController()->GetEquippedSlotByType(SlotType::Head)->GetItemInSlot();
+    ASSERT_EQ(hat.GetItem(), Item("1051"));
+    ItemInSlotExtension::RemoveItemFromSlot(hat);
+    driver->Wait(1);
+    EXPECT_THAT(
+        rules->GetFaults(),
+        ElementsAre(AllOf(HasSubstr("taking the death bag back loses what it held"), HasSubstr("1051")),
+                    HasSubstr("taking the death bag back leaves less protection than at death")));
 }
 
 TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {

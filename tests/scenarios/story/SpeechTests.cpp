@@ -70,7 +70,7 @@ bool IsSaidOnlyAtSea(const models::DialogPhrase& phrase) {
     });
 }
 
-/// Words that place the hero on his raft or at sea.
+/// Words that place the hero on his raft or at sea, in either language.
 bool SpeaksAsIfAtSea(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
     for (char& letter : text) {
@@ -78,8 +78,9 @@ bool SpeaksAsIfAtSea(std::string text) {
     }
     std::istringstream words(" " + text + " ");
     for (std::string word; words >> word;) {
-        if (std::ranges::count(std::array{"raft", "sea", "deck", "creak", "overboard", "ballast"}, word) >
-            0) {
+        constexpr std::array AT_SEA{"raft",  "sea", "deck",     "creak", "overboard", "ballast", "afloat",
+                                    "balsa", "mar", "cubierta", "cruje", "borda",     "lastre",  "flote"};
+        if (std::ranges::count(AT_SEA, word) > 0) {
             return true;
         }
     }
@@ -91,13 +92,16 @@ bool SpeaksAsIfAtSea(std::string text) {
 /// What he may say on an island, in a cave or in a fight speaks not as if he stood on the raft.
 TEST_F(Speech, RemarksMadeAnywhereFitAnywhere) {
     std::vector<std::string> misplaced;
-    for (const models::DialogPhrase* phrase : DataEditor::GetDialogPhrases()) {
-        if (IsSaidOnlyAtSea(*phrase)) {
-            continue;
-        }
-        for (const std::string& key : phrase->text) {
-            if (SpeaksAsIfAtSea(BackendLocalization::Get(key))) {
-                misplaced.push_back(BackendLocalization::Get(key));
+    for (const std::string language : {"en", "es"}) {
+        BackendLocalization::ChangeLanguage(language);
+        for (const models::DialogPhrase* phrase : DataEditor::GetDialogPhrases()) {
+            if (IsSaidOnlyAtSea(*phrase)) {
+                continue;
+            }
+            for (const std::string& key : phrase->text) {
+                if (SpeaksAsIfAtSea(BackendLocalization::Get(key))) {
+                    misplaced.push_back(BackendLocalization::Get(key));
+                }
             }
         }
     }

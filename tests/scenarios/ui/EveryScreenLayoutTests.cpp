@@ -5,13 +5,16 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -32,15 +35,18 @@
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/records/World.h"
 #include "game/data/rules/story/QuestDataExtension.h"
+#include "game/fx/outline/OutlineBeh.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/services/offers/MyOffersExtension.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -54,7 +60,9 @@
 #include "game/world/containers/CollectorSceneObject.h"
 #include "game/world/containers/VendingMachineSceneObject.h"
 #include "game/world/map/GlobalMapZoomer.h"
+#include "game/world/map/ScenarioIslandUiView.h"
 #include "game/world/map/ScenarioLocationView.h"
+#include "game/world/objects/IslandSceneManager.h"
 #include "game/world/triggers/MessengerSceneObject.h"
 #include "platform/backend/Backend.h"
 #include "platform/storage/Files.h"
@@ -195,6 +203,70 @@ protected:
         Announce();
         GUIManager::OpenWindow(type, setup);
         driver->RunFrames(3);
+    }
+
+    /// What is shown, by the path of what shows it, and which windows are open: a tap that leaves both as
+    /// they were, and warns of nothing, did nothing.
+    using Glimpse = std::multimap<std::string, std::string>;
+    static Glimpse Glance() {
+        Glimpse seen;
+        for (const std::string& window : ListOpenWindows()) {
+            seen.emplace("window", window);
+        }
+        for (const UiItem& item : ListShown()) {
+            seen.emplace(item.node->GetPath(),
+                         fmt::format("{} {},{}", item.text, item.rect.position.x, item.rect.position.y));
+        }
+        return seen;
+    }
+
+    /// The glance without what changes by itself, as a clock, which was seen to change between the two.
+    static Glimpse Steady(Glimpse glance, const Glimpse& earlier, const Glimpse& later) {
+        for (const auto& [path, seen] : earlier) {
+            const auto [from, to] = earlier.equal_range(path);
+            const auto [laterFrom, laterTo] = later.equal_range(path);
+            if (!std::equal(from, to, laterFrom, laterTo)) {
+                glance.erase(path);
+            }
+        }
+        return glance;
+    }
+
+    /// Each text button that can be used, of all on the screen or only of those within a node, answers a tap;
+    /// `reopen` brings the page back after each.
+    void ExpectEachButtonAnswers(const std::string& state, const std::function<void()>& reopen,
+                                 const SceneNode* within = nullptr) {
+        std::vector<std::string> paths;
+        for (const UiItem& item : ListUi()) {
+            if (within && !item.node->IsWithin(*within)) {
+                continue;
+            }
+            const auto* button = item.control ? item.control->GetComponent<Selectable>() : nullptr;
+            const auto* face = button ? dynamic_cast<const Image*>(button->targetGraphic.Get()) : nullptr;
+            const bool isTextButton =
+                face && face->GetSprite() && face->GetSprite()->GetName().starts_with("ui_button_");
+            if (item.isButton && item.node == item.control && isTextButton && button->IsInteractable()) {
+                paths.push_back(item.node->GetPath());
+            }
+        }
+        int warnings = 0;
+        const MessageToken token = MessageHub::Subscribe<GameWarningMessage>({this, [&] { ++warnings; }});
+        // Long enough for what a tap only stirs, as a marker that bounces elsewhere, to settle as it was.
+        constexpr double SETTLING = 1.5;
+        for (const std::string& path : paths) {
+            reopen();
+            const Glimpse earlier = Glance();
+            driver->Wait(SETTLING);
+            const Glimpse before = Glance();
+            const int warned = warnings;
+            driver->Tap(*FindMiddle(*FindNodesAt(path).at(0)));
+            driver->Wait(SETTLING);
+            EXPECT_TRUE(Steady(Glance(), earlier, before) != Steady(before, earlier, before) ||
+                        warnings > warned)
+                << state << "-" << GetParam().GetName() << ": a tap on " << path
+                << " does nothing and says nothing";
+        }
+        MessageHub::Unsubscribe(token);
     }
 
     std::string _language = "en";
@@ -738,6 +810,9 @@ protected:
         OpenWindow(WindowType::SettingsPopup);
         Speak();
         CheckSpeech("settings-speech");
+        OpenBy("ShopButton");
+        Speak();
+        CheckSpeech("shop-speech");
         for (const std::string island : {"GullRock", "WreckCove"}) {
             OpenBy("MapButton");
             driver->TapNode(island + "/Picture");
@@ -769,6 +844,25 @@ protected:
                     << where << ": the name of the sea in the middle lies under " << overlay;
             }
         }
+    }
+
+    /// The chart closed in on each island of another sea, whose landing waits for the sail there: whatever is
+    /// drawn there as a button answers a tap.
+    void CheckIslandsOfOtherSeas() {
+        OpenBy("MapButton");
+        for (ScenarioIslandUiView* island : Scenes::FindComponents<ScenarioIslandUiView>()) {
+            const auto closeIn = [this, island] {
+                OpenBy("MapButton");
+                island->OnSelected.Invoke(*island);
+                driver->Wait(GlobalMapZoomer::ANIMATION_DURATION + 0.1);
+            };
+            closeIn();
+            if (island->lockedIslandButton->GetNode().IsActiveInHierarchy()) {
+                ExpectEachButtonAnswers("chart-other-sea-" + island->GetNode().GetName(), closeIn,
+                                        &island->GetNode());
+            }
+        }
+        CloseAll();
     }
 
     /// The view slides at its height until it looks at the point, as a finger that pans it would.
@@ -1033,6 +1127,65 @@ protected:
         }
     }
 
+    /// Where the hero lands on each island, nothing that he may use lies under the joystick at rest or under
+    /// a control of the HUD, which a tap meant for it would reach, or would hide it from him.
+    void CheckLandingViews() {
+        for (const char* island : {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandCinderKey",
+                                   "Island3", "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal"}) {
+            CloseAll();
+            Land(island);
+            driver->Wait(1);
+            CloseAll(); // An offer made on landing.
+            // Those along the top lie over the far shore, which the hero must walk to anyway.
+            std::vector<std::pair<std::string, Rect>> controls;
+            for (const Selectable* control : NodeAt("Hud").GetComponentsInChildren<Selectable>()) {
+                const Rect rect = RectTransform::Of(control->GetNode()).GetScreenRect();
+                if (rect.GetCenter().y < Screen::GetSize().y / 2) {
+                    controls.emplace_back(control->GetNode().GetName(), rect);
+                }
+            }
+            const auto& pad = *Scenes::FindComponent<Joystick>()->background;
+            controls.emplace_back("the joystick", pad.GetScreenRect());
+            for (const auto& object : Scenes::FindComponent<IslandSceneManager>()->listOfSceneObjects) {
+                const SceneNode& node = object->GetNode();
+                if (!node.IsActiveInHierarchy() || !node.GetComponent<Collider>() ||
+                    node.GetName().ends_with("Body")) {
+                    continue;
+                }
+                const std::optional<Rect> drawn = FindDrawnOnScreen(node);
+                for (const auto& [name, rect] : controls) {
+                    if (drawn && drawn->Overlaps(rect)) {
+                        ADD_FAILURE() << fmt::format(
+                            "landing-{}-{}: {}, drawn from {:.0f},{:.0f} to {:.0f},{:.0f}, lies under {}",
+                            island, GetParam().GetName(), node.GetName(), drawn->GetMin().x,
+                            drawn->GetMin().y, drawn->GetMax().x, drawn->GetMax().y, name);
+                    }
+                }
+            }
+        }
+    }
+
+    /// Where the models of a thing of the world are drawn, in screen pixels from the bottom left, if they lie
+    /// before the camera.
+    static std::optional<Rect> FindDrawnOnScreen(const SceneNode& thing) {
+        std::optional<Rect> drawn;
+        for (const MeshRenderer* mesh : thing.GetComponentsInChildren<MeshRenderer>()) {
+            const Bounds box = mesh->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+                const Vec3 point = Camera::GetMain()->WorldToScreenPoint(box.GetMin() + box.size * share);
+                if (point.z <= 0) {
+                    return std::nullopt;
+                }
+                const Vec2 place(point);
+                drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place),
+                                                  glm::max(drawn->GetMax(), place))
+                              : Rect{place, {}};
+            }
+        }
+        return drawn;
+    }
+
     void CheckDeathWindow() {
         CloseAll();
         InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
@@ -1220,6 +1373,13 @@ TEST_P(EveryScreenLayoutTest, ADamagedPiecesRepairPanelStaysOnTheScreenAtEachEdg
     }
 }
 
+TEST_P(EveryScreenLayoutTest, WhatTheChartDrawsAsAButtonForAnIslandOfAnotherSeaAnswersATap) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckIslandsOfOtherSeas();
+    }
+}
+
 TEST_P(EveryScreenLayoutTest, APopupOverAnotherHidesTheOneBeneathUntilItCloses) {
     CheckStackedPopups();
 }
@@ -1267,6 +1427,10 @@ TEST_P(EveryScreenLayoutTest, TheHerosSpeechStandsOverNoPieceBeingPlacedOutOfHis
 TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheWindowsFrames) {
     ChangeLanguage("es");
     CheckMarksBesideWindows();
+}
+
+TEST_P(EveryScreenLayoutTest, NothingToUseLiesUnderTheHudWhereTheHeroLands) {
+    CheckLandingViews();
 }
 
 TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen) {
@@ -1408,6 +1572,279 @@ TEST_P(EarlySaveLayoutTest, ABittenPiecePannedAfterChoosingKeepsItsWidgetBesideI
 
 INSTANTIATE_TEST_SUITE_P(Displays, EarlySaveLayoutTest, EVERY_DISPLAY, NameDisplay);
 
+/// The screens of the late save, whose raft is larger than the screen at every size, deck to its rims.
+class LateSaveLayoutTest : public MiddleSaveLayoutTest {
+protected:
+    /// Seconds for which a finger rests at an edge with a piece, as a player who waits for the deck beyond.
+    static constexpr double HOLD_SECONDS = 4;
+
+    /// The four edges of `EDGES`, without the corners.
+    static constexpr std::array SIDES{0, 2, 4, 6};
+
+    /// The way on the deck that the screen's edge at `place`, as a share of it from the top left, looks
+    /// toward: the camera looks along the deck's forward axis.
+    static Vec3 TowardEdge(Vec2 place) {
+        const Vec2 toward = glm::sign(glm::round((place - 0.5f) * 2.0f));
+        return {toward.x, 0, -toward.y};
+    }
+
+    /// The floors of the raft, which stay where they are.
+    static std::vector<std::shared_ptr<GameConstruction>> FindFloors() {
+        std::vector<std::shared_ptr<GameConstruction>> floors;
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (!piece->CanBeMoved()) {
+                floors.push_back(piece->GetGameConstruction());
+            }
+        }
+        return floors;
+    }
+
+    /// Whether nothing else stands on the floor, so that a finger finds it by the floor alone.
+    static bool IsBare(const GameConstruction& floor) {
+        const Vec3 middle = floor.GetWorldPosition();
+        return std::ranges::none_of(Scenes::FindComponents<GameConstructionBeh>(), [&](const auto* piece) {
+            const std::optional<Bounds> drawn = piece->FindDrawnBounds();
+            const Vec3 gap = drawn ? glm::abs(middle - drawn->center) - drawn->size / 2.0f : Vec3(1);
+            return piece->CanBeMoved() && gap.x < 1 && gap.z < 1;
+        });
+    }
+
+    /// On the screen from the top left, the middle of the bare floor nearest to the point.
+    static Vec2 FindBareFloorNear(Vec2 point) {
+        std::optional<Vec2> nearest;
+        for (const auto& floor : FindFloors()) {
+            const Vec3 screen = Camera::GetMain()->WorldToScreenPoint(floor->GetWorldPosition());
+            const Vec2 at = FlipY(Vec2(screen));
+            if (screen.z > 0 && IsBare(*floor) &&
+                (!nearest || glm::distance(at, point) < glm::distance(*nearest, point))) {
+                nearest = at;
+            }
+        }
+        return nearest.value_or(point);
+    }
+
+    /// With nothing chosen, a finger that drags the deck pans the view as one on the sea does, toward each
+    /// side, and chooses nothing; a tap on a floor chooses it.
+    void CheckDeckPanned() {
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const Vec2 size = Screen::GetSize();
+        const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+        for (const int side : SIDES) {
+            const auto& [place, name] = EDGES.at(side);
+            const Vec2 start = FindBareFloorNear(size / 2.0f);
+            driver->Drag(start, start + (0.5f - place) * size * 0.6f, 0.3);
+            driver->Wait(1); // Until the view has stopped gliding.
+            const std::string where = std::string("deck-panned-from-") + name + "-" + GetParam().GetName();
+            EXPECT_FALSE(Has("WinConstruction/Buttons")) << where << ": the drag chose a floor";
+            EXPECT_GT(glm::distance(Camera::GetMain()->GetNode().GetPosition(), view),
+                      ConstructionModelExtension::CELL_SIZE)
+                << where << ": the view stays where it was";
+            if (Has("WinConstruction/Buttons/Accept")) {
+                driver->TapNode("WinConstruction/Buttons/Accept");
+                driver->RunFrames(3);
+            }
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
+        }
+        driver->Tap(FindBareFloorNear(size / 2.0f));
+        driver->Wait(0.3);
+        EXPECT_TRUE(Has("WinConstruction/Buttons/Accept"))
+            << GetParam().GetName() << ": a tapped floor is not chosen";
+        driver->TapNode("WinConstruction/Buttons/Accept");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    /// A new floor dragged to each edge and corner of the screen and held there: the view follows it to the
+    /// edge of the board, and toward each side the floor stands beyond the raft's last floors, its widget
+    /// beside it and on the screen.
+    void CheckPieceHeldAtEachEdge() {
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", 0));
+        driver->Wait(1);
+        const Vec2 size = Screen::GetSize();
+        const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+        const auto floors = FindFloors();
+        for (std::size_t edge = 0; edge < EDGES.size(); ++edge) {
+            const auto& [place, name] = EDGES.at(edge);
+            const std::optional<Vec2> piece = FindPiece(nullptr);
+            ASSERT_TRUE(piece.has_value()) << name << ": the new piece is gone";
+            driver->Down(0, *piece);
+            driver->Move(0, (*piece + place * size) / 2.0f);
+            driver->Move(0, place * size);
+            driver->Wait(HOLD_SECONDS);
+            const std::string state = std::string("held-at-") + name;
+            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+            if (std::ranges::find(SIDES, static_cast<int>(edge)) != SIDES.end()) {
+                const Vec3 toward = TowardEdge(place);
+                const auto beyond = [&](const GameConstruction& one) {
+                    return glm::dot(one.GetWorldPosition(), toward);
+                };
+                const auto last =
+                    std::ranges::max(floors, {}, [&](const auto& floor) { return beyond(*floor); });
+                const GameConstruction* held = FindNewConstruction();
+                ASSERT_NE(held, nullptr) << where << ": the new piece is gone";
+                EXPECT_GT(beyond(*held), beyond(*last))
+                    << where << ": the piece stops short of the raft's last floor on that side, "
+                    << beyond(*last) - beyond(*held) << " m from it";
+            }
+            driver->Up(0);
+            driver->RunFrames(2);
+            Check(state);
+            ExpectPieceInSight(state, nullptr);
+            ExpectWidgetBesidePiece(state);
+            // Back to the middle for the next edge: the view where it was, and the piece tapped there.
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
+            driver->Tap(FindBareFloorNear(size / 2.0f));
+            driver->RunFrames(3);
+        }
+        driver->TapNode("WinConstruction/Buttons/Cancel");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    static const GameConstruction* FindNewConstruction() {
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (piece->IsNewConstruction()) {
+                return piece->GetGameConstruction().get();
+            }
+        }
+        return nullptr;
+    }
+
+    /// The floors of a row and a column through the hero's floor, bitten: each chosen with the view panned so
+    /// that it stands high, in the middle and low, its repair panel stands right over it, or over its buttons
+    /// where they stand over it, with nothing of the world between them; and it is outlined.
+    void CheckBittenFloorsChosen() {
+        CloseAll();
+        const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+        std::vector<std::shared_ptr<GameConstruction>> bitten;
+        for (const auto& floor : FindFloors()) {
+            const Vec3 from = glm::abs(floor->GetWorldPosition() - hero);
+            constexpr float REACH = 2.5f * ConstructionModelExtension::CELL_SIZE;
+            if (std::min(from.x, from.z) < 1 && std::max(from.x, from.z) < REACH && IsBare(*floor)) {
+                floor->TakeDamage(1);
+                bitten.push_back(floor);
+            }
+        }
+        ASSERT_GE(bitten.size(), 3U) << "the hero stands on no floor of the raft";
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const Vec2 size = Screen::GetSize();
+        for (const auto& floor : bitten) {
+            for (const float height : {0.35f, 0.5f, 0.65f}) {
+                const std::string state = fmt::format("bitten-floor-{}-{}-at-{}", floor->GetPosition().x,
+                                                      floor->GetPosition().y, height);
+                ASSERT_TRUE(Choose(*floor, Vec2(0.5f, height) * size))
+                    << state << ": the floor cannot be chosen";
+                Check(state);
+                ExpectRepairPanelRightOver(state);
+                driver->TapNode("WinConstruction/Buttons/Accept");
+                driver->RunFrames(3);
+            }
+        }
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    /// The chosen piece's repair panel stands right over it, or over its buttons where they stand over it,
+    /// and the piece is outlined. A tap may have chosen the piece whose mark lies over the one tapped.
+    void ExpectRepairPanelRightOver(const std::string& state) const {
+        const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+        const auto pieces = Scenes::FindComponents<GameConstructionBeh>();
+        const auto chosen = std::ranges::find_if(pieces, &GameConstructionBeh::IsSelected);
+        ASSERT_NE(chosen, pieces.end()) << where << ": nothing is chosen";
+        const std::optional<Rect> box = FindPieceBox((*chosen)->GetGameConstruction().get());
+        ASSERT_TRUE(box && Has("WinConstruction/RepairPanel"))
+            << where << ": the piece or its repair is gone";
+        const Rect buttons = RectAt("WinConstruction/Buttons");
+        const float under = buttons.GetMin().y > box->GetCenter().y ? buttons.GetMax().y : box->GetMax().y;
+        const float gap = RectAt("WinConstruction/RepairPanel").GetMin().y - std::max(under, box->GetMax().y);
+        EXPECT_LE(gap, 0.03f * Screen::GetSize().y)
+            << where << ": the repair panel stands " << gap << " px over what it is for";
+        const auto outlines = (*chosen)->GetNode().GetComponentsInChildren<OutlineBeh>();
+        EXPECT_TRUE(std::ranges::any_of(outlines, &OutlineBeh::IsShown))
+            << where << ": the chosen piece is not outlined";
+    }
+
+    /// A bitten floor beyond the hero chosen, with the view panned so that the hero stands at the foot of the
+    /// screen, where the hints stand: they leave him in sight.
+    void CheckHintsClearOfTheHero() {
+        CloseAll();
+        const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+        const auto floors = FindFloors();
+        const auto beyond = std::ranges::min(floors, {}, [&](const auto& floor) {
+            // Beyond him, so that it stays on the screen while he stands at its foot.
+            const Vec3 at = floor->GetWorldPosition();
+            const float from = glm::distance(at, hero);
+            return at.z < hero.z + 1 || !IsBare(*floor) ? std::numeric_limits<float>::max() : from;
+        });
+        beyond->TakeDamage(1);
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const Vec2 size = Screen::GetSize();
+        ASSERT_TRUE(Choose(*beyond, size / 2.0f)) << "the floor beyond the hero cannot be chosen";
+        ASSERT_TRUE(Has("ConstructionTooltip/Background")) << "no hint shows";
+        for (const float across : {0.4f, 0.5f, 0.6f}) {
+            // The hero's middle where the hints' middle stands.
+            const Rect hints =
+                RectTransform::Of(*FindNodesAt("ConstructionTooltip/Background").front()).GetScreenRect();
+            const Vec3 middle = hero + axis::UP * 0.8f;
+            LookAt(middle);
+            const Ray ray = Camera::GetMain()->ScreenPointToRay({across * size.x, hints.GetCenter().y});
+            LookAt(middle * 2.0f - ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y));
+            driver->Wait(0.5);
+            const std::string state = fmt::format("hints-by-the-hero-at-{}", across);
+            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+            Check(state);
+            const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
+            ASSERT_TRUE(figure.has_value()) << where << ": the hero is out of sight";
+            for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
+                const Rect shared = RectTransform::Of(*hint).GetScreenRect().Intersection(*figure);
+                EXPECT_TRUE(AreaOf(shared) <= 0) << where << ": a hint lies over the hero, " << shared.size.x
+                                                 << "x" << shared.size.y << " px of him";
+            }
+        }
+        driver->TapNode("WinConstruction/Buttons/Accept");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
+    [[nodiscard]] const char* GetSave() const override { return "late"; }
+};
+
+TEST_P(LateSaveLayoutTest, APieceHeldAtAnEdgeTakesTheViewToEveryCellWithItsWidgetBesideIt) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckPieceHeldAtEachEdge();
+    }
+}
+
+TEST_P(LateSaveLayoutTest, ADragOnTheDeckPansTheViewAndATapChoosesAFloor) {
+    CheckDeckPanned();
+}
+
+TEST_P(LateSaveLayoutTest, ABittenFloorsRepairPanelStandsRightOverItAndItIsOutlined) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckBittenFloorsChosen();
+    }
+}
+
+TEST_P(LateSaveLayoutTest, TheBuildingHintsLeaveTheHeroInSight) {
+    CheckHintsClearOfTheHero();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, LateSaveLayoutTest, EVERY_DISPLAY, NameDisplay);
+
 /// Every quest of the game under way at once, as rows of the logbook and as the HUD's cards.
 class QuestLayoutTest : public LayoutScenario {
 protected:
@@ -1505,42 +1942,10 @@ protected:
                                               Find<models::ConstructionModel>(WORKBENCH)));
     }
 
-    /// What is shown, and which windows are open: a tap that changes neither, and warns of nothing, did
-    /// nothing.
-    static std::vector<std::string> Glance() {
-        std::vector<std::string> seen = ListOpenWindows();
-        for (const UiItem& item : ListShown()) {
-            seen.push_back(fmt::format("{} {} {},{}", item.node->GetPath(), item.text, item.rect.position.x,
-                                       item.rect.position.y));
-        }
-        return seen;
-    }
-
-    /// Each text button that can be used answers a tap; `reopen` brings the page back after each.
-    void ExpectEachButtonAnswers(const std::string& state, const std::function<void()>& reopen) {
-        std::vector<std::string> paths;
-        for (const UiItem& item : ListUi()) {
-            const auto* button = item.control ? item.control->GetComponent<Selectable>() : nullptr;
-            const auto* face = button ? dynamic_cast<const Image*>(button->targetGraphic.Get()) : nullptr;
-            const bool isTextButton =
-                face && face->GetSprite() && face->GetSprite()->GetName().starts_with("ui_button_");
-            if (item.isButton && item.node == item.control && isTextButton && button->IsInteractable()) {
-                paths.push_back(item.node->GetPath());
-            }
-        }
-        int warnings = 0;
-        const MessageToken token = MessageHub::Subscribe<GameWarningMessage>({this, [&] { ++warnings; }});
-        for (const std::string& path : paths) {
-            reopen();
-            const std::vector<std::string> before = Glance();
-            const int warned = warnings;
-            driver->Tap(*FindMiddle(*FindNodesAt(path).at(0)));
-            driver->Wait(0.5);
-            EXPECT_TRUE(Glance() != before || warnings > warned)
-                << state << "-" << GetParam().GetName() << ": a tap on " << path
-                << " does nothing and says nothing";
-        }
-        MessageHub::Unsubscribe(token);
+    /// The pale Upgrade button of a workstation with work in hand stands beside the words that say why.
+    void ExpectTheUpgradeSaysWhyItWaits(const std::string& state) const {
+        EXPECT_TRUE(Shows(BackendLocalization::Get("UPGRADE_WAITS_FOR_WORK")))
+            << state << "-" << GetParam().GetName() << ": the pale Upgrade button gives no reason";
     }
 
     /// The workbench at work, and holding what it made, with its upgrade page each time.
@@ -1557,6 +1962,7 @@ protected:
             driver->RunFrames(3);
         };
         openUpgrade();
+        ExpectTheUpgradeSaysWhyItWaits("upgrade-working");
         CheckInBothLanguages("upgrade-working");
         ExpectEachButtonAnswers("upgrade-working", openUpgrade);
         OpenWorkbench();
@@ -1564,6 +1970,7 @@ protected:
         driver->RunFrames(3);
         CheckInBothLanguages("workbench-holding");
         openUpgrade();
+        ExpectTheUpgradeSaysWhyItWaits("upgrade-holding");
         CheckInBothLanguages("upgrade-holding");
         ExpectEachButtonAnswers("upgrade-holding", openUpgrade);
     }

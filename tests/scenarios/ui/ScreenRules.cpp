@@ -22,6 +22,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/MyButton.h"
@@ -29,6 +30,7 @@
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/MessengerPopup.h"
+#include "game/ui/windows/items/RecipeItemBeh.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -365,7 +367,8 @@ ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
             const Rect whole = text ? InkOnScreen(*text, *canvas) : rect->GetScreenRect();
             const Rect visible = whole.Intersection(ClipOf(*canvas, item, _screen)).Intersection(_screen);
             if (!visible.IsEmpty()) {
-                _drawn.push_back({item.graphic, node, whole, visible, static_cast<int>(_drawn.size())});
+                _drawn.push_back({item.graphic, node, whole, visible, static_cast<int>(_drawn.size()),
+                                  item.alpha * item.graphic->GetDrawnColor().a});
             }
         }
     }
@@ -439,6 +442,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckClosesAlike(faults);
     // Falsely alive
     CheckLockedLooks(faults);
+    CheckFacesSolid(faults);
+    CheckPricesBesidePaleButtons(faults);
     CheckHeldLooks(faults);
     CheckDeadLooks(faults);
     CheckUnheardControls(faults);
@@ -752,6 +757,71 @@ void ScreenRules::CheckLockedLooks(std::vector<std::string>& faults) const {
         if (!LooksLocked(*selectable)) {
             faults.push_back(
                 fmt::format("button {} cannot be used but looks as if it could", Describe(*control.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckFacesSolid(std::vector<std::string>& faults) const {
+    // Under this, what lies behind shows through the face well enough to be seen.
+    constexpr float LEAST_SOLID_ALPHA = 0.9f;
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        const Graphic* face = selectable ? selectable->targetGraphic.Get() : nullptr;
+        const auto drawn = std::ranges::find(_drawn, face, &Drawn::graphic);
+        // A mark in the world fades on purpose near the screen's edges, where it would pass for the HUD's.
+        const bool isFadingMark =
+            control.node->GetComponentInParent<ClearOfHud>() && selectable->AcceptsInput();
+        if (!face || drawn == _drawn.end() || drawn->isDimmed || drawn->alpha >= LEAST_SOLID_ALPHA ||
+            !LooksLikeButton(*face) || isFadingMark || IsBacked(*drawn, *control.node)) {
+            continue;
+        }
+        const char* reading =
+            selectable->AcceptsInput()
+                ? "can be used, but is drawn see-through, as one that cannot"
+                : "cannot be used, and is drawn see-through, a ghost over what lies behind it";
+        faults.push_back(fmt::format("button {} {}", Describe(*control.node), reading));
+    }
+}
+
+bool ScreenRules::IsBackingOfAControl(const Drawn& drawn) const {
+    const SceneNode* widget = drawn.node->GetParent();
+    return widget && std::ranges::any_of(_controls, [&](const Control& control) {
+               return control.node->IsWithin(*widget) && !drawn.node->IsWithin(*control.node) &&
+                      control.whole.Contains(drawn.visible.GetCenter()) && FindNearestHandler(*control.node);
+           });
+}
+
+bool ScreenRules::IsBacked(const Drawn& face, const SceneNode& control) const {
+    const SceneNode* widget = control.GetParent();
+    return widget && std::ranges::any_of(_drawn, [&](const Drawn& drawn) {
+               const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+               return image && image->GetSprite() && drawn.order < face.order && drawn.alpha >= 1 &&
+                      drawn.node->IsWithin(*widget) && !drawn.node->IsWithin(control) &&
+                      drawn.visible.Contains(face.visible.GetCenter());
+           });
+}
+
+void ScreenRules::CheckPricesBesidePaleButtons(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        if (!selectable || selectable->AcceptsInput() || !selectable->IsActiveAndEnabled() ||
+            !LooksLocked(*selectable)) {
+            continue;
+        }
+        // The price that goes with the button: the nearest shown beside it, within its window.
+        std::vector<RecipeItemBeh*> price;
+        for (SceneNode* above = control.node->GetParent();
+             above && price.empty() && !above->GetComponent<WinBase>(); above = above->GetParent()) {
+            price = above->GetComponentsInChildren<RecipeItemBeh>();
+        }
+        const auto isGreen = [](const RecipeItemBeh* part) {
+            return part->IsActive() && !IsGreyedByGroup(part->GetNode());
+        };
+        if (!price.empty() && std::ranges::all_of(price, isGreen)) {
+            faults.push_back(
+                fmt::format("button {} is pale, but the price beside it is all drawn green, as if it "
+                            "could be paid and the button used",
+                            Describe(*control.node)));
         }
     }
 }
@@ -1175,7 +1245,7 @@ void ScreenRules::CheckBubblesAndPopupsOnScreen(std::vector<std::string>& faults
 void ScreenRules::CheckDeadLooks(std::vector<std::string>& faults) const {
     for (const Drawn& drawn : _drawn) {
         if (!drawn.isDimmed && !IsInBanners(*drawn.node) && LooksLikeButton(*drawn.graphic) &&
-            !FindNearestHandler(*drawn.node)) {
+            !FindNearestHandler(*drawn.node) && !IsBackingOfAControl(drawn)) {
             faults.push_back(fmt::format("{} is drawn as a button, but nothing answers a tap on it",
                                          Describe(*drawn.node)));
         }
@@ -1538,6 +1608,45 @@ bool ScreenRules::IsHeroUnderAWindow() const {
     });
 }
 
+void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::string>& faults) const {
+    const SceneNode& bubble = *FindAncestorNamed(*speech.node, "DialogueBubble");
+    std::vector<const Control*> under;
+    std::vector<Rect> others;
+    for (const Control& control : _controls) {
+        if (!control.node->IsWithin(bubble)) {
+            others.push_back(Grown(control.visible, -SLACK));
+            if (speech.visible.Overlaps(others.back())) {
+                under.push_back(&control);
+            }
+        }
+    }
+    // Nor over a title, the HUD or a banner, which it gives way to.
+    for (const Drawn& drawn : _drawn) {
+        if ((drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading")) ||
+            FindAncestorNamed(*drawn.node, "Hud") || FindAncestorNamed(*drawn.node, "Banners")) {
+            others.push_back(drawn.visible);
+        }
+    }
+    // Only where it could stand clear of them all, on the screen and near where it is.
+    const float reach = SPEECH_REACH * _screen.size.y / Canvas::REFERENCE_SIZE.y;
+    const float step = reach / 16;
+    std::optional<Vec2> room;
+    for (float x = -reach; x <= reach && !room && !under.empty(); x += step) {
+        for (float y = -reach; y <= reach && !room; y += step) {
+            const Rect moved{speech.visible.position + Vec2(x, y), speech.visible.size};
+            if (Length(Vec2(x, y)) <= reach && _screen.Intersection(moved) == moved &&
+                std::ranges::none_of(others, [&](const Rect& other) { return moved.Overlaps(other); })) {
+                room = Vec2(x, y);
+            }
+        }
+    }
+    for (const Control* control : room ? under : std::vector<const Control*>{}) {
+        faults.push_back(fmt::format("the speech {} lies over the control {}, though it would stand clear "
+                                     "{:.0f},{:.0f} pixels away",
+                                     Describe(*speech.node), Describe(*control->node), room->x, room->y));
+    }
+}
+
 void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const {
     const auto isTitle = [](const Drawn& drawn) {
         return drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading");
@@ -1555,6 +1664,9 @@ void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const
         if (isHeroHidden && speech.node->GetName() == "Tail") {
             faults.push_back(
                 fmt::format("the tail {} points at what hides the hero", Describe(*speech.node)));
+        }
+        if (speech.node->GetName() == "Bubble") {
+            CheckSpeechOffControls(speech, faults);
         }
         for (const Drawn& under : _drawn) {
             const bool covers =

@@ -20,6 +20,9 @@ class ScreenRules {
 public:
     /// Reference pixels across at the least, as 48 screen pixels are at 1280x720.
     static constexpr float LEAST_TOUCH_SIZE = 72;
+    /// Reference pixels within which the hero's speech must step off the controls under it, where it can: a
+    /// little short of how far it may go, so that what else it gives way to leaves it room.
+    static constexpr float SPEECH_REACH = 220;
 
     /// Reads the screen as it is drawn now.
     ScreenRules();
@@ -40,6 +43,7 @@ private:
         Rect whole;            ///< Its rectangle, wherever it lies.
         Rect visible;          ///< What masks and the screen leave of it.
         int order;             ///< Back to front.
+        float alpha;           ///< As it is drawn, its groups' fading and its colour's together.
         bool isDimmed = false; ///< Under the scrim of a window or popup above it.
     };
 
@@ -76,6 +80,10 @@ private:
     /// The hero's speech over part of a window's title, or, while a window hides the hero, pointing with its
     /// tail at what the window shows, or over the chosen island's warning or panel on the chart.
     void CheckSpeechOverWindows(std::vector<std::string>& faults) const;
+    /// The hero's speech over a control, as a window's button or the hammer over a damaged piece, where it
+    /// could stand clear of every control, title, banner and part of the HUD a fifth of the screen's height
+    /// away or nearer.
+    void CheckSpeechOffControls(const Drawn& speech, std::vector<std::string>& faults) const;
     /// Whether an opaque picture of a window or a popup lies over the hero's head.
     [[nodiscard]] bool IsHeroUnderAWindow() const;
     /// A bubble's tail that does not end on the point its bubble follows, the board or the hero who speaks,
@@ -159,8 +167,18 @@ private:
     /// its pointer shows drawn grey.
     void CheckHeldLooks(std::vector<std::string>& faults) const;
     [[nodiscard]] static bool LooksLocked(const Selectable& selectable);
+    /// A button's face drawn see-through, with nothing solid of its own beneath: one that cannot be used is a
+    /// ghost over the world, and one that can reads as one that cannot, as the tab not chosen.
+    void CheckFacesSolid(std::vector<std::string>& faults) const;
+    /// Whether an opaque picture of the control's own widget lies beneath its face's middle.
+    [[nodiscard]] bool IsBacked(const Drawn& face, const SceneNode& control) const;
+    /// A pale button beside a price whose every part is drawn green, as if it could be paid and the button
+    /// used; grey or red parts tell why it cannot.
+    void CheckPricesBesidePaleButtons(std::vector<std::string>& faults) const;
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
+    /// A picture of a control's widget that lies beneath the control, as a tab's backing.
+    [[nodiscard]] bool IsBackingOfAControl(const Drawn& drawn) const;
     /// A picture that takes a tap, as a button does, which nothing hears of.
     void CheckUnheardControls(std::vector<std::string>& faults) const;
     // A text left in the language the player has just left.

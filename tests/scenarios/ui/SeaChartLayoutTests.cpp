@@ -435,15 +435,21 @@ protected:
                 }
             }
         }
+        // Dragged, a place may go under the island's panel, but not under the frame's title or buttons.
+        const auto isFrame = [this](const std::string& overlay) {
+            return !_isDragged || (overlay != PANEL && overlay != WARNING);
+        };
         for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
             const Vec2 middle = RectTransform::Of(place->GetNode()).GetScreenRect().GetCenter();
             const bool isPlace = name == "Picture" || name == "Buoy" || name.starts_with("Raft");
-            if (!isPlace || !view.Contains(middle) || _isDragged) {
+            const auto* fade = place->GetNode().GetComponent<CanvasGroup>();
+            const bool isSeenPlace = isPlace && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA);
+            if (!isSeenPlace || !view.Contains(middle)) {
                 continue;
             }
             for (const auto& [overlay, over] : overlays) {
-                if (over.Contains(middle)) {
+                if (over.Contains(middle) && isFrame(overlay)) {
                     faults.push_back(fmt::format("a tap on {}/{} meets {}",
                                                  place->GetNode().GetParent()->GetName(), name, overlay));
                 }
@@ -705,7 +711,8 @@ protected:
     }
 
     /// With the island or buoy at `chosen` chosen, if any, the chart held so that each island and buoy in
-    /// turn stands on each edge and corner of the frame, a third of it beyond.
+    /// turn stands on each edge and corner of the frame, a third of it beyond, and under the frame's title
+    /// and each of its buttons.
     void CheckEachPlaceHeldAtEveryEdgeAndCorner(const std::string& chosen) {
         OpenChart();
         driver->Wait(1);
@@ -734,6 +741,14 @@ protected:
                 const std::string state = fmt::format("{}-chosen-{}-held-at-{}", chosen, place, name);
                 Report(state);
                 ReportRaftsCopy(state, view);
+            }
+            for (const char* part : {"WinWorldMap/Ribbon", "WinWorldMap/Close", "WinWorldMap/ZoomOut"}) {
+                for (SceneNode* over : FindNodesAt(part)) {
+                    if (over->IsActiveInHierarchy()) {
+                        HoldPlaceAt(picture, RectTransform::Of(*over).GetScreenRect().GetCenter());
+                        Report(fmt::format("{}-chosen-{}-held-under-{}", chosen, place, over->GetName()));
+                    }
+                }
             }
         }
         _isDragged = false;
@@ -795,10 +810,35 @@ protected:
         }
     }
 
+    /// The buoys of the charted seas in view in part that have given way at the frame: they show only once
+    /// the chart is dragged, though the sea's name may show.
+    static std::vector<std::string> FindBuoysGivenWayInView() {
+        const LocationsController& seas = *InjectHelper::GetLocationController();
+        std::vector<std::string> faults;
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        for (const MarkerParts& parts : ListMarkerParts()) {
+            const auto* sea = parts.marker->GetComponent<ScenarioLocationView>();
+            const auto* fade = parts.place->GetComponent<CanvasGroup>();
+            const bool isSeen =
+                parts.place->IsActiveInHierarchy() && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA);
+            const Rect buoy = parts.place->GetComponent<RectTransform>()->GetScreenRect();
+            if (sea && seas.IsLocationAvailable(sea->GetLocationConfig()) && !isSeen && Overlap(buoy, view)) {
+                faults.push_back(fmt::format("{}'s buoy lies in view at the frame's edge, given way",
+                                             parts.marker->GetName()));
+            }
+        }
+        return faults;
+    }
+
+    /// No buoy in the first view waits for a drag to show: each is the way to its sea.
     void CheckAsItOpens(const std::string& state) {
         OpenChart();
         driver->Wait(1);
         ShowWarning();
+        for (const std::string& fault : FindBuoysGivenWayInView()) {
+            ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
+                                         GetParam().height, fault);
+        }
         ReportZoomedOut(state);
     }
 

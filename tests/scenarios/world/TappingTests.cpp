@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/GeneralEvents.h"
@@ -18,6 +19,7 @@
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/containers/ChestSceneObject.h"
@@ -207,6 +209,68 @@ INSTANTIATE_TEST_SUITE_P(
                     Reach{"IslandShellBeach", "note_shell_beach"}, Reach{"IslandShellBeach", "IronVein"},
                     Reach{"IslandGullCave", "IronVein"}, Reach{"IslandGullCave", "VaultIdol"}),
     [](const auto& info) { return std::string(info.param.scene).substr(6) + "_" + info.param.object; });
+
+/// The late raft's two large rain catchers stand in a row along its west side, between a still and a potted
+/// palm, with the deck open to the east and a lane to the west.
+class TappingABigRainCatcher : public Tapping {
+protected:
+    static std::vector<GameConstructionBeh*> FindCatchers() {
+        std::vector<GameConstructionBeh*> catchers = Scenes::FindComponents<GameConstructionBeh>();
+        std::erase_if(catchers, [](const GameConstructionBeh* construction) {
+            return construction->GetNode().GetName() != "RaftBigRainCatcher";
+        });
+        return catchers;
+    }
+
+    /// Over what stands before it, from where the camera looks, it is the first solid thing in sight.
+    static bool IsSeenAt(const SceneNode& thing, Vec3 point) {
+        const Ray sight =
+            Camera::GetMain()->ScreenPointToRay(Vec2(Camera::GetMain()->WorldToScreenPoint(point)));
+        for (const RaycastHit& hit : Physics::RaycastAll(sight, 100)) {
+            if (!hit.collider->IsTrigger()) {
+                return hit.collider->GetNode().IsWithin(thing);
+            }
+        }
+        return false;
+    }
+
+    static bool IsOnTheDeck(Vec3 point) {
+        const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+        return NavMesh::SamplePosition(point, 0.3f, deck).has_value();
+    }
+};
+
+/// Tapped from each side where the hero can stand, past the still or the palm too, it is walked to and used:
+/// the walk does not end beside the thing in between.
+TEST_F(TappingABigRainCatcher, UsesItFromEverySide) {
+    constexpr int SIDES = 8;
+    constexpr Vec3 SEEN_AT{0, 0.8f, 0};
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    const auto catchers = FindCatchers();
+    ASSERT_EQ(catchers.size(), 2U);
+    for (GameConstructionBeh* catcher : catchers) {
+        const Vec3 middle = catcher->GetNode().GetPosition();
+        int tried = 0;
+        for (int side = 0; side < SIDES; ++side) {
+            const Vec3 start =
+                middle + Euler(0, 360.0f * static_cast<float>(side) / SIDES, 0) * axis::FORWARD * 3.0f;
+            if (!IsOnTheDeck(start)) {
+                continue;
+            }
+            ++tried;
+            Hero().SetPosition(start + Vec3(0, 0.4f, 0));
+            driver->Wait(1.5);
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+            driver->Wait(0.5);
+            ASSERT_TRUE(IsSeenAt(catcher->GetNode(), middle + SEEN_AT));
+            used.clear();
+            driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle + SEEN_AT))));
+            EXPECT_TRUE(IsUsed(*catcher))
+                << "at " << middle.x << ", " << middle.z << ", from " << side * 360 / SIDES << " degrees";
+        }
+        EXPECT_GE(tried, SIDES - 2);
+    }
+}
 
 struct UsedUp {
     const char* scene;

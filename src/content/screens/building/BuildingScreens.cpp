@@ -84,8 +84,12 @@ void AcrossTheBottom(RectTransform& store) {
     store.SetSizeDelta({-2 * STORE_MARGIN, store.GetSizeDelta().y}).SetAnchoredPosition({});
 }
 
-Widget StoreTab(std::string key, std::string icon) {
-    return SecondaryButton(std::move(key), std::move(icon)).Fading();
+/// The tab not chosen is drawn fainter over a dark backing of its own, so that it reads as a darker tab that
+/// works, and not as a control seen through, which cannot be used.
+Widget StoreTab(std::string key, std::string icon, std::string name, Ref<Button>& link) {
+    return Stack({Art(ButtonSprite(Tone::Secondary), palette::TEAL).Fill().Named("Backing"),
+                  SecondaryButton(std::move(key), std::move(icon)).Fading().Named(name).Bind(link)})
+        .Named(name + "Place");
 }
 
 Widget Store(WinConstructionsStore& store) {
@@ -96,8 +100,8 @@ Widget Store(WinConstructionsStore& store) {
     return Column({.gap = 8, .stretch = true}, {
         Row({
             Spacer(),
-            StoreTab("BUILD_TAB_RAFT", "ui_build").Named("RaftTab").Bind(store.raftButton),
-            StoreTab("BUILD_TAB_INVENTORY", "ui_bag").Named("InventoryTab").Bind(store.inventoryButton),
+            StoreTab("BUILD_TAB_RAFT", "ui_build", "RaftTab", store.raftButton),
+            StoreTab("BUILD_TAB_INVENTORY", "ui_bag", "InventoryTab", store.inventoryButton),
             SwitchingTo(GameMode::MainGamePlay, RoundButton(Tone::Primary, "ui_cross"))
                 .Named("Close").Bind(store.closeButton),
         }),

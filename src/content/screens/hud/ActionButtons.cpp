@@ -69,7 +69,9 @@ void KeepColorsWhenLocked(MyButton& button) {
 
 /// A round button with a ring that shows wear.
 Widget ActionFace(BaseActionButton& action, const char* sprite, Ref<Image>& wear, float size = ACTION_SIZE) {
-    action.inactiveAlpha = 0.6f;
+    // Grey, but not seen through: a control that cannot be used stays solid over the sea, as every other
+    // does.
+    action.inactiveAlpha = 1;
     action.buttonConfig = Assets::Get<ButtonConfigFacade>(ConfigNameOf(sprite));
     action.cancelActionButtonConfig = Assets::Get<ButtonConfigFacade>(ConfigNameOf(CANCEL));
     return HudButton(sprite, {}, size)

@@ -21,8 +21,9 @@ inline constexpr float WARNING_ROOM = WARNING_LIFT + 80 + 16;
 
 inline constexpr Color FADED_INK = Color::Hex(0x7A5C3E);
 inline constexpr Color WARNING_RED = Color::Hex(0xC93A26);
-/// Multiplied into the face of a control that cannot be used now, so that it looks it.
-inline constexpr Color LOCKED_TINT{0.8f, 0.86f, 0.9f, 0.6f};
+/// Multiplied into the face of a control that cannot be used now, so that it looks it. It stays opaque: a
+/// control seen through reads as a ghost over the world.
+inline constexpr Color LOCKED_TINT{0.8f, 0.86f, 0.9f, 1};
 
 /// The colour of a button: coral for the one main action, teal for the rest, green for rewards, gold for
 /// prices.

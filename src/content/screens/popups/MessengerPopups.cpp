@@ -25,6 +25,9 @@ constexpr float NOTE_LIFT = 100 - BUBBLE_TAIL_REACH;
 /// From the point before the camera that a phrase follows down to where the tip of the bubble's tail touches
 /// the hero's head.
 constexpr float SPEECH_DROP = 240 + BUBBLE_TAIL_REACH;
+/// How far the hero's speech may step aside off the controls beneath it, and still stand near the middle of
+/// the view.
+constexpr float SPEECH_REACH = 270;
 
 // clang-format off
 Widget Message(MessengerPopup& popup, const TextStyle& style) {
@@ -62,6 +65,8 @@ Widget Speech(MessengerPopup& popup) {
     const auto drop = [](WorldObjectToCanvasPositionSetter& setter) {
         setter.screenShift = {0, -SPEECH_DROP};
         setter.staysAboveHero = true;
+        // It takes no taps, but would hide the buttons of a window under it, or a piece's hammer.
+        setter.controlsReach = SPEECH_REACH;
     };
     return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>(drop).Untouchable().Add({
         Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM, {0, BUBBLE_TAIL_REACH}),

@@ -74,11 +74,12 @@ Widget Price(ConstructionUpgradeView& view) {
     return Column({.gap = 12}, {
         Label("CRAFT_INGREDIENTS", HEADING.Sized(30)),
         IngredientRow().Bind(view.priceContainer),
-        Row({
+        Row({.gap = 24}, {
             MainButton(view),
             Well({.padding = {24, 14}}, {
                 Row({Icon("ui_lock", 56), Readout("", BODY.Colored(WARNING_RED)).Bind(view.levelRequiredText)}),
             }).Named("LevelRequired").Bind(view.levelRequired),
+            Paragraph("UPGRADE_WAITS_FOR_WORK", BODY.Colored(WARNING_RED), 380).Named("Busy").Bind(view.busyNote),
         }).Height(128).Bind(view.upgradePosition),
     }).Named("Price").Bind(view.requiredView);
 }

@@ -48,13 +48,15 @@ struct ChartedIsland {
 
 // The chart opens zoomed out, centred on the raft's sea as far as its edges let it. Each sea's name, its lock
 // note and its places lie wholly inside or wholly outside that first view, whichever sea the raft is in and
-// at every width of screen, and keep clear of one another and of the title ribbon and the close button.
+// at every width of screen, and keep clear of one another and of the title ribbon and the close button. The
+// buoy of a charted sea in that view shows there rather than giving way at the frame, so that from any sea
+// the way home is one tap.
 // Centred close on a mooring, the sea's name still shows whole below the ribbon. Chosen, each island keeps
 // its name and its buttons within the reach that the island panel leaves clear (ISLAND_REACH in
 // WorldMap.cpp); names that the frame or the panel would cut give way.
 // The sights keep clear of every name, banner and button, as those keep clear of one another.
 constexpr std::array HOME_SIGHTS{
-    Sight{"map_fin", {640, 260}},          Sight{"map_fin", {720, 200}},
+    Sight{"map_fin", {740, 300}},          Sight{"map_fin", {820, 230}},
     Sight{"map_barrel", {-80, 436}},       Sight{"map_barrel", {130, -464}},
     Sight{"map_islet_palm", {-580, -198}}, Sight{"map_islet_rock", {720, -150}},
 };
@@ -77,8 +79,8 @@ constexpr std::array SEAS{
                "SEA_HOME",
                "map_sea_home",
                {-780, 0},
-               {0, -20},
-               {400, -250},
+               {110, -20},
+               {400, -290},
                {10, 16},
                HOME_SIGHTS},
     ChartedSea{"ScorchSea",
@@ -103,8 +105,8 @@ constexpr std::array SEAS{
 
 constexpr std::array ISLANDS{
     ChartedIsland{"ShellBeach", "6001", "island_shell_beach_icon", {-1230, 250}},
-    ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1130, -300}},
-    ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-390, 300}},
+    ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1050, -300}},
+    ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-300, 300}},
     ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -520}},
     ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1260, 640}},
 };
@@ -202,8 +204,9 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
                     Readout("", LIGHT.Sized(38)).Bind(view.energyPriceText),
                 }).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face")),
-        GivingWay(TextButton(Tone::Wood, "MAP_OTHER_SEA", "ui_lock").Named("OtherSea").At(BUTTON_PLACE)
-            .Bind(view.lockedIslandButton)),
+        // Not a button's face: a landing here waits for the sail to its sea, and a tap only nods at that sea.
+        GivingWay(Tappable(Plate({Icon("ui_lock", 56), Label("MAP_OTHER_SEA", LIGHT.Sized(38))}))
+            .Named("OtherSea").At(BUTTON_PLACE).Bind(view.lockedIslandButton)),
     }), "Picture", {"Name", "Warning", "Land", "OtherSea"});
 }
 

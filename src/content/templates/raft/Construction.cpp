@@ -74,9 +74,15 @@ GameConstructionBeh& MakeConstruction(SceneNode& root, Vec3 size, Vec3 foot) {
 void RegisterConstructionFittings() {
     Assets::Author<PlaceConstructViewValidityHandler>(fitting::VALIDITY_HANDLER, AuthorValidityMaterials);
     Assets::Author<Mat2OutlinedConfigDict>(fitting::OUTLINES, AuthorOutlines);
-    Assets::Author<DefaultPointerPickerHandler>(fitting::PICK_HANDLER, [](PointerHandler& handler) {
-        handler.layer = MaskOfLayer(LayerMaskStruct::Construction) | MaskOfLayer(LayerMaskStruct::Fence);
-    });
+    // Both see the same first piece under the finger, so that a touch is meant for one of them only.
+    const auto picking = [](bool takesFixed) {
+        return [takesFixed](ConstructionPickerHandler& handler) {
+            handler.layer = MaskOfLayer(LayerMaskStruct::Construction) | MaskOfLayer(LayerMaskStruct::Fence);
+            handler.takesFixed = takesFixed;
+        };
+    };
+    Assets::Author<ConstructionPickerHandler>(fitting::PICK_HANDLER, picking(false));
+    Assets::Author<ConstructionPickerHandler>(fitting::TAP_HANDLER, picking(true));
     Template::Register(fitting::REPAIR_MARKER, BuildRepairMarker);
 }
 

@@ -19,7 +19,10 @@ void RegisterConstructionFittings();
 namespace fitting {
 inline constexpr const char* VALIDITY_HANDLER = "PlaceConstructViewValidityHandler";
 inline constexpr const char* OUTLINES = "Mat2OutlinedConfigDict";
+/// A piece that moves is taken as a finger touches it, to be dragged at once.
 inline constexpr const char* PICK_HANDLER = "PickForBuilding";
+/// A floor, which stays where it is, is chosen by a tap, so that a finger that drags the deck pans the view.
+inline constexpr const char* TAP_HANDLER = "TapForBuilding";
 inline constexpr const char* REPAIR_MARKER = "RepairNotificator";
 } // namespace fitting
 

@@ -3,6 +3,7 @@
 #include "engine/inject/Container.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/fx/outline/OutlineConfig.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
@@ -11,6 +12,16 @@ namespace tide {
 
 void OutlineBeh::Construct(Container& container) {
     _monitor = container.TryResolve<PlayerInteractionMonitor>();
+}
+
+void OutlineBeh::OnEnable() {
+    GlobalEvents::Hero().PlayerDied.Add({this, &OutlineBeh::OnPlayerDied});
+    TryToShow();
+}
+
+void OutlineBeh::OnDisable() {
+    GlobalEvents::Hero().PlayerDied.Remove({this, &OutlineBeh::OnPlayerDied});
+    TakeOff();
 }
 
 void OutlineBeh::OnUpdate() {

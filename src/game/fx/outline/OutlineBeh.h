@@ -29,9 +29,11 @@ private:
 
     void Construct(Container& container) override;
     void OnCreate() override { SetEnabled(false); }
-    void OnEnable() override { TryToShow(); }
+    void OnEnable() override;
     void OnUpdate() override;
-    void OnDisable() override { TakeOff(); }
+    void OnDisable() override;
+    /// In the very frame of the blow, for what is drawn after it shows him fallen.
+    void OnPlayerDied(bool /*justNow*/) { TakeOff(); }
 
     /// Waits until the hero is free to interact.
     void TryToShow();

@@ -31,6 +31,10 @@ constexpr float TOLERANCE = 0.5f;
 /// second is e to the minus this.
 constexpr float SIGHT_SLIDE_RATE = 15;
 
+/// World units a second by which the camera follows a finger, for each canvas unit that the finger stands
+/// beyond the room.
+constexpr float FOLLOW_SPEED = 0.025f;
+
 } // namespace
 
 void CameraMoveBeh::Construct(Container& container) {
@@ -42,6 +46,11 @@ void CameraMoveBeh::Construct(Container& container) {
 
 void CameraMoveBeh::FrameSoon() {
     _framesToFrame = FRAMING_FRAMES;
+}
+
+void CameraMoveBeh::Follow(Vec2 beyond, float dt) {
+    const Vec3 way = Flattened(_camera->GetForward() * beyond.y + _camera->GetRight() * beyond.x);
+    MoveCamera(Normalized(way) * (Length(beyond) * FOLLOW_SPEED * dt));
 }
 
 void CameraMoveBeh::OnEnable() {
@@ -148,6 +157,11 @@ void CameraMoveBeh::OnFingerDown(TouchInputBeh&, const TouchInputBeh::Finger& fi
 }
 
 void CameraMoveBeh::OnFingerMove(TouchInputBeh&, const TouchInputBeh::Finger& finger) {
+    if (_canMove && isFingerTaken && isFingerTaken()) {
+        _velocity = {};
+        _prevPos = finger.screenPosition;
+        return;
+    }
     if (!_canMove) {
         return;
     }
@@ -158,7 +172,7 @@ void CameraMoveBeh::OnFingerMove(TouchInputBeh&, const TouchInputBeh::Finger& fi
         return;
     }
     _velocity = Normalized(Flattened(drag)) * (-Length(drag) * speed / Canvas::GetScaleFactor());
-    MoveCamera(Time::GetDelta());
+    MoveCamera(_velocity * Time::GetDelta());
 }
 
 void CameraMoveBeh::OnFingerUp() {
@@ -170,14 +184,14 @@ void CameraMoveBeh::OnFingerUp() {
 
 void CameraMoveBeh::Glide(float dt) {
     _velocity *= decay;
-    MoveCamera(dt);
+    MoveCamera(_velocity * dt);
 }
 
-void CameraMoveBeh::MoveCamera(float dt) const {
+void CameraMoveBeh::MoveCamera(Vec3 step) const {
     const auto cells = static_cast<float>(ConstructionModelExtension::GetRaftMaxSize());
     const float reach = cells * ConstructionModelExtension::CELL_SIZE / 2 + MARGIN;
     // The limits hold for the point of the deck that it looks at: the camera itself stands well behind that.
-    const Vec3 position = _camera->GetPosition() + _velocity * dt;
+    const Vec3 position = _camera->GetPosition() + step;
     const Vec3 forward = _camera->GetForward();
     const Vec3 toDeck = forward.y < 0 ? Flattened(forward * (-position.y / forward.y)) : Vec3(0);
     const Vec3 focus = position + toDeck;

@@ -37,8 +37,14 @@ public:
     float roomFloor = 0;   ///< Canvas units from the foot of the screen.
     float roomCeiling = 0; ///< Canvas units from the top of the screen.
 
+    /// If set, whether a finger drags a thing of the world now, which the camera then leaves to it.
+    std::function<bool()> isFingerTaken;
+
     /// Frames the marks over the next frames, while the panels around the room settle.
     void FrameSoon();
+    /// Slides the camera at its height toward where a finger stands beyond the room that the point in sight
+    /// keeps, as far as it may go: `beyond` is in canvas units along the screen's axes, `dt` in seconds.
+    void Follow(Vec2 beyond, float dt);
 
 private:
     void Construct(Container& container) override;
@@ -56,7 +62,8 @@ private:
     void OnFingerMove(TouchInputBeh& sender, const TouchInputBeh::Finger& finger);
     void OnFingerUp();
     void Glide(float dt);
-    void MoveCamera(float dt) const;
+    /// By `step` in the world, as far as the raft's reach and the point in sight allow.
+    void MoveCamera(Vec3 step) const;
     /// Slides the camera a share of the way that brings the point in sight inside the margins.
     void BringPointInSight(float dt);
     /// How much of the way from the camera's place to `to` it may go, the point in sight being kept so.

@@ -1,6 +1,8 @@
 #include "game/player/navigation/PlayerRemote.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/HeroEvents.h"
@@ -18,8 +20,34 @@ constexpr float SAMPLE_DISTANCE = 2;
 /// From the middle of a station to where its user stands.
 constexpr float BESIDE_GOAL = 1.3f;
 
-/// A path to the goal, or to a point near it. One without corners leads straight there.
-NavMeshPath FindPath(Vec3 start, Vec3 goal, Vec3 attractionPoint) {
+/// Of the ray by which the end of a path is seen to lie beside the goal: above the deck and the ground.
+constexpr float KNEE_HEIGHT = 0.5f;
+
+/// What stands in a walker's way: neither an area, nor a walker, nor the ground he walks on.
+bool IsObstacle(const Collider& collider) {
+    return !collider.IsTrigger() && !dynamic_cast<const CharacterController*>(&collider) &&
+           !dynamic_cast<const MeshCollider*>(&collider);
+}
+
+/// Whether the first thing in the way from there to the goal is the goal's own, or nothing is: so that from
+/// there the hero reaches the thing, and not only something that stands before it.
+bool IsBeside(Vec3 place, const SceneNode& goal) {
+    const Vec3 from = place + axis::UP * KNEE_HEIGHT;
+    const Vec3 to = goal.GetPosition() + axis::UP * KNEE_HEIGHT;
+    for (const RaycastHit& hit : Physics::RaycastAll({from, Normalized(to - from)}, Distance(from, to))) {
+        if (IsObstacle(*hit.collider)) {
+            const SceneNode& met = hit.collider->GetNode();
+            return met.IsWithin(goal) || goal.IsWithin(met);
+        }
+    }
+    return true;
+}
+
+/// A path to the goal, or to a point near it. One without corners leads straight there. A goal that cannot
+/// be stood on is moved toward the attraction point, but not so far that it comes beside something else in
+/// the way, such as the next of a row of stations: that walk would end out of the hero's reach.
+NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint) {
+    const Vec3 goal = target.position;
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     // He swims only where he cannot walk.
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
@@ -32,7 +60,7 @@ NavMeshPath FindPath(Vec3 start, Vec3 goal, Vec3 attractionPoint) {
     const Vec3 step = Normalized(attractionPoint - goal) * GOAL_SHIFT_STEP;
     for (int shift = 0; shift < GOAL_SHIFTS; ++shift) {
         if (NavMeshPath path = NavMesh::CalculatePath(start, goal + step * static_cast<float>(shift), filter);
-            path.IsFound()) {
+            path.IsFound() && (!target.node || IsBeside(path.corners.back(), *target.node))) {
             return path;
         }
     }
@@ -131,7 +159,8 @@ bool PlayerRemote::IsStalled(Vec3 position, float dt) {
 
 void PlayerRemote::UpdatePath() {
     if (const Camera* camera = Camera::GetMain(); camera && _walker) {
-        _path.Follow(FindPath(_walker->GetPosition(), LocateGoal(), _attractionPoint), camera->GetNode());
+        LocateGoal();
+        _path.Follow(FindPath(_walker->GetPosition(), _goal, _attractionPoint), camera->GetNode());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/player/picking/ObjectPicker.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -68,6 +69,7 @@ void MouseObjectPicker::OnPointerDown(const PointerDown& message) {
     SceneNode* picked =
         Pick(pointerDownHandler ? pointerDownHandler : pointerUpHandler, message.content.position);
     _downResult[message.content.index] = picked;
+    _downPosition[message.content.index] = message.content.position;
     if (picked && pointerDownHandler) {
         pointerDownHandler->Handle(*picked);
     }
@@ -75,6 +77,11 @@ void MouseObjectPicker::OnPointerDown(const PointerDown& message) {
 
 void MouseObjectPicker::OnPointerUp(const PointerUp& message) {
     const Ref<SceneNode> pressed = std::exchange(_downResult[message.content.index], nullptr);
+    const float travel = glm::distance(message.content.position, _downPosition[message.content.index]) /
+                         Canvas::GetScaleFactor();
+    if (tapReach && travel > *tapReach) {
+        return;
+    }
     if (pressed && pressed == Pick(pointerUpHandler, message.content.position)) {
         pointerUpHandler->Handle(*pressed);
     }

@@ -45,6 +45,9 @@ public:
 
     Ref<PointerHandler> pointerDownHandler;
     Ref<PointerHandler> pointerUpHandler;
+    /// If set, how far in canvas units a pointer may go between going down and coming up for that to be a
+    /// tap: a finger that pans the view keeps the same object under it, and taps nothing.
+    std::optional<float> tapReach;
 
 private:
     void Construct(Container& container) override;
@@ -58,6 +61,7 @@ private:
     std::vector<MessageToken> _tokens;
     Ref<ObjectPicker> _objectPicker;
     std::map<int, Ref<SceneNode>> _downResult; ///< By pointer index.
+    std::map<int, Vec2> _downPosition;         ///< By pointer index, in pixels.
 };
 
 } // namespace tide

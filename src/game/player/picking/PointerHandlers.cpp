@@ -10,12 +10,20 @@
 #include "game/player/detection/ItemData.h"
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 
 namespace tide {
 
 void DefaultPointerPickerHandler::Handle(SceneNode& picked) {
     GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
+}
+
+void ConstructionPickerHandler::Handle(SceneNode& picked) {
+    const GameConstructionBeh* beh = GameConstructionBeh::Of(&picked);
+    if (beh && beh->CanBeMoved() != takesFixed) {
+        GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
+    }
 }
 
 bool InteractablePointerHandler::Accepts(const SceneNode& hit) const {

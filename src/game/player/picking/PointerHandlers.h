@@ -20,6 +20,15 @@ public:
     void Handle(SceneNode& picked) override;
 };
 
+/// Announces a picked construction that can be moved, or with `takesFixed` one that cannot, as a floor of the
+/// raft; it ignores the others.
+class ConstructionPickerHandler final : public PointerHandler {
+public:
+    bool takesFixed = false;
+
+    void Handle(SceneNode& picked) override;
+};
+
 /// Selects the enemy that a picked collider is a part of.
 class EnemyPointerPickerHandler final : public PointerHandler {
 public:

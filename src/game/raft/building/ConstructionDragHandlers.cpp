@@ -34,6 +34,7 @@ void FollowingDragHandler::SetTarget(GameConstructionBeh& target) {
     ConstructionDragHandlerBase::SetTarget(target);
     _lastDownPointerPos.reset();
     _touchInput->FingerMove.AddUnique({this, &FollowingDragHandler::OnFingerMove});
+    _isFollowing = true;
     if (_tokens.empty()) {
         _tokens = {MessageHub::Subscribe<PointerDown>({this, &FollowingDragHandler::OnPointerDown}),
                    MessageHub::Subscribe<PointerUp>({this, &FollowingDragHandler::OnPointerUp})};
@@ -47,7 +48,7 @@ void FollowingDragHandler::Dispose() {
 }
 
 void FollowingDragHandler::OnFingerMove(TouchInputBeh&, const TouchInputBeh::Finger& finger) {
-    _owner.Move(_target.Get(), finger.screenPosition);
+    _owner.Drag(_target.Get(), finger.screenPosition);
 }
 
 void FollowingDragHandler::OnPointerUp(const PointerUp& message) {
@@ -60,6 +61,8 @@ void FollowingDragHandler::OnPointerUp(const PointerUp& message) {
 }
 
 void FollowingDragHandler::StopFollowing() {
+    _isFollowing = false;
+    _owner.LetGo();
     if (_touchInput) {
         _touchInput->FingerMove.Remove({this, &FollowingDragHandler::OnFingerMove});
     }

@@ -18,6 +18,8 @@ public:
     /// Shows the widget and selects the construction.
     virtual void SetTarget(GameConstructionBeh& target);
     [[nodiscard]] GameConstructionBeh* GetTarget() const { return _target.Get(); }
+    /// Whether the target follows the finger on the screen, until that lifts.
+    [[nodiscard]] virtual bool IsFollowing() const { return false; }
     void Dispose() override;
     virtual void OnConstructionWasAccepted() { Dispose(); }
     virtual void OnConstructionWasCancelled() { Dispose(); }
@@ -40,6 +42,7 @@ public:
         : ConstructionDragHandlerBase(owner), _touchInput(touchInput) {}
 
     void SetTarget(GameConstructionBeh& target) override;
+    [[nodiscard]] bool IsFollowing() const override { return _isFollowing; }
     void Dispose() override;
 
 private:
@@ -51,6 +54,7 @@ private:
     Ref<TouchInputBeh> _touchInput;
     std::vector<MessageToken> _tokens;
     std::optional<Vec2> _lastDownPointerPos; ///< None for the press that picked the target.
+    bool _isFollowing = false;
 };
 
 /// For the preview of a construction that is being placed. It keeps that one whatever else is picked.

@@ -1,5 +1,6 @@
 #include "game/raft/building/RaftObjectDrag.h"
 
+#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Screen.h"
@@ -15,6 +16,10 @@ namespace {
 
 /// How many times the finger's point goes further in, a cell at a time at most, for a wide piece at an edge.
 constexpr int STEPS_INSIDE = 8;
+
+/// Seconds that a finger rests beyond the margin before the view follows it, so that one that only passes by
+/// on its way leaves the view where it is.
+constexpr float FOLLOW_DELAY = 0.4f;
 
 } // namespace
 
@@ -41,6 +46,24 @@ void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
     }
     if (cell) {
         beh->Move(*cell);
+    }
+}
+
+void RaftObjectDrag::Drag(GameConstructionBeh* beh, Vec2 pos) {
+    _dragAt = pos;
+    Move(beh, pos);
+}
+
+void RaftObjectDrag::OnUpdate() {
+    GameConstructionBeh* piece = GetSelected();
+    if (!_dragAt || !piece || !pushView) {
+        return;
+    }
+    const Vec2 beyond = (*_dragAt - KeepInside(*_dragAt)) / Canvas::GetScaleFactor();
+    _heldBeyond = beyond == Vec2(0) ? 0 : _heldBeyond + Time::GetDelta();
+    if (_heldBeyond >= FOLLOW_DELAY) {
+        pushView(beyond, Time::GetDelta());
+        Move(piece, *_dragAt);
     }
 }
 
@@ -103,6 +126,7 @@ void RaftObjectDrag::OnEnable() {
 }
 
 void RaftObjectDrag::OnDisable() {
+    LetGo();
     MessageHub::Unsubscribe(_tokens);
     GlobalEvents::General().SceneNodeWasPicked.Remove({this, &RaftObjectDrag::OnPicked});
     OnCancelled();

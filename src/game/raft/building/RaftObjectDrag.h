@@ -5,6 +5,9 @@
 #include "game/data/Vector2i.h"
 #include "game/raft/building/ConstructionDragHandlers.h"
 
+#include <functional>
+#include <optional>
+
 namespace tide {
 
 class ObjectPicker;
@@ -19,11 +22,25 @@ public:
     /// widget that follows it can stand beside it.
     Vec2 edgeMargin{};
 
+    /// If set, moves the view toward a finger that drags a construction nearer the screen's edges than
+    /// `edgeMargin`, so that the cells beyond come to it: given how far beyond the margin the finger stands,
+    /// in canvas units along the screen's axes, and the frame's time in seconds.
+    std::function<void(Vec2 beyond, float dt)> pushView;
+
     void SetCurrentStatus(Status status) { _currStatus = status; }
     /// Sends a selected construction to the cell under the screen point, if that is on the board; a point
     /// nearer the edges than `edgeMargin` counts as the nearest point inside it, and one where what the
     /// construction shows would reach beyond the screen's edge as the point where it does not.
     void Move(GameConstructionBeh* beh, Vec2 pos) const;
+    /// As `Move`, for a finger that drags the construction: once it rests beyond the margin, the view goes
+    /// on toward it, and the construction with the view, until `LetGo`.
+    void Drag(GameConstructionBeh* beh, Vec2 pos);
+    void LetGo() {
+        _dragAt.reset();
+        _heldBeyond = 0;
+    }
+    /// Whether the selected construction follows a finger now, until it lifts.
+    [[nodiscard]] bool IsDragging() const { return _currentHandler && _currentHandler->IsFollowing(); }
     [[nodiscard]] std::optional<Vec3> GetWorldPos(Vec2 screenPoint) const;
     /// The construction held by the current handler; null when none is.
     [[nodiscard]] GameConstructionBeh* GetSelected() const;
@@ -36,6 +53,7 @@ private:
     void Construct(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
     void OnPreviewPlaced(const ConstructionObjectPlaced& message);
     void OnPicked(const Value& picked);
@@ -50,6 +68,8 @@ private:
     std::unique_ptr<ConstructionDragHandlerBase> _movableConstructionHandler;
     std::unique_ptr<ConstructionDragHandlerBase> _notMovableConstructionHandler;
     ConstructionDragHandlerBase* _currentHandler = nullptr;
+    std::optional<Vec2> _dragAt; ///< Where the finger that drags the construction stands, in pixels.
+    float _heldBeyond = 0;       ///< Seconds for which that finger has stood beyond the margin.
 };
 
 } // namespace tide

@@ -41,7 +41,7 @@ bool ConstructionUpgradeHelper::CanUpgrade(const GameConstruction& construction,
            _inventoryController.IsResourcesEnough(construction.GetModel()->upgrade.price, source);
 }
 
-/// Crafts count in any state, finished but not yet handed over too: the next grade starts with no queue.
+// Crafts count in any state, finished but not yet handed over too: the next grade starts with no queue.
 bool ConstructionUpgradeHelper::HoldsProducts(const GameConstruction& construction) const {
     const auto workstation = _productionController.GetWorkstation(construction);
     return workstation && WorkstationExtension::HasAnyItemInSlot(*workstation);

@@ -32,9 +32,10 @@ public:
     std::shared_ptr<GameConstruction> DoUpgrade(GameConstruction& construction);
     void SpeedUpForAd(GameConstruction& construction);
     ProductionStatus SpeedUpForGold(GameConstruction& construction);
+    /// Whether a workstation has crafts queued, or finished and not yet taken, which keep it from an upgrade.
+    [[nodiscard]] bool HoldsProducts(const GameConstruction& construction) const;
 
 private:
-    [[nodiscard]] bool HoldsProducts(const GameConstruction& construction) const;
     std::shared_ptr<GameConstruction> PlaceSuccessor(const GameConstruction& old);
     std::shared_ptr<records::Inventory> DetachStoredItems(const GameConstruction& construction);
     void AttachStoredItems(const GameConstruction& construction, std::shared_ptr<records::Inventory> items);

@@ -12,6 +12,7 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/overlays/TooltipPopup.h"
 
@@ -132,13 +133,13 @@ void ConstructionTooltipManager::ShowLow() {
 
 void ConstructionTooltipManager::OnUpdate() {
     if (_isLow && !_opened.empty()) {
-        GiveWayToPiece();
+        GiveWayToPieceAndHero();
     } else if (home) {
         home->GetNode().SetActive(false);
     }
 }
 
-void ConstructionTooltipManager::GiveWayToPiece() {
+void ConstructionTooltipManager::GiveWayToPieceAndHero() {
     std::optional<Rect> piece = _currConstruction ? FindPieceOnScreen(_currConstruction.get()) : std::nullopt;
     if (!piece) {
         piece = FindPieceOnScreen(nullptr);
@@ -166,12 +167,17 @@ void ConstructionTooltipManager::GiveWayToPiece() {
         return;
     }
     const float end = std::max(0.0f, (Screen::GetSize().x - shown->size.x) / (2 * scale) - SIDE_MARGIN);
-    const auto hides = [&](float x) {
-        return AreaOf(Rect{atMiddle.position + Vec2(x * scale, 0), atMiddle.size}.Intersection(*piece));
+    const Camera* camera = Camera::GetMain();
+    const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
+    const auto hidden = [&](float x, const std::optional<Rect>& thing) {
+        const Rect place{atMiddle.position + Vec2(x * scale, 0), atMiddle.size};
+        return thing ? AreaOf(place.Intersection(*thing)) : 0;
     };
-    // The middle while the stack hides no more there than the piece's rim.
+    // The hero first, then the piece: the one who builds is never hidden by the words on building.
+    const auto hides = [&](float x) { return std::pair(hidden(x, hero), hidden(x, piece)); };
+    // The middle while the stack hides nothing of the hero there, and no more than the piece's rim.
     float best = 0;
-    if (hides(0) > RIM_SHARE * AreaOf(*piece)) {
+    if (hidden(0, hero) > 0 || hidden(0, piece) > RIM_SHARE * AreaOf(*piece)) {
         best = hides(-end) <= hides(end) ? -end : end;
         best = hides(best) < hides(0) ? best : 0;
     }

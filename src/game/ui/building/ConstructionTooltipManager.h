@@ -55,9 +55,9 @@ private:
     void ShowRepair();
     void UnSubscribeOnRepair();
     [[nodiscard]] bool IsBuilding() const;
-    /// Moves the stack along the foot to its middle or an end, whichever hides least of the piece being
-    /// placed.
-    void GiveWayToPiece();
+    /// Moves the stack along the foot to its middle or an end, whichever hides least of the hero and then of
+    /// the piece being placed.
+    void GiveWayToPieceAndHero();
     void KeepHome(const Rect& atMiddle) const;
 
     void OnGameModeChanged(GameMode mode);

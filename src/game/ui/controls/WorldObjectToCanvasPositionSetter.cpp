@@ -1,14 +1,15 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
-#include "game/core/InjectHelper.h"
 #include "game/core/processes/UpdateProcessHelper.h"
+#include "game/ui/controls/HeroOnScreen.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,10 @@ Rect ShownRectIn(const RectTransform& holder, const SceneNode& space) {
 
 /// Canvas units between `foot` and the thing that it stands over.
 constexpr float CLEARANCE = 16;
+/// A control that covers more of the screen than this is a backdrop, which nothing could keep off.
+constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+/// Of the way that a node may go to keep off the controls, each way from where it stands.
+constexpr int REACH_STEPS = 24;
 
 bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
@@ -54,36 +59,6 @@ bool SharesColumns(const Rect& one, const Rect& other) {
 bool IsShown(const RectTransform& rect) {
     const auto* canvas = rect.GetComponentInParent<Canvas>();
     return rect.GetNode().IsActiveInHierarchy() && canvas && canvas->IsEnabled();
-}
-
-/// Where the hero's figure is drawn, in pixels from the bottom left of the screen; none when he is not in
-/// sight.
-std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
-    const SceneNode* hero = InjectHelper::GetPlayerTrm();
-    if (!hero || !hero->IsActiveInHierarchy()) {
-        return std::nullopt;
-    }
-    std::optional<Bounds> figure;
-    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
-        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
-    }
-    if (!figure) {
-        return std::nullopt;
-    }
-    // The crown and the feet on his axis and the sides at his waist: the box's corners stand out beyond him.
-    const Vec3 half = figure->size * 0.5f;
-    std::optional<Rect> drawn;
-    for (const Vec3& offset : {Vec3(0, half.y, 0), Vec3(0, -half.y, 0), Vec3(half.x, 0, 0),
-                               Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
-        const Vec3 point = camera.WorldToScreenPoint(figure->center + offset);
-        if (point.z <= 0) {
-            return std::nullopt;
-        }
-        const Vec2 place(point);
-        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place), glm::max(drawn->GetMax(), place))
-                      : Rect{place, {}};
-    }
-    return drawn;
 }
 
 /// Where on the edge of `body` a tail toward `tip`, which lies outside it, stands: on the side that faces the
@@ -156,10 +131,12 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestBody();
     _place = place;
     GetNode().SetLocalPosition({place, 0});
+    StandBodyOverThing(*camera, canvasSize);
     KeepBelowCeilings();
     KeepFootClear(*camera, canvasSize);
     KeepAboveHero(*camera, canvasSize);
     KeepBesideCeilings(canvasSize);
+    KeepOffControls(*camera, canvasSize);
     AimTail(_place, *camera, canvasSize);
 }
 
@@ -183,6 +160,20 @@ void WorldObjectToCanvasPositionSetter::RestBody() {
         _bodyRest = body->GetAnchoredPosition();
     }
     body->SetAnchoredPosition(*_bodyRest);
+}
+
+void WorldObjectToCanvasPositionSetter::StandBodyOverThing(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const std::optional<Rect> thing =
+        AreBodyAndFootApart() ? FindTargetRect(camera, canvasSize) : std::nullopt;
+    if (!thing || !space || !body->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    // Right over what the thing fills, whatever stands around it, as far as the canvas's top allows.
+    const Rect own = RectIn(*body, *space);
+    const float rise =
+        std::min(thing->GetMax().y + CLEARANCE - own.GetMin().y, canvasSize.y / 2 - own.GetMax().y);
+    body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(0, rise));
 }
 
 bool WorldObjectToCanvasPositionSetter::AreBodyAndFootApart() const {
@@ -425,6 +416,66 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
     std::ranges::sort(sideways, {}, [](Vec2 shift) { return std::abs(shift.x); });
     const auto clear = std::ranges::find_if(sideways, isClearOfThing);
     return clear != sideways.end() ? *clear : up;
+}
+
+std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSize) const {
+    const Vec2 screen = Screen::GetSize();
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / screen - 0.5f) * canvasSize; };
+    std::vector<Rect> controls;
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        for (const Selectable* control : canvas->GetNode().GetComponentsInChildren<Selectable>()) {
+            const auto* rect = control->GetNode().GetComponent<RectTransform>();
+            if (!rect || !control->IsInteractable() || control->GetNode().IsWithin(GetNode())) {
+                continue;
+            }
+            // A mark of the world counts even as it gives way to the node; a control of the screen only where
+            // a tap reaches it, not under the backdrop of a window or popup over it.
+            const Rect drawn = rect->GetScreenRect().Intersection({{}, screen});
+            const SceneNode* hit = canvas->IsOnScreen() ? EventSystem::Raycast(drawn.GetCenter()) : nullptr;
+            const bool isReached = !canvas->IsOnScreen() || (hit && hit->IsWithin(control->GetNode()));
+            if (!drawn.IsEmpty() && isReached &&
+                drawn.size.x * drawn.size.y <= LARGEST_CONTROL_SHARE * screen.x * screen.y) {
+                controls.push_back(Rect::FromCorners(toSpace(drawn.GetMin()), toSpace(drawn.GetMax())));
+            }
+        }
+    }
+    return controls;
+}
+
+void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    if (controlsReach <= 0 || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
+        return;
+    }
+    const std::vector<Rect> controls = FindControls(canvasSize);
+    const Rect own = RectIn(*body, *space);
+    if (!OverlapsAny(own, controls)) {
+        return;
+    }
+    std::vector<Rect> blocked = FindShownCeilings(*space);
+    if (const std::optional<Rect> hero = staysAboveHero ? FindHeroOnScreen(camera) : std::nullopt) {
+        const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+        blocked.push_back(Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax())));
+    }
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    const auto isClear = [&](Vec2 shift) {
+        const Rect moved{own.position + shift, own.size};
+        return Length(shift) <= controlsReach && canvas.Intersection(moved) == moved &&
+               !OverlapsAny(moved, controls) && !OverlapsAny(moved, blocked);
+    };
+    // The nearest of the places on a fine grid within its reach.
+    const float step = controlsReach / REACH_STEPS;
+    std::vector<Vec2> shifts;
+    for (int x = -REACH_STEPS; x <= REACH_STEPS; ++x) {
+        for (int y = -REACH_STEPS; y <= REACH_STEPS; ++y) {
+            shifts.emplace_back(static_cast<float>(x) * step, static_cast<float>(y) * step);
+        }
+    }
+    std::ranges::sort(shifts, {}, [](Vec2 shift) { return Length(shift); });
+    const auto clear = std::ranges::find_if(shifts, isClear);
+    if (clear != shifts.end()) {
+        GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*clear, 0));
+    }
 }
 
 } // namespace tide

@@ -30,7 +30,8 @@ public:
     Ref<RectTransform> foot;
     /// What the thing fills of the world, if that is known. Where `foot` would lie on the thing, as when the
     /// floors lift it there, it stands over the thing instead, or else under it, so that the thing is seen;
-    /// only where all that the node shows stays on the canvas.
+    /// only where all that the node shows stays on the canvas. A `body` apart from `foot` stands right over
+    /// it, so that nothing else of the world lies between them.
     std::function<std::optional<Bounds>()> targetBounds;
     /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
     /// it: above him, or beside him where a ceiling leaves no room above.
@@ -43,6 +44,11 @@ public:
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
     /// can still be tapped when the thing is at the edge of the screen or beyond it.
     std::optional<Vec2> margin;
+    /// If above zero, `body` keeps off the controls that stand under it, on every canvas but its own, as the
+    /// buttons of a window or a mark over a piece of the raft, where it can do so by moving at most this many
+    /// canvas units up, down or aside, staying on the canvas, below its ceilings and off the hero whom it
+    /// stays above. Where it cannot, it stays where the rest put it.
+    float controlsReach = 0;
 
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
@@ -80,10 +86,18 @@ private:
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
     /// clear of the others.
     void KeepBesideCeilings(Vec2 canvasSize);
+    /// Off the controls under `body`, to the nearest clear place on a fine grid within `controlsReach`.
+    void KeepOffControls(const Camera& camera, Vec2 canvasSize);
+    /// The controls that `body` keeps off, in the space of the node's parent: shown and usable, none of this
+    /// node's own, none that a window's backdrop keeps from taps, and none so large that it fills much of the
+    /// screen, as a backdrop itself.
+    [[nodiscard]] std::vector<Rect> FindControls(Vec2 canvasSize) const;
     /// Upright and as laid out, so that the node gives way to the rest as it stands at rest.
     void RestTail();
     /// Where it is laid out in the node, so that it gives way with the node from there.
     void RestBody();
+    /// Where `body` stands apart from `foot` and what the thing fills is known, just over that.
+    void StandBodyOverThing(const Camera& camera, Vec2 canvasSize);
     /// Whether `body` and `foot` are apart, neither holding the other, as a panel over a row of buttons.
     [[nodiscard]] bool AreBodyAndFootApart() const;
     /// From its parent's nearest edge to `aim`, in the space of the node's parent.

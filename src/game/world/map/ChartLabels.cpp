@@ -46,8 +46,9 @@ void ChartLabels::OnLateUpdate() {
         float& alpha = label->fade->alpha;
         const RectTransform& rect = RectTransform::Of(label->GetNode());
         const bool isPicture = label->leastSeen > 0;
-        const bool isClear = isPicture ? IsMostlyInFrame(rect, label->leastSeen)
-                                       : IsClear(rect, shown) && IsItsPictureSeen(*label);
+        const bool isClear = isPicture
+                                 ? IsMostlyInFrame(rect, label->leastSeen) && !IsMiddleUnderTheFrame(rect)
+                                 : IsClear(rect, shown) && IsItsPictureSeen(*label);
         alpha = isClear ? std::min(1.0f, alpha + step) : 0.0f;
         // A button that has given way takes no tap until it is seen again.
         label->fade->blocksRaycasts = label->takesTaps && alpha > 0;
@@ -75,7 +76,18 @@ bool ChartLabels::IsClear(const RectTransform& label, const std::vector<Veil>& s
 
 bool ChartLabels::IsItsPictureSeen(const ChartLabel& label) const {
     const ChartLabel* picture = label.picture.Get();
-    return !picture || IsMostlyInFrame(RectTransform::Of(picture->GetNode()), picture->leastSeen);
+    if (!picture) {
+        return true;
+    }
+    const RectTransform& rect = RectTransform::Of(picture->GetNode());
+    return IsMostlyInFrame(rect, picture->leastSeen) && !IsMiddleUnderTheFrame(rect);
+}
+
+bool ChartLabels::IsMiddleUnderTheFrame(const RectTransform& picture) const {
+    const Vec2 middle = picture.GetScreenRect().GetCenter();
+    return std::ranges::any_of(frameParts, [middle](const Ref<RectTransform>& part) {
+        return part && part->GetNode().IsActiveInHierarchy() && part->GetScreenRect().Contains(middle);
+    });
 }
 
 bool ChartLabels::IsMostlyInFrame(const RectTransform& picture, float leastSeen) const {

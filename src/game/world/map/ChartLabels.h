@@ -11,16 +11,18 @@ class CanvasGroup;
 class RectTransform;
 
 /// A name or a button on the chart, such as a sea's banner, an island's plate or its landing button, or a
-/// picture that takes taps, as an island, a buoy or the raft. It gives way where the chart's frame would cut
-/// it or something over the chart would hide it, taking no taps while unseen, and fades back in once clear.
+/// picture that takes taps, as an island, a buoy or the raft. It gives way where the chart's frame, its title
+/// and its buttons would cut it or something over the chart would hide it, taking no taps while unseen, and
+/// fades back in once clear.
 class ChartLabel final : public Component {
 public:
     Link<CanvasGroup> fade{this, "fade"};
     /// Whether it takes taps while seen, as it was built: a name lets them through to its island.
     bool takesTaps = true;
     /// A picture that a finger taps, as an island or a buoy, rather than a text: the frame may cut it, as
-    /// long as the most of it shows and the part seen is at least this many reference pixels across. Nothing
-    /// else over the chart makes it give way. Zero for a text, which shows only whole.
+    /// long as the most of it shows and the part seen is at least this many reference pixels across, and the
+    /// frame's title and buttons may lie on it, as long as they leave its middle, where a finger taps it.
+    /// Nothing else over the chart makes it give way. Zero for a text, which shows only whole.
     float leastSeen = 0;
     /// The picture that it names or serves, if any, as an island for its plate and its landing button: it
     /// shows only while that picture does, so that none stands alone beside a place dragged out of sight.
@@ -28,11 +30,11 @@ public:
 };
 
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
-/// lies whole inside the frame and while its picture shows, and every picture only while the frame leaves it
-/// more than a sliver, clear of
-/// what stands over the chart and of the clouds on the seas not yet charted, so that nothing a player reads
-/// is cut, covered or half veiled. The route leaves out its dots where it passes under a label that shows or
-/// a picture of the chart, so that none shows through it, and stops short of a label by half a dot.
+/// lies whole inside the frame and while its picture shows, clear of what stands over the chart and of the
+/// clouds on the seas not yet charted, and every picture only while the frame leaves it more than a sliver
+/// and its middle in sight, so that nothing a player reads or taps is cut, covered or half veiled. The route
+/// leaves out its dots where it passes under a label that shows or a picture of the chart, so that none shows
+/// through it, and stops short of a label by half a dot.
 class ChartLabels final : public Component {
 public:
     static constexpr float FADE_PER_SECOND = 6;
@@ -40,6 +42,9 @@ public:
     Link<RectTransform> viewport{this, "viewport"};
     /// What stands over the chart where it shows: the title, the buttons, a chosen island's panel.
     std::vector<Ref<RectTransform>> overlays;
+    /// Those of `overlays` that are parts of the frame, as its title and its buttons, and so hide a picture
+    /// as its edges do.
+    std::vector<Ref<RectTransform>> frameParts;
     /// The clouds of each sea: while they show at all, every cloud hides the labels that it touches, but
     /// those on the clouds themselves.
     std::vector<Ref<CanvasGroup>> veils;
@@ -57,6 +62,8 @@ private:
     [[nodiscard]] bool IsItsPictureSeen(const ChartLabel& label) const;
     /// Whether the frame leaves enough of the picture to be seen and tapped.
     [[nodiscard]] bool IsMostlyInFrame(const RectTransform& picture, float leastSeen) const;
+    /// Whether a part of the frame that shows lies over the picture's middle.
+    [[nodiscard]] bool IsMiddleUnderTheFrame(const RectTransform& picture) const;
     [[nodiscard]] std::vector<Veil> ListVeilsShown() const;
     /// The pictures that show, in screen pixels: a place that has given way at the frame does not.
     [[nodiscard]] std::vector<Rect> ListPicturesShown() const;

@@ -90,6 +90,27 @@ int Census::Get(const models::ItemModel* item) const {
     return found == _counts.end() ? 0 : found->second;
 }
 
+Census Census::GetExcessOver(const Census& other) const {
+    Census excess;
+    for (const auto& [item, count] : _counts) {
+        const auto there = other._counts.find(item);
+        if (const int more = count - (there == other._counts.end() ? 0 : there->second); more > 0) {
+            excess._counts[item] = more;
+        }
+    }
+    return excess;
+}
+
+Census Census::Within(const Census& kinds) const {
+    Census within;
+    for (const auto& [item, count] : _counts) {
+        if (kinds._counts.contains(item)) {
+            within._counts[item] = count;
+        }
+    }
+    return within;
+}
+
 std::string Census::DescribeExcessOver(const Census& other) const {
     std::string text;
     for (const auto& [item, count] : _counts) {

@@ -35,6 +35,10 @@ public:
     [[nodiscard]] bool IsEmpty() const { return _counts.empty(); }
     [[nodiscard]] std::size_t CountKinds() const { return _counts.size(); }
 
+    /// Each item that this has more of than `other`, with how many more.
+    [[nodiscard]] Census GetExcessOver(const Census& other) const;
+    /// Only the items that `kinds` holds some of.
+    [[nodiscard]] Census Within(const Census& kinds) const;
     /// Each item that this has more of than `other`, with how many more, as "3 Plank, 1 Rope".
     [[nodiscard]] std::string DescribeExcessOver(const Census& other) const;
 

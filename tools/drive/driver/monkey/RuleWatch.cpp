@@ -83,6 +83,8 @@ constexpr int DEATH_SETTLING_FRAMES = 90;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
 /// The blow that kills may wear the gear too.
 constexpr int MOST_WEAR_OF_A_BLOW = 5;
+/// Of items leaving the death bag in one frame, when it is taken whole.
+constexpr std::size_t KINDS_TAKEN_AT_ONCE = 2;
 /// The wait of a tapped thing's use. Whatever pauses or slows the game, it ends long before the frames are
 /// up.
 constexpr float CLOCK_PROBE_SECONDS = 0.2f;
@@ -651,8 +653,8 @@ void RuleWatch::CheckStandingOnTheDeck() {
 
 /// The hero is stopped by every solid thing, so however a walk, a use or a landing sets him down, his body
 /// stays out of them: the whole of it, as drawn. Pushed in for a moment, he steps out again at once. While
-/// building, he is held still and a piece may be set down over him; he steps out of it as he walks again. At
-/// work he leans over what he works at.
+/// building, he is held still and a piece may be set down over him; as the building ends, he is set clear of
+/// it. At work he leans over what he works at.
 void RuleWatch::CheckStandingInsideSolids() {
     const std::optional<Intrusion> inside =
         IsBuilding() || IsAtWork() ? std::nullopt : FindSolidWithin(*FindHero(), DEEPEST_GRAZE);
@@ -699,12 +701,36 @@ RuleWatch::Living RuleWatch::LookAtTheLiving() {
 
 void RuleWatch::FollowDeath() {
     if (!IsDead()) {
+        const bool wasAlive = _deadFrames < 0;
         _deadFrames = -1;
-        _living = LookAtTheLiving();
+        const std::optional<Living> lastFrame = std::exchange(_living, LookAtTheLiving());
         _paidSinceAlive = {};
+        if (wasAlive && lastFrame) {
+            CheckTakenFromTheBag(*lastFrame);
+        }
         CheckBagTakenBack();
     } else if (_living && ++_deadFrames == DEATH_SETTLING_FRAMES) {
         CheckDeathLosses();
+    }
+}
+
+/// What the bag gives at once, to the hand or to "Take all", goes on the hero, into his pockets and bag, or
+/// by mail: none of it is lost on the way. One kind at a time may be used or thrown away from its window.
+void RuleWatch::CheckTakenFromTheBag(const Living& lastFrame) {
+    const Census taken = lastFrame.bag.GetExcessOver(_living->bag);
+    if (taken.CountKinds() < KINDS_TAKEN_AT_ONCE) {
+        return;
+    }
+    Census before = lastFrame.bag;
+    before.Add(lastFrame.carried);
+    Census after = _living->bag;
+    after.Add(_living->carried);
+    // A piece put on may take a blow in the same frame.
+    for (const auto& slot : ListWornSlots()) {
+        after.Add(slot->GetItemInSlot().GetItem(), MOST_WEAR_OF_A_BLOW);
+    }
+    if (const std::string lost = before.Within(taken).DescribeExcessOver(after); !lost.empty()) {
+        Report("taking the death bag back loses what it held", lost + " lost");
     }
 }
 

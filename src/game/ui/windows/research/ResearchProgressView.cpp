@@ -117,6 +117,8 @@ void ResearchProgressView::InitSpeedUpButtons() {
     const int price = shownPrice = GetPrice();
     goldButtonText->SetText(price > 0 ? std::to_string(price) : _localizer->GetText("FREE"));
     goldButtonIcon->SetActive(price > 0);
+    // Nobody watches an advertisement for what is free.
+    adButton->GetNode().SetActive(price > 0);
 }
 
 void ResearchProgressView::WatchAd() {

@@ -1,5 +1,6 @@
 #include "game/ui/windows/upgrade/ConstructionUpgradeView.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
@@ -112,6 +113,12 @@ void ConstructionUpgradeView::HideAllStates() {
                             upgradeIsCompleteLabel.Get(), finishBadge.Get(), &upgradeButton->GetNode()}) {
         part->SetActive(false);
     }
+    ShowHeldBack(false);
+}
+
+void ConstructionUpgradeView::ShowHeldBack(bool isHeldBack) {
+    busyNote->SetActive(isHeldBack);
+    priceContainer->GetOrAddComponent<CanvasGroup>().greyscale = isHeldBack;
 }
 
 void ConstructionUpgradeView::EnterReady() {
@@ -130,6 +137,7 @@ void ConstructionUpgradeView::EnterReady() {
                     _localizer->GetText("UPGRADE_TIME") + " " + GetDurationText(),
                     {this, &ConstructionUpgradeView::AskToStart});
     upgradeButton->SetInteractable(_upgradeHelper->CanUpgrade(*_construction));
+    ShowHeldBack(_upgradeHelper->HoldsProducts(*_construction));
 }
 
 void ConstructionUpgradeView::EnterInProgress() {

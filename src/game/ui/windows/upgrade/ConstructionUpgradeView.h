@@ -28,6 +28,8 @@ public:
     Link<SceneNode> priceContainer{this, "priceContainer"};
     Link<SceneNode> levelRequired{this, "levelRequired"};
     Link<Text> levelRequiredText{this, "levelRequiredText"};
+    /// Says why the upgrade waits while the workstation has work in hand.
+    Link<SceneNode> busyNote{this, "busyNote"};
 
     Link<SceneNode> progressView{this, "progressView"};
     Link<Text> timerText{this, "timerText"};
@@ -65,6 +67,9 @@ private:
     void EnterState();
     void HideAllStates();
     void EnterReady();
+    /// A price that could be paid is drawn grey while the work in hand keeps the upgrade back, so that it
+    /// does not read as the go-ahead of the pale button beside it.
+    void ShowHeldBack(bool isHeldBack);
     void EnterInProgress();
     void EnterFinished();
     void OfferMainButton(SceneNode& position, std::string_view key, std::string_view note, Callback<> action);

@@ -1,0 +1,38 @@
+#include "game/ui/controls/HeroOnScreen.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneNode.h"
+#include "game/core/InjectHelper.h"
+
+namespace tide {
+
+std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!hero || !hero->IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> figure;
+    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
+        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
+    }
+    if (!figure) {
+        return std::nullopt;
+    }
+    // The crown and the feet on his axis and the sides at his waist: the box's corners stand out beyond him.
+    const Vec3 half = figure->size * 0.5f;
+    std::optional<Rect> drawn;
+    for (const Vec3& offset : {Vec3(0, half.y, 0), Vec3(0, -half.y, 0), Vec3(half.x, 0, 0),
+                               Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
+        const Vec3 point = camera.WorldToScreenPoint(figure->center + offset);
+        if (point.z <= 0) {
+            return std::nullopt;
+        }
+        const Vec2 place(point);
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place), glm::max(drawn->GetMax(), place))
+                      : Rect{place, {}};
+    }
+    return drawn;
+}
+
+} // namespace tide
