@@ -328,9 +328,10 @@ protected:
                                      RectTransform::Of(label->GetNode()).GetScreenRect());
             }
         }
+        // Room is in the view, uncut by the frame.
         const auto isClear = [&](const Rect& place) {
             const auto meets = [&place](const auto& other) { return Overlap(place, other.second); };
-            return std::ranges::none_of(onChart, meets) &&
+            return !IsPartlyIn(place, view) && std::ranges::none_of(onChart, meets) &&
                    std::ranges::none_of(
                        overlays, [&](const auto& over) { return over.first != WARNING && meets(over); });
         };
