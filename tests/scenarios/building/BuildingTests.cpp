@@ -3,6 +3,7 @@
 #include "drive/driver/monkey/Watchdog.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,8 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/overlays/TooltipPopup.h"
+#include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/ui/ScreenRules.h"
 #include "support/ScenarioTest.h"
@@ -303,6 +306,55 @@ TEST_F(BuildingTest, DamageIsRepairedForAPriceAndAFloorCanBeTakenAway) {
     EXPECT_EQ(box->GetPosition(), (Vector2i{0, 1}));
     EXPECT_EQ(box->GetRotation(), RotationType::Left);
     ExpectAgreement();
+}
+
+// The mark of the floor under the hero, which the repair lesson has the player tap, stands over him at full
+// strength: while building he is not steered, so there is nothing of him that it must let be seen.
+TEST_F(BuildingTest, TheRepairMarkOverTheHeroIsDrawnInFull) {
+    const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+    const auto floor = Raft().GetBasementAtPosition(ConstructionModelExtension::WorldToBoard(hero));
+    ASSERT_TRUE(floor);
+    floor->TakeDamage(10);
+    driver->RunFrames(3);
+    Tap("BuildButton");
+    driver->Wait(1);
+    const SceneNode* mark = RaftRenderer::GetConstructionBeh(floor.get())
+                                ->GetNode()
+                                .FindDescendant("Billboard")
+                                ->FindDescendant("Clearance")
+                                ->GetChildren()
+                                .at(0);
+    float alpha = 1;
+    for (const SceneNode* node = mark; node; node = node->GetParent()) {
+        const auto* group = node->GetComponent<CanvasGroup>();
+        alpha *= group ? group->alpha : 1;
+    }
+    EXPECT_EQ(alpha, 1);
+    Tap("Billboard");
+    EXPECT_TRUE(IsShown("RepairPanel"));
+}
+
+// A lesson ends building by the mode alone, with a piece held: the next time, the hints still follow what is
+// picked, and a bitten piece says so.
+TEST_F(BuildingTest, APiecePickedAfterALessonEndedBuildingShowsItsHints) {
+    Give(PLANK, 4);
+    Give(PLASTIC, 4);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    DragFurniture(ConstructionHelper::GetCurrentConstruction()->GetPosition(), {2, 1});
+    Scenes::FindComponent<CurrentGameMode>()->SetGameMode(GameMode::MainGamePlay);
+    driver->Wait(0.5);
+    Raft().GetBasementAtPosition({1, 1})->TakeDamage(10);
+    driver->RunFrames(3);
+    Tap("BuildButton");
+    Tap("Billboard");
+    ASSERT_TRUE(IsShown("RepairPanel"));
+    std::vector<std::string> hints;
+    for (const TooltipPopup* hint : Scenes::FindComponents<TooltipPopup>()) {
+        hints.push_back(hint->text->GetText());
+    }
+    EXPECT_THAT(hints, testing::Contains(BackendLocalization::Get("REPAIR_CONSTRUCTION")));
+    EXPECT_THAT(hints, testing::Not(testing::Contains(BackendLocalization::Get("SELECT_CONSTRUCTION"))));
 }
 
 TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {

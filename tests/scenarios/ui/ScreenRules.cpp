@@ -421,6 +421,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Cut or shrunk
     CheckTextsWhole(faults);
     CheckTextsWithinTheirControls(faults);
+    CheckCountsWithinTheirTiles(faults);
     CheckRowsShareTypeSize(faults);
     CheckCaptionsShareTypeSize(faults);
     CheckNothingSquashed(faults);
@@ -562,6 +563,24 @@ void ScreenRules::CheckTextsWithinTheirControls(std::vector<std::string>& faults
         if (left < control.GetMin().x + rim || right > control.GetMax().x - rim) {
             faults.push_back(fmt::format("text {} runs onto the sides of {}", Describe(*text->node),
                                          Describe(*holder->node)));
+        }
+    }
+}
+
+void ScreenRules::CheckCountsWithinTheirTiles(std::vector<std::string>& faults) const {
+    for (const Drawn* text : _texts) {
+        const SceneNode* tile = text->node->GetParent();
+        const SceneNode* background = tile ? tile->Find("Background") : nullptr;
+        if (text->node->GetName() != "Count" || !background || IsInBubble(*text->node)) {
+            continue;
+        }
+        const auto& graphic = *static_cast<const Text*>(text->graphic);
+        const float outline =
+            graphic.effects.outlineWidth * graphic.GetShownFontSize() * Canvas::GetScaleFactor();
+        if (!Encloses(Ref(background->GetComponent<RectTransform>())->GetScreenRect(),
+                      Grown(text->whole, outline))) {
+            faults.push_back(fmt::format("count {} runs over the edge of its tile {}", Describe(*text->node),
+                                         Describe(*tile)));
         }
     }
 }

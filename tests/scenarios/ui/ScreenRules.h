@@ -117,6 +117,8 @@ private:
     /// A caption of a button whose characters run onto the rim along the button's sides, though its own box,
     /// wider than the button, holds it.
     void CheckTextsWithinTheirControls(std::vector<std::string>& faults) const;
+    /// An item tile's count, characters and outline, lies inside the tile's background.
+    void CheckCountsWithinTheirTiles(std::vector<std::string>& faults) const;
     /// The same text of the rows of one list, as each row's description, drawn at sizes of its own.
     void CheckRowsShareTypeSize(std::vector<std::string>& faults) const;
     /// A caption of the HUD's buttons drawn smaller than the others of its style, as a long one shrunk to

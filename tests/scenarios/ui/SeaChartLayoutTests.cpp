@@ -301,10 +301,10 @@ protected:
         return faults;
     }
 
-    /// The raft's copy, as it stands in for the raft at the screen's edge, under what stands over the chart,
-    /// even in part: a tap on it, or on the button over it, may meet the other.
+    /// The raft's copy, as it stands in for the raft at the screen's edge, cut by the frame or under what
+    /// stands over the chart, even in part: a tap on it, or on the button over it, may meet the other.
     static std::vector<std::string>
-    FindRaftsCopyCovered(const std::vector<std::pair<std::string, Rect>>& overlays) {
+    FindRaftsCopyCovered(const std::vector<std::pair<std::string, Rect>>& overlays, const Rect& view) {
         std::vector<std::string> faults;
         SceneNode* copy = NodeAt("Chart").FindDescendant("RaftAtEdge");
         const auto* fade = copy ? copy->GetComponent<CanvasGroup>() : nullptr;
@@ -312,6 +312,9 @@ protected:
             return faults;
         }
         const Rect rect = RectTransform::Of(*copy).GetScreenRect();
+        if (IsPartlyIn(rect, view)) {
+            faults.emplace_back("the raft's copy is cut by the frame");
+        }
         for (const auto& [overlay, over] : overlays) {
             if (overlay != WARNING && Overlap(rect, over)) {
                 faults.push_back(fmt::format("the raft's copy lies under {}", overlay));
@@ -325,9 +328,10 @@ protected:
                                      RectTransform::Of(label->GetNode()).GetScreenRect());
             }
         }
+        // Room is in the view, uncut by the frame.
         const auto isClear = [&](const Rect& place) {
             const auto meets = [&place](const auto& other) { return Overlap(place, other.second); };
-            return std::ranges::none_of(onChart, meets) &&
+            return !IsPartlyIn(place, view) && std::ranges::none_of(onChart, meets) &&
                    std::ranges::none_of(
                        overlays, [&](const auto& over) { return over.first != WARNING && meets(over); });
         };
@@ -454,7 +458,7 @@ protected:
         }
         // Under a finger the chart moves on after the copy has found its place in that frame.
         for (const std::string& fault :
-             _isMoving ? std::vector<std::string>{} : FindRaftsCopyCovered(overlays)) {
+             _isMoving ? std::vector<std::string>{} : FindRaftsCopyCovered(overlays, view)) {
             faults.push_back(fault);
         }
         for (const std::string& part : FindWhatShowsWithoutItsPlace()) {
@@ -735,7 +739,9 @@ protected:
                                              {Vec2(1, 1), "bottom-right"}}) {
                 const Vec2 size = RectTransform::Of(picture).GetScreenRect().size;
                 HoldPlaceAt(picture, view.GetCenter() + side * (view.size + size * (2.0f / 3)) / 2.0f);
-                Report(fmt::format("{}-chosen-{}-held-at-{}", chosen, place, name));
+                const std::string state = fmt::format("{}-chosen-{}-held-at-{}", chosen, place, name);
+                Report(state);
+                ReportRaftsCopy(state, view);
             }
             for (const char* part : {"WinWorldMap/Ribbon", "WinWorldMap/Close", "WinWorldMap/ZoomOut"}) {
                 for (SceneNode* over : FindNodesAt(part)) {
@@ -748,6 +754,15 @@ protected:
         }
         _isDragged = false;
         _isMoving = false;
+    }
+
+    /// The raft's copy, once it has found its place with the chart held still.
+    void ReportRaftsCopy(const std::string& state, const Rect& view) {
+        driver->Wait(1);
+        for (const std::string& fault : FindRaftsCopyCovered(ListOverlays(), view)) {
+            ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
+                                         GetParam().height, fault);
+        }
     }
 
     /// Moves the chart, as a finger holding it would, until the middle of the picture stands at `target` or

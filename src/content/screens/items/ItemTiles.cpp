@@ -22,6 +22,13 @@ namespace {
 
 constexpr float SLOT_GAP = 8;
 constexpr float RECIPE_SIZE = 144;
+/// From a tile's right side to its count's.
+constexpr float COUNT_INSET = 9;
+/// Of a tile's size, its count's type.
+constexpr float COUNT_TYPE_SHARE = 0.28f;
+/// Of a tile's size, from its foot to its count's: as far as the count's outline reaches, so that the outline
+/// stays inside the tile on the largest tiles too.
+constexpr float COUNT_LIFT = COUNT_TYPE_SHARE * 0.1f;
 
 /// The `BaseItem` of a widget that has the parts of a tile.
 void WireTile(BaseItem& item) {
@@ -142,8 +149,9 @@ Widget RecipeCard(CraftItemBeh& view) {
     };
     const Widget name =
         Paragraph({}, BODY.Sized(25)).Named("Name").Fill({10, RECIPE_CARD_SIZE.y - 76, 10, 10});
-    // What one craft makes stands at the foot of the raised icon, above the name.
-    const auto raiseCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM_RIGHT, {2, 70}); };
+    // What one craft makes stands at the foot of the raised icon, above the name, as far in from the card's
+    // side as a tile's count.
+    const auto raiseCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM_RIGHT, {-COUNT_INSET, 70}); };
     return RecipeView(view)
         .Add({name})
         .Edit<RectTransform>(raiseIcon, "Icon")
@@ -169,8 +177,8 @@ Widget kit::ItemTile(float size, std::string background) {
     // clang-format off
     return Widget("Item").Size(size).Add({
         Art(std::move(background), tint).Named("Background").Fill().Add({Icon().Fill(size / 9)}),
-        Readout("", LIGHT.Sized(size * 0.28f)).Named("Count").MaxWidth(size - 12)
-            .Pin(anchor::BOTTOM_RIGHT, {9, 2}),
+        Readout("", LIGHT.Sized(size * COUNT_TYPE_SHARE)).Named("Count").MaxWidth(size - 12)
+            .Pin(anchor::BOTTOM_RIGHT, {COUNT_INSET, size * COUNT_LIFT}),
     }).With<BaseItem>(WireTile);
     // clang-format on
 }

@@ -121,10 +121,11 @@ void KeepPlacesClear(SceneNode& window) {
     }
 }
 
-/// The raft's copy at the screen's edge keeps out from under the frame's title and buttons and the island's
-/// panel, and off the chart's names and buttons.
+/// The raft's copy at the screen's edge keeps out from under the frame's border, title and buttons and the
+/// island's panel, and off the chart's names and buttons.
 void KeepRaftCopyClear(SceneNode& window) {
     auto& map = *window.GetComponent<WinWorldMap>();
+    map.raftCopyStaysWithin = RectTransform::Of(*window.FindDescendant("Viewport"));
     for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
         map.raftCopyKeepsClearOf.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));
     }

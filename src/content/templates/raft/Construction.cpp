@@ -14,7 +14,6 @@
 #include "game/player/picking/PointerHandlers.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/RepairNotificator.h"
-#include "game/ui/billboards/ClearOfHero.h"
 #include "game/ui/billboards/ClearOfHud.h"
 
 namespace tide {
@@ -52,10 +51,10 @@ void BuildRepairMarker(SceneNode& root) {
     SceneNode& billboard = root.AddChild("Billboard", {0, HEIGHT, 0}).SetActive(false);
     billboard.AddComponent<BillboardBeh>().updateEachFrame = true;
     marker.notificator = billboard;
+    // Shown only while building, when the hero is not steered, it stands over him in full, as the hammer that
+    // the repair lesson asks for: it does not give way to him as the stations' marks do.
     WorldCanvas(PIXELS_PER_METRE,
-                {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})
-                     .Fading()
-                     .With<ClearOfHero>()})
+                {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})})
         .Fading()
         .With<ClearOfHud>()
         .Bind(marker.canvas)

@@ -264,6 +264,9 @@ void ConstructionTooltipManager::OnGameModeChanged(GameMode mode) {
         Show(TooltipType::Select);
     } else if (mode == GameMode::MainGamePlay) {
         Clear();
+        // Building may end with a preview still held, as a lesson ends it, when no `ConstructionFinished` is
+        // heard: no preview is dragged in play, and a piece picked the next time shows its hints.
+        _isNewConstructionSelected = false;
     }
 }
 

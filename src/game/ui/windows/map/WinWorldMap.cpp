@@ -22,6 +22,7 @@
 #include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tide {
 
@@ -249,7 +250,8 @@ void WinWorldMap::MoveRaftCopyClear(Vec3 finish) {
     const Vec2 way = canvas.WorldToScreen(finish) - canvas.WorldToScreen(from);
     const Rect rect = RectTransform::Of(copy).GetScreenRect();
     const Rect room{rect.position + Vec2(TOUCHING), rect.size - Vec2(2 * TOUCHING)};
-    const std::vector<Rect> frame = ListShown(raftCopyKeepsClearOf);
+    std::vector<Rect> frame = ListShown(raftCopyKeepsClearOf);
+    std::ranges::copy(ListBorderAroundView(), std::back_inserter(frame));
     const std::vector<Rect> chart = ListShown(raftCopyKeepsOff);
     for (const bool isChartToo : {true, false}) {
         if (const std::optional<float> clear =
@@ -258,6 +260,28 @@ void WinWorldMap::MoveRaftCopyClear(Vec3 finish) {
             return;
         }
     }
+    PushRaftCopyIntoView();
+}
+
+void WinWorldMap::PushRaftCopyIntoView() {
+    if (!raftCopyStaysWithin) {
+        return;
+    }
+    SceneNode& copy = raftButtonCopy->GetNode();
+    const Rect rect = RectTransform::Of(copy).GetScreenRect();
+    const Rect view = raftCopyStaysWithin->GetScreenRect();
+    const Vec2 inView =
+        glm::max(view.GetMin() - rect.GetMin(), Vec2(0)) + glm::min(view.GetMax() - rect.GetMax(), Vec2(0));
+    const std::vector<Rect> overlays = ListShown(raftCopyKeepsClearOf);
+    const Vec2 shift =
+        FindShiftClear({rect.position + inView + Vec2(TOUCHING), rect.size - Vec2(2 * TOUCHING)}, view,
+                       overlays)
+            .value_or(Vec2(0)) +
+        inView;
+    const Canvas& canvas = GUIManager::GetMainCanvas();
+    const Vec3 from = copy.GetPosition();
+    const Vec2 pixelsPerUnit = canvas.WorldToScreen(from + Vec3(1, 1, 0)) - canvas.WorldToScreen(from);
+    copy.SetPosition(from + Vec3(shift / pixelsPerUnit, 0));
 }
 
 std::optional<float> WinWorldMap::FindClearShare(const Rect& copy, Vec2 way, const std::vector<Rect>& frame,
@@ -273,6 +297,43 @@ std::optional<float> WinWorldMap::FindClearShare(const Rect& copy, Vec2 way, con
             return std::nullopt;
         }
     }
+}
+
+std::optional<Vec2> WinWorldMap::FindShiftClear(const Rect& copy, const Rect& view,
+                                                const std::vector<Rect>& overlays) {
+    const Rect room{view.position - Vec2(TOUCHING), view.size + Vec2(2 * TOUCHING)};
+    const auto isClear = [&](Vec2 shift) {
+        const Rect moved{copy.position + shift, copy.size};
+        const bool isInView = glm::all(glm::greaterThanEqual(moved.GetMin(), room.GetMin())) &&
+                              glm::all(glm::lessThanEqual(moved.GetMax(), room.GetMax()));
+        return isInView &&
+               std::ranges::none_of(overlays, [&](const Rect& over) { return over.Overlaps(moved); });
+    };
+    const float reach = std::max(view.size.x, view.size.y);
+    for (float distance = 0; distance <= reach; distance += RAFT_COPY_STEP) {
+        for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            if (isClear(way * distance)) {
+                return way * distance;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Rect> WinWorldMap::ListBorderAroundView() const {
+    if (!raftCopyStaysWithin) {
+        return {};
+    }
+    const Rect view = raftCopyStaysWithin->GetScreenRect();
+    const Vec2 reach = Screen::GetSize();
+    const Vec2 low = view.GetMin() - reach;
+    const Vec2 high = view.GetMax() + reach;
+    return {
+        Rect::FromCorners(low, {view.GetMin().x, high.y}),
+        Rect::FromCorners({view.GetMax().x, low.y}, high),
+        Rect::FromCorners(low, {high.x, view.GetMin().y}),
+        Rect::FromCorners({low.x, view.GetMax().y}, high),
+    };
 }
 
 std::vector<Rect> WinWorldMap::ListShown(const std::vector<Ref<RectTransform>>& rects) {

@@ -31,6 +31,9 @@ public:
     /// The chart's own names and buttons: the raft's copy moves on off them too, where the route leaves it
     /// room clear of the frame's. Those hidden or faded out do not count.
     std::vector<Ref<RectTransform>> raftCopyKeepsOff;
+    /// Where the chart shows inside the frame: the raft's copy moves on along the route until the frame's
+    /// border cuts none of it.
+    Ref<RectTransform> raftCopyStaysWithin;
     Link<GlobalMapZoomer> globalMapZoomer{this, "globalMapZoomer"};
     Link<GlobalMapLineRenderer> globalMapLineRenderer{this, "globalMapLineRenderer"};
 
@@ -72,12 +75,21 @@ private:
     void HideLines();
     void UpdateRaftCopy(Vec3 start, Vec3 finish);
     /// Moves the copy on along the route towards `finish` until it is clear of the frame's and the chart's,
-    /// else of the frame's alone; else it stays where it is.
+    /// else of the frame's alone; else, where the route in view is too short to hold it, it leaves the route.
     void MoveRaftCopyClear(Vec3 finish);
+    /// Moves the copy off the route the least way that takes it wholly into the view and clear of the frame's
+    /// title and buttons and the island's panel, or else just into the view.
+    void PushRaftCopyIntoView();
+    /// The least shift straight across or up that brings the copy's screen rectangle inside `view` and clear
+    /// of `overlays`, if any.
+    [[nodiscard]] static std::optional<Vec2> FindShiftClear(const Rect& copy, const Rect& view,
+                                                            const std::vector<Rect>& overlays);
     /// The least share of `way` that takes the copy's screen rectangle clear of them all, if any.
     [[nodiscard]] static std::optional<float> FindClearShare(const Rect& copy, Vec2 way,
                                                              const std::vector<Rect>& frame,
                                                              const std::vector<Rect>& chart);
+    /// The frame's border round the chart's view, as four strips reaching well beyond the screen.
+    [[nodiscard]] std::vector<Rect> ListBorderAroundView() const;
     /// The screen rectangles of those shown and not faded out.
     [[nodiscard]] static std::vector<Rect> ListShown(const std::vector<Ref<RectTransform>>& rects);
 
