@@ -195,7 +195,8 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
             Icon("map_deadly", 48).Bind(view.hardTitleIcon),
             Readout("", LIGHT.Sized(42)).Bind(view.title),
         }).Named("Name").At({0, -186}).Untouchable()),
-        GivingWay(Readout("", LIGHT.Sized(44)).Named("Warning").At({0, 216}).Bind(view.subtitle)),
+        GivingWay(Plate({Readout("", LIGHT.Sized(44)).Bind(view.subtitle)})
+            .Named("Warning").At({0, 216}).Untouchable().Bind(view.warning)),
         GivingWay(PrimaryButton("MAP_LAND").Named("Land").At(BUTTON_PLACE).Bind(view.landButton)
             .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(56).Bind(view.requiredItem).BuildUnder(face);
