@@ -846,8 +846,8 @@ protected:
         }
     }
 
-    /// The chart closed in on each island of another sea, whose landing waits for the sail there: whatever is
-    /// drawn there as a button answers a tap.
+    /// The chart closed in on each island of another sea, whose landing waits for the sail there: nothing is
+    /// covered or cut, and whatever is drawn there as a button answers a tap.
     void CheckIslandsOfOtherSeas() {
         OpenBy("MapButton");
         for (ScenarioIslandUiView* island : Scenes::FindComponents<ScenarioIslandUiView>()) {
@@ -858,6 +858,7 @@ protected:
             };
             closeIn();
             if (island->lockedIslandButton->GetNode().IsActiveInHierarchy()) {
+                Check("chart-other-sea-" + island->GetNode().GetName());
                 ExpectEachButtonAnswers("chart-other-sea-" + island->GetNode().GetName(), closeIn,
                                         &island->GetNode());
             }

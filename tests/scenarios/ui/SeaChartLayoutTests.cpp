@@ -811,32 +811,35 @@ protected:
         }
     }
 
-    /// The buoys of the charted seas in view in part that have given way at the frame: they show only once
-    /// the chart is dragged, though the sea's name may show.
-    static std::vector<std::string> FindBuoysGivenWayInView() {
+    /// The islands and buoys of the charted seas in view in part that have given way at the frame: they show
+    /// only once the chart is dragged, though the sea's name may show.
+    static std::vector<std::string> FindPlacesGivenWayInView() {
         const LocationsController& seas = *InjectHelper::GetLocationController();
         std::vector<std::string> faults;
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
         for (const MarkerParts& parts : ListMarkerParts()) {
             const auto* sea = parts.marker->GetComponent<ScenarioLocationView>();
+            const auto* island = parts.marker->GetComponent<ScenarioIslandUiView>();
+            const models::LocationConfig* location =
+                sea ? sea->GetLocationConfig() : island->GetLocationConfig();
             const auto* fade = parts.place->GetComponent<CanvasGroup>();
             const bool isSeen =
                 parts.place->IsActiveInHierarchy() && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA);
-            const Rect buoy = parts.place->GetComponent<RectTransform>()->GetScreenRect();
-            if (sea && seas.IsLocationAvailable(sea->GetLocationConfig()) && !isSeen && Overlap(buoy, view)) {
-                faults.push_back(fmt::format("{}'s buoy lies in view at the frame's edge, given way",
-                                             parts.marker->GetName()));
+            const Rect place = parts.place->GetComponent<RectTransform>()->GetScreenRect();
+            if (seas.IsLocationAvailable(location) && !isSeen && Overlap(place, view)) {
+                faults.push_back(fmt::format("{}'s {} lies in view at the frame's edge, given way",
+                                             parts.marker->GetName(), sea ? "buoy" : "island"));
             }
         }
         return faults;
     }
 
-    /// No buoy in the first view waits for a drag to show: each is the way to its sea.
+    /// No island or buoy of a charted sea in the first view waits for a drag to show: each is a tap away.
     void CheckAsItOpens(const std::string& state) {
         OpenChart();
         driver->Wait(1);
         ShowWarning();
-        for (const std::string& fault : FindBuoysGivenWayInView()) {
+        for (const std::string& fault : FindPlacesGivenWayInView()) {
             ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
                                          GetParam().height, fault);
         }
@@ -922,7 +925,7 @@ TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
             CheckAsItOpens(state);
         }
     };
-    // Charted one by one, each the raft's own as it is charted, and then the first again.
+    // Charted one by one, each the raft's own as it is charted, and then each again with all charted.
     const auto* home = DataEditor::GetLocationAtIndex(0);
     Profile().GetLocation().GetAvailableLocations().RemoveAll(
         [home](const auto& info) { return info.GetLocation() != home; });
@@ -931,8 +934,10 @@ TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
         Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
         checkInBothLanguages("sea" + std::to_string(sea));
     }
-    Profile().GetLocation().SetCurrentLocation(home);
-    checkInBothLanguages("sea0-all-charted");
+    for (int sea = 0; sea < 3; ++sea) {
+        Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
+        checkInBothLanguages("sea" + std::to_string(sea) + "-all-charted");
+    }
 }
 
 TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClear) {

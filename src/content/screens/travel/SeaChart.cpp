@@ -46,11 +46,12 @@ struct ChartedIsland {
     Vec2 place;
 };
 
-// The chart opens zoomed out, centred on the raft's sea as far as its edges let it. Each sea's name, its lock
-// note and its places lie wholly inside or wholly outside that first view, whichever sea the raft is in and
-// at every width of screen, and keep clear of one another and of the title ribbon and the close button. The
-// buoy of a charted sea in that view shows there rather than giving way at the frame, so that from any sea
-// the way home is one tap.
+// The chart opens zoomed out, centred on the raft's sea as far as its edges let it. Each sea's name and its
+// lock note lie wholly inside or wholly outside that first view, whichever sea the raft is in and at every
+// width of screen, and keep clear of one another and of the title ribbon and the close button. A place may
+// lie across the view's edge; the chart then moves the least way that shows at least half of it (see
+// ChartClearance), so that every island and buoy of a charted sea in that view shows there rather than
+// giving way at the frame, and from any sea the way home is one tap.
 // Centred close on a mooring, the sea's name still shows whole below the ribbon. Chosen, each island keeps
 // its name and its buttons within the reach that the island panel leaves clear (ISLAND_REACH in
 // WorldMap.cpp); names that the frame or the panel would cut give way.
@@ -195,7 +196,8 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
             Icon("map_deadly", 48).Bind(view.hardTitleIcon),
             Readout("", LIGHT.Sized(42)).Bind(view.title),
         }).Named("Name").At({0, -186}).Untouchable()),
-        GivingWay(Readout("", LIGHT.Sized(44)).Named("Warning").At({0, 216}).Bind(view.subtitle)),
+        GivingWay(Plate({Readout("", LIGHT.Sized(44)).Bind(view.subtitle)})
+            .Named("Warning").At({0, 216}).Untouchable().Bind(view.warning)),
         GivingWay(PrimaryButton("MAP_LAND").Named("Land").At(BUTTON_PLACE).Bind(view.landButton)
             .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(56).Bind(view.requiredItem).BuildUnder(face);

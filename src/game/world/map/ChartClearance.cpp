@@ -53,21 +53,37 @@ std::vector<Rect> ListShown(const std::vector<Ref<RectTransform>>& rects, const 
     return shown;
 }
 
-} // namespace
+/// The shifts that would leave the place in view but cut by an edge of it to less than its half, so that it
+/// gives way there and seems missing until the chart is dragged: one open rectangle for each edge.
+std::vector<Rect> BlockedBySlivers(const Rect& place, const Rect& view) {
+    std::vector<Rect> blocked;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int other = 1 - axis;
+        Vec2 low;
+        Vec2 high;
+        // Across the edge, the place overlaps the view.
+        low[other] = view.GetMin()[other] - place.GetMax()[other];
+        high[other] = view.GetMax()[other] - place.GetMin()[other];
+        // The low edge cuts off the place's low side, past its middle; the high edge its high side.
+        low[axis] = view.GetMin()[axis] - place.GetMax()[axis];
+        high[axis] = view.GetMin()[axis] - place.GetCenter()[axis];
+        blocked.push_back(Rect::FromCorners(low, high));
+        low[axis] = view.GetMax()[axis] - place.GetCenter()[axis];
+        high[axis] = view.GetMax()[axis] - place.GetMin()[axis];
+        blocked.push_back(Rect::FromCorners(low, high));
+    }
+    return blocked;
+}
 
-std::optional<Vec2> ChartClearance::FindLeastShift(const std::vector<Rect>& places,
-                                                   const std::vector<Rect>& overlays, const Rect& travel) {
+/// The least shift inside `travel` that lies in none of the blocked rectangles, if any.
+std::optional<Vec2> FindLeastShiftOutside(const std::vector<Rect>& blocked, const Rect& travel) {
     // The nearest clear shift lies at no shift, or on an edge of the travel or of a blocked rectangle, so
     // it is among the crossings of those edges.
-    std::vector<Rect> blocked;
     std::vector<float> xs{0, travel.GetMin().x, travel.GetMax().x};
     std::vector<float> ys{0, travel.GetMin().y, travel.GetMax().y};
-    for (const Rect& place : places) {
-        for (const Rect& overlay : overlays) {
-            const Rect& rect = blocked.emplace_back(Blocked(place, overlay));
-            xs.insert(xs.end(), {rect.GetMin().x, rect.GetMax().x});
-            ys.insert(ys.end(), {rect.GetMin().y, rect.GetMax().y});
-        }
+    for (const Rect& rect : blocked) {
+        xs.insert(xs.end(), {rect.GetMin().x, rect.GetMax().x});
+        ys.insert(ys.end(), {rect.GetMin().y, rect.GetMax().y});
     }
     std::optional<Vec2> best;
     for (const float x : xs) {
@@ -82,6 +98,23 @@ std::optional<Vec2> ChartClearance::FindLeastShift(const std::vector<Rect>& plac
         }
     }
     return best;
+}
+
+std::vector<Rect> ListBlocked(const std::vector<Rect>& places, const std::vector<Rect>& overlays) {
+    std::vector<Rect> blocked;
+    for (const Rect& place : places) {
+        for (const Rect& overlay : overlays) {
+            blocked.push_back(Blocked(place, overlay));
+        }
+    }
+    return blocked;
+}
+
+} // namespace
+
+std::optional<Vec2> ChartClearance::FindLeastShift(const std::vector<Rect>& places,
+                                                   const std::vector<Rect>& overlays, const Rect& travel) {
+    return FindLeastShiftOutside(ListBlocked(places, overlays), travel);
 }
 
 void ChartClearance::OnCreate() {
@@ -141,7 +174,15 @@ std::optional<Vec2> ChartClearance::FindClearPosition() const {
     for (Rect& place : shown) {
         place.position += resting - position;
     }
-    const std::optional<Vec2> shift = FindLeastShift(shown, ListShown(overlays, view), room);
+    std::vector<Rect> blocked = ListBlocked(shown, ListShown(overlays, view));
+    const std::size_t underOverlays = blocked.size();
+    for (const Rect& place : shown) {
+        std::ranges::copy(BlockedBySlivers(place, view.GetRect()), std::back_inserter(blocked));
+    }
+    // Clear of the frame's title and buttons matters most; no sliver at the frame, where it can be had too.
+    std::optional<Vec2> shift = FindLeastShiftOutside(blocked, room);
+    blocked.resize(underOverlays);
+    shift = shift ? shift : FindLeastShiftOutside(blocked, room);
     return shift ? std::optional(resting + *shift) : std::nullopt;
 }
 

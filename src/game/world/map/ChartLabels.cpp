@@ -8,6 +8,7 @@
 #include "game/world/map/DottedLine.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tide {
 
@@ -46,9 +47,8 @@ void ChartLabels::OnLateUpdate() {
         float& alpha = label->fade->alpha;
         const RectTransform& rect = RectTransform::Of(label->GetNode());
         const bool isPicture = label->leastSeen > 0;
-        const bool isClear = isPicture
-                                 ? IsMostlyInFrame(rect, label->leastSeen) && !IsMiddleUnderTheFrame(rect)
-                                 : IsClear(rect, shown) && IsItsPictureSeen(*label);
+        const bool isClear = isPicture ? IsMostlyInFrame(rect, label->leastSeen) && !IsMiddleCovered(rect)
+                                       : IsClear(rect, shown) && IsItsPictureSeen(*label);
         alpha = isClear ? std::min(1.0f, alpha + step) : 0.0f;
         // A button that has given way takes no tap until it is seen again.
         label->fade->blocksRaycasts = label->takesTaps && alpha > 0;
@@ -80,13 +80,17 @@ bool ChartLabels::IsItsPictureSeen(const ChartLabel& label) const {
         return true;
     }
     const RectTransform& rect = RectTransform::Of(picture->GetNode());
-    return IsMostlyInFrame(rect, picture->leastSeen) && !IsMiddleUnderTheFrame(rect);
+    return IsMostlyInFrame(rect, picture->leastSeen) && !IsMiddleCovered(rect);
 }
 
-bool ChartLabels::IsMiddleUnderTheFrame(const RectTransform& picture) const {
-    const Vec2 middle = picture.GetScreenRect().GetCenter();
-    return std::ranges::any_of(frameParts, [middle](const Ref<RectTransform>& part) {
-        return part && part->GetNode().IsActiveInHierarchy() && part->GetScreenRect().Contains(middle);
+bool ChartLabels::IsMiddleCovered(const RectTransform& picture) const {
+    // A finger taps its middle, or the middle of what the frame leaves of it.
+    const Rect whole = picture.GetScreenRect();
+    const std::array middles{whole.GetCenter(), whole.Intersection(viewport->GetScreenRect()).GetCenter()};
+    return std::ranges::any_of(overlays, [&middles](const Ref<RectTransform>& over) {
+        return over && over->GetNode().IsActiveInHierarchy() &&
+               std::ranges::any_of(middles,
+                                   [&over](Vec2 middle) { return over->GetScreenRect().Contains(middle); });
     });
 }
 

@@ -20,9 +20,10 @@ public:
     /// Whether it takes taps while seen, as it was built: a name lets them through to its island.
     bool takesTaps = true;
     /// A picture that a finger taps, as an island or a buoy, rather than a text: the frame may cut it, as
-    /// long as the most of it shows and the part seen is at least this many reference pixels across, and the
-    /// frame's title and buttons may lie on it, as long as they leave its middle, where a finger taps it.
-    /// Nothing else over the chart makes it give way. Zero for a text, which shows only whole.
+    /// long as the most of it shows and the part seen is at least this many reference pixels across, and
+    /// what stands over the chart, as the frame's title and buttons or a chosen island's panel, may lie on
+    /// it, as long as it leaves its middle, where a finger taps it. Nothing else makes it give way. Zero for
+    /// a text, which shows only whole.
     float leastSeen = 0;
     /// The picture that it names or serves, if any, as an island for its plate and its landing button: it
     /// shows only while that picture does, so that none stands alone beside a place dragged out of sight.
@@ -42,9 +43,6 @@ public:
     Link<RectTransform> viewport{this, "viewport"};
     /// What stands over the chart where it shows: the title, the buttons, a chosen island's panel.
     std::vector<Ref<RectTransform>> overlays;
-    /// Those of `overlays` that are parts of the frame, as its title and its buttons, and so hide a picture
-    /// as its edges do.
-    std::vector<Ref<RectTransform>> frameParts;
     /// The clouds of each sea: while they show at all, every cloud hides the labels that it touches, but
     /// those on the clouds themselves.
     std::vector<Ref<CanvasGroup>> veils;
@@ -62,8 +60,10 @@ private:
     [[nodiscard]] bool IsItsPictureSeen(const ChartLabel& label) const;
     /// Whether the frame leaves enough of the picture to be seen and tapped.
     [[nodiscard]] bool IsMostlyInFrame(const RectTransform& picture, float leastSeen) const;
-    /// Whether a part of the frame that shows lies over the picture's middle.
-    [[nodiscard]] bool IsMiddleUnderTheFrame(const RectTransform& picture) const;
+    /// Whether something that shows over the chart, as the frame's title or the island's panel, lies over
+    /// the picture's middle or the middle of what the frame leaves of it, where a tap on it would meet that
+    /// instead.
+    [[nodiscard]] bool IsMiddleCovered(const RectTransform& picture) const;
     [[nodiscard]] std::vector<Veil> ListVeilsShown() const;
     /// The pictures that show, in screen pixels: a place that has given way at the frame does not.
     [[nodiscard]] std::vector<Rect> ListPicturesShown() const;

@@ -125,7 +125,7 @@ void ScenarioIslandUiView::ShowFocus(bool isFocused, float titleAlpha) {
     const bool isInOtherSea =
         _islandsController->CanVisitIsland(GetIslandModel(), false) == IslandStatus::WrongLocation;
     title->SetColor(Color::White().WithAlpha(titleAlpha));
-    subtitle->GetNode().SetActive(isFocused);
+    warning->SetActive(isFocused && !subtitle->GetText().empty());
     landButton->GetNode().SetActive(isFocused && !isInOtherSea);
     lockedIslandButton->GetNode().SetActive(isFocused && isInOtherSea);
 }

@@ -25,6 +25,9 @@ public:
     Link<SceneNode> hardTitleIcon{this, "hardTitleIcon"};
     Link<Text> title{this, "title"};
     Link<Text> subtitle{this, "subtitle"};
+    /// The plate that `subtitle` stands on, so that it reads on any water: shown while the island is chosen
+    /// and warns of danger.
+    Link<SceneNode> warning{this, "warning"};
     Link<MyButton> button{this, "button"};
     Link<MyButton> landButton{this, "landButton"};
     /// Takes the land button's place while the raft is in another sea.
