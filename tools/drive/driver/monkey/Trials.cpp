@@ -613,7 +613,8 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     const bool isDrawnPale = IsDrawnPaleWhole(*button);
     const bool isCoolingDown = IsCoolingDown(*button);
     const HeroDoings before = HeroDoings::Now();
-    const Census everything = Census::OfEverything();
+    // What the hero carries: the stations work on by themselves, and their stores change without a press.
+    const Census carried = Census::OfCarried();
     const std::vector<std::string> windows = ListAnswers();
     std::string warning;
     const MessageToken token = MessageHub::Subscribe<GameWarningMessage>(
@@ -625,8 +626,8 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     token.Dispose();
     const bool isOpened = ListAnswers() != windows;
     const bool isTold = !warning.empty() && FindText(warning).has_value();
-    const std::string gained = Census::OfEverything().DescribeExcessOver(everything);
-    const std::string spent = everything.DescribeExcessOver(Census::OfEverything());
+    const std::string gained = Census::OfCarried().DescribeExcessOver(carried);
+    const std::string spent = carried.DescribeExcessOver(Census::OfCarried());
     const bool isCounted = !gained.empty() || !spent.empty();
     const StatusController* statuses = InjectHelper::GetStatusController();
     const bool isFallen = statuses && statuses->IsDead();
@@ -637,7 +638,10 @@ void Trials::PressActionButton(const BaseActionButton& action) {
             "an action button drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
-    if (isDrawnPale && (isStarted || isOpened || isCounted)) {
+    // Only the take-by-hand button acts on the counts; what the hero carries may change meanwhile by a craft
+    // that ends, and a rod acts by casting.
+    const bool isTaken = isCounted && dynamic_cast<const TakeLootByHandButton*>(&action);
+    if (isDrawnPale && (isStarted || isOpened || isTaken)) {
         _rules.Report(
             "an action button drawn pale acts",
             fmt::format("{}: {}", name, DescribeDoings(before, HeroDoings::Now(), isOpened, gained + spent)));
