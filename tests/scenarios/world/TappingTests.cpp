@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
@@ -270,6 +271,110 @@ TEST_F(TappingABigRainCatcher, UsesItFromEverySide) {
         }
         EXPECT_GE(tried, SIDES - 2);
     }
+}
+
+/// The late raft: stations along its railing, the engine on a barge beyond it, the sea all round.
+class TappingTheLateRaftsStations : public Tapping {
+protected:
+    void SetUp() override {
+        Tapping::SetUp();
+        GlobalEvents::General().CharacterSaid.Add(
+            {this,
+             [this](const Ref<SceneNode>& /*speaker*/, const std::string& text) { said.push_back(text); }});
+    }
+
+    static bool IsOnTheDeck(Vec3 point) {
+        const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+        return NavMesh::SamplePosition(point, 0.3f, deck).has_value();
+    }
+
+    /// Spots of the deck all over it, about five steps apart, and one between the railing and a lamp.
+    static std::vector<Vec3> FindSpots() {
+        constexpr float SPAN = 10;
+        constexpr float STEP = 5;
+        const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+        std::vector<Vec3> spots{{-6.9f, 0, -10.45f}};
+        for (float x = -SPAN; x <= SPAN; x += STEP) {
+            for (float z = -SPAN; z <= SPAN; z += STEP) {
+                if (const std::optional<Vec3> spot = NavMesh::SamplePosition({x, 0, z}, STEP / 2, deck)) {
+                    spots.push_back(*spot);
+                }
+            }
+        }
+        return spots;
+    }
+
+    /// On the screen, and the first solid thing in sight there.
+    static bool IsSeenAt(const SceneNode& thing, Vec3 point) {
+        const Vec3 screen = Camera::GetMain()->WorldToScreenPoint(point);
+        const Vec2 size = Screen::GetSize();
+        if (screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y) {
+            return false;
+        }
+        const Ray sight = Camera::GetMain()->ScreenPointToRay(Vec2(screen));
+        for (const RaycastHit& hit : Physics::RaycastAll(sight, 100)) {
+            if (!hit.collider->IsTrigger()) {
+                return hit.collider->GetNode().IsWithin(thing);
+            }
+        }
+        return false;
+    }
+
+    static std::vector<GameConstructionBeh*> FindStations() {
+        std::vector<GameConstructionBeh*> stations = Scenes::FindComponents<GameConstructionBeh>();
+        std::erase_if(stations,
+                      [](const GameConstructionBeh* station) { return !IsListedAsUsable(*station); });
+        return stations;
+    }
+
+    std::vector<std::string> said;
+};
+
+/// From all over the deck, a tap on each station in sight walks the hero over the deck, or leaves him where
+/// he stands, saying so, when no dry way comes beside it: he never goes into the sea for it.
+TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
+    constexpr Vec3 SEEN_AT{0, 0.8f, 0};
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    const std::vector<GameConstructionBeh*> stations = FindStations();
+    ASSERT_GE(stations.size(), 10U);
+    const std::string outOfReach = BackendLocalization::Get("Speech/OUT_OF_REACH");
+    const std::vector<Vec3> spots = FindSpots();
+    int tried = 0;
+    for (const GameConstructionBeh* station : stations) {
+        const Vec3 middle = station->GetNode().GetPosition();
+        int seenFrom = 0;
+        for (const Vec3 spot : spots) {
+            Hero().SetPosition(spot + Vec3(0, 0.4f, 0));
+            driver->Wait(1.5);
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+            driver->Wait(0.5);
+            if (!IsSeenAt(station->GetNode(), middle + SEEN_AT)) {
+                continue;
+            }
+            ++seenFrom;
+            used.clear();
+            said.clear();
+            driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle + SEEN_AT))));
+            bool gotWet = false;
+            (void)driver->WaitUntil(
+                [&] {
+                    gotWet = gotWet || Monitor().IsPlayerInWater();
+                    return std::ranges::count(used, station) > 0 || IsSearchBegun(*station) ||
+                           std::ranges::count(said, outOfReach) > 0;
+                },
+                15);
+            const std::string where = station->GetNode().GetName() + " at " + std::to_string(middle.x) +
+                                      ", " + std::to_string(middle.z) + ", from " + std::to_string(spot.x) +
+                                      ", " + std::to_string(spot.z);
+            EXPECT_FALSE(gotWet) << where;
+            if (gotWet) {
+                Hero().SetPosition(Vec3(0, 0.4f, 0));
+                driver->Wait(2);
+            }
+        }
+        tried += seenFrom;
+    }
+    EXPECT_GE(tried, static_cast<int>(stations.size()));
 }
 
 struct UsedUp {

@@ -10,6 +10,8 @@
 #include "game/world/NavMeshHelper.h"
 #include "game/world/travel/IslandsController.h"
 
+#include <limits>
+
 namespace tide {
 
 namespace {
@@ -43,28 +45,106 @@ bool IsBeside(Vec3 place, const SceneNode& goal) {
     return true;
 }
 
-/// A path to the goal, or to a point near it. One without corners leads straight there. A goal that cannot
-/// be stood on is moved toward the attraction point, but not so far that it comes beside something else in
-/// the way, such as the next of a row of stations: that walk would end out of the hero's reach.
-NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint) {
-    const Vec3 goal = target.position;
-    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
-    // He swims only where he cannot walk.
-    const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
-    // A thing boxed in by others is come up to on the deck beside it, not from the sea.
-    if (NavMeshPath path = NavMesh::CalculatePath(start, goal, dryFilter);
-        path.status == PathStatus::Complete ||
-        (path.IsFound() && Distance(path.corners.back(), goal) <= BESIDE_GOAL)) {
-        return path;
+/// How near the deck or the ground the hero stands when he is out of the water.
+constexpr float DRY_REACH = 0.3f;
+
+bool IsDry(Vec3 place, const NavMeshFilter& dryFilter) {
+    return NavMesh::SamplePosition(place, DRY_REACH, dryFilter).has_value();
+}
+
+/// Whether the path reaches the goal, or a point beside the goal's thing from which he reaches it.
+bool EndsBeside(const NavMeshPath& path, const PlayerRemote::Goal& target) {
+    return path.IsFound() && (!target.node || IsBeside(path.corners.back(), *target.node));
+}
+
+float LengthOf(const NavMeshPath& path) {
+    float length = 0;
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        length += Distance(path.corners[corner - 1], path.corners[corner]);
     }
-    const Vec3 step = Normalized(attractionPoint - goal) * GOAL_SHIFT_STEP;
+    return length;
+}
+
+/// A path by the filter to the goal, or to the goal moved toward the attraction point as far as it stays
+/// beside the goal's thing: a goal in a thing cannot be stood on, and moved too far it comes beside something
+/// else in the way, such as the next of a row of stations, out of the hero's reach.
+NavMeshPath FindPathBeside(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
+                           const NavMeshFilter& filter) {
+    const Vec3 step = Normalized(attractionPoint - target.position) * GOAL_SHIFT_STEP;
     for (int shift = 0; shift < GOAL_SHIFTS; ++shift) {
-        if (NavMeshPath path = NavMesh::CalculatePath(start, goal + step * static_cast<float>(shift), filter);
-            path.IsFound() && (!target.node || IsBeside(path.corners.back(), *target.node))) {
+        if (NavMeshPath path =
+                NavMesh::CalculatePath(start, target.position + step * static_cast<float>(shift), filter);
+            EndsBeside(path, target)) {
             return path;
         }
     }
-    const std::optional<Vec3> nearest = NavMesh::SamplePosition(goal, SAMPLE_DISTANCE, filter);
+    return {};
+}
+
+/// The shortest path that reaches a spot round the goal's thing from which he reaches it: a thing at the
+/// deck's edge, or behind its neighbours as seen from the hero, is come up to from wherever its free side is.
+NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter) {
+    constexpr int DIRECTIONS = 8;
+    constexpr float SPOT_REACH = 0.5f;
+    NavMeshPath shortest;
+    float shortestLength = std::numeric_limits<float>::max();
+    for (const float radius : {BESIDE_GOAL, SAMPLE_DISTANCE}) {
+        for (int direction = 0; direction < DIRECTIONS; ++direction) {
+            const float angle = 360.0f * static_cast<float>(direction) / DIRECTIONS;
+            const Vec3 around = target.position + Euler(0, angle, 0) * axis::FORWARD * radius;
+            const std::optional<Vec3> spot = NavMesh::SamplePosition(around, SPOT_REACH, filter);
+            if (!spot) {
+                continue;
+            }
+            NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
+            if (path.status != PathStatus::Complete || !EndsBeside(path, target)) {
+                continue;
+            }
+            if (const float length = LengthOf(path); length < shortestLength) {
+                shortestLength = length;
+                shortest = std::move(path);
+            }
+        }
+    }
+    return shortest;
+}
+
+/// A path that stays on the deck or the ground, to the goal or beside the goal's thing; none when the dry
+/// way does not come beside it.
+NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
+                        const NavMeshFilter& dryFilter) {
+    // A thing boxed in by others is come up to on the deck beside it, not from the sea.
+    if (NavMeshPath path = NavMesh::CalculatePath(start, target.position, dryFilter);
+        path.status == PathStatus::Complete ||
+        (path.IsFound() && Distance(path.corners.back(), target.position) <= BESIDE_GOAL)) {
+        return path;
+    }
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter); path.IsFound()) {
+        return path;
+    }
+    return FindPathRoundTheThing(start, target, dryFilter);
+}
+
+/// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
+/// its start goes nowhere. He swims only where he cannot walk, and from the raft's deck never: a thing that
+/// no dry way comes beside is out of his reach from there.
+NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
+    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+    const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
+    const bool isDry = IsDry(start, dryFilter);
+    if (isDry) {
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter); path.IsFound()) {
+            return path;
+        }
+        if (isOnRaft) {
+            return {.status = PathStatus::Partial, .corners = {start, start}};
+        }
+    }
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter); path.IsFound()) {
+        return path;
+    }
+    const std::optional<Vec3> nearest = NavMesh::SamplePosition(target.position, SAMPLE_DISTANCE, filter);
     return nearest ? NavMesh::CalculatePath(start, *nearest, filter) : NavMeshPath{};
 }
 
@@ -160,7 +240,9 @@ bool PlayerRemote::IsStalled(Vec3 position, float dt) {
 void PlayerRemote::UpdatePath() {
     if (const Camera* camera = Camera::GetMain(); camera && _walker) {
         LocateGoal();
-        _path.Follow(FindPath(_walker->GetPosition(), _goal, _attractionPoint), camera->GetNode());
+        _path.Follow(
+            FindPath(_walker->GetPosition(), _goal, _attractionPoint, !_islandsController.IsOnIsland()),
+            camera->GetNode());
     }
 }
 
