@@ -1,6 +1,7 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Context.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +20,7 @@
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/interaction/PlayerInteractionDetector.h"
+#include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -334,6 +336,7 @@ protected:
 /// he stands, saying so, when no dry way comes beside it: he never goes into the sea for it.
 TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
     constexpr Vec3 SEEN_AT{0, 0.8f, 0};
+    constexpr int WALK_START_FRAMES = 60;
     GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
     const std::vector<GameConstructionBeh*> stations = FindStations();
     ASSERT_GE(stations.size(), 10U);
@@ -356,10 +359,16 @@ TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
             said.clear();
             driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle + SEEN_AT))));
             bool gotWet = false;
+            bool hasWalked = false;
+            int frames = 0;
+            // Until the walk that the tap began is over, or a second has gone by and none began.
             (void)driver->WaitUntil(
                 [&] {
                     gotWet = gotWet || Monitor().IsPlayerInWater();
-                    return std::ranges::count(used, station) > 0 || IsSearchBegun(*station) ||
+                    const bool isWalking = Context::GetProjectContainer().Resolve<PlayerRemote>().IsWalking();
+                    hasWalked = hasWalked || isWalking;
+                    const bool isOver = hasWalked ? !isWalking : ++frames > WALK_START_FRAMES;
+                    return isOver || std::ranges::count(used, station) > 0 || IsSearchBegun(*station) ||
                            std::ranges::count(said, outOfReach) > 0;
                 },
                 15);
