@@ -1,6 +1,7 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Context.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +20,7 @@
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/interaction/PlayerInteractionDetector.h"
+#include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -276,13 +278,6 @@ TEST_F(TappingABigRainCatcher, UsesItFromEverySide) {
 /// The late raft: stations along its railing, the engine on a barge beyond it, the sea all round.
 class TappingTheLateRaftsStations : public Tapping {
 protected:
-    void SetUp() override {
-        Tapping::SetUp();
-        GlobalEvents::General().CharacterSaid.Add(
-            {this,
-             [this](const Ref<SceneNode>& /*speaker*/, const std::string& text) { said.push_back(text); }});
-    }
-
     static bool IsOnTheDeck(Vec3 point) {
         const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
         return NavMesh::SamplePosition(point, 0.3f, deck).has_value();
@@ -326,8 +321,6 @@ protected:
                       [](const GameConstructionBeh* station) { return !IsListedAsUsable(*station); });
         return stations;
     }
-
-    std::vector<std::string> said;
 };
 
 /// From all over the deck, a tap on each station in sight walks the hero over the deck, or leaves him where
@@ -337,7 +330,7 @@ TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
     GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
     const std::vector<GameConstructionBeh*> stations = FindStations();
     ASSERT_GE(stations.size(), 10U);
-    const std::string outOfReach = BackendLocalization::Get("Speech/OUT_OF_REACH");
+    const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
     const std::vector<Vec3> spots = FindSpots();
     int tried = 0;
     for (const GameConstructionBeh* station : stations) {
@@ -352,17 +345,16 @@ TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
                 continue;
             }
             ++seenFrom;
-            used.clear();
-            said.clear();
             driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle + SEEN_AT))));
             bool gotWet = false;
-            (void)driver->WaitUntil(
-                [&] {
-                    gotWet = gotWet || Monitor().IsPlayerInWater();
-                    return std::ranges::count(used, station) > 0 || IsSearchBegun(*station) ||
-                           std::ranges::count(said, outOfReach) > 0;
-                },
-                15);
+            const auto watch = [&](bool isWalking) {
+                gotWet = gotWet || Monitor().IsPlayerInWater();
+                return remote.IsWalking() == isWalking;
+            };
+            // The walk the tap begins, if it begins one, until it is over.
+            if (driver->WaitUntil([&] { return watch(true); }, 1)) {
+                (void)driver->WaitUntil([&] { return watch(false); }, 15);
+            }
             const std::string where = station->GetNode().GetName() + " at " + std::to_string(middle.x) +
                                       ", " + std::to_string(middle.z) + ", from " + std::to_string(spot.x) +
                                       ", " + std::to_string(spot.z);
