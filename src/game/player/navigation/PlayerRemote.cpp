@@ -145,20 +145,28 @@ NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, 
     return shortest;
 }
 
-/// A path that stays on the deck or the ground, to the goal or beside the goal's thing; none when the dry
-/// way does not come beside it.
+/// Whether the path ends where the hero reaches the goal's thing.
+bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target) {
+    return path.IsFound() && (!target.node || IsWithinReach(path.corners.back(), *target.node));
+}
+
+/// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
+/// none when the dry way does not come so near it.
 NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
                         const NavMeshFilter& dryFilter) {
     // A thing boxed in by others is come up to on the deck beside it, not from the sea.
     if (NavMeshPath path = NavMesh::CalculatePath(start, target.position, dryFilter);
-        path.status == PathStatus::Complete ||
-        (path.IsFound() && Distance(path.corners.back(), target.position) <= BESIDE_GOAL)) {
+        (path.status == PathStatus::Complete ||
+         (path.IsFound() && Distance(path.corners.back(), target.position) <= BESIDE_GOAL)) &&
+        EndsWithinReach(path, target)) {
         return path;
     }
-    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter); path.IsFound()) {
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter);
+        EndsWithinReach(path, target)) {
         return path;
     }
-    return FindPathRoundTheThing(start, target, dryFilter);
+    NavMeshPath path = FindPathRoundTheThing(start, target, dryFilter);
+    return EndsWithinReach(path, target) ? path : NavMeshPath{};
 }
 
 /// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
@@ -170,8 +178,7 @@ NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attracti
     // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
     const bool isDry = IsDry(start, dryFilter);
     if (isDry) {
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter);
-            path.IsFound() && (!target.node || IsWithinReach(path.corners.back(), *target.node))) {
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter); path.IsFound()) {
             return path;
         }
         if (isOnRaft && !(target.node && StandsInTheWater(*target.node, dryFilter))) {
