@@ -278,13 +278,6 @@ TEST_F(TappingABigRainCatcher, UsesItFromEverySide) {
 /// The late raft: stations along its railing, the engine on a barge beyond it, the sea all round.
 class TappingTheLateRaftsStations : public Tapping {
 protected:
-    void SetUp() override {
-        Tapping::SetUp();
-        GlobalEvents::General().CharacterSaid.Add(
-            {this,
-             [this](const Ref<SceneNode>& /*speaker*/, const std::string& text) { said.push_back(text); }});
-    }
-
     static bool IsOnTheDeck(Vec3 point) {
         const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
         return NavMesh::SamplePosition(point, 0.3f, deck).has_value();
@@ -328,19 +321,16 @@ protected:
                       [](const GameConstructionBeh* station) { return !IsListedAsUsable(*station); });
         return stations;
     }
-
-    std::vector<std::string> said;
 };
 
 /// From all over the deck, a tap on each station in sight walks the hero over the deck, or leaves him where
 /// he stands, saying so, when no dry way comes beside it: he never goes into the sea for it.
 TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
     constexpr Vec3 SEEN_AT{0, 0.8f, 0};
-    constexpr int WALK_START_FRAMES = 60;
     GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
     const std::vector<GameConstructionBeh*> stations = FindStations();
     ASSERT_GE(stations.size(), 10U);
-    const std::string outOfReach = BackendLocalization::Get("Speech/OUT_OF_REACH");
+    const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
     const std::vector<Vec3> spots = FindSpots();
     int tried = 0;
     for (const GameConstructionBeh* station : stations) {
@@ -355,23 +345,16 @@ TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
                 continue;
             }
             ++seenFrom;
-            used.clear();
-            said.clear();
             driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle + SEEN_AT))));
             bool gotWet = false;
-            bool hasWalked = false;
-            int frames = 0;
-            // Until the walk that the tap began is over, or a second has gone by and none began.
-            (void)driver->WaitUntil(
-                [&] {
-                    gotWet = gotWet || Monitor().IsPlayerInWater();
-                    const bool isWalking = Context::GetProjectContainer().Resolve<PlayerRemote>().IsWalking();
-                    hasWalked = hasWalked || isWalking;
-                    const bool isOver = hasWalked ? !isWalking : ++frames > WALK_START_FRAMES;
-                    return isOver || std::ranges::count(used, station) > 0 || IsSearchBegun(*station) ||
-                           std::ranges::count(said, outOfReach) > 0;
-                },
-                15);
+            const auto watch = [&](bool isWalking) {
+                gotWet = gotWet || Monitor().IsPlayerInWater();
+                return remote.IsWalking() == isWalking;
+            };
+            // The walk the tap begins, if it begins one, until it is over.
+            if (driver->WaitUntil([&] { return watch(true); }, 1)) {
+                (void)driver->WaitUntil([&] { return watch(false); }, 15);
+            }
             const std::string where = station->GetNode().GetName() + " at " + std::to_string(middle.x) +
                                       ", " + std::to_string(middle.z) + ", from " + std::to_string(spot.x) +
                                       ", " + std::to_string(spot.z);

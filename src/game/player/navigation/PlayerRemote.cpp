@@ -52,9 +52,45 @@ bool IsDry(Vec3 place, const NavMeshFilter& dryFilter) {
     return NavMesh::SamplePosition(place, DRY_REACH, dryFilter).has_value();
 }
 
+/// How far from the side of a thing the hero still reaches it.
+constexpr float USE_REACH = 1;
+
+/// The box of the thing's solid parts, or a point at its middle when it has none.
+Bounds FindBulk(const SceneNode& thing) {
+    std::optional<Bounds> bulk;
+    for (const Collider* collider : thing.GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger()) {
+            continue;
+        }
+        if (bulk) {
+            bulk->Encapsulate(collider->GetBounds());
+        } else {
+            bulk = collider->GetBounds();
+        }
+    }
+    return bulk.value_or(Bounds{thing.GetPosition(), {}});
+}
+
+/// How far the place lies from the thing's side, seen from above.
+float DistanceFromSide(Vec3 place, const Bounds& bulk) {
+    return Length(Flattened(bulk.ClosestPoint(place) - place));
+}
+
+bool IsWithinReach(Vec3 place, const SceneNode& thing) {
+    return DistanceFromSide(place, FindBulk(thing)) <= USE_REACH;
+}
+
 /// Whether the path reaches the goal, or a point beside the goal's thing from which he reaches it.
 bool EndsBeside(const NavMeshPath& path, const PlayerRemote::Goal& target) {
     return path.IsFound() && (!target.node || IsBeside(path.corners.back(), *target.node));
+}
+
+/// Whether the thing stands out in the water, with no spot of the deck or the ground within reach of it.
+bool StandsInTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
+    const Bounds bulk = FindBulk(thing);
+    const float reach = Length(Flattened(bulk.size)) / 2 + USE_REACH;
+    const std::optional<Vec3> nearest = NavMesh::SamplePosition(bulk.center, reach, dryFilter);
+    return !nearest || DistanceFromSide(*nearest, bulk) > USE_REACH;
 }
 
 float LengthOf(const NavMeshPath& path) {
@@ -109,25 +145,33 @@ NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, 
     return shortest;
 }
 
-/// A path that stays on the deck or the ground, to the goal or beside the goal's thing; none when the dry
-/// way does not come beside it.
+/// Whether the path ends where the hero reaches the goal's thing.
+bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target) {
+    return path.IsFound() && (!target.node || IsWithinReach(path.corners.back(), *target.node));
+}
+
+/// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
+/// none when the dry way does not come so near it.
 NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
                         const NavMeshFilter& dryFilter) {
     // A thing boxed in by others is come up to on the deck beside it, not from the sea.
     if (NavMeshPath path = NavMesh::CalculatePath(start, target.position, dryFilter);
-        path.status == PathStatus::Complete ||
-        (path.IsFound() && Distance(path.corners.back(), target.position) <= BESIDE_GOAL)) {
+        (path.status == PathStatus::Complete ||
+         (path.IsFound() && Distance(path.corners.back(), target.position) <= BESIDE_GOAL)) &&
+        EndsWithinReach(path, target)) {
         return path;
     }
-    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter); path.IsFound()) {
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter);
+        EndsWithinReach(path, target)) {
         return path;
     }
-    return FindPathRoundTheThing(start, target, dryFilter);
+    NavMeshPath path = FindPathRoundTheThing(start, target, dryFilter);
+    return EndsWithinReach(path, target) ? path : NavMeshPath{};
 }
 
 /// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
-/// its start goes nowhere. He swims only where he cannot walk, and from the raft's deck never: a thing that
-/// no dry way comes beside is out of his reach from there.
+/// its start goes nowhere. He swims only where no dry way brings him within reach, and from the raft's deck
+/// only to a thing that stands out in the water: one on the deck or by it is out of his reach from there.
 NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
@@ -137,7 +181,7 @@ NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attracti
         if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter); path.IsFound()) {
             return path;
         }
-        if (isOnRaft) {
+        if (isOnRaft && !(target.node && StandsInTheWater(*target.node, dryFilter))) {
             return {.status = PathStatus::Partial, .corners = {start, start}};
         }
     }
