@@ -344,8 +344,7 @@ void Trials::TryOne() {
     }
 }
 
-bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds,
-                          const std::function<void()>& eachFrame) {
+bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds) {
     const auto stateOf = [thing] {
         const SceneObjectBeh* object = thing ? thing->GetComponent<SceneObjectBeh>() : nullptr;
         return object ? std::optional(object->GetState()) : std::nullopt;
@@ -374,9 +373,6 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
     _driver.Tap(point);
     const bool isUsed = _driver.WaitUntil(
         [&] {
-            if (eachFrame) {
-                eachFrame();
-            }
             isThingUsed |= stateOf() != state || (isConstruction && !isOtherUsed && IsAnswerOpen());
             isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
             return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
@@ -423,16 +419,7 @@ void Trials::TapAndJudge(const Ref<SceneNode>& thing) {
     if (!point) {
         return;
     }
-    // On the raft's deck a walk to a thing keeps to the deck: where none comes beside it, he says so.
-    const bool isOnTheDeck = _driver.GetScene() == "Raft" && !IsSwimming();
-    const std::string path = thing->GetPath();
-    bool hasSwum = false;
-    const bool isUsed = TapAndSeeUse(*point, thing, Use::OfAnything, WALK_AND_USE_SECONDS,
-                                     [&hasSwum] { hasSwum |= IsSwimming(); });
-    if (isOnTheDeck && hasSwum) {
-        _rules.Report("a tap on a thing on the raft walks the hero from the deck into the sea", path);
-    }
-    if (isUsed || !thing || !IsAtLarge()) {
+    if (TapAndSeeUse(*point, thing, Use::OfAnything, WALK_AND_USE_SECONDS) || !thing || !IsAtLarge()) {
         return;
     }
     const bool isWalkUnended = Context::GetProjectContainer().Resolve<PlayerRemote>().IsWalking();

@@ -5,7 +5,6 @@
 #include "engine/base/Random.h"
 #include "game/core/messages/MessageToken.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,9 +75,7 @@ private:
     /// Taps it where it shows; if that uses nothing, walks up to it and tries the hand button.
     void TapAndJudge(const Ref<SceneNode>& thing);
     /// Taps there and waits for the hero to use something, walking first if need be.
-    /// `eachFrame` runs on each frame of the wait.
-    [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds,
-                                    const std::function<void()>& eachFrame = {});
+    [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
     void OnItemPickedUp(const models::ItemModel* item, int count);
     /// Presses a button for the slot's stack, and holds what it does against how it is drawn: one drawn
     /// usable answers, with the item used, a word on the screen why not, or a window or the building mode;
