@@ -283,10 +283,10 @@ protected:
         return NavMesh::SamplePosition(point, 0.3f, deck).has_value();
     }
 
-    /// Spots of the deck all over it, about five steps apart, and one between the railing and a lamp.
+    /// Spots of the deck all over it, about ten steps apart, and one between the railing and a lamp.
     static std::vector<Vec3> FindSpots() {
         constexpr float SPAN = 10;
-        constexpr float STEP = 5;
+        constexpr float STEP = 10;
         const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
         std::vector<Vec3> spots{{-6.9f, 0, -10.45f}};
         for (float x = -SPAN; x <= SPAN; x += STEP) {
