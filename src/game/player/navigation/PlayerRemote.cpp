@@ -11,6 +11,7 @@
 #include "game/world/travel/IslandsController.h"
 
 #include <limits>
+#include <vector>
 
 namespace tide {
 
@@ -55,20 +56,29 @@ bool IsDry(Vec3 place, const NavMeshFilter& dryFilter) {
 /// How far from the side of a thing the hero still reaches it.
 constexpr float USE_REACH = 1;
 
-/// The box of the thing's solid parts, or a point at its middle when it has none.
-Bounds FindBulk(const SceneNode& thing) {
-    std::optional<Bounds> bulk;
+/// The box round the thing's colliders of one kind, if it has any.
+std::optional<Bounds> FindBox(const SceneNode& thing, bool isTrigger) {
+    std::optional<Bounds> box;
     for (const Collider* collider : thing.GetComponentsInChildren<Collider>()) {
-        if (collider->IsTrigger()) {
+        if (collider->IsTrigger() != isTrigger) {
             continue;
         }
-        if (bulk) {
-            bulk->Encapsulate(collider->GetBounds());
+        if (box) {
+            box->Encapsulate(collider->GetBounds());
         } else {
-            bulk = collider->GetBounds();
+            box = collider->GetBounds();
         }
     }
-    return bulk.value_or(Bounds{thing.GetPosition(), {}});
+    return box;
+}
+
+/// The box of the thing's solid parts; of its area when it is one, as a station's use zone, which is as large
+/// as the station; or a point at its middle when it has neither.
+Bounds FindBulk(const SceneNode& thing) {
+    if (std::optional<Bounds> solid = FindBox(thing, false)) {
+        return *solid;
+    }
+    return FindBox(thing, true).value_or(Bounds{thing.GetPosition(), {}});
 }
 
 /// How far the place lies from the thing's side, seen from above.
@@ -117,37 +127,94 @@ NavMeshPath FindPathBeside(Vec3 start, const PlayerRemote::Goal& target, Vec3 at
     return {};
 }
 
-/// The shortest path that reaches a spot round the goal's thing from which he reaches it: a thing at the
-/// deck's edge, or behind its neighbours as seen from the hero, is come up to from wherever its free side is.
-NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter) {
+/// Places on two rings about the goal's middle, where a thing of common size is come up to.
+std::vector<Vec3> FindPlacesAbout(const PlayerRemote::Goal& target) {
     constexpr int DIRECTIONS = 8;
-    constexpr float SPOT_REACH = 0.5f;
-    NavMeshPath shortest;
-    float shortestLength = std::numeric_limits<float>::max();
+    std::vector<Vec3> places;
     for (const float radius : {BESIDE_GOAL, SAMPLE_DISTANCE}) {
         for (int direction = 0; direction < DIRECTIONS; ++direction) {
             const float angle = 360.0f * static_cast<float>(direction) / DIRECTIONS;
-            const Vec3 around = target.position + Euler(0, angle, 0) * axis::FORWARD * radius;
-            const std::optional<Vec3> spot = NavMesh::SamplePosition(around, SPOT_REACH, filter);
-            if (!spot) {
-                continue;
+            places.push_back(target.position + Euler(0, angle, 0) * axis::FORWARD * radius);
+        }
+    }
+    return places;
+}
+
+/// Places round the thing's box, a step out from its sides and corners: a long machine reaches past both
+/// rings about its middle, and is come up to beside it.
+std::vector<Vec3> FindPlacesAlongTheSides(const PlayerRemote::Goal& target) {
+    constexpr float STEP_OUT = 0.5f;
+    std::vector<Vec3> places;
+    if (!target.node) {
+        return places;
+    }
+    const Bounds bulk = FindBulk(*target.node);
+    const Vec3 half = bulk.size / 2.0f + Vec3(STEP_OUT, 0, STEP_OUT);
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        for (const float z : {-1.0f, 0.0f, 1.0f}) {
+            if (x != 0 || z != 0) {
+                places.emplace_back(bulk.center.x + x * half.x, target.position.y,
+                                    bulk.center.z + z * half.z);
             }
-            NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
-            if (path.status != PathStatus::Complete || !EndsBeside(path, target)) {
-                continue;
-            }
-            if (const float length = LengthOf(path); length < shortestLength) {
-                shortestLength = length;
-                shortest = std::move(path);
-            }
+        }
+    }
+    return places;
+}
+
+/// The shortest path to one of the places from whose end he reaches the goal's thing.
+NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
+                                   const std::vector<Vec3>& places, const NavMeshFilter& filter) {
+    constexpr float SPOT_REACH = 0.5f;
+    NavMeshPath shortest;
+    float shortestLength = std::numeric_limits<float>::max();
+    for (const Vec3 place : places) {
+        const std::optional<Vec3> spot = NavMesh::SamplePosition(place, SPOT_REACH, filter);
+        if (!spot) {
+            continue;
+        }
+        NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
+        if (path.status != PathStatus::Complete || !EndsBeside(path, target)) {
+            continue;
+        }
+        if (const float length = LengthOf(path); length < shortestLength) {
+            shortestLength = length;
+            shortest = std::move(path);
         }
     }
     return shortest;
 }
 
+/// A path that reaches a spot round the goal's thing from which he reaches it: a thing at the deck's edge, or
+/// behind its neighbours as seen from the hero, is come up to from wherever its free side is.
+NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter) {
+    if (NavMeshPath path = FindShortestPathBeside(start, target, FindPlacesAbout(target), filter);
+        path.IsFound()) {
+        return path;
+    }
+    return FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter);
+}
+
 /// Whether the path ends where the hero reaches the goal's thing.
 bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target) {
     return path.IsFound() && (!target.node || IsWithinReach(path.corners.back(), *target.node));
+}
+
+/// Whether every step of the path is on the deck or the ground: the walker's own way may run nearer to a
+/// thing than the dry one, which keeps farther from what stands on the deck.
+bool StaysDry(const NavMeshPath& path, const NavMeshFilter& dryFilter) {
+    constexpr float STEP = 0.25f;
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        const Vec3 from = path.corners[corner - 1];
+        const Vec3 to = path.corners[corner];
+        const int steps = static_cast<int>(Distance(from, to) / STEP) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            if (!IsDry(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)),
+                       dryFilter)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 /// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
@@ -169,9 +236,20 @@ NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attra
     return EndsWithinReach(path, target) ? path : NavMeshPath{};
 }
 
+/// A path by the walker's own way, over the deck, the ground and the water alike, to the goal or near it.
+NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
+                            const NavMeshFilter& filter) {
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter); path.IsFound()) {
+        return path;
+    }
+    const std::optional<Vec3> nearest = NavMesh::SamplePosition(target.position, SAMPLE_DISTANCE, filter);
+    return nearest ? NavMesh::CalculatePath(start, *nearest, filter) : NavMeshPath{};
+}
+
 /// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
 /// its start goes nowhere. He swims only where no dry way brings him within reach, and from the raft's deck
-/// only to a thing that stands out in the water: one on the deck or by it is out of his reach from there.
+/// only to a thing that stands out in the water: one on the deck or by it he comes up to over the deck, or
+/// stays where he is.
 NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
@@ -181,15 +259,13 @@ NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attracti
         if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter); path.IsFound()) {
             return path;
         }
-        if (isOnRaft && !(target.node && StandsInTheWater(*target.node, dryFilter))) {
-            return {.status = PathStatus::Partial, .corners = {start, start}};
-        }
     }
-    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter); path.IsFound()) {
-        return path;
+    NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter);
+    if (isDry && isOnRaft && !(target.node && StandsInTheWater(*target.node, dryFilter)) &&
+        !(path.IsFound() && StaysDry(path, dryFilter))) {
+        return {.status = PathStatus::Partial, .corners = {start, start}};
     }
-    const std::optional<Vec3> nearest = NavMesh::SamplePosition(target.position, SAMPLE_DISTANCE, filter);
-    return nearest ? NavMesh::CalculatePath(start, *nearest, filter) : NavMeshPath{};
+    return path;
 }
 
 } // namespace
