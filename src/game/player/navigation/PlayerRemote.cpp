@@ -95,6 +95,11 @@ bool EndsBeside(const NavMeshPath& path, const PlayerRemote::Goal& target) {
     return path.IsFound() && (!target.node || IsBeside(path.corners.back(), *target.node));
 }
 
+/// Whether the path ends where the hero reaches the goal's thing.
+bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target) {
+    return path.IsFound() && (!target.node || IsWithinReach(path.corners.back(), *target.node));
+}
+
 /// Whether the thing stands out in the water, with no spot of the deck or the ground within reach of it.
 bool StandsInTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
     const Bounds bulk = FindBulk(thing);
@@ -161,7 +166,7 @@ std::vector<Vec3> FindPlacesAlongTheSides(const PlayerRemote::Goal& target) {
     return places;
 }
 
-/// The shortest path to one of the places from whose end he reaches the goal's thing.
+/// The shortest path to one of the places from whose end he reaches the goal's thing, with nothing between.
 NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
                                    const std::vector<Vec3>& places, const NavMeshFilter& filter) {
     constexpr float SPOT_REACH = 0.5f;
@@ -173,7 +178,8 @@ NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
             continue;
         }
         NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
-        if (path.status != PathStatus::Complete || !EndsBeside(path, target)) {
+        if (path.status != PathStatus::Complete || !EndsBeside(path, target) ||
+            !EndsWithinReach(path, target)) {
             continue;
         }
         if (const float length = LengthOf(path); length < shortestLength) {
@@ -192,11 +198,6 @@ NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, 
         return path;
     }
     return FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter);
-}
-
-/// Whether the path ends where the hero reaches the goal's thing.
-bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target) {
-    return path.IsFound() && (!target.node || IsWithinReach(path.corners.back(), *target.node));
 }
 
 /// Whether every step of the path is on the deck or the ground: the walker's own way may run nearer to a
