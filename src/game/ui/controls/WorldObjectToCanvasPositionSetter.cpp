@@ -42,6 +42,9 @@ Rect ShownRectIn(const RectTransform& holder, const SceneNode& space) {
 
 /// Canvas units between `foot` and the thing that it stands over.
 constexpr float CLEARANCE = 16;
+/// Canvas units by which the hero's outline may grow as he stands, without pushing aside what stands over
+/// him.
+constexpr float HERO_SWAY = CLEARANCE;
 /// A control that covers more of the screen than this is a backdrop, which nothing could keep off.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// Of the way that a node may go to keep off the controls, each way from where it stands.
@@ -49,6 +52,14 @@ constexpr int REACH_STEPS = 24;
 
 bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
+}
+
+/// Whether `now` lies within `canvas` where `then` did, and off each of `others` that `then` lay off.
+bool CoversNoMore(const Rect& now, const Rect& then, const Rect& canvas, const std::vector<Rect>& others) {
+    const auto isWithin = [&canvas](const Rect& rect) { return canvas.Intersection(rect) == rect; };
+    return (isWithin(now) || !isWithin(then)) && std::ranges::all_of(others, [&](const Rect& other) {
+               return !now.Overlaps(other) || then.Overlaps(other);
+           });
 }
 
 bool SharesColumns(const Rect& one, const Rect& other) {
@@ -83,6 +94,7 @@ void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
 void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset) {
     _target = target;
     _offset = offset;
+    _held.reset();
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
     Follow();
 }
@@ -111,6 +123,7 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindBodyOnScreen() const 
 
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
+    _held.reset();
 }
 
 void WorldObjectToCanvasPositionSetter::Follow() {
@@ -130,14 +143,67 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestTail();
     RestBody();
     _place = place;
-    GetNode().SetLocalPosition({place, 0});
-    StandBodyOverThing(*camera, canvasSize);
-    KeepBelowCeilings();
-    KeepFootClear(*camera, canvasSize);
-    KeepAboveHero(*camera, canvasSize);
-    KeepBesideCeilings(canvasSize);
-    KeepOffControls(*camera, canvasSize);
+    const std::optional<Rect> hero = holdsPlace ? FindHeroOnScreen(*camera) : std::nullopt;
+    if (!TryToHoldPlace(place, hero, canvasSize)) {
+        GetNode().SetLocalPosition({place, 0});
+        StandBodyOverThing(*camera, canvasSize);
+        KeepBelowCeilings();
+        KeepFootClear(*camera, canvasSize);
+        KeepAboveHero(*camera, canvasSize);
+        KeepBesideCeilings(canvasSize);
+        KeepOffControls(*camera, canvasSize);
+        if (holdsPlace) {
+            HoldPlace(place, hero, canvasSize);
+        }
+    }
     AimTail(_place, *camera, canvasSize);
+}
+
+void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optional<Rect>& hero,
+                                                  Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    if (!space) {
+        return;
+    }
+    const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    // Where the hero stood then is kept clear of only if the foot was clear of him.
+    const bool hasFoot = foot && IsShown(*foot) && hero;
+    _held = HeldPlace{
+        .shift = Vec2(GetNode().GetLocalPosition()) - place,
+        .bodyPosition = hasBody ? body->GetAnchoredPosition() : Vec2{},
+        .body = hasBody ? RectIn(*body, *space) : Rect{},
+        .foot = hasFoot ? ShownRectIn(*foot, *space) : Rect{},
+        .hero = hasFoot ? std::optional(Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax())))
+                        : std::nullopt,
+    };
+}
+
+bool WorldObjectToCanvasPositionSetter::TryToHoldPlace(Vec2 place, const std::optional<Rect>& hero,
+                                                       Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    if (!_held || !space) {
+        return false;
+    }
+    GetNode().SetLocalPosition({place + _held->shift, 0});
+    const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
+    if (hasBody && AreBodyAndFootApart()) {
+        body->SetAnchoredPosition(_held->bodyPosition);
+    }
+    // It may cover no more there than where it found its way: it keeps that way as it shrinks or as the
+    // view drifts, and finds its way anew where it would now reach the edge, a ceiling or the hero.
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    const bool isBodyClear =
+        !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindShownCeilings(*space));
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const bool hasFoot = foot && IsShown(*foot) && hero && _held->hero;
+    // As he sways or turns on the spot, his outline may brush the foot that stood just clear of it.
+    const Rect figure =
+        hasFoot ? Rect::FromCorners(toSpace(hero->GetMin()) + HERO_SWAY, toSpace(hero->GetMax()) - HERO_SWAY)
+                : Rect{};
+    const bool isFootClear =
+        !hasFoot || !ShownRectIn(*foot, *space).Overlaps(figure) || _held->foot.Overlaps(*_held->hero);
+    return isBodyClear && isFootClear;
 }
 
 void WorldObjectToCanvasPositionSetter::RestTail() {
