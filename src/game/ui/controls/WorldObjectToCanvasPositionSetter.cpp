@@ -42,9 +42,6 @@ Rect ShownRectIn(const RectTransform& holder, const SceneNode& space) {
 
 /// Canvas units between `foot` and the thing that it stands over.
 constexpr float CLEARANCE = 16;
-/// Canvas units by which the hero's outline may grow as he stands, without pushing aside what stands over
-/// him.
-constexpr float HERO_SWAY = CLEARANCE;
 /// A control that covers more of the screen than this is a backdrop, which nothing could keep off.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// Of the way that a node may go to keep off the controls, each way from where it stands.
@@ -190,20 +187,32 @@ bool WorldObjectToCanvasPositionSetter::TryToHoldPlace(Vec2 place, const std::op
     if (hasBody && AreBodyAndFootApart()) {
         body->SetAnchoredPosition(_held->bodyPosition);
     }
+    StayOffHeroAsHeld(hero, canvasSize);
     // It may cover no more there than where it found its way: it keeps that way as it shrinks or as the
-    // view drifts, and finds its way anew where it would now reach the edge, a ceiling or the hero.
+    // view drifts, and finds its way anew where it would now reach the edge or a ceiling.
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
-    const bool isBodyClear =
-        !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindShownCeilings(*space));
+    return !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindShownCeilings(*space));
+}
+
+void WorldObjectToCanvasPositionSetter::StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    if (!foot || !IsShown(*foot) || !hero || !_held->hero || _held->foot.Overlaps(*_held->hero)) {
+        return;
+    }
     const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
-    const bool hasFoot = foot && IsShown(*foot) && hero && _held->hero;
-    // As he sways or turns on the spot, his outline may brush the foot that stood just clear of it.
-    const Rect figure =
-        hasFoot ? Rect::FromCorners(toSpace(hero->GetMin()) + HERO_SWAY, toSpace(hero->GetMax()) - HERO_SWAY)
-                : Rect{};
-    const bool isFootClear =
-        !hasFoot || !ShownRectIn(*foot, *space).Overlaps(figure) || _held->foot.Overlaps(*_held->hero);
-    return isBodyClear && isFootClear;
+    const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+    const Rect own = ShownRectIn(*foot, *space);
+    if (!own.Overlaps(figure)) {
+        return;
+    }
+    // The same way as before, by as little as clears him: a wider page or a turn of his steps it along.
+    Vec2 shift{0, figure.GetMax().y - own.GetMin().y};
+    if (_held->foot.GetMin().x >= _held->hero->GetMax().x) {
+        shift = {figure.GetMax().x + CLEARANCE - own.GetMin().x, 0};
+    } else if (_held->foot.GetMax().x <= _held->hero->GetMin().x) {
+        shift = {figure.GetMin().x - CLEARANCE - own.GetMax().x, 0};
+    }
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(shift, 0));
 }
 
 void WorldObjectToCanvasPositionSetter::RestTail() {

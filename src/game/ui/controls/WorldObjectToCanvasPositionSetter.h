@@ -72,9 +72,11 @@ private:
     void Follow();
     /// Keeps the way that it gave way by, and what it covers there.
     void HoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
-    /// Gives way again as it last did, where that covers no more of the edge, the ceilings and the hero than
-    /// it covered then.
+    /// Gives way again as it last did, where that covers no more of the edge and the ceilings than it covered
+    /// then.
     [[nodiscard]] bool TryToHoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
+    /// Where `foot`, held clear of the hero, would now lie on him, off him again the way it gave way to him.
+    void StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize);
     [[nodiscard]] std::vector<Rect> FindShownCeilings(const SceneNode& space) const;
     void KeepBelowCeilings();
     /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it. A
