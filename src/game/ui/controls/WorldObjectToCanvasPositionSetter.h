@@ -49,6 +49,10 @@ public:
     /// canvas units up, down or aside, staying on the canvas, below its ceilings and off the hero whom it
     /// stays above. Where it cannot, it stays where the rest put it.
     float controlsReach = 0;
+    /// Whether the node keeps the way that it gave way by, once found, as long as what it covers there grows
+    /// no worse as its size changes or the view drifts: a note stays where it is read as its pages turn, and
+    /// does not leap beside the hero for a page a line shorter.
+    bool holdsPlace = false;
 
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
@@ -66,6 +70,13 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override;
     void Follow();
+    /// Keeps the way that it gave way by, and what it covers there.
+    void HoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
+    /// Gives way again as it last did, where that covers no more of the edge and the ceilings than it covered
+    /// then.
+    [[nodiscard]] bool TryToHoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
+    /// Where `foot`, held clear of the hero, would now lie on him, off him again the way it gave way to him.
+    void StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize);
     [[nodiscard]] std::vector<Rect> FindShownCeilings(const SceneNode& space) const;
     void KeepBelowCeilings();
     /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it. A
@@ -116,6 +127,16 @@ private:
     std::optional<TailRest> _tailRest;
     std::optional<Vec2>
         _bodyRest; ///< Where `body` is anchored as laid out, where it stands apart from `foot`.
+    /// How the node gave way when it last found its way, and what it covered then, in the space of its
+    /// parent.
+    struct HeldPlace {
+        Vec2 shift;        ///< From the place by the thing.
+        Vec2 bodyPosition; ///< Where `body` was anchored, which gives way apart from `foot`.
+        Rect body;
+        Rect foot;
+        std::optional<Rect> hero; ///< Where he was drawn, if `foot` was shown.
+    };
+    std::optional<HeldPlace> _held;
 };
 
 } // namespace tide
