@@ -434,6 +434,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetButtonsInSight(faults);
     CheckWidgetOnScreen(faults);
     CheckWidgetBesideItsPiece(faults);
+    CheckWidgetOffHero(faults);
     CheckBubblesAndPopupsOnScreen(faults);
     // Too small
     CheckControlsLargeEnough(faults);
@@ -1160,6 +1161,22 @@ void ScreenRules::CheckWidgetOnScreen(std::vector<std::string>& faults) const {
             faults.push_back(fmt::format("the building widget's {} lies beyond the screen's edge",
                                          Describe(graphic->GetNode())));
         }
+    }
+}
+
+void ScreenRules::CheckWidgetOffHero(std::vector<std::string>& faults) const {
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const SceneNode* panel = widget ? widget->GetNode().FindDescendant("RepairPanel") : nullptr;
+    const Rect hero = FindHeroOnScreen(_screen);
+    if (!panel || !panel->IsActiveInHierarchy() || !widget->HasTarget() || hero.IsEmpty()) {
+        return;
+    }
+    const Rect shared =
+        RectTransform::Of(const_cast<SceneNode&>(*panel)).GetScreenRect().Intersection(Grown(hero, -SLACK));
+    if (AreaOf(shared) > 0) {
+        faults.push_back(
+            fmt::format("the building widget's repair panel lies over the hero, {:.0f}x{:.0f} px of him",
+                        shared.size.x, shared.size.y));
     }
 }
 

@@ -136,6 +136,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     KeepFootClear(*camera, canvasSize);
     KeepAboveHero(*camera, canvasSize);
     KeepBesideCeilings(canvasSize);
+    KeepBodyBesideHero(*camera, canvasSize);
     KeepOffControls(*camera, canvasSize);
     AimTail(_place, *camera, canvasSize);
 }
@@ -416,6 +417,32 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
     std::ranges::sort(sideways, {}, [](Vec2 shift) { return std::abs(shift.x); });
     const auto clear = std::ranges::find_if(sideways, isClearOfThing);
     return clear != sideways.end() ? *clear : up;
+}
+
+void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const std::optional<Rect> hero = bodyBesideHero ? FindHeroOnScreen(camera) : std::nullopt;
+    if (!hero || !space || !AreBodyAndFootApart() || !body->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+    const Rect own = RectIn(*body, *space);
+    if (!own.Overlaps(figure)) {
+        return;
+    }
+    const std::vector<Rect> above = FindShownCeilings(*space);
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    std::array shifts{figure.GetMax().x + CLEARANCE - own.GetMin().x,
+                      figure.GetMin().x - CLEARANCE - own.GetMax().x};
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+        if (const Rect moved{own.position + Vec2(shift, 0), own.size};
+            canvas.Intersection(moved) == moved && !OverlapsAny(moved, above)) {
+            body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(shift, 0));
+            return;
+        }
+    }
 }
 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSize) const {
