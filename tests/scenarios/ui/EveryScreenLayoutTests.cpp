@@ -761,6 +761,12 @@ protected:
         driver->TapNode("BuildButton");
         driver->RunFrames(3);
         CheckWarned("building");
+        // The other tab, whose hint asking for a choice is longer.
+        driver->TapNode("InventoryTab");
+        driver->RunFrames(3);
+        CheckWarned("building-furnishing");
+        driver->TapNode("RaftTab");
+        driver->RunFrames(3);
         CheckMarksPannedUnderAWarning("building");
         Warn(FindTwoLineWarning());
         Check("building-two-line-warning");

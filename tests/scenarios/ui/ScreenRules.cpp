@@ -435,6 +435,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetOnScreen(faults);
     CheckWidgetBesideItsPiece(faults);
     CheckWidgetOffHero(faults);
+    CheckHintsApartFromControls(faults);
     CheckBubblesAndPopupsOnScreen(faults);
     // Too small
     CheckControlsLargeEnough(faults);
@@ -1160,6 +1161,27 @@ void ScreenRules::CheckWidgetOnScreen(std::vector<std::string>& faults) const {
         if (graphic->IsEnabled() && !whole.IsEmpty() && !(_screen.Intersection(whole) == whole)) {
             faults.push_back(fmt::format("the building widget's {} lies beyond the screen's edge",
                                          Describe(graphic->GetNode())));
+        }
+    }
+}
+
+void ScreenRules::CheckHintsApartFromControls(std::vector<std::string>& faults) const {
+    // Reference pixels that a hint leaves between its plate and a control beside it, as a lesson card does.
+    constexpr float LEAST_REFERENCE_ROOM = 10;
+    const float leastRoom = LEAST_REFERENCE_ROOM * Canvas::GetScaleFactor();
+    for (const Drawn& plate : _drawn) {
+        const SceneNode* hint = FindAncestorNamed(*plate.node, "ConstructionTooltip");
+        if (!hint || !dynamic_cast<const Image*>(plate.graphic) || plate.isDimmed) {
+            continue;
+        }
+        for (const Control& control : _controls) {
+            const float room = FindRoomBetween(plate.visible, control.visible);
+            // What a lesson holds greyed is looked at once the lesson lets it go.
+            if (!control.node->IsWithin(*hint) && !IsGreyedByGroup(*control.node) && room < leastRoom &&
+                !plate.visible.Overlaps(Grown(control.visible, -SLACK))) {
+                faults.push_back(fmt::format("the building hint leaves {:.0f} px beside {}", room,
+                                             Describe(*control.node)));
+            }
         }
     }
 }

@@ -149,6 +149,9 @@ private:
     /// under the widget's buttons and repair panel, more than a quarter of it under them, or the buttons or
     /// the panel far from it, as where the widget stays on the screen while the piece stands at its edge.
     void CheckWidgetBesideItsPiece(std::vector<std::string>& faults) const;
+    /// A building hint's plate that touches a control, with no room between them, as the store's tabs under
+    /// the hint that asks for a choice.
+    void CheckHintsApartFromControls(std::vector<std::string>& faults) const;
     /// The building widget's repair panel over the hero's figure, as where he stands beyond the piece.
     void CheckWidgetOffHero(std::vector<std::string>& faults) const;
     /// A note's or a speech bubble, or a popup, partly beyond the screen's edge, as a note whose board was

@@ -65,13 +65,17 @@ void BuildStoreEntry(SceneNode& root) {
         .BuildOn(root);
 }
 
+/// Reference pixels that a hint's plate stands over the place of its stack, so that the plate leaves room
+/// beneath it for what stands under the stack, as the store's tabs under the hint that asks for a choice.
+constexpr float HINT_LIFT = 16;
+
 void BuildHint(SceneNode& root) {
     root.AddComponent<TemplateSpawner>();
     auto& hint = root.AddComponent<TooltipPopup>();
     hint.maxWidth = 1200;
     // clang-format off
     Widget("Hint").Size(0).Bind(hint.popupRectTransform).Add({
-        Widget("Background").Pin(anchor::BOTTOM).Bind(hint.bgRectTransform).Add({
+        Widget("Background").Pin(anchor::BOTTOM, {0, HINT_LIFT}).Bind(hint.bgRectTransform).Add({
             Art("ui_plate").Fill({-20, 0, -20, 0}),
             Readout({}, LIGHT.Sized(32)).Fill().Bind(hint.text),
         }),
