@@ -445,6 +445,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Falsely alive
     CheckLockedLooks(faults);
     CheckFacesSolid(faults);
+    CheckCaptionsClear(faults);
     CheckPricesBesidePaleButtons(faults);
     CheckHeldLooks(faults);
     CheckDeadLooks(faults);
@@ -791,6 +792,24 @@ bool ScreenRules::IsBackingOfAControl(const Drawn& drawn) const {
                return control.node->IsWithin(*widget) && !drawn.node->IsWithin(*control.node) &&
                       control.whole.Contains(drawn.visible.GetCenter()) && FindNearestHandler(*control.node);
            });
+}
+
+void ScreenRules::CheckCaptionsClear(std::vector<std::string>& faults) const {
+    constexpr float LEAST_CLEAR_ALPHA = 0.9f;
+    for (const Drawn* text : _texts) {
+        const Control* holder = nullptr;
+        for (const SceneNode* at = text->node.Get(); at && !holder; at = at->GetParent()) {
+            const auto found =
+                std::ranges::find_if(_controls, [&](const Control& one) { return one.node == at; });
+            holder = found == _controls.end() ? nullptr : &*found;
+        }
+        const auto* selectable = holder ? holder->node->GetComponent<Selectable>() : nullptr;
+        if (selectable && selectable->IsInteractable() && holder->isReached && !text->isDimmed &&
+            !IsInBubble(*text->node) && !IsInBanners(*text->node) && text->alpha < LEAST_CLEAR_ALPHA) {
+            faults.push_back(fmt::format("the caption {} of a control that can be used is drawn at {:.0f}%",
+                                         Describe(*text->node), 100 * text->alpha));
+        }
+    }
 }
 
 bool ScreenRules::IsBacked(const Drawn& face, const SceneNode& control) const {

@@ -175,6 +175,9 @@ private:
     /// A button's face drawn see-through, with nothing solid of its own beneath: one that cannot be used is a
     /// ghost over the world, and one that can reads as one that cannot, as the tab not chosen.
     void CheckFacesSolid(std::vector<std::string>& faults) const;
+    /// The caption of a control that can be used drawn faint, as that of the store's tab not chosen, which
+    /// then reads as one that cannot be used.
+    void CheckCaptionsClear(std::vector<std::string>& faults) const;
     /// Whether an opaque picture of the control's own widget lies beneath its face's middle.
     [[nodiscard]] bool IsBacked(const Drawn& face, const SceneNode& control) const;
     /// A pale button beside a price whose every part is drawn green, as if it could be paid and the button
