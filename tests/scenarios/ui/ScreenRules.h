@@ -94,6 +94,9 @@ private:
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     /// The tutorial's hand over the hero's figure, as it would be where it points from beside him.
     void CheckHandOffHero(std::vector<std::string>& faults) const;
+    /// The tutorial's hand over a control other than the one it points at, as the tab beside the one it
+    /// shows, or over the edge of the one it points at.
+    void CheckHandOffControls(std::vector<std::string>& faults) const;
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
     /// A lesson card or its hint that touches, without lying over it, a picture of the HUD or a speech
     /// bubble.
