@@ -148,6 +148,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         KeepFootClear(*camera, canvasSize);
         KeepAboveHero(*camera, canvasSize);
         KeepBesideCeilings(canvasSize);
+        KeepBodyBesideHero(*camera, canvasSize);
         KeepOffControls(*camera, canvasSize);
         if (holdsPlace) {
             HoldPlace(place, hero, canvasSize);
@@ -377,11 +378,18 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
             }
         }
     }
+    // Each floor with the room that `foot` leaves about it.
+    std::vector<Rect> besideBelow;
+    for (const Rect& floor : below) {
+        besideBelow.push_back({floor.position - Vec2(CLEARANCE), floor.size + Vec2(2 * CLEARANCE)});
+    }
     const Rect laidOut = RectIn(*foot, *space);
     Rect own = laidOut;
     for (const Rect& floor : below) {
-        const float overlap = floor.GetMax().y - own.GetMin().y;
-        if (SharesColumns(own, floor) && overlap > 0 && own.GetMax().y > floor.GetMin().y) {
+        // With room between, above it or beside it, so that the two never touch.
+        const float overlap = floor.GetMax().y + CLEARANCE - own.GetMin().y;
+        const Rect beside{floor.position - Vec2(CLEARANCE, 0), floor.size + Vec2(2 * CLEARANCE, 0)};
+        if (SharesColumns(own, beside) && overlap > 0 && own.GetMax().y > floor.GetMin().y) {
             own.position.y += overlap;
         }
     }
@@ -399,7 +407,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
                                  ownBody.size};
             const Rect movedWhole{whole.position + shift, whole.size};
             return canvas.Intersection(place) == place && canvas.Intersection(movedWhole) == movedWhole &&
-                   !place.Overlaps(*thing) && !OverlapsAny(place, below) &&
+                   !place.Overlaps(*thing) && !OverlapsAny(place, besideBelow) &&
                    !(hasBody &&
                      (canvas.Intersection(movedBody) != movedBody || OverlapsAny(movedBody, above)));
         };
@@ -491,6 +499,32 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
     std::ranges::sort(sideways, {}, [](Vec2 shift) { return std::abs(shift.x); });
     const auto clear = std::ranges::find_if(sideways, isClearOfThing);
     return clear != sideways.end() ? *clear : up;
+}
+
+void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const std::optional<Rect> hero = bodyBesideHero ? FindHeroOnScreen(camera) : std::nullopt;
+    if (!hero || !space || !AreBodyAndFootApart() || !body->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+    const Rect own = RectIn(*body, *space);
+    if (!own.Overlaps(figure)) {
+        return;
+    }
+    const std::vector<Rect> above = FindShownCeilings(*space);
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    std::array shifts{figure.GetMax().x + CLEARANCE - own.GetMin().x,
+                      figure.GetMin().x - CLEARANCE - own.GetMax().x};
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+        if (const Rect moved{own.position + Vec2(shift, 0), own.size};
+            canvas.Intersection(moved) == moved && !OverlapsAny(moved, above)) {
+            body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(shift, 0));
+            return;
+        }
+    }
 }
 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSize) const {

@@ -36,6 +36,9 @@ public:
     /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
     /// it: above him, or beside him where a ceiling leaves no room above.
     bool staysAboveHero = false;
+    /// Whether `body`, apart from `foot`, slides aside off the hero's figure at the height it stands at, as a
+    /// panel over a piece beside the hero, where it stays on the canvas and off its ceilings.
+    bool bodyBesideHero = false;
     /// A part of `foot` that points at the point the node follows, wherever the node gives way to the rest:
     /// its pivot is its tip, which hangs below its parent at rest. It is turned and stretched from the
     /// parent's nearest edge to that point, and stops at the hero's outline where he stands in its way.
@@ -94,6 +97,8 @@ private:
     /// where that would lift `body` into a ceiling, beside him if `body` leaves the point that the node
     /// follows in sight there, both in the space of the node's parent.
     [[nodiscard]] Vec2 FindWayOffHero(const Rect& own, const Rect& hero, Vec2 canvasSize) const;
+    /// Aside off the hero's figure, to the nearer side that is clear.
+    void KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize);
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
     /// clear of the others.
     void KeepBesideCeilings(Vec2 canvasSize);
