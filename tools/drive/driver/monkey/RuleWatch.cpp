@@ -851,6 +851,10 @@ void RuleWatch::CheckStoryItems() {
 
 void RuleWatch::Relaunch(double secondsClosed) {
     NoteBeforeQuit();
+    if (secondsClosed < 0) {
+        // The clock set back lengthens what is left of the research, and with it its price.
+        _wasResearchSkipFree.reset();
+    }
     _driver.Restart(secondsClosed);
     if (_driver.WaitUntil([] { return FindHero() != nullptr; })) {
         _driver.Wait(1);
