@@ -460,6 +460,15 @@ TEST_F(RuleScenario, NothingOpensOnADyingHeroAndTheHudLooksLocked) {
     EXPECT_FALSE(hud.greyscale);
 }
 
+/// From the death on and through a relaunch at the death window, until he rises.
+TEST_F(RuleScenario, TheDayStandsWhileTheHeroLiesDead) {
+    Die();
+    driver->Wait(3);
+    rules->Relaunch(60);
+    driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 /// A full rain catcher's bottle stands over it until the hero starts to die; then, as the HUD locks, it goes.
 TEST_F(RuleScenario, TheWorldsMarksGoWhileTheHeroIsDying) {
     const auto* model = DataEditor::GetModelByBexelId<models::ConstructionModel>(RAIN_CATCHER);
