@@ -38,8 +38,6 @@ void PlantFaults(const fs::path& assets) {
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
     ReplaceFirst(assets / "text/en/quests.json", "Defeat the beast of Last Light. It sank", "It sank");
     ReplaceFirst(assets / "text/es/items.json", "15 huecos más: c", "C");
-    ReplaceFirst(data / "QuestModel.json", R"("bexelIdTasks": ["8117"])",
-                 R"("bexelIdTasks": ["8117", "8118"])");
 }
 
 TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
@@ -71,7 +69,6 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"Wreck", "Mast"},
         {"QuestModel.json, id 8015", "in en does not say \"Defeat the beast of Last Light\""},
         {"ItemModel.json, id 1060", "in es does not tell the 15 slots it adds"},
-        {"QuestModel.json, id 8009", "its HUD card and its logbook row disagree"},
     };
     for (const auto& [place, problem] : expected) {
         EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));

@@ -185,21 +185,9 @@ void RequireTaskNamed(const QuestModel& quest, const Subject& subject) {
     }
 }
 
-/// The HUD card counts a quest's first task and the logbook all of its tasks together: only a quest of one
-/// task shows one count in both.
-void RequireOneTask(const QuestModel& quest, const Subject& subject) {
-    const auto tasks =
-        std::ranges::count_if(quest.tasks, [](const QuestTask* each) { return each != nullptr; });
-    subject.Require(tasks <= 1,
-                    fmt::format("it counts {} tasks, so its HUD card and its logbook row disagree on "
-                                "its progress",
-                                tasks));
-}
-
 void Check(const QuestModel& quest, const Subject& subject) {
     subject.RequireUsable(quest.reward);
     RequireTaskNamed(quest, subject);
-    RequireOneTask(quest, subject);
 }
 
 void Check(const StoreItem& lot, const Subject& subject) {
