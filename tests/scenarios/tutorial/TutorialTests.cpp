@@ -371,6 +371,15 @@ TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
     EXPECT_FALSE(FindText(" pockets").has_value()) << FindText("Water, water everywhere")->text;
 }
 
+TEST_F(TutorialTest, TheDeckStepAsksForNoDragWhileItHoldsTheFingersMoves) {
+    TutorialPupil pupil(Launch());
+    const auto isTickPointedAt = [] {
+        return SavedStep() == "Build" && TutorialPupil::FindPointer() && FindText("Tap the tick").has_value();
+    };
+    ASSERT_TRUE(pupil.PlayUntil(isTickPointedAt, 120)) << "stuck in " << SavedStep();
+    EXPECT_FALSE(FindText("Drag it").has_value());
+}
+
 TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) {
     TutorialPupil pupil(Launch());
     const auto isSharkLessonShown = [] { return FindText("A shark is eating").has_value(); };
