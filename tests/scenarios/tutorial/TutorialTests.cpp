@@ -523,6 +523,19 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     ExpectFreePlay();
 }
 
+TEST_F(TutorialTest, TheRainCatchersHintFitsACatcherPackedAwayBeforeItShows) {
+    LaunchPastFirstTutorial();
+    GUIManager::OpenWindow(WindowType::Inventory);
+    Build("1210", {0, 0});
+    driver->Wait(1);
+    ASSERT_TRUE(Get<GameRaft>().RemoveConstruction(Get<GameRaft>().GetGameConstruction(
+        DataEditor::GetModelByBexelId<models::ConstructionModel>("1210"))));
+    GUIManager::CloseWindow(WindowType::Inventory);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("pray for bad weather").has_value(); }, 8));
+    EXPECT_THAT(FindText("pray for bad weather")->text, testing::Not(testing::HasSubstr("the catcher")))
+        << "the hint speaks of a catcher that is no longer on deck";
+}
+
 TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToClose) {
     LaunchPastFirstTutorial();
     // The engine's is brought as its fuel window is opened; the others while the bag or the building store
