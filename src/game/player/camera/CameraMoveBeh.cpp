@@ -55,7 +55,7 @@ void CameraMoveBeh::FrameSoon() {
 
 void CameraMoveBeh::Follow(Vec2 beyond, float dt) {
     const Vec3 way = Flattened(_camera->GetForward() * beyond.y + _camera->GetRight() * beyond.x);
-    MoveCamera(Normalized(way) * (Length(beyond) * FOLLOW_SPEED * dt));
+    MoveCamera(Normalized(way) * (Length(beyond) * FOLLOW_SPEED * dt), sightMargin);
 }
 
 void CameraMoveBeh::OnEnable() {
@@ -177,7 +177,7 @@ void CameraMoveBeh::OnFingerMove(TouchInputBeh&, const TouchInputBeh::Finger& fi
         return;
     }
     _velocity = Normalized(Flattened(drag)) * (-Length(drag) * speed / Canvas::GetScaleFactor());
-    MoveCamera(_velocity * Time::GetDelta());
+    MoveCamera(_velocity * Time::GetDelta(), {});
 }
 
 void CameraMoveBeh::OnFingerUp() {
@@ -189,10 +189,10 @@ void CameraMoveBeh::OnFingerUp() {
 
 void CameraMoveBeh::Glide(float dt) {
     _velocity *= decay;
-    MoveCamera(_velocity * dt);
+    MoveCamera(_velocity * dt, {});
 }
 
-void CameraMoveBeh::MoveCamera(Vec3 step) const {
+void CameraMoveBeh::MoveCamera(Vec3 step, Vec2 margin) const {
     const auto cells = static_cast<float>(ConstructionModelExtension::GetRaftMaxSize());
     const float reach = cells * ConstructionModelExtension::CELL_SIZE / 2 + MARGIN;
     // The limits hold for the point of the deck that it looks at: the camera itself stands well behind that.
@@ -201,19 +201,20 @@ void CameraMoveBeh::MoveCamera(Vec3 step) const {
     const Vec3 toDeck = forward.y < 0 ? Flattened(forward * (-position.y / forward.y)) : Vec3(0);
     const Vec3 focus = position + toDeck;
     _camera->SetPosition(KeepInReach(
+        margin,
         Vec3(std::clamp(focus.x, -reach, reach), focus.y, std::clamp(focus.z, -reach, reach)) - toDeck));
 }
 
-Vec3 CameraMoveBeh::KeepInReach(Vec3 to) const {
+Vec3 CameraMoveBeh::KeepInReach(Vec2 margin, Vec3 to) const {
     const std::optional<Sight> sight = keepInSight ? keepInSight() : std::nullopt;
     const Vec2 outside = sight ? FindPointOutside(sight->point) : Vec2(0);
     const std::vector<Vec3> corners = FindReachCorners();
-    const float stray = FindStrayFromReach(corners);
+    const float stray = FindStrayFromReach(corners, margin);
     return GoAsFarAsAllowed(to, [&] {
         // No slack for the reach: what the view may see past it would grow by the slack, frame after frame.
         return (!sight ||
                 glm::all(glm::lessThanEqual(FindPointOutside(sight->point), outside + TOLERANCE))) &&
-               FindStrayFromReach(corners) <= stray;
+               FindStrayFromReach(corners, margin) <= stray;
     });
 }
 
@@ -260,12 +261,12 @@ std::vector<Vec3> CameraMoveBeh::FindReachCorners() const {
     return {least, {least.x, 0, most.z}, most, {most.x, 0, least.z}};
 }
 
-float CameraMoveBeh::FindStrayFromReach(const std::vector<Vec3>& corners) const {
+float CameraMoveBeh::FindStrayFromReach(const std::vector<Vec3>& corners, Vec2 margin) const {
     if (corners.empty()) {
         return 0;
     }
     const Vec2 size = Screen::GetSize();
-    const Vec2 margin = glm::min(sightMargin * Canvas::GetScaleFactor(), size / 2.0f);
+    const Vec2 inset = glm::min(margin * Canvas::GetScaleFactor(), size / 2.0f);
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (const Vec3& corner : corners) {
@@ -278,8 +279,8 @@ float CameraMoveBeh::FindStrayFromReach(const std::vector<Vec3>& corners) const 
     }
     float stray = 0;
     for (int axis = 0; axis < 2; ++axis) {
-        const float roomLow = margin[axis];
-        const float roomHigh = size[axis] - margin[axis];
+        const float roomLow = inset[axis];
+        const float roomHigh = size[axis] - inset[axis];
         // A reach wider than the room covers it; a narrower one lies inside it.
         stray += high[axis] - low[axis] >= roomHigh - roomLow
                      ? std::max(low[axis] - roomLow, 0.0f) + std::max(roomHigh - high[axis], 0.0f)
