@@ -292,7 +292,7 @@ TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtTakesItsLessonBackToTheR
     EXPECT_THAT(bite, testing::ElementsAre(TutorialState::Start)) << "the strike is not yet learnt";
 
     SailBack();
-    EXPECT_TRUE(driver->WaitUntil([] { return FindText("A shark is eating").has_value(); }, 10));
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("the strike button").has_value(); }, 10));
     ASSERT_TRUE(pupil.PlayUntil([&bite] { return bite.size() == 2; }, 60)) << ListBegunTutorials();
     // The chart's own hint, held back until then.
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("things that bite").has_value(); }, 5));
@@ -343,7 +343,7 @@ TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes)
 
 TEST_F(TutorialTest, QuittingWhileALessonIsShownBringsItBack) {
     TutorialPupil pupil(Launch());
-    const auto isSharkLessonShown = [] { return FindText("A shark is eating").has_value(); };
+    const auto isSharkLessonShown = [] { return FindText("the strike button").has_value(); };
     ASSERT_TRUE(pupil.PlayUntil(isSharkLessonShown, 300));
     EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Fight");
 
@@ -382,7 +382,7 @@ TEST_F(TutorialTest, TheDeckStepAsksForNoDragWhileItHoldsTheFingersMoves) {
 
 TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) {
     TutorialPupil pupil(Launch());
-    const auto isSharkLessonShown = [] { return FindText("A shark is eating").has_value(); };
+    const auto isSharkLessonShown = [] { return FindText("the strike button").has_value(); };
     ASSERT_TRUE(pupil.PlayUntil(isSharkLessonShown, 300));
     pupil.DismissHints();
     driver->Wait(1);
@@ -396,6 +396,8 @@ TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) 
                                                                  ++attacks;
                                                              }});
     ASSERT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
+    // The lesson comes as its shark swims back in: it may not speak of a bite that has not begun.
+    EXPECT_TRUE(attacks > 0 || !FindText("is eating").has_value()) << FindText("the strike button")->text;
     pupil.DismissHints();
     EXPECT_TRUE(pupil.PlayUntil([&attacks] { return attacks > 0; }, 10)) << "a lesson without its shark";
     ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
