@@ -77,6 +77,12 @@ void SetShortcut(SceneNode& button, Key key) {
     }
 }
 
+void SetShortcutCloser(SceneNode& closer, Key key) {
+    if (auto* handler = Assets::Get<PressButtonHandler>(NameOfShortcut(key))) {
+        handler->closer = closer;
+    }
+}
+
 void RegisterHeroControls() {
     for (const Key key : SHORTCUT_KEYS) {
         Assets::Author<PressButtonHandler>(NameOfShortcut(key));

@@ -13,6 +13,8 @@ void AddHeroAndControls(const GameplayScene& gameplay);
 
 /// Lets one of the keys I, C, O and H tap a button of the HUD.
 void SetShortcut(SceneNode& button, Key key);
+/// The control that the key taps when its button is hidden by the mode that the button switched to.
+void SetShortcutCloser(SceneNode& closer, Key key);
 
 /// The handlers of taps and shortcut keys.
 void RegisterHeroControls();

@@ -1,3 +1,5 @@
+#include "engine/scene/Scenes.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/ui/GUIManager.h"
 #include "scenarios/hud/HudScenario.h"
 
@@ -11,6 +13,10 @@ std::vector<WindowType> OpenTypes() {
     std::vector<WindowType> types = GUIManager::GetInstance()->GetOpenedWindowTypes();
     std::ranges::copy(GUIManager::GetInstance()->GetOpenedPopupTypes(), std::back_inserter(types));
     return types;
+}
+
+GameMode CurrentMode() {
+    return Scenes::FindComponent<CurrentGameMode>()->GetGameMode();
 }
 
 } // namespace
@@ -34,6 +40,15 @@ TEST_F(ShortcutKeys, AKeyClosesTheWindowItOpenedButNoOther) {
     driver->HoldKey(Key::I, 0.05);
     driver->RunFrames(3);
     EXPECT_EQ(OpenTypes(), std::vector{WindowType::Craft});
+}
+
+TEST_F(ShortcutKeys, TheBuildKeyLeavesBuildingAsItEnteredIt) {
+    driver->HoldKey(Key::H, 0.05);
+    driver->RunFrames(3);
+    EXPECT_EQ(CurrentMode(), GameMode::ConstructionsStore);
+    driver->HoldKey(Key::H, 0.05);
+    driver->RunFrames(3);
+    EXPECT_EQ(CurrentMode(), GameMode::MainGamePlay);
 }
 
 } // namespace tide

@@ -292,7 +292,7 @@ TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtTakesItsLessonBackToTheR
     EXPECT_THAT(bite, testing::ElementsAre(TutorialState::Start)) << "the strike is not yet learnt";
 
     SailBack();
-    EXPECT_TRUE(driver->WaitUntil([] { return FindText("A shark is eating").has_value(); }, 10));
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("the strike button").has_value(); }, 10));
     ASSERT_TRUE(pupil.PlayUntil([&bite] { return bite.size() == 2; }, 60)) << ListBegunTutorials();
     // The chart's own hint, held back until then.
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("things that bite").has_value(); }, 5));
@@ -343,7 +343,7 @@ TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes)
 
 TEST_F(TutorialTest, QuittingWhileALessonIsShownBringsItBack) {
     TutorialPupil pupil(Launch());
-    const auto isSharkLessonShown = [] { return FindText("A shark is eating").has_value(); };
+    const auto isSharkLessonShown = [] { return FindText("the strike button").has_value(); };
     ASSERT_TRUE(pupil.PlayUntil(isSharkLessonShown, 300));
     EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Fight");
 
@@ -371,9 +371,18 @@ TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
     EXPECT_FALSE(FindText(" pockets").has_value()) << FindText("Water, water everywhere")->text;
 }
 
+TEST_F(TutorialTest, TheDeckStepAsksForNoDragWhileItHoldsTheFingersMoves) {
+    TutorialPupil pupil(Launch());
+    const auto isTickPointedAt = [] {
+        return SavedStep() == "Build" && TutorialPupil::FindPointer() && FindText("Tap the tick").has_value();
+    };
+    ASSERT_TRUE(pupil.PlayUntil(isTickPointedAt, 120)) << "stuck in " << SavedStep();
+    EXPECT_FALSE(FindText("Drag it").has_value());
+}
+
 TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) {
     TutorialPupil pupil(Launch());
-    const auto isSharkLessonShown = [] { return FindText("A shark is eating").has_value(); };
+    const auto isSharkLessonShown = [] { return FindText("the strike button").has_value(); };
     ASSERT_TRUE(pupil.PlayUntil(isSharkLessonShown, 300));
     pupil.DismissHints();
     driver->Wait(1);
@@ -387,6 +396,8 @@ TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) 
                                                                  ++attacks;
                                                              }});
     ASSERT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
+    // The lesson comes as its shark swims back in: it may not speak of a bite that has not begun.
+    EXPECT_TRUE(attacks > 0 || !FindText("is eating").has_value()) << FindText("the strike button")->text;
     pupil.DismissHints();
     EXPECT_TRUE(pupil.PlayUntil([&attacks] { return attacks > 0; }, 10)) << "a lesson without its shark";
     ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
@@ -512,6 +523,19 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     driver->Restart();
     ReadHint("Small islands drift");
     ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, TheRainCatchersHintFitsACatcherPackedAwayBeforeItShows) {
+    LaunchPastFirstTutorial();
+    GUIManager::OpenWindow(WindowType::Inventory);
+    Build("1210", {0, 0});
+    driver->Wait(1);
+    ASSERT_TRUE(Get<GameRaft>().RemoveConstruction(Get<GameRaft>().GetGameConstruction(
+        DataEditor::GetModelByBexelId<models::ConstructionModel>("1210"))));
+    GUIManager::CloseWindow(WindowType::Inventory);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("pray for bad weather").has_value(); }, 8));
+    EXPECT_THAT(FindText("pray for bad weather")->text, testing::Not(testing::HasSubstr("the catcher")))
+        << "the hint speaks of a catcher that is no longer on deck";
 }
 
 TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToClose) {

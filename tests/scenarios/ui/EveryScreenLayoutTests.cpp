@@ -1,7 +1,9 @@
 #include "content/islands/kit/Containers.h"
+#include "content/screens/building/BuildingScreens.h"
 #include "content/screens/popups/PopupConfigs.h"
 #include "content/screens/shop/ShopScreens.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
@@ -1581,6 +1583,57 @@ protected:
         driver->RunFrames(3);
     }
 
+    /// Whether the middle of some floor of the raft lies inside the screen, at least the building widget's
+    /// reach from its edges, where a piece dragged there would stand: so the raft is in sight.
+    static bool IsAFloorInTheRoom() {
+        const Vec2 size = Screen::GetSize();
+        const Vec2 margin = glm::min(WIDGET_REACH * Canvas::GetScaleFactor(), size / 2.0f);
+        const Rect room(margin, size - margin * 2.0f);
+        return std::ranges::any_of(Scenes::FindComponents<GameConstructionBeh>(), [&](const auto* piece) {
+            const Vec3 seen = Camera::GetMain()->WorldToScreenPoint(piece->GetNode().GetPosition());
+            return !piece->CanBeMoved() && seen.z > 0 && room.Contains(Vec2(seen));
+        });
+    }
+
+    /// A new piece held at each edge and corner for long, the view panning after it: the pan stops with the
+    /// small raft still in sight, the hero clear of the piece's description, and so it stays after Cancel,
+    /// when the hints ask to touch a piece on deck.
+    void CheckPanStopsByTheRaft() {
+        CloseAll();
+        const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
+        const Vec2 size = Screen::GetSize();
+        for (const auto& [place, name] : EDGES) {
+            const std::string where = std::string("held-at-") + name + "-" + GetParam().GetName();
+            driver->TapNode("BuildButton");
+            driver->Wait(0.5);
+            driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", 0));
+            driver->Wait(1);
+            const std::optional<Vec2> piece = FindPiece(nullptr);
+            ASSERT_TRUE(piece.has_value()) << where << ": the new piece is gone";
+            driver->Down(0, *piece);
+            driver->Move(0, (*piece + place * size) / 2.0f);
+            driver->Move(0, place * size);
+            driver->Wait(8); // Far longer than the view needs to bring the last cells in.
+            EXPECT_TRUE(IsAFloorInTheRoom()) << where << ": the view has panned away from the raft";
+            const auto* description = Scenes::FindComponent<ConstructionDescriptionPopup>();
+            ASSERT_NE(description, nullptr) << where << ": the piece's description is gone";
+            const Rect panel = RectTransform::Of(description->GetNode().GetChild(0)).GetScreenRect();
+            const std::optional<Rect> hero = FindHeroOnScreen(*Camera::GetMain());
+            ASSERT_TRUE(hero.has_value()) << where << ": the hero is out of sight";
+            EXPECT_LE(AreaOf(hero->Intersection(panel)), AreaOf(*hero) / 4)
+                << where << ": the hero lies under the piece's description";
+            driver->Up(0);
+            driver->Wait(1);
+            driver->TapNode("WinConstruction/Buttons/Cancel");
+            driver->Wait(1);
+            EXPECT_TRUE(IsAFloorInTheRoom()) << where << ": after Cancel the view shows no raft to touch";
+            driver->TapNode("WinConstructionsStore/Row/Close");
+            driver->RunFrames(3);
+            Camera::GetMain()->GetNode().SetPosition(view);
+            driver->RunFrames(2);
+        }
+    }
+
     [[nodiscard]] const char* GetSave() const override { return "early"; }
 };
 
@@ -1589,6 +1642,10 @@ TEST_P(EarlySaveLayoutTest, ABittenPiecePannedAfterChoosingKeepsItsWidgetBesideI
         ChangeLanguage(language);
         CheckDamagedPiecePannedAfterChoosing();
     }
+}
+
+TEST_P(EarlySaveLayoutTest, APieceHeldAtAnEdgePansNoFurtherThanTheRaftsLastCells) {
+    CheckPanStopsByTheRaft();
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EarlySaveLayoutTest, EVERY_DISPLAY, NameDisplay);

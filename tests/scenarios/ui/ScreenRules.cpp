@@ -436,6 +436,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
+    CheckControlsApart(faults);
     CheckPicturesInTheirWindows(faults);
     CheckMarksOffFrames(faults);
     CheckWidgetButtonsApart(faults);
@@ -700,6 +701,22 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
                    !IsMooredRaft(hit, *control.node)) {
             faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
                                          hit ? hit->GetPath() : "nothing"));
+        }
+    }
+}
+
+void ScreenRules::CheckControlsApart(std::vector<std::string>& faults) const {
+    for (auto one = _controls.begin(); one != _controls.end(); ++one) {
+        for (auto other = _controls.begin(); other != one; ++other) {
+            // Places on the chart move with it, and a list's rows pass under what stands over the list.
+            const Rect shared = one->visible.Intersection(other->visible);
+            if (one->isReached && other->isReached && !IsRelated(*one->node, *other->node) &&
+                !IsInBubble(*one->node) && !IsInBubble(*other->node) && !IsPannable(*one->node) &&
+                !IsPannable(*other->node) && shared.size.x > SLACK && shared.size.y > SLACK) {
+                faults.push_back(fmt::format("button {} and button {} overlap by {:.0f}x{:.0f} px",
+                                             Describe(*one->node), Describe(*other->node), shared.size.x,
+                                             shared.size.y));
+            }
         }
     }
 }

@@ -133,6 +133,9 @@ private:
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
+    /// Two controls whose places for a finger overlap, as round buttons whose squares share a corner: a tap
+    /// by the rim of one reaches the other.
+    void CheckControlsApart(std::vector<std::string>& faults) const;
     /// A picture of a window, outside its frame, that lies over the frame, as an icon shown for a moment.
     void CheckPicturesInTheirWindows(std::vector<std::string>& faults) const;
     /// A mark that stands over a station in the world drawn partly behind a window's or a popup's frame, from

@@ -178,6 +178,8 @@ SceneNode& AddStore(const Gui& gui) {
     context.AddComponent<ConstructionWndInstaller>().entryTemplate = Template::Get(ENTRY_TEMPLATE);
     SceneNode& store = View<WinConstructionsStore>(Store).Hidden().BuildUnder(context);
     store.GetComponent<WinConstructionsStore>()->tooltipManager = AddHints(gui);
+    // The build key leaves building as it entered it, by the store's cross.
+    SetShortcutCloser(*store.FindDescendant("Close"), Key::H);
     return store;
 }
 

@@ -173,7 +173,7 @@ void AddActionButtons(const Gui& gui) {
         false, "AtSea", {FishingButton().At({-84, 328}, CORNER), TakeButton().At({-328, 84}, CORNER)})
         .BuildUnder(*gui.hud.actions);
     ShownWhile<AttackCondition>(true, "InCombat",
-                                {KnownAs("WeaponButton", WeaponButton()).At({-272, 272}, CORNER)})
+                                {KnownAs("WeaponButton", WeaponButton()).At({-304, 304}, CORNER)})
         .BuildUnder(*gui.hud.actions);
 }
 

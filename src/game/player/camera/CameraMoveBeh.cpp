@@ -7,10 +7,14 @@
 #include "engine/scene/Screen.h"
 #include "game/core/InjectTag.h"
 #include "game/core/processes/UpdateProcessHelper.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace tide {
 
@@ -42,6 +46,7 @@ void CameraMoveBeh::Construct(Container& container) {
     _camera = _lens->GetNode();
     _touchInputBeh = container.Resolve<TouchInputBeh>();
     _updater = container.ResolveShared<UpdateProcessHelper>();
+    _gameRaft = container.TryResolve<GameRaft>();
 }
 
 void CameraMoveBeh::FrameSoon() {
@@ -50,7 +55,7 @@ void CameraMoveBeh::FrameSoon() {
 
 void CameraMoveBeh::Follow(Vec2 beyond, float dt) {
     const Vec3 way = Flattened(_camera->GetForward() * beyond.y + _camera->GetRight() * beyond.x);
-    MoveCamera(Normalized(way) * (Length(beyond) * FOLLOW_SPEED * dt));
+    MoveCamera(Normalized(way) * (Length(beyond) * FOLLOW_SPEED * dt), sightMargin);
 }
 
 void CameraMoveBeh::OnEnable() {
@@ -172,7 +177,7 @@ void CameraMoveBeh::OnFingerMove(TouchInputBeh&, const TouchInputBeh::Finger& fi
         return;
     }
     _velocity = Normalized(Flattened(drag)) * (-Length(drag) * speed / Canvas::GetScaleFactor());
-    MoveCamera(_velocity * Time::GetDelta());
+    MoveCamera(_velocity * Time::GetDelta(), {});
 }
 
 void CameraMoveBeh::OnFingerUp() {
@@ -184,10 +189,10 @@ void CameraMoveBeh::OnFingerUp() {
 
 void CameraMoveBeh::Glide(float dt) {
     _velocity *= decay;
-    MoveCamera(_velocity * dt);
+    MoveCamera(_velocity * dt, {});
 }
 
-void CameraMoveBeh::MoveCamera(Vec3 step) const {
+void CameraMoveBeh::MoveCamera(Vec3 step, Vec2 margin) const {
     const auto cells = static_cast<float>(ConstructionModelExtension::GetRaftMaxSize());
     const float reach = cells * ConstructionModelExtension::CELL_SIZE / 2 + MARGIN;
     // The limits hold for the point of the deck that it looks at: the camera itself stands well behind that.
@@ -195,23 +200,30 @@ void CameraMoveBeh::MoveCamera(Vec3 step) const {
     const Vec3 forward = _camera->GetForward();
     const Vec3 toDeck = forward.y < 0 ? Flattened(forward * (-position.y / forward.y)) : Vec3(0);
     const Vec3 focus = position + toDeck;
-    _camera->SetPosition(KeepPointInSight(
+    _camera->SetPosition(KeepInReach(
+        margin,
         Vec3(std::clamp(focus.x, -reach, reach), focus.y, std::clamp(focus.z, -reach, reach)) - toDeck));
 }
 
-Vec3 CameraMoveBeh::KeepPointInSight(Vec3 to) const {
+Vec3 CameraMoveBeh::KeepInReach(Vec2 margin, Vec3 to) const {
     const std::optional<Sight> sight = keepInSight ? keepInSight() : std::nullopt;
-    if (!sight) {
-        return to;
-    }
-    const std::optional<Vec3> point = sight->point;
+    const Vec2 outside = sight ? FindPointOutside(sight->point) : Vec2(0);
+    const std::vector<Vec3> corners = FindReachCorners();
+    const float stray = FindStrayFromReach(corners, margin);
+    return GoAsFarAsAllowed(to, [&] {
+        // No slack for the reach: what the view may see past it would grow by the slack, frame after frame.
+        return (!sight ||
+                glm::all(glm::lessThanEqual(FindPointOutside(sight->point), outside + TOLERANCE))) &&
+               FindStrayFromReach(corners, margin) <= stray;
+    });
+}
+
+Vec3 CameraMoveBeh::GoAsFarAsAllowed(Vec3 to, const std::function<bool()>& mayStandHere) const {
     const Vec3 from = _camera->GetPosition();
-    const Vec2 outside = FindPointOutside(*point);
     const auto mayStandAt = [&](Vec3 place) {
         _camera->SetPosition(place);
-        return glm::all(glm::lessThanEqual(FindPointOutside(*point), outside + TOLERANCE));
+        return mayStandHere();
     };
-    // Across the screen and along it, each as far as it may go; the way is halved until it may.
     Vec3 place = from;
     const Vec3 right = Flattened(_camera->GetRight());
     const Vec3 across = right * glm::dot(to - from, right) / std::max(SqrLength(right), 1e-6f);
@@ -225,6 +237,56 @@ Vec3 CameraMoveBeh::KeepPointInSight(Vec3 to) const {
     }
     _camera->SetPosition(from);
     return place;
+}
+
+std::vector<Vec3> CameraMoveBeh::FindReachCorners() const {
+    if (!_gameRaft) {
+        return {};
+    }
+    std::optional<Vector2i> low;
+    std::optional<Vector2i> high;
+    for (const auto& construction : _gameRaft->GetConstructions()) {
+        Board::CallMethodForAllConstructionCells(*construction, [&](Vector2i cell, Vector2i) {
+            low = low ? Vector2i(std::min(low->x, cell.x), std::min(low->y, cell.y)) : cell;
+            high = high ? Vector2i(std::max(high->x, cell.x), std::max(high->y, cell.y)) : cell;
+        });
+    }
+    if (!low) {
+        return {};
+    }
+    // From the middle of the last cells, out past their own half and the whole cell beyond.
+    constexpr float OUT = ConstructionModelExtension::CELL_SIZE * 1.5f;
+    const Vec3 least = ConstructionModelExtension::BoardToWorld(*low) - Vec3(OUT, 0, OUT);
+    const Vec3 most = ConstructionModelExtension::BoardToWorld(*high) + Vec3(OUT, 0, OUT);
+    return {least, {least.x, 0, most.z}, most, {most.x, 0, least.z}};
+}
+
+float CameraMoveBeh::FindStrayFromReach(const std::vector<Vec3>& corners, Vec2 margin) const {
+    if (corners.empty()) {
+        return 0;
+    }
+    const Vec2 size = Screen::GetSize();
+    const Vec2 inset = glm::min(margin * Canvas::GetScaleFactor(), size / 2.0f);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : corners) {
+        const Vec3 screen = _lens->WorldToScreenPoint(corner);
+        if (screen.z <= 0) {
+            return 0;
+        }
+        low = glm::min(low, Vec2(screen));
+        high = glm::max(high, Vec2(screen));
+    }
+    float stray = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float roomLow = inset[axis];
+        const float roomHigh = size[axis] - inset[axis];
+        // A reach wider than the room covers it; a narrower one lies inside it.
+        stray += high[axis] - low[axis] >= roomHigh - roomLow
+                     ? std::max(low[axis] - roomLow, 0.0f) + std::max(roomHigh - high[axis], 0.0f)
+                     : std::max(roomLow - low[axis], 0.0f) + std::max(high[axis] - roomHigh, 0.0f);
+    }
+    return stray;
 }
 
 Vec2 CameraMoveBeh::FindPointOutside(Vec3 point) const {

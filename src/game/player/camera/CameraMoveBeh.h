@@ -11,9 +11,13 @@
 namespace tide {
 
 class Camera;
+class GameRaft;
 class UpdateProcessHelper;
 
-/// Pans the camera over the raft after a dragged finger, and lets it glide on when the finger lifts.
+/// Pans the camera over the raft after a dragged finger, and lets it glide on when the finger lifts. A pan
+/// goes no further once the raft's last cells, and the ring beyond them where a piece may go, are in sight:
+/// on the screen for a finger that pans, and `sightMargin` canvas units inside its edges for a piece held
+/// by an edge, which stands no nearer to them.
 class CameraMoveBeh final : public Component {
 public:
     float speed = 0.5f;
@@ -62,18 +66,30 @@ private:
     void OnFingerMove(TouchInputBeh& sender, const TouchInputBeh::Finger& finger);
     void OnFingerUp();
     void Glide(float dt);
-    /// By `step` in the world, as far as the raft's reach and the point in sight allow.
-    void MoveCamera(Vec3 step) const;
+    /// By `step` in the world, as far as the point in sight and the raft's reach allow, this reach being kept
+    /// in sight `margin` canvas units inside the screen's edges.
+    void MoveCamera(Vec3 step, Vec2 margin) const;
+    /// How much of the way from the camera's place to `to` it may go: across the screen, then along it, each
+    /// part halved until `mayStandHere` allows the camera where it then stands.
+    [[nodiscard]] Vec3 GoAsFarAsAllowed(Vec3 to, const std::function<bool()>& mayStandHere) const;
+    /// The corners, on the deck, of the raft's cells and the ring of cells beyond them where a piece may go.
+    [[nodiscard]] std::vector<Vec3> FindReachCorners() const;
+    /// How far, in pixels summed over the sides, the view strays from the reach: along each axis of the
+    /// screen, a reach wider than the room `margin` canvas units inside the edges must cover it, and a
+    /// narrower one lie inside it.
+    [[nodiscard]] float FindStrayFromReach(const std::vector<Vec3>& corners, Vec2 margin) const;
     /// Slides the camera a share of the way that brings the point in sight inside the margins.
     void BringPointInSight(float dt);
-    /// How much of the way from the camera's place to `to` it may go, the point in sight being kept so.
-    [[nodiscard]] Vec3 KeepPointInSight(Vec3 to) const;
+    /// How much of the way from the camera's place to `to` it may go, the point in sight being kept so, and
+    /// the view showing no more of the sea past the reach than it does now.
+    [[nodiscard]] Vec3 KeepInReach(Vec2 margin, Vec3 to) const;
     /// How far beyond the margins the point lies on the screen along each of its axes; none when inside.
     [[nodiscard]] Vec2 FindPointOutside(Vec3 point) const;
 
     Ref<SceneNode> _camera;
     Ref<Camera> _lens;
     Ref<TouchInputBeh> _touchInputBeh;
+    Ref<GameRaft> _gameRaft; ///< Null where there is no raft; then the largest raft bounds the pan.
     std::shared_ptr<UpdateProcessHelper> _updater;
     Vec3 _velocity;
     Vec2 _prevPos;

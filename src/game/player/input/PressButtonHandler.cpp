@@ -41,7 +41,9 @@ void PressButtonHandler::Handle(const Value&) {
     if (!button || TapIfReached(*button)) {
         return;
     }
-    if (SceneNode* closer = CloserOfOpened(*button)) {
+    if (SceneNode* ofOpened = CloserOfOpened(*button)) {
+        TapIfReached(*ofOpened);
+    } else if (closer) {
         TapIfReached(*closer);
     }
 }

@@ -11,6 +11,7 @@
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/CombatMessages.h"
+#include "game/player/input/TouchListener.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/localization/ILocalizationManager.h"
@@ -115,6 +116,7 @@ void ConstructionTooltipManager::Remove(TooltipType type) {
 
 void ConstructionTooltipManager::Clear() {
     RemoveAll();
+    _offersMove = false;
     UnSubscribeOnRepair();
     _currConstruction = nullptr;
 }
@@ -131,7 +133,18 @@ void ConstructionTooltipManager::ShowLow() {
     _isLow = true;
 }
 
+void ConstructionTooltipManager::SyncMoveHint() {
+    const bool isShown = std::ranges::find(_opened, TooltipType::Move, &Hint::type) != _opened.end();
+    const bool isDue = _offersMove && (!_touchListener || _touchListener->IsMovingEnabled());
+    if (isDue && !isShown) {
+        Show(TooltipType::Move);
+    } else if (!isDue && isShown) {
+        Remove(TooltipType::Move);
+    }
+}
+
 void ConstructionTooltipManager::OnUpdate() {
+    SyncMoveHint();
     if (_isLow && !_opened.empty()) {
         GiveWayToPieceAndHero();
     } else if (home) {
@@ -198,6 +211,7 @@ void ConstructionTooltipManager::Construct(Container& from) {
     _localizer = from.Resolve<ILocalizationManager>();
     _tooltipSpawner = from.Resolve<TemplateSpawner::Factory>(InjectTag::ConstructionTooltip);
     _currentGameMode = from.Resolve<CurrentGameMode>();
+    _touchListener = from.TryResolve<TouchListener>();
 }
 
 void ConstructionTooltipManager::OnEnable() {
@@ -279,7 +293,8 @@ void ConstructionTooltipManager::OnPreviewPlaced() {
 void ConstructionTooltipManager::OnDragged() {
     ShowLow();
     Show(TooltipType::Place);
-    Show(TooltipType::Move);
+    _offersMove = true;
+    SyncMoveHint();
     Remove(TooltipType::Repair);
     UnSubscribeOnRepair();
     _isNewConstructionSelected = true;
@@ -300,9 +315,8 @@ void ConstructionTooltipManager::OnPicked(const Value& picked) {
     Clear();
     ShowLow();
     _currConstruction = beh->GetGameConstruction();
-    if (beh->CanBeMoved()) {
-        Show(TooltipType::Move);
-    }
+    _offersMove = beh->CanBeMoved();
+    SyncMoveHint();
     if (beh->IsNewConstruction()) {
         Show(TooltipType::Place);
     }

@@ -11,6 +11,7 @@ class CurrentGameMode;
 class RectTransform;
 class ILocalizationManager;
 class TooltipPopup;
+class TouchListener;
 
 /// A stack of hints on what to do next while building, the newest at the bottom. At the foot of the screen
 /// it slides to an end of it, off the piece being placed, when that piece lies under its middle; `home`
@@ -60,6 +61,10 @@ private:
     void GiveWayToPieceAndHero();
     void KeepHome(const Rect& atMiddle) const;
 
+    /// The hint to drag shows while the piece it is for may be dragged: not while a lesson holds the fingers'
+    /// moves.
+    void SyncMoveHint();
+
     void OnGameModeChanged(GameMode mode);
     void OnPreviewPlaced();
     void OnDragged();
@@ -72,10 +77,12 @@ private:
     Ref<ILocalizationManager> _localizer;
     Ref<TemplateSpawner::Factory> _tooltipSpawner;
     Ref<CurrentGameMode> _currentGameMode;
+    Ref<TouchListener> _touchListener;
     std::vector<Hint> _opened; ///< Oldest first.
     std::vector<MessageToken> _tokens;
     std::shared_ptr<GameConstruction> _currConstruction;
     bool _isNewConstructionSelected = false;
+    bool _offersMove = false; ///< The chosen piece can be moved, so the hint to drag it is due.
     bool _isLow = false;
     TabType _tab = TabType::None;
 };
