@@ -83,6 +83,18 @@ TEST_F(GameDataTest, TheEngineHintsNameAllThatItsRepairTakes) {
     }
 }
 
+// A shop lot draws one picture with its count, or one icon per item of its list; a bonus is drawn by neither.
+TEST_F(GameDataTest, EveryShopLotShowsAllThatItGives) {
+    for (const StoreCategory* category : DataEditor::GetSortedListOfStoreCategories()) {
+        const ModelList<StoreItem>* lots = DataEditor::GetStoreItemsPerCategory(category);
+        for (const StoreItem* lot : lots ? *lots : ModelList<StoreItem>{}) {
+            EXPECT_TRUE(lot->bonus.empty()) << lot->bexelId << " gives a bonus that is not shown";
+            EXPECT_TRUE(lot->items.size() == 1 || lot->type == StoreItemType::BigWithIcons)
+                << lot->bexelId << " shows one picture for " << lot->items.size() << " kinds of item";
+        }
+    }
+}
+
 // An offer made on landing is made again after the place's foes are dead, so its words may not say one lives.
 TEST_F(GameDataTest, NoOfferMadeOnLandingSaysAFoeLivesThere) {
     const std::regex living(R"(\b(lives|living|awaits|vive|habita|espera)\b)", std::regex::icase);

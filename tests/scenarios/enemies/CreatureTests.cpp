@@ -137,6 +137,43 @@ TEST_F(CreatureScenario, ItsFigureAliveAndDeadShowsThroughWhatStandsBeforeIt) {
     EXPECT_EQ(ShowsThroughCover(Enemy()), true);
 }
 
+// A dead creature lies on its side or its back, not in the upright pose of the living, whatever its kind.
+TEST_F(CreatureScenario, EachKindLiesDeadOnceItFalls) {
+    constexpr float LEAST_TILT = 60; // Degrees of its body from upright.
+    const std::vector<std::pair<const char*, std::function<void(Island&)>>> kinds{
+        {"crab",
+         [](Island& island) {
+             AddEnemy(island, "Crab", {0, 3}, CRAB);
+         }},
+        {"boar",
+         [](Island& island) {
+             AddEnemy(island, "Boar", {0, 3}, BOAR);
+         }},
+        {"lizard",
+         [](Island& island) {
+             AddEnemy(island, "Lizard", {0, 3}, LIZARD);
+         }},
+        {"boss",
+         [](Island& island) {
+             AddWreckback(island, {0, 2}, 8);
+         }},
+    };
+    for (const auto& [kind, populate] : kinds) {
+        SCOPED_TRACE(kind);
+        LandAmong(populate);
+        Hero().SetPosition({0, 0.5f, -4}); // Where the boss wakes in its lair.
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+        Enemy().TakeDamage(Enemy().GetMaxHP());
+        driver->Wait(3); // Until it has fallen.
+        const SceneNode* body = Enemy().controllerNode->FindDescendant("Body");
+        ASSERT_NE(body, nullptr);
+        const float tilt =
+            glm::degrees(std::acos(glm::clamp(glm::dot(body->GetUp(), axis::UP), -1.0f, 1.0f)));
+        EXPECT_GE(tilt, LEAST_TILT);
+        Leave();
+    }
+}
+
 TEST_F(CreatureScenario, ACalmEnemyShotDeadIsLetGoAndCostsNoMoreWear) {
     Give(MUSKET, 50);
     LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB); });

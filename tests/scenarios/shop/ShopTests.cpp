@@ -84,7 +84,7 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
     EXPECT_EQ(Profile().GetGold(), 8);
     EXPECT_EQ(CountMail(), 1);
 
-    // One entry for the scrap, one for the bonus, and the rest from inside the barrels.
+    // One entry for the scrap, one for the rope, and the rest from inside the barrels.
     EXPECT_TRUE(StoreItemExtension::GiveResources(*Find<models::StoreItem>(BARRELS_LOT)));
     EXPECT_GT(CountMail(), 2);
 

@@ -284,6 +284,8 @@ protected:
     static constexpr const char* FIRST_LESSON = "8714";
     /// A piece taller than a floor, whose buttons could hide it.
     static constexpr int WORKBENCH_ENTRY = 4;
+    /// The building store's entry of the grill on the late save, whose widget has three buttons.
+    static constexpr int GRILL_ENTRY = 2;
 
     void SetUp() override {
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
@@ -579,6 +581,7 @@ protected:
     /// its middle, the buttons over a quarter of its box, the hints over more than its rim or all of them
     /// over two fifths; the buttons are on the screen, clear of the hints and of the store.
     void ExpectPieceInSight(const std::string& state, const GameConstruction* picked) const {
+        constexpr float ROOM_FROM_HINTS = 8; // Reference pixels.
         const std::string where = state + "-" + _language + "-" + GetParam().GetName();
         const std::optional<Vec2> piece = FindPiece(picked);
         const std::optional<Rect> box = FindPieceBox(picked);
@@ -615,9 +618,12 @@ protected:
             byButtons += AreaOf(rect.Intersection(*box));
             EXPECT_TRUE(screen.Intersection(rect) == rect)
                 << where << ": the widget's " << name << " is cut by the screen's edge";
+            // A button flush against a hint reads as a part of it: a finger's width apart at the least.
+            const float room = ROOM_FROM_HINTS * Canvas::GetScaleFactor();
+            const Rect near{rect.position - Vec2(room), rect.size + Vec2(2 * room)};
             for (std::size_t other = buttons; other < covers.size(); ++other) {
-                EXPECT_FALSE(rect.Overlaps(covers[other].second))
-                    << where << ": the widget's " << name << " lies on " << covers[other].first;
+                EXPECT_FALSE(near.Overlaps(covers[other].second))
+                    << where << ": the widget's " << name << " lies on or against " << covers[other].first;
             }
         }
         EXPECT_LE(byButtons, AreaOf(*box) / 4) << where << ": " << std::lround(100 * byButtons / AreaOf(*box))
@@ -1915,6 +1921,16 @@ TEST_P(LateSaveLayoutTest, ABittenFloorsRepairPanelStandsRightOverItAndItIsOutli
         ChangeLanguage(language);
         CheckBittenFloorsChosen();
     }
+}
+
+TEST_P(LateSaveLayoutTest, AStationChosenAtEachEdgeKeepsItsButtonsOffTheHints) {
+    CloseAll();
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", GRILL_ENTRY));
+    driver->Wait(0.3);
+    ASSERT_TRUE(Has("RaftGrill1")) << "the store's entry " << GRILL_ENTRY << " is not the grill";
+    DragToEachEdge("grill");
 }
 
 TEST_P(LateSaveLayoutTest, TheBuildingHintsLeaveTheHeroInSight) {

@@ -213,7 +213,8 @@ AnimationClip Founder() {
                {"ClawLeft", {0, -45, 0}},
                {"Wreck", {0, 0, -14}}},
               Ease::InCubic)
-        .Pose(1, {{"Mast", {10, 0, -70}}}, Ease::InCubic)
+        // At last it keels over onto its side under the wreck's weight, as the dead lie.
+        .Pose(1, {{"Body", {8, 0, 80}}, {"Mast", {10, 0, -70}}}, Ease::InCubic)
         .Move("Body", {{0.3f, {0, 0.1f, 0}}, {0.7f, {0, -0.22f, 0}, Ease::InCubic}});
 }
 

@@ -370,11 +370,12 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
     if (!foot || !space) {
         return;
     }
+    // Each floor with the room around it that keeps `foot` from reading as a part of it.
     std::vector<Rect> below;
     for (const Ref<RectTransform>& floor : floors) {
         if (floor && floor->GetNode().IsActiveInHierarchy()) {
             if (const Rect shown = ShownRectIn(*floor, *space); !shown.IsEmpty()) {
-                below.push_back(shown);
+                below.push_back({shown.position - Vec2(CLEARANCE), shown.size + Vec2(2 * CLEARANCE)});
             }
         }
     }
