@@ -370,7 +370,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
     if (!foot || !space) {
         return;
     }
-    // Each floor with the room around it that keeps `foot` from reading as a part of it.
+    // Each floor with the room around it that keeps `foot` from reading as a part of it, or touching it.
     std::vector<Rect> below;
     for (const Ref<RectTransform>& floor : floors) {
         if (floor && floor->GetNode().IsActiveInHierarchy()) {
@@ -379,18 +379,11 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
             }
         }
     }
-    // Each floor with the room that `foot` leaves about it.
-    std::vector<Rect> besideBelow;
-    for (const Rect& floor : below) {
-        besideBelow.push_back({floor.position - Vec2(CLEARANCE), floor.size + Vec2(2 * CLEARANCE)});
-    }
     const Rect laidOut = RectIn(*foot, *space);
     Rect own = laidOut;
     for (const Rect& floor : below) {
-        // With room between, above it or beside it, so that the two never touch.
-        const float overlap = floor.GetMax().y + CLEARANCE - own.GetMin().y;
-        const Rect beside{floor.position - Vec2(CLEARANCE, 0), floor.size + Vec2(2 * CLEARANCE, 0)};
-        if (SharesColumns(own, beside) && overlap > 0 && own.GetMax().y > floor.GetMin().y) {
+        if (const float overlap = floor.GetMax().y - own.GetMin().y;
+            SharesColumns(own, floor) && overlap > 0 && own.GetMax().y > floor.GetMin().y) {
             own.position.y += overlap;
         }
     }
@@ -408,7 +401,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
                                  ownBody.size};
             const Rect movedWhole{whole.position + shift, whole.size};
             return canvas.Intersection(place) == place && canvas.Intersection(movedWhole) == movedWhole &&
-                   !place.Overlaps(*thing) && !OverlapsAny(place, besideBelow) &&
+                   !place.Overlaps(*thing) && !OverlapsAny(place, below) &&
                    !(hasBody &&
                      (canvas.Intersection(movedBody) != movedBody || OverlapsAny(movedBody, above)));
         };
