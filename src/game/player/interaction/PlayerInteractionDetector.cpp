@@ -37,6 +37,22 @@ std::optional<Vec3> PlayerInteractionDetector::FindSightOf(const IInteractableOb
     return isSeen ? std::optional(hit->point) : std::nullopt;
 }
 
+bool PlayerInteractionDetector::IsNearest(const IInteractableObject& object) const {
+    const Vec3 feet = _rootTransform->GetPosition();
+    std::optional<float> fromIt;
+    std::optional<float> fromOthers;
+    for (const Collider* collider : Physics::OverlapSphere(GetNode().GetPosition(), GetReach(), layerMask)) {
+        const IInteractableObject* found = FindInteractable(collider->GetNode());
+        if (!found || !found->IsActive()) {
+            continue;
+        }
+        const float distance = Length(Flattened(collider->GetBounds().ClosestPoint(feet) - feet));
+        std::optional<float>& nearest = found == &object ? fromIt : fromOthers;
+        nearest = std::min(nearest.value_or(distance), distance);
+    }
+    return !fromOthers || (fromIt && *fromIt < *fromOthers);
+}
+
 void PlayerInteractionDetector::Seek(IInteractableObject* object) {
     _sought = object;
 }

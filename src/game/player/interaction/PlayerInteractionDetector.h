@@ -35,6 +35,9 @@ public:
     /// there, the hero keeps it in sight; turned to its middle, he may lose a wide thing or one that a side
     /// ray met.
     [[nodiscard]] std::optional<Vec3> FindSightOf(const IInteractableObject& object) const;
+    /// Whether, of the things within the rays' reach, the object lies nearest his feet, seen from above: so
+    /// that he stands at it, and not at a neighbour of it, though his rays meet it past that one.
+    [[nodiscard]] bool IsNearest(const IInteractableObject& object) const;
 
 private:
     [[nodiscard]] std::optional<RaycastHit> GetSought() const;

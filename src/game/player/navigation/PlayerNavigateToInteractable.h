@@ -34,6 +34,8 @@ private:
     /// Where he turns to use it: where his rays meet it, if they do, or else its middle.
     [[nodiscard]] Vec3 FindSightOf(const IInteractableObject& object) const;
     [[nodiscard]] bool IsFacing(const IInteractableObject& object) const;
+    /// Facing it, with nothing else nearer him: his rays may meet it past a neighbour that he stands at.
+    [[nodiscard]] bool IsAt(const IInteractableObject& object) const;
 
     Ref<PlayerInteractionDetector> _playerInteractionDetector;
     Ref<IInteractableObject> _interactable;

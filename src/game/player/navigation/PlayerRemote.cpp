@@ -6,10 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/input/TouchListener.h"
+#include "game/player/interaction/Interactable.h"
+#include "game/player/interaction/InteractionTargets.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/travel/IslandsController.h"
 
+#include <functional>
 #include <limits>
 
 namespace tide {
@@ -76,8 +80,37 @@ float DistanceFromSide(Vec3 place, const Bounds& bulk) {
     return Length(Flattened(bulk.ClosestPoint(place) - place));
 }
 
+/// How much nearer a place the thing stands than any other, for him to stand at it there.
+constexpr float NEAREST_SLACK = 0.1f;
+
+/// The whole of the thing that the goal is a part of, such as the zone where its user stands: its solid parts
+/// may lie beside that part's own.
+const SceneNode& FindWhole(const SceneNode& goal) {
+    const IInteractableObject* usable = FindInteractable(goal);
+    return usable ? usable->GetSceneNode() : goal;
+}
+
+/// Whether no other thing that the hero can use stands nearer the place than the thing does: there he stands
+/// at it, and not at its neighbour in a row.
+bool IsNearestThere(Vec3 place, const SceneNode& thing) {
+    const IInteractableObject* usable = FindInteractable(thing);
+    if (!usable) {
+        return true;
+    }
+    const float fromIt = DistanceFromSide(place, FindBulk(usable->GetSceneNode()));
+    for (const Collider* collider :
+         Physics::OverlapSphere(place, fromIt + USE_REACH, MaskOfLayer(LayerMaskStruct::Info))) {
+        const IInteractableObject* other = FindInteractable(collider->GetNode());
+        if (other && other != usable && other->IsActive() &&
+            DistanceFromSide(place, FindBulk(other->GetSceneNode())) < fromIt + NEAREST_SLACK) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsWithinReach(Vec3 place, const SceneNode& thing) {
-    return DistanceFromSide(place, FindBulk(thing)) <= USE_REACH;
+    return DistanceFromSide(place, FindBulk(FindWhole(thing))) <= USE_REACH;
 }
 
 /// Whether the path reaches the goal, or a point beside the goal's thing from which he reaches it.
@@ -101,16 +134,19 @@ float LengthOf(const NavMeshPath& path) {
     return length;
 }
 
+/// What a path must come to, to be taken.
+using PathTest = std::function<bool(const NavMeshPath&)>;
+
 /// A path by the filter to the goal, or to the goal moved toward the attraction point as far as it stays
 /// beside the goal's thing: a goal in a thing cannot be stood on, and moved too far it comes beside something
 /// else in the way, such as the next of a row of stations, out of the hero's reach.
 NavMeshPath FindPathBeside(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                           const NavMeshFilter& filter) {
+                           const NavMeshFilter& filter, const PathTest& isFit = {}) {
     const Vec3 step = Normalized(attractionPoint - target.position) * GOAL_SHIFT_STEP;
     for (int shift = 0; shift < GOAL_SHIFTS; ++shift) {
         if (NavMeshPath path =
                 NavMesh::CalculatePath(start, target.position + step * static_cast<float>(shift), filter);
-            EndsBeside(path, target)) {
+            EndsBeside(path, target) && (!isFit || isFit(path))) {
             return path;
         }
     }
@@ -119,7 +155,8 @@ NavMeshPath FindPathBeside(Vec3 start, const PlayerRemote::Goal& target, Vec3 at
 
 /// The shortest path that reaches a spot round the goal's thing from which he reaches it: a thing at the
 /// deck's edge, or behind its neighbours as seen from the hero, is come up to from wherever its free side is.
-NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter) {
+NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter,
+                                  const PathTest& isFit) {
     constexpr int DIRECTIONS = 8;
     constexpr float SPOT_REACH = 0.5f;
     NavMeshPath shortest;
@@ -133,7 +170,7 @@ NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, 
                 continue;
             }
             NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
-            if (path.status != PathStatus::Complete || !EndsBeside(path, target)) {
+            if (path.status != PathStatus::Complete || !EndsBeside(path, target) || !isFit(path)) {
                 continue;
             }
             if (const float length = LengthOf(path); length < shortestLength) {
@@ -145,28 +182,50 @@ NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, 
     return shortest;
 }
 
-/// Whether the path ends where the hero reaches the goal's thing.
-bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target) {
-    return path.IsFound() && (!target.node || IsWithinReach(path.corners.back(), *target.node));
+/// Where a walk to a thing may end: at it, with nothing else that he can use nearer; or, failing that, at
+/// least within his reach of it.
+enum class Standing { AtIt, WithinReach };
+
+/// Whether the path ends where the hero reaches the goal's thing, and stands at it if so asked.
+bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, Standing standing) {
+    if (!path.IsFound() || !target.node) {
+        return path.IsFound();
+    }
+    const Vec3 end = path.corners.back();
+    return IsWithinReach(end, *target.node) &&
+           (standing == Standing::WithinReach || IsNearestThere(end, *target.node));
 }
 
 /// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
 /// none when the dry way does not come so near it.
 NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                        const NavMeshFilter& dryFilter) {
+                        const NavMeshFilter& dryFilter, Standing standing) {
+    const PathTest isFit = [&target, standing](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, standing);
+    };
     // A thing boxed in by others is come up to on the deck beside it, not from the sea.
     if (NavMeshPath path = NavMesh::CalculatePath(start, target.position, dryFilter);
         (path.status == PathStatus::Complete ||
          (path.IsFound() && Distance(path.corners.back(), target.position) <= BESIDE_GOAL)) &&
-        EndsWithinReach(path, target)) {
+        isFit(path)) {
         return path;
     }
-    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter);
-        EndsWithinReach(path, target)) {
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter, isFit); path.IsFound()) {
         return path;
     }
-    NavMeshPath path = FindPathRoundTheThing(start, target, dryFilter);
-    return EndsWithinReach(path, target) ? path : NavMeshPath{};
+    return FindPathRoundTheThing(start, target, dryFilter, isFit);
+}
+
+/// A dry path that ends at the goal's thing, or else one that ends within reach of it.
+NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
+                        const NavMeshFilter& dryFilter) {
+    for (const Standing standing : {Standing::AtIt, Standing::WithinReach}) {
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, standing);
+            path.IsFound()) {
+            return path;
+        }
+    }
+    return {};
 }
 
 /// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
@@ -184,6 +243,16 @@ NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attracti
         if (isOnRaft && !(target.node && StandsInTheWater(*target.node, dryFilter))) {
             return {.status = PathStatus::Partial, .corners = {start, start}};
         }
+    }
+    // In the water too he comes up to the thing, and not to its neighbour on the deck, where he can.
+    const PathTest isAtIt = [&target](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, Standing::AtIt);
+    };
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter, isAtIt); path.IsFound()) {
+        return path;
+    }
+    if (NavMeshPath path = FindPathRoundTheThing(start, target, filter, isAtIt); path.IsFound()) {
+        return path;
     }
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter); path.IsFound()) {
         return path;
