@@ -46,7 +46,9 @@ bool PlayerInteractionDetector::IsNearest(const IInteractableObject& object) con
         if (!found || !found->IsActive()) {
             continue;
         }
-        const float distance = Length(Flattened(collider->GetBounds().ClosestPoint(feet) - feet));
+        // What he stands beside is the thing's solid side, or, for a sack, where it can be used from.
+        const Bounds side = FindSolidBulk(found->GetSceneNode()).value_or(collider->GetBounds());
+        const float distance = Length(Flattened(side.ClosestPoint(feet) - feet));
         std::optional<float>& nearest = found == &object ? fromIt : fromOthers;
         nearest = std::min(nearest.value_or(distance), distance);
     }

@@ -61,18 +61,7 @@ constexpr float USE_REACH = 1;
 
 /// The box of the thing's solid parts, or a point at its middle when it has none.
 Bounds FindBulk(const SceneNode& thing) {
-    std::optional<Bounds> bulk;
-    for (const Collider* collider : thing.GetComponentsInChildren<Collider>()) {
-        if (collider->IsTrigger()) {
-            continue;
-        }
-        if (bulk) {
-            bulk->Encapsulate(collider->GetBounds());
-        } else {
-            bulk = collider->GetBounds();
-        }
-    }
-    return bulk.value_or(Bounds{thing.GetPosition(), {}});
+    return FindSolidBulk(thing).value_or(Bounds{thing.GetPosition(), {}});
 }
 
 /// How far the place lies from the thing's side, seen from above.

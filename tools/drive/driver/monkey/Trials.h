@@ -74,6 +74,8 @@ private:
     enum class Use { OfAnything, OfThatThing };
     /// Taps it where it shows; if that uses nothing, walks up to it and tries the hand button.
     void TapAndJudge(const Ref<SceneNode>& thing);
+    /// After a tap that used the station tapped: he stands at it, and no other stands nearer him.
+    void JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing);
     /// Taps there and waits for the hero to use something, walking first if need be.
     [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
     void OnItemPickedUp(const models::ItemModel* item, int count);
@@ -88,7 +90,8 @@ private:
     RandomGenerator& _random;
     Errands _errands;
     MessageToken _useToken;
-    int _goldReceived = 0; ///< While a price is being paid.
+    int _goldReceived = 0;      ///< While a price is being paid.
+    bool _wasThingUsed = false; ///< By the last tap, the very thing tapped.
 };
 
 } // namespace tide
