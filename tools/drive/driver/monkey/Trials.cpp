@@ -451,7 +451,7 @@ void Trials::JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing) {
                FindSolidBulk(node).has_value();
     };
     const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
-    if (!_wasThingUsed || !thing || !isStation(*thing) || !IsAtLarge() ||
+    if (!_wasThingUsed || !thing || !isStation(*thing) ||
         !_driver.WaitUntil([&remote] { return !remote.IsWalking(); }, WALK_AND_USE_SECONDS) || !thing ||
         !FindHero()) {
         return;
@@ -463,10 +463,14 @@ void Trials::JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing) {
     const float fromIt = fromSide(*thing);
     for (const SceneNode* other : ListUsableThings()) {
         if (other != thing.Get() && isStation(*other) && fromSide(*other) < fromIt) {
-            _rules.Report("a tap on a station walks the hero to another beside it",
-                          fmt::format("{} tapped in {}, and he stands at {}, at ({:.2f}, {:.2f})",
-                                      thing->GetPath(), _driver.GetScene(), other->GetPath(), feet.x,
-                                      feet.z));
+            const Vec3 tapped = thing->GetPosition();
+            const Vec3 beside = other->GetPosition();
+            _rules.Report(
+                "a tap on a station walks the hero to another beside it",
+                fmt::format("{} at ({:.1f}, {:.1f}) tapped in {}, and he stands at ({:.2f}, {:.2f}) "
+                            "by {} at ({:.1f}, {:.1f})",
+                            thing->GetPath(), tapped.x, tapped.z, _driver.GetScene(), feet.x, feet.z,
+                            other->GetPath(), beside.x, beside.z));
             return;
         }
     }
