@@ -435,7 +435,8 @@ protected:
 /// He walks past the neighbour to the station tapped, and stands at it, facing it: not at the neighbour,
 /// though what he uses from there be the station tapped.
 TEST_P(TappingPastANeighbour, WalksTheHeroToItAndUsesItFacingIt) {
-    constexpr float USE_REACH = 1.2f; ///< From its side, as far as his rays reach.
+    constexpr float USE_REACH = 1.2f;      ///< From its side, as far as his rays reach.
+    constexpr float CLEARLY_NEARER = 0.3f; ///< Than any other: not between the two.
     const PastANeighbour& past = GetParam();
     const std::vector<SceneNode*> named = FindNodesAt(past.station);
     ASSERT_FALSE(named.empty());
@@ -455,7 +456,7 @@ TEST_P(TappingPastANeighbour, WalksTheHeroToItAndUsesItFacingIt) {
     const float fromIt = DistanceFromSide(at, station);
     EXPECT_LE(fromIt, USE_REACH) << "at " << at.x << ", " << at.z;
     for (const SceneNode* other : ListOthers(station)) {
-        EXPECT_GT(DistanceFromSide(at, *other), fromIt)
+        EXPECT_GT(DistanceFromSide(at, *other), fromIt + CLEARLY_NEARER)
             << "at " << at.x << ", " << at.z << ", beside " << other->GetPath() << " at "
             << other->GetPosition().x << ", " << other->GetPosition().z;
     }

@@ -20,6 +20,10 @@ class SceneNode;
 /// rather than up to it.
 [[nodiscard]] bool LiesUnderfoot(const IInteractableObject& object);
 
+/// How much nearer the hero a thing must stand than any other that he can use, from its side, for him to
+/// stand at it, and not between it and its neighbour.
+inline constexpr float STANDING_AT_MARGIN = 0.4f;
+
 /// The box of its solid parts, where the hero stands beside it; none for a thing that has none.
 [[nodiscard]] std::optional<Bounds> FindSolidBulk(const SceneNode& thing);
 

@@ -133,6 +133,9 @@ void PlayerNavigateToInteractable::OnRaftWasDestroyed(const std::shared_ptr<Game
 }
 
 Vec3 PlayerNavigateToInteractable::FindSightOf(const IInteractableObject& object) const {
+    if (const std::optional<Vec3> front = _playerInteractionDetector->FindFrontOf(object)) {
+        return *front;
+    }
     return _playerInteractionDetector->FindSightOf(object).value_or(object.GetSceneNode().GetPosition());
 }
 

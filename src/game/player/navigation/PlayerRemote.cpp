@@ -69,9 +69,6 @@ float DistanceFromSide(Vec3 place, const Bounds& bulk) {
     return Length(Flattened(bulk.ClosestPoint(place) - place));
 }
 
-/// How much nearer a place the thing stands than any other, for him to stand at it there.
-constexpr float NEAREST_SLACK = 0.1f;
-
 /// The whole of the thing that the goal is a part of, such as the zone where its user stands: its solid parts
 /// may lie beside that part's own.
 const SceneNode& FindWhole(const SceneNode& goal) {
@@ -91,7 +88,7 @@ bool IsNearestThere(Vec3 place, const SceneNode& thing) {
          Physics::OverlapSphere(place, fromIt + USE_REACH, MaskOfLayer(LayerMaskStruct::Info))) {
         const IInteractableObject* other = FindInteractable(collider->GetNode());
         if (other && other != usable && other->IsActive() &&
-            DistanceFromSide(place, FindBulk(other->GetSceneNode())) < fromIt + NEAREST_SLACK) {
+            DistanceFromSide(place, FindBulk(other->GetSceneNode())) < fromIt + STANDING_AT_MARGIN) {
             return false;
         }
     }
