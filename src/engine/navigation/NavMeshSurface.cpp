@@ -111,9 +111,9 @@ TiledNavMesh* NavMeshSurface::GetMesh() {
 
 TileGeometry NavMeshSurface::Gather(const Bounds& bounds) const {
     TileGeometry geometry{.obstacles = NavigationWorld::Get().FindObstacles(bounds)};
-    // The sheet goes in first. A span laid into a column merges with the one already there and, when their tops
-    // then meet, gives it its area: laid after the solids, the sheet's area would rise up the sides of two
-    // touching boxes to the floor they make, and cut that floor at every seam.
+    // The sheet goes in first. A span laid into a column merges with the one already there and, when their
+    // tops then meet, gives it its area: laid after the solids, the sheet's area would rise up the sides of
+    // two touching boxes to the floor they make, and cut that floor at every seam.
     if (sheet) {
         const convex::Box level{Flattened(bounds.center), Quat(), Flattened(bounds.size) * 0.5f};
         AddPolygon(geometry, GetBase(level), axis::UP * sheet->height, sheet->area);

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace tide {
 
@@ -59,21 +60,34 @@ bool IsDry(Vec3 place, const NavMeshFilter& dryFilter) {
 /// How far from the side of a thing the hero still reaches it.
 constexpr float USE_REACH = 1;
 
-/// The box of the thing's solid parts, or a point at its middle when it has none.
+/// The box round the thing's colliders of one kind, if it has any.
+std::optional<Bounds> FindBox(const SceneNode& thing, bool isTrigger) {
+    std::optional<Bounds> box;
+    for (const Collider* collider : thing.GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger() != isTrigger) {
+            continue;
+        }
+        if (box) {
+            box->Encapsulate(collider->GetBounds());
+        } else {
+            box = collider->GetBounds();
+        }
+    }
+    return box;
+}
+
+/// The box of the thing's solid parts; of its area when it is one, as a station's use zone, which is as large
+/// as the station; or a point at its middle when it has neither.
 Bounds FindBulk(const SceneNode& thing) {
-    return FindSolidBulk(thing).value_or(Bounds{thing.GetPosition(), {}});
+    if (std::optional<Bounds> solid = FindBox(thing, false)) {
+        return *solid;
+    }
+    return FindBox(thing, true).value_or(Bounds{thing.GetPosition(), {}});
 }
 
 /// How far the place lies from the thing's side, seen from above.
 float DistanceFromSide(Vec3 place, const Bounds& bulk) {
     return Length(Flattened(bulk.ClosestPoint(place) - place));
-}
-
-/// The whole of the thing that the goal is a part of, such as the zone where its user stands: its solid parts
-/// may lie beside that part's own.
-const SceneNode& FindWhole(const SceneNode& goal) {
-    const IInteractableObject* usable = FindInteractable(goal);
-    return usable ? usable->GetSceneNode() : goal;
 }
 
 /// Whether no other thing that the hero can use stands nearer the place than the thing does: there he stands
@@ -96,7 +110,7 @@ bool IsNearestThere(Vec3 place, const SceneNode& thing) {
 }
 
 bool IsWithinReach(Vec3 place, const SceneNode& thing) {
-    return DistanceFromSide(place, FindBulk(FindWhole(thing))) <= USE_REACH;
+    return DistanceFromSide(place, FindBulk(thing)) <= USE_REACH;
 }
 
 /// Whether the path reaches the goal, or a point beside the goal's thing from which he reaches it.
@@ -110,6 +124,12 @@ bool StandsInTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
     const float reach = Length(Flattened(bulk.size)) / 2 + USE_REACH;
     const std::optional<Vec3> nearest = NavMesh::SamplePosition(bulk.center, reach, dryFilter);
     return !nearest || DistanceFromSide(*nearest, bulk) > USE_REACH;
+}
+
+/// Whether the middle of the thing stands off the deck and the ground, as a machine on a barge moored to the
+/// raft does, though its use zone reach over the deck.
+bool StandsOverTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
+    return !IsDry(FindBulk(thing).center, dryFilter);
 }
 
 float LengthOf(const NavMeshPath& path) {
@@ -139,33 +159,73 @@ NavMeshPath FindPathBeside(Vec3 start, const PlayerRemote::Goal& target, Vec3 at
     return {};
 }
 
-/// The shortest path that reaches a spot round the goal's thing from which he reaches it: a thing at the
-/// deck's edge, or behind its neighbours as seen from the hero, is come up to from wherever its free side is.
-NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter,
-                                  const PathTest& isFit) {
+/// Places on two rings about the goal's middle, where a thing of common size is come up to.
+std::vector<Vec3> FindPlacesAbout(const PlayerRemote::Goal& target) {
     constexpr int DIRECTIONS = 8;
-    constexpr float SPOT_REACH = 0.5f;
-    NavMeshPath shortest;
-    float shortestLength = std::numeric_limits<float>::max();
+    std::vector<Vec3> places;
     for (const float radius : {BESIDE_GOAL, SAMPLE_DISTANCE}) {
         for (int direction = 0; direction < DIRECTIONS; ++direction) {
             const float angle = 360.0f * static_cast<float>(direction) / DIRECTIONS;
-            const Vec3 around = target.position + Euler(0, angle, 0) * axis::FORWARD * radius;
-            const std::optional<Vec3> spot = NavMesh::SamplePosition(around, SPOT_REACH, filter);
-            if (!spot) {
-                continue;
-            }
-            NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
-            if (path.status != PathStatus::Complete || !EndsBeside(path, target) || !isFit(path)) {
-                continue;
-            }
-            if (const float length = LengthOf(path); length < shortestLength) {
-                shortestLength = length;
-                shortest = std::move(path);
+            places.push_back(target.position + Euler(0, angle, 0) * axis::FORWARD * radius);
+        }
+    }
+    return places;
+}
+
+/// Places round the thing's box, a step out from its sides and corners: a long machine reaches past both
+/// rings about its middle, and is come up to beside it.
+std::vector<Vec3> FindPlacesAlongTheSides(const PlayerRemote::Goal& target) {
+    constexpr float STEP_OUT = 0.5f;
+    std::vector<Vec3> places;
+    if (!target.node) {
+        return places;
+    }
+    const Bounds bulk = FindBulk(*target.node);
+    const Vec3 half = bulk.size / 2.0f + Vec3(STEP_OUT, 0, STEP_OUT);
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        for (const float z : {-1.0f, 0.0f, 1.0f}) {
+            if (x != 0 || z != 0) {
+                places.emplace_back(bulk.center.x + x * half.x, target.position.y,
+                                    bulk.center.z + z * half.z);
             }
         }
     }
+    return places;
+}
+
+/// The shortest path to one of the places from whose end he reaches the goal's thing.
+NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
+                                   const std::vector<Vec3>& places, const NavMeshFilter& filter,
+                                   const PathTest& isFit) {
+    constexpr float SPOT_REACH = 0.5f;
+    NavMeshPath shortest;
+    float shortestLength = std::numeric_limits<float>::max();
+    for (const Vec3 place : places) {
+        const std::optional<Vec3> spot = NavMesh::SamplePosition(place, SPOT_REACH, filter);
+        if (!spot) {
+            continue;
+        }
+        NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
+        if (path.status != PathStatus::Complete || !EndsBeside(path, target) || !isFit(path)) {
+            continue;
+        }
+        if (const float length = LengthOf(path); length < shortestLength) {
+            shortestLength = length;
+            shortest = std::move(path);
+        }
+    }
     return shortest;
+}
+
+/// A path that reaches a spot round the goal's thing from which he reaches it: a thing at the deck's edge, or
+/// behind its neighbours as seen from the hero, is come up to from wherever its free side is.
+NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter,
+                                  const PathTest& isFit) {
+    if (NavMeshPath path = FindShortestPathBeside(start, target, FindPlacesAbout(target), filter, isFit);
+        path.IsFound()) {
+        return path;
+    }
+    return FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter, isFit);
 }
 
 /// Where a walk to a thing may end: at it, with nothing else that he can use nearer; or, failing that, at
@@ -180,6 +240,24 @@ bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, 
     const Vec3 end = path.corners.back();
     return IsWithinReach(end, *target.node) &&
            (standing == Standing::WithinReach || IsNearestThere(end, *target.node));
+}
+
+/// Whether every step of the path is on the deck or the ground: the walker's own way may run nearer to a
+/// thing than the dry one, which keeps farther from what stands on the deck.
+bool StaysDry(const NavMeshPath& path, const NavMeshFilter& dryFilter) {
+    constexpr float STEP = 0.25f;
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        const Vec3 from = path.corners[corner - 1];
+        const Vec3 to = path.corners[corner];
+        const int steps = static_cast<int>(Distance(from, to) / STEP) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            if (!IsDry(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)),
+                       dryFilter)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 /// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
@@ -202,42 +280,23 @@ NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attra
     return FindPathRoundTheThing(start, target, dryFilter, isFit);
 }
 
-/// A dry path that ends at the goal's thing, or else one that ends within reach of it.
-NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                        const NavMeshFilter& dryFilter) {
-    for (const Standing standing : {Standing::AtIt, Standing::WithinReach}) {
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, standing);
-            path.IsFound()) {
-            return path;
-        }
-    }
-    return {};
-}
-
-/// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
-/// its start goes nowhere. He swims only where no dry way brings him within reach, and from the raft's deck
-/// only to a thing that stands out in the water: one on the deck or by it is out of his reach from there.
-NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
-    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
-    const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
-    // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
-    const bool isDry = IsDry(start, dryFilter);
-    if (isDry) {
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter); path.IsFound()) {
-            return path;
-        }
-        if (isOnRaft && !(target.node && StandsInTheWater(*target.node, dryFilter))) {
-            return {.status = PathStatus::Partial, .corners = {start, start}};
-        }
-    }
-    // In the water too he comes up to the thing, and not to its neighbour on the deck, where he can.
+/// A path by the walker's own way, over the deck, the ground and the water alike, that ends at the goal's
+/// thing, and not at its neighbour; none if no such way is.
+NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
+                                const NavMeshFilter& filter) {
     const PathTest isAtIt = [&target](const NavMeshPath& path) {
         return EndsWithinReach(path, target, Standing::AtIt);
     };
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter, isAtIt); path.IsFound()) {
         return path;
     }
-    if (NavMeshPath path = FindPathRoundTheThing(start, target, filter, isAtIt); path.IsFound()) {
+    return FindPathRoundTheThing(start, target, filter, isAtIt);
+}
+
+/// A path by the walker's own way, over the deck, the ground and the water alike, to the goal or near it.
+NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
+                            const NavMeshFilter& filter) {
+    if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter); path.IsFound()) {
         return path;
     }
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter); path.IsFound()) {
@@ -245,6 +304,41 @@ NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attracti
     }
     const std::optional<Vec3> nearest = NavMesh::SamplePosition(target.position, SAMPLE_DISTANCE, filter);
     return nearest ? NavMesh::CalculatePath(start, *nearest, filter) : NavMeshPath{};
+}
+
+/// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
+/// its start goes nowhere. He swims only where no dry way brings him within reach, and from the raft's deck
+/// only to a thing that stands out in the water: one on the deck or by it he comes up to over the deck, or
+/// stays where he is.
+NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
+    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+    const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
+    const bool isDry = IsDry(start, dryFilter);
+    const bool isOutInTheWater = target.node && StandsInTheWater(*target.node, dryFilter);
+    if (isDry) {
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::AtIt);
+            path.IsFound()) {
+            return path;
+        }
+        // A thing over the water he swims up to, rather than stand at its neighbour on the deck.
+        const bool isOverTheWater =
+            target.node && (isOutInTheWater || StandsOverTheWater(*target.node, dryFilter));
+        if (NavMeshPath path =
+                isOverTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter) : NavMeshPath{};
+            path.IsFound()) {
+            return path;
+        }
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::WithinReach);
+            path.IsFound()) {
+            return path;
+        }
+    }
+    NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter);
+    if (isDry && isOnRaft && !isOutInTheWater && !(path.IsFound() && StaysDry(path, dryFilter))) {
+        return {.status = PathStatus::Partial, .corners = {start, start}};
+    }
+    return path;
 }
 
 } // namespace
