@@ -86,7 +86,7 @@ Widget QuestCompleted(QuestCompletedPopup& popup) {
 
 /// The widget of a chosen construction gives way to its description, so that its repair button is never
 /// under it; the description gives way to the construction and to the widget's buttons, which it would
-/// otherwise hide in its corner.
+/// otherwise hide in its corner. The repair panel steps aside off the hero who stands beyond the piece.
 void KeepWidgetBelow(SceneNode& description, const Gui& gui) {
     constexpr float PIECE_REACH = 120;
     SceneNode& widget =
@@ -94,6 +94,7 @@ void KeepWidgetBelow(SceneNode& description, const Gui& gui) {
     auto& setter = *widget.GetComponentInChildren<WorldObjectToCanvasPositionSetter>(Search::IncludeInactive);
     setter.ceilings.emplace_back(RectTransform::Of(description.GetChild(0)));
     setter.body = RectTransform::Of(*widget.FindDescendant("RepairPanel"));
+    setter.bodyBesideHero = true;
     auto& corner = description.AddComponent<CornerGivingWay>();
     corner.followers.emplace_back(&setter);
     corner.margin = Vec2(SCREEN_MARGIN);

@@ -62,7 +62,7 @@ const NodeParts& GetParts(const SceneNode& node) {
 
 void ApplyGroup(const NodeParts& parts, CanvasItem& item) {
     if (parts.group && parts.group->IsEnabled()) {
-        item.alpha *= parts.group->alpha;
+        item.alpha = parts.group->ignoresFading ? parts.group->alpha : item.alpha * parts.group->alpha;
         item.blocksRaycasts = item.blocksRaycasts && parts.group->blocksRaycasts;
         item.isGrey = (item.isGrey && !parts.group->keepsColour) || parts.group->greyscale;
     }

@@ -16,6 +16,9 @@ public:
     /// Keeps the colours of what is under it though a group above draws in grey, as the one control that may
     /// still be used.
     bool keepsColour = false;
+    /// Draws what is under it at this group's own alpha, however the groups above fade it, as a caption that
+    /// stays clear on a faded face.
+    bool ignoresFading = false;
 };
 
 } // namespace tide

@@ -117,6 +117,19 @@ TEST_F(DrawListTest, GroupsFadeAndMasksCutEvenATurnedImage) {
     EXPECT_EQ(CoverAt({52, 0}), 0);
 }
 
+TEST_F(DrawListTest, AGroupThatIgnoresFadingDrawsAtItsOwnAlphaUnderAFadedOne) {
+    SceneNode& face = Add<Image>(root, {400, 400}).GetNode();
+    face.AddComponent<CanvasGroup>().alpha = 0.5f;
+    SceneNode& caption = Add<Image>(face, {100, 100}).GetNode();
+    auto& clear = caption.AddComponent<CanvasGroup>();
+    clear.ignoresFading = true;
+    EXPECT_NEAR(CoverAt({}), 1.5f, 0.01f);
+    clear.alpha = 0.8f;
+    EXPECT_NEAR(CoverAt({}), 1.3f, 0.01f);
+    clear.ignoresFading = false;
+    EXPECT_NEAR(CoverAt({}), 0.9f, 0.01f);
+}
+
 TEST_F(DrawListTest, ASpotlightCoversAllButItsShape) {
     Spotlight& fader = Add<Spotlight>(root, {1920, 1080});
     SceneNode& shape = fader.GetNode().AddChild("Shape");

@@ -135,9 +135,7 @@ TEST_F(GameDataTest, NamesOneThingOneWayInEachLanguage) {
         "Assets/CATEGORY_GEAR",  // A cog, and what the hero wears.
         "Assets/RESEARCH_START", // Spanish needs no "start" to say so.
         "Assets/QUEST_CLAIM",    // A reward claimed and a parcel taken are both picked up in Spanish.
-        // The HUD's captions have room for short words: one names the blueprints that its window lists, one
-        // the way back without its article.
-        "Assets/RESEARCH_BUTTON",
+        // The HUD's captions have room for short words: this one names the way back without its article.
         "Assets/LEAVE_ISLAND_BUTTON",
     };
     const std::array<std::pair<const char*, const char*>, 2> languages{{{"en", "es"}, {"es", "en"}}};

@@ -71,7 +71,7 @@ TEST_F(CraftWindowTest, ItOpensAtWhatIsAskedForAndSaysWhatLocksIt) {
 
     BackendLocalization::ChangeLanguage("es");
     OpenAtRecipe(GARDEN_RECIPE);
-    EXPECT_TRUE(Shows("Investigar") && !OffersCraft());
+    EXPECT_TRUE(Shows("Estudiar") && !OffersCraft());
     Inspect("craft-research-es");
 }
 

@@ -24,6 +24,7 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
+#include "game/data/rules/world/IslandInfoExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/combat/FocusTargetManager.h"
@@ -457,6 +458,15 @@ TEST_F(RuleScenario, NothingOpensOnADyingHeroAndTheHudLooksLocked) {
     driver->Wait(1);
     EXPECT_TRUE(hud.interactable);
     EXPECT_FALSE(hud.greyscale);
+}
+
+/// From the death on and through a relaunch at the death window, until he rises.
+TEST_F(RuleScenario, TheDayStandsWhileTheHeroLiesDead) {
+    Die();
+    driver->Wait(3);
+    rules->Relaunch(60);
+    driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 /// A full rain catcher's bottle stands over it until the hero starts to die; then, as the HUD locks, it goes.
@@ -939,6 +949,33 @@ TEST_F(RuleScenario, AnOpenedChestThatHoldsOtherLootAfterARelaunchIsFound) {
             EXPECT_THAT(rules->GetFaults(),
                         ElementsAre(AllOf(HasSubstr("changes what an opened container holds"),
                                           HasSubstr("ShellBeachStrongbox"))));
+        } else {
+            EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        }
+        Leave();
+    }
+}
+
+/// Played as the game keeps an emptied crate across a relaunch with the clock set back, and as it once did:
+/// restocking the island, here by forgetting the crate's record.
+TEST_F(RuleScenario, AnEmptiedCrateThatAClockSetBackRestocksIsFound) {
+    for (const bool isRestocked : {false, true}) {
+        SCOPED_TRACE(isRestocked ? "restocked" : "kept");
+        rules.emplace(*driver);
+        Land();
+        auto& crate = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+        if (crate.GetState() == SceneObjectState::Normal) {
+            ASSERT_TRUE(crate.OpenChest());
+        }
+        crate.AutoCollectAllItems();
+        if (isRestocked) {
+            IslandInfoExtension::RemoveSceneObjectById(*Islands().GetCurrentIslandInfo(),
+                                                       crate.GetRecord()->GetId());
+        }
+        rules->Relaunch(-600);
+        if (isRestocked) {
+            EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("ShellBeachCrate"),
+                                                              HasSubstr("before its island's restock"))));
         } else {
             EXPECT_THAT(rules->GetFaults(), IsEmpty());
         }

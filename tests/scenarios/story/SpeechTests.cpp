@@ -1,5 +1,8 @@
 #include "drive/driver/Survey.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/EnvironmentEvents.h"
 #include "game/core/events/GeneralEvents.h"
@@ -9,6 +12,7 @@
 #include "game/data/models/world/EnemyConfig.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/world/triggers/MessengerSceneObject.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/world/IslandScenario.h"
@@ -174,6 +178,38 @@ TEST_F(Speech, TheHudAnswersATapWhileANoteIsReadAndTheNoteGivesWayToTheWindowItO
     driver->TapNode("BagButton");
     driver->RunFrames(3);
     EXPECT_THAT(ListOpenWindows(), ElementsAre("Inventory"));
+}
+
+// Read from behind its board, the note's third page is shorter, and was placed anew beside the hero.
+TEST_F(Speech, ANoteStaysWhereItIsReadAndGoesOnceTheHeroWalksAway) {
+    Land();
+    auto& note = ObjectNamed<MessengerSceneObject>("note_shell_beach");
+    Hero().SetPosition(note.GetNode().GetPosition() + Vec3(0, 0.3f, 1.2f));
+    driver->Wait(1);
+    GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+    driver->RunFrames(3);
+    const auto bubble = [] {
+        const auto popups = Scenes::FindComponents<MessengerPopup>();
+        const auto note = std::ranges::find(popups, WindowType::MessengerPopup, &MessengerPopup::windowType);
+        return RectTransform::Of((*note)->background->GetNode()).GetScreenRect();
+    };
+    const Rect first = bubble();
+    for (int page = 1; page < note.GetMessagesCount(); ++page) {
+        TurnPage();
+        driver->RunFrames(3);
+        const Rect shown = bubble();
+        // Only the edge away from its tail follows the page's length.
+        EXPECT_NEAR(shown.GetCenter().x, first.GetCenter().x, 2) << "page " << page + 1;
+        EXPECT_TRUE(std::abs(shown.GetMin().y - first.GetMin().y) < 2 ||
+                    std::abs(shown.GetMax().y - first.GetMax().y) < 2)
+            << "page " << page + 1 << " at y " << shown.GetMin().y << " to " << shown.GetMax().y
+            << ", the first at " << first.GetMin().y << " to " << first.GetMax().y;
+    }
+    driver->Wait(2);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("MessengerPopup")) << "a reader who stands still reads on";
+    driver->HoldKey(Key::W, 1);
+    driver->RunFrames(2);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty()) << "walked off, to " << Hero().GetPosition().z;
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/quests/QuestsManager.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/board/ConstructionModelExtension.h"
@@ -715,7 +716,8 @@ protected:
             << ": the piece lies under its description";
     }
 
-    /// The first tutorial's hand on the widget's tick, as it shows it to a new player.
+    /// The first tutorial's hand on the widget's tick, as it shows it to a new player; and again with the
+    /// hero come to stand where the hand is drawn, which then leaves him in sight.
     void CheckTheTickPointedAt(const std::string& state) {
         const auto& act = *Find<models::TutActSetObjectPointer>(POINTER_AT_THE_TICK);
         for (ObjectId* object : Scenes::FindComponents<ObjectId>()) {
@@ -723,6 +725,18 @@ protected:
                 GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*object, act.offset, act.rotationType);
                 driver->Wait(1);
                 Check(state + "-pointed");
+                SceneNode& hero = *InjectHelper::GetPlayerTrm();
+                const Vec3 stood = hero.GetPosition();
+                constexpr float HERO_MIDDLE = 0.8f;
+                const Rect hand = Scenes::FindComponent<TutorialAnimatedPointer>()
+                                      ->image->GetRectTransform()
+                                      .GetScreenRect();
+                const Ray ray = Camera::GetMain()->ScreenPointToRay(hand.GetCenter());
+                hero.SetPosition(ray.GetPoint((stood.y + HERO_MIDDLE - ray.origin.y) / ray.direction.y) -
+                                 axis::UP * HERO_MIDDLE);
+                driver->Wait(1);
+                Check(state + "-pointed-over-the-hero");
+                hero.SetPosition(stood);
                 GlobalEvents::Tutorial().HideObjectPointer.Invoke();
                 driver->RunFrames(3);
                 return;
@@ -761,6 +775,12 @@ protected:
         driver->TapNode("BuildButton");
         driver->RunFrames(3);
         CheckWarned("building");
+        // The other tab, whose hint asking for a choice is longer.
+        driver->TapNode("InventoryTab");
+        driver->RunFrames(3);
+        CheckWarned("building-furnishing");
+        driver->TapNode("RaftTab");
+        driver->RunFrames(3);
         CheckMarksPannedUnderAWarning("building");
         Warn(FindTwoLineWarning());
         Check("building-two-line-warning");

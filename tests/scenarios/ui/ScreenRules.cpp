@@ -148,10 +148,17 @@ bool IsTutorialHand(const SceneNode& node) {
     return node.GetComponentInParent<TutorialAnimatedPointer>() != nullptr;
 }
 
-/// What the tutorial's hand inks of its picture's square: it leaves an eighth of it clear on either side.
-Rect HandInk(const Rect& square) {
-    constexpr float CLEAR_MARGIN = 0.125f;
-    return Grown(square, -CLEAR_MARGIN * std::min(square.size.x, square.size.y));
+/// What the tutorial's hand inks of its picture's square: across the way it points it leaves an eighth of it
+/// clear on either side, and along that way its fingertip and its cuff reach all but a fiftieth of it.
+Rect HandInk(const SceneNode& hand, const Rect& square) {
+    constexpr float CLEAR_ACROSS = 0.125f;
+    constexpr float CLEAR_ALONG = 0.02f;
+    const auto* pointer = hand.GetComponentInParent<TutorialAnimatedPointer>();
+    const float turn = pointer ? pointer->GetNode().GetLocalEuler().z : 0;
+    const bool pointsAcross = std::abs(std::remainder(turn, 180.0f)) > 45;
+    const float side = std::min(square.size.x, square.size.y);
+    const Vec2 clear = pointsAcross ? Vec2(CLEAR_ALONG, CLEAR_ACROSS) : Vec2(CLEAR_ACROSS, CLEAR_ALONG);
+    return {square.position + clear * side, square.size - 2.0f * clear * side};
 }
 
 /// A window's title, as its ribbon and its words.
@@ -412,6 +419,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTailsOnSpeakers(faults);
     CheckHandOffTexts(faults);
     CheckHandOffHero(faults);
+    CheckHandOffControls(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
     CheckLessonTextsApart(faults);
@@ -434,6 +442,8 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetButtonsInSight(faults);
     CheckWidgetOnScreen(faults);
     CheckWidgetBesideItsPiece(faults);
+    CheckWidgetOffHero(faults);
+    CheckHintsApartFromControls(faults);
     CheckBubblesAndPopupsOnScreen(faults);
     // Too small
     CheckControlsLargeEnough(faults);
@@ -443,6 +453,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     // Falsely alive
     CheckLockedLooks(faults);
     CheckFacesSolid(faults);
+    CheckCaptionsClear(faults);
     CheckPricesBesidePaleButtons(faults);
     CheckHeldLooks(faults);
     CheckDeadLooks(faults);
@@ -789,6 +800,24 @@ bool ScreenRules::IsBackingOfAControl(const Drawn& drawn) const {
                return control.node->IsWithin(*widget) && !drawn.node->IsWithin(*control.node) &&
                       control.whole.Contains(drawn.visible.GetCenter()) && FindNearestHandler(*control.node);
            });
+}
+
+void ScreenRules::CheckCaptionsClear(std::vector<std::string>& faults) const {
+    constexpr float LEAST_CLEAR_ALPHA = 0.9f;
+    for (const Drawn* text : _texts) {
+        const Control* holder = nullptr;
+        for (const SceneNode* at = text->node.Get(); at && !holder; at = at->GetParent()) {
+            const auto found =
+                std::ranges::find_if(_controls, [&](const Control& one) { return one.node == at; });
+            holder = found == _controls.end() ? nullptr : &*found;
+        }
+        const auto* selectable = holder ? holder->node->GetComponent<Selectable>() : nullptr;
+        if (selectable && selectable->IsInteractable() && holder->isReached && !text->isDimmed &&
+            !IsInBubble(*text->node) && !IsInBanners(*text->node) && text->alpha < LEAST_CLEAR_ALPHA) {
+            faults.push_back(fmt::format("the caption {} of a control that can be used is drawn at {:.0f}%",
+                                         Describe(*text->node), 100 * text->alpha));
+        }
+    }
 }
 
 bool ScreenRules::IsBacked(const Drawn& face, const SceneNode& control) const {
@@ -1163,6 +1192,43 @@ void ScreenRules::CheckWidgetOnScreen(std::vector<std::string>& faults) const {
     }
 }
 
+void ScreenRules::CheckHintsApartFromControls(std::vector<std::string>& faults) const {
+    // Reference pixels that a hint leaves between its plate and a control beside it, as a lesson card does.
+    constexpr float LEAST_REFERENCE_ROOM = 10;
+    const float leastRoom = LEAST_REFERENCE_ROOM * Canvas::GetScaleFactor();
+    for (const Drawn& plate : _drawn) {
+        const SceneNode* hint = FindAncestorNamed(*plate.node, "ConstructionTooltip");
+        if (!hint || !dynamic_cast<const Image*>(plate.graphic) || plate.isDimmed) {
+            continue;
+        }
+        for (const Control& control : _controls) {
+            const float room = FindRoomBetween(plate.visible, control.visible);
+            // What a lesson holds greyed is looked at once the lesson lets it go.
+            if (!control.node->IsWithin(*hint) && !IsGreyedByGroup(*control.node) && room < leastRoom &&
+                !plate.visible.Overlaps(Grown(control.visible, -SLACK))) {
+                faults.push_back(fmt::format("the building hint leaves {:.0f} px beside {}", room,
+                                             Describe(*control.node)));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckWidgetOffHero(std::vector<std::string>& faults) const {
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const SceneNode* panel = widget ? widget->GetNode().FindDescendant("RepairPanel") : nullptr;
+    const Rect hero = FindHeroOnScreen(_screen);
+    if (!panel || !panel->IsActiveInHierarchy() || !widget->HasTarget() || hero.IsEmpty()) {
+        return;
+    }
+    const Rect shared =
+        RectTransform::Of(const_cast<SceneNode&>(*panel)).GetScreenRect().Intersection(Grown(hero, -SLACK));
+    if (AreaOf(shared) > 0) {
+        faults.push_back(
+            fmt::format("the building widget's repair panel lies over the hero, {:.0f}x{:.0f} px of him",
+                        shared.size.x, shared.size.y));
+    }
+}
+
 void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) const {
     const auto* widget = Scenes::FindComponent<WinConstruction>();
     const Camera* camera = Camera::GetMain();
@@ -1294,7 +1360,7 @@ void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
         if (!IsTutorialHand(*hand.node)) {
             continue;
         }
-        const Rect ink = HandInk(hand.visible);
+        const Rect ink = HandInk(*hand.node, hand.visible);
         for (const Drawn& other : _drawn) {
             const bool isText = dynamic_cast<const Text*>(other.graphic) != nullptr;
             const Rect shared = ink.Intersection(Grown(other.visible, -SLACK));
@@ -1313,10 +1379,44 @@ void ScreenRules::CheckHandOffHero(std::vector<std::string>& faults) const {
         return;
     }
     for (const Drawn& hand : _drawn) {
-        const Rect shared = HandInk(hand.visible).Intersection(Grown(hero, -SLACK));
+        const Rect shared = HandInk(*hand.node, hand.visible).Intersection(Grown(hero, -SLACK));
         if (IsTutorialHand(*hand.node) && AreaOf(shared) > 0) {
             faults.push_back(fmt::format("the tutorial's hand lies over the hero, {:.0f}x{:.0f} px of him",
                                          shared.size.x, shared.size.y));
+        }
+    }
+}
+
+void ScreenRules::CheckHandOffControls(std::vector<std::string>& faults) const {
+    for (const Drawn& hand : _drawn) {
+        const auto* pointer = hand.node->GetComponentInParent<TutorialObjectPointer>();
+        if (!IsTutorialHand(*hand.node) || !pointer) {
+            continue;
+        }
+        const Rect ink = HandInk(*hand.node, hand.visible);
+        const Rect target = pointer->objectButton->GetRectTransform().GetScreenRect();
+        // Each control once, by the pictures that draw it: those under the blocker that the hand holds too.
+        std::map<const SceneNode*, Rect> covered;
+        for (const Drawn& drawn : _drawn) {
+            const auto* control = drawn.node->GetComponentInParent<Selectable>();
+            const Rect shared = ink.Intersection(Grown(drawn.visible, -SLACK));
+            if (control && !control->GetNode().IsWithin(pointer->GetNode()) &&
+                !IsBackdrop(*drawn.node, _screen) && drawn.alpha >= LEAST_VISIBLE_ALPHA &&
+                AreaOf(shared) > AreaOf(covered[&control->GetNode()])) {
+                covered[&control->GetNode()] = shared;
+            }
+        }
+        for (const auto& [control, shared] : covered) {
+            if (AreaOf(shared) <= 0) {
+                continue;
+            }
+            // The one pointed at, which the tap reaches through the tutorial's own target over it.
+            const bool isPointedAt = RectTransform::Of(const_cast<SceneNode&>(*control))
+                                         .GetScreenRect()
+                                         .Contains(target.GetCenter());
+            faults.push_back(fmt::format("the tutorial's hand lies over {}{}, {:.0f}x{:.0f} px of it",
+                                         isPointedAt ? "the edge of " : "", Describe(*control), shared.size.x,
+                                         shared.size.y));
         }
     }
 }

@@ -94,6 +94,9 @@ private:
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     /// The tutorial's hand over the hero's figure, as it would be where it points from beside him.
     void CheckHandOffHero(std::vector<std::string>& faults) const;
+    /// The tutorial's hand over a control other than the one it points at, as the tab beside the one it
+    /// shows, or over the edge of the one it points at.
+    void CheckHandOffControls(std::vector<std::string>& faults) const;
     void CheckLessonOffHud(std::vector<std::string>& faults) const;
     /// A lesson card or its hint that touches, without lying over it, a picture of the HUD or a speech
     /// bubble.
@@ -149,6 +152,11 @@ private:
     /// under the widget's buttons and repair panel, more than a quarter of it under them, or the buttons or
     /// the panel far from it, as where the widget stays on the screen while the piece stands at its edge.
     void CheckWidgetBesideItsPiece(std::vector<std::string>& faults) const;
+    /// A building hint's plate that touches a control, with no room between them, as the store's tabs under
+    /// the hint that asks for a choice.
+    void CheckHintsApartFromControls(std::vector<std::string>& faults) const;
+    /// The building widget's repair panel over the hero's figure, as where he stands beyond the piece.
+    void CheckWidgetOffHero(std::vector<std::string>& faults) const;
     /// A note's or a speech bubble, or a popup, partly beyond the screen's edge, as a note whose board was
     /// walked off the screen: its text cut to an empty strip at the edge. A bubble's tail may point beyond.
     void CheckBubblesAndPopupsOnScreen(std::vector<std::string>& faults) const;
@@ -170,6 +178,9 @@ private:
     /// A button's face drawn see-through, with nothing solid of its own beneath: one that cannot be used is a
     /// ghost over the world, and one that can reads as one that cannot, as the tab not chosen.
     void CheckFacesSolid(std::vector<std::string>& faults) const;
+    /// The caption of a control that can be used drawn faint, as that of the store's tab not chosen, which
+    /// then reads as one that cannot be used.
+    void CheckCaptionsClear(std::vector<std::string>& faults) const;
     /// Whether an opaque picture of the control's own widget lies beneath its face's middle.
     [[nodiscard]] bool IsBacked(const Drawn& face, const SceneNode& control) const;
     /// A pale button beside a price whose every part is drawn green, as if it could be paid and the button

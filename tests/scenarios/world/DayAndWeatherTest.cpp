@@ -1,6 +1,8 @@
+#include "drive/driver/Survey.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/EnvironmentEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/IslandEvents.h"
@@ -10,6 +12,7 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/models/world/WeatherModel.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/day/SunMoon.h"
 #include "support/ScenarioTest.h"
@@ -57,6 +60,22 @@ TEST_F(DayAndWeather, MidnightCountsADayAndRainIsScheduledAcrossIt) {
 
     GlobalEvents::Hero().PlayerResurrected.Invoke();
     EXPECT_EQ(Profile().GetEnvironment().GetCurrentDay(), 0);
+}
+
+/// A hero who lies dead holds the day: relaunched at his death window, however often and however long, just
+/// before midnight, the days he survived stay those that he died on.
+TEST_F(DayAndWeather, TheDayStandsWhileTheHeroLiesDeadAcrossRelaunches) {
+    Driver& game = LaunchAt(23.9f);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(game.WaitUntil([] { return FindText("You survived").has_value(); }, 10));
+    for (const double closed : {0.0, 60.0, -600.0}) {
+        SCOPED_TRACE(closed);
+        game.Restart(closed);
+        ASSERT_TRUE(game.WaitUntil([] { return FindText("You survived").has_value(); }, 10));
+        game.Wait(1);
+        EXPECT_EQ(FindText("You survived")->text, "You survived 5 days");
+        EXPECT_EQ(Profile().GetEnvironment().GetCurrentDay(), 5);
+    }
 }
 
 TEST_F(DayAndWeather, ScheduledRainFallsDimsTheSunAndEnds) {

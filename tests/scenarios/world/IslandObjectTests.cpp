@@ -100,6 +100,38 @@ TEST_F(IslandObjects, AnOpenedChestKeepsWhatItShowedAcrossARelaunchAndALanding) 
     }
 }
 
+/// Only time that has passed restocks an island: a clock turned back, on the island or on the raft, leaves an
+/// emptied crate empty, and so does the relaunch after a restock has begun the visit.
+TEST_F(IslandObjects, AClockSetBackNeverRestocksAnIsland) {
+    const auto crateState = [] { return ObjectNamed("ShellBeachCrate").GetState(); };
+    const auto emptyCrate = [] {
+        auto& crate = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+        crate.OpenChest();
+        crate.AutoCollectAllItems();
+    };
+    Land();
+    emptyCrate();
+    ASSERT_EQ(crateState(), Collected);
+    driver->Restart(-120);
+    AwaitHeroIn(SHELL_BEACH);
+    EXPECT_EQ(crateState(), Collected) << "relaunched on the island with the clock set back";
+
+    Leave();
+    driver->Restart(-86400);
+    AwaitHeroIn("Raft");
+    Land();
+    EXPECT_EQ(crateState(), Collected) << "landed with the clock a day earlier than the leaving";
+
+    Leave();
+    driver->Away(3 * 86400);
+    Land();
+    ASSERT_EQ(crateState(), Normal) << "the restock once its time has passed";
+    emptyCrate();
+    driver->Restart(60);
+    AwaitHeroIn(SHELL_BEACH);
+    EXPECT_EQ(crateState(), Collected) << "relaunched during the visit that the restock began";
+}
+
 /// One blueprint popup stands for both, as a popup opened again takes the newer set-up; the feed names each.
 TEST_F(IslandObjects, TwoBlueprintsFromOneChestAreBothLearntAndEachIsNamed) {
     const std::vector<const models::ItemModel*> blueprints{Item("1080"), Item("1081")};

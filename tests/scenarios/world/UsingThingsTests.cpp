@@ -293,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Machines, RaftReaches, testing::ValuesIn(RAFT_REACHES),
            (info.param.stand == Stand::AtItsEnd ? "AtItsEnd" : "AcrossTheRaft");
 });
 
-/// A machine tapped while another stands between it and the hero, who is on the raft or in the sea below it.
+/// A machine or a chest tapped while another thing stands between it and the hero, who is on the raft or in
+/// the sea below it.
 struct NeighbourReach {
     const char* name;
     const char* machine;
@@ -305,6 +306,7 @@ const NeighbourReach NEIGHBOUR_REACHES[]{
     {"EngineFromTheSeaAside", "Raft/RaftEngine1", {0.4f, 0, 4.8f}},
     {"EngineFromTheRaft", "Raft/RaftEngine1", {1, 0, 4.8f}},
     {"HarpoonFromTheSea", "Raft/RaftHarpoon", {0.6f, 0, 5.2f}},
+    {"ChestBesideTheGrillFromTheMiddle", "Raft/RaftChest1", {0, 0, 0}},
 };
 
 void PrintTo(const NeighbourReach& reach, std::ostream* out) {
@@ -322,7 +324,11 @@ protected:
 
 TEST_P(NeighbouringMachines, AreUsedByATapOnThem) {
     const NeighbourReach& reach = GetParam();
-    const SceneNode& machine = *FindNodesAt(reach.machine).at(0);
+    // Of several alike, the one nearest the hero.
+    const auto alike = FindNodesAt(reach.machine);
+    ASSERT_FALSE(alike.empty());
+    const SceneNode& machine = **std::ranges::min_element(
+        alike, {}, [&](const auto& node) { return Distance(node->GetPosition(), reach.stand); });
     bool isUsed = false;
     const auto token = MessageHub::Subscribe<InteractionStarted>(
         {this, [&](const InteractionStarted& started) {

@@ -5,6 +5,7 @@
 #include "content/screens/Gui.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Template.h"
@@ -65,13 +66,17 @@ void BuildStoreEntry(SceneNode& root) {
         .BuildOn(root);
 }
 
+/// Reference pixels that a hint's plate stands over the place of its stack, so that the plate leaves room
+/// beneath it for what stands under the stack, as the store's tabs under the hint that asks for a choice.
+constexpr float HINT_LIFT = 16;
+
 void BuildHint(SceneNode& root) {
     root.AddComponent<TemplateSpawner>();
     auto& hint = root.AddComponent<TooltipPopup>();
     hint.maxWidth = 1200;
     // clang-format off
     Widget("Hint").Size(0).Bind(hint.popupRectTransform).Add({
-        Widget("Background").Pin(anchor::BOTTOM).Bind(hint.bgRectTransform).Add({
+        Widget("Background").Pin(anchor::BOTTOM, {0, HINT_LIFT}).Bind(hint.bgRectTransform).Add({
             Art("ui_plate").Fill({-20, 0, -20, 0}),
             Readout({}, LIGHT.Sized(32)).Fill().Bind(hint.text),
         }),
@@ -84,11 +89,24 @@ void AcrossTheBottom(RectTransform& store) {
     store.SetSizeDelta({-2 * STORE_MARGIN, store.GetSizeDelta().y}).SetAnchoredPosition({});
 }
 
+/// Keeps the caption and the icon of a tab as clear as those of any control that can be used, however faint
+/// its face is drawn.
+void KeepCaptionClear(SceneNode& tab) {
+    const SceneNode& face = *tab.GetComponentInChildren<Text>()->GetNode().GetParent();
+    for (SceneNode* part : face.GetChildren()) {
+        part->AddComponent<CanvasGroup>().ignoresFading = true;
+    }
+}
+
 /// The tab not chosen is drawn fainter over a dark backing of its own, so that it reads as a darker tab that
-/// works, and not as a control seen through, which cannot be used.
+/// works, and not as a control seen through; its caption stays clear, as that of a control that can be used.
 Widget StoreTab(std::string key, std::string icon, std::string name, Ref<Button>& link) {
-    return Stack({Art(ButtonSprite(Tone::Secondary), palette::TEAL).Fill().Named("Backing"),
-                  SecondaryButton(std::move(key), std::move(icon)).Fading().Named(name).Bind(link)})
+    return Stack({Art(ButtonSprite(Tone::Secondary), palette::COAL).Fill().Named("Backing"),
+                  SecondaryButton(std::move(key), std::move(icon))
+                      .Fading()
+                      .Do(KeepCaptionClear)
+                      .Named(name)
+                      .Bind(link)})
         .Named(name + "Place");
 }
 

@@ -22,6 +22,8 @@ namespace {
 
 /// From the foot of the board up to where the tip of the bubble's tail touches it.
 constexpr float NOTE_LIFT = 100 - BUBBLE_TAIL_REACH;
+/// Metres from the board, twice as far as it can be read from: a step back to take it in still reads on.
+constexpr float NOTE_LEAVING_DISTANCE = 3;
 /// From the point before the camera that a phrase follows down to where the tip of the bubble's tail touches
 /// the hero's head.
 constexpr float SPEECH_DROP = 240 + BUBBLE_TAIL_REACH;
@@ -49,9 +51,11 @@ Widget Note(MessengerPopup& popup) {
     popup.padding = {36, 28};
     // Wide and low, so that a page fits between the top of the HUD and the head of the hero who reads it.
     popup.maxWidth = 640;
+    popup.leavingDistance = NOTE_LEAVING_DISTANCE;
     const auto lift = [](WorldObjectToCanvasPositionSetter& setter) {
         setter.screenShift = {0, NOTE_LIFT};
         setter.staysAboveHero = true;
+        setter.holdsPlace = true;
     };
     return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>(lift).Add({
         // The note turns its page under the finger that taps it, and leaves the HUD to answer the rest.

@@ -118,6 +118,20 @@ bool EndsBeside(const NavMeshPath& path, const PlayerRemote::Goal& target) {
     return path.IsFound() && (!target.node || IsBeside(path.corners.back(), *target.node));
 }
 
+/// Where a walk to a thing may end: at it, with nothing else that he can use nearer; or, failing that, at
+/// least within his reach of it.
+enum class Standing { AtIt, WithinReach };
+
+/// Whether the path ends where the hero reaches the goal's thing, and stands at it if so asked.
+bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, Standing standing) {
+    if (!path.IsFound() || !target.node) {
+        return path.IsFound();
+    }
+    const Vec3 end = path.corners.back();
+    return IsWithinReach(end, *target.node) &&
+           (standing == Standing::WithinReach || IsNearestThere(end, *target.node));
+}
+
 /// Whether the thing stands out in the water, with no spot of the deck or the ground within reach of it.
 bool StandsInTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
     const Bounds bulk = FindBulk(thing);
@@ -193,7 +207,7 @@ std::vector<Vec3> FindPlacesAlongTheSides(const PlayerRemote::Goal& target) {
     return places;
 }
 
-/// The shortest path to one of the places from whose end he reaches the goal's thing.
+/// The shortest path to one of the places from whose end he reaches the goal's thing, with nothing between.
 NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
                                    const std::vector<Vec3>& places, const NavMeshFilter& filter,
                                    const PathTest& isFit) {
@@ -226,20 +240,6 @@ NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, 
         return path;
     }
     return FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter, isFit);
-}
-
-/// Where a walk to a thing may end: at it, with nothing else that he can use nearer; or, failing that, at
-/// least within his reach of it.
-enum class Standing { AtIt, WithinReach };
-
-/// Whether the path ends where the hero reaches the goal's thing, and stands at it if so asked.
-bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, Standing standing) {
-    if (!path.IsFound() || !target.node) {
-        return path.IsFound();
-    }
-    const Vec3 end = path.corners.back();
-    return IsWithinReach(end, *target.node) &&
-           (standing == Standing::WithinReach || IsNearestThere(end, *target.node));
 }
 
 /// Whether every step of the path is on the deck or the ground: the walker's own way may run nearer to a

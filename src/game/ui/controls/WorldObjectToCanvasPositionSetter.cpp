@@ -51,6 +51,14 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
 }
 
+/// Whether `now` lies within `canvas` where `then` did, and off each of `others` that `then` lay off.
+bool CoversNoMore(const Rect& now, const Rect& then, const Rect& canvas, const std::vector<Rect>& others) {
+    const auto isWithin = [&canvas](const Rect& rect) { return canvas.Intersection(rect) == rect; };
+    return (isWithin(now) || !isWithin(then)) && std::ranges::all_of(others, [&](const Rect& other) {
+               return !now.Overlaps(other) || then.Overlaps(other);
+           });
+}
+
 bool SharesColumns(const Rect& one, const Rect& other) {
     return one.GetMin().x < other.GetMax().x && other.GetMin().x < one.GetMax().x;
 }
@@ -83,6 +91,7 @@ void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
 void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset) {
     _target = target;
     _offset = offset;
+    _held.reset();
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
     Follow();
 }
@@ -111,6 +120,7 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindBodyOnScreen() const 
 
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
+    _held.reset();
 }
 
 void WorldObjectToCanvasPositionSetter::Follow() {
@@ -130,14 +140,80 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestTail();
     RestBody();
     _place = place;
-    GetNode().SetLocalPosition({place, 0});
-    StandBodyOverThing(*camera, canvasSize);
-    KeepBelowCeilings();
-    KeepFootClear(*camera, canvasSize);
-    KeepAboveHero(*camera, canvasSize);
-    KeepBesideCeilings(canvasSize);
-    KeepOffControls(*camera, canvasSize);
+    const std::optional<Rect> hero = holdsPlace ? FindHeroOnScreen(*camera) : std::nullopt;
+    if (!TryToHoldPlace(place, hero, canvasSize)) {
+        GetNode().SetLocalPosition({place, 0});
+        StandBodyOverThing(*camera, canvasSize);
+        KeepBelowCeilings();
+        KeepFootClear(*camera, canvasSize);
+        KeepAboveHero(*camera, canvasSize);
+        KeepBesideCeilings(canvasSize);
+        KeepBodyBesideHero(*camera, canvasSize);
+        KeepOffControls(*camera, canvasSize);
+        if (holdsPlace) {
+            HoldPlace(place, hero, canvasSize);
+        }
+    }
     AimTail(_place, *camera, canvasSize);
+}
+
+void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optional<Rect>& hero,
+                                                  Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    if (!space) {
+        return;
+    }
+    const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    // Where the hero stood then is kept clear of only if the foot was clear of him.
+    const bool hasFoot = foot && IsShown(*foot) && hero;
+    _held = HeldPlace{
+        .shift = Vec2(GetNode().GetLocalPosition()) - place,
+        .bodyPosition = hasBody ? body->GetAnchoredPosition() : Vec2{},
+        .body = hasBody ? RectIn(*body, *space) : Rect{},
+        .foot = hasFoot ? ShownRectIn(*foot, *space) : Rect{},
+        .hero = hasFoot ? std::optional(Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax())))
+                        : std::nullopt,
+    };
+}
+
+bool WorldObjectToCanvasPositionSetter::TryToHoldPlace(Vec2 place, const std::optional<Rect>& hero,
+                                                       Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    if (!_held || !space) {
+        return false;
+    }
+    GetNode().SetLocalPosition({place + _held->shift, 0});
+    const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
+    if (hasBody && AreBodyAndFootApart()) {
+        body->SetAnchoredPosition(_held->bodyPosition);
+    }
+    StayOffHeroAsHeld(hero, canvasSize);
+    // It may cover no more there than where it found its way: it keeps that way as it shrinks or as the
+    // view drifts, and finds its way anew where it would now reach the edge or a ceiling.
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    return !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindShownCeilings(*space));
+}
+
+void WorldObjectToCanvasPositionSetter::StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    if (!foot || !IsShown(*foot) || !hero || !_held->hero || _held->foot.Overlaps(*_held->hero)) {
+        return;
+    }
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+    const Rect own = ShownRectIn(*foot, *space);
+    if (!own.Overlaps(figure)) {
+        return;
+    }
+    // The same way as before, by as little as clears him: a wider page or a turn of his steps it along.
+    Vec2 shift{0, figure.GetMax().y - own.GetMin().y};
+    if (_held->foot.GetMin().x >= _held->hero->GetMax().x) {
+        shift = {figure.GetMax().x + CLEARANCE - own.GetMin().x, 0};
+    } else if (_held->foot.GetMax().x <= _held->hero->GetMin().x) {
+        shift = {figure.GetMin().x - CLEARANCE - own.GetMax().x, 0};
+    }
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(shift, 0));
 }
 
 void WorldObjectToCanvasPositionSetter::RestTail() {
@@ -302,11 +378,18 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
             }
         }
     }
+    // Each floor with the room that `foot` leaves about it.
+    std::vector<Rect> besideBelow;
+    for (const Rect& floor : below) {
+        besideBelow.push_back({floor.position - Vec2(CLEARANCE), floor.size + Vec2(2 * CLEARANCE)});
+    }
     const Rect laidOut = RectIn(*foot, *space);
     Rect own = laidOut;
     for (const Rect& floor : below) {
-        const float overlap = floor.GetMax().y - own.GetMin().y;
-        if (SharesColumns(own, floor) && overlap > 0 && own.GetMax().y > floor.GetMin().y) {
+        // With room between, above it or beside it, so that the two never touch.
+        const float overlap = floor.GetMax().y + CLEARANCE - own.GetMin().y;
+        const Rect beside{floor.position - Vec2(CLEARANCE, 0), floor.size + Vec2(2 * CLEARANCE, 0)};
+        if (SharesColumns(own, beside) && overlap > 0 && own.GetMax().y > floor.GetMin().y) {
             own.position.y += overlap;
         }
     }
@@ -324,7 +407,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
                                  ownBody.size};
             const Rect movedWhole{whole.position + shift, whole.size};
             return canvas.Intersection(place) == place && canvas.Intersection(movedWhole) == movedWhole &&
-                   !place.Overlaps(*thing) && !OverlapsAny(place, below) &&
+                   !place.Overlaps(*thing) && !OverlapsAny(place, besideBelow) &&
                    !(hasBody &&
                      (canvas.Intersection(movedBody) != movedBody || OverlapsAny(movedBody, above)));
         };
@@ -416,6 +499,32 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
     std::ranges::sort(sideways, {}, [](Vec2 shift) { return std::abs(shift.x); });
     const auto clear = std::ranges::find_if(sideways, isClearOfThing);
     return clear != sideways.end() ? *clear : up;
+}
+
+void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const std::optional<Rect> hero = bodyBesideHero ? FindHeroOnScreen(camera) : std::nullopt;
+    if (!hero || !space || !AreBodyAndFootApart() || !body->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+    const Rect own = RectIn(*body, *space);
+    if (!own.Overlaps(figure)) {
+        return;
+    }
+    const std::vector<Rect> above = FindShownCeilings(*space);
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    std::array shifts{figure.GetMax().x + CLEARANCE - own.GetMin().x,
+                      figure.GetMin().x - CLEARANCE - own.GetMax().x};
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+        if (const Rect moved{own.position + Vec2(shift, 0), own.size};
+            canvas.Intersection(moved) == moved && !OverlapsAny(moved, above)) {
+            body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(shift, 0));
+            return;
+        }
+    }
 }
 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSize) const {

@@ -36,6 +36,9 @@ public:
     /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
     /// it: above him, or beside him where a ceiling leaves no room above.
     bool staysAboveHero = false;
+    /// Whether `body`, apart from `foot`, slides aside off the hero's figure at the height it stands at, as a
+    /// panel over a piece beside the hero, where it stays on the canvas and off its ceilings.
+    bool bodyBesideHero = false;
     /// A part of `foot` that points at the point the node follows, wherever the node gives way to the rest:
     /// its pivot is its tip, which hangs below its parent at rest. It is turned and stretched from the
     /// parent's nearest edge to that point, and stops at the hero's outline where he stands in its way.
@@ -49,6 +52,10 @@ public:
     /// canvas units up, down or aside, staying on the canvas, below its ceilings and off the hero whom it
     /// stays above. Where it cannot, it stays where the rest put it.
     float controlsReach = 0;
+    /// Whether the node keeps the way that it gave way by, once found, as long as what it covers there grows
+    /// no worse as its size changes or the view drifts: a note stays where it is read as its pages turn, and
+    /// does not leap beside the hero for a page a line shorter.
+    bool holdsPlace = false;
 
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
@@ -66,6 +73,13 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override;
     void Follow();
+    /// Keeps the way that it gave way by, and what it covers there.
+    void HoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
+    /// Gives way again as it last did, where that covers no more of the edge and the ceilings than it covered
+    /// then.
+    [[nodiscard]] bool TryToHoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
+    /// Where `foot`, held clear of the hero, would now lie on him, off him again the way it gave way to him.
+    void StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize);
     [[nodiscard]] std::vector<Rect> FindShownCeilings(const SceneNode& space) const;
     void KeepBelowCeilings();
     /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it. A
@@ -83,6 +97,8 @@ private:
     /// where that would lift `body` into a ceiling, beside him if `body` leaves the point that the node
     /// follows in sight there, both in the space of the node's parent.
     [[nodiscard]] Vec2 FindWayOffHero(const Rect& own, const Rect& hero, Vec2 canvasSize) const;
+    /// Aside off the hero's figure, to the nearer side that is clear.
+    void KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize);
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
     /// clear of the others.
     void KeepBesideCeilings(Vec2 canvasSize);
@@ -116,6 +132,16 @@ private:
     std::optional<TailRest> _tailRest;
     std::optional<Vec2>
         _bodyRest; ///< Where `body` is anchored as laid out, where it stands apart from `foot`.
+    /// How the node gave way when it last found its way, and what it covered then, in the space of its
+    /// parent.
+    struct HeldPlace {
+        Vec2 shift;        ///< From the place by the thing.
+        Vec2 bodyPosition; ///< Where `body` was anchored, which gives way apart from `foot`.
+        Rect body;
+        Rect foot;
+        std::optional<Rect> hero; ///< Where he was drawn, if `foot` was shown.
+    };
+    std::optional<HeldPlace> _held;
 };
 
 } // namespace tide

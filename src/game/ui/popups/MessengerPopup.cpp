@@ -7,6 +7,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/UiEvents.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
@@ -69,6 +70,10 @@ void MessengerPopup::OnCreate() {
 void MessengerPopup::OnUpdate() {
     if (IsCutByScreen()) {
         CloseSelf(); // Its point was left behind: as a strip at the edge it could be neither read nor tapped.
+        return;
+    }
+    if (IsLeftBehind()) {
+        CloseSelf(); // A reader who walks off is done with it.
         return;
     }
     if (_secondsLeft && (*_secondsLeft -= Time::GetDelta()) <= 0) {
@@ -137,6 +142,17 @@ bool MessengerPopup::IsCutByScreen() const {
     const Rect shown = RectTransform::Of(background->GetNode()).GetScreenRect();
     const Rect screen{{0, 0}, Screen::GetSize()};
     return !shown.IsEmpty() && !(screen.Intersection(shown) == shown);
+}
+
+bool MessengerPopup::IsLeftBehind() const {
+    const IMessengerObject* messenger = GetMessenger();
+    const SceneNode* target = messenger ? messenger->GetTarget() : nullptr;
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (leavingDistance <= 0 || !target || !hero) {
+        return false;
+    }
+    const Vec3 apart = hero->GetPosition() - (target->GetPosition() + messenger->GetOffset());
+    return Length(Vec2(apart.x, apart.z)) > leavingDistance;
 }
 
 const MessengerConfig::MessageInfo* MessengerPopup::GetNextMessage() const {

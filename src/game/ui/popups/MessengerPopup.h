@@ -22,12 +22,16 @@ public:
     float maxWidth = 600;
     Vec2 iconSize{180, 180};
     Vec2 padding{};
+    /// Metres along the ground between the hero and the point that the popup follows, beyond which he has
+    /// walked away from what he read and it closes; 0 for never, as for speech that follows the camera.
+    float leavingDistance = 0;
 
     /// The set-up is an `IMessengerObject`, which replaces the one being shown.
     bool ShowWindow(const Value& setup) override;
     void HideWindow() override;
-    /// It closes itself, when tapped, when its time is up, when another window opens or when what it follows
-    /// goes so near the screen's edge, or beyond it, that the bubble no longer fits on the screen.
+    /// It closes itself, when tapped, when its time is up, when another window opens, when the hero walks
+    /// away from what it follows or when that goes so near the screen's edge, or beyond it, that the bubble
+    /// no longer fits on the screen.
     [[nodiscard]] bool IsPassing() const override { return true; }
 
 private:
@@ -45,6 +49,7 @@ private:
     void CloseSelf();
     /// Whether the bubble lies partly beyond the screen's edge.
     [[nodiscard]] bool IsCutByScreen() const;
+    [[nodiscard]] bool IsLeftBehind() const;
 
     /// Null once an island's object has been destroyed.
     [[nodiscard]] IMessengerObject* GetMessenger() const { return _messenger.As<IMessengerObject>(); }

@@ -10,6 +10,7 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/models/world/WeatherModel.h"
+#include "game/data/records/Hero.h"
 #include "game/world/travel/IslandsController.h"
 
 #include <cmath>
@@ -83,9 +84,20 @@ void DayManager::Dispose() {
 // The clock
 
 void DayManager::Tick(float dt) {
+    if (IsHeroDead()) {
+        return;
+    }
     _currTime += _timeMultiplier * dt * _timeScale;
     UpdateRain();
     CountPlayedTime(_timeMultiplier * dt);
+}
+
+/// The dead hero holds the day from his death on, also in the moments after a launch before his death pauses
+/// the game: else each relaunch at the death window lets the day move on, and the days he survived with it.
+bool DayManager::IsHeroDead() const {
+    const auto health = static_cast<int>(HeroStatType::Health);
+    const auto& statuses = _gameProfile.GetStatus().GetStatuses();
+    return health < statuses.GetCount() && statuses[health] <= 0;
 }
 
 void DayManager::CountPlayedTime(float seconds) {

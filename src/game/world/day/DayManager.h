@@ -85,6 +85,7 @@ public:
 
 private:
     void Tick(float dt);
+    [[nodiscard]] bool IsHeroDead() const;
     void CountPlayedTime(float seconds);
     void UpdateTimeOfTheDay();
     void UpdatePartOfTheDay();

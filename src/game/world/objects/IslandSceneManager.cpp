@@ -53,7 +53,9 @@ int IslandSceneManager::GetTimeTillReset() {
     const ServerSeconds update = islands->GetOrCreateIslandInfo(clock)->GetUpdate();
     const ServerSeconds now = Backend::GetServerTime();
     const auto period = static_cast<ServerSeconds>(std::max(clock->resetTime, 0));
-    return update > now || now - update >= period ? 0 : static_cast<int>(period - (now - update));
+    // A clock set back behind the stamp has let no time pass: turning it back never restocks an island.
+    const ServerSeconds passed = now > update ? now - update : 0;
+    return passed >= period ? 0 : static_cast<int>(period - passed);
 }
 
 void IslandSceneManager::Construct(Container& container) {

@@ -1,10 +1,16 @@
 #include "drive/driver/monkey/OpenedContainers.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
+#include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Islands.h"
 #include "game/world/containers/ChestSceneObject.h"
+#include "game/world/travel/IslandsController.h"
+#include "platform/backend/Backend.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace tide {
 
@@ -14,13 +20,31 @@ bool IsOpen(SceneObjectState state) {
     return state == SceneObjectState::Opened || state == SceneObjectState::Collected;
 }
 
+/// A child island keeps its parent's clock.
+std::optional<ServerSeconds> FindRestockTime() {
+    const IslandsController* islands = InjectHelper::GetIslandController();
+    const models::IslandModel* island = islands ? islands->GetCurrentIsland() : nullptr;
+    const auto own = island ? islands->GetIslandInfo(island) : nullptr;
+    if (!own || own->GetUpdate() == 0) {
+        return std::nullopt;
+    }
+    const models::IslandModel* clock = island->parent ? island->parent.Get() : island;
+    const auto stamped = islands->GetIslandInfo(clock);
+    return (stamped ? stamped->GetUpdate() : own->GetUpdate()) +
+           static_cast<ServerSeconds>(std::max(clock->resetTime, 0));
+}
+
 } // namespace
 
 OpenedContainers OpenedContainers::Look() {
     OpenedContainers look;
     look._scene = Scenes::GetCurrent().GetName();
+    look._restockFrom = FindRestockTime();
     for (const ChestSceneObject* chest : Scenes::FindComponents<ChestSceneObject>(Search::IncludeInactive)) {
         const std::shared_ptr<records::SceneObject>& record = chest->GetRecord();
+        if (record && !IsOpen(record->GetState())) {
+            look._shut.insert(record->GetId());
+        }
         if (record && chest->GetInventory() && IsOpen(record->GetState())) {
             Seen& seen = look._byRecord[record->GetId()];
             seen.name = chest->GetSystemName();
@@ -39,6 +63,10 @@ std::vector<std::string> OpenedContainers::DescribeChangesSince(const OpenedCont
     for (const auto& [id, was] : before._byRecord) {
         const auto now = _byRecord.find(id);
         if (now == _byRecord.end()) {
+            const bool isRestockDue = before._restockFrom && Backend::GetServerTime() >= *before._restockFrom;
+            if (_shut.contains(id) && !isRestockDue) {
+                changes.push_back(fmt::format("{}: shut again before its island's restock", was.name));
+            }
             continue;
         }
         const std::string more = now->second.contents.DescribeExcessOver(was.contents);

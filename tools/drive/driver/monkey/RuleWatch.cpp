@@ -57,6 +57,7 @@
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
+#include "game/world/day/DayManager.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
 
 #include <fmt/format.h>
@@ -296,6 +297,7 @@ void RuleWatch::OnFrame() {
     CheckStandingOnTheDeck();
     CheckStandingInsideSolids();
     FollowDeath();
+    CheckDayWhileDead();
     CheckSpeechOverTheDead();
     CheckTargetMarkOverTheDead();
     CheckEnergyAdvert();
@@ -320,6 +322,7 @@ void RuleWatch::FollowRun() {
     _profile = profile;
     _living.reset();
     _deadFrames = -1;
+    _dayWhileDead.reset();
     _bagToTake.reset();
     _selectedItem = nullptr;
     _selectedSlot.reset();
@@ -430,6 +433,23 @@ void RuleWatch::OnWindowOpened(WindowType type) {
 }
 
 /// What the hero was saying goes with him as he falls, and he says nothing until he stands again.
+/// The days that a dead hero survived are those that he died on, however long he lies and however often the
+/// game is launched again meanwhile.
+void RuleWatch::CheckDayWhileDead() {
+    const DayManager* day = DayManager::GetInstance();
+    if (!day || !IsDead()) {
+        _dayWhileDead.reset();
+        return;
+    }
+    const std::pair now{day->GetDayCounter(), day->GetTimeOfDay()};
+    if (_dayWhileDead && *_dayWhileDead != now) {
+        Report("the day moves on while the hero lies dead",
+               fmt::format("from day {} at {:.0f} s to day {} at {:.0f} s", _dayWhileDead->first,
+                           _dayWhileDead->second, now.first, now.second));
+    }
+    _dayWhileDead = now;
+}
+
 void RuleWatch::CheckSpeechOverTheDead() {
     const GUIManager* gui = GUIManager::GetInstance();
     if (!gui || !IsDead()) {
@@ -851,6 +871,10 @@ void RuleWatch::CheckStoryItems() {
 
 void RuleWatch::Relaunch(double secondsClosed) {
     NoteBeforeQuit();
+    if (secondsClosed < 0) {
+        // The clock set back lengthens what is left of the research, and with it its price.
+        _wasResearchSkipFree.reset();
+    }
     _driver.Restart(secondsClosed);
     if (_driver.WaitUntil([] { return FindHero() != nullptr; })) {
         _driver.Wait(1);

@@ -34,13 +34,13 @@ struct ItemWasTaken;
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
 /// let go, an enemy aimed at is one the player sees, a hold on touch holds the hero too, a hero walking on
 /// out of a passage is not carried back, dying takes only what the death rules take and gives the worn gear
-/// back with the bag and loses nothing of it, nothing opens on a dying hero and no speech hangs over him nor
-/// a target mark beside him, an item panel and the frame of its slot follow the slot, a story item is not
-/// lost, an advertisement for energy gives energy, a recipe is announced only when it is new, a hero set on
-/// the raft stands on its deck, and the hero's body never stands inside a solid thing, a relaunch neither
-/// gives nor takes a free skip nor changes what an opened container holds, the pick-up feed shows only what
-/// came while the HUD was in sight, the game's timed work goes on. It only reads the game, but for a short
-/// wait that it schedules now and then.
+/// back with the bag and loses nothing of it, the day stands while he lies dead, nothing opens on a dying
+/// hero and no speech hangs over him nor a target mark beside him, an item panel and the frame of its slot
+/// follow the slot, a story item is not lost, an advertisement for energy gives energy, a recipe is announced
+/// only when it is new, a hero set on the raft stands on its deck, and the hero's body never stands inside a
+/// solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container holds,
+/// the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on. It only
+/// reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -106,6 +106,7 @@ private:
     void CheckDeathLosses();
     void CheckTakenFromTheBag(const Living& lastFrame);
     void CheckSpeechOverTheDead();
+    void CheckDayWhileDead();
     void CheckTargetMarkOverTheDead();
     void CheckBagTakenBack();
     void CheckItemPanels();
@@ -153,7 +154,8 @@ private:
     int _framesInsideSolid = 0; ///< Without a break, up to the last frame.
 
     std::optional<Living> _living;
-    int _deadFrames = -1; ///< Since the hero died; -1 while he lives.
+    int _deadFrames = -1;                               ///< Since the hero died; -1 while he lives.
+    std::optional<std::pair<int, float>> _dayWhileDead; ///< The day and its time, while the hero lies dead.
     /// What was paid for something since the hero was last seen standing: spent, not lost.
     Census _paidSinceAlive;
     MessageToken _takenToken;

@@ -25,6 +25,8 @@ constexpr float AWAY_CHANCE = 0.004f;
 constexpr float RELAUNCH_CHANCE = 0.002f;
 constexpr float TRIAL_CHANCE = 0.02f;
 constexpr float LONGEST_AWAY_SECONDS = 7200;
+/// Of the relaunches.
+constexpr float CLOCK_SET_BACK_CHANCE = 0.3f;
 
 /// The pools of windows that are opened for the first time take about so long to fill.
 constexpr double WARM_UP_SECONDS = 1800;
@@ -99,7 +101,9 @@ void Soak::Disturb() {
         _driver.Away(_random.Range(0.0f, LONGEST_AWAY_SECONDS));
     } else if (chance < AWAY_CHANCE + RELAUNCH_CHANCE) {
         if (_mayRelaunch) {
-            _rules.Relaunch();
+            // A player may have set the device's clock back while the game was closed.
+            const bool isClockSetBack = _random.NextFloat() < CLOCK_SET_BACK_CHANCE;
+            _rules.Relaunch(isClockSetBack ? -_random.Range(0.0f, LONGEST_AWAY_SECONDS) : 0);
             CountDeeds();
         }
     } else if (chance < AWAY_CHANCE + RELAUNCH_CHANCE + TRIAL_CHANCE) {

@@ -2,10 +2,12 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/PointerMessages.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/ui/controls/HeroOnScreen.h"
 
 namespace tide {
 
@@ -54,6 +56,22 @@ void TutorialAnimatedPointer::StandBackBy(float distance) {
     }
     // The hand's own space turns with it, so that its up is the way it points.
     drawn.SetLocalPosition(*_authoredImagePlace - axis::UP * distance);
+}
+
+Rect TutorialAnimatedPointer::FindRestOnScreen(RotationType rotationType, Vec2 shift, float distance) {
+    SceneNode& drawn = image->GetNode();
+    const Vec3 place = GetNode().GetLocalPosition();
+    const Quat turn = GetNode().GetLocalRotation();
+    const Vec3 imagePlace = drawn.GetLocalPosition();
+    GetNode().SetLocalEuler({0, 0, GetTurn(rotationType)});
+    const Vec3 direction = GetNode().GetLocalRotation() * axis::UP;
+    GetNode().SetLocalPosition(-direction * REST_DISTANCE + Vec3(shift, 0));
+    StandBackBy(distance);
+    const Rect rest = image->GetRectTransform().GetScreenRect();
+    GetNode().SetLocalPosition(place);
+    GetNode().SetLocalRotation(turn);
+    drawn.SetLocalPosition(imagePlace);
+    return rest;
 }
 
 void TutorialAnimatedPointer::AnimateAppear() {
@@ -133,9 +151,49 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     GetNode().SetLocalPosition(Vec3(position, 0));
     selfTransform->SetSize(size);
     objectButton->Activate(objectId);
-    animatedPointer->Show(rotationType, handShift);
-    const bool pointsAcross = rotationType == RotationType::Left || rotationType == RotationType::Right;
-    animatedPointer->StandBackBy((pointsAcross ? size.x : size.y) / 2);
+    _targetSize = size;
+    _handShift = handShift;
+    _authoredSide = rotationType;
+    ShowHand(FindSideClearOfHero());
+}
+
+void TutorialObjectPointer::ShowHand(RotationType side) {
+    _shownSide = side;
+    // The shift is authored for the authored side: on another it would carry the hand off its target.
+    animatedPointer->Show(side, side == _authoredSide ? _handShift : Vec2());
+    animatedPointer->StandBackBy(FindStandBack(side));
+}
+
+float TutorialObjectPointer::FindStandBack(RotationType side) const {
+    const bool pointsAcross = side == RotationType::Left || side == RotationType::Right;
+    return (pointsAcross ? _targetSize.x : _targetSize.y) / 2;
+}
+
+RotationType TutorialObjectPointer::FindSideClearOfHero() {
+    const Camera* camera = Camera::GetMain();
+    const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
+    if (!hero) {
+        return _authoredSide;
+    }
+    constexpr int SIDES = 4;
+    const int authored = static_cast<int>(_authoredSide);
+    for (const int turn : {0, 2, 1, 3}) {
+        const auto side = static_cast<RotationType>((authored + turn) % SIDES);
+        const Vec2 shift = side == _authoredSide ? _handShift : Vec2();
+        if (!animatedPointer->FindRestOnScreen(side, shift, FindStandBack(side)).Overlaps(*hero)) {
+            return side;
+        }
+    }
+    return _authoredSide;
+}
+
+void TutorialObjectPointer::OnUpdate() {
+    if (!IsActive() || !objectButton->GetNode().IsActiveSelf()) {
+        return;
+    }
+    if (const RotationType side = FindSideClearOfHero(); side != _shownSide) {
+        ShowHand(side);
+    }
 }
 
 void TutorialObjectPointer::Hide() {

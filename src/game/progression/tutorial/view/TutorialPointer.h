@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/canvas/controls/Button.h"
 #include "game/data/models/story/StoryEnums.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
@@ -23,6 +24,9 @@ public:
     /// Draws the hand so much further back, in the direction it points from, than it was authored: by half
     /// the target's depth, so that its tip comes to the target's edge, not its middle, and covers none of it.
     void StandBackBy(float distance);
+    /// Where the hand would be drawn at rest, in pixels from the bottom left of the screen, were it shown
+    /// from that side standing back by so much; what it shows now is left as it is.
+    [[nodiscard]] Rect FindRestOnScreen(RotationType rotationType, Vec2 shift, float distance);
 
 private:
     void AnimateAppear();
@@ -73,6 +77,18 @@ public:
 
 private:
     void OnWake() override { objectButton->Deactivate(); }
+    /// Turns the hand to another side where it comes to lie over the hero, as he walks under it.
+    void OnUpdate() override;
+    void ShowHand(RotationType side);
+    /// The side authored, or, where the hand would lie over the hero's figure there, the first of the
+    /// opposite side and the two across that leaves him in sight; the authored side where none does.
+    [[nodiscard]] RotationType FindSideClearOfHero();
+    [[nodiscard]] float FindStandBack(RotationType side) const;
+
+    Vec2 _targetSize{};
+    Vec2 _handShift{};
+    RotationType _authoredSide = RotationType::Top;
+    RotationType _shownSide = RotationType::Top;
 };
 
 } // namespace tide
