@@ -8,12 +8,20 @@ namespace tide {
 
 namespace {
 
-std::vector<convex::Solid> CollectObstacles(const SceneNode& walker, const Bounds& reach) {
+/// What stands still in the walker's way, and the bodies of other walkers, which move of themselves.
+struct Obstacles {
+    std::vector<convex::Solid> fixed;
+    std::vector<convex::Solid> movers;
+};
+
+Obstacles CollectObstacles(const SceneNode& walker, const Bounds& reach) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    std::vector<convex::Solid> obstacles;
+    Obstacles obstacles;
     for (const Body* body : world.FindNear(reach, world.GetCollisionMask(walker.GetLayer()))) {
-        if (!body->collider->IsTrigger() && !body->collider->GetNode().IsWithin(walker)) {
-            body->shape.Collect(reach, obstacles);
+        const SceneNode& node = body->collider->GetNode();
+        if (!body->collider->IsTrigger() && !node.IsWithin(walker)) {
+            const bool isMover = node.GetComponentInParent<CharacterController>() != nullptr;
+            body->shape.Collect(reach, isMover ? obstacles.movers : obstacles.fixed);
         }
     }
     return obstacles;
@@ -27,7 +35,8 @@ void CharacterController::Move(Vec3 motion) {
     }
     const auto capsule = std::get<convex::Capsule>(*MakeShape().GetSolid());
     Walker walker(capsule, stepOffset, slopeLimit);
-    _isGrounded = walker.Walk(motion, _isGrounded, CollectObstacles(GetNode(), walker.GetReach(motion)));
+    const Obstacles obstacles = CollectObstacles(GetNode(), walker.GetReach(motion));
+    _isGrounded = walker.Walk(motion, _isGrounded, obstacles.fixed, obstacles.movers);
 
     const Vec3 travel = walker.GetTravel();
     _velocity = Time::GetDelta() > 0 ? travel / Time::GetDelta() : Vec3();

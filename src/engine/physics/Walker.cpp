@@ -65,9 +65,13 @@ Bounds Walker::GetReach(Vec3 motion) const {
     return reach;
 }
 
-bool Walker::Walk(Vec3 motion, bool wasGrounded, const std::vector<convex::Solid>& obstacles) {
+bool Walker::Walk(Vec3 motion, bool wasGrounded, const std::vector<convex::Solid>& obstacles,
+                  const std::vector<convex::Solid>& movers) {
     for (const convex::Solid& solid : obstacles) {
         _obstacles.push_back({solid, convex::GetBounds(solid)});
+    }
+    for (const convex::Solid& solid : movers) {
+        _obstacles.push_back({solid, convex::GetBounds(solid), true});
     }
     LeaveOverlaps();
     Cross(Flattened(motion));
@@ -92,6 +96,9 @@ void Walker::LeaveOverlaps() {
     for (int attempt = 0; attempt < MAX_DEFLECTIONS; ++attempt) {
         convex::Separation deepest;
         for (const Obstacle& obstacle : Near({})) {
+            if (obstacle.isMover) {
+                continue;
+            }
             const convex::Separation separation = convex::Separate(GetCapsule(), obstacle.solid);
             deepest = separation.gap < deepest.gap ? separation : deepest;
         }

@@ -15,8 +15,10 @@ public:
     /// A box around everything that the move can touch.
     [[nodiscard]] Bounds GetReach(Vec3 motion) const;
 
-    /// Returns whether it ends on the ground.
-    bool Walk(Vec3 motion, bool wasGrounded, const std::vector<convex::Solid>& obstacles);
+    /// Returns whether it ends on the ground. Movers, the bodies of other walkers, stop it as obstacles do,
+    /// but do not shove it out of themselves: what moves into it must not carry it along.
+    bool Walk(Vec3 motion, bool wasGrounded, const std::vector<convex::Solid>& obstacles,
+              const std::vector<convex::Solid>& movers = {});
 
     [[nodiscard]] Vec3 GetTravel() const { return _travel; }
 
@@ -24,6 +26,7 @@ private:
     struct Obstacle {
         convex::Solid solid;
         Bounds bounds;
+        bool isMover = false;
     };
 
     struct Contact {

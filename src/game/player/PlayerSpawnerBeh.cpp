@@ -16,6 +16,9 @@
 #include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/BoardCell.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/travel/IslandsController.h"
 #include "game/world/travel/PlayerSpawnBeh.h"
@@ -39,23 +42,36 @@ constexpr Vec3 BESIDE_HERO{2, 0, 0};
 
 // Of his body, above the soles, and how far it may touch into a thing.
 constexpr std::array BODY_HEIGHTS{0.5f, 1.2f};
+// Up to the crown of his head, for a place to set him on: a station's leaves overhead are in his way too.
+constexpr std::array WHOLE_BODY_HEIGHTS{0.5f, 1.0f, 1.4f};
 constexpr float GRAZE = 0.05f;
+/// How far a piece set down over him may have shoved him while he was held still.
+constexpr float SHOVE = 0.05f;
 
-/// Whether a solid thing stands within his body, other than a creature, which walks out of it again.
-bool IsWithinSomething(const SceneNode& hero) {
+/// The solid things that stop him, other than creatures, which walk out of his way again.
+LayerMask MaskOfSolids(const SceneNode& hero) {
+    return PhysicsWorld::Get().GetCollisionMask(hero.GetLayer()) & ~MaskOfLayer(LayerMaskStruct::Enemy);
+}
+
+/// Whether a solid thing stands within his body at those heights, were his feet there.
+template <std::size_t N>
+bool IsAnythingWithin(const SceneNode& hero, Vec3 feet, const std::array<float, N>& heights) {
     const auto* body = hero.GetComponent<CharacterController>();
     if (!body || !body->IsActiveAndEnabled()) {
         return false;
     }
-    const LayerMask mask =
-        PhysicsWorld::Get().GetCollisionMask(hero.GetLayer()) & ~MaskOfLayer(LayerMaskStruct::Enemy);
-    return std::ranges::any_of(BODY_HEIGHTS, [&](float height) {
-        const Vec3 middle = hero.GetPosition() + axis::UP * height;
-        return std::ranges::any_of(Physics::OverlapSphere(middle, body->GetRadius() - GRAZE, mask),
-                                   [&hero](const Collider* collider) {
-                                       return !collider->IsTrigger() && !collider->GetNode().IsWithin(hero);
-                                   });
+    return std::ranges::any_of(heights, [&](float height) {
+        return std::ranges::any_of(
+            Physics::OverlapSphere(feet + axis::UP * height, body->GetRadius() - GRAZE, MaskOfSolids(hero)),
+            [&hero](const Collider* collider) {
+                return !collider->IsTrigger() && !collider->GetNode().IsWithin(hero);
+            });
     });
+}
+
+/// Whether a solid thing stands within his body, other than a creature.
+bool IsWithinSomething(const SceneNode& hero) {
+    return IsAnythingWithin(hero, hero.GetPosition(), BODY_HEIGHTS);
 }
 
 } // namespace
@@ -134,17 +150,55 @@ void PlayerSpawnerBeh::OnPlayerResurrected() {
 }
 
 /// While the player builds, the hero is held still, and a piece may be set down where he stands, with no room
-/// left beside it for him to step out of it. As the building ends, such a hero is set on the nearest free
-/// floor.
+/// left beside it for him: it shoves him out of itself, against whatever stands by. As the building ends,
+/// such a hero is set on the nearest free floor where nothing stands within him, his head and all.
 void PlayerSpawnerBeh::OnGameModeChanged(GameMode mode) {
-    if (mode != GameMode::MainGamePlay || !_player || _islandsController->IsOnIsland() ||
-        !IsWithinSomething(*_player)) {
+    if (!_player || _islandsController->IsOnIsland()) {
+        _heldAt.reset();
         return;
     }
-    if (const std::optional<Vec3> cell =
-            _gameRaft->GetClosestEmptyCellOnRaft(_player->GetPosition(), false)) {
-        _player->SetPosition({cell->x, HEIGHT_OVER_DECK, cell->z});
+    if (mode != GameMode::MainGamePlay) {
+        if (!_heldAt) {
+            _heldAt = _player->GetPosition();
+        }
+        return;
     }
+    const Vec3 heldAt = std::exchange(_heldAt, std::nullopt).value_or(_player->GetPosition());
+    const bool isShoved = Length(Flattened(_player->GetPosition() - heldAt)) > SHOVE;
+    if (!isShoved && !IsWithinSomething(*_player)) {
+        return;
+    }
+    if (const std::optional<Vec3> floor = FindClearFloor(heldAt)) {
+        _player->SetPosition(*floor);
+    }
+}
+
+std::optional<Vec3> PlayerSpawnerBeh::FindClearFloor(Vec3 near) const {
+    Board& board = _gameRaft->GetBoard();
+    std::vector<Vector2i> free;
+    const int reach = ConstructionModelExtension::GetRaftMaxSize();
+    const Vector2i center = ConstructionModelExtension::WorldToBoard(near);
+    for (int radius = 0; radius <= reach; ++radius) {
+        Board::CallMethodForAllCellsAroundCenter(center, radius, [&](Vector2i cellPos) {
+            const BoardCell* cell = board.GetBoardCell(cellPos, false);
+            if (cell && cell->HasBase() && !cell->HasConstruction() &&
+                std::ranges::find(free, cellPos) == free.end()) {
+                free.push_back(cellPos);
+            }
+        });
+    }
+    const auto feetOn = [](Vector2i cell) {
+        const Vec3 middle = ConstructionModelExtension::BoardToWorld(cell);
+        return Vec3{middle.x, HEIGHT_OVER_DECK, middle.z};
+    };
+    std::ranges::stable_sort(free, {},
+                             [&](Vector2i cell) { return SqrLength(Flattened(feetOn(cell) - near)); });
+    const auto clear = std::ranges::find_if(
+        free, [&](Vector2i cell) { return !IsAnythingWithin(*_player, feetOn(cell), WHOLE_BODY_HEIGHTS); });
+    if (clear != free.end()) {
+        return feetOn(*clear);
+    }
+    return free.empty() ? std::nullopt : std::optional(feetOn(free.front()));
 }
 
 Vec3 PlayerSpawnerBeh::GetRespawnPosition() const {

@@ -5,6 +5,8 @@
 #include "game/core/processes/Delay.h"
 #include "game/core/scene/TemplateSpawner.h"
 
+#include <optional>
+
 namespace tide {
 
 class CameraFollowBeh;
@@ -38,6 +40,9 @@ private:
     void AnnounceDeadForGood();
     void OnPlayerResurrected();
     void OnGameModeChanged(GameMode mode);
+    /// The middle of the nearest floor on which nothing stands, and none within him; failing that, the
+    /// nearest floor on which nothing stands.
+    [[nodiscard]] std::optional<Vec3> FindClearFloor(Vec3 near) const;
     [[nodiscard]] Vec3 GetRespawnPosition() const;
 
     void CreateDeathBag();
@@ -54,6 +59,8 @@ private:
     Ref<SceneNode> _player;
     /// A hero who dies on the way to the raft also arrives dead, and must be announced dead only once.
     bool _isAwaitingDeath = false;
+    /// Where he stood as the building began, while it goes on.
+    std::optional<Vec3> _heldAt;
 };
 
 } // namespace tide

@@ -22,6 +22,7 @@
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionHelper.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -593,6 +594,42 @@ TEST_F(BuildingOnTheLateRaft, APieceSetDownOverTheHeroLeavesHimClearOnceTheBuild
     const auto inside = FindSolidWithin(hero, GRAZE);
     EXPECT_FALSE(inside) << "his " << inside->part->GetName() << " in " << inside->solid->GetNode().GetPath();
     EXPECT_NEAR(hero.GetPosition().y, 0, 0.1f) << "on the deck";
+}
+
+/// The middle save, whose hero starts on the floor between the grill and a rain catcher, with free floors
+/// to either side.
+class BuildingOnTheMiddleRaft : public BuildingTest {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        BuildingTest::SetUp();
+    }
+};
+
+/// A box set down on his floor leaves him boxed in between the grill and the rain catcher: once the building
+/// ends he stands on a free floor of his own, his head out of the catcher's leaves too.
+TEST_F(BuildingOnTheMiddleRaft, APieceSetDownOverTheHeroSetsHimOnAFreeFloorClearOfEverything) {
+    constexpr float GRAZE = 0.05f;
+    constexpr Vector2i HIS_FLOOR{0, 0};
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    hero.SetPosition(ConstructionModelExtension::BoardToWorld(HIS_FLOOR) + Vec3(0, 0.2f, 0));
+    driver->Wait(0.5);
+
+    Tap("BuildButton");
+    Place(BOX, HIS_FLOOR);
+    Tap("WinConstructionsStore/Row/Close");
+    ASSERT_EQ(GetMode(), GameMode::MainGamePlay);
+    driver->Wait(1);
+    const Vec3 at = hero.GetPosition();
+    const Vector2i cell = ConstructionModelExtension::WorldToBoard(at);
+    const BoardCell* floor = Raft().GetBoard().GetBoardCell(cell, false);
+    ASSERT_TRUE(floor) << "off the raft, at " << at.x << ", " << at.z;
+    EXPECT_TRUE(floor->HasFlag(BoardCell::FLAG_BASE) && !floor->HasFlag(BoardCell::FLAG_CONSTRUCTION))
+        << "on cell " << cell.x << ", " << cell.y << ", at " << at.x << ", " << at.z;
+    EXPECT_LT(Length(Flattened(at - ConstructionModelExtension::BoardToWorld(cell))), 0.5f)
+        << "off the middle of his floor, at " << at.x << ", " << at.z;
+    const auto inside = FindSolidWithin(hero, GRAZE);
+    EXPECT_FALSE(inside) << "his " << inside->part->GetName() << " in " << inside->solid->GetNode().GetPath();
 }
 
 } // namespace

@@ -80,6 +80,27 @@ TEST_F(SharkScenario, ItBitesASwimmerOnceAndLetsHimClimbOut) {
     EXPECT_TRUE(Reaches(Shark(), "Cruise", 2));
 }
 
+/// A bite hurts the swimmer where he floats: the shark's body, as it turns to him and away again, does not
+/// shove him out to sea, bite after bite.
+TEST_F(SharkScenario, ABittenSwimmerStaysWhereHeFloats) {
+    constexpr float DRIFT = 0.1f;
+    constexpr double BITES_SECONDS = 8;
+    Hero().SetPosition(OFF_THE_RAFT);
+    driver->Wait(0.5);
+    const Vec3 floating = Hero().GetPosition();
+    const int before = Health();
+    ASSERT_TRUE(Reaches(Shark(), "Melee"));
+    float farthest = 0;
+    (void)driver->WaitUntil(
+        [&] {
+            farthest = std::max(farthest, Length(Flattened(Hero().GetPosition() - floating)));
+            return false;
+        },
+        BITES_SECONDS);
+    EXPECT_LT(farthest, DRIFT);
+    EXPECT_LT(Health(), before) << "bitten";
+}
+
 TEST_F(SharkScenario, AKilledOneIsSearchedAndAnotherComes) {
     AwaitBite();
     const Ref<EnemyLogic> first = Shark();

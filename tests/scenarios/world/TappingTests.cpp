@@ -275,6 +275,21 @@ TEST_F(TappingABigRainCatcher, UsesItFromEverySide) {
     }
 }
 
+/// The box of the solid parts of a thing, as seen from above.
+Bounds FindBulk(const SceneNode& thing) {
+    std::optional<Bounds> bulk;
+    for (const Collider* collider : thing.GetComponentsInChildren<Collider>()) {
+        if (!collider->IsTrigger()) {
+            bulk ? bulk->Encapsulate(collider->GetBounds()) : void(bulk = collider->GetBounds());
+        }
+    }
+    return bulk.value_or(Bounds{thing.GetPosition(), {}});
+}
+
+float DistanceFromSide(Vec3 place, const SceneNode& thing) {
+    return Length(Flattened(FindBulk(thing).ClosestPoint(place) - place));
+}
+
 /// The late raft: stations along its railing, the engine on a barge beyond it, the sea all round.
 class TappingTheLateRaftsStations : public Tapping {
 protected:
@@ -321,10 +336,14 @@ protected:
                       [](const GameConstructionBeh* station) { return !IsListedAsUsable(*station); });
         return stations;
     }
+
+    /// Standing out in the water, off the deck, as a boat moored beside it: a swim is a way to it.
+    static bool IsMooredOut(const SceneNode& station) { return !IsOnTheDeck(station.GetPosition()); }
 };
 
 /// From all over the deck, a tap on each station in sight walks the hero over the deck, or leaves him where
-/// he stands, saying so, when no dry way comes beside it: he never goes into the sea for it.
+/// he stands, saying so, when no dry way comes beside it: he never goes into the sea for it, but for one
+/// moored out in the water.
 TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
     constexpr Vec3 SEEN_AT{0, 0.8f, 0};
     GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
@@ -358,7 +377,7 @@ TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
             const std::string where = station->GetNode().GetName() + " at " + std::to_string(middle.x) +
                                       ", " + std::to_string(middle.z) + ", from " + std::to_string(spot.x) +
                                       ", " + std::to_string(spot.z);
-            EXPECT_FALSE(gotWet) << where;
+            EXPECT_FALSE(gotWet && !IsMooredOut(station->GetNode())) << where;
             if (gotWet) {
                 Hero().SetPosition(Vec3(0, 0.4f, 0));
                 driver->Wait(2);
@@ -368,6 +387,85 @@ TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
     }
     EXPECT_GE(tried, static_cast<int>(stations.size()));
 }
+
+/// A station tapped from past its neighbour in a row.
+struct PastANeighbour {
+    const char* name;
+    const char* save;
+    const char* station;
+    Vec3 near; ///< Of those of that name, the one nearest this.
+    Vec3 stand;
+};
+
+void PrintTo(const PastANeighbour& past, std::ostream* out) {
+    *out << past.name;
+}
+
+const PastANeighbour PAST_NEIGHBOURS[]{
+    {"SecondChestOfTheRow", "late", "Raft/RaftChest3", {8, 0, -4}, {7.05f, 0, -0.45f}},
+    {"ThirdChestOfTheRow", "late", "Raft/RaftChest3", {8, 0, -6}, {6.85f, 0, -2.4f}},
+    {"FirstChestOfTheRowFromTheSouth", "late", "Raft/RaftChest3", {8, 0, -2}, {6.85f, 0, -4.5f}},
+    {"GrillPastTheRainCatcher", "middle", "Raft/RaftGrill1", {0, 0, -2}, {-3.4f, 0, -0.6f}},
+    {"RainCatcherPastTheGrill", "middle", "Raft/RaftRainCatcher", {-2, 0, -2}, {1.2f, 0, -0.6f}},
+    {"EnginePastTheHarpoon", "middle", "Raft/RaftEngine1", {1, 0, 8}, {2.6f, 0, 3.6f}},
+};
+
+class TappingPastANeighbour : public Tapping, public testing::WithParamInterface<PastANeighbour> {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves" / GetParam().save / "Profile.save"));
+        IslandScenario::SetUp();
+        MessageHub::Subscribe<InteractionStarted>({this, [this](const InteractionStarted& started) {
+                                                       used.push_back(started.content.target.Get());
+                                                   }});
+    }
+
+    /// The usable stations of the raft but that one.
+    static std::vector<const SceneNode*> ListOthers(const SceneNode& station) {
+        std::vector<const SceneNode*> others;
+        for (const auto* construction : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (&construction->GetNode() != &station && IsListedAsUsable(*construction)) {
+                others.push_back(&construction->GetNode());
+            }
+        }
+        return others;
+    }
+};
+
+/// He walks past the neighbour to the station tapped, and stands at it, facing it: not at the neighbour,
+/// though what he uses from there be the station tapped.
+TEST_P(TappingPastANeighbour, WalksTheHeroToItAndUsesItFacingIt) {
+    constexpr float USE_REACH = 1.2f;      ///< From its side, as far as his rays reach.
+    constexpr float CLEARLY_NEARER = 0.3f; ///< Than any other: not between the two.
+    const PastANeighbour& past = GetParam();
+    const std::vector<SceneNode*> named = FindNodesAt(past.station);
+    ASSERT_FALSE(named.empty());
+    const SceneNode& station = **std::ranges::min_element(
+        named, {}, [&past](const SceneNode* node) { return Distance(node->GetPosition(), past.near); });
+    const auto& usable = *station.GetComponent<GameConstructionBeh>();
+    Hero().SetPosition(past.stand + Vec3(0, 0.4f, 0));
+    driver->Wait(1.5);
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    driver->Wait(0.5);
+    Tap(station);
+    EXPECT_TRUE(IsUsed(usable));
+    ASSERT_TRUE(driver->WaitUntil(
+        [] { return !Context::GetProjectContainer().Resolve<PlayerRemote>().IsWalking(); }, 10));
+
+    const Vec3 at = Hero().GetPosition();
+    const float fromIt = DistanceFromSide(at, station);
+    EXPECT_LE(fromIt, USE_REACH) << "at " << at.x << ", " << at.z;
+    for (const SceneNode* other : ListOthers(station)) {
+        EXPECT_GT(DistanceFromSide(at, *other), fromIt + CLEARLY_NEARER)
+            << "at " << at.x << ", " << at.z << ", beside " << other->GetPath() << " at "
+            << other->GetPosition().x << ", " << other->GetPosition().z;
+    }
+    const Vec3 toIt = Normalized(Flattened(FindBulk(station).ClosestPoint(at) - at));
+    EXPECT_GT(Dot(Normalized(Flattened(Hero().GetForward())), toIt), 0.7f) << "facing it";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheRafts, TappingPastANeighbour, testing::ValuesIn(PAST_NEIGHBOURS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct UsedUp {
     const char* scene;

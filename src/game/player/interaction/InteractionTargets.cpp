@@ -18,6 +18,16 @@ bool LiesUnderfoot(const IInteractableObject& object) {
                                &Collider::IsTrigger);
 }
 
+std::optional<Bounds> FindSolidBulk(const SceneNode& thing) {
+    std::optional<Bounds> bulk;
+    for (const Collider* collider : thing.GetComponentsInChildren<Collider>()) {
+        if (!collider->IsTrigger()) {
+            bulk ? bulk->Encapsulate(collider->GetBounds()) : void(bulk = collider->GetBounds());
+        }
+    }
+    return bulk;
+}
+
 std::vector<Collider*> FindUsableColliders() {
     std::vector<Collider*> usable;
     for (Collider* collider : Scenes::FindComponents<Collider>()) {

@@ -37,6 +37,52 @@ std::optional<Vec3> PlayerInteractionDetector::FindSightOf(const IInteractableOb
     return isSeen ? std::optional(hit->point) : std::nullopt;
 }
 
+std::optional<Vec3> PlayerInteractionDetector::FindFrontOf(const IInteractableObject& object) const {
+    const std::optional<Bounds> bulk = FindSolidBulk(object.GetSceneNode());
+    if (!bulk) {
+        return std::nullopt;
+    }
+    const Vec3 origin = GetNode().GetPosition();
+    Vec3 front = bulk->ClosestPoint(origin);
+    front.y = origin.y;
+    const Vec3 toFront = front - origin;
+    if (Length(Flattened(toFront)) <= LEAST_SIGHT_DISTANCE) {
+        return std::nullopt;
+    }
+    std::array<RaycastHit, MAX_HITS_PER_RAY> hits;
+    const int count = Physics::RaycastAll({origin, Normalized(toFront)}, hits, GetReach(), layerMask);
+    const auto nearest = std::min_element(
+        hits.begin(), hits.begin() + count,
+        [](const RaycastHit& one, const RaycastHit& other) { return one.distance < other.distance; });
+    const bool isMet =
+        nearest != hits.begin() + count && FindInteractable(nearest->collider->GetNode()) == &object;
+    return isMet ? std::optional(front) : std::nullopt;
+}
+
+bool PlayerInteractionDetector::IsNearest(const IInteractableObject& object) const {
+    // What lies on the ground he takes however he stands, whatever stands by.
+    if (LiesUnderfoot(object)) {
+        return true;
+    }
+    const Vec3 feet = _rootTransform->GetPosition();
+    std::optional<float> fromIt;
+    std::optional<float> fromOthers;
+    // A neighbour a little past the rays' reach is as near him as the object is.
+    const float around = GetReach() + STANDING_AT_MARGIN;
+    for (const Collider* collider : Physics::OverlapSphere(GetNode().GetPosition(), around, layerMask)) {
+        const IInteractableObject* found = FindInteractable(collider->GetNode());
+        if (!found || !found->IsActive()) {
+            continue;
+        }
+        // What he stands beside is the thing's solid side, or, for a sack, where it can be used from.
+        const Bounds side = FindSolidBulk(found->GetSceneNode()).value_or(collider->GetBounds());
+        const float distance = Length(Flattened(side.ClosestPoint(feet) - feet));
+        std::optional<float>& nearest = found == &object ? fromIt : fromOthers;
+        nearest = std::min(nearest.value_or(distance), distance);
+    }
+    return !fromOthers || (fromIt && *fromIt + STANDING_AT_MARGIN <= *fromOthers);
+}
+
 void PlayerInteractionDetector::Seek(IInteractableObject* object) {
     _sought = object;
 }

@@ -35,6 +35,13 @@ public:
     /// there, the hero keeps it in sight; turned to its middle, he may lose a wide thing or one that a side
     /// ray met.
     [[nodiscard]] std::optional<Vec3> FindSightOf(const IInteractableObject& object) const;
+    /// The nearest point of the object's solid side, if a ray straight toward it meets the object before
+    /// anything else: turned there, he faces it square, and keeps it in sight.
+    [[nodiscard]] std::optional<Vec3> FindFrontOf(const IInteractableObject& object) const;
+    /// Whether, of the things within the rays' reach, the object lies clearly nearest his feet, seen from
+    /// above, or lies on the ground: so that he stands at it, and not at a neighbour of it, nor between the
+    /// two, though his rays meet it past that one.
+    [[nodiscard]] bool IsNearest(const IInteractableObject& object) const;
 
 private:
     [[nodiscard]] std::optional<RaycastHit> GetSought() const;

@@ -45,7 +45,7 @@ void PlayerNavigateToInteractable::OnSceneNodeWasPicked(const Value& picked) {
     _hasWalkedOn = false;
     _isSearched = false;
     _playerInteractionDetector->Seek(object);
-    if (!IsFacing(*object)) {
+    if (!IsAt(*object)) {
         WalkToward(*object);
         return;
     }
@@ -83,13 +83,14 @@ void PlayerNavigateToInteractable::Use(const Ref<IInteractableObject>& object) {
 
 bool PlayerNavigateToInteractable::IsToWalkOn(const IInteractableObject& object) {
     // A walk may end short of it, or on a glimpse of it that a neighbour takes back as he stops and turns.
-    const bool isLost = !IsFacing(object) && &object == _interactable.Get() && !IsHeroWalking();
+    const bool isLost = !IsAt(object) && &object == _interactable.Get() && !IsHeroWalking();
     return isLost && !std::exchange(_hasWalkedOn, true);
 }
 
 bool PlayerNavigateToInteractable::IsTargetReachedPredicate() const {
     // Walking on, he goes the whole way: a glimpse of it, or the end of his stride, stopped him short once.
-    return !_hasWalkedOn && (_isTargetReached || (_interactable && IsFacing(*_interactable)));
+    return !_hasWalkedOn && _interactable && (_isTargetReached || IsFacing(*_interactable)) &&
+           _playerInteractionDetector->IsNearest(*_interactable);
 }
 
 bool PlayerNavigateToInteractable::WalkToward(IInteractableObject& object, bool isToTheEnd) {
@@ -132,7 +133,14 @@ void PlayerNavigateToInteractable::OnRaftWasDestroyed(const std::shared_ptr<Game
 }
 
 Vec3 PlayerNavigateToInteractable::FindSightOf(const IInteractableObject& object) const {
+    if (const std::optional<Vec3> front = _playerInteractionDetector->FindFrontOf(object)) {
+        return *front;
+    }
     return _playerInteractionDetector->FindSightOf(object).value_or(object.GetSceneNode().GetPosition());
+}
+
+bool PlayerNavigateToInteractable::IsAt(const IInteractableObject& object) const {
+    return IsFacing(object) && _playerInteractionDetector->IsNearest(object);
 }
 
 bool PlayerNavigateToInteractable::IsFacing(const IInteractableObject& object) const {

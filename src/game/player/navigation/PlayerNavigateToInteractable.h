@@ -31,9 +31,12 @@ private:
     /// that he left beside it.
     void OnPlayerDied(bool justNow);
     void OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed);
-    /// Where he turns to use it: where his rays meet it, if they do, or else its middle.
+    /// Where he turns to use it: square to its side, if a ray that way meets it; else where his rays meet it,
+    /// if they do; else its middle.
     [[nodiscard]] Vec3 FindSightOf(const IInteractableObject& object) const;
     [[nodiscard]] bool IsFacing(const IInteractableObject& object) const;
+    /// Facing it, with nothing else nearer him: his rays may meet it past a neighbour that he stands at.
+    [[nodiscard]] bool IsAt(const IInteractableObject& object) const;
 
     Ref<PlayerInteractionDetector> _playerInteractionDetector;
     Ref<IInteractableObject> _interactable;

@@ -6,10 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/input/TouchListener.h"
+#include "game/player/interaction/Interactable.h"
+#include "game/player/interaction/InteractionTargets.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/travel/IslandsController.h"
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -86,6 +90,25 @@ float DistanceFromSide(Vec3 place, const Bounds& bulk) {
     return Length(Flattened(bulk.ClosestPoint(place) - place));
 }
 
+/// Whether no other thing that the hero can use stands nearer the place than the thing does: there he stands
+/// at it, and not at its neighbour in a row.
+bool IsNearestThere(Vec3 place, const SceneNode& thing) {
+    const IInteractableObject* usable = FindInteractable(thing);
+    if (!usable) {
+        return true;
+    }
+    const float fromIt = DistanceFromSide(place, FindBulk(usable->GetSceneNode()));
+    for (const Collider* collider :
+         Physics::OverlapSphere(place, fromIt + USE_REACH, MaskOfLayer(LayerMaskStruct::Info))) {
+        const IInteractableObject* other = FindInteractable(collider->GetNode());
+        if (other && other != usable && other->IsActive() &&
+            DistanceFromSide(place, FindBulk(other->GetSceneNode())) < fromIt + STANDING_AT_MARGIN) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsWithinReach(Vec3 place, const SceneNode& thing) {
     return DistanceFromSide(place, FindBulk(thing)) <= USE_REACH;
 }
@@ -95,9 +118,18 @@ bool EndsBeside(const NavMeshPath& path, const PlayerRemote::Goal& target) {
     return path.IsFound() && (!target.node || IsBeside(path.corners.back(), *target.node));
 }
 
-/// Whether the path ends where the hero reaches the goal's thing.
-bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target) {
-    return path.IsFound() && (!target.node || IsWithinReach(path.corners.back(), *target.node));
+/// Where a walk to a thing may end: at it, with nothing else that he can use nearer; or, failing that, at
+/// least within his reach of it.
+enum class Standing { AtIt, WithinReach };
+
+/// Whether the path ends where the hero reaches the goal's thing, and stands at it if so asked.
+bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, Standing standing) {
+    if (!path.IsFound() || !target.node) {
+        return path.IsFound();
+    }
+    const Vec3 end = path.corners.back();
+    return IsWithinReach(end, *target.node) &&
+           (standing == Standing::WithinReach || IsNearestThere(end, *target.node));
 }
 
 /// Whether the thing stands out in the water, with no spot of the deck or the ground within reach of it.
@@ -108,6 +140,12 @@ bool StandsInTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
     return !nearest || DistanceFromSide(*nearest, bulk) > USE_REACH;
 }
 
+/// Whether the middle of the thing stands off the deck and the ground, as a machine on a barge moored to the
+/// raft does, though its use zone reach over the deck.
+bool StandsOverTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
+    return !IsDry(FindBulk(thing).center, dryFilter);
+}
+
 float LengthOf(const NavMeshPath& path) {
     float length = 0;
     for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
@@ -116,16 +154,19 @@ float LengthOf(const NavMeshPath& path) {
     return length;
 }
 
+/// What a path must come to, to be taken.
+using PathTest = std::function<bool(const NavMeshPath&)>;
+
 /// A path by the filter to the goal, or to the goal moved toward the attraction point as far as it stays
 /// beside the goal's thing: a goal in a thing cannot be stood on, and moved too far it comes beside something
 /// else in the way, such as the next of a row of stations, out of the hero's reach.
 NavMeshPath FindPathBeside(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                           const NavMeshFilter& filter) {
+                           const NavMeshFilter& filter, const PathTest& isFit = {}) {
     const Vec3 step = Normalized(attractionPoint - target.position) * GOAL_SHIFT_STEP;
     for (int shift = 0; shift < GOAL_SHIFTS; ++shift) {
         if (NavMeshPath path =
                 NavMesh::CalculatePath(start, target.position + step * static_cast<float>(shift), filter);
-            EndsBeside(path, target)) {
+            EndsBeside(path, target) && (!isFit || isFit(path))) {
             return path;
         }
     }
@@ -168,7 +209,8 @@ std::vector<Vec3> FindPlacesAlongTheSides(const PlayerRemote::Goal& target) {
 
 /// The shortest path to one of the places from whose end he reaches the goal's thing, with nothing between.
 NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
-                                   const std::vector<Vec3>& places, const NavMeshFilter& filter) {
+                                   const std::vector<Vec3>& places, const NavMeshFilter& filter,
+                                   const PathTest& isFit) {
     constexpr float SPOT_REACH = 0.5f;
     NavMeshPath shortest;
     float shortestLength = std::numeric_limits<float>::max();
@@ -178,8 +220,7 @@ NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
             continue;
         }
         NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
-        if (path.status != PathStatus::Complete || !EndsBeside(path, target) ||
-            !EndsWithinReach(path, target)) {
+        if (path.status != PathStatus::Complete || !EndsBeside(path, target) || !isFit(path)) {
             continue;
         }
         if (const float length = LengthOf(path); length < shortestLength) {
@@ -192,12 +233,13 @@ NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
 
 /// A path that reaches a spot round the goal's thing from which he reaches it: a thing at the deck's edge, or
 /// behind its neighbours as seen from the hero, is come up to from wherever its free side is.
-NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter) {
-    if (NavMeshPath path = FindShortestPathBeside(start, target, FindPlacesAbout(target), filter);
+NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter,
+                                  const PathTest& isFit) {
+    if (NavMeshPath path = FindShortestPathBeside(start, target, FindPlacesAbout(target), filter, isFit);
         path.IsFound()) {
         return path;
     }
-    return FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter);
+    return FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter, isFit);
 }
 
 /// Whether every step of the path is on the deck or the ground: the walker's own way may run nearer to a
@@ -221,25 +263,42 @@ bool StaysDry(const NavMeshPath& path, const NavMeshFilter& dryFilter) {
 /// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
 /// none when the dry way does not come so near it.
 NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                        const NavMeshFilter& dryFilter) {
+                        const NavMeshFilter& dryFilter, Standing standing) {
+    const PathTest isFit = [&target, standing](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, standing);
+    };
     // A thing boxed in by others is come up to on the deck beside it, not from the sea.
     if (NavMeshPath path = NavMesh::CalculatePath(start, target.position, dryFilter);
         (path.status == PathStatus::Complete ||
          (path.IsFound() && Distance(path.corners.back(), target.position) <= BESIDE_GOAL)) &&
-        EndsWithinReach(path, target)) {
+        isFit(path)) {
         return path;
     }
-    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter);
-        EndsWithinReach(path, target)) {
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter, isFit); path.IsFound()) {
         return path;
     }
-    NavMeshPath path = FindPathRoundTheThing(start, target, dryFilter);
-    return EndsWithinReach(path, target) ? path : NavMeshPath{};
+    return FindPathRoundTheThing(start, target, dryFilter, isFit);
+}
+
+/// A path by the walker's own way, over the deck, the ground and the water alike, that ends at the goal's
+/// thing, and not at its neighbour; none if no such way is.
+NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
+                                const NavMeshFilter& filter) {
+    const PathTest isAtIt = [&target](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, Standing::AtIt);
+    };
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter, isAtIt); path.IsFound()) {
+        return path;
+    }
+    return FindPathRoundTheThing(start, target, filter, isAtIt);
 }
 
 /// A path by the walker's own way, over the deck, the ground and the water alike, to the goal or near it.
 NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
                             const NavMeshFilter& filter) {
+    if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter); path.IsFound()) {
+        return path;
+    }
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter); path.IsFound()) {
         return path;
     }
@@ -256,14 +315,27 @@ NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attracti
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
     // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
     const bool isDry = IsDry(start, dryFilter);
+    const bool isOutInTheWater = target.node && StandsInTheWater(*target.node, dryFilter);
     if (isDry) {
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter); path.IsFound()) {
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::AtIt);
+            path.IsFound()) {
+            return path;
+        }
+        // A thing over the water he swims up to, rather than stand at its neighbour on the deck.
+        const bool isOverTheWater =
+            target.node && (isOutInTheWater || StandsOverTheWater(*target.node, dryFilter));
+        if (NavMeshPath path =
+                isOverTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter) : NavMeshPath{};
+            path.IsFound()) {
+            return path;
+        }
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::WithinReach);
+            path.IsFound()) {
             return path;
         }
     }
     NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter);
-    if (isDry && isOnRaft && !(target.node && StandsInTheWater(*target.node, dryFilter)) &&
-        !(path.IsFound() && StaysDry(path, dryFilter))) {
+    if (isDry && isOnRaft && !isOutInTheWater && !(path.IsFound() && StaysDry(path, dryFilter))) {
         return {.status = PathStatus::Partial, .corners = {start, start}};
     }
     return path;

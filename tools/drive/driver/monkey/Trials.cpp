@@ -28,6 +28,8 @@
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/interaction/Interactable.h"
+#include "game/player/interaction/InteractionTargets.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -380,6 +382,7 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
         seconds);
     _useToken.Dispose();
     GlobalEvents::Hero().StartBreakIn.Remove(onSearchBegun);
+    _wasThingUsed = isThingUsed;
     return isUsed;
 }
 
@@ -420,6 +423,7 @@ void Trials::TapAndJudge(const Ref<SceneNode>& thing) {
         return;
     }
     if (TapAndSeeUse(*point, thing, Use::OfAnything, WALK_AND_USE_SECONDS) || !thing || !IsAtLarge()) {
+        JudgeWhereTheWalkEnded(thing);
         return;
     }
     const bool isWalkUnended = Context::GetProjectContainer().Resolve<PlayerRemote>().IsWalking();
@@ -434,6 +438,41 @@ void Trials::TapAndJudge(const Ref<SceneNode>& thing) {
                     isWalkUnended ? ", and the walk that the tap began never ended" : "");
     if (TapAndSeeUse(*handButton, thing, Use::OfThatThing, HAND_BUTTON_SECONDS)) {
         _rules.Report("a tap on a thing that the hand button uses does nothing", where);
+    }
+}
+
+void Trials::JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing) {
+    std::set<const SceneNode*> usable;
+    for (const Collider* collider : FindUsableColliders()) {
+        usable.insert(&FindInteractable(collider->GetNode())->GetSceneNode());
+    }
+    const auto isStation = [&usable](const SceneNode& node) {
+        return node.GetComponent<GameConstructionBeh>() && usable.contains(&node) &&
+               FindSolidBulk(node).has_value();
+    };
+    const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
+    if (!_wasThingUsed || !thing || !isStation(*thing) ||
+        !_driver.WaitUntil([&remote] { return !remote.IsWalking(); }, WALK_AND_USE_SECONDS) || !thing ||
+        !FindHero()) {
+        return;
+    }
+    const Vec3 feet = FindHero()->GetPosition();
+    const auto fromSide = [feet](const SceneNode& node) {
+        return glm::length(Flattened(FindSolidBulk(node)->ClosestPoint(feet) - feet));
+    };
+    const float fromIt = fromSide(*thing);
+    for (const SceneNode* other : ListUsableThings()) {
+        if (other != thing.Get() && isStation(*other) && fromSide(*other) < fromIt) {
+            const Vec3 tapped = thing->GetPosition();
+            const Vec3 beside = other->GetPosition();
+            _rules.Report(
+                "a tap on a station walks the hero to another beside it",
+                fmt::format("{} at ({:.1f}, {:.1f}) tapped in {}, and he stands at ({:.2f}, {:.2f}) "
+                            "by {} at ({:.1f}, {:.1f})",
+                            thing->GetPath(), tapped.x, tapped.z, _driver.GetScene(), feet.x, feet.z,
+                            other->GetPath(), beside.x, beside.z));
+            return;
+        }
     }
 }
 

@@ -37,7 +37,8 @@ public:
     /// One of those that suit what is on the screen; none if nothing does.
     void TryOne();
     /// Walks up to a thing that may be usable, steps back and taps it; now and then taps it from past
-    /// something solid beside it instead. If that does not use it but the hand button does, it is a fault.
+    /// something solid beside it instead. If that does not use it but the hand button does, it is a fault;
+    /// so is a station used from beside another that stands nearer the hero.
     void TapThing(SceneNode& thing);
     /// Sets the hero past the nearest solid thing that stands beside it, where a walk to it ends against
     /// that, and taps it from there as `TapThing` does. Nothing if nothing solid stands beside it.
@@ -74,6 +75,8 @@ private:
     enum class Use { OfAnything, OfThatThing };
     /// Taps it where it shows; if that uses nothing, walks up to it and tries the hand button.
     void TapAndJudge(const Ref<SceneNode>& thing);
+    /// After a tap that used the station tapped: he stands at it, and no other stands nearer him.
+    void JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing);
     /// Taps there and waits for the hero to use something, walking first if need be.
     [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
     void OnItemPickedUp(const models::ItemModel* item, int count);
@@ -88,7 +91,8 @@ private:
     RandomGenerator& _random;
     Errands _errands;
     MessageToken _useToken;
-    int _goldReceived = 0; ///< While a price is being paid.
+    int _goldReceived = 0;      ///< While a price is being paid.
+    bool _wasThingUsed = false; ///< By the last tap, the very thing tapped.
 };
 
 } // namespace tide
