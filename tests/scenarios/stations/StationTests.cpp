@@ -18,6 +18,7 @@
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeProgressByLevels.h"
+#include "game/ui/windows/workbench/WorkbenchItemsDivider.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/items/BelongingsScenario.h"
@@ -147,6 +148,16 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
     Give({{PALM_LEAF, 16}});
     Open(WORKBENCH);
     EXPECT_FALSE(CanTap("Column/Craft")) << "there is no scrap for nails";
+    // The recipes of a grade that this bench has not reached look as the ones still to be learned do.
+    const auto grades = Scenes::FindComponents<WorkbenchItemsDivider>();
+    const auto groups = FindNodesAt("GradeRecipes");
+    ASSERT_GE(grades.size(), 2u);
+    ASSERT_EQ(groups.size(), grades.size());
+    for (std::size_t grade = 0; grade < groups.size(); ++grade) {
+        const bool isAbove = grade > 0;
+        EXPECT_EQ(groups[grade]->GetComponent<CanvasGroup>()->greyscale, isAbove) << grade;
+        EXPECT_EQ(grades[grade]->lockMark->IsActiveSelf(), isAbove) << grade;
+    }
     driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(3)));
     Look("workbench_grade");
     EXPECT_TRUE(IsShown("GradeRequired"));

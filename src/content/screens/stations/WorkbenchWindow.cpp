@@ -3,6 +3,7 @@
 #include "content/screens/stations/StationWindows.h"
 #include "content/screens/stations/UpgradeWidgets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Template.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/containers/StorageView.h"
@@ -43,7 +44,11 @@ void AuthorPools(WorkbenchWindowInstaller& installer) {
 Widget Stars() {
     return View<WorkbenchItemsDivider>([](WorkbenchItemsDivider& stars) {
         stars.starTemplate = Template::Get(STAR_TEMPLATE);
-        return Row({.gap = 0, .align = anchor::LEFT}, {}).Bind(stars.starContainer);
+        return Row({.gap = 8, .align = anchor::LEFT},
+                   {
+                       Row({.gap = 0, .align = anchor::LEFT}, {}).Bind(stars.starContainer),
+                       Icon("ui_lock", 44).Named("Lock").Bind(stars.lockMark).Hidden(),
+                   });
     });
 }
 
@@ -192,7 +197,7 @@ void RegisterWorkbenchTemplates() {
     Template::Register(STAR_TEMPLATE, [](SceneNode& root) { Icon("ui_star", 52).BuildOn(root); });
     Template::Register(DIVIDER_TEMPLATE, [](SceneNode& root) { Stars().BuildOn(root); });
     Template::Register(GROUP_TEMPLATE, [](SceneNode& root) {
-        Grid({.columns = 3, .size = Vec2(RECIPE_SIZE)}).BuildOn(root);
+        Grid({.columns = 3, .size = Vec2(RECIPE_SIZE)}).With<CanvasGroup>().BuildOn(root);
     });
 }
 
