@@ -1,6 +1,8 @@
 #include "content/screens/kit/Kit.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
@@ -182,6 +184,14 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
 
     Restart(60);
     Open(WORKBENCH);
+    // The call to take what is ready stays inside the slot's frame, whatever the language makes of it.
+    ASSERT_TRUE(driver->WaitUntil([] { return IsShown("Take/Hint"); }));
+    const Rect slot = NodeAt("Take").GetParent()->GetComponent<RectTransform>()->GetScreenRect();
+    const Rect hint = NodeAt("Take/Hint").GetComponent<RectTransform>()->GetScreenRect();
+    constexpr float FRAME = 8;
+    EXPECT_GE(hint.GetMin().x, slot.GetMin().x + FRAME);
+    EXPECT_LE(hint.GetMax().x, slot.GetMax().x - FRAME);
+    EXPECT_FALSE(NodeAt("Take/Hint").GetComponent<Text>()->IsOverflowing());
     Tap("Take");
     EXPECT_EQ(Carried(CLOTH), 3);
     EXPECT_FALSE(CanTap("Column/Craft")) << "the button is for the nails shown, not for the cloth claimed";
