@@ -198,7 +198,13 @@ TEST_F(WorldMap, AChartClearsTheCloudsAndTheFuelledEngineSailsThere) {
     GUIManager::CloseWindow();
 
     PlaceEngine();
+    const auto fuelColour = [&scorch] { return scorch.itemPrice->text->GetColor(); };
+    TapAndWait("ScorchSea/Mooring/Buoy");
+    const Color lacking = fuelColour();
     Give(FUEL, 6);
+    TapAndWait("ScorchSea/Mooring/Buoy");
+    EXPECT_NE(fuelColour(), lacking) << "a fuel count that the hold cannot pay is painted apart";
+    EXPECT_EQ(lacking, (Color{1, 0, 0, 1}));
     const int energy = Profile().GetEnergy();
     const std::vector<std::string> prices = NumbersOn(scorch.landButton->GetNode());
     TapAndWait("ScorchSea/Sail");

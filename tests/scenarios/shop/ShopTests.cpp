@@ -11,6 +11,8 @@
 #include "platform/backend/Backend.h"
 #include "scenarios/items/WindowScenario.h"
 
+#include <gmock/gmock.h>
+
 namespace tide {
 
 namespace {
@@ -79,6 +81,13 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
     Inspect("shop-mailed");
     EXPECT_TRUE(Shows("Pockets full"));
     driver->TapText("OK");
+    // The notice of a deal serves sales and overflowing purchases too: it never claims that all came to hand.
+    for (const char* language : {"es", "en"}) {
+        BackendLocalization::ChangeLanguage(language);
+        EXPECT_THAT(BackendLocalization::Get("SHOP_PURCHASED_DESC"),
+                    testing::HasSubstr(BackendLocalization::Get("MAIL_TITLE")))
+            << language;
+    }
 
     Buy(0, 0);
     EXPECT_EQ(Profile().GetGold(), 8);

@@ -1,6 +1,8 @@
 #include "content/screens/kit/Kit.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
@@ -18,6 +20,7 @@
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeProgressByLevels.h"
+#include "game/ui/windows/workbench/WorkbenchItemsDivider.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/items/BelongingsScenario.h"
@@ -147,6 +150,16 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
     Give({{PALM_LEAF, 16}});
     Open(WORKBENCH);
     EXPECT_FALSE(CanTap("Column/Craft")) << "there is no scrap for nails";
+    // The recipes of a grade that this bench has not reached look as the ones still to be learned do.
+    const auto grades = Scenes::FindComponents<WorkbenchItemsDivider>();
+    const auto groups = FindNodesAt("GradeRecipes");
+    ASSERT_GE(grades.size(), 2u);
+    ASSERT_EQ(groups.size(), grades.size());
+    for (std::size_t grade = 0; grade < groups.size(); ++grade) {
+        const bool isAbove = grade > 0;
+        EXPECT_EQ(groups[grade]->GetComponent<CanvasGroup>()->greyscale, isAbove) << grade;
+        EXPECT_EQ(grades[grade]->lockMark->IsActiveSelf(), isAbove) << grade;
+    }
     driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(3)));
     Look("workbench_grade");
     EXPECT_TRUE(IsShown("GradeRequired"));
@@ -171,6 +184,14 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
 
     Restart(60);
     Open(WORKBENCH);
+    // The call to take what is ready stays inside the slot's frame, whatever the language makes of it.
+    ASSERT_TRUE(driver->WaitUntil([] { return IsShown("Take/Hint"); }));
+    const Rect slot = NodeAt("Take").GetParent()->GetComponent<RectTransform>()->GetScreenRect();
+    const Rect hint = NodeAt("Take/Hint").GetComponent<RectTransform>()->GetScreenRect();
+    constexpr float FRAME = 8;
+    EXPECT_GE(hint.GetMin().x, slot.GetMin().x + FRAME);
+    EXPECT_LE(hint.GetMax().x, slot.GetMax().x - FRAME);
+    EXPECT_FALSE(NodeAt("Take/Hint").GetComponent<Text>()->IsOverflowing());
     Tap("Take");
     EXPECT_EQ(Carried(CLOTH), 3);
     EXPECT_FALSE(CanTap("Column/Craft")) << "the button is for the nails shown, not for the cloth claimed";

@@ -10,6 +10,7 @@
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -17,10 +18,12 @@
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/records/Production.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/player/camera/CameraFollow.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -315,6 +318,47 @@ TEST_F(TutorialTest, AHeroWhoDiesWhileTheLessonHoldsTouchCanRiseAndFinishIt) {
     driver->TapText("Rise again");
     EXPECT_TRUE(driver->WaitUntil(std::not_fn(isMourned), 5)) << "the lesson's hold kept the death window";
     EXPECT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 240));
+}
+
+TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
+    pupil.DismissHints();
+    const Vec3 stood = InjectHelper::GetPlayerTrm()->GetPosition();
+    float farthest = 0;
+    // The player only taps the lesson's texts away, and never drags.
+    for (double waited = 0; waited < 20 && !TutorialPupil::FindPointer(); waited += 0.25) {
+        driver->Wait(0.25);
+        if (const auto* text = Scenes::FindComponent<TutorialPopup>()) {
+            driver->Tap(FindMiddle(text->GetNode()).value_or(Vec2{640, 360}));
+        }
+        farthest = std::max(farthest, glm::distance(InjectHelper::GetPlayerTrm()->GetPosition(), stood));
+    }
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the loot is pointed at";
+    EXPECT_LT(farthest, 0.05f) << "the hero is moved by no one";
+}
+
+TEST_F(TutorialTest, WhileTheFirstSharkComesThePlayerSeesItOrMayPlay) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
+    pupil.DismissHints();
+    // Held by the lesson with nothing to read, to tap or to watch, a player thinks the game has hung.
+    constexpr double GLANCE = 0.25;
+    double idle = 0;
+    double longestIdle = 0;
+    for (double waited = 0; waited < 40 && !TutorialPupil::IsTextShown(); waited += GLANCE) {
+        driver->Wait(GLANCE);
+        const auto* follow = Scenes::FindComponent<CameraFollowBeh>();
+        const SceneNode* watched = follow ? follow->GetTarget() : nullptr;
+        const bool isHeld = Scenes::FindComponent<TutorialInputBlocker>() != nullptr;
+        const auto* watchedId = watched ? watched->GetComponent<ObjectId>() : nullptr;
+        const bool isShown = TutorialPupil::FindPointer() || (watchedId && watchedId->GetId() == "Shark");
+        idle = isHeld && !isShown ? idle + GLANCE : 0;
+        longestIdle = std::max(longestIdle, idle);
+    }
+    EXPECT_TRUE(TutorialPupil::IsTextShown()) << "the strike is asked for";
+    EXPECT_LE(longestIdle, 1.5);
 }
 
 TEST_F(TutorialTest, ASharkThatIsIgnoredLeavesTheNewDeckAndTheHarpoonStillComes) {

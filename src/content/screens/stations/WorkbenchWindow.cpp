@@ -3,6 +3,8 @@
 #include "content/screens/stations/StationWindows.h"
 #include "content/screens/stations/UpgradeWidgets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/Template.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/containers/StorageView.h"
@@ -34,6 +36,7 @@ constexpr float LIST_WIDTH = 560;
 constexpr float PAGE_WIDTH = 1000;
 constexpr float RECIPE_SIZE = 168;
 constexpr float PRODUCT_SIZE = 148;
+constexpr float HINT_INSET = 14; ///< Keeps the call to take a product off the slot's frame.
 
 void AuthorPools(WorkbenchWindowInstaller& installer) {
     installer.craftItemTemplate = Template::Get(item_template::RECIPE);
@@ -43,7 +46,11 @@ void AuthorPools(WorkbenchWindowInstaller& installer) {
 Widget Stars() {
     return View<WorkbenchItemsDivider>([](WorkbenchItemsDivider& stars) {
         stars.starTemplate = Template::Get(STAR_TEMPLATE);
-        return Row({.gap = 0, .align = anchor::LEFT}, {}).Bind(stars.starContainer);
+        return Row({.gap = 8, .align = anchor::LEFT},
+                   {
+                       Row({.gap = 0, .align = anchor::LEFT}, {}).Bind(stars.starContainer),
+                       Icon("ui_lock", 44).Named("Lock").Bind(stars.lockMark).Hidden(),
+                   });
     });
 }
 
@@ -60,7 +67,8 @@ Widget CompletedSlot() {
         // Each has a selection group to itself, so that a tap on it leaves the recipe selected.
         const Widget tile = TappableItemTile(PRODUCT_SIZE, "ui_slot_accepting").Named("Take").At({})
             .With<SelectableItemBeh>([](SelectableItemBeh& item) { item.itemTag = Assets::Make<Tag>(); })
-            .Add({Readout("", LIGHT.Sized(26)).Named("Hint").MaxWidth(200).At({0, -14}, anchor::BOTTOM)})
+            .Add({Readout("", LIGHT.Sized(22)).Named("Hint").MaxWidth(PRODUCT_SIZE - 2 * HINT_INSET)
+                .Edit<Text>([](Text& hint) { hint.SetMinFontSize(16); }).At({0, -14}, anchor::BOTTOM)})
             .Edit<BaseItem>([](BaseItem& item) { item.text2 = item.GetNode().Find("Hint")->GetComponent<Text>(); })
             .Bind(slot.baseItem).Bind(slot.selectableItem);
         return Art("ui_slot_empty").Size(PRODUCT_SIZE).Add({tile});
@@ -192,7 +200,7 @@ void RegisterWorkbenchTemplates() {
     Template::Register(STAR_TEMPLATE, [](SceneNode& root) { Icon("ui_star", 52).BuildOn(root); });
     Template::Register(DIVIDER_TEMPLATE, [](SceneNode& root) { Stars().BuildOn(root); });
     Template::Register(GROUP_TEMPLATE, [](SceneNode& root) {
-        Grid({.columns = 3, .size = Vec2(RECIPE_SIZE)}).BuildOn(root);
+        Grid({.columns = 3, .size = Vec2(RECIPE_SIZE)}).With<CanvasGroup>().BuildOn(root);
     });
 }
 

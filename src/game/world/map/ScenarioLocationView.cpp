@@ -1,6 +1,7 @@
 #include "game/world/map/ScenarioLocationView.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
 #include "engine/tween/Tween.h"
 #include "game/data/GameProfile.h"
@@ -11,6 +12,7 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/world/TravelExtensions.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -26,6 +28,7 @@ constexpr float CLOUDS_LINGER_SECONDS = 1;
 constexpr float BOUNCE_SECONDS = 0.7f;
 constexpr float BOUNCE_SWELL = 0.3f;
 constexpr int BOUNCES_PER_SECOND = 6;
+constexpr Color LACKING_COLOR{1, 0, 0, 1};
 
 } // namespace
 
@@ -77,6 +80,7 @@ void ScenarioLocationView::Construct(Container& container) {
     _locationsController = container.Resolve<LocationsController>();
     _gameRaft = container.Resolve<GameRaft>();
     _gameProfile = &container.Resolve<GameProfile>();
+    _inventoryController = container.Resolve<InventoryController>();
 }
 
 void ScenarioLocationView::OnCreate() {
@@ -93,6 +97,9 @@ void ScenarioLocationView::OnStart() {
     const models::ConstructionModel* construction = GetRequiredConstruction();
     if (construction) {
         _oneConstruction = {construction, 1};
+    }
+    if (energyPrice->text) {
+        _affordableColor = energyPrice->text->GetColor();
     }
     ShowEnergyPrice();
     const models::Ingredient* payment = LocationConfigExtension::GetFirstRequiredItem(*sea);
@@ -144,7 +151,17 @@ void ScenarioLocationView::ShowItemPrice(const models::ConstructionModel* constr
     }
 }
 
+void ScenarioLocationView::MarkPrice(BaseItem& view, const models::Ingredient* price) const {
+    if (view.text && price && price->item) {
+        view.SetTextColor(_inventoryController->IsResourceEnough(*price) ? _affordableColor : LACKING_COLOR);
+    }
+}
+
 void ScenarioLocationView::OfferTrip(bool isOffered) {
+    if (isOffered) {
+        MarkPrice(*energyPrice, GetEnergyCost());
+        MarkPrice(*itemPrice, LocationConfigExtension::GetFirstRequiredItem(*GetLocationConfig()));
+    }
     landButton->GetNode().SetActive(isOffered);
     goToLocationTitle->SetActive(isOffered);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "game/data/models/items/Ingredient.h"
 #include "game/ui/popups/travel/TravelSetups.h"
 #include "game/world/map/GlobalMapZoomListener.h"
@@ -13,6 +14,7 @@ class BaseItem;
 class CanvasGroup;
 class GameProfile;
 class GameRaft;
+class InventoryController;
 class LocationsController;
 class MyButton;
 
@@ -68,13 +70,17 @@ private:
     void Select();
     void ShowEnergyPrice();
     void ShowItemPrice(const models::ConstructionModel* construction, const models::Ingredient* payment);
+    /// Paints a price's count red while the hold has less than it asks.
+    void MarkPrice(BaseItem& view, const models::Ingredient* price) const;
     void OfferTrip(bool isOffered);
     void ShowClouds();
     [[nodiscard]] const models::ConstructionModel* GetRequiredConstruction() const;
 
     Ref<LocationsController> _locationsController;
     Ref<GameRaft> _gameRaft;
+    Ref<InventoryController> _inventoryController;
     GameProfile* _gameProfile = nullptr;
+    Color _affordableColor = Color::White(); ///< A count's colour as authored.
     LocationNotificationType _notificationType = LocationNotificationType::Locked;
     models::Ingredient _oneConstruction; ///< The required construction, in the form that popups show.
 };

@@ -1,5 +1,7 @@
 #include "game/ui/windows/workbench/WinWorkbench.h"
 
+#include "engine/canvas/CanvasGroup.h"
+
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Template.h"
@@ -92,10 +94,17 @@ void WinWorkbench::DrawRecipes() {
     SceneNode* list = recipeList->itemsContainer.Get();
     for (const auto* grade : DataEditor::GetAllConstructionGrades(_construction->GetModel())) {
         if (const auto& recipes = DataEditor::GetRecipeForWorkstation(grade); !recipes.empty()) {
-            dividerTemplate->Instantiate({.parent = list})
-                .GetComponent<WorkbenchItemsDivider>()
-                ->Init(grade->level);
-            recipeList->DrawRecipes(recipes, &groupTemplate->Instantiate({.parent = list}));
+            // A grade above the station's is drawn grey under a padlock, as a recipe still to be learned is.
+            const bool isOutOfReach = grade->level > _construction->GetModel()->level;
+            auto& divider =
+                *dividerTemplate->Instantiate({.parent = list}).GetComponent<WorkbenchItemsDivider>();
+            divider.Init(grade->level);
+            divider.ShowOutOfReach(isOutOfReach);
+            SceneNode& group = groupTemplate->Instantiate({.parent = list});
+            if (auto* veil = group.GetComponent<CanvasGroup>()) {
+                veil->greyscale = isOutOfReach;
+            }
+            recipeList->DrawRecipes(recipes, &group);
         }
     }
 }

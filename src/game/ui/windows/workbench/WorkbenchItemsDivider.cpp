@@ -15,4 +15,10 @@ void WorkbenchItemsDivider::Init(int nStars) {
     Layout::RebuildNow(*starContainer);
 }
 
+void WorkbenchItemsDivider::ShowOutOfReach(bool isOutOfReach) {
+    if (lockMark) {
+        lockMark->SetActive(isOutOfReach);
+    }
+}
+
 } // namespace tide
