@@ -884,6 +884,24 @@ TEST_F(UseScenario, APaleButtonIsNotBlamedForAWindowThatClosesMeanwhile) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+// A blow that lands while the pale Use of a worn hat is pressed wears the hat down: on an island the open
+// inventory holds no enemy back, and the wear is not the button's doing.
+TEST_F(UseScenario, APaleButtonIsNotBlamedForTheWearOfABlowMeanwhile) {
+    constexpr const char* STRAW_HAT = "1051";
+    Wear(SlotType::Head, STRAW_HAT);
+    records::ItemSlot& head = *Inventory().GetEquippedSlotByType(SlotType::Head);
+    const int durability = head.GetItemInSlot().GetCount();
+    OpenInventory();
+    const Delay::Factory& delays = Context::GetProjectContainer().Resolve<Delay::Factory>();
+    delays.Create(0.65f, Callback<>::ForRun([] { Inventory().DamageEquippedItems(1); }),
+                  ProcessFlag::Independent);
+    Trials(*driver, *rules, random)
+        .PressPanelButton(*NodeAt("Head/EquipSlotBeh").GetComponent<EquipSlotBeh>(),
+                          Trials::PanelButton::Use);
+    EXPECT_EQ(head.GetItemInSlot().GetCount(), durability - 1) << "worn down during the press";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(UseScenario, AUseDrawnAgainstWhatItsPressDoesIsFound) {
     struct Case {
         const char* fault;

@@ -22,6 +22,7 @@
 #include "game/core/messages/UiMessages.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/Flags.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/records/Inventory.h"
@@ -313,6 +314,17 @@ struct Stack {
     }
     bool operator==(const Stack&) const = default;
 };
+
+/// Where the hero wears what a blow or a dose of harm wears down.
+constexpr SlotType WORN_DOWN_BY_HARM = SlotType::Head | SlotType::Chest | SlotType::Legs | SlotType::Boots;
+
+/// Whether the stack has only worn down where the hero has it on: a blow that lands while a button is
+/// pressed, on an island where the windows hold nobody back, is none of the button's doing.
+bool IsOnlyWornDown(const records::ItemSlot& slot, const Stack& before) {
+    const Stack after = Stack::Of(slot);
+    return HasAnyFlag(slot.GetType(), WORN_DOWN_BY_HARM) && after.item == before.item &&
+           after.count < before.count;
+}
 
 } // namespace
 
@@ -745,7 +757,7 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     _driver.Tap(*point);
     _driver.Wait(MOMENT_SECONDS);
     token.Dispose();
-    const bool isUsed = Stack::Of(*slot) != stack;
+    const bool isUsed = Stack::Of(*slot) != stack && !IsOnlyWornDown(*slot, stack);
     const std::vector<std::string> answers = ListAnswers();
     const bool isScreenChanged = answers != windows || IsBuilding() != wasBuilding;
     // Something else may close a window meanwhile, as a fall into the sea does; a pale button opens nothing.
