@@ -550,8 +550,9 @@ void Trials::FetchBag(bool isTurnedAway) {
         _errands.Step(neighbours.front()->GetPosition() - FindHero()->GetPosition());
     }
     const SceneNode* hero = FindHero();
-    const bool isInReach =
-        sack && hero && IsAtLarge() && !IsBusy() && FlatDistance(*hero, *sack) < ARMS_LENGTH;
+    const bool isInReach = sack && hero && IsAtLarge() && !IsBusy() &&
+                           FlatDistance(*hero, *sack) < ARMS_LENGTH &&
+                           std::abs(hero->GetPosition().y - sack->GetPosition().y) < ARMS_LENGTH;
     const std::optional<Vec2> handButton = FindMiddleAt("InteractionButtonBeh");
     if (!handButton || !sack) {
         return;
