@@ -43,6 +43,7 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/hud/actions/FishingButtonBeh.h"
+#include "game/ui/hud/actions/LootButtons.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
@@ -770,6 +771,22 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
         EXPECT_THAT(rules->GetFaults(), IsEmpty());
     }
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
+}
+
+// The harpoon takes a bolt from the pockets as it shoots at a shark while the pale take-by-hand button is
+// pressed: that button only ever picks up, and what is spent meanwhile is none of its doing.
+TEST_F(RuleScenario, APaleTakeByHandButtonIsNotBlamedForABoltSpentMeanwhile) {
+    constexpr const char* HARPOON_BOLT = "1020";
+    const std::shared_ptr<records::ItemSlot> pocket = Pockets().GetItemSlots()[0];
+    ItemInSlotExtension::PutNewItemInSlot(pocket->GetItemInSlot(), Item(HARPOON_BOLT), 5);
+    const Delay::Factory& delays = Context::GetProjectContainer().Resolve<Delay::Factory>();
+    delays.Create(0.5f, Callback<>::ForRun([pocket] {
+                      ItemInSlotExtension::DecreaseAmountOfItemsInSlot(pocket->GetItemInSlot(), 1);
+                  }),
+                  ProcessFlag::Independent);
+    Trials(*driver, *rules, random).PressActionButton(*Scenes::FindComponent<TakeLootByHandButton>());
+    EXPECT_EQ(pocket->GetItemInSlot().GetCount(), 4) << "spent during the press";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 // The panel's Use is pale for what the equipment holds, quick pockets too; the HUD's pocket uses that.

@@ -651,9 +651,9 @@ void Trials::PressActionButton(const BaseActionButton& action) {
             "an action button drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
-    // Only the take-by-hand button acts on the counts; what the hero carries may change meanwhile by a craft
-    // that ends, and a rod acts by casting.
-    const bool isTaken = isCounted && dynamic_cast<const TakeLootByHandButton*>(&action);
+    // Only the take-by-hand button acts on the counts, and only by what it picks up: what the hero carries
+    // may change meanwhile by a craft that ends or a bolt that the harpoon shoots, and a rod acts by casting.
+    const bool isTaken = !gained.empty() && dynamic_cast<const TakeLootByHandButton*>(&action);
     if (isDrawnPale && (isStarted || isOpened || isTaken)) {
         _rules.Report(
             "an action button drawn pale acts",
