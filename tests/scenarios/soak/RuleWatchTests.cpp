@@ -460,6 +460,24 @@ TEST_F(RuleScenario, NothingOpensOnADyingHeroAndTheHudLooksLocked) {
     EXPECT_FALSE(hud.greyscale);
 }
 
+// A window that closes all as it goes, as an offer does, leaves a dead hero his death window, and the HUD's
+// bag opens nothing over it.
+TEST_F(RuleScenario, ClosingAllOverADeadHeroLeavesTheDeathWindow) {
+    const Vec2 bag = FindMiddle(NodeAt("BagButton")).value();
+    Die();
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    GlobalEvents::Ui().CloseAllWindows.Invoke();
+    driver->RunFrames(3);
+    driver->Tap(bag);
+    driver->RunFrames(3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Death"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    driver->Wait(1);
+    EXPECT_FALSE(InjectHelper::GetStatusController()->IsDead());
+    EXPECT_THAT(ListOpenWindows(), testing::Not(Contains("Death"))) << "rising ends it";
+}
+
 /// A full rain catcher's bottle stands over it until the hero starts to die; then, as the HUD locks, it goes.
 TEST_F(RuleScenario, TheWorldsMarksGoWhileTheHeroIsDying) {
     const auto* model = DataEditor::GetModelByBexelId<models::ConstructionModel>(RAIN_CATCHER);
