@@ -383,6 +383,10 @@ void GUIManager::CloseAll(bool showHud) {
     }
     if (showHud && !IsAnyWindowOpen()) {
         ShowHud();
+        // A dead hero keeps his death window whatever asks for everything to close: only rising ends it.
+        if (_isPlayerDead) {
+            OpenWindow(WindowType::Death);
+        }
     }
 }
 
@@ -427,9 +431,9 @@ void GUIManager::OnPlayerDied() {
     OpenDeathWindow();
 }
 
+/// Closing all over a dead hero leaves the death window alone open.
 void GUIManager::OpenDeathWindow() {
     CloseAll(true);
-    OpenWindow(WindowType::Death);
 }
 
 bool GUIManager::IsPlayerDying() {

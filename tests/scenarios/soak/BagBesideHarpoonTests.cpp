@@ -75,6 +75,16 @@ TEST_P(BagBesideHarpoon, ATapTakesTheBagLyingOnTheDeck) {
     EXPECT_FALSE(bag);
 }
 
+// A raft with no free floor leaves the bag in the sea under the deck's edge, and rises the hero on top of the
+// harpoon beside it: from up there the bag lies below his reach, and the hand button is not to blame.
+TEST_P(BagBesideHarpoon, ABagFarBelowTheHeroIsNotInHisReach) {
+    bag->GetNode().SetPosition(harpoon->GetPosition() + Vec3(-0.95f, -0.64f, 0.23f));
+    Hero().SetPosition(harpoon->GetPosition() + Vec3(0, 1.4f, 0));
+    driver->Wait(0.5);
+    Trials(*driver, *rules, random).FetchBag(true);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, BagBesideHarpoon,
                          testing::Values(DeathPlace{"OnItsTop", {0, 1.3f, 0}},
                                          DeathPlace{"BesideIt", {-1.1f, 0.2f, 0}},

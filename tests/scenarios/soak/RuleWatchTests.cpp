@@ -44,6 +44,7 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/hud/actions/FishingButtonBeh.h"
+#include "game/ui/hud/actions/LootButtons.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
@@ -469,6 +470,24 @@ TEST_F(RuleScenario, TheDayStandsWhileTheHeroLiesDead) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+// A window that closes all as it goes, as an offer does, leaves a dead hero his death window, and the HUD's
+// bag opens nothing over it.
+TEST_F(RuleScenario, ClosingAllOverADeadHeroLeavesTheDeathWindow) {
+    const Vec2 bag = FindMiddle(NodeAt("BagButton")).value();
+    Die();
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    GlobalEvents::Ui().CloseAllWindows.Invoke();
+    driver->RunFrames(3);
+    driver->Tap(bag);
+    driver->RunFrames(3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Death"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    driver->Wait(1);
+    EXPECT_FALSE(InjectHelper::GetStatusController()->IsDead());
+    EXPECT_THAT(ListOpenWindows(), testing::Not(Contains("Death"))) << "rising ends it";
+}
+
 /// A full rain catcher's bottle stands over it until the hero starts to die; then, as the HUD locks, it goes.
 TEST_F(RuleScenario, TheWorldsMarksGoWhileTheHeroIsDying) {
     const auto* model = DataEditor::GetModelByBexelId<models::ConstructionModel>(RAIN_CATCHER);
@@ -782,6 +801,22 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
 }
 
+// The harpoon takes a bolt from the pockets as it shoots at a shark while the pale take-by-hand button is
+// pressed: that button only ever picks up, and what is spent meanwhile is none of its doing.
+TEST_F(RuleScenario, APaleTakeByHandButtonIsNotBlamedForABoltSpentMeanwhile) {
+    constexpr const char* HARPOON_BOLT = "1020";
+    const std::shared_ptr<records::ItemSlot> pocket = Pockets().GetItemSlots()[0];
+    ItemInSlotExtension::PutNewItemInSlot(pocket->GetItemInSlot(), Item(HARPOON_BOLT), 5);
+    const Delay::Factory& delays = Context::GetProjectContainer().Resolve<Delay::Factory>();
+    delays.Create(0.5f, Callback<>::ForRun([pocket] {
+                      ItemInSlotExtension::DecreaseAmountOfItemsInSlot(pocket->GetItemInSlot(), 1);
+                  }),
+                  ProcessFlag::Independent);
+    Trials(*driver, *rules, random).PressActionButton(*Scenes::FindComponent<TakeLootByHandButton>());
+    EXPECT_EQ(pocket->GetItemInSlot().GetCount(), 4) << "spent during the press";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 // The panel's Use is pale for what the equipment holds, quick pockets too; the HUD's pocket uses that.
 TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {
     Trials trials(*driver, *rules, random);
@@ -891,6 +926,24 @@ TEST_F(UseScenario, APaleButtonIsNotBlamedForAWindowThatClosesMeanwhile) {
                   ProcessFlag::Independent);
     Trials(*driver, *rules, random).PressPanelButton(InQuickPocket(), Trials::PanelButton::Use);
     EXPECT_THAT(ListOpenWindows(), IsEmpty());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A blow that lands while the pale Use of a worn hat is pressed wears the hat down: on an island the open
+// inventory holds no enemy back, and the wear is not the button's doing.
+TEST_F(UseScenario, APaleButtonIsNotBlamedForTheWearOfABlowMeanwhile) {
+    constexpr const char* STRAW_HAT = "1051";
+    Wear(SlotType::Head, STRAW_HAT);
+    records::ItemSlot& head = *Inventory().GetEquippedSlotByType(SlotType::Head);
+    const int durability = head.GetItemInSlot().GetCount();
+    OpenInventory();
+    const Delay::Factory& delays = Context::GetProjectContainer().Resolve<Delay::Factory>();
+    delays.Create(0.65f, Callback<>::ForRun([] { Inventory().DamageEquippedItems(1); }),
+                  ProcessFlag::Independent);
+    Trials(*driver, *rules, random)
+        .PressPanelButton(*NodeAt("Head/EquipSlotBeh").GetComponent<EquipSlotBeh>(),
+                          Trials::PanelButton::Use);
+    EXPECT_EQ(head.GetItemInSlot().GetCount(), durability - 1) << "worn down during the press";
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

@@ -215,6 +215,29 @@ TEST_F(OnARaft, ATapOnTheBottleOverARainCatcherDrinksFromIt) {
     EXPECT_TRUE(driver->WaitUntil([&] { return IsDrunkFrom(*catcher); }, 10));
 }
 
+/// The raft parted in two by a row of floors that sharks took: no walk over the deck comes near a station
+/// across the water, and a tap on it swims the hero over to use it.
+TEST_F(OnARaft, ATapOnAStationAcrossTheWaterSwimsTheHeroThere) {
+    for (int row = 0; row < 3; ++row) {
+        Raft().RemoveConstruction(Raft().GetBasementAtPosition({2, row}));
+    }
+    const auto catcher = Place(1210, {3, 1});
+    const auto built = Scenes::FindComponents<GameConstructionBeh>();
+    const auto beh = std::ranges::find(built, catcher, &GameConstructionBeh::GetGameConstruction);
+    ASSERT_NE(beh, built.end());
+    const SceneNode& machine = (*beh)->GetNode();
+    bool isUsed = false;
+    const auto token = MessageHub::Subscribe<InteractionStarted>(
+        {this, [&](const InteractionStarted& started) {
+             isUsed |= started.content.target && started.content.target->GetSceneNode().IsWithin(machine);
+         }});
+    Hero().SetPosition(Raft().GetBasementAtPosition({0, 1})->GetWorldPosition() + Vec3(0, 0.4f, 0));
+    driver->Wait(1.5);
+    TapOn(*catcher);
+    EXPECT_TRUE(driver->WaitUntil([&] { return isUsed; }, 20));
+    MessageHub::Unsubscribe(token);
+}
+
 /// Where the hero stands when a machine on the raft is tapped.
 enum class Stand {
     AcrossTheRaft, ///< Facing away, a walk off.

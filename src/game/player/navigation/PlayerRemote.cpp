@@ -132,12 +132,15 @@ bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, 
            (standing == Standing::WithinReach || IsNearestThere(end, *target.node));
 }
 
-/// Whether the thing stands out in the water, with no spot of the deck or the ground within reach of it.
-bool StandsInTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
+/// Whether only a swim brings him from the start within reach of the thing: it stands out in the water, with
+/// no spot of the deck or the ground within reach of it, or the deck beside it is parted from his own, by a
+/// station that fills the way or a floor that a shark took.
+bool IsReachedBySwimmingAlone(Vec3 start, const SceneNode& thing, const NavMeshFilter& dryFilter) {
     const Bounds bulk = FindBulk(thing);
     const float reach = Length(Flattened(bulk.size)) / 2 + USE_REACH;
     const std::optional<Vec3> nearest = NavMesh::SamplePosition(bulk.center, reach, dryFilter);
-    return !nearest || DistanceFromSide(*nearest, bulk) > USE_REACH;
+    return !nearest || DistanceFromSide(*nearest, bulk) > USE_REACH ||
+           NavMesh::CalculatePath(start, *nearest, dryFilter).status != PathStatus::Complete;
 }
 
 /// Whether the middle of the thing stands off the deck and the ground, as a machine on a barge moored to the
@@ -308,14 +311,14 @@ NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 a
 
 /// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
 /// its start goes nowhere. He swims only where no dry way brings him within reach, and from the raft's deck
-/// only to a thing that stands out in the water: one on the deck or by it he comes up to over the deck, or
-/// stays where he is.
+/// only where the deck leads him nowhere near the thing: one boxed in on the deck that he walks on he comes
+/// up to over the deck, or stays where he is.
 NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
     // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
     const bool isDry = IsDry(start, dryFilter);
-    const bool isOutInTheWater = target.node && StandsInTheWater(*target.node, dryFilter);
+    const bool isOutInTheWater = target.node && IsReachedBySwimmingAlone(start, *target.node, dryFilter);
     if (isDry) {
         if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::AtIt);
             path.IsFound()) {

@@ -22,6 +22,7 @@
 #include "game/core/messages/UiMessages.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/Flags.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/records/Inventory.h"
@@ -316,6 +317,17 @@ struct Stack {
     bool operator==(const Stack&) const = default;
 };
 
+/// Where the hero wears what a blow or a dose of harm wears down.
+constexpr SlotType WORN_DOWN_BY_HARM = SlotType::Head | SlotType::Chest | SlotType::Legs | SlotType::Boots;
+
+/// Whether the stack has only worn down where the hero has it on: a blow that lands while a button is
+/// pressed, on an island where the windows hold nobody back, is none of the button's doing.
+bool IsOnlyWornDown(const records::ItemSlot& slot, const Stack& before) {
+    const Stack after = Stack::Of(slot);
+    return HasAnyFlag(slot.GetType(), WORN_DOWN_BY_HARM) && after.item == before.item &&
+           after.count < before.count;
+}
+
 } // namespace
 
 Trials::Trials(Driver& driver, RuleWatch& rules, RandomGenerator& random)
@@ -577,8 +589,9 @@ void Trials::FetchBag(bool isTurnedAway) {
         _errands.Step(neighbours.front()->GetPosition() - FindHero()->GetPosition());
     }
     const SceneNode* hero = FindHero();
-    const bool isInReach =
-        sack && hero && IsAtLarge() && !IsBusy() && FlatDistance(*hero, *sack) < ARMS_LENGTH;
+    const bool isInReach = sack && hero && IsAtLarge() && !IsBusy() &&
+                           FlatDistance(*hero, *sack) < ARMS_LENGTH &&
+                           std::abs(hero->GetPosition().y - sack->GetPosition().y) < ARMS_LENGTH;
     const std::optional<Vec2> handButton = FindMiddleAt("InteractionButtonBeh");
     if (!handButton || !sack) {
         return;
@@ -677,9 +690,9 @@ void Trials::PressActionButton(const BaseActionButton& action) {
             "an action button drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
-    // Only the take-by-hand button acts on the counts; what the hero carries may change meanwhile by a craft
-    // that ends, and a rod acts by casting.
-    const bool isTaken = isCounted && dynamic_cast<const TakeLootByHandButton*>(&action);
+    // Only the take-by-hand button acts on the counts, and only by what it picks up: what the hero carries
+    // may change meanwhile by a craft that ends or a bolt that the harpoon shoots, and a rod acts by casting.
+    const bool isTaken = !gained.empty() && dynamic_cast<const TakeLootByHandButton*>(&action);
     if (isDrawnPale && (isStarted || isOpened || isTaken)) {
         _rules.Report(
             "an action button drawn pale acts",
@@ -784,7 +797,7 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     _driver.Tap(*point);
     _driver.Wait(MOMENT_SECONDS);
     token.Dispose();
-    const bool isUsed = Stack::Of(*slot) != stack;
+    const bool isUsed = Stack::Of(*slot) != stack && !IsOnlyWornDown(*slot, stack);
     const std::vector<std::string> answers = ListAnswers();
     const bool isScreenChanged = answers != windows || IsBuilding() != wasBuilding;
     // Something else may close a window meanwhile, as a fall into the sea does; a pale button opens nothing.

@@ -44,7 +44,8 @@ public:
     /// that, and taps it from there as `TapThing` does. Nothing if nothing solid stands beside it.
     void TapThingFromBeyond(SceneNode& thing);
     /// Walks up to the death bag and presses the hand button; turned first, when asked, to a solid thing that
-    /// stands beside it. A bag within his reach is taken however he faces, or it is a fault.
+    /// stands beside it. A bag within his reach, beside him and not far above or below him, is taken however
+    /// he faces, or it is a fault.
     void FetchBag(bool isTurnedAway);
     /// Lets the clock run so long with a price on the screen, then presses it and sees what it took. Gold
     /// that the purchase itself brings, as a barrel bought in the shop may hold, was not taken.
