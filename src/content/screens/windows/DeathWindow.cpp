@@ -21,7 +21,8 @@ Widget DeathWindow(WinDeath& win) {
         Well({
             Row({.gap = 24}, {
                 Icon("death_bag", 104),
-                Column({.gap = 0}, {Label("DEATH_BAG_AT"), Readout({}, HEADING).Bind(win.deathLocation)}),
+                Column({.gap = 0}, {Label("DEATH_BAG_AT"), Readout({}, HEADING).Bind(win.deathLocation),
+                                     Label("DEATH_TOLL", NOTE)}),
             }).Bind(win.deathWithBag),
             Label("DEATH_NO_BAG").Bind(win.deathWithoutBag),
         }).MinWidth(820),
