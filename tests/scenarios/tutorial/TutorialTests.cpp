@@ -560,7 +560,7 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     driver->TapNode("BuildButton");
     driver->Wait(1);
     driver->TapText("Furnish");
-    ReadHint("This tab is for furniture");
+    ReadHint("Furniture: set down what you carry");
 
     Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
     driver->Wait(2);
