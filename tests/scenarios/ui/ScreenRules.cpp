@@ -709,11 +709,14 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
 void ScreenRules::CheckControlsApart(std::vector<std::string>& faults) const {
     for (auto one = _controls.begin(); one != _controls.end(); ++one) {
         for (auto other = _controls.begin(); other != one; ++other) {
-            // Places on the chart move with it, and a list's rows pass under what stands over the list.
+            // A list's rows pass under what stands over the list, and the chart's places under its frame's
+            // buttons; places that pan together stay as they lie, over each other or apart.
             const Rect shared = one->visible.Intersection(other->visible);
             if (one->isReached && other->isReached && !IsRelated(*one->node, *other->node) &&
-                !IsInBubble(*one->node) && !IsInBubble(*other->node) && !IsPannable(*one->node) &&
-                !IsPannable(*other->node) && shared.size.x > SLACK && shared.size.y > SLACK) {
+                !IsInBubble(*one->node) && !IsInBubble(*other->node) &&
+                !ArePannedApart(*one->node, *other->node) && !IsMooredRaft(one->node.Get(), *other->node) &&
+                !IsMooredRaft(other->node.Get(), *one->node) && shared.size.x > SLACK &&
+                shared.size.y > SLACK) {
                 faults.push_back(fmt::format("button {} and button {} overlap by {:.0f}x{:.0f} px",
                                              Describe(*one->node), Describe(*other->node), shared.size.x,
                                              shared.size.y));
