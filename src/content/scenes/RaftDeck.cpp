@@ -120,8 +120,6 @@ void AddBuilding(const GameplayScene& gameplay) {
     // As the store opens from play, the raft's marks stand over it, those of the pieces to mend first of all.
     panner.roomFloor = STORE_ROOM_FLOOR;
     panner.roomCeiling = STORE_ROOM_CEILING;
-    // And the raft's nearest row over the store's strip, not under it.
-    panner.coveredFoot = STORE_STRIP_TOP;
     panner.framed = [] {
         std::vector<std::pair<Vec3, bool>> marks;
         const auto* mode = Scenes::FindComponent<CurrentGameMode>();

@@ -1579,23 +1579,6 @@ TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWid
     }
 }
 
-TEST_P(MiddleSaveLayoutTest, TheBuildStoreOpensWithTheRaftsNearestRowAboveItsStrip) {
-    CloseAll();
-    driver->TapNode("BuildButton");
-    driver->Wait(1); // Until the view has framed the raft.
-    const float stripTop = RectAt("WinConstructionsStore/Stack").GetMax().y;
-    int pieces = 0;
-    for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
-        // The edge of its cell nearest the camera, on the deck.
-        const Vec3 edge =
-            piece->GetNode().GetPosition() - Vec3(0, 0, ConstructionModelExtension::CELL_SIZE / 2);
-        ++pieces;
-        EXPECT_GE(Camera::GetMain()->WorldToScreenPoint(edge).y, stripTop)
-            << piece->GetNode().GetName() << " stands under the store's strip";
-    }
-    EXPECT_GT(pieces, 10);
-}
-
 INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 /// The screens of the early save, whose small raft has a bitten deck.

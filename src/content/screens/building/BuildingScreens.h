@@ -12,8 +12,6 @@ inline constexpr Vec2 WIDGET_REACH{360, 300};
 /// screen: above its panel, its tabs and its hint, below the top bar, with half a mark's button to spare.
 inline constexpr float STORE_ROOM_FLOOR = 520;
 inline constexpr float STORE_ROOM_CEILING = 220;
-/// Canvas units from the foot of the screen to a little above the top of the store's strip of pieces.
-inline constexpr float STORE_STRIP_TOP = 290;
 
 struct Gui;
 

@@ -122,33 +122,6 @@ void CameraMoveBeh::Frame() {
     if (!FrameAll(all) && !asking.empty()) {
         FrameAll(asking);
     }
-    LiftRaftOffTheFoot(asking);
-}
-
-void CameraMoveBeh::LiftRaftOffTheFoot(const std::vector<Vec3>& asking) {
-    const std::vector<Vec3> corners = FindCellCorners(ConstructionModelExtension::CELL_SIZE / 2);
-    if (corners.empty() || coveredFoot <= 0) {
-        return;
-    }
-    const float scale = Canvas::GetScaleFactor();
-    const Vec2 size = Screen::GetSize();
-    const float foot = coveredFoot * scale;
-    const float ceiling = size.y - roomCeiling * scale;
-    // The near edge is the lowest on the screen; the camera looks along +z.
-    const Vec3 near = corners.front();
-    const Ray ray = _lens->ScreenPointToRay({size.x / 2, foot});
-    if (_lens->WorldToScreenPoint(near).y >= foot || std::abs(ray.direction.y) < 1e-4f) {
-        return;
-    }
-    const Vec3 there = ray.GetPoint((near.y - ray.origin.y) / ray.direction.y);
-    const Vec3 ahead = Flattened(_camera->GetForward());
-    const Vec3 way = ahead * glm::dot(near - there, ahead) / std::max(SqrLength(ahead), 1e-6f);
-    _camera->SetPosition(GoAsFarAsAllowed(_camera->GetPosition() + way, [&] {
-        return std::ranges::all_of(asking, [&](const Vec3& place) {
-            const Vec3 screen = _lens->WorldToScreenPoint(place);
-            return screen.z > 0 && screen.y <= ceiling;
-        });
-    }));
 }
 
 bool CameraMoveBeh::FrameAll(const std::vector<Vec3>& places) {
@@ -267,11 +240,6 @@ Vec3 CameraMoveBeh::GoAsFarAsAllowed(Vec3 to, const std::function<bool()>& maySt
 }
 
 std::vector<Vec3> CameraMoveBeh::FindReachCorners() const {
-    // From the middle of the last cells, out past their own half and the whole cell beyond.
-    return FindCellCorners(ConstructionModelExtension::CELL_SIZE * 1.5f);
-}
-
-std::vector<Vec3> CameraMoveBeh::FindCellCorners(float out) const {
     if (!_gameRaft) {
         return {};
     }
@@ -286,8 +254,10 @@ std::vector<Vec3> CameraMoveBeh::FindCellCorners(float out) const {
     if (!low) {
         return {};
     }
-    const Vec3 least = ConstructionModelExtension::BoardToWorld(*low) - Vec3(out, 0, out);
-    const Vec3 most = ConstructionModelExtension::BoardToWorld(*high) + Vec3(out, 0, out);
+    // From the middle of the last cells, out past their own half and the whole cell beyond.
+    constexpr float OUT = ConstructionModelExtension::CELL_SIZE * 1.5f;
+    const Vec3 least = ConstructionModelExtension::BoardToWorld(*low) - Vec3(OUT, 0, OUT);
+    const Vec3 most = ConstructionModelExtension::BoardToWorld(*high) + Vec3(OUT, 0, OUT);
     return {least, {least.x, 0, most.z}, most, {most.x, 0, least.z}};
 }
 

@@ -40,10 +40,6 @@ public:
     std::function<std::vector<std::pair<Vec3, bool>>()> framed;
     float roomFloor = 0;   ///< Canvas units from the foot of the screen.
     float roomCeiling = 0; ///< Canvas units from the top of the screen.
-    /// Canvas units from the foot of the screen up to the top of what covers it, as the store's strip: once
-    /// the marks are framed, the camera slides on at its height until the raft's nearest cells stand above
-    /// it, as far as the marks that ask for the player stay below `roomCeiling`.
-    float coveredFoot = 0;
 
     /// If set, whether a finger drags a thing of the world now, which the camera then leaves to it.
     std::function<bool()> isFingerTaken;
@@ -76,13 +72,8 @@ private:
     /// How much of the way from the camera's place to `to` it may go: across the screen, then along it, each
     /// part halved until `mayStandHere` allows the camera where it then stands.
     [[nodiscard]] Vec3 GoAsFarAsAllowed(Vec3 to, const std::function<bool()>& mayStandHere) const;
-    /// Slides the camera up the screen until the near edge of the raft's cells stands above `coveredFoot`,
-    /// as far as `asking` stay below the room's ceiling.
-    void LiftRaftOffTheFoot(const std::vector<Vec3>& asking);
     /// The corners, on the deck, of the raft's cells and the ring of cells beyond them where a piece may go.
     [[nodiscard]] std::vector<Vec3> FindReachCorners() const;
-    /// The corners, on the deck, of the raft's cells, `out` world units beyond their middles.
-    [[nodiscard]] std::vector<Vec3> FindCellCorners(float out) const;
     /// How far, in pixels summed over the sides, the view strays from the reach: along each axis of the
     /// screen, a reach wider than the room `margin` canvas units inside the edges must cover it, and a
     /// narrower one lie inside it.
