@@ -548,7 +548,7 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     GlobalEvents::Production().ReadyToClaim.Invoke(records::WorkstationSlot::Instantiate());
     ReadHint("Your order is ready");
     Build("293", {0, -1});
-    ReadHint("minus the parts");
+    ReadHint("The engine lacks");
 
     for (const auto& [window, hint] : {std::pair(WindowType::Research, "Research unlocks"),
                                        std::pair(WindowType::WorldMap, "things that bite")}) {
@@ -560,7 +560,7 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
     driver->TapNode("BuildButton");
     driver->Wait(1);
     driver->TapText("Furnish");
-    ReadHint("Furniture: set down what you carry");
+    ReadHint("Place furniture you carry");
 
     Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
     driver->Wait(2);
@@ -599,7 +599,7 @@ TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToC
         };
     };
     const std::vector<std::pair<const char*, std::function<void()>>> hints{
-        {"minus the parts",
+        {"The engine lacks",
          [] {
              Build("293", {0, -1});
              GUIManager::OpenWindow(WindowType::SteamEngine,

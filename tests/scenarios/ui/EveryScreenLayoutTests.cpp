@@ -33,6 +33,7 @@
 #include "game/data/models/store/StoreOffer.h"
 #include "game/data/models/story/QuestModel.h"
 #include "game/data/models/story/TutorialActs.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/records/World.h"
@@ -1327,6 +1328,33 @@ protected:
         driver->Wait(1);
     }
 
+    /// Every tutor's bubble of a step that no lesson card shows, with its hint.
+    void CheckTutorBubbles() {
+        const auto read = [](const char* name) {
+            return nlohmann::json::parse(ReadFile(GetProjectAssets() / "dictionaries" / name))["list"];
+        };
+        std::vector<std::string> carded;
+        for (const auto& act : read("TutActShowPopup.json")) {
+            carded.push_back(act["bexelIdStep"]);
+        }
+        for (const auto& step : read("TutorialStepModel.json")) {
+            const std::string id = step["bexelId"];
+            if (step.contains("width") && std::ranges::find(carded, id) == carded.end()) {
+                OpenWindow(WindowType::TutorPopup, Find<models::TutorialStepModel>(id.c_str()));
+                driver->Wait(0.4);
+                const std::string name = "bubble" + id + "-" + _language + "-" + GetParam().GetName();
+                // The bubble takes a tap anywhere, over the HUD too, to close.
+                for (const std::string& fault : ScreenRules().FindCardFaults()) {
+                    ADD_FAILURE() << name << ": " << fault;
+                }
+                if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
+                    driver->Shot(std::filesystem::path(folder) / (name + ".png"));
+                }
+            }
+        }
+        CloseAll();
+    }
+
     /// The furniture lesson as the hero says something, and its card put away again.
     void CheckFurnitureLessonShown(const std::string& state) {
         auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
@@ -1429,6 +1457,7 @@ TEST_P(EveryScreenLayoutTest, EveryLessonCardLeavesTheHudInSight) {
         ChangeLanguage(language);
         CheckLessonCards();
         CheckFurnitureLesson();
+        CheckTutorBubbles();
     }
 }
 

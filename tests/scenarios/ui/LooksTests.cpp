@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
@@ -150,6 +151,45 @@ TEST_F(LooksTest, TheBuildStripShowsItsCountsBesideThePicturesNotOnThem) {
         }
     }
     EXPECT_GT(counted, 0);
+}
+
+/// The mean colour of what is drawn over the node's rectangle, in a picture whose top row comes first.
+Color MeanColourOver(const Screenshot& frame, SceneNode& node) {
+    const Rect area = RectTransform::Of(node).GetScreenRect();
+    Color sum{0, 0, 0, 0};
+    int count = 0;
+    for (int x = static_cast<int>(area.GetMin().x); x < static_cast<int>(area.GetMax().x); ++x) {
+        for (int y = static_cast<int>(area.GetMin().y); y < static_cast<int>(area.GetMax().y); ++y) {
+            const Color pixel = frame.GetPixel(x, frame.height - 1 - y);
+            sum = {sum.r + pixel.r, sum.g + pixel.g, sum.b + pixel.b, 0};
+            ++count;
+        }
+    }
+    const auto share = static_cast<float>(std::max(count, 1));
+    return {sum.r / share, sum.g / share, sum.b / share, 1};
+}
+
+TEST_F(LooksTest, TheBuildStoresOpenTabLooksPlainlyOtherThanTheTabToChoose) {
+    // Summed over the three channels: a shade of one colour stays well under it, two colours of the kit over.
+    constexpr float PLAIN_DIFFERENCE = 0.3f;
+    driver->SetDrawing(true);
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    const auto looks = [this] {
+        const Screenshot frame = driver->Capture();
+        return std::pair{MeanColourOver(frame, NodeAt("RaftTab")),
+                         MeanColourOver(frame, NodeAt("InventoryTab"))};
+    };
+    const auto difference = [](Color one, Color other) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+    };
+    const auto [raftOpen, inventoryNotChosen] = looks();
+    EXPECT_GT(difference(raftOpen, inventoryNotChosen), PLAIN_DIFFERENCE) << "a shade apart";
+    Tap("InventoryTab");
+    driver->Wait(0.5);
+    const auto [raftNotChosen, inventoryOpen] = looks();
+    EXPECT_LT(difference(raftOpen, inventoryOpen), PLAIN_DIFFERENCE / 3) << "the open tab looks one way";
+    EXPECT_LT(difference(raftNotChosen, inventoryNotChosen), PLAIN_DIFFERENCE / 3) << "and the other another";
 }
 
 TEST_F(LooksTest, ADamagedPiecesRepairButtonGivesWayToItsDescription) {

@@ -19,6 +19,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
+#include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -708,11 +709,14 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
 void ScreenRules::CheckControlsApart(std::vector<std::string>& faults) const {
     for (auto one = _controls.begin(); one != _controls.end(); ++one) {
         for (auto other = _controls.begin(); other != one; ++other) {
-            // Places on the chart move with it, and a list's rows pass under what stands over the list.
+            // A list's rows pass under what stands over the list, and the chart's places under its frame's
+            // buttons; places that pan together stay as they lie, over each other or apart.
             const Rect shared = one->visible.Intersection(other->visible);
             if (one->isReached && other->isReached && !IsRelated(*one->node, *other->node) &&
-                !IsInBubble(*one->node) && !IsInBubble(*other->node) && !IsPannable(*one->node) &&
-                !IsPannable(*other->node) && shared.size.x > SLACK && shared.size.y > SLACK) {
+                !IsInBubble(*one->node) && !IsInBubble(*other->node) &&
+                !ArePannedApart(*one->node, *other->node) && !IsMooredRaft(one->node.Get(), *other->node) &&
+                !IsMooredRaft(other->node.Get(), *one->node) && shared.size.x > SLACK &&
+                shared.size.y > SLACK) {
                 faults.push_back(fmt::format("button {} and button {} overlap by {:.0f}x{:.0f} px",
                                              Describe(*one->node), Describe(*other->node), shared.size.x,
                                              shared.size.y));
@@ -1552,34 +1556,43 @@ float ScreenRules::LineOf(const Drawn& text) {
 }
 
 void ScreenRules::CheckLessonTextsInFrame(std::vector<std::string>& faults) const {
-    // Lines of its type between a lesson's text and the edges of its card's rectangle: the frame's rim and
-    // its shadow take most of a line, and the rest is the room that keeps the words off the rim. A hint
-    // hangs below the card with half a line of room under the rim's shadow.
+    // Lines of its type between a lesson's text, or its hint, and the edges of its card's rectangle: the
+    // frame's rim and its shadow take most of a line, and the rest is the room that keeps the words off the
+    // rim. The hint belongs inside its card, as the lesson does.
     constexpr float LEAST_LINES_INSIDE = 1.25f;
-    constexpr float LEAST_LINES_BELOW = 0.5f;
+    constexpr float SIZE_SLACK = 0.5f;
+    std::vector<const RectTransform*> cards;
     for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
-        const RectTransform& card = *lesson->contentTransform;
-        if (!card.GetNode().IsActiveInHierarchy()) {
+        cards.push_back(lesson->contentTransform.Get());
+    }
+    for (const TutorPopup* bubble : Scenes::FindComponents<TutorPopup>()) {
+        cards.push_back(bubble->bgTransform.Get());
+    }
+    for (const RectTransform* card : cards) {
+        if (!card || !card->GetNode().IsActiveInHierarchy()) {
             continue;
         }
-        const Rect frame = card.GetScreenRect();
+        const Rect frame = card->GetScreenRect();
         for (const Drawn* text : _texts) {
-            if (!text->node->IsWithin(card.GetNode())) {
+            if (!text->node->IsWithin(card->GetNode())) {
                 continue;
             }
             const Rect& ink = text->whole;
-            const bool hangsBelow = ink.GetCenter().y < frame.GetMin().y;
             // The picture stands on the left of the words.
-            const float room =
-                hangsBelow ? frame.GetMin().y - ink.GetMax().y
-                           : std::min({ink.GetMin().y - frame.GetMin().y, frame.GetMax().x - ink.GetMax().x,
-                                       frame.GetMax().y - ink.GetMax().y});
-            const float least = (hangsBelow ? LEAST_LINES_BELOW : LEAST_LINES_INSIDE) * LineOf(*text);
-            if (room < least - SLACK) {
-                faults.push_back(fmt::format(
-                    "text {} stands {:.0f} px from the lesson card's edge, less than "
-                    "{} lines of its type",
-                    Describe(*text->node), room, hangsBelow ? LEAST_LINES_BELOW : LEAST_LINES_INSIDE));
+            const float room = std::min({ink.GetMin().y - frame.GetMin().y, frame.GetMax().x - ink.GetMax().x,
+                                         frame.GetMax().y - ink.GetMax().y});
+            if (room < LEAST_LINES_INSIDE * LineOf(*text) - SLACK) {
+                faults.push_back(
+                    fmt::format("text {} stands {:.0f} px from the lesson card's edge, less than "
+                                "{} lines of its type",
+                                Describe(*text->node), room, LEAST_LINES_INSIDE));
+            }
+            // A lesson too long for its lines is shrunk to fit them, and reads smaller than every other.
+            const auto* letters = static_cast<const Text*>(text->graphic);
+            if (letters->GetFontSize() - letters->GetShownFontSize() > SIZE_SLACK) {
+                faults.push_back(fmt::format("text {} is shrunk from {:.0f} to {:.1f} to fit its lesson card",
+                                             Describe(*text->node), letters->GetFontSize(),
+                                             letters->GetShownFontSize()));
             }
         }
     }
@@ -1711,6 +1724,14 @@ std::vector<std::string> ScreenRules::FindSpeechFaults() const {
     CheckBubblesOffHero(faults);
     CheckTailsOnSpeakers(faults);
     CheckSpeechOverWindows(faults);
+    return faults;
+}
+
+std::vector<std::string> ScreenRules::FindCardFaults() const {
+    std::vector<std::string> faults;
+    CheckLessonTextsInFrame(faults);
+    CheckTextsApart(faults);
+    CheckTextsWhole(faults);
     return faults;
 }
 

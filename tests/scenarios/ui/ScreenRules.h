@@ -30,6 +30,8 @@ public:
     [[nodiscard]] std::vector<std::string> FindFaults() const;
     /// Only the faults of the hero's speech: over him, over a window's title, or its tail pointing elsewhere.
     [[nodiscard]] std::vector<std::string> FindSpeechFaults() const;
+    /// Only the faults of the texts of a lesson card or a tutor's bubble, and of texts over texts.
+    [[nodiscard]] std::vector<std::string> FindCardFaults() const;
     /// Only the controls, full-sized, that the screen or their window's frame cuts to a sliver.
     [[nodiscard]] std::vector<std::string> FindControlsCutSmall() const;
     /// The parts of a greyed group that the frame shows in colour, as where the world shows through them.
@@ -104,14 +106,14 @@ private:
     /// A text of a lesson card, as its hint, nearer to a text of the HUD or a speech bubble than a line of
     /// its type, so that the two read as lines of one.
     void CheckLessonTextsApart(std::vector<std::string>& faults) const;
-    /// A lesson's text nearer to its card's frame than a share of a line of its type: the lesson to the
-    /// frame's rim, the hint hanging below the card to the frame's lower edge.
+    /// A text of a lesson card or a tutor's bubble, the lesson or its hint, nearer to the card's frame than a
+    /// share of a line of its type, or outside it, as a hint hanging below the card's corner.
     void CheckLessonTextsInFrame(std::vector<std::string>& faults) const;
     /// Screen pixels of a line of the drawn text's type, as it is shown.
     [[nodiscard]] static float LineOf(const Drawn& text);
     /// A lesson card or its hint over a control of a window or of the building widget, or one over it.
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
-    /// The card of each lesson that shows, and its hint that hangs below it.
+    /// The card of each lesson that shows, and what it draws.
     [[nodiscard]] std::vector<Rect> FindLessonParts(const TutorialPopup& lesson) const;
     /// A hint of the HUD's panels that the tutorial's spotlight lights in part, leaving the rest in the dark.
     void CheckTextsWholeInLight(std::vector<std::string>& faults) const;

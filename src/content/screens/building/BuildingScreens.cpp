@@ -89,20 +89,22 @@ void AcrossTheBottom(RectTransform& store) {
     store.SetSizeDelta({-2 * STORE_MARGIN, store.GetSizeDelta().y}).SetAnchoredPosition({});
 }
 
-/// Keeps the caption and the icon of a tab as clear as those of any control that can be used, however faint
-/// its face is drawn.
+/// Keeps the caption and the icon of a tab clear, however faint its chosen face is drawn.
 void KeepCaptionClear(SceneNode& tab) {
-    const SceneNode& face = *tab.GetComponentInChildren<Text>()->GetNode().GetParent();
-    for (SceneNode* part : face.GetChildren()) {
-        part->AddComponent<CanvasGroup>().ignoresFading = true;
+    for (const char* part : {"Icon", "Label"}) {
+        tab.FindDescendant(part)->AddComponent<CanvasGroup>().ignoresFading = true;
     }
 }
 
-/// The tab not chosen is drawn fainter over a dark backing of its own, so that it reads as a darker tab that
-/// works, and not as a control seen through; its caption stays clear, as that of a control that can be used.
+/// A tab as those of the other windows: the open one teal, the other the wood of a tab to choose. The store
+/// fades the teal face in and out over the wood one, which stays.
 Widget StoreTab(std::string key, std::string icon, std::string name, Ref<Button>& link) {
-    return Stack({Art(ButtonSprite(Tone::Secondary), palette::COAL).Fill().Named("Backing"),
-                  SecondaryButton(std::move(key), std::move(icon))
+    const Widgets looks{Icon(std::move(icon), 60).Named("Icon"),
+                        Label(std::move(key), LIGHT.Sized(36)).Named("Label")};
+    return Stack({Art("ui_tab").Fill().Named("Backing"),
+                  Pressable(Backed("ui_tab_selected", Row({.gap = 10, .padding = {30, 0, 30, 8}}, looks)))
+                      .Height(TOUCH_SIZE)
+                      .MinWidth(260)
                       .Fading()
                       .Do(KeepCaptionClear)
                       .Named(name)
@@ -111,7 +113,8 @@ Widget StoreTab(std::string key, std::string icon, std::string name, Ref<Button>
 }
 
 Widget Store(WinConstructionsStore& store) {
-    store.notActivTabAlpha = 0.65f;
+    // The tab not chosen shows only its wood face.
+    store.notActivTabAlpha = 0;
     // clang-format off
     // The tabs stand at the right, by the cross, so that nothing lies over the first pieces of the strip: the
     // tutorial's hand points at the first one from above.

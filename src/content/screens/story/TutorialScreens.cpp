@@ -31,11 +31,17 @@ namespace {
 constexpr const char* CUTSCENE_CONFIG = "FloatingObjectCutsceneConfig";
 constexpr Color NIGHT = Color::Hex(0x06202B);
 constexpr float PICTURE_SIZE = 150;
-constexpr Insets BESIDE_PICTURE{220, 30, 76, 42};
-/// Where a card's hint hangs from its lower left corner: in from the rim's knot, and a little below the rim's
-/// shadow.
-constexpr Vec2 HINT_PLACE{64, -12};
 constexpr TextStyle LESSON = BODY.Sized(36).Left();
+constexpr TextStyle HINT = LIGHT.Sized(30);
+/// Reference pixels from the card's lower edge to its hint's foot: over the rim and its shadow.
+constexpr float HINT_FOOT = 50;
+/// The lesson takes two lines beside the picture, and the hint the line under them, inside the frame.
+constexpr Insets BESIDE_PICTURE{220, 30, 76, HINT_FOOT + 40};
+/// A bubble, sized to its text, leaves it as much room under its upper rim as a card does.
+constexpr Insets BESIDE_PICTURE_IN_BUBBLE{BESIDE_PICTURE.left, 56, BESIDE_PICTURE.right,
+                                          BESIDE_PICTURE.bottom};
+/// Where a card's hint stands from its lower right corner, under the lesson's last words.
+constexpr Vec2 HINT_PLACE{BESIDE_PICTURE.right, HINT_FOOT};
 
 // Cutscenes
 
@@ -65,20 +71,19 @@ Widget Cinema(CutsceneManager& manager) {
 
 // Texts
 
-/// A frame that code sizes, with a picture on its left. Parts: "Picture", "Text", "Hint".
-Widget Card(std::string hintKey) {
+/// A frame that code sizes, with a picture on its left and the hint in its lower right corner. Parts:
+/// "Picture", "Text", "Hint".
+Widget Card(std::string hintKey, Insets textRoom) {
     return Backed("ui_frame", Widget("Card")).At({}).Add({
         Icon().Named("Picture").Size(PICTURE_SIZE).At({124, 0}, anchor::LEFT),
-        Paragraph({}, LESSON, 2000).Named("Text").Fill(BESIDE_PICTURE),
-        // Below the picture's corner, off the readouts that lie under the card's middle.
-        Label(std::move(hintKey), LIGHT.Sized(30)).Named("Hint").Pin(anchor::BOTTOM_LEFT, HINT_PLACE)
-            .Edit<RectTransform>([](RectTransform& hint) { hint.SetPivot(anchor::TOP_LEFT); }),
+        Paragraph({}, LESSON, 2000).Named("Text").Fill(textRoom),
+        Label(std::move(hintKey), HINT).Named("Hint").Pin(anchor::BOTTOM_RIGHT, HINT_PLACE),
     });
 }
 
 Widget Lesson(TutorialPopup& popup) {
-    // Three lines of the lesson's type and the frame's rim: the card and the room that it leaves the target's
-    // bar fit between the bar and the hero, and its hint hangs beside the bar.
+    // Two lines of the lesson's type, one of its hint and the frame's rim: the card and the room that it leaves
+    // the target's bar fit between the bar and the hero.
     popup.fixedHeight = 220;
     const auto addTypewriter = [&popup](SceneNode& text) {
         popup.typeTextEffect = text.AddComponent<TypeTextEffect>();
@@ -89,7 +94,7 @@ Widget Lesson(TutorialPopup& popup) {
     const auto fromTheFoot = [](RectTransform& stage) { stage.SetPivot(anchor::BOTTOM); };
     return Layer("Popup", {
         Widget("Stage").Edit<RectTransform>(fromTheFoot).Fill().Add({
-            Card({}).At({}, anchor::BOTTOM).Bind(popup.contentTransform).Bind(popup.iconImage, "Picture")
+            Card({}, BESIDE_PICTURE).At({}, anchor::BOTTOM).Bind(popup.contentTransform).Bind(popup.iconImage, "Picture")
                 .Bind(popup.descriptionText, "Text").Bind(popup.continueHintText, "Hint")
                 .Edit<SceneNode>(addTypewriter, "Text"),
         }),
@@ -98,13 +103,14 @@ Widget Lesson(TutorialPopup& popup) {
 
 Widget TutorBubble(TutorPopup& popup) {
     popup.minHeight = 240;
-    popup.textVerticalBorder = 40;
-    // The text is centred in what the picture leaves. It ends in an empty line, which is let hang below.
-    popup.textPos = {(BESIDE_PICTURE.left - BESIDE_PICTURE.right) / 2, -LESSON.size / 2};
+    // The text, which ends in an empty line, fills what the picture and the hint leave.
+    constexpr Insets ROOM = BESIDE_PICTURE_IN_BUBBLE;
+    popup.textVerticalBorder = (ROOM.top + ROOM.bottom) / 2;
+    popup.textPos = {(ROOM.left - ROOM.right) / 2, (ROOM.bottom - ROOM.top) / 2};
     return Layer("TutorPopup", {
         Closing(Layer("Dismiss").Touchable().With<MyButton>()),
         View<BaseItem>([](BaseItem& item) {
-            return Card("TAP_TO_CLOSE").Bind(item.image, "Picture").Bind(item.text, "Text");
+            return Card("TAP_TO_CLOSE", BESIDE_PICTURE_IN_BUBBLE).Bind(item.image, "Picture").Bind(item.text, "Text");
         }).Untouchable().Bind(popup.bgTransform),
     });
 }

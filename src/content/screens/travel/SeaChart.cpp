@@ -109,7 +109,7 @@ constexpr std::array ISLANDS{
     ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1050, -300}},
     ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-300, 300}},
     ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -520}},
-    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1260, 640}},
+    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1320, 640}},
 };
 
 constexpr Color OPEN_WATER = Color::Hex(0xA5D3CC);

@@ -145,10 +145,9 @@ void TutorialPopup::KeepClear() {
     if (!(pixelsPerUnit > 0)) {
         return;
     }
-    // Where the card stands with neither the slide nor the giving way, its hint hanging from its lower edge.
+    // Where the card stands with neither the slide nor the giving way, with its hint.
     const float away =
         stage.GetAnchoredPosition().y + (contentTransform->GetNode().GetLocalPosition().y - _restPosition.y);
-    // The hint hangs below a corner of the card, beside what lies under the card's middle.
     std::vector<Rect> parts{Moved(shown, -away * pixelsPerUnit)};
     if (continueHintText->GetNode().IsActiveInHierarchy()) {
         parts.push_back(
