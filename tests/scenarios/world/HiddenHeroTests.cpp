@@ -1,14 +1,41 @@
+#include "drive/driver/Survey.h"
+#include "drive/driver/monkey/Solids.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
+#include "game/core/InjectHelper.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "game/data/models/WindowType.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/world/NavMeshHelper.h"
+#include "game/world/containers/DeathBagBeh.h"
 #include "game/world/resources/ResourcesSceneObject.h"
+#include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace tide {
 
 namespace {
+
+/// Of his figure, what must show just beyond a thing: it may hide his feet as it hides anything else, and no
+/// more.
+constexpr float LEAST_SHARE_SEEN_BEYOND = 0.75f;
+/// Of his figure, what must show where he stands in a thing, as in his sack: it hides his legs, and no more.
+constexpr float LEAST_SHARE_SEEN_WITHIN = 0.5f;
+/// Drawn small, so that many places are looked at soon.
+constexpr PixelSize SMALL_SCREEN{640, 360};
 
 /// Stands the hero behind things, as the camera sees them, and counts how much of his figure shows.
 class HiddenHero : public IslandScenario {
@@ -39,6 +66,110 @@ protected:
         return figure == 0 ? 0.0f : static_cast<float>(seen) / static_cast<float>(figure);
     }
 
+    void LaunchSmall(const char* save) {
+        driver.reset();
+        if (save) {
+            WriteSave(ReadFile(GetProjectAssets().parent_path() / "tests" / "saves" / save / "Profile.save"));
+        }
+        Launch({.size = SMALL_SCREEN});
+        AwaitHeroIn("Raft");
+        driver->SetDrawing(true);
+    }
+
+    /// What the thing draws, and its foot.
+    static Bounds BoundsOf(const SceneNode& thing) {
+        Bounds bounds{thing.GetPosition(), {}};
+        for (const MeshRenderer* drawn : thing.GetComponentsInChildren<MeshRenderer>()) {
+            if (drawn->GetMesh()) {
+                bounds.Encapsulate(drawn->GetBounds());
+            }
+        }
+        return bounds;
+    }
+
+    /// Where he can stand just beyond each of the things, as the camera looks: behind its middle and behind
+    /// either side.
+    static std::vector<Vec3> PlacesBeyond(const std::vector<const SceneNode*>& things) {
+        constexpr float CLEARANCE = 0.45f; // From the far side of what is drawn to his middle.
+        const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+        const Vec3 away = Normalized(Flattened(Camera::GetMain()->GetNode().GetForward()));
+        const Vec3 aside = Cross(axis::UP, away);
+        std::vector<Vec3> places;
+        for (const SceneNode* thing : things) {
+            const Bounds drawn = BoundsOf(*thing);
+            const Vec3 half = drawn.size * 0.5f;
+            const auto across = [half](Vec3 way) {
+                return std::abs(half.x * way.x) + std::abs(half.z * way.z);
+            };
+            const Vec3 behind = Flattened(drawn.center) + away * (across(away) + CLEARANCE) +
+                                Vec3(0, thing->GetPosition().y, 0);
+            const float width = across(aside);
+            for (const float side : {0.0f, -0.6f, 0.6f}) {
+                if (const auto place =
+                        NavMesh::SamplePosition(behind + aside * (width * side), 0.3f, filter)) {
+                    places.push_back(*place);
+                }
+            }
+        }
+        return places;
+    }
+
+    /// An offer that came, or a hint: what lies round a wide window is held still.
+    void CloseWindows() {
+        for (int closed = 0; closed < 5 && std::ranges::any_of(ListOpenWindows(),
+                                                               [](const std::string& type) {
+                                                                   return type != "DialogueBubble";
+                                                               });
+             ++closed) {
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+            driver->RunFrames(2);
+        }
+    }
+
+    /// Stands him at each place where he fits, and lists those where too little of him shows.
+    std::vector<std::string> ListWhereHidden(const std::vector<Vec3>& places,
+                                             float leastShare = LEAST_SHARE_SEEN_BEYOND) {
+        std::vector<std::string> hidden;
+        for (const Vec3 place : places) {
+            Hero().SetPosition(place + Vec3(0, 0.1f, 0));
+            driver->Wait(0.3);
+            CloseWindows();
+            if (FindSolidWithin(Hero(), 0.05f)) {
+                continue;
+            }
+            if (const float share = ShareOfHeroSeen(); share < leastShare) {
+                const Vec3 at = Hero().GetPosition();
+                hidden.push_back(fmt::format("({:.1f}, {:.1f}): {:.0f}%", at.x, at.z, share * 100));
+            }
+        }
+        return hidden;
+    }
+
+    /// What stands in the way on the island or the raft, and tall enough to stand before most of him:
+    /// scenery, things to use, constructions.
+    static std::vector<const SceneNode*> ListTallThings() {
+        constexpr float TALL = 1.2f; // Units over its foot.
+        const auto isTall = [](const SceneNode& node) {
+            const float foot = node.GetPosition().y;
+            return std::ranges::any_of(
+                node.GetComponentsInChildren<MeshRenderer>(), [foot](const auto* drawn) {
+                    return drawn->GetMesh() && drawn->GetBounds().GetMax().y > foot + TALL;
+                });
+        };
+        std::vector<const SceneNode*> things;
+        for (const char* folder : {"Static", "Raft"}) {
+            if (const SceneNode* parent = Scenes::FindNode(folder)) {
+                for (const SceneNode* node : parent->GetChildren()) {
+                    if (node->IsActiveInHierarchy() && node->GetComponentInChildren<NavMeshObstacle>() &&
+                        isTall(*node)) {
+                        things.push_back(node);
+                    }
+                }
+            }
+        }
+        return things;
+    }
+
     /// At each quality, the hero a little beyond the node, as the camera looks, and to either side of it.
     void ExpectSeenBehind(const SceneNode& node, float beyond) {
         driver->SetDrawing(true);
@@ -55,7 +186,43 @@ protected:
     }
 };
 
+class HiddenHeroOnIslands : public HiddenHero, public testing::WithParamInterface<const char*> {};
+
 } // namespace
+
+TEST_F(HiddenHero, IsSeenBeyondEveryThingOfTheLateRaft) {
+    LaunchSmall("late");
+    const std::vector<Vec3> places = PlacesBeyond(ListTallThings());
+    ASSERT_GT(places.size(), 20U);
+    EXPECT_THAT(ListWhereHidden(places), testing::IsEmpty());
+}
+
+TEST_F(HiddenHero, IsSeenStandingOnHisBag) {
+    LaunchSmall("late");
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    const auto* bag = Scenes::FindComponent<DeathBagBeh>();
+    ASSERT_TRUE(bag);
+    const Vec3 at = bag->GetNode().GetPosition();
+    EXPECT_THAT(ListWhereHidden({at, at + Vec3(0, 0, 0.3f), at + Vec3(0.3f, 0, 0)}, LEAST_SHARE_SEEN_WITHIN),
+                testing::IsEmpty());
+}
+
+TEST_P(HiddenHeroOnIslands, IsSeenBeyondEveryThingThere) {
+    LaunchSmall(nullptr);
+    Land(GetParam());
+    const std::vector<Vec3> places = PlacesBeyond(ListTallThings());
+    ASSERT_FALSE(places.empty());
+    EXPECT_THAT(ListWhereHidden(places), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, HiddenHeroOnIslands,
+                         testing::Values("IslandShellBeach", "IslandWreckCove", "IslandGullRock",
+                                         "IslandGullCave", "IslandCinderKey", "Island3", "IslandPalmCay",
+                                         "IslandGreySkerry", "IslandAshShoal"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HiddenHero, HeShowsThroughAPalmOfShellBeach) {
     Land();
