@@ -4,9 +4,11 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/UiEvents.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/Cutscene.h"
 #include "game/ui/GUIManager.h"
 
@@ -27,8 +29,15 @@ void MoveCurtain(RectTransform& curtain, float y, float seconds) {
 } // namespace
 
 bool CutsceneManager::CanRun() const {
-    return _allWindowsClosed && _currentGameMode->GetGameMode() == GameMode::MainGamePlay &&
+    return _allWindowsClosed && !IsHeroDead() && _currentGameMode->GetGameMode() == GameMode::MainGamePlay &&
            !_isInAttackMode && !_isSceneRunning;
+}
+
+/// A dead hero's window is open, or is due to open as a launch finds him dead: no cutscene comes over it. His
+/// rising closes it, which looks again.
+bool CutsceneManager::IsHeroDead() {
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    return statuses && statuses->IsDead();
 }
 
 Cutscene* CutsceneManager::PlayScene(CutsceneName cutsceneName, bool force) {

@@ -35,6 +35,7 @@ public:
     void HideCinemaView();
 
 private:
+    [[nodiscard]] static bool IsHeroDead();
     void Construct(Container& from) override;
     void OnCreate() override;
     void Listen();
