@@ -7,6 +7,7 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/Cutscene.h"
@@ -95,6 +96,16 @@ void CutsceneManager::Listen() {
     GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [this] { SetAttackMode(true); }});
     GlobalEvents::Battle().SharkStoppedAttackingTheRaft.Add({this, [this] { SetAttackMode(false); }});
     Scenes::OnLoaded().Add({this, &CutsceneManager::CheckScenes});
+    GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { DrawCurtainsForTheLiving(); }});
+    GlobalEvents::Hero().PlayerResurrected.Add({this, &CutsceneManager::DrawCurtainsForTheLiving});
+}
+
+/// A hero who dies while a cutscene runs has his death window to answer: the curtains leave it clear, and
+/// stand again once he rises if the cutscene still runs.
+void CutsceneManager::DrawCurtainsForTheLiving() {
+    if (_isSceneRunning) {
+        ShowCurtains(!IsHeroDead());
+    }
 }
 
 void CutsceneManager::OnAllWindowsClosed() {

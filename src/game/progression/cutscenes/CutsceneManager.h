@@ -36,6 +36,7 @@ public:
 
 private:
     [[nodiscard]] static bool IsHeroDead();
+    void DrawCurtainsForTheLiving();
     void Construct(Container& from) override;
     void OnCreate() override;
     void Listen();
