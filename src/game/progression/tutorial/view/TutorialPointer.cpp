@@ -213,8 +213,8 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     _handShift = handShift;
     _authoredSide = rotationType;
     _isPointing = true;
-    _isHandShown = false;
-    FollowTarget();
+    _isHandShown = true;
+    ShowHand(FindSideClearOfHero());
 }
 
 void TutorialObjectPointer::FollowTarget() {
