@@ -498,9 +498,9 @@ TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
     auto& statuses = Get<StatusController>();
     statuses.SetStatusValue(HeroStatType::Health, 0);
     driver->Wait(3);
-    TutorialPupil(*driver).DismissHints(); // Of the low health.
     driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
     driver->Wait(1);
+    TutorialPupil(*driver).DismissHints(); // Of the low health, which waits for the hero to rise.
     const auto& pockets = GameData::GetGameProgress()->GetHero().GetInventory().GetItemSlots();
     ASSERT_TRUE(
         std::ranges::none_of(pockets, [](const auto& slot) { return ItemSlotExtension::AnyItem(*slot); }));
