@@ -31,6 +31,8 @@
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -1097,6 +1099,27 @@ TEST_F(TutorialRuleScenario, LootLostWithTheSeaIsNotTakenForReceived) {
     rules.Relaunch();
     ASSERT_TRUE(pupil.PlayUntil([] { return FindText("Leaves make rope").has_value(); }, 60));
     EXPECT_THAT(rules.GetFaults(), IsEmpty()) << "the leaves never reached the hero, and come again";
+}
+
+/// Played here: the lesson's pointer drawn again over the dying hero, and a tap that it counts on the Build
+/// button hidden behind his death window.
+TEST_F(TutorialRuleScenario, ALessonOverTheDeadAndATapItCountsOnAHiddenControlAreFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(
+        pupil.PlayUntil([] { return ListBegunTutorials() == "Adrift: done, First bite: Repair"; }, 300));
+    ASSERT_TRUE(pupil.PlayUntil([] { return TutorialPupil::FindPointer().has_value(); }, 30));
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    ASSERT_THAT(rules.GetFaults(), IsEmpty());
+    auto* pointer = Scenes::FindComponent<TutorialObjectButton>(Search::IncludeInactive);
+    pointer->onClick.Invoke();
+    Scenes::FindComponent<TutorialView>()->GetComponent<CanvasGroup>()->alpha = 1;
+    driver->RunFrames(2);
+    EXPECT_THAT(rules.GetFaults(),
+                ElementsAre(AllOf(HasSubstr("reached no visible control"), HasSubstr("BuildButton")),
+                            AllOf(HasSubstr("a lesson shows while the hero's health is 0"),
+                                  HasSubstr("TutorialView"))));
 }
 
 } // namespace

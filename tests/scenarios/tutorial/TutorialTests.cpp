@@ -10,6 +10,7 @@
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
@@ -20,11 +21,13 @@
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/progression/tutorial/view/TutorialView.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
@@ -320,6 +323,97 @@ TEST_F(TutorialTest, AHeroWhoDiesWhileTheLessonHoldsTouchCanRiseAndFinishIt) {
     EXPECT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 240));
 }
 
+/// Nothing of a lesson lies over the death window or takes its taps, and the lesson points again once the
+/// hero rises. Nor does its pointer count a tap where the control it shows is hidden, as under a window.
+TEST_F(TutorialTest, ALessonStandsAsideOverTheDeadAndCountsNoTapOnWhatItCannotShow) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const auto isBuildPointedAt = [] {
+        return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+    };
+    ASSERT_TRUE(pupil.PlayUntil(isBuildPointedAt, 300)) << ListBegunTutorials();
+    const Vec2 build = *TutorialPupil::FindPointer();
+
+    driver->TapNode("BagButton");
+    ASSERT_THAT(ListOpenWindows(), testing::Contains("Inventory"));
+    driver->Wait(0.5);
+    EXPECT_FALSE(TutorialPupil::FindPointer()) << "a hand over the window";
+    driver->Tap(build);
+    driver->RunFrames(2);
+    EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Repair") << "a tap on a hidden Build counted";
+    GlobalEvents::Ui().CloseAllWindows.Invoke();
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
+
+    Get<StatusController>().SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    driver->Wait(1);
+    for (const UiItem& item : ListUi()) {
+        EXPECT_FALSE(item.node && item.node->GetComponentInParent<TutorialView>()) << item.node->GetPath();
+    }
+    driver->Tap(build);
+    driver->RunFrames(2);
+    EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Repair");
+    driver->TapText("Rise again");
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 5))
+        << "the lesson goes on once he rises";
+    ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// A launch into a save where the hero lies dead shows neither a lesson's card nor a cutscene's bars over
+/// the splash or the death window; both come once he rises.
+TEST_F(TutorialTest, ALaunchAtTheDeathWindowKeepsLessonsAndCutscenesTillTheHeroRises) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(
+        pupil.PlayUntil([] { return ListBegunTutorials() == "Adrift: done, First bite: Repair"; }, 300));
+    Get<StatusController>().SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    // Ends the bite's lesson: the harpoon is due, and the hint on low health that the blow raised begins.
+    Get<TutorialsManager>().ForceFinish();
+    driver->Wait(1);
+    ASSERT_THAT(ListBegunTutorials(), testing::HasSubstr("Low health: Low health"));
+
+    RuleWatch rules(*driver);
+    driver->Restart();
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+    EXPECT_FALSE(FindText("You have looked better").has_value());
+    driver->TapText("Rise again");
+    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("You have looked better").has_value(); }, 30));
+    ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// The curtains of a cutscene that runs as the hero falls leave his death window clear, and the delivery
+/// still ends with its harpoon.
+TEST_F(TutorialTest, AHeroWhoDiesAsTheHarpoonComesHasHisDeathWindowClearOfTheCurtains) {
+    TutorialPupil pupil(Launch());
+    const auto isDelivering = [] { return Scenes::FindComponent<CutsceneManager>()->IsSceneRunning(); };
+    ASSERT_TRUE(pupil.PlayUntil(isDelivering, 300)) << ListBegunTutorials();
+    RuleWatch rules(*driver);
+    Get<StatusController>().SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+    driver->TapText("Rise again");
+    ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// The lesson after the bite asks only for what it points at, and ends though the piece was mended first.
+TEST_F(TutorialTest, TheRepairLessonEndsThoughNothingIsLeftToMend) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(
+        pupil.PlayUntil([] { return ListBegunTutorials() == "Adrift: done, First bite: Repair"; }, 300));
+    for (const auto& piece : Get<GameRaft>().GetConstructions()) {
+        piece->SetDurability(piece->GetModel()->durability);
+    }
+    EXPECT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+}
+
 TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
@@ -404,9 +498,9 @@ TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
     auto& statuses = Get<StatusController>();
     statuses.SetStatusValue(HeroStatType::Health, 0);
     driver->Wait(3);
-    TutorialPupil(*driver).DismissHints(); // Of the low health.
     driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
     driver->Wait(1);
+    TutorialPupil(*driver).DismissHints(); // Of the low health, which waits for the hero to rise.
     const auto& pockets = GameData::GetGameProgress()->GetHero().GetInventory().GetItemSlots();
     ASSERT_TRUE(
         std::ranges::none_of(pockets, [](const auto& slot) { return ItemSlotExtension::AnyItem(*slot); }));

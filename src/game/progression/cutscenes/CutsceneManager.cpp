@@ -4,9 +4,12 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/Cutscene.h"
 #include "game/ui/GUIManager.h"
 
@@ -27,8 +30,15 @@ void MoveCurtain(RectTransform& curtain, float y, float seconds) {
 } // namespace
 
 bool CutsceneManager::CanRun() const {
-    return _allWindowsClosed && _currentGameMode->GetGameMode() == GameMode::MainGamePlay &&
+    return _allWindowsClosed && !IsHeroDead() && _currentGameMode->GetGameMode() == GameMode::MainGamePlay &&
            !_isInAttackMode && !_isSceneRunning;
+}
+
+/// A dead hero's window is open, or is due to open as a launch finds him dead: no cutscene comes over it. His
+/// rising closes it, which looks again.
+bool CutsceneManager::IsHeroDead() {
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    return statuses && statuses->IsDead();
 }
 
 Cutscene* CutsceneManager::PlayScene(CutsceneName cutsceneName, bool force) {
@@ -86,6 +96,16 @@ void CutsceneManager::Listen() {
     GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [this] { SetAttackMode(true); }});
     GlobalEvents::Battle().SharkStoppedAttackingTheRaft.Add({this, [this] { SetAttackMode(false); }});
     Scenes::OnLoaded().Add({this, &CutsceneManager::CheckScenes});
+    GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { DrawCurtainsForTheLiving(); }});
+    GlobalEvents::Hero().PlayerResurrected.Add({this, &CutsceneManager::DrawCurtainsForTheLiving});
+}
+
+/// A hero who dies while a cutscene runs has his death window to answer: the curtains leave it clear, and
+/// stand again once he rises if the cutscene still runs.
+void CutsceneManager::DrawCurtainsForTheLiving() {
+    if (_isSceneRunning) {
+        ShowCurtains(!IsHeroDead());
+    }
 }
 
 void CutsceneManager::OnAllWindowsClosed() {

@@ -35,6 +35,8 @@ public:
     void HideCinemaView();
 
 private:
+    [[nodiscard]] static bool IsHeroDead();
+    void DrawCurtainsForTheLiving();
     void Construct(Container& from) override;
     void OnCreate() override;
     void Listen();

@@ -8,14 +8,19 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Joystick.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/SceneNames.h"
 #include "game/core/events/BattleEvents.h"
@@ -27,6 +32,7 @@
 #include "game/core/messages/ItemMessages.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/items/ItemModel.h"
@@ -44,6 +50,9 @@
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
@@ -81,6 +90,8 @@ constexpr int ARMING_FRAMES = 90;
 constexpr float LONGEST_STRIDE = 0.3f;
 /// Before the death window can be answered.
 constexpr int DEATH_SETTLING_FRAMES = 90;
+/// Longer than the cinema's curtains take to come or go.
+constexpr int CURTAINS_DRAWING_FRAMES = 60;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
 /// The blow that kills may wear the gear too.
 constexpr int MOST_WEAR_OF_A_BLOW = 5;
@@ -253,6 +264,68 @@ std::vector<std::string> ListTextsOf(const SceneNode& node) {
     return texts;
 }
 
+/// The graphics below the node that are drawn on the screen at all, by their paths.
+std::vector<std::string> ListDrawnBelow(const SceneNode& root) {
+    constexpr float LEAST_DRAWN_ALPHA = 0.02f;
+    std::vector<std::string> drawn;
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        std::vector<CanvasItem> items;
+        canvas->CollectItems(items);
+        for (const CanvasItem& item : items) {
+            const Graphic& graphic = *item.graphic;
+            const bool isSeen =
+                item.alpha * graphic.GetColor().a >= LEAST_DRAWN_ALPHA &&
+                !graphic.GetRectTransform().GetScreenRect().Intersection({{}, Screen::GetSize()}).IsEmpty();
+            if (isSeen && graphic.GetNode().IsWithin(root) &&
+                !std::ranges::count(drawn, graphic.GetNode().GetPath())) {
+                drawn.push_back(graphic.GetNode().GetPath());
+            }
+        }
+    }
+    return drawn;
+}
+
+bool AreCurtainsDrawn(const CutsceneManager& cinema) {
+    return cinema.upCurtain->GetAnchoredPosition().y != 0 || cinema.downCurtain->GetAnchoredPosition().y != 0;
+}
+
+/// Why a tap at the middle of the lesson's pointer would not reach its target were the lesson not over it;
+/// none if it would.
+std::optional<std::string> FindWhyUnreached(const TutorialObjectButton& pointer, const ObjectId& target) {
+    const Vec2 middle = pointer.GetRectTransform().GetScreenRect().GetCenter();
+    const auto* lesson = Scenes::FindComponent<TutorialView>();
+    const SceneNode* hit = nullptr;
+    for (SceneNode* node : EventSystem::RaycastAll(middle)) {
+        if (!lesson || !node->IsWithin(lesson->GetNode())) {
+            hit = node;
+            break;
+        }
+    }
+    if (!target.GetComponent<RectTransform>()) {
+        const Camera* camera = Camera::GetMain();
+        const Vec3 seen = camera ? camera->WorldToViewportPoint(target.GetNode().GetPosition()) : Vec3();
+        if (IsDead()) {
+            return "the hero lies dead";
+        }
+        if (hit) {
+            return "the tap met " + hit->GetPath();
+        }
+        const bool isInSight = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        return isInSight ? std::nullopt : std::optional<std::string>("the thing is out of sight");
+    }
+    if (!hit || !hit->IsWithin(target.GetNode())) {
+        return hit ? "the tap met " + hit->GetPath() : "the tap met nothing";
+    }
+    const auto* control = target.GetNode().GetComponentInChildren<Selectable>();
+    if (control && !control->AcceptsInput()) {
+        return std::string("the control is locked");
+    }
+    const bool isShown = std::ranges::any_of(ListShown(), [&target](const UiItem& item) {
+        return item.node && item.node->IsWithin(target.GetNode());
+    });
+    return isShown ? std::nullopt : std::optional<std::string>("the control is not drawn");
+}
+
 std::string NameShown(const ItemDescriptionView& panel) {
     const Text* name = panel.baseItem ? panel.baseItem->text.Get() : nullptr;
     return name ? name->GetText() : "";
@@ -300,6 +373,8 @@ void RuleWatch::OnFrame() {
     CheckDayWhileDead();
     CheckSpeechOverTheDead();
     CheckTargetMarkOverTheDead();
+    CheckLessonOverTheDead();
+    FollowLessonPointer();
     CheckEnergyAdvert();
     CheckProcessClock();
     if (const auto line = _feed.FindUnaccountedLine()) {
@@ -481,6 +556,49 @@ void RuleWatch::CheckTargetMarkOverTheDead() {
             Report("a target mark shows while the hero's health is 0",
                    "the use outline of " + outline->GetNode().GetPath());
         }
+    }
+}
+
+/// Nothing of a lesson is drawn while the hero lies dead, nor the cinema's bars: they would lie over his
+/// death window, or over the splash of a launch into his death before the window opens.
+void RuleWatch::CheckLessonOverTheDead() {
+    if (!IsDead()) {
+        _curtainsOverTheDeadFrames = 0;
+        return;
+    }
+    const auto* view = Scenes::FindComponent<TutorialView>();
+    for (const std::string& drawn : view ? ListDrawnBelow(view->GetNode()) : std::vector<std::string>{}) {
+        Report("a lesson shows while the hero's health is 0", drawn);
+    }
+    // A cutscene that was running as he fell may go on behind his window; its curtains draw back at once.
+    const auto* cinema = Scenes::FindComponent<CutsceneManager>();
+    _curtainsOverTheDeadFrames = cinema && AreCurtainsDrawn(*cinema) ? _curtainsOverTheDeadFrames + 1 : 0;
+    if (_curtainsOverTheDeadFrames > CURTAINS_DRAWING_FRAMES) {
+        Report("the cinema's bars show while the hero's health is 0", "the curtains are drawn");
+    }
+}
+
+/// The object button of the lesson's pointer counts only the taps it hands on; each is judged as it comes.
+void RuleWatch::FollowLessonPointer() {
+    auto* pointer = Scenes::FindComponent<TutorialObjectButton>(Search::IncludeInactive);
+    if (pointer && pointer != _lessonPointer.Get()) {
+        _lessonPointer = pointer;
+        pointer->onClick.Add({this, &RuleWatch::OnLessonPointerTapped});
+    }
+}
+
+/// A lesson's step goes on only by a tap that reached what it points at: a control drawn on the screen that
+/// answers taps, with nothing but the lesson's own layer over it, or a thing in sight in the world, with
+/// nothing of the interface before it, for a hero who lives.
+void RuleWatch::OnLessonPointerTapped() {
+    const ObjectId* target = _lessonPointer ? _lessonPointer->GetTarget() : nullptr;
+    if (!target) {
+        return;
+    }
+    const std::optional<std::string> fault = FindWhyUnreached(*_lessonPointer, *target);
+    if (fault) {
+        Report("a lesson's step goes on by a tap that reached no visible control",
+               target->GetId() + ": " + *fault);
     }
 }
 

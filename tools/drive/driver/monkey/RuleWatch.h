@@ -23,6 +23,7 @@ class EnemyLogic;
 class GameProfile;
 class Process;
 class IItem;
+class TutorialObjectButton;
 class Value;
 namespace records {
 class ItemInSlot;
@@ -35,12 +36,13 @@ struct ItemWasTaken;
 /// let go, an enemy aimed at is one the player sees, a hold on touch holds the hero too, a hero walking on
 /// out of a passage is not carried back, dying takes only what the death rules take and gives the worn gear
 /// back with the bag and loses nothing of it, the day stands while he lies dead, nothing opens on a dying
-/// hero and no speech hangs over him nor a target mark beside him, an item panel and the frame of its slot
-/// follow the slot, a story item is not lost, an advertisement for energy gives energy, a recipe is announced
-/// only when it is new, a hero set on the raft stands on its deck, and the hero's body never stands inside a
-/// solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container holds,
-/// the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on. It only
-/// reads the game, but for a short wait that it schedules now and then.
+/// hero and no speech hangs over him nor a target mark beside him nor anything of a lesson or the cinema's
+/// bars, a lesson counts only a tap on what the player sees and may use, an item panel and the frame of its
+/// slot follow the slot, a story item is not lost, an advertisement for energy gives energy, a recipe is
+/// announced only when it is new, a hero set on the raft stands on its deck, and the hero's body never stands
+/// inside a solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container
+/// holds, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on. It
+/// only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -108,6 +110,9 @@ private:
     void CheckSpeechOverTheDead();
     void CheckDayWhileDead();
     void CheckTargetMarkOverTheDead();
+    void CheckLessonOverTheDead();
+    void FollowLessonPointer();
+    void OnLessonPointerTapped();
     void CheckBagTakenBack();
     void CheckItemPanels();
     void CheckSelectionFrame();
@@ -186,6 +191,9 @@ private:
     int _clockProbeFrames = 0;
 
     FeedWatch _feed;
+
+    Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
+    int _curtainsOverTheDeadFrames = 0;       ///< Without a break, up to the last frame.
 };
 
 } // namespace tide

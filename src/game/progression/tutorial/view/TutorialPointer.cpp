@@ -1,5 +1,8 @@
 #include "game/progression/tutorial/view/TutorialPointer.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
@@ -23,6 +26,8 @@ constexpr float FADE_SECONDS = 0.2f;
 constexpr float APPEAR_SECONDS = 0.5f;
 constexpr float IDLE_SECONDS = 0.6f;
 constexpr Color UNSEEN = Color::White().WithAlpha(0);
+/// Of the groups above a control, below which it is not seen.
+constexpr float LEAST_SEEN_ALPHA = 0.1f;
 
 /// In degrees against the clock, for a hand that is drawn pointing up.
 float GetTurn(RotationType rotationType) {
@@ -36,6 +41,27 @@ float GetTurn(RotationType rotationType) {
     default:
         return 0;
     }
+}
+
+/// The alpha that the groups above the node draw it with.
+float FindDrawnAlpha(const SceneNode& node) {
+    float alpha = 1;
+    for (const SceneNode* above = &node; above; above = above->GetParent()) {
+        if (const auto* group = above->GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+            alpha *= group->alpha;
+        }
+    }
+    return alpha;
+}
+
+/// What a tap at the point would reach, the nodes of `lesson` left aside.
+const SceneNode* FindHitBelow(const SceneNode& lesson, Vec2 screenPoint) {
+    for (const SceneNode* hit : EventSystem::RaycastAll(screenPoint)) {
+        if (!hit->IsWithin(lesson)) {
+            return hit;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -126,7 +152,39 @@ void TutorialObjectButton::OnPointerUp(const PointerEvent& event) {
     }
 }
 
+bool TutorialObjectButton::IsTargetInReach() const {
+    if (!_currentObjectId) {
+        return true;
+    }
+    const auto* lesson = GetComponentInParent<Canvas>();
+    const SceneNode* hit = lesson ? FindHitBelow(lesson->GetNode(), GetScreenPosition()) : nullptr;
+    return _currentObjectId->GetComponent<RectTransform>() ? IsControlInReach(hit)
+                                                           : IsWorldObjectInReach(hit);
+}
+
+bool TutorialObjectButton::IsControlInReach(const SceneNode* hit) const {
+    const SceneNode& target = _currentObjectId->GetNode();
+    const bool isHit = hit && (hit->IsWithin(target) ||
+                               (_currentObjectButton && hit->IsWithin(_currentObjectButton->GetNode())));
+    const bool isAnswering =
+        _currentObjectButton ? _currentObjectButton->AcceptsInput() : target.IsActiveInHierarchy();
+    return isHit && isAnswering && FindDrawnAlpha(target) >= LEAST_SEEN_ALPHA;
+}
+
+bool TutorialObjectButton::IsWorldObjectInReach(const SceneNode* hit) const {
+    const Camera* camera = Camera::GetMain();
+    if (hit || !camera || !_currentObjectId->GetNode().IsActiveInHierarchy()) {
+        return false;
+    }
+    const Vec3 seen = camera->WorldToViewportPoint(_currentObjectId->GetNode().GetPosition());
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
 void TutorialObjectButton::OnPointerClick(const PointerEvent& event) {
+    // A tap that reaches nothing that the player sees and may use counts for nothing.
+    if (!IsTargetInReach()) {
+        return;
+    }
     Button::OnPointerClick(event);
     // Taken first: the callback may point at the next object at once.
     const Ref<ObjectId> object = std::exchange(_currentObjectId, nullptr);
@@ -154,7 +212,22 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     _targetSize = size;
     _handShift = handShift;
     _authoredSide = rotationType;
+    _isPointing = true;
+    _isHandShown = true;
     ShowHand(FindSideClearOfHero());
+}
+
+void TutorialObjectPointer::FollowTarget() {
+    objectButton->Follow();
+    const bool isInReach = objectButton->GetNode().IsActiveSelf();
+    if (std::exchange(_isHandShown, isInReach) == isInReach) {
+        return;
+    }
+    if (isInReach) {
+        ShowHand(FindSideClearOfHero());
+    } else {
+        animatedPointer->Hide({this, [] {}});
+    }
 }
 
 void TutorialObjectPointer::ShowHand(RotationType side) {
@@ -188,7 +261,11 @@ RotationType TutorialObjectPointer::FindSideClearOfHero() {
 }
 
 void TutorialObjectPointer::OnUpdate() {
-    if (!IsActive() || !objectButton->GetNode().IsActiveSelf()) {
+    if (!IsActive() || !_isPointing) {
+        return;
+    }
+    FollowTarget();
+    if (!_isHandShown) {
         return;
     }
     if (const RotationType side = FindSideClearOfHero(); side != _shownSide) {
@@ -197,6 +274,7 @@ void TutorialObjectPointer::OnUpdate() {
 }
 
 void TutorialObjectPointer::Hide() {
+    _isPointing = false;
     objectButton->Deactivate();
     animatedPointer->Hide({this, [this] { Deactivate(); }});
 }

@@ -50,6 +50,14 @@ public:
     /// Null for a mere point of the screen.
     void Activate(ObjectId* object);
     void Deactivate() { GetNode().SetActive(false); }
+    /// Lies over its target, and takes taps, only while a tap where it lies would reach the target.
+    void Follow() { GetNode().SetActive(IsTargetInReach()); }
+    /// Whether a tap where the button lies would reach what it points at were the lesson not over it: a
+    /// control that is drawn and answers, or a thing in the world seen with nothing of the interface before
+    /// it. A mere point of the screen is always in reach.
+    [[nodiscard]] bool IsTargetInReach() const;
+    /// What the button hands its tap on to; null for a mere point of the screen.
+    [[nodiscard]] const ObjectId* GetTarget() const { return _currentObjectId.Get(); }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -57,6 +65,8 @@ public:
 
 private:
     [[nodiscard]] Vec2 GetScreenPosition() const;
+    [[nodiscard]] bool IsControlInReach(const SceneNode* hit) const;
+    [[nodiscard]] bool IsWorldObjectInReach(const SceneNode* hit) const;
 
     Callback<> _clickCallback;
     Ref<ObjectId> _currentObjectId;
@@ -77,8 +87,12 @@ public:
 
 private:
     void OnWake() override { objectButton->Deactivate(); }
-    /// Turns the hand to another side where it comes to lie over the hero, as he walks under it.
+    /// Sends the hand and its button away while the target is out of reach, as under a window, and brings
+    /// them back once it is in reach again; turns the hand to another side where it comes to lie over the
+    /// hero, as he walks under it.
     void OnUpdate() override;
+    /// Shows or sends away the hand as its target comes into reach or leaves it.
+    void FollowTarget();
     void ShowHand(RotationType side);
     /// The side authored, or, where the hand would lie over the hero's figure there, the first of the
     /// opposite side and the two across that leaves him in sight; the authored side where none does.
@@ -89,6 +103,8 @@ private:
     Vec2 _handShift{};
     RotationType _authoredSide = RotationType::Top;
     RotationType _shownSide = RotationType::Top;
+    bool _isPointing = false; ///< From its showing to its hiding.
+    bool _isHandShown = false;
 };
 
 } // namespace tide

@@ -6,9 +6,11 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -19,8 +21,19 @@
 
 namespace tide {
 
+namespace {
+
+/// From the blow that kills him, and from a launch into a save where he lies dead, until he rises.
+bool IsHeroDead() {
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    return statuses && statuses->IsDead();
+}
+
+} // namespace
+
 void TutorialView::OnCreate() {
     GetNode().SetActive(false);
+    _stage = &GetNode().GetOrAddComponent<CanvasGroup>();
     _cutsceneManager = Scenes::FindComponent<CutsceneManager>();
     tutorialPopup->Init({this, &TutorialView::OnPopupComplete}, {this, &TutorialView::HidePopup});
     objectPointer->Init({this, &TutorialView::OnObjectPointerClick});
@@ -46,13 +59,13 @@ void TutorialView::Listen() {
     events.HideObjectPointer.Add({this, &TutorialView::HideObjectPointer});
     events.ShowPopup.Add({this, &TutorialView::ShowPopup});
     events.HidePopup.Add({this, &TutorialView::HidePopup});
-    GlobalEvents::Hero().PlayerDied.Add({this, &TutorialView::OnPlayerDied});
-    GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::OnPlayerResurrected});
+    GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { StandAsideWhileDead(); }});
+    GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::StandAsideWhileDead});
 }
 
 void TutorialView::OnElementActivityChanged() {
     GetNode().SetActive(std::ranges::any_of(_tutorialElements, &TutorialElement::IsActive));
-    ShadeHeld();
+    StandAsideWhileDead();
 }
 
 void TutorialView::SetGameInteractable(bool interactable) {
@@ -60,29 +73,32 @@ void TutorialView::SetGameInteractable(bool interactable) {
     PlaceInputBlocker();
 }
 
-void TutorialView::OnPlayerDied(bool) {
-    _isHeroDead = true;
-    PlaceInputBlocker();
-}
-
-void TutorialView::OnPlayerResurrected() {
-    _isHeroDead = false;
+void TutorialView::StandAsideWhileDead() {
+    // The death window must answer, or the lesson waits for a rising that can never come; and a card, a hand
+    // or the film over it would speak of a game that the death has stopped.
+    const bool isAside = IsHeroDead();
+    _stage->alpha = isAside ? 0 : 1;
+    _stage->blocksRaycasts = _stage->interactable = !isAside;
     PlaceInputBlocker();
 }
 
 void TutorialView::PlaceInputBlocker() {
-    _isInputBlocked && !_isHeroDead ? inputBlocker->Show() : inputBlocker->Hide();
+    _isInputBlocked && _stage->blocksRaycasts ? inputBlocker->Show() : inputBlocker->Hide();
     ShadeHeld();
 }
 
 void TutorialView::OnUpdate() {
+    // The hero may lie dead from a launch on, before any word of his death has come.
+    if (_stage->blocksRaycasts == IsHeroDead()) {
+        StandAsideWhileDead();
+    }
     // Marks come and go over the world while a lesson holds the screen, as a station's craft is done.
     ShadeHeldMarks();
 }
 
 bool TutorialView::IsHolding() const {
     // A lesson's card takes every tap on the screen until it is read, as the blocker does.
-    return inputBlocker->IsActive() || tutorialPopup->IsActive();
+    return _stage->blocksRaycasts && (inputBlocker->IsActive() || tutorialPopup->IsActive());
 }
 
 void TutorialView::ShadeHeld() {

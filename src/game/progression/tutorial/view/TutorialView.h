@@ -46,8 +46,9 @@ private:
     void OnElementActivityChanged();
 
     void SetGameInteractable(bool interactable);
-    void OnPlayerDied(bool justNow);
-    void OnPlayerResurrected();
+    /// While the hero lies dead the lesson stands aside: nothing of it is drawn or takes a tap, and it goes
+    /// on as it was once he rises.
+    void StandAsideWhileDead();
     void PlaceInputBlocker();
     /// Whether the blocker or a lesson's card takes the taps on the screen.
     [[nodiscard]] bool IsHolding() const;
@@ -86,9 +87,9 @@ private:
     Ref<SceneNode> _pointedObject;
     /// The groups of the world's canvases greyed while the screen is held.
     std::vector<Ref<CanvasGroup>> _heldMarks;
+    /// On the view's own node: fades and lets through all of it while the hero lies dead.
+    Ref<CanvasGroup> _stage;
     bool _isInputBlocked = false;
-    /// A dead hero's window must answer, or the lesson waits for a rising that can never come.
-    bool _isHeroDead = false;
 };
 
 } // namespace tide
