@@ -28,6 +28,7 @@
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/enemies/EnemySpawners.h"
+#include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/CollisionChecker.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/objects/SceneObjectRoles.h"
@@ -546,6 +547,55 @@ TEST_P(UsingAWideThingFromBesideIt, OpensItWhereHeStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LairGate, UsingAWideThingFromBesideIt,
+                         testing::Values(Way::ByATap, Way::ByTheButton), [](const auto& info) {
+                             return info.param == Way::ByATap ? "ByATap" : "ByTheButton";
+                         });
+
+/// The middle save, whose hero lands on Gull Rock with no lockpick for its strongbox.
+class UsingALockWithoutItsItem : public Tapping, public testing::WithParamInterface<Way> {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandScenario::SetUp();
+        GlobalEvents::Hero().StartBreakIn.Add({this, [this](const Ref<ISearchableSceneObject>& searched) {
+                                                   searchesBegun.push_back(searched);
+                                               }});
+        GlobalEvents::General().CharacterSaid.Add(
+            {this, [this](const Ref<SceneNode>&, const std::string& text) { said.push_back(text); }});
+    }
+
+    [[nodiscard]] bool IsAskedFor(const models::ItemModel& item) const {
+        return std::ranges::any_of(said, [&item](const std::string& text) {
+            return text.find(item.name.GetValue()) != std::string::npos;
+        });
+    }
+
+    std::vector<std::string> said;
+};
+
+/// A tap asks for the lockpick as the hand button does: no break-in begins, and the box stays shut.
+TEST_P(UsingALockWithoutItsItem, AsksForItAndLeavesItShut) {
+    constexpr double LONGER_THAN_A_BREAK_IN = 6;
+    GoTo("IslandGullRock");
+    auto& strongbox = ObjectNamed<ChestSceneObject>("GullRockStrongbox");
+    const models::ItemModel* lockpick = strongbox.GetBreakInConfig().GetRequiredItem();
+    ASSERT_TRUE(lockpick);
+    ASSERT_EQ(Carried(lockpick->bexelId.c_str()), 0);
+    ASSERT_FALSE(strongbox.IsSearched());
+
+    if (GetParam() == Way::ByATap) {
+        TapFromAfar(strongbox.GetNode(), {0, 0, -4});
+    } else {
+        Approach(strongbox.GetNode());
+        driver->TapNode("InteractionButtonBeh");
+    }
+    EXPECT_TRUE(driver->WaitUntil([&] { return IsAskedFor(*lockpick); }, 10));
+    driver->Wait(LONGER_THAN_A_BREAK_IN);
+    EXPECT_FALSE(IsSearchBegun(strongbox));
+    EXPECT_FALSE(strongbox.IsSearched());
+}
+
+INSTANTIATE_TEST_SUITE_P(GullRockStrongbox, UsingALockWithoutItsItem,
                          testing::Values(Way::ByATap, Way::ByTheButton), [](const auto& info) {
                              return info.param == Way::ByATap ? "ByATap" : "ByTheButton";
                          });
