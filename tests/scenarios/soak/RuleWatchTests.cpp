@@ -58,6 +58,8 @@
 #include "game/ui/windows/items/slots/ItemBeh.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/objects/BreakInConfig.h"
+#include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -983,6 +985,31 @@ TEST_F(RuleScenario, RelaunchingAddsNothing) {
     Give(PLANK, 5);
     rules->Relaunch();
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Played both as a lock is broken with its lockpick at hand, and as a tap once broke it without: a break-in
+/// begun for a box whose lock asks for an item that the hero lacks.
+TEST_F(RuleScenario, ABreakInWithoutTheItemOfItsLockIsFound) {
+    constexpr const char* LOCKPICK = "1061";
+    Land();
+    auto& strongbox = ObjectNamed<ChestSceneObject>("ShellBeachStrongbox");
+    ASSERT_TRUE(strongbox.GetBreakInConfig().GetRequiredItem());
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld ? "held" : "lacking");
+        if (isHeld) {
+            Give(LOCKPICK, 1);
+        } else {
+            Inventory().TakeItems(Item(LOCKPICK), Carried(LOCKPICK));
+        }
+        GlobalEvents::Hero().StartBreakIn.Invoke(Ref<ISearchableSceneObject>(&strongbox));
+        driver->RunFrames(2);
+        if (isHeld) {
+            EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        } else {
+            EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a break-in begins without the item"),
+                                                              HasSubstr("ShellBeachStrongbox"))));
+        }
+    }
 }
 
 /// Played both as the game keeps an opened chest, and as it once did: forgetting what it showed, so that the

@@ -194,6 +194,20 @@ TEST_F(IslandObjects, AChestLeftBehindDoesNotDisturbTheNextSearch) {
     EXPECT_EQ(Carried("1061"), 1);
 }
 
+/// A lockpick discarded while the lock is being worked opens nothing: the box stays shut and asks for one.
+TEST_F(IslandObjects, ALockpickLostDuringTheBreakInLeavesTheBoxShut) {
+    Land();
+    auto& strongbox = ObjectNamed<ChestSceneObject>("ShellBeachStrongbox");
+    Give("1061", 1);
+    Offer(strongbox);
+    driver->TapNode("SearchButton");
+    driver->Wait(0.5);
+    Inventory().TakeItems(Item("1061"), 1);
+    driver->Wait(3.5);
+    EXPECT_FALSE(strongbox.IsSearched());
+    EXPECT_EQ(strongbox.GetState(), Normal);
+}
+
 TEST_F(IslandObjects, APalmFallsToAnAxeAndRemembersItsWounds) {
     Land();
     const auto palm = []() -> auto& {

@@ -28,6 +28,7 @@
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/enemies/EnemySpawners.h"
+#include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/CollisionChecker.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/objects/SceneObjectRoles.h"
@@ -290,20 +291,42 @@ float DistanceFromSide(Vec3 place, const SceneNode& thing) {
     return Length(Flattened(FindBulk(thing).ClosestPoint(place) - place));
 }
 
-/// The late raft: stations along its railing, the engine on a barge beyond it, the sea all round.
-class TappingTheLateRaftsStations : public Tapping {
+/// A raft to tap the stations of, and spots of its deck that a stranger tapped them from.
+struct RaftDeck {
+    const char* save;
+    std::vector<Vec3> spots;
+};
+
+void PrintTo(const RaftDeck& deck, std::ostream* out) {
+    *out << deck.save;
+}
+
+/// The late raft: stations along its railing, the engine on a barge beyond it, the sea all round; and the
+/// middle one, whose engine lies moored past the harpoon at the end of a walkway a floor wide.
+const RaftDeck RAFT_DECKS[]{
+    {"late", {{-6.9f, 0, -10.45f}}},
+    {"middle", {{2, 0, 4.5f}, {2.6f, 0, 3.6f}, {1, 0, 4.8f}}},
+};
+
+class TappingTheRaftsStations : public Tapping, public testing::WithParamInterface<RaftDeck> {
 protected:
-    static bool IsOnTheDeck(Vec3 point) {
-        const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
-        return NavMesh::SamplePosition(point, 0.3f, deck).has_value();
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves" / GetParam().save / "Profile.save"));
+        IslandScenario::SetUp();
     }
 
-    /// Spots of the deck all over it, about ten steps apart, and one between the railing and a lamp.
+    static bool IsOnTheDeck(Vec3 point, float reach = 0.3f) {
+        const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+        return NavMesh::SamplePosition(point, reach, deck).has_value();
+    }
+
+    /// Spots of the deck all over it, about ten steps apart, and those of the stranger's: on its floors, and
+    /// not on the rim of planks beyond them, where the hero already swims.
     static std::vector<Vec3> FindSpots() {
         constexpr float SPAN = 10;
         constexpr float STEP = 10;
         const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
-        std::vector<Vec3> spots{{-6.9f, 0, -10.45f}};
+        std::vector<Vec3> spots = GetParam().spots;
         for (float x = -SPAN; x <= SPAN; x += STEP) {
             for (float z = -SPAN; z <= SPAN; z += STEP) {
                 if (const std::optional<Vec3> spot = NavMesh::SamplePosition({x, 0, z}, STEP / 2, deck)) {
@@ -311,6 +334,7 @@ protected:
                 }
             }
         }
+        std::erase_if(spots, [](Vec3 spot) { return Monitor().IsInWater(spot); });
         return spots;
     }
 
@@ -337,23 +361,40 @@ protected:
         return stations;
     }
 
-    /// Standing out in the water, off the deck, as a boat moored beside it: a swim is a way to it.
-    static bool IsMooredOut(const SceneNode& station) { return !IsOnTheDeck(station.GetPosition()); }
+    /// Standing out in the water, as a boat moored off the deck: no spot of the deck, within a floor that the
+    /// hero counts as standing on, lies within his reach of its side, and a swim is the way to it. Its middle
+    /// alone tells nothing: every station stands on what it hides of the deck.
+    static bool IsMooredOut(const SceneNode& station) {
+        constexpr float USE_REACH = 1;
+        constexpr float STEP = 0.25f;
+        const Bounds bulk = FindBulk(station);
+        for (float x = bulk.GetMin().x - USE_REACH; x <= bulk.GetMax().x + USE_REACH; x += STEP) {
+            for (float z = bulk.GetMin().z - USE_REACH; z <= bulk.GetMax().z + USE_REACH; z += STEP) {
+                const Vec3 spot{x, 0.05f, z};
+                if (DistanceFromSide(spot, station) <= USE_REACH && IsOnTheDeck(spot, STEP / 2) &&
+                    !Monitor().IsInWater(spot)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
 };
 
 /// From all over the deck, a tap on each station in sight walks the hero over the deck, or leaves him where
 /// he stands, saying so, when no dry way comes beside it: he never goes into the sea for it, but for one
 /// moored out in the water.
-TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
+TEST_P(TappingTheRaftsStations, KeepsTheHeroOnTheDeck) {
     constexpr Vec3 SEEN_AT{0, 0.8f, 0};
     GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
     const std::vector<GameConstructionBeh*> stations = FindStations();
-    ASSERT_GE(stations.size(), 10U);
+    ASSERT_GE(stations.size(), 5U);
     const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
     const std::vector<Vec3> spots = FindSpots();
     int tried = 0;
     for (const GameConstructionBeh* station : stations) {
         const Vec3 middle = station->GetNode().GetPosition();
+        const bool isMooredOut = IsMooredOut(station->GetNode());
         int seenFrom = 0;
         for (const Vec3 spot : spots) {
             Hero().SetPosition(spot + Vec3(0, 0.4f, 0));
@@ -377,7 +418,7 @@ TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
             const std::string where = station->GetNode().GetName() + " at " + std::to_string(middle.x) +
                                       ", " + std::to_string(middle.z) + ", from " + std::to_string(spot.x) +
                                       ", " + std::to_string(spot.z);
-            EXPECT_FALSE(gotWet && !IsMooredOut(station->GetNode())) << where;
+            EXPECT_FALSE(gotWet && !isMooredOut) << where;
             if (gotWet) {
                 Hero().SetPosition(Vec3(0, 0.4f, 0));
                 driver->Wait(2);
@@ -387,6 +428,9 @@ TEST_F(TappingTheLateRaftsStations, KeepsTheHeroOnTheDeck) {
     }
     EXPECT_GE(tried, static_cast<int>(stations.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(OfEachSave, TappingTheRaftsStations, testing::ValuesIn(RAFT_DECKS),
+                         [](const auto& info) { return std::string(info.param.save); });
 
 /// A station tapped from past its neighbour in a row.
 struct PastANeighbour {
@@ -546,6 +590,55 @@ TEST_P(UsingAWideThingFromBesideIt, OpensItWhereHeStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LairGate, UsingAWideThingFromBesideIt,
+                         testing::Values(Way::ByATap, Way::ByTheButton), [](const auto& info) {
+                             return info.param == Way::ByATap ? "ByATap" : "ByTheButton";
+                         });
+
+/// The middle save, whose hero lands on Gull Rock with no lockpick for its strongbox.
+class UsingALockWithoutItsItem : public Tapping, public testing::WithParamInterface<Way> {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandScenario::SetUp();
+        GlobalEvents::Hero().StartBreakIn.Add({this, [this](const Ref<ISearchableSceneObject>& searched) {
+                                                   searchesBegun.push_back(searched);
+                                               }});
+        GlobalEvents::General().CharacterSaid.Add(
+            {this, [this](const Ref<SceneNode>&, const std::string& text) { said.push_back(text); }});
+    }
+
+    [[nodiscard]] bool IsAskedFor(const models::ItemModel& item) const {
+        return std::ranges::any_of(said, [&item](const std::string& text) {
+            return text.find(item.name.GetValue()) != std::string::npos;
+        });
+    }
+
+    std::vector<std::string> said;
+};
+
+/// A tap asks for the lockpick as the hand button does: no break-in begins, and the box stays shut.
+TEST_P(UsingALockWithoutItsItem, AsksForItAndLeavesItShut) {
+    constexpr double LONGER_THAN_A_BREAK_IN = 6;
+    GoTo("IslandGullRock");
+    auto& strongbox = ObjectNamed<ChestSceneObject>("GullRockStrongbox");
+    const models::ItemModel* lockpick = strongbox.GetBreakInConfig().GetRequiredItem();
+    ASSERT_TRUE(lockpick);
+    ASSERT_EQ(Carried(lockpick->bexelId.c_str()), 0);
+    ASSERT_FALSE(strongbox.IsSearched());
+
+    if (GetParam() == Way::ByATap) {
+        TapFromAfar(strongbox.GetNode(), {0, 0, -4});
+    } else {
+        Approach(strongbox.GetNode());
+        driver->TapNode("InteractionButtonBeh");
+    }
+    EXPECT_TRUE(driver->WaitUntil([&] { return IsAskedFor(*lockpick); }, 10));
+    driver->Wait(LONGER_THAN_A_BREAK_IN);
+    EXPECT_FALSE(IsSearchBegun(strongbox));
+    EXPECT_FALSE(strongbox.IsSearched());
+}
+
+INSTANTIATE_TEST_SUITE_P(GullRockStrongbox, UsingALockWithoutItsItem,
                          testing::Values(Way::ByATap, Way::ByTheButton), [](const auto& info) {
                              return info.param == Way::ByATap ? "ByATap" : "ByTheButton";
                          });

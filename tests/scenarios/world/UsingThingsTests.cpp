@@ -238,6 +238,36 @@ TEST_F(OnARaft, ATapOnAStationAcrossTheWaterSwimsTheHeroThere) {
     MessageHub::Unsubscribe(token);
 }
 
+/// An engine moored off the raft's north edge, with a station on each floor before it: the deck comes within
+/// his reach of it only beside one of them. He walks there and uses it from the deck: a machine whose middle
+/// is over the water is no cause to swim, while the deck reaches it.
+TEST_F(OnARaft, AMooredMachineThatTheDeckReachesBesideItsNeighboursIsUsedFromTheDeck) {
+    Place(3572, {1, 2});
+    Place(1210, {2, 2});
+    const auto engine = Place(293, {1, 3});
+    const auto built = Scenes::FindComponents<GameConstructionBeh>();
+    const auto beh = std::ranges::find(built, engine, &GameConstructionBeh::GetGameConstruction);
+    ASSERT_NE(beh, built.end());
+    const SceneNode& machine = (*beh)->GetNode();
+    bool isUsed = false;
+    const auto token = MessageHub::Subscribe<InteractionStarted>(
+        {this, [&](const InteractionStarted& started) {
+             isUsed |= started.content.target && started.content.target->GetSceneNode().IsWithin(machine);
+         }});
+    Hero().SetPosition(Raft().GetBasementAtPosition({0, 0})->GetWorldPosition() + Vec3(0, 0.4f, 0));
+    driver->Wait(1.5);
+    bool gotWet = false;
+    TapOn(*engine);
+    EXPECT_TRUE(driver->WaitUntil(
+        [&] {
+            gotWet |= Monitor().IsPlayerInWater();
+            return isUsed;
+        },
+        10));
+    EXPECT_FALSE(gotWet) << "swam for it, at " << Hero().GetPosition().x << ", " << Hero().GetPosition().z;
+    MessageHub::Unsubscribe(token);
+}
+
 /// Where the hero stands when a machine on the raft is tapped.
 enum class Stand {
     AcrossTheRaft, ///< Facing away, a walk off.
@@ -322,21 +352,25 @@ struct NeighbourReach {
     const char* name;
     const char* machine;
     Vec3 stand;
-};
-
-const NeighbourReach NEIGHBOUR_REACHES[]{
-    {"EngineFromTheSea", "Raft/RaftEngine1", {0.6f, 0, 5.2f}},
-    {"EngineFromTheSeaAside", "Raft/RaftEngine1", {0.4f, 0, 4.8f}},
-    {"EngineFromTheRaft", "Raft/RaftEngine1", {1, 0, 4.8f}},
-    {"HarpoonFromTheSea", "Raft/RaftHarpoon", {0.6f, 0, 5.2f}},
-    {"ChestBesideTheGrillFromTheMiddle", "Raft/RaftChest1", {0, 0, 0}},
+    bool isOnTheDeck = false; ///< So that he uses it from the deck, and never goes into the sea for it.
 };
 
 void PrintTo(const NeighbourReach& reach, std::ostream* out) {
     *out << reach.name;
 }
 
-/// The middle save, whose raft holds its engine just beyond its harpoon, seen from the sea.
+const NeighbourReach NEIGHBOUR_REACHES[]{
+    {"EngineFromTheSea", "Raft/RaftEngine1", {3.7f, 0, 6.6f}},
+    {"EngineFromTheSeaAside", "Raft/RaftEngine1", {3.9f, 0, 7.4f}},
+    {"EngineFromTheRaft", "Raft/RaftEngine1", {1, 0, 4.8f}, true},
+    {"EngineFromBesideTheHarpoon", "Raft/RaftEngine1", {2, 0, 4.5f}, true},
+    {"EngineFromBeforeTheHarpoon", "Raft/RaftEngine1", {2.6f, 0, 3.6f}, true},
+    {"HarpoonFromTheSea", "Raft/RaftHarpoon", {3.7f, 0, 5.4f}},
+    {"ChestBesideTheGrillFromTheMiddle", "Raft/RaftChest1", {0, 0, 0}, true},
+};
+
+/// The middle save, whose raft holds its engine moored just beyond its harpoon, reached over the deck beside
+/// the harpoon or from the sea.
 class NeighbouringMachines : public IslandScenario, public testing::WithParamInterface<NeighbourReach> {
 protected:
     void SetUp() override {
@@ -359,8 +393,17 @@ TEST_P(NeighbouringMachines, AreUsedByATapOnThem) {
          }});
     Hero().SetPosition(reach.stand + Vec3(0, 0.4f, 0));
     driver->Wait(1.5);
+    ASSERT_EQ(Monitor().IsPlayerInWater(), !reach.isOnTheDeck);
+    bool gotWet = false;
     driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(machine.GetPosition() + axis::UP * 0.4f))));
-    EXPECT_TRUE(driver->WaitUntil([&] { return isUsed; }, 10));
+    EXPECT_TRUE(driver->WaitUntil(
+        [&] {
+            gotWet |= Monitor().IsPlayerInWater();
+            return isUsed;
+        },
+        10));
+    EXPECT_FALSE(reach.isOnTheDeck && gotWet)
+        << "swam for it, at " << Hero().GetPosition().x << ", " << Hero().GetPosition().z;
     MessageHub::Unsubscribe(token);
 }
 

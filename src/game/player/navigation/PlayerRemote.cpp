@@ -143,12 +143,6 @@ bool IsReachedBySwimmingAlone(Vec3 start, const SceneNode& thing, const NavMeshF
            NavMesh::CalculatePath(start, *nearest, dryFilter).status != PathStatus::Complete;
 }
 
-/// Whether the middle of the thing stands off the deck and the ground, as a machine on a barge moored to the
-/// raft does, though its use zone reach over the deck.
-bool StandsOverTheWater(const SceneNode& thing, const NavMeshFilter& dryFilter) {
-    return !IsDry(FindBulk(thing).center, dryFilter);
-}
-
 float LengthOf(const NavMeshPath& path) {
     float length = 0;
     for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
@@ -324,11 +318,9 @@ NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attracti
             path.IsFound()) {
             return path;
         }
-        // A thing over the water he swims up to, rather than stand at its neighbour on the deck.
-        const bool isOverTheWater =
-            target.node && (isOutInTheWater || StandsOverTheWater(*target.node, dryFilter));
+        // One that the deck does not reach he swims up to, rather than stand at its neighbour on the deck.
         if (NavMeshPath path =
-                isOverTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter) : NavMeshPath{};
+                isOutInTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter) : NavMeshPath{};
             path.IsFound()) {
             return path;
         }

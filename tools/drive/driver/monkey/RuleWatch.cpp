@@ -67,6 +67,8 @@
 #include "game/ui/windows/items/slots/IItem.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
 #include "game/world/day/DayManager.h"
+#include "game/world/objects/BreakInConfig.h"
+#include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
 
 #include <fmt/format.h>
@@ -425,6 +427,7 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Battle().SharkStoppedAttackingTheRaft.AddUnique(
             {this, [this](Ref<EnemyLogic>) { _sharkAtTheRaft = nullptr; }});
         GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
+        GlobalEvents::Hero().StartBreakIn.AddUnique({this, &RuleWatch::OnBreakInStarted});
     }
 }
 
@@ -487,6 +490,17 @@ void RuleWatch::OnItemTaken(const ItemWasTaken& taken) {
     const bool isTheDeathItself = IsDead() && _deadFrames < 0;
     if (!isTheDeathItself) {
         _paidSinceAlive.Add(taken.content->GetItem(), taken.content->GetCount());
+    }
+}
+
+/// A lock is broken only with the item that it asks for, however the break-in was asked for: the hand button
+/// and a tap on the box ask for the item instead.
+void RuleWatch::OnBreakInStarted(const Ref<ISearchableSceneObject>& target) {
+    const models::ItemModel* needed = target ? target->GetBreakInConfig().GetRequiredItem() : nullptr;
+    const InventoryController* inventory = InjectHelper::GetInventoryController();
+    if (needed && inventory && !inventory->GetItemById(needed->bexelId)) {
+        Report("a break-in begins without the item that its lock asks for",
+               fmt::format("{} without {}", target->GetSceneNode().GetPath(), needed->bexelId));
     }
 }
 

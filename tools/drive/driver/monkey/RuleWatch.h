@@ -23,6 +23,7 @@ class EnemyLogic;
 class GameProfile;
 class Process;
 class IItem;
+class ISearchableSceneObject;
 class TutorialObjectButton;
 class Value;
 namespace records {
@@ -41,8 +42,9 @@ struct ItemWasTaken;
 /// slot follow the slot, a story item is not lost, an advertisement for energy gives energy, a recipe is
 /// announced only when it is new, a hero set on the raft stands on its deck, and the hero's body never stands
 /// inside a solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container
-/// holds, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on. It
-/// only reads the game, but for a short wait that it schedules now and then.
+/// holds, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on, a
+/// lock is broken only with the item that it asks for. It only reads the game, but for a short wait that it
+/// schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -94,6 +96,7 @@ private:
     void OnAdvertStarted(const Value& customData);
     void OnAdvertRewarded();
     void OnWindowOpened(WindowType type);
+    void OnBreakInStarted(const Ref<ISearchableSceneObject>& target);
     void OnRecipeReceived(const models::RecipeModel* recipe);
 
     void CheckDeadEnemies();

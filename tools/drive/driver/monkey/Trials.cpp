@@ -135,6 +135,31 @@ std::vector<SceneNode*> ListUsableThings() {
     return things;
 }
 
+/// Whether the hero, standing on the raft's floors at `start`, could walk over them to a spot within his
+/// reach of the station's side: then a tap on it never takes him into the sea.
+bool IsReachedOverTheDeck(Vec3 start, const SceneNode& station) {
+    constexpr float USE_REACH = 1;
+    constexpr float STEP = 0.25f;
+    const std::optional<Bounds> bulk = FindSolidBulk(station);
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    if (!bulk) {
+        return false;
+    }
+    const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    for (float x = bulk->GetMin().x - USE_REACH; x <= bulk->GetMax().x + USE_REACH; x += STEP) {
+        for (float z = bulk->GetMin().z - USE_REACH; z <= bulk->GetMax().z + USE_REACH; z += STEP) {
+            const Vec3 spot{x, bulk->GetMin().y, z};
+            const std::optional<Vec3> onIt = NavMesh::SamplePosition(spot, STEP / 2, deck);
+            if (onIt && glm::length(Flattened(bulk->ClosestPoint(*onIt) - *onIt)) <= USE_REACH &&
+                !monitor.IsInWater(*onIt) &&
+                NavMesh::CalculatePath(start, *onIt, deck).status == PathStatus::Complete) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Whether the first solid thing that the eye meets there is it.
 bool IsInSight(const SceneNode& node, Vec2 point) {
     const Camera* camera = Camera::GetMain();
@@ -384,17 +409,27 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
             isThingUsed |= thing && searched && searched->GetSceneNode().IsWithin(*thing);
         }};
     GlobalEvents::Hero().StartBreakIn.Add(onSearchBegun);
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const SceneNode* hero = FindHero();
+    const Vec3 start = hero ? hero->GetPosition() : Vec3();
+    const bool isAboard = hero && isConstruction && !monitor.IsOnIsland() && !monitor.IsPlayerInWater();
+    bool hasSwum = false;
     _driver.Tap(point);
     const bool isUsed = _driver.WaitUntil(
         [&] {
             isThingUsed |= stateOf() != state || (isConstruction && !isOtherUsed && IsAnswerOpen());
             isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
+            hasSwum |= isAboard && monitor.IsPlayerInWater();
             return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
         },
         seconds);
     _useToken.Dispose();
     GlobalEvents::Hero().StartBreakIn.Remove(onSearchBegun);
     _wasThingUsed = isThingUsed;
+    if (hasSwum && thing && IsReachedOverTheDeck(start, *thing)) {
+        _rules.Report("a tap on a station that the deck reaches takes the hero into the sea",
+                      fmt::format("{} tapped from ({:.2f}, {:.2f})", thing->GetPath(), start.x, start.z));
+    }
     return isUsed;
 }
 

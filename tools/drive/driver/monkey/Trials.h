@@ -38,7 +38,8 @@ public:
     void TryOne();
     /// Walks up to a thing that may be usable, steps back and taps it; now and then taps it from past
     /// something solid beside it instead. If that does not use it but the hand button does, it is a fault;
-    /// so is a station used from beside another that stands nearer the hero.
+    /// so is a station used from beside another that stands nearer the hero, and a swim from the deck for a
+    /// station that the deck reaches.
     void TapThing(SceneNode& thing);
     /// Sets the hero past the nearest solid thing that stands beside it, where a walk to it ends against
     /// that, and taps it from there as `TapThing` does. Nothing if nothing solid stands beside it.

@@ -211,8 +211,10 @@ void InteractionButtonBeh::OnInteractionRequested(const InteractionRequested& me
     }
     Present(**aimed);
     StopCooldown();
+    // What the button now shows is what a finger on it would do: a lock without its item, or a tool that is
+    // missing, is asked for, and nothing starts.
     if (_buttonView->IsInteractable()) {
-        (*aimed)->Press();
+        _buttonView->Click();
     }
 }
 

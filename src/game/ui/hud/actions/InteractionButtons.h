@@ -29,8 +29,6 @@ public:
     virtual void SetDefaultView() = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
-    /// Does what a press of the shown button does.
-    virtual void Press() = 0;
 };
 
 /// Follows the state of its target, and turns the hero toward it on a click: to where his rays meet it, so
@@ -49,7 +47,6 @@ public:
     void SetDefaultView() override {}
     void Show() override { FollowTarget(); }
     void Hide() override { Dispose(); }
-    void Press() override { OnClick(); }
     void Dispose() override;
 
 protected:

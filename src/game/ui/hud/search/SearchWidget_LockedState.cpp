@@ -126,6 +126,12 @@ void SearchWidget_LockedState::Done() {
         return;
     }
     if (const models::ItemModel* item = target->GetBreakInConfig().GetRequiredItem()) {
+        // Dropped or used up while the lock was being worked, it opens nothing, and is asked for again.
+        if (!_inventoryController->GetItemById(item->bexelId)) {
+            ResetToDefault();
+            SetView();
+            return;
+        }
         _inventoryController->TakeItems(item, 1);
     }
     target->HandleSearch();
