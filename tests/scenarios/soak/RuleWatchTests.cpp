@@ -1036,6 +1036,20 @@ TEST_F(RuleScenario, AnEmptiedCrateThatAClockSetBackRestocksIsFound) {
     }
 }
 
+/// Nothing of a shark at sea is saved: the relaunch brings a new one, whose body is shut, in place of the one
+/// whose body was opened.
+TEST_F(RuleScenario, ASharksOpenedRemainsThatARelaunchTakesAwayAreNoFault) {
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 60));
+    EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    shark.TakeDamage(shark.GetCurrentHP());
+    driver->Wait(2);
+    auto* remains = shark.controllerNode->GetComponentInChildren<ChestSceneObject>(Search::IncludeInactive);
+    ASSERT_TRUE(remains && remains->OpenChest());
+    rules->Relaunch();
+    ASSERT_NE(Scenes::FindComponent<EnemyLogic>(), nullptr);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 class SavedGameRuleScenario : public ScenarioTest {};
 
 TEST_F(SavedGameRuleScenario, TheLateSaveHoldsEveryStoryItemWhoseMilestoneItRecords) {
