@@ -56,6 +56,7 @@
 #include "game/ui/windows/items/slots/ItemBeh.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/day/DayManager.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -467,6 +468,19 @@ TEST_F(RuleScenario, TheDayStandsWhileTheHeroLiesDead) {
     driver->Wait(3);
     rules->Relaunch(60);
     driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A midnight that passed just before the death is counted a moment after it: he died on the new day.
+TEST_F(RuleScenario, AMidnightCountedJustAfterTheDeathIsNoDayWhileDead) {
+    DayManager& day = *DayManager::GetInstance();
+    day.SetTimeMultiplier(200);
+    ASSERT_TRUE(driver->WaitUntil([&day] { return day.GetTimeOfDay() >= DayManager::DAY; }, 30));
+    day.SetTimeMultiplier(1);
+    const int died = day.GetDayCounter();
+    Die();
+    driver->Wait(3);
+    EXPECT_EQ(day.GetDayCounter(), died + 1);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
