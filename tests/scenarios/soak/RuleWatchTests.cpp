@@ -58,6 +58,7 @@
 #include "game/ui/windows/items/slots/ItemBeh.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/travel/IslandsController.h"
@@ -471,6 +472,19 @@ TEST_F(RuleScenario, TheDayStandsWhileTheHeroLiesDead) {
     driver->Wait(3);
     rules->Relaunch(60);
     driver->Wait(3);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A midnight that passed just before the death is counted a moment after it: he died on the new day.
+TEST_F(RuleScenario, AMidnightCountedJustAfterTheDeathIsNoDayWhileDead) {
+    DayManager& day = *DayManager::GetInstance();
+    day.SetTimeMultiplier(200);
+    ASSERT_TRUE(driver->WaitUntil([&day] { return day.GetTimeOfDay() >= DayManager::DAY; }, 30));
+    day.SetTimeMultiplier(1);
+    const int died = day.GetDayCounter();
+    Die();
+    driver->Wait(3);
+    EXPECT_EQ(day.GetDayCounter(), died + 1);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
@@ -1063,6 +1077,20 @@ TEST_F(RuleScenario, AnEmptiedCrateThatAClockSetBackRestocksIsFound) {
         }
         Leave();
     }
+}
+
+/// Nothing of a shark at sea is saved: the relaunch brings a new one, whose body is shut, in place of the one
+/// whose body was opened.
+TEST_F(RuleScenario, ASharksOpenedRemainsThatARelaunchTakesAwayAreNoFault) {
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 60));
+    EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    shark.TakeDamage(shark.GetCurrentHP());
+    driver->Wait(2);
+    auto* remains = shark.controllerNode->GetComponentInChildren<ChestSceneObject>(Search::IncludeInactive);
+    ASSERT_TRUE(remains && remains->OpenChest());
+    rules->Relaunch();
+    ASSERT_NE(Scenes::FindComponent<EnemyLogic>(), nullptr);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 class SavedGameRuleScenario : public ScenarioTest {};

@@ -22,6 +22,7 @@
 #include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/NavMeshHelper.h"
@@ -747,6 +748,28 @@ TEST_P(DeathBagAround, IsNamedFromEverySideAndTakenWithTheHerosBackToIt) {
 INSTANTIATE_TEST_SUITE_P(OnTheRaftAndIslands, DeathBagAround,
                          testing::Values("Raft", "IslandGullRock", "IslandCinderKey"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// A swimmer in a gap that a shark left in the deck beside the late raft's row of chests reaches up over the
+/// edge: a tap on the chest beside him opens it, however the waves rock him.
+TEST_F(Tapping, FromTheWaterATapOpensTheChestBesideTheDecksEdge) {
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    raft.RemoveConstruction(raft.GetBasementAtPosition({3, -2}));
+    const std::vector<SceneNode*> chests = FindNodesAt("Raft/RaftChest3");
+    const SceneNode& chest = **std::ranges::min_element(chests, {}, [](const SceneNode* node) {
+        return Distance(node->GetPosition(), {8, 0, -4});
+    });
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    for (const float z : {-4.6f, -4.0f, -3.4f}) {
+        SCOPED_TRACE(z);
+        used.clear();
+        Hero().SetPosition({6.4f, -0.5f, z}).LookAlong({1, 0, 0});
+        driver->Wait(0.3);
+        ASSERT_TRUE(Monitor().IsPlayerInWater());
+        Tap(chest);
+        EXPECT_TRUE(IsUsed(*chest.GetComponent<GameConstructionBeh>(), 5));
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    }
+}
 
 /// Unlike a bag, a station stands in his way, and is used only when he faces it.
 TEST_F(Tapping, AStationBehindTheHeroIsNotInHand) {

@@ -43,6 +43,9 @@ constexpr float ARM_REACH = 1.1f; ///< Short, because loot that drifts within it
 constexpr float HOOK_REACH = 10;
 constexpr float FACING_REACH = 1.2f;
 constexpr float FACING_RAY_HEIGHT = 0.4f;
+/// A swimmer reaches up over the deck's edge: at his chest's height, which lies below the water, his rays
+/// would pass under all that stands on the deck, and find it only as a wave lifts him.
+constexpr float SWIMMING_RAY_HEIGHT = 0.9f;
 
 void RegisterVariable(const char* name, float value = 0) {
     Assets::Author<FloatVariable>(name, [value](FloatVariable& variable) { variable.SetValue(value); });
@@ -100,6 +103,8 @@ void AddFacingDetector(const HeroRig& hero) {
     for (const float yaw : {0.0f, -25.0f, 25.0f, -55.0f, 55.0f}) {
         detector.raysInfo.push_back({node.AddChild("Ray").SetLocalEuler({0, yaw, 0}), FACING_REACH});
     }
+    hero.water.enterEvent.Add({&hero.root, [&node] { node.SetLocalPosition({0, SWIMMING_RAY_HEIGHT, 0}); }});
+    hero.walk.enterEvent.Add({&hero.root, [&node] { node.SetLocalPosition({0, FACING_RAY_HEIGHT, 0}); }});
 }
 
 void AddNavigation(const HeroRig& hero) {

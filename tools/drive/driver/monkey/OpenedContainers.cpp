@@ -34,6 +34,12 @@ std::optional<ServerSeconds> FindRestockTime() {
            static_cast<ServerSeconds>(std::max(clock->resetTime, 0));
 }
 
+/// Its name for quests, or else where it lies, as a creature's remains have none of their own.
+std::string NameOf(const ChestSceneObject& chest) {
+    const std::string name = chest.GetSystemName();
+    return name.empty() ? chest.GetNode().GetPath() : name;
+}
+
 } // namespace
 
 OpenedContainers OpenedContainers::Look() {
@@ -41,13 +47,18 @@ OpenedContainers OpenedContainers::Look() {
     look._scene = Scenes::GetCurrent().GetName();
     look._restockFrom = FindRestockTime();
     for (const ChestSceneObject* chest : Scenes::FindComponents<ChestSceneObject>(Search::IncludeInactive)) {
+        // One that starts afresh at every scene start keeps nothing across a relaunch, as the remains of a
+        // shark at sea: its record is new and unsaved, and its id tells it from no other.
+        if (chest->resetType == SceneObjectBeh::ResetType::AlwaysReset) {
+            continue;
+        }
         const std::shared_ptr<records::SceneObject>& record = chest->GetRecord();
         if (record && !IsOpen(record->GetState())) {
             look._shut.insert(record->GetId());
         }
         if (record && chest->GetInventory() && IsOpen(record->GetState())) {
             Seen& seen = look._byRecord[record->GetId()];
-            seen.name = chest->GetSystemName();
+            seen.name = NameOf(*chest);
             seen.contents = {};
             seen.contents.Add(*chest->GetInventory());
         }

@@ -16,7 +16,7 @@ namespace tide {
 /// can be seen to leave what a chest or a body showed as it was.
 class OpenedContainers {
 public:
-    /// Of the current scene; empty on the raft.
+    /// Of the current scene, but for those that are never saved; so none on the raft.
     static OpenedContainers Look();
 
     /// Each container that is still open now but holds other than it did in `before`, as "chest_cave: 3 Gold

@@ -523,7 +523,8 @@ void RuleWatch::OnWindowOpened(WindowType type) {
 
 /// What the hero was saying goes with him as he falls, and he says nothing until he stands again.
 /// The days that a dead hero survived are those that he died on, however long he lies and however often the
-/// game is launched again meanwhile.
+/// game is launched again meanwhile. The clock counts a new day once a second, so a midnight that he lived to
+/// see may be counted just after he falls: the moment is the same, told as the next day's start.
 void RuleWatch::CheckDayWhileDead() {
     const DayManager* day = DayManager::GetInstance();
     if (!day || !IsDead()) {
@@ -531,7 +532,10 @@ void RuleWatch::CheckDayWhileDead() {
         return;
     }
     const std::pair now{day->GetDayCounter(), day->GetTimeOfDay()};
-    if (_dayWhileDead && *_dayWhileDead != now) {
+    const auto moment = [](const std::pair<int, float>& told) {
+        return static_cast<double>(told.first) * DayManager::DAY + told.second;
+    };
+    if (_dayWhileDead && moment(*_dayWhileDead) != moment(now)) {
         Report("the day moves on while the hero lies dead",
                fmt::format("from day {} at {:.0f} s to day {} at {:.0f} s", _dayWhileDead->first,
                            _dayWhileDead->second, now.first, now.second));
