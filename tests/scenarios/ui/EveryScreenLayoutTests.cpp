@@ -339,9 +339,13 @@ protected:
         constexpr int MOMENTS = 60;
         for (int moment = 0; moment < MOMENTS; ++moment) {
             driver->Wait(0.1);
-            for (const std::string& fault : ScreenRules().FindFaults()) {
-                ADD_FAILURE() << fmt::format("pick-ups{}-{}-{}: {}", moment, _language, GetParam().GetName(),
-                                             fault);
+            const std::string name = fmt::format("pick-ups{}-{}-{}", moment, _language, GetParam().GetName());
+            const std::vector<std::string> faults = ScreenRules().FindFaults();
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << name << ": " << fault;
+            }
+            if (const char* folder = std::getenv("TIDEWRACK_SHOTS"); folder && !faults.empty()) {
+                driver->Shot(std::filesystem::path(folder) / (name + ".png"));
             }
         }
     }
@@ -827,8 +831,8 @@ protected:
     /// The hero's remark as it comes while a window is open: over it.
     static void Speak() { GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/ISLAND_SIGHTED"); }
 
-    /// The hero's remark over an item's popup on the bag, over a popup on the HUD, and over the chart with an
-    /// island chosen, each of which hides him.
+    /// The hero's remark over an item's popup on the bag, over a popup on the HUD, over the windows of the
+    /// raft's stations and over the chart, as it opens and with an island chosen, each of which hides him.
     void CheckSpeechOverWindows() {
         OpenBy("BagButton");
         PopupsManager::ShowItemInfoPopup(std::make_shared<ItemInfo>(Item("1034"), 1));
@@ -841,6 +845,18 @@ protected:
         OpenBy("ShopButton");
         Speak();
         CheckSpeech("shop-speech");
+        for (const auto& [type, id] : {std::pair{WindowType::Workbench, "1217"},
+                                       {WindowType::Workbench, "1212"},
+                                       {WindowType::Storage, "1206"},
+                                       {WindowType::SteamEngine, "293"}}) {
+            OpenWindow(type,
+                       InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>(id)));
+            Speak();
+            CheckSpeech(std::string("construction") + id + "-speech");
+        }
+        OpenBy("MapButton");
+        Speak();
+        CheckSpeech("chart-speech");
         for (const std::string island : {"GullRock", "WreckCove"}) {
             OpenBy("MapButton");
             driver->TapNode(island + "/Picture");
@@ -1418,6 +1434,13 @@ TEST_P(EveryScreenLayoutTest, TheHerosSpeechOverAWindowHidesNoTitleAndPointsAtNo
         ChangeLanguage(language);
         CheckSpeechOverWindows();
     }
+}
+
+TEST_P(EveryScreenLayoutTest, ThePickUpFeedKeepsClearOfTheHudsDealsOnTheRaftAndAnIsland) {
+    RunThreeOffers();
+    CheckPickUps();
+    Land();
+    CheckPickUps();
 }
 
 TEST_P(EveryScreenLayoutTest, TheTradersBuyButtonLooksAsUsableAsItIs) {
