@@ -8,6 +8,7 @@
 #include "game/ui/hud/feeds/HUDDamageNumbers.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/hud/feeds/OutfitNotices.h"
+#include "game/ui/hud/feeds/StaysLeftOf.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/statuses/UIHeroStatChangeEffect.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -22,15 +23,10 @@ constexpr const char* FEED_ENTRY = "PickUpFeedEntry";
 constexpr const char* DAMAGE_NUMBER = "DamageNumber";
 constexpr const char* WEAR_NOTICE = "WearNotice";
 
-/// From the bottom right corner to the middle of the newest entry: beside the fishing button, between the
-/// lowest row of the menus on the right, whose deals may reach far to the left, and the weapon button below,
-/// as the entries slide in a row, stand two high and slide off a row.
-constexpr Vec2 FEED_MARGIN{180, 488};
-/// How far an entry slides in alone, short enough to keep within that room.
-constexpr float FEED_SLIDE = 30;
-/// Between two entries, low enough that four rows of them fit that room.
-constexpr float FEED_SPACING = 8;
-constexpr float FEED_ICON = 56;
+/// From the bottom right corner: over the action buttons and above where the lesson cards stand, and clear
+/// of the side menu; and left of the deals below it, which may grow to reach its place.
+constexpr Vec2 FEED_MARGIN{180, 590};
+constexpr float FEED_GAP = 16;
 /// From the top left corner, beside the vital bars.
 constexpr Vec2 WEAR_MARGIN{500, 112};
 /// From the top of the screen, between the top bar and the hero's speech.
@@ -41,8 +37,8 @@ constexpr Color WORN_AWAY{0.75f, 0.2f, 0.15f, 0.8f};
 
 Widget FeedEntry(BaseItem& item) {
     // clang-format off
-    return Backed("ui_plate", Row({.gap = 12, .padding = {14, 2, 28, 2}}, {
-        Icon().Size(FEED_ICON).Bind(item.image),
+    return Backed("ui_plate", Row({.gap = 12, .padding = {14, 4, 28, 4}}, {
+        Icon().Size(64).Bind(item.image),
         Readout({}, LIGHT).Named("Count").Bind(item.text),
         Readout({}, LIGHT.Sized(32)).Named("Name").Bind(item.text2),
     })).Pin(anchor::RIGHT).Fading().Untouchable().With<LootViewBeh>();
@@ -63,20 +59,21 @@ Widget WearNotice(BaseItem& item) {
     // clang-format on
 }
 
-Widget PickUpFeed() {
+Widget PickUpFeed(const Gui& gui) {
     const auto install = [](LootViewInstaller& installer) {
         installer.lootViewTemplate = Template::Get(FEED_ENTRY);
     };
-    const auto space = [](LootViewManagerBeh& feed) {
-        feed.spasing = FEED_SPACING;
-        feed.moveDistance = FEED_SLIDE;
-    };
+    const auto space = [](LootViewManagerBeh& feed) { feed.spasing = 10; };
     const Widget entries = Widget("Entries").Size(0).At({}).With<LootViewManagerBeh>(space);
     return Widget("PickUps")
         .Size(0)
         .Pin(anchor::BOTTOM_RIGHT, FEED_MARGIN)
         .With<Context>()
         .With<LootViewInstaller>(install)
+        .With<StaysLeftOf>([&gui](StaysLeftOf& feed) {
+            feed.others = {RectTransform::Of(*gui.hud.offers)};
+            feed.gap = FEED_GAP;
+        })
         .Add({entries});
 }
 
@@ -151,7 +148,7 @@ void AddFeeds(const Gui& gui) {
     // These two lie behind the rest of the HUD.
     View<HUDDamageNumbers>(DamageNumbers).BuildUnder(hud).SetSiblingIndex(0);
     View<UIHeroStatChangeEffect>(HealthFlash).BuildUnder(hud).SetSiblingIndex(0);
-    PickUpFeed().BuildUnder(hud);
+    PickUpFeed(gui).BuildUnder(hud);
     View<OutfitNotificatorView>(WearNotices).BuildUnder(hud);
     // Windows give warnings too, so the line is no part of the HUD.
     SceneNode& line = WarningLine().BuildUnder(*gui.banners);
