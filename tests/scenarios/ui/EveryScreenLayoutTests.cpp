@@ -331,7 +331,7 @@ protected:
     }
 
     /// A bundle's items, come at once, as the pick-up feed shows them one after the other.
-    void CheckPickUps() {
+    void CheckPickUps(const std::string& state = "pick-ups") {
         CloseAll();
         for (const char* item : {"4", "1002", "1004", "1034", "311"}) {
             GlobalEvents::Inventory().ItemPickedUp.Invoke(Find<models::ItemModel>(item), 1);
@@ -339,12 +339,16 @@ protected:
         constexpr int MOMENTS = 60;
         for (int moment = 0; moment < MOMENTS; ++moment) {
             driver->Wait(0.1);
-            const std::string name = fmt::format("pick-ups{}-{}-{}", moment, _language, GetParam().GetName());
+            const std::string name =
+                fmt::format("{}{}-{}-{}", state, moment, _language, GetParam().GetName());
             const std::vector<std::string> faults = ScreenRules().FindFaults();
             for (const std::string& fault : faults) {
                 ADD_FAILURE() << name << ": " << fault;
             }
-            if (const char* folder = std::getenv("TIDEWRACK_SHOTS"); folder && !faults.empty()) {
+            // A picture as the first two show, and of each moment that fails.
+            constexpr int BOTH_SHOWN = 5;
+            if (const char* folder = std::getenv("TIDEWRACK_SHOTS");
+                folder && (moment == BOTH_SHOWN || !faults.empty())) {
                 driver->Shot(std::filesystem::path(folder) / (name + ".png"));
             }
         }
@@ -1438,9 +1442,9 @@ TEST_P(EveryScreenLayoutTest, TheHerosSpeechOverAWindowHidesNoTitleAndPointsAtNo
 
 TEST_P(EveryScreenLayoutTest, ThePickUpFeedKeepsClearOfTheHudsDealsOnTheRaftAndAnIsland) {
     RunThreeOffers();
-    CheckPickUps();
+    CheckPickUps("raft-pick-ups");
     Land();
-    CheckPickUps();
+    CheckPickUps("island-pick-ups");
 }
 
 TEST_P(EveryScreenLayoutTest, TheTradersBuyButtonLooksAsUsableAsItIs) {
