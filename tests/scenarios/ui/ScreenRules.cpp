@@ -1755,7 +1755,9 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
             others.push_back(drawn.visible);
         }
         if (dynamic_cast<const Text*>(drawn.graphic) && IsOfAWindow(*drawn.node)) {
-            others.push_back(Grown(drawn.visible, -SLACK));
+            // What lies beyond its letters within its box, the speech may lie on.
+            const float rim = WorldObjectToCanvasPositionSetter::TEXT_RIM * Canvas::GetScaleFactor();
+            others.push_back(Grown(drawn.visible, -std::max(rim, SLACK)));
             if (speech.visible.Overlaps(others.back())) {
                 read.push_back(&drawn);
             }

@@ -576,8 +576,9 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindTexts(Vec2 canvasSize) 
                 continue;
             }
             const Rect drawn = text->GetRectTransform().GetScreenRect().Intersection({{}, screen});
-            if (!drawn.IsEmpty()) {
-                texts.push_back(Rect::FromCorners(toSpace(drawn.GetMin()), toSpace(drawn.GetMax())));
+            const Rect box = Rect::FromCorners(toSpace(drawn.GetMin()), toSpace(drawn.GetMax()));
+            if (!drawn.IsEmpty() && box.size.x > 2 * TEXT_RIM && box.size.y > 2 * TEXT_RIM) {
+                texts.push_back({box.position + Vec2(TEXT_RIM), box.size - Vec2(2 * TEXT_RIM)});
             }
         }
     }

@@ -18,6 +18,10 @@ class UpdateProcessHelper;
 /// Keeps its node over a thing in the world, until it is disabled. Its parent must cover the canvas.
 class WorldObjectToCanvasPositionSetter final : public Component {
 public:
+    /// Canvas units by which a text's box runs beyond its letters, which a node that keeps off texts may
+    /// lie on.
+    static constexpr float TEXT_RIM = 4;
+
     /// Moves the node from the thing, in reference pixels of a screen 1080 high. It keeps its share of the
     /// screen's height on any screen, as the world does: a taller canvas gets a longer shift.
     Vec2 screenShift{};
