@@ -52,6 +52,9 @@ float FindDrawnAlpha(const Text& text) {
     for (const SceneNode* at = &text.GetNode(); at; at = at->GetParent()) {
         if (const auto* group = at->GetComponent<CanvasGroup>()) {
             alpha *= group->alpha;
+            if (group->ignoresFading) {
+                break;
+            }
         }
     }
     return alpha;
@@ -590,9 +593,11 @@ void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Ve
     if (controlsReach <= 0 || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
         return;
     }
-    std::vector<Rect> controls = FindControls(canvasSize);
-    std::ranges::copy(FindTexts(canvasSize), std::back_inserter(controls));
     const Rect own = RectIn(*body, *space);
+    // A control that holds all of it, as a panel that takes what is dropped on it, it can only stay on.
+    std::vector<Rect> controls = FindControls(canvasSize);
+    std::erase_if(controls, [&own](const Rect& control) { return control.Intersection(own) == own; });
+    std::ranges::copy(FindTexts(canvasSize), std::back_inserter(controls));
     if (!OverlapsAny(own, controls)) {
         return;
     }
