@@ -332,7 +332,7 @@ protected:
     }
 
     /// A bundle's items, come at once, as the pick-up feed shows them one after the other.
-    void CheckPickUps() {
+    void CheckPickUps(const std::string& state = "pick-ups") {
         CloseAll();
         for (const char* item : {"4", "1002", "1004", "1034", "311"}) {
             GlobalEvents::Inventory().ItemPickedUp.Invoke(Find<models::ItemModel>(item), 1);
@@ -340,9 +340,17 @@ protected:
         constexpr int MOMENTS = 60;
         for (int moment = 0; moment < MOMENTS; ++moment) {
             driver->Wait(0.1);
-            for (const std::string& fault : ScreenRules().FindFaults()) {
-                ADD_FAILURE() << fmt::format("pick-ups{}-{}-{}: {}", moment, _language, GetParam().GetName(),
-                                             fault);
+            const std::string name =
+                fmt::format("{}{}-{}-{}", state, moment, _language, GetParam().GetName());
+            const std::vector<std::string> faults = ScreenRules().FindFaults();
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << name << ": " << fault;
+            }
+            // A picture as the first two show, and of each moment that fails.
+            constexpr int BOTH_SHOWN = 5;
+            if (const char* folder = std::getenv("TIDEWRACK_SHOTS");
+                folder && (moment == BOTH_SHOWN || !faults.empty())) {
+                driver->Shot(std::filesystem::path(folder) / (name + ".png"));
             }
         }
     }
@@ -828,8 +836,8 @@ protected:
     /// The hero's remark as it comes while a window is open: over it.
     static void Speak() { GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/ISLAND_SIGHTED"); }
 
-    /// The hero's remark over an item's popup on the bag, over a popup on the HUD, and over the chart with an
-    /// island chosen, each of which hides him.
+    /// The hero's remark over an item's popup on the bag, over a popup on the HUD, over the windows of the
+    /// raft's stations and over the chart, as it opens and with an island chosen, each of which hides him.
     void CheckSpeechOverWindows() {
         OpenBy("BagButton");
         PopupsManager::ShowItemInfoPopup(std::make_shared<ItemInfo>(Item("1034"), 1));
@@ -842,6 +850,18 @@ protected:
         OpenBy("ShopButton");
         Speak();
         CheckSpeech("shop-speech");
+        for (const auto& [type, id] : {std::pair{WindowType::Workbench, "1217"},
+                                       {WindowType::Workbench, "1212"},
+                                       {WindowType::Storage, "1206"},
+                                       {WindowType::SteamEngine, "293"}}) {
+            OpenWindow(type,
+                       InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>(id)));
+            Speak();
+            CheckSpeech(std::string("construction") + id + "-speech");
+        }
+        OpenBy("MapButton");
+        Speak();
+        CheckSpeech("chart-speech");
         for (const std::string island : {"GullRock", "WreckCove"}) {
             OpenBy("MapButton");
             driver->TapNode(island + "/Picture");
@@ -1446,6 +1466,13 @@ TEST_P(EveryScreenLayoutTest, TheHerosSpeechOverAWindowHidesNoTitleAndPointsAtNo
         ChangeLanguage(language);
         CheckSpeechOverWindows();
     }
+}
+
+TEST_P(EveryScreenLayoutTest, ThePickUpFeedKeepsClearOfTheHudsDealsOnTheRaftAndAnIsland) {
+    RunThreeOffers();
+    CheckPickUps("raft-pick-ups");
+    Land();
+    CheckPickUps("island-pick-ups");
 }
 
 TEST_P(EveryScreenLayoutTest, TheTradersBuyButtonLooksAsUsableAsItIs) {

@@ -105,6 +105,18 @@ bool IsInBubble(const SceneNode& node) {
     return FindAncestorNamed(node, "DialogueBubble") || FindAncestorNamed(node, "MessengerPopup");
 }
 
+/// A window's or a popup's title: the ribbon over its frame, or one that a window hangs where it likes, as
+/// the chart's.
+bool IsWindowTitle(const SceneNode& node) {
+    return node.GetName() == "Ribbon" && node.FindDescendant("Title") &&
+           (FindAncestorNamed(node, "Windows") || FindAncestorNamed(node, "Popups"));
+}
+
+/// What a window or a popup shows, other than the bubbles that hang over them.
+bool IsOfAWindow(const SceneNode& node) {
+    return (FindAncestorNamed(node, "Windows") || FindAncestorNamed(node, "Popups")) && !IsInBubble(node);
+}
+
 /// The HUD's readouts and buttons along the top of the screen: its bar, the statuses and quests on the left
 /// and the menus on the right.
 bool IsAtTheHudsTop(const SceneNode& node) {
@@ -1077,9 +1089,7 @@ void ScreenRules::CheckTextsOffPortraits(std::vector<std::string>& faults) const
 }
 
 void ScreenRules::CheckTitlesApart(std::vector<std::string>& faults) const {
-    const auto isTitle = [](const Drawn& drawn) {
-        return drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading");
-    };
+    const auto isTitle = [](const Drawn& drawn) { return IsWindowTitle(*drawn.node); };
     for (const Drawn& title : _drawn) {
         for (const Drawn& behind : _drawn) {
             if (isTitle(title) && isTitle(behind) && !title.isDimmed && behind.isDimmed &&
@@ -1758,18 +1768,27 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
             }
         }
     }
-    // Nor over a title, the HUD or a banner, which it gives way to.
+    // Nor over a title, the HUD or a banner, which it gives way to, nor over what a window gives to read.
+    std::vector<const Drawn*> read;
     for (const Drawn& drawn : _drawn) {
-        if ((drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading")) ||
-            FindAncestorNamed(*drawn.node, "Hud") || FindAncestorNamed(*drawn.node, "Banners")) {
+        if (IsWindowTitle(*drawn.node) || FindAncestorNamed(*drawn.node, "Hud") ||
+            FindAncestorNamed(*drawn.node, "Banners")) {
             others.push_back(drawn.visible);
+        }
+        if (dynamic_cast<const Text*>(drawn.graphic) && IsOfAWindow(*drawn.node)) {
+            // What lies beyond its letters within its box, the speech may lie on.
+            const float rim = WorldObjectToCanvasPositionSetter::TEXT_RIM * Canvas::GetScaleFactor();
+            others.push_back(Grown(drawn.visible, -std::max(rim, SLACK)));
+            if (speech.visible.Overlaps(others.back())) {
+                read.push_back(&drawn);
+            }
         }
     }
     // Only where it could stand clear of them all, on the screen and near where it is.
-    const float reach = SPEECH_REACH * _screen.size.y / Canvas::REFERENCE_SIZE.y;
+    const float reach = SPEECH_REACH * Canvas::GetScaleFactor();
     const float step = reach / 16;
     std::optional<Vec2> room;
-    for (float x = -reach; x <= reach && !room && !under.empty(); x += step) {
+    for (float x = -reach; x <= reach && !room && !(under.empty() && read.empty()); x += step) {
         for (float y = -reach; y <= reach && !room; y += step) {
             const Rect moved{speech.visible.position + Vec2(x, y), speech.visible.size};
             if (Length(Vec2(x, y)) <= reach && _screen.Intersection(moved) == moved &&
@@ -1783,12 +1802,15 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
                                      "{:.0f},{:.0f} pixels away",
                                      Describe(*speech.node), Describe(*control->node), room->x, room->y));
     }
+    for (const Drawn* text : room ? read : std::vector<const Drawn*>{}) {
+        faults.push_back(fmt::format("the speech {} hides the text {}, though it would stand clear "
+                                     "{:.0f},{:.0f} pixels away",
+                                     Describe(*speech.node), Describe(*text->node), room->x, room->y));
+    }
 }
 
 void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const {
-    const auto isTitle = [](const Drawn& drawn) {
-        return drawn.node->GetName() == "Ribbon" && FindAncestorNamed(*drawn.node, "Heading");
-    };
+    const auto isTitle = [](const Drawn& drawn) { return IsWindowTitle(*drawn.node); };
     // The chosen island's warning over its picture, and its panel.
     const auto isChartMark = [](const Drawn& drawn) {
         return (FindAncestorNamed(*drawn.node, "Warning") && FindAncestorNamed(*drawn.node, "Chart")) ||

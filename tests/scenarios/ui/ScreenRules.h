@@ -82,9 +82,9 @@ private:
     /// The hero's speech over part of a window's title, or, while a window hides the hero, pointing with its
     /// tail at what the window shows, or over the chosen island's warning or panel on the chart.
     void CheckSpeechOverWindows(std::vector<std::string>& faults) const;
-    /// The hero's speech over a control, as a window's button or the hammer over a damaged piece, where it
-    /// could stand clear of every control, title, banner and part of the HUD a fifth of the screen's height
-    /// away or nearer.
+    /// The hero's speech over a control, as a window's button or the hammer over a damaged piece, or over a
+    /// text of a window, as a description, where it could stand clear of every control, text, title, banner
+    /// and part of the HUD a fifth of the screen's height away or nearer.
     void CheckSpeechOffControls(const Drawn& speech, std::vector<std::string>& faults) const;
     /// Whether an opaque picture of a window or a popup lies over the hero's head.
     [[nodiscard]] bool IsHeroUnderAWindow() const;

@@ -8,6 +8,7 @@
 #include "game/ui/hud/feeds/HUDDamageNumbers.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/hud/feeds/OutfitNotices.h"
+#include "game/ui/hud/feeds/StaysLeftOf.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/statuses/UIHeroStatChangeEffect.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -23,8 +24,9 @@ constexpr const char* DAMAGE_NUMBER = "DamageNumber";
 constexpr const char* WEAR_NOTICE = "WearNotice";
 
 /// From the bottom right corner: over the action buttons and above where the lesson cards stand, and clear
-/// of the side menu.
+/// of the side menu; and left of the deals below it, which may grow to reach its place.
 constexpr Vec2 FEED_MARGIN{180, 590};
+constexpr float FEED_GAP = 16;
 /// From the top left corner, beside the vital bars.
 constexpr Vec2 WEAR_MARGIN{500, 112};
 /// From the top of the screen, between the top bar and the hero's speech.
@@ -57,7 +59,7 @@ Widget WearNotice(BaseItem& item) {
     // clang-format on
 }
 
-Widget PickUpFeed() {
+Widget PickUpFeed(const Gui& gui) {
     const auto install = [](LootViewInstaller& installer) {
         installer.lootViewTemplate = Template::Get(FEED_ENTRY);
     };
@@ -68,6 +70,10 @@ Widget PickUpFeed() {
         .Pin(anchor::BOTTOM_RIGHT, FEED_MARGIN)
         .With<Context>()
         .With<LootViewInstaller>(install)
+        .With<StaysLeftOf>([&gui](StaysLeftOf& feed) {
+            feed.others = {RectTransform::Of(*gui.hud.offers)};
+            feed.gap = FEED_GAP;
+        })
         .Add({entries});
 }
 
@@ -142,7 +148,7 @@ void AddFeeds(const Gui& gui) {
     // These two lie behind the rest of the HUD.
     View<HUDDamageNumbers>(DamageNumbers).BuildUnder(hud).SetSiblingIndex(0);
     View<UIHeroStatChangeEffect>(HealthFlash).BuildUnder(hud).SetSiblingIndex(0);
-    PickUpFeed().BuildUnder(hud);
+    PickUpFeed(gui).BuildUnder(hud);
     View<OutfitNotificatorView>(WearNotices).BuildUnder(hud);
     // Windows give warnings too, so the line is no part of the HUD.
     SceneNode& line = WarningLine().BuildUnder(*gui.banners);

@@ -82,11 +82,17 @@ template <class Banner> SceneNode* FindBanner(const SceneNode& hud) {
     return &hud.GetComponentInChildren<Banner>(Search::IncludeInactive)->GetNode();
 }
 
-/// Every window's and popup's title, which hangs over the top of its frame.
+/// Whether the node is a title of a window or popup: the heading over a frame's top, or a ribbon with a title
+/// that a window hangs where it likes, as the chart's over its sea.
+bool IsTitle(const SceneNode& node) {
+    return node.GetName() == "Heading" || (node.GetName() == "Ribbon" && node.FindDescendant("Title"));
+}
+
+/// Every window's and popup's title.
 void ListTitles(const SceneNode& node, std::vector<SceneNode*>& titles) {
     for (int index = 0; index < node.GetChildCount(); ++index) {
         SceneNode& child = node.GetChild(index);
-        child.GetName() == "Heading" ? titles.push_back(&child) : ListTitles(child, titles);
+        IsTitle(child) ? titles.push_back(&child) : ListTitles(child, titles);
     }
 }
 
@@ -148,6 +154,7 @@ void AddMessengerPopups(const Gui& gui) {
     KeepBelowBanners(speech, gui);
     KeepBelowTitles(speech, gui);
     KeepAboveChartMarks(speech, gui);
+    speech.GetComponent<WorldObjectToCanvasPositionSetter>()->textLayers = {gui.windows, gui.popups};
     auto& overWindows = speech.AddComponent<SpeechOverWindows>();
     overWindows.tail = speech.FindDescendant("Tail");
     overWindows.group = speech.GetOrAddComponent<CanvasGroup>();

@@ -1,9 +1,11 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace tide {
 
@@ -38,6 +41,23 @@ Rect ShownRectIn(const RectTransform& holder, const SceneNode& space) {
                       : rect;
     }
     return shown.value_or(Rect{});
+}
+
+/// Below this, a text is too faint to be read, as one that fades with its group.
+constexpr float LEAST_READ_ALPHA = 0.05f;
+
+/// The text's alpha as it is drawn, faded by the groups above it.
+float FindDrawnAlpha(const Text& text) {
+    float alpha = text.GetDrawnColor().a;
+    for (const SceneNode* at = &text.GetNode(); at; at = at->GetParent()) {
+        if (const auto* group = at->GetComponent<CanvasGroup>()) {
+            alpha *= group->alpha;
+            if (group->ignoresFading) {
+                break;
+            }
+        }
+    }
+    return alpha;
 }
 
 /// Canvas units between `foot` and the thing that it stands over.
@@ -545,13 +565,39 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSiz
     return controls;
 }
 
+std::vector<Rect> WorldObjectToCanvasPositionSetter::FindTexts(Vec2 canvasSize) const {
+    const Vec2 screen = Screen::GetSize();
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / screen - 0.5f) * canvasSize; };
+    std::vector<Rect> texts;
+    for (const Ref<SceneNode>& layer : textLayers) {
+        if (!layer || !layer->IsActiveInHierarchy()) {
+            continue;
+        }
+        for (const Text* text : layer->GetComponentsInChildren<Text>()) {
+            if (text->GetNode().IsWithin(GetNode()) || text->GetPlainText().empty() ||
+                !text->IsActiveAndEnabled() || FindDrawnAlpha(*text) < LEAST_READ_ALPHA) {
+                continue;
+            }
+            const Rect drawn = text->GetRectTransform().GetScreenRect().Intersection({{}, screen});
+            const Rect box = Rect::FromCorners(toSpace(drawn.GetMin()), toSpace(drawn.GetMax()));
+            if (!drawn.IsEmpty() && box.size.x > 2 * TEXT_RIM && box.size.y > 2 * TEXT_RIM) {
+                texts.push_back({box.position + Vec2(TEXT_RIM), box.size - Vec2(2 * TEXT_RIM)});
+            }
+        }
+    }
+    return texts;
+}
+
 void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
     if (controlsReach <= 0 || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
         return;
     }
-    const std::vector<Rect> controls = FindControls(canvasSize);
     const Rect own = RectIn(*body, *space);
+    // A control that holds all of it, as a panel that takes what is dropped on it, it can only stay on.
+    std::vector<Rect> controls = FindControls(canvasSize);
+    std::erase_if(controls, [&own](const Rect& control) { return control.Intersection(own) == own; });
+    std::ranges::copy(FindTexts(canvasSize), std::back_inserter(controls));
     if (!OverlapsAny(own, controls)) {
         return;
     }

@@ -18,6 +18,10 @@ class UpdateProcessHelper;
 /// Keeps its node over a thing in the world, until it is disabled. Its parent must cover the canvas.
 class WorldObjectToCanvasPositionSetter final : public Component {
 public:
+    /// Canvas units by which a text's box runs beyond its letters, which a node that keeps off texts may
+    /// lie on.
+    static constexpr float TEXT_RIM = 4;
+
     /// Moves the node from the thing, in reference pixels of a screen 1080 high. It keeps its share of the
     /// screen's height on any screen, as the world does: a taller canvas gets a longer shift.
     Vec2 screenShift{};
@@ -52,6 +56,9 @@ public:
     /// canvas units up, down or aside, staying on the canvas, below its ceilings and off the hero whom it
     /// stays above. Where it cannot, it stays where the rest put it.
     float controlsReach = 0;
+    /// Layers whose shown texts `body` keeps off as it does the controls, as a window's title or the
+    /// description the player reads there. May be left empty.
+    std::vector<Ref<SceneNode>> textLayers;
     /// Whether the node keeps the way that it gave way by, once found, as long as what it covers there grows
     /// no worse as its size changes or the view drifts: a note stays where it is read as its pages turn, and
     /// does not leap beside the hero for a page a line shorter.
@@ -108,6 +115,8 @@ private:
     /// node's own, none that a window's backdrop keeps from taps, and none so large that it fills much of the
     /// screen, as a backdrop itself.
     [[nodiscard]] std::vector<Rect> FindControls(Vec2 canvasSize) const;
+    /// The texts shown on `textLayers`, in the space of the node's parent, none of this node's own.
+    [[nodiscard]] std::vector<Rect> FindTexts(Vec2 canvasSize) const;
     /// Upright and as laid out, so that the node gives way to the rest as it stands at rest.
     void RestTail();
     /// Where it is laid out in the node, so that it gives way with the node from there.
