@@ -9,6 +9,7 @@
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/statuses/ProgressBarWithFillEffectHandler.h"
 #include "game/ui/overlays/Banners.h"
+#include "game/ui/overlays/ClearOfPopups.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/overlays/CornerGivingWay.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -123,10 +124,13 @@ void AddOverlays(const Gui& gui) {
     View<TooltipPopup>(Tooltip).Bind(gui.installer->tooltipPopup).Hidden().BuildUnder(*gui.tooltips);
     View<TargetObjectHealthBar>(TargetBar).BuildUnder(*gui.hud.notices);
     KeepWidgetBelow(View<ConstructionDescriptionPopup>(ConstructionDescription).BuildUnder(*gui.panels), gui);
-    // Part of the HUD, so that they never lie over a window; a popup dims them as it does the HUD.
+    // Part of the HUD, so that they never lie over a window; under a popup they would stick out from beneath
+    // its frame, and wait unseen.
     SceneNode& hud = *gui.hud.root;
-    View<LevelUpPopup>(LevelUp).BuildUnder(hud);
-    View<QuestCompletedPopup>(QuestCompleted).BuildUnder(hud);
+    SceneNode& banners = Widget("Announcements").Fill().Fading().Untouchable().BuildUnder(hud);
+    banners.AddComponent<ClearOfPopups>().group = *banners.GetComponent<CanvasGroup>();
+    View<LevelUpPopup>(LevelUp).BuildUnder(banners);
+    View<QuestCompletedPopup>(QuestCompleted).BuildUnder(banners);
     auto& line = *gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive);
     for (const AnimatedPopup* banner : hud.GetComponentsInChildren<AnimatedPopup>(Search::IncludeInactive)) {
         line.bannersAbove.emplace_back(RectTransform::Of(banner->GetNode()));

@@ -18,7 +18,10 @@ namespace {
 constexpr const char* FOUND_ITEM_TEMPLATE = "SearchWidgetItem";
 constexpr float ABOVE_BOTTOM_BAR = 268; // With room for the health bar of what is searched.
 constexpr float ITEM_GAP = 8;
-constexpr float LIST_WIDTH = 5.5f * (TOUCH_SIZE + ITEM_GAP); ///< Half an item shows that there are more.
+constexpr int TILES_SHOWN = 5;
+/// Whole tiles only, whatever their number: the strip shows its last ones first and slides to its first,
+/// which tells that there are more.
+constexpr float LIST_WIDTH = TILES_SHOWN * TOUCH_SIZE + (TILES_SHOWN - 1) * ITEM_GAP;
 
 // clang-format off
 Widget SearchOffer(SearchWidget_LockedState& state) {

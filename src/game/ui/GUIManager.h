@@ -76,6 +76,8 @@ public:
     [[nodiscard]] bool IsAnyWindowOpen() const { return !_openedWindowsQueue.empty(); }
     [[nodiscard]] bool IsAnyPopupOpened() const { return !_openedPopupQueue.empty(); }
     [[nodiscard]] bool IsAnyPopupOpenedBesides(WindowType type) const;
+    /// Besides speech bubbles.
+    [[nodiscard]] bool IsAnyStayingPopupOpened() const;
     [[nodiscard]] bool IsAnyOpened() const { return IsAnyWindowOpen() || IsAnyPopupOpened(); }
     /// Without the popups.
     [[nodiscard]] std::vector<WindowType> GetOpenedWindowTypes() const;
@@ -114,8 +116,6 @@ private:
     void OpenAdsNotAvailablePopup();
 
     [[nodiscard]] bool IsForPopups(WindowType type) const;
-    /// Besides speech bubbles.
-    [[nodiscard]] bool IsAnyStayingPopupOpened() const;
     void ClosePopup(WindowType type);
     void CloseListedPopup(std::vector<PopupInfo>::iterator entry);
     void ReshowTopPopup();

@@ -154,6 +154,19 @@ TEST_F(TravelPopups, TheirViewFollowsTheSetUp) {
     expectView("travel_sea", home->name.GetValue(), true);
 }
 
+/// The "Any land?" button's badge leads here; the announcement once only said that there were islands out
+/// there, while the map already showed where they lay and offered a landing on each.
+TEST_F(TravelPopups, TheAnnouncementOfLandSendsThePlayerToTheMapByItsButtonsName) {
+    for (const char* language : {"en", "es"}) {
+        BackendLocalization::ChangeLanguage(language);
+        GUIManager::OpenWindow(WindowType::GoToIslandPopup);
+        EXPECT_THAT(Find<GoToPopup>().descriptionText->GetText(),
+                    testing::HasSubstr(BackendLocalization::Get("MAP_BUTTON")))
+            << language;
+        GUIManager::CloseWindow();
+    }
+}
+
 } // namespace
 
 } // namespace tide

@@ -5,9 +5,11 @@
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/IslandEvents.h"
 #include "game/core/events/QuestEvents.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/QuestModel.h"
+#include "game/data/records/World.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/overlays/Banners.h"
@@ -222,6 +224,30 @@ TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToWarnings
         driver->Wait(0.3);
         EXPECT_EQ(Bubble(), before) << "back over the head once they have gone";
     }
+}
+
+/// A chest's chart finishes a quest and charts a new sea at once: the quest's banner and the sea's popup come
+/// together, and the banner stuck out from under the popup's frame.
+TEST_F(SpeechLayoutTest, ABannerWaitsUnseenWhileAPopupIsOpenAndShowsOnceItCloses) {
+    Launch({.size = {1280, HEIGHT}});
+    AwaitHeroIn("Raft");
+    models::QuestModel quest;
+    quest.iconName = "plank_icon";
+    const auto claimed = records::QuestData::Instantiate();
+    claimed->SetQuestModel(&quest);
+    GlobalEvents::Quests().QuestWasClaimed.Invoke(claimed, true);
+    GlobalEvents::Islands().NewLocationAdded.Invoke(records::LocationInfo::Instantiate());
+    driver->Wait(AnimatedPopup::ShowTime + 0.1);
+    ASSERT_EQ(ListOpenWindows(), std::vector<std::string>{"GoToIslandPopup"});
+    for (const std::string& fault : ScreenRules().FindFaults()) {
+        EXPECT_EQ(fault.find("banner"), std::string::npos) << fault;
+    }
+    GUIManager::CloseWindow();
+    driver->Wait(0.2);
+    const auto isShown = [](const UiItem& item) {
+        return item.text == BackendLocalization::Get("BANNER_QUEST_DONE");
+    };
+    EXPECT_TRUE(std::ranges::any_of(ListShown(), isShown)) << "the banner shows for the rest of its time";
 }
 
 TEST_F(SpeechLayoutTest, AWarningOverAWindowOrAPopupLeavesItsTitleClear) {

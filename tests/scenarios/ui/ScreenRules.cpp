@@ -1014,19 +1014,21 @@ void ScreenRules::CheckGainsClear(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckBannersOffFrames(std::vector<std::string>& faults) const {
+    // Over the frame or under it, dimmed or not: a banner under a popup sticks out from beneath its frame.
     for (const Drawn& banner : _drawn) {
-        if (!IsBanner(*banner.node) || banner.isDimmed) {
+        if (!IsBanner(*banner.node)) {
             continue;
         }
         for (const Drawn& frame : _drawn) {
-            if (frame.order > banner.order || frame.isDimmed || IsInBanners(*frame.node)) {
+            if ((frame.order < banner.order && frame.isDimmed) || IsInBanners(*frame.node)) {
                 continue;
             }
             for (const Rect& part : FindFrameParts(*frame.node, frame.visible, _screen)) {
                 const Rect shared = banner.visible.Intersection(Grown(part, -SLACK));
                 if (!shared.IsEmpty()) {
-                    faults.push_back(fmt::format("banner {} lies over the frame of {}",
-                                                 Describe(*banner.node), frame.node->GetParent()->GetPath()));
+                    const char* where = frame.order > banner.order ? "under" : "over";
+                    faults.push_back(fmt::format("banner {} lies {} the frame of {}", Describe(*banner.node),
+                                                 where, frame.node->GetParent()->GetPath()));
                     break;
                 }
             }

@@ -1,6 +1,7 @@
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "content/islands/kit/Scenery.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/IslandEvents.h"
@@ -8,8 +9,12 @@
 #include "game/data/models/items/ItemActions.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/records/Production.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/world/containers/BreakInController.h"
+#include "game/world/containers/ChestSceneObject.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -41,6 +46,41 @@ TEST_F(IslandObjects, ABushWobblesWhenTheHeroWalksIntoIt) {
 }
 
 } // namespace
+
+/// A chest that holds more than its strip shows at once: the strip slides from its last tiles to its first,
+/// and at either end shows only whole tiles, however many there are, none cut in half by its edge.
+TEST_F(IslandObjects, TheFoundItemsStripCutsNoTileWhileItRestsWithAnyNumberOfItems) {
+    Land();
+    auto& chest = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+    Approach(chest.GetNode());
+    for (const int count : {4, 5, 6, 7, 9}) {
+        const auto loot = InventoryExtension::Create();
+        for (int stack = 0; stack < count; ++stack) {
+            const auto slot = ItemSlotExtension::Create(SlotType::None);
+            ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(PLANK), 1);
+            loot->GetItemSlots().Add(slot);
+        }
+        chest.SetInventory(loot);
+        chest.OpenChest();
+        Offer(chest);
+        // Laid out at its last tiles, and slid to its first.
+        for (const double wait : {0.2, 1.5}) {
+            driver->Wait(wait);
+            const Rect strip =
+                RectTransform::Of(*FindNodesAt("SearchWidget_OpenState").at(0)->FindDescendant("Viewport"))
+                    .GetScreenRect();
+            const std::vector<SceneNode*> tiles = FindNodesAt("Items/SearchWidgetItem");
+            ASSERT_EQ(tiles.size(), static_cast<size_t>(count));
+            for (SceneNode* tile : tiles) {
+                const Rect rect = RectTransform::Of(*tile).GetScreenRect();
+                const Rect shown = rect.Intersection(strip);
+                EXPECT_TRUE(shown.IsEmpty() || shown.size.x >= rect.size.x - 1)
+                    << count << " items, after " << wait << " s: a tile is cut to " << shown.size.x << " of "
+                    << rect.size.x << " px";
+            }
+        }
+    }
+}
 
 TEST_F(IslandObjects, AChestIsSearchedKeepsItsRestAndRefillsAfterTheReset) {
     Land();

@@ -89,6 +89,17 @@ bool IsShown(const RectTransform& rect) {
     return rect.GetNode().IsActiveInHierarchy() && canvas && canvas->IsEnabled();
 }
 
+/// Shown, and not faded out whole, as the banners held unseen under a popup.
+bool IsSeen(const RectTransform& rect) {
+    for (const SceneNode* at = &rect.GetNode(); at; at = at->GetParent()) {
+        const auto* group = at->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && group->alpha <= 0) {
+            return false;
+        }
+    }
+    return IsShown(rect);
+}
+
 /// Where on the edge of `body` a tail toward `tip`, which lies outside it, stands: on the side that faces the
 /// tip, as near to it as `inset` from the corners allows.
 Vec2 FindTailBase(const Rect& body, Vec2 tip, float inset) {
@@ -320,7 +331,7 @@ void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownCeilings(const SceneNode& space) const {
     std::vector<Rect> shown;
     for (const Ref<RectTransform>& ceiling : ceilings) {
-        if (ceiling && IsShown(*ceiling)) {
+        if (ceiling && IsSeen(*ceiling)) {
             shown.push_back(RectIn(*ceiling, space));
         }
     }
@@ -353,7 +364,7 @@ void WorldObjectToCanvasPositionSetter::KeepBesideCeilings(Vec2 canvasSize) {
     // ceiling here is all it draws, as the captions that hang below a row of buttons.
     std::vector<Rect> shown;
     for (const Ref<RectTransform>& ceiling : ceilings) {
-        if (ceiling && IsShown(*ceiling)) {
+        if (ceiling && IsSeen(*ceiling)) {
             const Rect laidOut = RectIn(*ceiling, *space);
             const Rect drawn = ShownRectIn(*ceiling, *space);
             shown.push_back(drawn.IsEmpty() ? laidOut
