@@ -123,7 +123,9 @@ void AddBuilding(const GameplayScene& gameplay) {
     panner.framed = [] {
         std::vector<std::pair<Vec3, bool>> marks;
         const auto* mode = Scenes::FindComponent<CurrentGameMode>();
-        if (!mode || mode->GetGameMode() != GameMode::ConstructionsStore) {
+        // The finger that opened the store lets the view move as it lifts: the store is open in both modes.
+        if (!mode || !SharesBit(mode->GetGameMode(),
+                                GameMode::ConstructionsStore | GameMode::ConstructionsWorldMove)) {
             return marks;
         }
         for (const RepairNotificator* mark : Scenes::FindComponents<RepairNotificator>()) {

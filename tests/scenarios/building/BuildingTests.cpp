@@ -360,11 +360,12 @@ TEST_F(BuildingTest, APiecePickedAfterALessonEndedBuildingShowsItsHints) {
 
 TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {
     const SceneNode& camera = Camera::GetMain()->GetNode();
-    const Vec3 eye = camera.GetPosition();
     const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
     Give(WORKBENCH, 1);
     Tap("BuildButton");
     Tap("InventoryTab");
+    // Where the view framed the raft as the store opened.
+    const Vec3 eye = camera.GetPosition();
     Tap("Entries/ConstructionEntry");
     TapCell({-2, 1});
     Tap("Cancel");
@@ -377,10 +378,11 @@ TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {
 
 TEST_F(BuildingTest, FurnitureAtTheEdgeOfTheScreenKeepsItsButtonsOnIt) {
     Place(WORKBENCH, {0, 1});
+    SceneNode& camera = Camera::GetMain()->GetNode();
+    const Vec3 eye = camera.GetPosition();
     Tap("BuildButton");
     Tap("InventoryTab");
-    SceneNode& camera = Camera::GetMain()->GetNode();
-    camera.SetPosition(camera.GetPosition() + Vec3(7, 0, 7)); // The bench is at the bottom left corner.
+    camera.SetPosition(eye + Vec3(7, 0, 7)); // The bench is at the bottom left corner.
     TapCell({0, 1}, 0.3f);
 
     const Rect screen{{}, Screen::GetSize()};

@@ -47,6 +47,7 @@
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/rendering/RepairNotificator.h"
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/services/offers/MyOffersExtension.h"
@@ -1603,6 +1604,41 @@ TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWid
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);
         CheckPiecesChosenAfterPanning();
+    }
+}
+
+TEST_P(MiddleSaveLayoutTest, TheBuildStoreOpensWithEveryBittenPiecesHammerClearOfItAndTappable) {
+    driver->Wait(9); // Until the banner of the launch has passed, which a hammer gives way to.
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(1); // Until the view has framed the raft.
+        const std::vector<UiItem> shown = ListUi();
+        std::vector<Rect> covers{RectAt("WinConstructionsStore")};
+        for (const UiItem& item : shown) {
+            if (item.node->IsWithin(NodeAt("ConstructionHints"))) {
+                covers.push_back(RectTransform::Of(*item.node).GetScreenRect());
+            }
+        }
+        int hammers = 0;
+        for (RepairNotificator* mark : Scenes::FindComponents<RepairNotificator>()) {
+            if (!mark->notificator->IsActiveInHierarchy()) {
+                continue;
+            }
+            ++hammers;
+            SceneNode& hammer = mark->button->GetNode();
+            const std::string piece = mark->GetNode().GetParent()->GetName() + " (" + language + ")";
+            EXPECT_TRUE(std::ranges::any_of(
+                shown, [&](const UiItem& item) { return item.isButton && item.control.Get() == &hammer; }))
+                << piece << ": its hammer is not drawn where a finger reaches it";
+            const Rect face = RectTransform::Of(hammer).GetScreenRect();
+            EXPECT_TRUE(std::ranges::none_of(covers, [&](const Rect& cover) { return face.Overlaps(cover); }))
+                << piece << ": its hammer lies on the building store or its hint";
+        }
+        EXPECT_EQ(hammers, 2) << "the save's two bitten floors show no hammers";
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
     }
 }
 

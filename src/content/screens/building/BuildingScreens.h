@@ -10,7 +10,7 @@ inline constexpr Vec2 WIDGET_REACH{360, 300};
 
 /// The room that the store leaves over the raft, in canvas units from the foot and from the top of the
 /// screen: above its panel, its tabs and its hint, below the top bar, with half a mark's button to spare.
-inline constexpr float STORE_ROOM_FLOOR = 520;
+inline constexpr float STORE_ROOM_FLOOR = 540;
 inline constexpr float STORE_ROOM_CEILING = 220;
 
 struct Gui;

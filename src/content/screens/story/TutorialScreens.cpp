@@ -165,6 +165,10 @@ void AddTutorialView(const Gui& gui) {
     if (SceneNode* feed = gui.hud.root->FindDescendant("PickUps")) {
         view.tutorialPopup->stayOffLinesOf.emplace_back(feed->FindDescendant("Entries"));
     }
+    // The building hints, which the hand that points at the widget's tick turns away from with the hero.
+    if (SceneNode* hints = gui.panels->FindDescendant("ConstructionHints")) {
+        view.objectPointer->stayOffLinesOf.emplace_back(hints);
+    }
     for (const MessengerPopup* speech :
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));

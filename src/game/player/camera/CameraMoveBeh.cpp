@@ -119,9 +119,25 @@ void CameraMoveBeh::Frame() {
             asking.push_back(place);
         }
     }
-    if (!FrameAll(all) && !asking.empty()) {
-        FrameAll(asking);
+    if (!FrameAll(all) && !asking.empty() && !FrameAll(asking)) {
+        // Too tall for the room: the marks nearest the store stand over it, the far ones toward the top bar.
+        RaiseLowestToFloor(asking);
     }
+    _camera->SetPosition(ClampToReach(_camera->GetPosition()));
+}
+
+void CameraMoveBeh::RaiseLowestToFloor(const std::vector<Vec3>& places) {
+    const float floor = roomFloor * Canvas::GetScaleFactor();
+    const auto lowest = std::ranges::min_element(
+        places, {}, [&](const Vec3& place) { return _lens->WorldToScreenPoint(place).y; });
+    const Vec3 screen = _lens->WorldToScreenPoint(*lowest);
+    const Ray ray = _lens->ScreenPointToRay({screen.x, floor});
+    if (screen.z <= 0 || screen.y >= floor || std::abs(ray.direction.y) < 1e-4f) {
+        return;
+    }
+    // Where the ray through the floor meets the place's level is where the place must come to.
+    const Vec3 there = ray.GetPoint((lowest->y - ray.origin.y) / ray.direction.y);
+    _camera->SetPosition(_camera->GetPosition() + Flattened(*lowest - there));
 }
 
 bool CameraMoveBeh::FrameAll(const std::vector<Vec3>& places) {
@@ -193,16 +209,17 @@ void CameraMoveBeh::Glide(float dt) {
 }
 
 void CameraMoveBeh::MoveCamera(Vec3 step, Vec2 margin) const {
+    _camera->SetPosition(KeepInReach(margin, ClampToReach(_camera->GetPosition() + step)));
+}
+
+Vec3 CameraMoveBeh::ClampToReach(Vec3 position) const {
     const auto cells = static_cast<float>(ConstructionModelExtension::GetRaftMaxSize());
     const float reach = cells * ConstructionModelExtension::CELL_SIZE / 2 + MARGIN;
     // The limits hold for the point of the deck that it looks at: the camera itself stands well behind that.
-    const Vec3 position = _camera->GetPosition() + step;
     const Vec3 forward = _camera->GetForward();
     const Vec3 toDeck = forward.y < 0 ? Flattened(forward * (-position.y / forward.y)) : Vec3(0);
     const Vec3 focus = position + toDeck;
-    _camera->SetPosition(KeepInReach(
-        margin,
-        Vec3(std::clamp(focus.x, -reach, reach), focus.y, std::clamp(focus.z, -reach, reach)) - toDeck));
+    return Vec3(std::clamp(focus.x, -reach, reach), focus.y, std::clamp(focus.z, -reach, reach)) - toDeck;
 }
 
 Vec3 CameraMoveBeh::KeepInReach(Vec2 margin, Vec3 to) const {

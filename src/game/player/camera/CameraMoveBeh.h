@@ -36,7 +36,7 @@ public:
     Vec2 sightMargin{};
     /// If set, the places of the raft's marks, and whether each asks for the player: on `FrameSoon`, the
     /// camera slides at its height to frame them all in the room between `roomFloor` and `roomCeiling`, else
-    /// those that ask.
+    /// those that ask; where those do not fit either, the lowest of them stands at the floor.
     std::function<std::vector<std::pair<Vec3, bool>>()> framed;
     float roomFloor = 0;   ///< Canvas units from the foot of the screen.
     float roomCeiling = 0; ///< Canvas units from the top of the screen.
@@ -57,8 +57,14 @@ private:
 
     void OnUpdate() override;
 
-    /// Slides the camera to frame the marks, or those that ask for the player if all do not fit.
+    /// Slides the camera to frame the marks, or those that ask for the player if all do not fit, or, if even
+    /// those do not, to raise the lowest of them to the room's floor; never past the pan's reach.
     void Frame();
+    /// Slides the camera at its height until the lowest of these places on the screen stands at the floor.
+    void RaiseLowestToFloor(const std::vector<Vec3>& places);
+    /// Where the camera stands once the point of the deck that it looks at is brought inside the pan's
+    /// limits.
+    [[nodiscard]] Vec3 ClampToReach(Vec3 position) const;
     /// Slides the camera so that the middle of these places stands in the middle of the room; true if they
     /// all stand inside it then.
     bool FrameAll(const std::vector<Vec3>& places);

@@ -12,6 +12,8 @@
 #include "game/core/scene/ObjectId.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -250,14 +252,38 @@ RotationType TutorialObjectPointer::FindSideClearOfHero() {
     }
     constexpr int SIDES = 4;
     const int authored = static_cast<int>(_authoredSide);
+    const std::vector<Rect> lines = FindLines();
+    std::optional<RotationType> clearOfHero;
     for (const int turn : {0, 2, 1, 3}) {
         const auto side = static_cast<RotationType>((authored + turn) % SIDES);
         const Vec2 shift = side == _authoredSide ? _handShift : Vec2();
-        if (!animatedPointer->FindRestOnScreen(side, shift, FindStandBack(side)).Overlaps(*hero)) {
+        const Rect rest = animatedPointer->FindRestOnScreen(side, shift, FindStandBack(side));
+        if (rest.Overlaps(*hero)) {
+            continue;
+        }
+        // The authored side is kept as long as the hero is clear of it: the lesson's author placed it.
+        if (turn == 0 || std::ranges::none_of(lines, [&](const Rect& line) { return rest.Overlaps(line); })) {
             return side;
         }
+        clearOfHero = clearOfHero.value_or(side);
     }
-    return _authoredSide;
+    return clearOfHero.value_or(_authoredSide);
+}
+
+std::vector<Rect> TutorialObjectPointer::FindLines() const {
+    std::vector<Rect> lines;
+    for (const Ref<SceneNode>& holder : stayOffLinesOf) {
+        for (int index = 0; holder && index < holder->GetChildCount(); ++index) {
+            // A line's own box may be a bare anchor: its parts are what shows.
+            const SceneNode& line = holder->GetChild(index);
+            for (const RectTransform* part : line.GetComponentsInChildren<RectTransform>()) {
+                if (part->GetNode().IsActiveInHierarchy()) {
+                    lines.push_back(part->GetScreenRect());
+                }
+            }
+        }
+    }
+    return lines;
 }
 
 void TutorialObjectPointer::OnUpdate() {

@@ -6,6 +6,7 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 
 #include <optional>
+#include <vector>
 
 namespace tide {
 
@@ -79,6 +80,9 @@ public:
     Link<RectTransform> selfTransform{this, "selfTransform"};
     Link<TutorialAnimatedPointer> animatedPointer{this, "animatedPointer"};
     Link<TutorialObjectButton> objectButton{this, "objectButton"};
+    /// Holders of lines that come and go, as the building hints: a side turned to for the hero's sake is one
+    /// whose hand lies on none of their shown lines, where such a side leaves him in sight.
+    std::vector<Ref<SceneNode>> stayOffLinesOf;
 
     void Init(Callback<> objectClickCallback) { objectButton->Init(std::move(objectClickCallback)); }
     /// Over the rectangle of `size` at `position`, which takes the tap; `handShift` moves the hand alone.
@@ -95,8 +99,11 @@ private:
     void FollowTarget();
     void ShowHand(RotationType side);
     /// The side authored, or, where the hand would lie over the hero's figure there, the first of the
-    /// opposite side and the two across that leaves him in sight; the authored side where none does.
+    /// opposite side and the two across that leaves him in sight and its hand off the lines, else the first
+    /// that leaves him in sight; the authored side where none does.
     [[nodiscard]] RotationType FindSideClearOfHero();
+    /// The screen rectangles of the shown lines of `stayOffLinesOf`.
+    [[nodiscard]] std::vector<Rect> FindLines() const;
     [[nodiscard]] float FindStandBack(RotationType side) const;
 
     Vec2 _targetSize{};

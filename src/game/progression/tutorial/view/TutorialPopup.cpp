@@ -7,10 +7,12 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "game/core/scene/ObjectsPool.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/overlays/Fade.h"
 #include "platform/backend/BackendLocalization.h"
 
@@ -165,6 +167,12 @@ void TutorialPopup::KeepClear() {
     for (const Ref<RectTransform>& other : stayOff) {
         if (other) {
             stayOffOne(*other);
+        }
+    }
+    // Nor does it hide the hero, whom a lesson may speak of and the player steers, wherever the view has him.
+    if (const Camera* camera = Camera::GetMain()) {
+        if (const std::optional<Rect> hero = FindHeroOnScreen(*camera)) {
+            obstacles.push_back(*hero);
         }
     }
     for (const Ref<SceneNode>& holder : stayOffLinesOf) {
