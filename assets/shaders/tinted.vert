@@ -5,8 +5,11 @@ uniform vec4 uTint;
 uniform mat4 uWorldToLocal;
 uniform vec2 uTiles;
 // Units toward the eye that a ghost is drawn: a shape drawn behind what hides it shows only where that stands
-// farther before it.
+// farther before it. That holds up to uNearerHeight over uFoot, the lowest point of its figure, and fades out
+// above, so that only his lower part is left to what stands right beside him.
 uniform float uNearer;
+uniform float uNearerHeight;
+uniform float uFoot;
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -25,7 +28,9 @@ void main() {
     vCell = ((uWorldToLocal * vec4(aPosition, 1.0)).xz + 0.5) * uTiles;
 #ifdef GHOST
     // Along the line of sight, so that the ghost covers the same pixels.
-    vec3 position = aPosition + normalize(uEye - aPosition) * uNearer;
+    float height = aPosition.y - uFoot;
+    float kept = uNearerHeight > 0.0 ? clamp(3.0 - 2.0 * height / uNearerHeight, 0.0, 1.0) : 1.0;
+    vec3 position = aPosition + normalize(uEye - aPosition) * (uNearer * kept);
 #else
     vec3 position = aPosition;
 #endif

@@ -19,6 +19,9 @@ constexpr Color SEEN_THROUGH_COLOR = Color::Hex(0xA8DCF5);
 /// Nearer than this to it along the line of sight, a thing hides it as it hides anything else: the hero's
 /// feet beyond a box that he stands beside are not drawn over the box.
 constexpr float HIDER_MARGIN = 0.6f;
+/// Over his soles, what the margin is kept for: his feet and shins. What stands before more of him than that
+/// lets his shape through, however near it stands.
+constexpr float HIDER_MARGIN_HEIGHT = 0.45f;
 
 Sea& AddSea(SceneNode& root) {
     SceneNode& water = root.AddChild("Water", {0, WATER_LINE, 0});
@@ -61,6 +64,7 @@ Camera& AddWorldCamera(SceneNode& node, Vec3 target) {
                              MaskOfLayer(LayerMaskStruct::Enemy);
     camera.seenThroughColor = SEEN_THROUGH_COLOR;
     camera.seenThroughMargin = HIDER_MARGIN;
+    camera.seenThroughMarginHeight = HIDER_MARGIN_HEIGHT;
     return camera;
 }
 

@@ -63,6 +63,10 @@ public:
     /// Units that a hider must stand before what it hides for the shape to show, so that a low thing right
     /// beside the hero, as a box at his feet, hides them plainly.
     float seenThroughMargin = 0;
+    /// Units over a figure's lowest point up to which the margin holds. Above, it fades out over half as
+    /// much again, so that what stands right before the rest of him, as a trellis before his chest, never
+    /// hides him plainly. A figure is the topmost node on those layers, with all that it carries.
+    float seenThroughMarginHeight = 0;
 
 private:
     /// Half the width and height of the view at that distance, in units.

@@ -123,20 +123,36 @@ TEST_F(RendererTest, TheHeroAndWhatHeWearsShowThroughWhatStandsBeforeThemAndNoth
     }
 }
 
-TEST_F(RendererTest, ALowThingRightBeforeTheHeroHidesHimPlainly) {
+TEST_F(RendererTest, ALowThingRightBeforeTheHeroHidesHisFeetPlainlyAndNothingRightBeforeHimHidesMore) {
     const Color wood = Color::Hex(0x8A5A2B);
-    const Vec3 hero{0, 0, 0};
-    AddRedCube(hero).SetLayerRecursively(LayerMaskStruct::Player);
-    // A box's thin wall at his feet, a hand's breadth before him along the line of sight.
-    AddModel(
-        root, "Wall",
-        [wood](MeshKit& kit) {
-            kit.Box({2.5f, 0.2f, 0.2f}, wood);
-        },
-        hero - camera.GetNode().GetForward() * 0.9f);
+    // As tall as the hero, standing on the deck; his front a hand's breadth behind each thing before him.
+    AddModel(root, "Hero",
+             [](MeshKit& kit) {
+                 kit.Box({0.6f, 1.8f, 0.6f}, RED).At(0, 0.9f, 0);
+             },
+             {})
+        .SetLayerRecursively(LayerMaskStruct::Player);
+    const auto addBar = [&](float top, float height, const std::shared_ptr<Material>& material) {
+        SceneNode& bar = AddModel(root, "Bar",
+                                  [wood, height](MeshKit& kit) {
+                                      kit.Box({2.5f, height, 0.1f}, wood);
+                                  },
+                                  {0, top - height / 2, -0.5f});
+        if (material) {
+            bar.GetComponentInChildren<MeshRenderer>()->SetSharedMaterial(material);
+        }
+    };
+    auto outlined = std::make_shared<Material>("Outlined", Shader::Outlined);
+    outlined->SetColor(property::OUTLINE_COLOR, Color::White());
+    outlined->SetFloat(property::OUTLINE_WIDTH, 0.3f);
+    addBar(0.5f, 0.5f, nullptr);  // A box's wall at his feet.
+    addBar(1.6f, 0.1f, outlined); // A rail before his chest, as the thing that his hand would use.
     Draw(2);
-    const Color seen = GetColorAt(hero);
-    EXPECT_GT(seen.r, seen.b + 0.2f) << "the wall, not the hero's shape, shows before him";
+    const Color feet = GetColorAt({0, 0.2f, -0.3f});
+    EXPECT_GT(feet.r, feet.b + 0.2f) << "the wall, not the hero's shape, shows before his feet";
+    const Color chest = GetColorAt({0, 1.3f, -0.3f});
+    EXPECT_GT(chest.b, chest.r + 0.15f) << "his shape shows through the rail before his chest";
+    EXPECT_TRUE(IsRed(GetColorAt({0, 1.7f, -0.3f}))) << "and the rail's outline does not cross him";
 }
 
 TEST_F(RendererTest, TheHeroShowsThroughAnOutlinedPieceAsThroughAnyOtherAndOnlyWhereItHidesHim) {

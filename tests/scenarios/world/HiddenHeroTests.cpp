@@ -1,5 +1,6 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Solids.h"
+#include "engine/input/Key.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "scenarios/world/IslandScenario.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -34,16 +36,32 @@ namespace {
 constexpr float LEAST_SHARE_SEEN_BEYOND = 0.75f;
 /// Of his figure, what must show where he stands in a thing, as in his sack: it hides his legs, and no more.
 constexpr float LEAST_SHARE_SEEN_WITHIN = 0.5f;
+/// Over his soles, what a thing right beside him may hide as it hides anything else: his feet and shins.
+constexpr float SHINS = 0.7f;
+/// Of his figure above his shins, what must show wherever he stands: nothing hides any of it plainly.
+constexpr float LEAST_SHARE_SEEN_ABOVE_SHINS = 0.97f;
 /// Drawn small, so that many places are looked at soon.
 constexpr PixelSize SMALL_SCREEN{640, 360};
+/// As small, and as wide as the widest screens.
+constexpr PixelSize SMALL_WIDE_SCREEN{840, 360};
+
+/// Of the pixels that the hero's figure takes, the shares that show him or his shape.
+struct Seen {
+    float whole = 0;
+    float aboveShins = 0;
+};
 
 /// Stands the hero behind things, as the camera sees them, and counts how much of his figure shows.
 class HiddenHero : public IslandScenario {
 protected:
     /// Of the pixels that the hero's figure takes when drawn alone, the share that his being there changes
     /// in the whole picture: near 1 while he, or his shape, shows through what stands before him.
-    [[nodiscard]] float ShareOfHeroSeen() {
+    [[nodiscard]] float ShareOfHeroSeen() { return MeasureHeroSeen().whole; }
+
+    /// As `ShareOfHeroSeen`, and the same of the rows of his figure that lie above his shins on the screen.
+    [[nodiscard]] Seen MeasureHeroSeen() {
         Camera& camera = *Camera::GetMain();
+        const Vec3 shins = camera.WorldToScreenPoint(Hero().GetPosition() + Vec3(0, SHINS, 0));
         const LayerMask all = camera.cullingMask;
         const LayerMask hero = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment);
         const auto capture = [&](LayerMask mask) {
@@ -55,23 +73,30 @@ protected:
         const Screenshot whole = capture(all);
         const Screenshot without = capture(all & ~hero);
         camera.cullingMask = all;
-        int figure = 0;
-        int seen = 0;
+        const auto firstRowBelowShins =
+            static_cast<std::size_t>(std::clamp(alone.height - FloorToInt(shins.y), 0, alone.height));
+        std::array<int, 2> figure{}; // Below his shins, and above.
+        std::array<int, 2> seen{};
         for (std::size_t at = 0; at < alone.pixels.size(); ++at) {
             if (alone.pixels[at] != bare.pixels[at]) {
-                ++figure;
-                seen += static_cast<int>(whole.pixels[at] != without.pixels[at]);
+                const bool isAbove = at / static_cast<std::size_t>(alone.width) < firstRowBelowShins;
+                ++figure[isAbove];
+                seen[isAbove] += static_cast<int>(whole.pixels[at] != without.pixels[at]);
             }
         }
-        return figure == 0 ? 0.0f : static_cast<float>(seen) / static_cast<float>(figure);
+        const auto share = [](int part, int of) {
+            return of == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(of);
+        };
+        return {.whole = share(seen[0] + seen[1], figure[0] + figure[1]),
+                .aboveShins = figure[1] == 0 ? 1.0f : share(seen[1], figure[1])};
     }
 
-    void LaunchSmall(const char* save) {
+    void LaunchSmall(const char* save, PixelSize size = SMALL_SCREEN) {
         driver.reset();
         if (save) {
             WriteSave(ReadFile(GetProjectAssets().parent_path() / "tests" / "saves" / save / "Profile.save"));
         }
-        Launch({.size = SMALL_SCREEN});
+        Launch({.size = size});
         AwaitHeroIn("Raft");
         driver->SetDrawing(true);
     }
@@ -89,8 +114,8 @@ protected:
 
     /// Where he can stand just beyond each of the things, as the camera looks: behind its middle and behind
     /// either side.
-    static std::vector<Vec3> PlacesBeyond(const std::vector<const SceneNode*>& things) {
-        constexpr float CLEARANCE = 0.45f; // From the far side of what is drawn to his middle.
+    static std::vector<Vec3> PlacesBeyond(const std::vector<const SceneNode*>& things,
+                                          float clearance = 0.45f) { // From the far side drawn to his middle.
         const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
         const Vec3 away = Normalized(Flattened(Camera::GetMain()->GetNode().GetForward()));
         const Vec3 aside = Cross(axis::UP, away);
@@ -101,7 +126,7 @@ protected:
             const auto across = [half](Vec3 way) {
                 return std::abs(half.x * way.x) + std::abs(half.z * way.z);
             };
-            const Vec3 behind = Flattened(drawn.center) + away * (across(away) + CLEARANCE) +
+            const Vec3 behind = Flattened(drawn.center) + away * (across(away) + clearance) +
                                 Vec3(0, thing->GetPosition().y, 0);
             const float width = across(aside);
             for (const float side : {0.0f, -0.6f, 0.6f}) {
@@ -137,23 +162,56 @@ protected:
             if (FindSolidWithin(Hero(), 0.05f)) {
                 continue;
             }
-            if (const float share = ShareOfHeroSeen(); share < leastShare) {
-                const Vec3 at = Hero().GetPosition();
-                hidden.push_back(fmt::format("({:.1f}, {:.1f}): {:.0f}%", at.x, at.z, share * 100));
-            }
+            NoteIfHidden(hidden, leastShare);
         }
         return hidden;
+    }
+
+    /// From each place where he fits, walks him toward the camera into what stands before him, and lists
+    /// where too little of him shows while he presses against it, as a player stops him there: the thing is
+    /// then the one his hand would use, and drawn with its outline.
+    std::vector<std::string> ListWhereHiddenWalkingIn(const std::vector<Vec3>& places) {
+        constexpr double WALK_SECONDS = 0.7;
+        std::vector<std::string> hidden;
+        for (const Vec3 place : places) {
+            Hero().SetPosition(place + Vec3(0, 0.1f, 0));
+            driver->Wait(0.3);
+            CloseWindows();
+            if (FindSolidWithin(Hero(), 0.05f)) {
+                continue;
+            }
+            driver->SetKey(Key::S, true);
+            driver->Wait(WALK_SECONDS);
+            NoteIfHidden(hidden, LEAST_SHARE_SEEN_BEYOND);
+            driver->SetKey(Key::S, false);
+        }
+        return hidden;
+    }
+
+    /// Where too little of his figure shows, or anything of it above his shins is hidden plainly.
+    void NoteIfHidden(std::vector<std::string>& hidden, float leastShare) {
+        if (const Seen seen = MeasureHeroSeen();
+            seen.whole < leastShare || seen.aboveShins < LEAST_SHARE_SEEN_ABOVE_SHINS) {
+            const Vec3 at = Hero().GetPosition();
+            hidden.push_back(fmt::format("({:.1f}, {:.1f}): {:.0f}%, above his shins {:.0f}%", at.x, at.z,
+                                         seen.whole * 100, seen.aboveShins * 100));
+        }
     }
 
     /// What stands in the way on the island or the raft, and tall enough to stand before most of him:
     /// scenery, things to use, constructions.
     static std::vector<const SceneNode*> ListTallThings() {
         constexpr float TALL = 1.2f; // Units over its foot.
-        const auto isTall = [](const SceneNode& node) {
+        return ListThingsTallerThan(TALL);
+    }
+
+    /// What stands in the way on the island or the raft, and rises over its foot by more than the height.
+    static std::vector<const SceneNode*> ListThingsTallerThan(float height) {
+        const auto isTall = [height](const SceneNode& node) {
             const float foot = node.GetPosition().y;
             return std::ranges::any_of(
-                node.GetComponentsInChildren<MeshRenderer>(), [foot](const auto* drawn) {
-                    return drawn->GetMesh() && drawn->GetBounds().GetMax().y > foot + TALL;
+                node.GetComponentsInChildren<MeshRenderer>(), [foot, height](const auto* drawn) {
+                    return drawn->GetMesh() && drawn->GetBounds().GetMax().y > foot + height;
                 });
         };
         std::vector<const SceneNode*> things;
@@ -195,6 +253,15 @@ TEST_F(HiddenHero, IsSeenBeyondEveryThingOfTheLateRaft) {
     const std::vector<Vec3> places = PlacesBeyond(ListTallThings());
     ASSERT_GT(places.size(), 20U);
     EXPECT_THAT(ListWhereHidden(places), testing::IsEmpty());
+}
+
+TEST_F(HiddenHero, IsSeenWalkingIntoEveryThingOfTheLateRaftOnAWideScreen) {
+    constexpr float LOW = 0.3f; // Units: a garden bed, a chest, a lamp's foot, a station's table.
+    LaunchSmall("late", SMALL_WIDE_SCREEN);
+    driver->Away(15 * 60); // For what is sown to grow.
+    const std::vector<Vec3> places = PlacesBeyond(ListThingsTallerThan(LOW), 1.0f);
+    ASSERT_GT(places.size(), 30U);
+    EXPECT_THAT(ListWhereHiddenWalkingIn(places), testing::IsEmpty());
 }
 
 TEST_F(HiddenHero, IsSeenStandingOnHisBag) {

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] const Key& GetKey() const { return _key; }
     [[nodiscard]] const Bounds& GetBounds() const { return _bounds; }
     [[nodiscard]] const MeshRenderer& GetFirstMember() const { return *_members.front(); }
+    [[nodiscard]] const std::vector<const MeshRenderer*>& GetMembers() const { return _members; }
 
     [[nodiscard]] MergedMeshes& GetSurface();
     /// See `Mesh::GetHull`.

@@ -4,15 +4,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/passes/MeshBatcher.h"
 #include "engine/render/passes/View.h"
+#include "engine/scene/SceneNode.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tide {
 
 namespace {
 
 constexpr float DEFAULT_OUTLINE_WIDTH = 0.05f; // Units.
-/// The stencil value of a pixel that shows the shape of something hidden.
+/// The stencil value of a pixel that shows what is seen through the rest, as itself or as its shape.
 constexpr GLint SHAPE_SHOWN = 1;
 
 const Material& MaterialOf(const MeshBatch& batch) {
@@ -30,6 +32,17 @@ bool UseTinted(const gl::Program& program, const View& view, const MeshBatch& ba
     view.Apply(program);
     program.Set("uTint", MaterialOf(batch).GetColor(property::TINT_COLOR));
     return true;
+}
+
+/// The topmost node above it, itself included, that stands on one of the layers: the figure that it is part
+/// of, as the hero is with all that he wears and holds.
+const SceneNode& FigureOf(const SceneNode& node, LayerMask layers) {
+    const SceneNode* figure = &node;
+    for (const SceneNode* above = node.GetParent(); above && MaskHasLayer(layers, above->GetLayer());
+         above = above->GetParent()) {
+        figure = above;
+    }
+    return *figure;
 }
 
 } // namespace
@@ -55,8 +68,36 @@ void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
     const auto distanceTo = [eye = view.camera.GetNode().GetPosition()](const MeshBatch* batch) {
         return SqrLength(batch->GetBounds().center - eye);
     };
+    FindFeet(batcher, view.camera.seenThroughMask);
     std::ranges::stable_sort(_opaque, std::less(), distanceTo);
     std::ranges::stable_sort(_translucent, std::greater(), distanceTo);
+}
+
+void MeshPass::FindFeet(const MeshBatcher& batcher, LayerMask layers) {
+    _feet.clear();
+    if (_seenThrough.empty()) {
+        return;
+    }
+    for (const MeshBatch* batch : batcher.GetBatches()) {
+        if (!MaskHasLayer(layers, batch->GetKey().layer)) {
+            continue;
+        }
+        for (const MeshRenderer* member : batch->GetMembers()) {
+            const float lowest = member->GetBounds().GetMin().y;
+            float& foot = _feet.try_emplace(&FigureOf(member->GetNode(), layers), lowest).first->second;
+            foot = std::min(foot, lowest);
+        }
+    }
+}
+
+float MeshPass::GetFootOf(const MeshBatch& batch, LayerMask layers) const {
+    float foot = std::numeric_limits<float>::max();
+    for (const MeshRenderer* member : batch.GetMembers()) {
+        if (const auto entry = _feet.find(&FigureOf(member->GetNode(), layers)); entry != _feet.end()) {
+            foot = std::min(foot, entry->second);
+        }
+    }
+    return foot == std::numeric_limits<float>::max() ? batch.GetBounds().GetMin().y : foot;
 }
 
 void MeshPass::DrawOpaque(const View& view) {
@@ -72,15 +113,30 @@ void MeshPass::DrawOpaque(const View& view) {
     DrawHiddenShapes(view);
     if (_lit.Use()) {
         view.Apply(_lit);
+        MarkShown();
         for (MeshBatch* batch : _seenThrough) {
             DrawLit(view, *batch);
         }
+        StopMarking();
     }
+}
+
+/// Whatever is drawn from now on marks its pixels in the stencil.
+void MeshPass::MarkShown() {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, SHAPE_SHOWN, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void MeshPass::StopMarking() {
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_STENCIL_TEST);
 }
 
 /// Only where something else is nearer by the camera's margin, and before the batches themselves, so that
 /// their own surfaces hide none of them. The shape is solid: where it overlaps itself it does not grow
-/// darker. Its pixels are marked in the stencil, so that the outlines drawn later leave it showing.
+/// darker. Its pixels are marked in the stencil, as are those where the batches show as they are, so that
+/// the outlines drawn later leave all of them showing.
 void MeshPass::DrawHiddenShapes(const View& view) {
     if (!_ghost.Use()) {
         return;
@@ -88,16 +144,15 @@ void MeshPass::DrawHiddenShapes(const View& view) {
     view.Apply(_ghost);
     _ghost.Set("uTint", view.camera.seenThroughColor);
     _ghost.Set("uNearer", view.camera.seenThroughMargin);
+    _ghost.Set("uNearerHeight", view.camera.seenThroughMarginHeight);
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, SHAPE_SHOWN, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    MarkShown();
     for (MeshBatch* batch : _seenThrough) {
+        _ghost.Set("uFoot", GetFootOf(*batch, view.camera.seenThroughMask));
         batch->GetSurface().DrawSeen(view.sight);
     }
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glDisable(GL_STENCIL_TEST);
+    StopMarking();
     _ghost.Set("uNearer", 0.0f);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
@@ -123,7 +178,9 @@ void MeshPass::DrawOutline(const View& view, MeshBatch& batch) const {
     }
 }
 
-/// An outline covers its model and draws it again, but not over the shape of something hidden behind it.
+/// An outline covers its model and draws it again, but not over what is seen through the rest, nor over its
+/// shape: the line round a thing that the hero stands right behind would otherwise cross him wherever the
+/// thing hides him by less than its width.
 void MeshPass::DrawOutlines(const View& view) const {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, SHAPE_SHOWN, 0xFF);

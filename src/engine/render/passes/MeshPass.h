@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/render/gl/Gl.h"
+#include "engine/scene/Layers.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace tide {
 
 class MeshBatch;
 class MeshBatcher;
+class SceneNode;
 struct View;
 
 /// Draws the batches that a camera sees, each with its material's shader.
@@ -22,6 +25,12 @@ public:
     void DrawTranslucent(const View& view);
 
 private:
+    /// The lowest point drawn of each figure on the layers, from all its batches, seen or not.
+    void FindFeet(const MeshBatcher& batcher, LayerMask layers);
+    /// The lowest foot among the figures that the batch draws.
+    [[nodiscard]] float GetFootOf(const MeshBatch& batch, LayerMask layers) const;
+    static void MarkShown();
+    static void StopMarking();
     void DrawLit(const View& view, MeshBatch& batch) const;
     void DrawHiddenShapes(const View& view);
     void DrawOutlines(const View& view) const;
@@ -37,6 +46,7 @@ private:
     std::vector<MeshBatch*> _opaque;
     std::vector<MeshBatch*> _seenThrough; ///< Opaque too, on the camera's `seenThroughMask`.
     std::vector<MeshBatch*> _translucent;
+    std::unordered_map<const SceneNode*, float> _feet;
 };
 
 } // namespace tide
