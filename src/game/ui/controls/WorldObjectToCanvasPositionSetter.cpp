@@ -599,6 +599,30 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindTexts(Vec2 canvasSize) 
     return texts;
 }
 
+std::vector<float> WorldObjectToCanvasPositionSetter::FindShiftsAlong(float low, float high,
+                                                                      const std::vector<Rect>& near,
+                                                                      int axis) const {
+    const float step = controlsReach / REACH_STEPS;
+    std::vector<float> shifts;
+    for (int at = -REACH_STEPS; at <= REACH_STEPS; ++at) {
+        shifts.push_back(static_cast<float>(at) * step);
+    }
+    // A unit beyond the other's edge, as a rectangle that only touches another still meets it; within the
+    // canvas's own edges, which hold it.
+    for (const Rect& other : near) {
+        for (const float shift : {other.GetMax()[axis] + 1 - low, other.GetMin()[axis] - 1 - high,
+                                  other.GetMin()[axis] - low, other.GetMax()[axis] - high}) {
+            if (std::abs(shift) <= controlsReach) {
+                shifts.push_back(shift);
+            }
+        }
+    }
+    std::ranges::sort(shifts);
+    const auto [first, last] = std::ranges::unique(shifts);
+    shifts.erase(first, last);
+    return shifts;
+}
+
 void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
     if (controlsReach <= 0 || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
@@ -623,12 +647,19 @@ void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Ve
         return Length(shift) <= controlsReach && canvas.Intersection(moved) == moved &&
                !OverlapsAny(moved, controls) && !OverlapsAny(moved, blocked);
     };
-    // The nearest of the places on a fine grid within its reach.
-    const float step = controlsReach / REACH_STEPS;
+    // The nearest of the places on a fine grid within its reach, and of those where an edge of it just clears
+    // an edge of what stands near: a gap between two texts that is barely taller than it lies between the
+    // grid's rows.
+    std::vector<Rect> near = controls;
+    std::ranges::copy(blocked, std::back_inserter(near));
+    near.push_back(canvas);
+    std::erase_if(near, [&](const Rect& other) {
+        return !Rect{own.position - Vec2(controlsReach), own.size + Vec2(2 * controlsReach)}.Overlaps(other);
+    });
     std::vector<Vec2> shifts;
-    for (int x = -REACH_STEPS; x <= REACH_STEPS; ++x) {
-        for (int y = -REACH_STEPS; y <= REACH_STEPS; ++y) {
-            shifts.emplace_back(static_cast<float>(x) * step, static_cast<float>(y) * step);
+    for (const float x : FindShiftsAlong(own.GetMin().x, own.GetMax().x, near, 0)) {
+        for (const float y : FindShiftsAlong(own.GetMin().y, own.GetMax().y, near, 1)) {
+            shifts.emplace_back(x, y);
         }
     }
     std::ranges::sort(shifts, {}, [](Vec2 shift) { return Length(shift); });
