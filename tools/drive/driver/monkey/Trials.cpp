@@ -73,6 +73,9 @@ constexpr float ARMS_LENGTH = 1.2f;
 constexpr int STEPS_BACK = 2;
 constexpr double WALK_AND_USE_SECONDS = 8;
 constexpr double HAND_BUTTON_SECONDS = 8;
+/// Of a walk that a tap began and that goes on: longer than a swim round the largest raft, and the use after.
+constexpr double LONGEST_WALK_SECONDS = 40;
+constexpr double USE_AFTER_WALK_SECONDS = 2;
 constexpr float LONGEST_PRICE_WAIT_SECONDS = 30;
 constexpr float LONGEST_AWAY_SECONDS = 1800;
 constexpr double CHARGE_SECONDS = 0.5;
@@ -415,14 +418,21 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
     const bool isAboard = hero && isConstruction && !monitor.IsOnIsland() && !monitor.IsPlayerInWater();
     bool hasSwum = false;
     _driver.Tap(point);
-    const bool isUsed = _driver.WaitUntil(
-        [&] {
-            isThingUsed |= stateOf() != state || (isConstruction && !isOtherUsed && IsAnswerOpen());
-            isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
-            hasSwum |= isAboard && monitor.IsPlayerInWater();
-            return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
-        },
-        seconds);
+    const auto isUsedNow = [&] {
+        isThingUsed |= stateOf() != state || (isConstruction && !isOtherUsed && IsAnswerOpen());
+        isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
+        hasSwum |= isAboard && monitor.IsPlayerInWater();
+        return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
+    };
+    bool isUsed = _driver.WaitUntil(isUsedNow, seconds);
+    // A swimmer by the raft may have to swim round it to where he climbs on, which takes longer than a walk
+    // on the deck: a walk that still goes on is let end, and the use that it ends in is awaited as before.
+    const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
+    if (!isUsed && remote.IsWalking()) {
+        isUsed =
+            _driver.WaitUntil([&] { return isUsedNow() || !remote.IsWalking(); }, LONGEST_WALK_SECONDS) &&
+            (isUsedNow() || _driver.WaitUntil(isUsedNow, USE_AFTER_WALK_SECONDS));
+    }
     _useToken.Dispose();
     GlobalEvents::Hero().StartBreakIn.Remove(onSearchBegun);
     _wasThingUsed = isThingUsed;
