@@ -18,6 +18,7 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/messages/ItemMessages.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/data/GameData.h"
@@ -716,11 +717,18 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     std::string warning;
     const MessageToken token = MessageHub::Subscribe<GameWarningMessage>(
         {this, [&warning](const GameWarningMessage& message) { warning = message.content; }});
+    // The press's own request to take the loot within reach, apart from what the hook hauls in meanwhile.
+    bool isTakingAsked = false;
+    const MessageToken takeToken = MessageHub::Subscribe<TakeLootRequested>(
+        {this, [&isTakingAsked, &action](const TakeLootRequested& message) {
+             isTakingAsked |= message.sender.As<const BaseActionButton>() == &action;
+         }});
     _driver.Tap(*point);
     // The hero takes out his rod and turns to the sea before he casts.
     const bool isStarted =
         _driver.WaitUntil([&before] { return HeroDoings::Now().IsStartedSince(before); }, ACTION_SECONDS);
     token.Dispose();
+    takeToken.Dispose();
     const bool isOpened = ListAnswers() != windows;
     const bool isTold = !warning.empty() && FindText(warning).has_value();
     const std::string gained = Census::OfCarried().DescribeExcessOver(carried);
@@ -735,9 +743,10 @@ void Trials::PressActionButton(const BaseActionButton& action) {
             "an action button drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
-    // Only the take-by-hand button acts on the counts, and only by what it picks up: what the hero carries
-    // may change meanwhile by a craft that ends or a bolt that the harpoon shoots, and a rod acts by casting.
-    const bool isTaken = !gained.empty() && dynamic_cast<const TakeLootByHandButton*>(&action);
+    // The take-by-hand button acts by asking for the loot within reach: what the hero carries may change
+    // meanwhile by a craft that ends, a bolt that the harpoon shoots or a haul that the hook, which pales the
+    // button while it is out, brings in; and a rod acts by casting.
+    const bool isTaken = isTakingAsked && dynamic_cast<const TakeLootByHandButton*>(&action);
     if (isDrawnPale && (isStarted || isOpened || isTaken)) {
         _rules.Report(
             "an action button drawn pale acts",
