@@ -647,26 +647,66 @@ void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Ve
         return Length(shift) <= controlsReach && canvas.Intersection(moved) == moved &&
                !OverlapsAny(moved, controls) && !OverlapsAny(moved, blocked);
     };
-    // The nearest of the places on a fine grid within its reach, and of those where an edge of it just clears
-    // an edge of what stands near: a gap between two texts that is barely taller than it lies between the
-    // grid's rows.
+    // The nearest place within its reach: across, on a fine grid or with an edge just beyond an edge of what
+    // stands near; up or down, wherever in its columns it is clear, as a gap between two texts that is barely
+    // taller than it.
+    const Rect area{own.position - Vec2(controlsReach), own.size + Vec2(2 * controlsReach)};
     std::vector<Rect> near = controls;
     std::ranges::copy(blocked, std::back_inserter(near));
-    near.push_back(canvas);
-    std::erase_if(near, [&](const Rect& other) {
-        return !Rect{own.position - Vec2(controlsReach), own.size + Vec2(2 * controlsReach)}.Overlaps(other);
-    });
-    std::vector<Vec2> shifts;
-    for (const float x : FindShiftsAlong(own.GetMin().x, own.GetMax().x, near, 0)) {
-        for (const float y : FindShiftsAlong(own.GetMin().y, own.GetMax().y, near, 1)) {
-            shifts.emplace_back(x, y);
+    std::erase_if(near, [&area](const Rect& other) { return !area.Overlaps(other); });
+    std::vector<Rect> edges = near;
+    edges.push_back(canvas);
+    std::optional<Vec2> nearest;
+    for (const float x : FindShiftsAlong(own.GetMin().x, own.GetMax().x, edges, 0)) {
+        for (const float y : FindClearRises(own, x, near, canvas)) {
+            if (const Vec2 shift{x, y}; (!nearest || Length(shift) < Length(*nearest)) && isClear(shift)) {
+                nearest = shift;
+            }
         }
     }
-    std::ranges::sort(shifts, {}, [](Vec2 shift) { return Length(shift); });
-    const auto clear = std::ranges::find_if(shifts, isClear);
-    if (clear != shifts.end()) {
-        GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*clear, 0));
+    if (nearest) {
+        GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*nearest, 0));
     }
+}
+
+std::vector<float> WorldObjectToCanvasPositionSetter::FindClearRises(const Rect& own, float across,
+                                                                     const std::vector<Rect>& near,
+                                                                     const Rect& canvas) const {
+    const float left = controlsReach * controlsReach - across * across;
+    if (left < 0) {
+        return {};
+    }
+    const float low = std::max(-std::sqrt(left), canvas.GetMin().y - own.GetMin().y);
+    const float high = std::min(std::sqrt(left), canvas.GetMax().y - own.GetMax().y);
+    // The rises that would lay it on each of those in its columns, joined where they meet.
+    std::vector<std::pair<float, float>> spans;
+    for (const Rect& other : near) {
+        if (own.GetMin().x + across <= other.GetMax().x && other.GetMin().x <= own.GetMax().x + across) {
+            spans.emplace_back(other.GetMin().y - own.GetMax().y, other.GetMax().y - own.GetMin().y);
+        }
+    }
+    std::ranges::sort(spans);
+    std::vector<std::pair<float, float>> joined;
+    for (const auto& span : spans) {
+        if (!joined.empty() && span.first <= joined.back().second) {
+            joined.back().second = std::max(joined.back().second, span.second);
+        } else {
+            joined.push_back(span);
+        }
+    }
+    const auto isFree = [&joined, low, high](float rise) {
+        const auto after = std::ranges::upper_bound(joined, rise, {}, &std::pair<float, float>::first);
+        return rise >= low && rise <= high && (after == joined.begin() || std::prev(after)->second < rise);
+    };
+    // Where it stands, at the ends of its reach, or a unit beyond a span, as a rectangle that only touches
+    // another still meets it.
+    std::vector<float> rises{0, low, high};
+    for (const auto& [bottom, top] : joined) {
+        rises.push_back(bottom - 1);
+        rises.push_back(top + 1);
+    }
+    std::erase_if(rises, [&isFree](float rise) { return !isFree(rise); });
+    return rises;
 }
 
 } // namespace tide
