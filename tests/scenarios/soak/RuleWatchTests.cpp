@@ -19,6 +19,8 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
+#include "game/core/messages/ItemMessages.h"
+#include "game/core/messages/MessageHub.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/models/raft/ConstructionModel.h"
@@ -833,6 +835,32 @@ TEST_F(RuleScenario, APaleTakeByHandButtonIsNotBlamedForABoltSpentMeanwhile) {
     Trials(*driver, *rules, random).PressActionButton(*Scenes::FindComponent<TakeLootByHandButton>());
     EXPECT_EQ(pocket->GetItemInSlot().GetCount(), 4) << "spent during the press";
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// While the hook is out the take-by-hand button is pale, and the haul that the hook brings in meanwhile is
+// none of its doing; a pale button that asks for the loot itself acts.
+TEST_F(RuleScenario, APaleTakeByHandButtonIsBlamedOnlyForATakingThatItAsks) {
+    constexpr const char* RAINWATER = "446";
+    for (const bool isAskedByTheButton : {false, true}) {
+        SCOPED_TRACE(isAskedByTheButton);
+        auto& button = *Scenes::FindComponent<TakeLootByHandButton>();
+        const std::shared_ptr<records::ItemSlot> pocket = Pockets().GetItemSlots()[1];
+        const Delay::Factory& delays = Context::GetProjectContainer().Resolve<Delay::Factory>();
+        delays.Create(0.5f, Callback<>::ForRun([pocket, &button, isAskedByTheButton] {
+                          ItemInSlotExtension::PutNewItemInSlot(pocket->GetItemInSlot(), Item(RAINWATER), 1);
+                          if (isAskedByTheButton) {
+                              MessageHub::Publish<TakeLootRequested>(&button);
+                          }
+                      }),
+                      ProcessFlag::Independent);
+        rules.reset();
+        rules.emplace(*driver);
+        Trials(*driver, *rules, random).PressActionButton(button);
+        EXPECT_EQ(pocket->GetItemInSlot().GetCount(), 1) << "gained during the press";
+        EXPECT_EQ(rules->GetFaults().size(), isAskedByTheButton ? 1U : 0U)
+            << testing::PrintToString(rules->GetFaults());
+        ItemInSlotExtension::DecreaseAmountOfItemsInSlot(pocket->GetItemInSlot(), 1);
+    }
 }
 
 // The panel's Use is pale for what the equipment holds, quick pockets too; the HUD's pocket uses that.

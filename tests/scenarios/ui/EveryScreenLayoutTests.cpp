@@ -1600,6 +1600,17 @@ protected:
     }
 };
 
+TEST_P(MiddleSaveLayoutTest, TheHerosSpeechOverTheEngineWindowHidesNoTitleAndPointsAtNoOne) {
+    // This engine still waits for its parts, so its window shows them, which the new raft's does not.
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        OpenWindow(WindowType::SteamEngine,
+                   InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>("293")));
+        Speak();
+        CheckSpeech("engine-speech");
+    }
+}
+
 TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWidget) {
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);

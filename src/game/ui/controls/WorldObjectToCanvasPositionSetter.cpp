@@ -599,6 +599,30 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindTexts(Vec2 canvasSize) 
     return texts;
 }
 
+std::vector<float> WorldObjectToCanvasPositionSetter::FindShiftsAlong(float low, float high,
+                                                                      const std::vector<Rect>& near,
+                                                                      int axis) const {
+    const float step = controlsReach / REACH_STEPS;
+    std::vector<float> shifts;
+    for (int at = -REACH_STEPS; at <= REACH_STEPS; ++at) {
+        shifts.push_back(static_cast<float>(at) * step);
+    }
+    // A unit beyond the other's edge, as a rectangle that only touches another still meets it; within the
+    // canvas's own edges, which hold it.
+    for (const Rect& other : near) {
+        for (const float shift : {other.GetMax()[axis] + 1 - low, other.GetMin()[axis] - 1 - high,
+                                  other.GetMin()[axis] - low, other.GetMax()[axis] - high}) {
+            if (std::abs(shift) <= controlsReach) {
+                shifts.push_back(shift);
+            }
+        }
+    }
+    std::ranges::sort(shifts);
+    const auto [first, last] = std::ranges::unique(shifts);
+    shifts.erase(first, last);
+    return shifts;
+}
+
 void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
     if (controlsReach <= 0 || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
@@ -623,19 +647,66 @@ void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Ve
         return Length(shift) <= controlsReach && canvas.Intersection(moved) == moved &&
                !OverlapsAny(moved, controls) && !OverlapsAny(moved, blocked);
     };
-    // The nearest of the places on a fine grid within its reach.
-    const float step = controlsReach / REACH_STEPS;
-    std::vector<Vec2> shifts;
-    for (int x = -REACH_STEPS; x <= REACH_STEPS; ++x) {
-        for (int y = -REACH_STEPS; y <= REACH_STEPS; ++y) {
-            shifts.emplace_back(static_cast<float>(x) * step, static_cast<float>(y) * step);
+    // The nearest place within its reach: across, on a fine grid or with an edge just beyond an edge of what
+    // stands near; up or down, wherever in its columns it is clear, as a gap between two texts that is barely
+    // taller than it.
+    const Rect area{own.position - Vec2(controlsReach), own.size + Vec2(2 * controlsReach)};
+    std::vector<Rect> near = controls;
+    std::ranges::copy(blocked, std::back_inserter(near));
+    std::erase_if(near, [&area](const Rect& other) { return !area.Overlaps(other); });
+    std::vector<Rect> edges = near;
+    edges.push_back(canvas);
+    std::optional<Vec2> nearest;
+    for (const float x : FindShiftsAlong(own.GetMin().x, own.GetMax().x, edges, 0)) {
+        for (const float y : FindClearRises(own, x, near, canvas)) {
+            if (const Vec2 shift{x, y}; (!nearest || Length(shift) < Length(*nearest)) && isClear(shift)) {
+                nearest = shift;
+            }
         }
     }
-    std::ranges::sort(shifts, {}, [](Vec2 shift) { return Length(shift); });
-    const auto clear = std::ranges::find_if(shifts, isClear);
-    if (clear != shifts.end()) {
-        GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*clear, 0));
+    if (nearest) {
+        GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*nearest, 0));
     }
+}
+
+std::vector<float> WorldObjectToCanvasPositionSetter::FindClearRises(const Rect& own, float across,
+                                                                     const std::vector<Rect>& near,
+                                                                     const Rect& canvas) const {
+    const float left = controlsReach * controlsReach - across * across;
+    if (left < 0) {
+        return {};
+    }
+    const float low = std::max(-std::sqrt(left), canvas.GetMin().y - own.GetMin().y);
+    const float high = std::min(std::sqrt(left), canvas.GetMax().y - own.GetMax().y);
+    // The rises that would lay it on each of those in its columns, joined where they meet.
+    std::vector<std::pair<float, float>> spans;
+    for (const Rect& other : near) {
+        if (own.GetMin().x + across <= other.GetMax().x && other.GetMin().x <= own.GetMax().x + across) {
+            spans.emplace_back(other.GetMin().y - own.GetMax().y, other.GetMax().y - own.GetMin().y);
+        }
+    }
+    std::ranges::sort(spans);
+    std::vector<std::pair<float, float>> joined;
+    for (const auto& span : spans) {
+        if (!joined.empty() && span.first <= joined.back().second) {
+            joined.back().second = std::max(joined.back().second, span.second);
+        } else {
+            joined.push_back(span);
+        }
+    }
+    const auto isFree = [&joined, low, high](float rise) {
+        const auto after = std::ranges::upper_bound(joined, rise, {}, &std::pair<float, float>::first);
+        return rise >= low && rise <= high && (after == joined.begin() || std::prev(after)->second < rise);
+    };
+    // Where it stands, at the ends of its reach, or a unit beyond a span, as a rectangle that only touches
+    // another still meets it.
+    std::vector<float> rises{0, low, high};
+    for (const auto& [bottom, top] : joined) {
+        rises.push_back(bottom - 1);
+        rises.push_back(top + 1);
+    }
+    std::erase_if(rises, [&isFree](float rise) { return !isFree(rise); });
+    return rises;
 }
 
 } // namespace tide

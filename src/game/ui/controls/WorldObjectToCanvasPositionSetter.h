@@ -109,8 +109,18 @@ private:
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
     /// clear of the others.
     void KeepBesideCeilings(Vec2 canvasSize);
-    /// Off the controls under `body`, to the nearest clear place on a fine grid within `controlsReach`.
+    /// Off the controls under `body`, to the nearest clear place within `controlsReach`: across, on a fine
+    /// grid or with an edge just beyond an edge of what stands near; up or down, wherever it is clear.
     void KeepOffControls(const Camera& camera, Vec2 canvasSize);
+    /// For `KeepOffControls`, the rises of `own`, shifted `across`, that leave it clear of each of `near` in
+    /// its columns and on `canvas`, within `controlsReach`: none, the ends of its reach, or beside a span.
+    [[nodiscard]] std::vector<float> FindClearRises(const Rect& own, float across,
+                                                    const std::vector<Rect>& near, const Rect& canvas) const;
+    /// The shifts along one axis (0 across, 1 up) of a body that spans `low` to `high` on it, for
+    /// `KeepOffControls`: the grid's, and those that set an edge of it just beyond, or on, an edge of each of
+    /// `near`.
+    [[nodiscard]] std::vector<float> FindShiftsAlong(float low, float high, const std::vector<Rect>& near,
+                                                     int axis) const;
     /// The controls that `body` keeps off, in the space of the node's parent: shown and usable, none of this
     /// node's own, none that a window's backdrop keeps from taps, and none so large that it fills much of the
     /// screen, as a backdrop itself.

@@ -18,6 +18,7 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/messages/ItemMessages.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/data/GameData.h"
@@ -73,6 +74,9 @@ constexpr float ARMS_LENGTH = 1.2f;
 constexpr int STEPS_BACK = 2;
 constexpr double WALK_AND_USE_SECONDS = 8;
 constexpr double HAND_BUTTON_SECONDS = 8;
+/// Of a walk that a tap began and that goes on: longer than a swim round the largest raft, and the use after.
+constexpr double LONGEST_WALK_SECONDS = 40;
+constexpr double USE_AFTER_WALK_SECONDS = 2;
 constexpr float LONGEST_PRICE_WAIT_SECONDS = 30;
 constexpr float LONGEST_AWAY_SECONDS = 1800;
 constexpr double CHARGE_SECONDS = 0.5;
@@ -415,14 +419,21 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
     const bool isAboard = hero && isConstruction && !monitor.IsOnIsland() && !monitor.IsPlayerInWater();
     bool hasSwum = false;
     _driver.Tap(point);
-    const bool isUsed = _driver.WaitUntil(
-        [&] {
-            isThingUsed |= stateOf() != state || (isConstruction && !isOtherUsed && IsAnswerOpen());
-            isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
-            hasSwum |= isAboard && monitor.IsPlayerInWater();
-            return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
-        },
-        seconds);
+    const auto isUsedNow = [&] {
+        isThingUsed |= stateOf() != state || (isConstruction && !isOtherUsed && IsAnswerOpen());
+        isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
+        hasSwum |= isAboard && monitor.IsPlayerInWater();
+        return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
+    };
+    bool isUsed = _driver.WaitUntil(isUsedNow, seconds);
+    // A swimmer by the raft may have to swim round it to where he climbs on, which takes longer than a walk
+    // on the deck: a walk that still goes on is let end, and the use that it ends in is awaited as before.
+    const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
+    if (!isUsed && remote.IsWalking()) {
+        isUsed =
+            _driver.WaitUntil([&] { return isUsedNow() || !remote.IsWalking(); }, LONGEST_WALK_SECONDS) &&
+            (isUsedNow() || _driver.WaitUntil(isUsedNow, USE_AFTER_WALK_SECONDS));
+    }
     _useToken.Dispose();
     GlobalEvents::Hero().StartBreakIn.Remove(onSearchBegun);
     _wasThingUsed = isThingUsed;
@@ -706,11 +717,18 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     std::string warning;
     const MessageToken token = MessageHub::Subscribe<GameWarningMessage>(
         {this, [&warning](const GameWarningMessage& message) { warning = message.content; }});
+    // The press's own request to take the loot within reach, apart from what the hook hauls in meanwhile.
+    bool isTakingAsked = false;
+    const MessageToken takeToken = MessageHub::Subscribe<TakeLootRequested>(
+        {this, [&isTakingAsked, &action](const TakeLootRequested& message) {
+             isTakingAsked |= message.sender.As<const BaseActionButton>() == &action;
+         }});
     _driver.Tap(*point);
     // The hero takes out his rod and turns to the sea before he casts.
     const bool isStarted =
         _driver.WaitUntil([&before] { return HeroDoings::Now().IsStartedSince(before); }, ACTION_SECONDS);
     token.Dispose();
+    takeToken.Dispose();
     const bool isOpened = ListAnswers() != windows;
     const bool isTold = !warning.empty() && FindText(warning).has_value();
     const std::string gained = Census::OfCarried().DescribeExcessOver(carried);
@@ -725,9 +743,10 @@ void Trials::PressActionButton(const BaseActionButton& action) {
             "an action button drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
     }
-    // Only the take-by-hand button acts on the counts, and only by what it picks up: what the hero carries
-    // may change meanwhile by a craft that ends or a bolt that the harpoon shoots, and a rod acts by casting.
-    const bool isTaken = !gained.empty() && dynamic_cast<const TakeLootByHandButton*>(&action);
+    // The take-by-hand button acts by asking for the loot within reach: what the hero carries may change
+    // meanwhile by a craft that ends, a bolt that the harpoon shoots or a haul that the hook, which pales the
+    // button while it is out, brings in; and a rod acts by casting.
+    const bool isTaken = isTakingAsked && dynamic_cast<const TakeLootByHandButton*>(&action);
     if (isDrawnPale && (isStarted || isOpened || isTaken)) {
         _rules.Report(
             "an action button drawn pale acts",
