@@ -13,12 +13,15 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "platform/window/OffscreenContext.h"
 #include "support/EngineTest.h"
+
+#include <array>
 
 namespace tide {
 
@@ -185,6 +188,45 @@ TEST_F(RendererTest, TheHeroShowsThroughAnOutlinedPieceAsThroughAnyOtherAndOnlyW
         ASSERT_GT(shape.b, shape.r + 0.15f) << "the hero's shape shows through the plain box";
         EXPECT_EQ(GetColorAt(behindOutlined), shape) << "and just so through the outlined one";
         EXPECT_TRUE(IsRed(GetColorAt(inTheOpen))) << "in the open he and his gear are drawn as they are";
+    }
+}
+
+TEST_F(RendererTest, ParticlesBeforeTheHeroLeaveHimShowingAndHideAnythingElse) {
+    const Color green = Color::Hex(0x2FB34A);
+    const Vec3 towardCamera = -camera.GetNode().GetForward();
+    const auto addSprayBefore = [&](Vec3 point, int layer) {
+        root.AddChild("Spray", point + towardCamera * 1.5f)
+            .SetLayer(layer)
+            .AddComponent<ParticleSystem>(ParticleSettings{.burst = 1,
+                                                           .lifetime = 100,
+                                                           .startSize = 1.2f,
+                                                           .endSize = 1.2f,
+                                                           .startColor = green,
+                                                           .endColor = green,
+                                                           .variety = 0,
+                                                           .glows = true});
+    };
+    struct Case {
+        const char* what;
+        Vec3 point;
+        int cubeLayer;
+        int sprayLayer;
+        bool showsRed;
+    };
+    const std::array cases{
+        Case{"a spray before the hero", {-3, 0, 0}, LayerMaskStruct::Player, 0, true},
+        Case{"a spray before a crate", {0, 0, 0}, 0, 0, false},
+        Case{"the hero's own spray", {3, 0, 0}, LayerMaskStruct::Player, LayerMaskStruct::Player, false},
+    };
+    for (const Case& each : cases) {
+        AddRedCube(each.point).SetLayerRecursively(each.cubeLayer);
+        addSprayBefore(each.point, each.sprayLayer);
+    }
+    Draw(2);
+    for (const Case& each : cases) {
+        const Color seen = GetColorAt(each.point);
+        EXPECT_EQ(IsRed(seen), each.showsRed) << each.what;
+        EXPECT_EQ(seen.g > 0.4f, !each.showsRed) << each.what;
     }
 }
 

@@ -14,8 +14,6 @@ namespace tide {
 namespace {
 
 constexpr float DEFAULT_OUTLINE_WIDTH = 0.05f; // Units.
-/// The stencil value of a pixel that shows what is seen through the rest, as itself or as its shape.
-constexpr GLint SHAPE_SHOWN = 1;
 
 const Material& MaterialOf(const MeshBatch& batch) {
     return *batch.GetKey().material;

@@ -16,6 +16,10 @@ struct View;
 /// Draws the batches that a camera sees, each with its material's shader.
 class MeshPass {
 public:
+    /// The stencil value of a pixel that shows what is seen through the rest, as itself or as its shape: what
+    /// is drawn after the meshes leaves it showing.
+    static constexpr GLint SHAPE_SHOWN = 1;
+
     /// Sorts the batches that the camera sees, for both draws that follow.
     void Prepare(const View& view, const MeshBatcher& batcher);
     /// Nearest first, but what shows through the rest last. Expects the shadow map on texture unit 0.

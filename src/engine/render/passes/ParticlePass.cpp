@@ -1,6 +1,7 @@
 #include "engine/render/passes/ParticlePass.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/passes/MeshPass.h"
 #include "engine/render/passes/View.h"
 
 #include <cmath>
@@ -51,17 +52,31 @@ void ParticlePass::Draw(const View& view, std::span<const Glint> glints) {
         AddSprite(glint.position, eye.GetRight() * glint.radius, eye.GetUp() * glint.radius, Color::White(),
                   ParticleShape::Star);
     }
-    for (const ParticleSystem* system : ParticleSystem::GetEnabled()) {
-        if (MaskHasLayer(view.camera.cullingMask, system->GetNode().GetLayer())) {
-            Add(view, *system);
-        }
-    }
+    AddSystems(view, false);
+    const std::size_t aroundFigures = _indices.size();
+    AddSystems(view, true);
     if (_indices.empty() || !_program.Use()) {
         return;
     }
     view.Apply(_program);
     _geometry.Upload(_vertices, _indices);
-    _geometry.Draw();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, MeshPass::SHAPE_SHOWN, 0xFF);
+    _geometry.Draw(0, aroundFigures);
+    glDisable(GL_STENCIL_TEST);
+    _geometry.Draw(aroundFigures, _indices.size() - aroundFigures);
+}
+
+/// Those that the figures seen through the rest carry, or the others: a spray of blood or a shower of rain
+/// before the hero never hides him, while his own sparks show over him.
+void ParticlePass::AddSystems(const View& view, bool ofFigures) {
+    for (const ParticleSystem* system : ParticleSystem::GetEnabled()) {
+        const int layer = system->GetNode().GetLayer();
+        if (MaskHasLayer(view.camera.cullingMask, layer) &&
+            MaskHasLayer(view.camera.seenThroughMask, layer) == ofFigures) {
+            Add(view, *system);
+        }
+    }
 }
 
 void ParticlePass::Add(const View& view, const ParticleSystem& system) {

@@ -20,7 +20,8 @@ class ParticlePass {
 public:
     ParticlePass();
 
-    /// Expects blending on, and depth writes and culling off.
+    /// Expects blending on, and depth writes and culling off, and the stencil as the meshes left it: what is
+    /// seen through the rest stays showing.
     void Draw(const View& view, std::span<const Glint> glints);
 
 private:
@@ -30,6 +31,7 @@ private:
         Vec3 corner; ///< From -1 to 1 across the sprite, and its shape.
     };
 
+    void AddSystems(const View& view, bool ofFigures);
     void Add(const View& view, const ParticleSystem& system);
     void AddSprite(Vec3 center, Vec3 right, Vec3 up, Color color, ParticleShape shape);
 
