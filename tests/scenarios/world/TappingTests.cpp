@@ -39,6 +39,7 @@
 #include "support/Scenery.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tide {
 
@@ -790,6 +791,38 @@ TEST_F(Tapping, AStationBehindTheHeroIsNotInHand) {
         const std::optional<RaycastHit> hit = sight->GetHit();
         EXPECT_TRUE(!hit || FindInteractable(hit->collider->GetNode()) != &station)
             << "at " << heading * 360 / HEADINGS << " degrees";
+    }
+}
+
+/// A board stands on a post above the hero's head: a tap on its plate, from a stride or a few in front of it
+/// and to either side, walks him up to it and reads it.
+TEST_F(Tapping, ATapOnANoteBoardsPlateReadsItFromJustBelow) {
+    GoTo("IslandGullRock");
+    auto& note = dynamic_cast<IInteractableObject&>(ObjectNamed("note_gull_rock"));
+    const SceneNode& node = note.GetSceneNode();
+    const Vec3 toCamera =
+        Normalized(Flattened(Camera::GetMain()->GetNode().GetPosition() - node.GetPosition()));
+    const Vec3 aside(toCamera.z, 0, -toCamera.x);
+    // Its middle, and the corners of the plate as drawn, just inside its frame.
+    constexpr std::array PLATE_POINTS{Vec3(0, 1.05f, -0.05f), Vec3(-0.35f, 0.85f, 0), Vec3(0.35f, 0.85f, 0),
+                                      Vec3(-0.35f, 1.3f, -0.2f), Vec3(0.35f, 1.3f, -0.2f)};
+    for (const float before : {1.2f, 2.0f, 3.0f}) {
+        for (const float side : {-0.6f, 0.0f, 0.6f}) {
+            for (const Vec3 onPlate : PLATE_POINTS) {
+                SCOPED_TRACE(testing::Message() << before << " m before, " << side << " aside, at "
+                                                << onPlate.x << "," << onPlate.y);
+                used.clear();
+                Hero().SetPosition(node.GetPosition() + Vec3(0, 0.4f, 0) + toCamera * before + aside * side);
+                driver->Wait(1.5);
+                GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+                driver->Wait(0.5);
+                const Vec3 plate = node.TransformPoint(onPlate);
+                driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(plate))));
+                EXPECT_TRUE(IsUsed(note, 4));
+                GlobalEvents::Ui().CloseWindow.Invoke(WindowType::MessengerPopup);
+                driver->Wait(0.5);
+            }
+        }
     }
 }
 
