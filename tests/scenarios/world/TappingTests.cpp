@@ -293,7 +293,7 @@ float DistanceFromSide(Vec3 place, const SceneNode& thing) {
     return Length(Flattened(FindBulk(thing).ClosestPoint(place) - place));
 }
 
-/// A raft to tap the stations of, and spots of its deck that a stranger tapped them from.
+/// A raft to tap the stations of, and spots of its deck that a player tapped them from.
 struct RaftDeck {
     const char* save;
     std::vector<Vec3> spots;
@@ -322,8 +322,8 @@ protected:
         return NavMesh::SamplePosition(point, reach, deck).has_value();
     }
 
-    /// Spots of the deck all over it, about ten steps apart, and those of the stranger's: on its floors, and
-    /// not on the rim of planks beyond them, where the hero already swims.
+    /// Spots of the deck all over it, about ten steps apart, and those a player tapped from: on its floors,
+    /// and not on the rim of planks beyond them, where the hero already swims.
     static std::vector<Vec3> FindSpots() {
         constexpr float SPAN = 10;
         constexpr float STEP = 10;
