@@ -179,6 +179,21 @@ protected:
         const Vec3 middle = construction.GetWorldPosition() + axis::UP * 0.4f;
         driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle))));
     }
+
+    /// Sets `isUsed` once the hero begins to use the construction, for as long as the watch is kept.
+    [[nodiscard]] MessageToken WatchUse(const GameConstruction& construction, bool& isUsed) {
+        const auto built = Scenes::FindComponents<GameConstructionBeh>();
+        const auto beh = std::ranges::find(built, &construction, [](const GameConstructionBeh* shown) {
+            return shown->GetGameConstruction().get();
+        });
+        EXPECT_NE(beh, built.end());
+        const SceneNode* machine = beh == built.end() ? nullptr : &(*beh)->GetNode();
+        return MessageHub::Subscribe<InteractionStarted>(
+            {this, [machine, &isUsed](const InteractionStarted& started) {
+                 isUsed |= machine && started.content.target &&
+                           started.content.target->GetSceneNode().IsWithin(*machine);
+             }});
+    }
 };
 
 class RaftThings : public OnARaft, public testing::WithParamInterface<RaftThing> {};
@@ -222,15 +237,8 @@ TEST_F(OnARaft, ATapOnAStationAcrossTheWaterSwimsTheHeroThere) {
         Raft().RemoveConstruction(Raft().GetBasementAtPosition({2, row}));
     }
     const auto catcher = Place(1210, {3, 1});
-    const auto built = Scenes::FindComponents<GameConstructionBeh>();
-    const auto beh = std::ranges::find(built, catcher, &GameConstructionBeh::GetGameConstruction);
-    ASSERT_NE(beh, built.end());
-    const SceneNode& machine = (*beh)->GetNode();
     bool isUsed = false;
-    const auto token = MessageHub::Subscribe<InteractionStarted>(
-        {this, [&](const InteractionStarted& started) {
-             isUsed |= started.content.target && started.content.target->GetSceneNode().IsWithin(machine);
-         }});
+    const auto token = WatchUse(*catcher, isUsed);
     Hero().SetPosition(Raft().GetBasementAtPosition({0, 1})->GetWorldPosition() + Vec3(0, 0.4f, 0));
     driver->Wait(1.5);
     TapOn(*catcher);
@@ -245,15 +253,8 @@ TEST_F(OnARaft, AMooredMachineThatTheDeckReachesBesideItsNeighboursIsUsedFromThe
     Place(3572, {1, 2});
     Place(1210, {2, 2});
     const auto engine = Place(293, {1, 3});
-    const auto built = Scenes::FindComponents<GameConstructionBeh>();
-    const auto beh = std::ranges::find(built, engine, &GameConstructionBeh::GetGameConstruction);
-    ASSERT_NE(beh, built.end());
-    const SceneNode& machine = (*beh)->GetNode();
     bool isUsed = false;
-    const auto token = MessageHub::Subscribe<InteractionStarted>(
-        {this, [&](const InteractionStarted& started) {
-             isUsed |= started.content.target && started.content.target->GetSceneNode().IsWithin(machine);
-         }});
+    const auto token = WatchUse(*engine, isUsed);
     Hero().SetPosition(Raft().GetBasementAtPosition({0, 0})->GetWorldPosition() + Vec3(0, 0.4f, 0));
     driver->Wait(1.5);
     bool gotWet = false;
