@@ -5,6 +5,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <map>
 #include <ranges>
 #include <utility>
@@ -23,20 +24,6 @@ RunLocal<Pointers> pointers;
 PointerEvent* FindGesture(int pointerId) {
     const auto found = pointers->gestures.find(pointerId);
     return found == pointers->gestures.end() ? nullptr : &found->second;
-}
-
-bool IsHit(const CanvasItem& item, Vec2 screenPoint) {
-    if (!item.blocksRaycasts || !item.graphic->raycastTarget) {
-        return false;
-    }
-    const RectTransform& rect = item.graphic->GetRectTransform();
-    const Vec2 margin(item.graphic->touchMargin);
-    const Rect area = Rect::FromCorners(rect.GetRect().GetMin() - margin, rect.GetRect().GetMax() + margin);
-    const std::optional<Vec2> point = rect.ScreenToLocal(screenPoint);
-    if (!point || !area.Contains(*point)) {
-        return false;
-    }
-    return !item.clip || item.clip->Contains(rect.GetNode().TransformPoint({*point, 0}));
 }
 
 void Track(PointerEvent& gesture, Vec2 position) {
@@ -58,15 +45,35 @@ void BeginDrag(PointerEvent& gesture) {
 
 } // namespace
 
-std::vector<SceneNode*> EventSystem::RaycastAll(Vec2 screenPoint, const SceneNode* within) {
-    std::vector<CanvasItem> items;
-    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
-        canvas->CollectItems(items);
+/// A graphic that takes pointers, with where it lies read once: a point of the screen is cast onto its plane
+/// and tried against its rectangle, grown by its touch margin, and the masks above it.
+struct EventSystem::Targets::Target {
+    Graphic* graphic;
+    std::optional<Rect> clip; ///< In world x and y.
+    const Canvas* canvas;     ///< The nearest above it, which casts the point.
+    Plane plane;
+    Quat inverseRotation;
+    Vec2 scale;
+    Rect area;
+
+    [[nodiscard]] bool IsHit(Vec2 screenPoint) const {
+        const std::optional<Ray> ray = canvas ? canvas->ScreenToRay(screenPoint) : std::nullopt;
+        const std::optional<float> distance = ray ? plane.Raycast(*ray) : std::nullopt;
+        if (!distance || scale.x == 0 || scale.y == 0) {
+            return false;
+        }
+        // Not through the inverse matrix: flat things are often scaled to no depth.
+        const Vec2 point = Vec2(inverseRotation * (ray->GetPoint(*distance) - plane.point)) / scale;
+        return area.Contains(point) &&
+               (!clip || clip->Contains(graphic->GetNode().TransformPoint({point, 0})));
     }
+};
+
+std::vector<SceneNode*> EventSystem::RaycastAll(Vec2 screenPoint, const SceneNode* within) {
     std::vector<SceneNode*> hits;
-    for (const CanvasItem& item : items | std::views::reverse) {
-        SceneNode& node = item.graphic->GetNode();
-        if (IsHit(item, screenPoint) && (!within || node.IsWithin(*within))) {
+    for (const Targets::Target& target : Targets()._targets) {
+        SceneNode& node = target.graphic->GetNode();
+        if (target.IsHit(screenPoint) && (!within || node.IsWithin(*within))) {
             hits.push_back(&node);
         }
     }
@@ -74,8 +81,44 @@ std::vector<SceneNode*> EventSystem::RaycastAll(Vec2 screenPoint, const SceneNod
 }
 
 SceneNode* EventSystem::Raycast(Vec2 screenPoint) {
-    const std::vector<SceneNode*> hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front();
+    return Targets().Raycast(screenPoint);
+}
+
+EventSystem::Targets::Targets() {
+    // Any canvas of the screen casts a point as the nearest would; one in the world, through its own camera.
+    std::vector<std::pair<CanvasItem, const Canvas*>> items;
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        std::vector<CanvasItem> drawn;
+        canvas->CollectItems(drawn);
+        for (const CanvasItem& item : drawn) {
+            items.emplace_back(item, canvas->IsOnScreen() ? canvas : nullptr);
+        }
+    }
+    for (const auto& [item, screen] : items | std::views::reverse) {
+        if (!item.blocksRaycasts || !item.graphic->raycastTarget) {
+            continue;
+        }
+        const RectTransform& rect = item.graphic->GetRectTransform();
+        const SceneNode& node = rect.GetNode();
+        const Vec2 margin(item.graphic->touchMargin);
+        _targets.push_back({
+            .graphic = item.graphic,
+            .clip = item.clip,
+            .canvas = screen ? screen : rect.GetComponentInParent<Canvas>(),
+            .plane = {node.GetForward(), node.GetPosition()},
+            .inverseRotation = Inverse(node.GetRotation()),
+            .scale = Vec2(node.GetWorldScale()),
+            .area = Rect::FromCorners(rect.GetRect().GetMin() - margin, rect.GetRect().GetMax() + margin),
+        });
+    }
+}
+
+EventSystem::Targets::~Targets() = default;
+
+SceneNode* EventSystem::Targets::Raycast(Vec2 screenPoint) const {
+    const auto hit = std::ranges::find_if(
+        _targets, [screenPoint](const Target& target) { return target.IsHit(screenPoint); });
+    return hit != _targets.end() ? &hit->graphic->GetNode() : nullptr;
 }
 
 void EventSystem::CancelPress(int pointerId) {

@@ -20,6 +20,24 @@ public:
                                                             const SceneNode* within = nullptr);
     [[nodiscard]] static SceneNode* Raycast(Vec2 screenPoint);
 
+    /// The graphics that may take pointers, gathered once, for asking where many points of the same frame
+    /// go: as `Raycast` asks, without gathering them again for each.
+    class Targets {
+    public:
+        Targets();
+        ~Targets();
+        Targets(const Targets&) = delete;
+        Targets& operator=(const Targets&) = delete;
+
+        /// The foremost node whose graphic takes pointers at the point.
+        [[nodiscard]] SceneNode* Raycast(Vec2 screenPoint) const;
+
+    private:
+        friend class EventSystem;
+        struct Target;
+        std::vector<Target> _targets; ///< Front to back.
+    };
+
     /// The nearest node at or above `node` with an enabled handler of that kind.
     template <class Handler> [[nodiscard]] static SceneNode* FindHandler(SceneNode* node) {
         while (node && GetHandlers<Handler>(*node).empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/ScreenRect.h"
 
 namespace tide {
 
@@ -35,14 +36,15 @@ Rect RectTransform::GetWorldRect() const {
     return BoxAround(GetRect(), [this](Vec2 corner) { return Vec2(GetNode().TransformPoint({corner, 0})); });
 }
 
+Rect FindScreenRect(const RectTransform& rect, const Canvas& canvas) {
+    return BoxAround(rect.GetRect(), [&](Vec2 corner) {
+        return canvas.WorldToScreen(rect.GetNode().TransformPoint({corner, 0}));
+    });
+}
+
 Rect RectTransform::GetScreenRect() const {
     const auto* canvas = GetComponentInParent<Canvas>();
-    if (!canvas) {
-        return {};
-    }
-    return BoxAround(GetRect(), [&](Vec2 corner) {
-        return canvas->WorldToScreen(GetNode().TransformPoint({corner, 0}));
-    });
+    return canvas ? FindScreenRect(*this, *canvas) : Rect{};
 }
 
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScreenRect.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ HidingPictures::HidingPictures(const std::vector<const Canvas*>& canvases, float
             if (!rect || item.alpha * image->GetDrawnColor().a < leastAlpha || !isAsked(image->GetNode())) {
                 continue;
             }
-            Rect area = rect->GetScreenRect();
+            Rect area = FindScreenRect(*rect, *canvas);
             if (item.clip) {
                 area = area.Intersection(Rect::FromCorners(canvas->WorldToScreen({item.clip->GetMin(), 0}),
                                                            canvas->WorldToScreen({item.clip->GetMax(), 0})));

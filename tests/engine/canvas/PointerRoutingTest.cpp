@@ -170,6 +170,38 @@ TEST_F(PointerRoutingTest, AWorldCanvasIsHitThroughItsCamera) {
     EXPECT_EQ(EventSystem::Raycast(camera.WorldToScreenPoint({1.6f, 0, 0})), nullptr);
 }
 
+TEST_F(PointerRoutingTest, TargetsGatheredOnceAnswerEachPointAsTheirOwnShapesAndCanvasesDo) {
+    SceneNode& window = AddBox(root, "window", {});
+    window.AddComponent<RectMask>();
+    auto& raised = AddBox(window, "wide", {}, 400).AddComponent<Canvas>();
+    raised.overrideSorting = true;
+    raised.sortingOrder = 1;
+    AddBox(root, "cover", {});
+    AddBox(root, "turned", {300, 200}).SetLocalRotation(AngleAxis(45, {0, 0, 1}));
+    AddBox(root, "padded", {-300, 200}).GetComponent<Graphic>()->touchMargin = 20;
+    auto& camera = SceneNode::Create("Camera").SetPosition({0, 5, -5}).LookAt({}).AddComponent<Camera>();
+    SceneNode& sign = SceneNode::Create("Sign").SetPosition({1, 0, 0}).SetLocalScale(0.01f).SetActive(false);
+    auto& world = sign.AddComponent<Canvas>();
+    world.space = CanvasSpace::World;
+    world.worldCamera = camera;
+    AddBox(sign.SetActive(true), "plate", {});
+    const auto onSign = [&camera](Vec3 point) { return Vec2(camera.WorldToScreenPoint(point)); };
+
+    const EventSystem::Targets targets;
+    // A turned box is hit within its own outline, not the upright box around it; a margin widens the hit.
+    for (const auto& [point, hit] : {std::pair{ToScreen({}), "wide"},
+                                     {ToScreen({0, 250}), ""},
+                                     {ToScreen({360, 200}), "turned"},
+                                     {ToScreen({345, 245}), ""},
+                                     {ToScreen({-235, 200}), "padded"},
+                                     {ToScreen({-225, 200}), ""},
+                                     {onSign({1.4f, 0.4f, 0}), "plate"},
+                                     {onSign({1.6f, 0, 0}), ""}}) {
+        const SceneNode* node = targets.Raycast(point);
+        EXPECT_EQ(node ? node->GetName() : "", hit) << point.x << "," << point.y;
+    }
+}
+
 TEST_F(PointerRoutingTest, AJoystickSteersBeyondItsDeadZoneAndCentresOnRelease) {
     SceneNode& pad = AddBox(root, "pad", {-400, -200}, 200);
     auto& joystick = pad.AddComponent<Joystick>();

@@ -226,6 +226,26 @@ TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToWarnings
     }
 }
 
+TEST_F(SpeechLayoutTest, ABubbleOverAWindowGoesBackOverTheHeadAsTheWindowClosesUnderIt) {
+    Say(1280);
+    const Rect overHead = Bubble();
+    // The research window pushes it aside, the settings down. A window is closed as the one on top; a popup
+    // by its type, since the bubble is a popup too.
+    for (const auto& [type, closed] : {std::pair{WindowType::Research, WindowType::None},
+                                       {WindowType::SettingsPopup, WindowType::SettingsPopup}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Open(type);
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/IDLE_2");
+        driver->Wait(0.3);
+        ASSERT_NE(Bubble(), overHead)
+            << "the window hides the hero, and the bubble gives way to what it shows";
+        GUIManager::CloseWindow(closed);
+        driver->RunFrames(2);
+        ASSERT_EQ(ListOpenWindows(), std::vector<std::string>{"DialogueBubble"});
+        EXPECT_EQ(Bubble(), overHead) << "the same remark, with nothing under it now";
+    }
+}
+
 /// A chest's chart finishes a quest and charts a new sea at once: the quest's banner and the sea's popup come
 /// together, and the banner stuck out from under the popup's frame.
 TEST_F(SpeechLayoutTest, ABannerWaitsUnseenWhileAPopupIsOpenAndShowsOnceItCloses) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScreenRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
@@ -556,6 +557,8 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSiz
     const Vec2 screen = Screen::GetSize();
     const auto toSpace = [&](Vec2 pixel) { return (pixel / screen - 0.5f) * canvasSize; };
     std::vector<Rect> controls;
+    // Gathered once for them all: a raycast of each one's own would gather every canvas again.
+    const EventSystem::Targets targets;
     for (const Canvas* canvas : Canvas::GetDrawOrder()) {
         for (const Selectable* control : canvas->GetNode().GetComponentsInChildren<Selectable>()) {
             const auto* rect = control->GetNode().GetComponent<RectTransform>();
@@ -564,8 +567,9 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSiz
             }
             // A mark of the world counts even as it gives way to the node; a control of the screen only where
             // a tap reaches it, not under the backdrop of a window or popup over it.
-            const Rect drawn = rect->GetScreenRect().Intersection({{}, screen});
-            const SceneNode* hit = canvas->IsOnScreen() ? EventSystem::Raycast(drawn.GetCenter()) : nullptr;
+            const Rect drawn = (canvas->IsOnScreen() ? FindScreenRect(*rect, *canvas) : rect->GetScreenRect())
+                                   .Intersection({{}, screen});
+            const SceneNode* hit = canvas->IsOnScreen() ? targets.Raycast(drawn.GetCenter()) : nullptr;
             const bool isReached = !canvas->IsOnScreen() || (hit && hit->IsWithin(control->GetNode()));
             if (!drawn.IsEmpty() && isReached &&
                 drawn.size.x * drawn.size.y <= LARGEST_CONTROL_SHARE * screen.x * screen.y) {
@@ -581,7 +585,8 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindTexts(Vec2 canvasSize) 
     const auto toSpace = [&](Vec2 pixel) { return (pixel / screen - 0.5f) * canvasSize; };
     std::vector<Rect> texts;
     for (const Ref<SceneNode>& layer : textLayers) {
-        if (!layer || !layer->IsActiveInHierarchy()) {
+        const Canvas* canvas = layer ? layer->GetComponentInParent<Canvas>() : nullptr;
+        if (!canvas || !layer->IsActiveInHierarchy()) {
             continue;
         }
         for (const Text* text : layer->GetComponentsInChildren<Text>()) {
@@ -589,7 +594,9 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindTexts(Vec2 canvasSize) 
                 !text->IsActiveAndEnabled() || FindDrawnAlpha(*text) < LEAST_READ_ALPHA) {
                 continue;
             }
-            const Rect drawn = text->GetRectTransform().GetScreenRect().Intersection({{}, screen});
+            const RectTransform& rect = text->GetRectTransform();
+            const Rect drawn = (canvas->IsOnScreen() ? FindScreenRect(rect, *canvas) : rect.GetScreenRect())
+                                   .Intersection({{}, screen});
             const Rect box = Rect::FromCorners(toSpace(drawn.GetMin()), toSpace(drawn.GetMax()));
             if (!drawn.IsEmpty() && box.size.x > 2 * TEXT_RIM && box.size.y > 2 * TEXT_RIM) {
                 texts.push_back({box.position + Vec2(TEXT_RIM), box.size - Vec2(2 * TEXT_RIM)});
