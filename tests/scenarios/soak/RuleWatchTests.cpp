@@ -33,6 +33,7 @@
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/GameConstruction.h"
@@ -1198,6 +1199,8 @@ TEST_F(TutorialRuleScenario, ALessonOverTheDeadAndATapItCountsOnAHiddenControlAr
     auto* pointer = Scenes::FindComponent<TutorialObjectButton>(Search::IncludeInactive);
     pointer->onClick.Invoke();
     Scenes::FindComponent<TutorialView>()->GetComponent<CanvasGroup>()->alpha = 1;
+    // The film as well, which goes with the hand while the window hides the button.
+    Scenes::FindComponent<TutorialFaderImage>()->GetComponent<CanvasGroup>()->alpha = 1;
     driver->RunFrames(2);
     EXPECT_THAT(rules.GetFaults(),
                 ElementsAre(AllOf(HasSubstr("reached no visible control"), HasSubstr("BuildButton")),

@@ -1,7 +1,9 @@
+#include "engine/scene/Scenes.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/tutor/TutorSteps.h"
@@ -107,6 +109,23 @@ TEST_F(TutorialActionTest, ShowsTheHudOpensAWindowAndSitsThroughACutscene) {
     ASSERT_TRUE(driver->WaitUntil([this] { return finished == 5; }));
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     ExpectFreePlay();
+}
+
+/// A cutscene closes every window and takes the screen: a wait for a free screen ends with it, not before.
+TEST_F(TutorialActionTest, AWaitForEveryWindowToCloseSitsThroughACutscene) {
+    bool isWaitOver = false;
+    Start<TutActShowCutscene>([](auto& show) { show.name = CutsceneName::Harpoon; });
+    Start<TutActWaitForCloseAll>([](auto&) {}, {this, [&isWaitOver] { isWaitOver = true; }});
+    const auto* cutscenes = Scenes::FindComponent<CutsceneManager>();
+    ASSERT_TRUE(cutscenes->IsSceneRunning());
+    bool isOverEarly = false;
+    ASSERT_TRUE(driver->WaitUntil([&] {
+        isOverEarly |= isWaitOver && cutscenes->IsSceneRunning();
+        return !cutscenes->IsSceneRunning();
+    }));
+    EXPECT_FALSE(isOverEarly) << "the wait ended while the cutscene ran";
+    // The hero's word on the new harpoon is a popup of its own, which closes in a few seconds.
+    EXPECT_TRUE(driver->WaitUntil([&isWaitOver] { return isWaitOver; }, 10)) << "the wait outlasted it";
 }
 
 TEST_F(TutorialActionTest, TimersStandStillAndAreSkippedForNothingUntilReleased) {

@@ -1,5 +1,6 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/RuleWatch.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
@@ -26,6 +27,7 @@
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
+#include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
@@ -51,6 +53,22 @@
 namespace tide {
 
 namespace {
+
+/// Whether the lesson's film darkens the screen round its spotlight, as it is drawn.
+bool IsFilmShown() {
+    const auto* film = Scenes::FindComponent<TutorialFaderImage>();
+    if (!film || !film->IsActive()) {
+        return false;
+    }
+    float alpha = film->GetOutsideAlpha();
+    for (const SceneNode* node = &film->GetNode(); node; node = node->GetParent()) {
+        if (const auto* group = node->GetComponent<CanvasGroup>()) {
+            alpha *= group->alpha;
+        }
+    }
+    constexpr float LEAST_SEEN = 0.05f;
+    return alpha > LEAST_SEEN;
+}
 
 class TutorialTest : public TutorialScenario {
 protected:
@@ -334,15 +352,18 @@ TEST_F(TutorialTest, ALessonStandsAsideOverTheDeadAndCountsNoTapOnWhatItCannotSh
     ASSERT_TRUE(pupil.PlayUntil(isBuildPointedAt, 300)) << ListBegunTutorials();
     const Vec2 build = *TutorialPupil::FindPointer();
 
+    ASSERT_TRUE(driver->WaitUntil(IsFilmShown, 3)) << "no spotlight on the Build button";
     driver->TapNode("BagButton");
     ASSERT_THAT(ListOpenWindows(), testing::Contains("Inventory"));
     driver->Wait(0.5);
     EXPECT_FALSE(TutorialPupil::FindPointer()) << "a hand over the window";
+    EXPECT_FALSE(IsFilmShown()) << "the spotlight shines through the window";
     driver->Tap(build);
     driver->RunFrames(2);
     EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Repair") << "a tap on a hidden Build counted";
     GlobalEvents::Ui().CloseAllWindows.Invoke();
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
+    EXPECT_TRUE(driver->WaitUntil(IsFilmShown, 1)) << "the spotlight did not come back with the hand";
 
     Get<StatusController>().SetStatusValue(HeroStatType::Health, 0);
     ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
@@ -361,7 +382,7 @@ TEST_F(TutorialTest, ALessonStandsAsideOverTheDeadAndCountsNoTapOnWhatItCannotSh
 }
 
 /// A launch into a save where the hero lies dead shows neither a lesson's card nor a cutscene's bars over
-/// the splash or the death window; both come once he rises.
+/// the splash or the death window; both come once he rises, one after the other.
 TEST_F(TutorialTest, ALaunchAtTheDeathWindowKeepsLessonsAndCutscenesTillTheHeroRises) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(
@@ -380,7 +401,14 @@ TEST_F(TutorialTest, ALaunchAtTheDeathWindowKeepsLessonsAndCutscenesTillTheHeroR
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
     EXPECT_FALSE(FindText("You have looked better").has_value());
     driver->TapText("Rise again");
-    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("You have looked better").has_value(); }, 30));
+    bool isCardOverCurtains = false;
+    const auto isCardShown = [&isCardOverCurtains] {
+        const bool isShown = FindText("You have looked better").has_value();
+        isCardOverCurtains |= isShown && Scenes::FindComponent<CutsceneManager>()->IsSceneRunning();
+        return isShown;
+    };
+    EXPECT_TRUE(pupil.PlayUntil(isCardShown, 60));
+    EXPECT_FALSE(isCardOverCurtains) << "the card came with the harpoon's cutscene";
     ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());

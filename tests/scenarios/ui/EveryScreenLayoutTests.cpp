@@ -1653,6 +1653,24 @@ TEST_P(MiddleSaveLayoutTest, TheBuildStoreOpensWithEveryBittenPiecesHammerClearO
     }
 }
 
+/// Opened as the launch's banner shows, and with every other banner over it: the bitten floors' hammers,
+/// one of them high on the screen, keep clear of them all.
+TEST_P(MiddleSaveLayoutTest, TheBuildStoresHammersGiveWayToEveryBanner) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(1); // Until the view has framed the raft.
+        Announce();
+        driver->Wait(0.4);
+        for (const std::string& fault : ScreenRules().FindFaults()) {
+            EXPECT_EQ(fault.find("banner"), std::string::npos) << language << ": " << fault;
+        }
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 /// The screens of the early save, whose small raft has a bitten deck.

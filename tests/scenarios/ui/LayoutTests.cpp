@@ -1,4 +1,6 @@
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +22,8 @@
 #include "scenarios/ui/ScreenRules.h"
 
 #include <tuple>
+
+#include <gmock/gmock.h>
 
 namespace tide {
 
@@ -268,6 +272,34 @@ TEST_F(SpeechLayoutTest, ABannerWaitsUnseenWhileAPopupIsOpenAndShowsOnceItCloses
         return item.text == BackendLocalization::Get("BANNER_QUEST_DONE");
     };
     EXPECT_TRUE(std::ranges::any_of(ListShown(), isShown)) << "the banner shows for the rest of its time";
+}
+
+/// A button that a banner hides by a corner is hidden, though the corner is a sliver of the banner's width,
+/// and one that lies over a banner's corner reads as its plate: the layout's rules find both.
+TEST_F(SpeechLayoutTest, TheRulesFindABannerOverOrUnderTheCornerOfAButton) {
+    Launch({.size = {1280, HEIGHT}});
+    AwaitHeroIn("Raft");
+    ASSERT_THAT(ScreenRules().FindFaults(), testing::IsEmpty());
+    ErrorsHandler::LogError(Value(Ref(&NodeAt("Banners"))), "MSG_NEW_RANDOM_ISLE");
+    driver->RunFrames(2);
+    const Rect banner = RectTransform::Of(NodeAt("Banners/Warning")).GetWorldRect();
+    for (const bool isAbove : {false, true}) {
+        SCOPED_TRACE(isAbove ? "above" : "below");
+        // As large as a finger needs, its middle a quarter of its width inside the banner's corner.
+        constexpr float SIZE = ScreenRules::LEAST_TOUCH_SIZE;
+        SceneNode& canvas = NodeAt("MainCanvas");
+        SceneNode& button = canvas.AddChild("Hammer");
+        button.AddComponent<Image>();
+        button.AddComponent<Button>();
+        RectTransform::Of(button).SetSize(Vec2(SIZE));
+        button.SetPosition(Vec3(banner.GetMax() - Vec2(SIZE / 4) * button.GetWorldScale().x, 0));
+        if (!isAbove) {
+            button.SetSiblingIndex(0);
+        }
+        EXPECT_THAT(ScreenRules().FindFaults(), testing::Contains(testing::HasSubstr("over the button")));
+        button.Destroy();
+        driver->RunFrames(1);
+    }
 }
 
 TEST_F(SpeechLayoutTest, AWarningOverAWindowOrAPopupLeavesItsTitleClear) {

@@ -960,8 +960,11 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
                 report(*other.node, "the banner");
             }
         }
+        // Over a button or under it, by any part of it: a small one may lie under a wide banner's corner
+        // though it is a sliver of the banner, and a banner beneath a button reads as its plate.
         for (const Control& control : _controls) {
-            if (!IsInBanners(*control.node) && covers(control.visible, OrderOf(*control.node))) {
+            if (!IsInBanners(*control.node) &&
+                AreaOf(banner.visible.Intersection(Grown(control.visible, -SLACK))) > 0) {
                 report(*control.node, "the button");
             }
         }

@@ -58,8 +58,8 @@ private:
     };
 
     // A text over another text or a control, under a picture, wholly on a picture, or a popup's title on a
-    // window's; a warning or a banner over a title, a text, a control or another banner, over a control that
-    // a window dims, or over or under any part of a window's or a popup's frame.
+    // window's; a warning or a banner over a title, a text or another banner, over or under any part of a
+    // control, over a control that a window dims, or over or under any part of a window's or a popup's frame.
     void CheckTextsApart(std::vector<std::string>& faults) const;
     void CheckTextsSeen(std::vector<std::string>& faults) const;
     void CheckTextsOffPictures(std::vector<std::string>& faults) const;

@@ -8,9 +8,11 @@
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/Cutscene.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/ui/GUIManager.h"
 
 #include <algorithm>
@@ -30,8 +32,15 @@ void MoveCurtain(RectTransform& curtain, float y, float seconds) {
 } // namespace
 
 bool CutsceneManager::CanRun() const {
-    return _allWindowsClosed && !IsHeroDead() && _currentGameMode->GetGameMode() == GameMode::MainGamePlay &&
-           !_isInAttackMode && !_isSceneRunning;
+    return _allWindowsClosed && !IsLessonCardShown() && !IsHeroDead() &&
+           _currentGameMode->GetGameMode() == GameMode::MainGamePlay && !_isInAttackMode && !_isSceneRunning;
+}
+
+/// A lesson's card is a popup of its own, read before a cutscene takes the screen as a window is closed
+/// before. Its going looks again.
+bool CutsceneManager::IsLessonCardShown() {
+    const auto* card = Scenes::FindComponent<TutorialPopup>();
+    return card && card->IsActive();
 }
 
 /// A dead hero's window is open, or is due to open as a launch finds him dead: no cutscene comes over it. His
@@ -96,6 +105,7 @@ void CutsceneManager::Listen() {
     GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [this] { SetAttackMode(true); }});
     GlobalEvents::Battle().SharkStoppedAttackingTheRaft.Add({this, [this] { SetAttackMode(false); }});
     Scenes::OnLoaded().Add({this, &CutsceneManager::CheckScenes});
+    GlobalEvents::Tutorial().PopupComplete.Add({this, &CutsceneManager::CheckScenes});
     GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { DrawCurtainsForTheLiving(); }});
     GlobalEvents::Hero().PlayerResurrected.Add({this, &CutsceneManager::DrawCurtainsForTheLiving});
 }

@@ -36,6 +36,7 @@ public:
 
 private:
     [[nodiscard]] static bool IsHeroDead();
+    [[nodiscard]] static bool IsLessonCardShown();
     void DrawCurtainsForTheLiving();
     void Construct(Container& from) override;
     void OnCreate() override;

@@ -11,6 +11,7 @@
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/Inventory.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/travel/IslandsController.h"
@@ -62,6 +63,8 @@ class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll>
         _subscriptions.Add(GUIManager::AllClosed(), {this, &ActionWaitForCloseAll::FinishIfAllClosed});
         _subscriptions.Add(GlobalEvents::General().GameModeChanged,
                            {this, [this](GameMode) { FinishIfAllClosed(); }});
+        _subscriptions.Add(GlobalEvents::General().CutsceneFinished,
+                           {this, [this](Cutscene&) { FinishIfAllClosed(); }});
     }
     void FinishIfAllClosed() {
         if (IsAllClosed()) {
@@ -74,7 +77,11 @@ class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll>
         const GUIManager* gui = GUIManager::GetInstance();
         const auto* mode = _container->TryResolve<CurrentGameMode>();
         const bool isBuilding = mode && SharesBit(mode->GetGameMode(), BUILDING);
-        return (!gui || !gui->IsAnyOpened()) && !isBuilding;
+        // A cutscene closes every window and takes the screen: what waits for a free screen waits for its
+        // end.
+        const auto* cutscenes = Scenes::FindComponent<CutsceneManager>();
+        const bool isWatching = cutscenes && cutscenes->IsSceneRunning();
+        return (!gui || !gui->IsAnyOpened()) && !isBuilding && !isWatching;
     }
 };
 

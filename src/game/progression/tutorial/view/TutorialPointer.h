@@ -88,6 +88,8 @@ public:
     /// Over the rectangle of `size` at `position`, which takes the tap; `handShift` moves the hand alone.
     void Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId, Vec2 handShift = {});
     void Hide();
+    /// Whether the hand, still pointing, stands aside while its target is out of reach.
+    [[nodiscard]] bool IsHandAway() const { return IsActive() && _isPointing && !_isHandShown; }
 
 private:
     void OnWake() override { objectButton->Deactivate(); }

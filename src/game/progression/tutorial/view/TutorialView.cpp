@@ -34,6 +34,7 @@ bool IsHeroDead() {
 void TutorialView::OnCreate() {
     GetNode().SetActive(false);
     _stage = &GetNode().GetOrAddComponent<CanvasGroup>();
+    _film = &faderImage->GetNode().GetOrAddComponent<CanvasGroup>();
     _cutsceneManager = Scenes::FindComponent<CutsceneManager>();
     tutorialPopup->Init({this, &TutorialView::OnPopupComplete}, {this, &TutorialView::HidePopup});
     objectPointer->Init({this, &TutorialView::OnObjectPointerClick});
@@ -94,6 +95,7 @@ void TutorialView::OnUpdate() {
     }
     // Marks come and go over the world while a lesson holds the screen, as a station's craft is done.
     ShadeHeldMarks();
+    FollowHand();
 }
 
 bool TutorialView::IsHolding() const {
@@ -143,6 +145,8 @@ void TutorialView::HideFaderForStory() {
 }
 
 void TutorialView::ShowFader() {
+    _isSpotShown = false;
+    UnveilFilm();
     faderController->Show();
     faderImage->ShowForStory();
     highlighter->ShowForStory();
@@ -157,14 +161,37 @@ void TutorialView::ShowFaderForPoint(Vec2 screenPoint) {
 }
 
 void TutorialView::ShowFaderAround(Vec2 position, Vec2 size) {
+    _isSpotShown = true;
+    UnveilFilm();
     faderController->Show();
     faderImage->ShowForObject();
     highlighter->ShowForObject(position, size);
 }
 
 void TutorialView::HideFader() {
+    // A veiled film stays veiled as it goes, and is unveiled when it is next shown.
+    _isSpotShown = false;
     faderImage->Hide({faderController.Get(), &TutorialFaderController::Hide});
     highlighter->Hide();
+}
+
+void TutorialView::UnveilFilm() {
+    _filmTween.Kill();
+    _film->alpha = 1;
+    _isFilmVeiled = false;
+}
+
+void TutorialView::FollowHand() {
+    const bool isVeiled = objectPointer->IsHandAway();
+    if (!_isSpotShown || std::exchange(_isFilmVeiled, isVeiled) == isVeiled) {
+        return;
+    }
+    // As fast as the hand goes and comes.
+    constexpr float FADE_SECONDS = 0.2f;
+    _filmTween.Kill();
+    _filmTween = Tweens::To(
+        *_film, [](const CanvasGroup& group) { return group.alpha; },
+        [](CanvasGroup& group, float alpha) { group.alpha = alpha; }, isVeiled ? 0.0f : 1.0f, FADE_SECONDS);
 }
 
 // The pointer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/tween/Tween.h"
 #include "game/core/GameBeh.h"
 #include "game/data/models/story/TutorialActs.h"
 
@@ -64,6 +65,11 @@ private:
     void ShowFaderForPoint(Vec2 screenPoint);
     void ShowFaderAround(Vec2 position, Vec2 size);
     void HideFader();
+    /// Draws the film afresh, as a new showing does.
+    void UnveilFilm();
+    /// Takes the film away while the hand stands aside from what the spotlight shows, as under a window,
+    /// and brings it back with the hand: the spotlight never lights what a tap cannot reach.
+    void FollowHand();
     void ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType);
     void ShowPointPointer(Vec2 screenPoint, RotationType rotationType);
     void HideObjectPointer();
@@ -89,6 +95,12 @@ private:
     std::vector<Ref<CanvasGroup>> _heldMarks;
     /// On the view's own node: fades and lets through all of it while the hero lies dead.
     Ref<CanvasGroup> _stage;
+    /// On the film's node: fades it away while the hand stands aside.
+    Ref<CanvasGroup> _film;
+    Tween _filmTween;
+    /// From a spotlight's showing on an object or a point to the film's hiding or its story mode.
+    bool _isSpotShown = false;
+    bool _isFilmVeiled = false;
     bool _isInputBlocked = false;
 };
 
