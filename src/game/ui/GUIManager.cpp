@@ -287,8 +287,10 @@ void GUIManager::Close(WinBase& window) {
 
 WinBase* GUIManager::GetTopmost() {
     const GUIManager& manager = **instance;
-    if (!manager._openedPopupQueue.empty()) {
-        return manager._openedPopupQueue.back().window.Get();
+    for (const PopupInfo& entry : manager._openedPopupQueue | std::views::reverse) {
+        if (!entry.window->IsPassing()) {
+            return entry.window.Get();
+        }
     }
     return manager._openedWindowsQueue.empty() ? nullptr : manager._openedWindowsQueue.back().Get();
 }
@@ -302,8 +304,15 @@ void GUIManager::OnCloseWnd(WindowType type) {
     CheckAllClosed();
 }
 
+/// A close of the top is for the popups while one that stays is open. A close that names a type is for the
+/// popups only when one of that type is listed: a window named is closed under any popup.
 bool GUIManager::IsForPopups(WindowType type) const {
-    return type == WindowType::None ? IsAnyStayingPopupOpened() : IsAnyPopupOpened();
+    if (type == WindowType::None) {
+        return IsAnyStayingPopupOpened();
+    }
+    const bool isWindowListed = std::ranges::any_of(
+        _openedWindowsQueue, [type](const Ref<WinBase>& window) { return window->GetWindowType() == type; });
+    return IsAnyPopupOpened() && !isWindowListed;
 }
 
 bool GUIManager::IsAnyStayingPopupOpened() const {

@@ -47,12 +47,13 @@ public:
 
     /// Opens the window or popup of that type, if there is one.
     static void OpenWindow(WindowType type, const Value& setup = {});
-    /// While any popup is open only popups are closed. `None` means the top popup, or else the window; it
-    /// passes over speech bubbles, which only their own type closes.
+    /// `None` means the top popup, or else the window; it passes over speech bubbles, which only their own
+    /// type closes. A window named by its type is closed whatever popups lie over it, and they stay open.
     static void CloseWindow(WindowType type = WindowType::None);
     /// Closes that very window or popup, whatever lies above it: what its own close button does.
     static void Close(WinBase& window);
-    /// The top popup, or else the window last opened; null when none is open.
+    /// What a close of the top reaches: the top popup that is not a speech bubble, or else the window last
+    /// opened; null when none is open.
     [[nodiscard]] static WinBase* GetTopmost();
     static void OpenVersionWarningPopup();
 

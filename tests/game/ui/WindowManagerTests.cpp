@@ -85,14 +85,14 @@ TEST_F(WindowManagerTest, OneWindowAtATimeTakesThePlaceOfTheHud) {
     EXPECT_EQ(manager->hudGroup->alpha, 1);
 }
 
-TEST_F(WindowManagerTest, PopupsStackAndAbsorbEveryClose) {
+TEST_F(WindowManagerTest, PopupsStackAndTakeEveryCloseOfTheTop) {
     GUIManager::OpenWindow(Inventory);
     GUIManager::OpenWindow(NoEnergy, 1);
     GUIManager::OpenWindow(DefaultPopup, 2);
     GUIManager::OpenWindow(NoEnergy, 3);
     EXPECT_THAT(Shown(), ElementsAre(Inventory, DefaultPopup, NoEnergy));
 
-    GUIManager::CloseWindow(Inventory);
+    GUIManager::CloseWindow(Craft);
     EXPECT_THAT(spies[NoEnergy]->setups, ElementsAre(1, 3, 3));
     GUIManager::CloseWindow();
     EXPECT_THAT(spies[DefaultPopup]->setups, ElementsAre(2, 2));
@@ -101,6 +101,20 @@ TEST_F(WindowManagerTest, PopupsStackAndAbsorbEveryClose) {
     EXPECT_FALSE(manager->popupBg->IsEnabled());
     EXPECT_THAT(Shown(), ElementsAre(Inventory));
     EXPECT_EQ(allClosedCount, 0);
+}
+
+/// A window named by its type closes under any popup, and the popups stay as they were.
+TEST_F(WindowManagerTest, AWindowNamedClosesUnderEveryKindOfPopup) {
+    for (const WindowType popup : {DialogueBubble, DefaultPopup}) {
+        SCOPED_TRACE(static_cast<int>(popup));
+        GUIManager::OpenWindow(Inventory);
+        GUIManager::OpenWindow(popup);
+        GUIManager::CloseWindow(Inventory);
+        EXPECT_THAT(Shown(), ElementsAre(popup));
+        EXPECT_TRUE(IsHudShown());
+        EXPECT_THAT(spies[popup]->setups, ElementsAre(0));
+        manager->CloseAll(true);
+    }
 }
 
 TEST_F(WindowManagerTest, APopupOpenedWhileAllCloseStaysShownAndListed) {

@@ -314,6 +314,18 @@ TEST_F(RuleScenario, AProcessClockThatStopsIsFound) {
     EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the game's process clock has stopped")));
 }
 
+TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed) {
+    for (int round = 0; round < 4; ++round) {
+        for (const char* opener : {"BagButton", "CraftButton", "SettingsButton"}) {
+            driver->TapNode(opener);
+            driver->Wait(0.5);
+            Trials(*driver, *rules, random).CloseUnderSpeech();
+            GlobalEvents::Ui().CloseAllWindows.Invoke();
+        }
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, ATapOnAnIslandCrateWalksTheHeroThereAndOpensIt) {
     Land();
     Trials(*driver, *rules, random).TapThing(ObjectNamed("ShellBeachCrate").GetNode());

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 namespace tide {
 
 namespace {
@@ -30,6 +33,17 @@ protected:
     /// text `closingText`.
     void CloseUnderSpeech(const std::string& opener, const std::string& window, const std::string& closer,
                           const std::string& closingText = {}) {
+        CloseUnderSpeech(opener, window, [&] {
+            if (closer.empty()) {
+                driver->TapText(closingText);
+            } else {
+                driver->TapNode(closer);
+            }
+        });
+    }
+
+    void CloseUnderSpeech(const std::string& opener, const std::string& window,
+                          const std::function<void()>& close) {
         driver->TapNode(opener);
         driver->Wait(0.5);
         ASSERT_THAT(Open(), Contains(window));
@@ -39,11 +53,7 @@ protected:
             return others;
         }();
         Say();
-        if (closer.empty()) {
-            driver->TapText(closingText);
-        } else {
-            driver->TapNode(closer);
-        }
+        close();
         driver->Wait(0.5);
         EXPECT_EQ(Open(), under) << window;
     }
@@ -55,6 +65,14 @@ TEST_F(Closing, TheCrossClosesItsOwnWindowUnderTheHerosSpeech) {
     Land();
     CloseUnderSpeech("LeaveIslandButton", "GoToIslandPopup", "GoToIslandPopup/Frame/Close");
     EXPECT_EQ(driver->GetScene(), SHELL_BEACH);
+}
+
+TEST_F(Closing, TheKeyThatOpensAWindowClosesItUnderTheHerosSpeech) {
+    for (const auto& [key, opener, window] : {std::tuple{Key::I, "BagButton", "Inventory"},
+                                              {Key::C, "CraftButton", "Craft"},
+                                              {Key::O, "SettingsButton", "SettingsPopup"}}) {
+        CloseUnderSpeech(opener, window, [&, key = key] { driver->HoldKey(key, 0.1); });
+    }
 }
 
 TEST_F(Closing, APopupsOwnButtonsCloseItUnderTheHerosSpeech) {

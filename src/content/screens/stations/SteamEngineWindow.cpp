@@ -20,9 +20,14 @@ namespace {
 constexpr int MAX_PARTS = 6;
 constexpr float PAGE_HEIGHT = 852;
 
-/// Each face has a frame of its own.
+/// Each face has a frame of its own, whose cross closes the engine's window whatever lies over it.
 FrameOptions Frame(Component& face, std::string title) {
-    return {.title = std::move(title), .onClose = {&face, [] { GUIManager::CloseWindow(); }}};
+    const auto close = [&face] {
+        if (WinBase* window = face.GetComponentInParent<WinBase>()) {
+            GUIManager::Close(*window);
+        }
+    };
+    return {.title = std::move(title), .onClose = {&face, close}};
 }
 
 Widget PartSlot(SteamEngineCollectorSlot& slot) {

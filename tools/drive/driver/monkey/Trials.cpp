@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/messages/ItemMessages.h"
@@ -30,12 +31,16 @@
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/input/InputProviders.h"
+#include "game/player/input/PressButtonHandler.h"
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/WindowButtons.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
@@ -90,6 +95,8 @@ constexpr float SIGHT = 60;
 constexpr float DEATH_SHARE = 0.2f;
 constexpr float RESEARCH_SHARE = 0.2f;
 constexpr float USE_SHARE = 0.2f;
+/// Of the trials with something open.
+constexpr float CLOSE_SHARE = 0.15f;
 constexpr double RISING_SECONDS = 30;
 // Of a neighbour that may stand in the way, and of the place past it.
 constexpr float BESIDE = 2.5f;
@@ -368,7 +375,10 @@ void Trials::TryOne() {
     if (IsBeingTaught()) {
         return;
     }
-    if (!ListPriceButtons().empty()) {
+    const GUIManager* gui = GUIManager::GetInstance();
+    if (gui && GUIManager::GetTopmost() && !gui->IsPlayerDead() && _random.NextFloat() < CLOSE_SHARE) {
+        CloseUnderSpeech();
+    } else if (!ListPriceButtons().empty()) {
         PayPrice(_random.Range(0, 2) == 0 ? _random.Range(0.0f, LONGEST_PRICE_WAIT_SECONDS)
                                           : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
     } else if (Scenes::FindComponent<UseInfoDiscardButtonsView>() ||
@@ -872,6 +882,65 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     if ((isDrawnPale || isCoolingDown) && (isUsed || isOpened || IsBuilding() != wasBuilding)) {
         _rules.Report("a button of an item drawn pale acts",
                       fmt::format("{}{}", name, isDrawnPale ? "" : ", while its cooldown runs"));
+    }
+}
+
+namespace {
+
+/// The keys whose button opens a window of that type, and the crosses of that window that a tap reaches.
+struct Closers {
+    std::vector<Key> keys;
+    std::vector<Vec2> crosses;
+};
+
+Closers FindClosers(const WinBase& window) {
+    Closers closers;
+    if (const auto* keyboard = Scenes::FindComponent<KeyboardInputProvider>()) {
+        for (const KeyPressActionBinding& binding : keyboard->keyHandlers) {
+            const auto* press = dynamic_cast<const PressButtonHandler*>(binding.handler.Get());
+            const auto* opener =
+                press && press->button ? press->button->GetComponent<WindowOpenerBeh>() : nullptr;
+            if (opener && opener->windowType == window.GetWindowType()) {
+                closers.keys.push_back(binding.key);
+            }
+        }
+    }
+    for (const Selectable* control : window.GetNode().GetComponentsInChildren<Selectable>()) {
+        const std::optional<Vec2> point = control->GetNode().GetName() == "Close" && control->AcceptsInput()
+                                              ? FindReachedPoint(control->GetNode())
+                                              : std::nullopt;
+        if (point) {
+            closers.crosses.push_back(*point);
+        }
+    }
+    return closers;
+}
+
+} // namespace
+
+void Trials::CloseUnderSpeech() {
+    const Ref<WinBase> top = GUIManager::GetTopmost();
+    if (!top) {
+        return;
+    }
+    GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/EMPTY_LOOT");
+    _driver.RunFrames(2);
+    const Closers closers = FindClosers(*top);
+    const std::size_t ways = closers.keys.size() + closers.crosses.size();
+    if (ways == 0 || !top) {
+        return;
+    }
+    const auto chosen = static_cast<std::size_t>(_random.Range(0, static_cast<int>(ways)));
+    const bool isKey = chosen < closers.keys.size();
+    if (isKey) {
+        _driver.HoldKey(closers.keys[chosen], 0.1);
+    } else {
+        _driver.Tap(closers.crosses[chosen - closers.keys.size()]);
+    }
+    _driver.Wait(MOMENT_SECONDS);
+    if (top && !top->IsClosed()) {
+        _rules.Report("a close leaves its window open while the hero speaks",
+                      fmt::format("{} by {}", top->GetNode().GetPath(), isKey ? "its key" : "its cross"));
     }
 }
 

@@ -67,6 +67,9 @@ public:
     void PressPanelButton(Component& itemView, PanelButton which);
     void PressPocket(PocketButton& pocket);
     void PressStationUse(WorkstationUseInventoryButtonsView& buttons);
+    /// With a window or a popup open, lets the hero speak over it and closes it as a player would: by its own
+    /// cross, or by the key that opened it. A close that leaves it open under the speech is a fault.
+    void CloseUnderSpeech();
     /// Presses an action button of the HUD, the rod or the take-by-hand loot button, and holds what it does
     /// against how it is drawn: one drawn usable starts something of the hero's, picks something up, or shows
     /// a window or a word why not.

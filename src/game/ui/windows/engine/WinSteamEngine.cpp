@@ -47,7 +47,7 @@ void WinSteamEngine::OnUpgradeFinished(const std::shared_ptr<GameConstruction>& 
     if (engine->GetModel()->bexelId == STEAM_ENGINE_ID) {
         ShowActiveFace(engine);
     } else {
-        GUIManager::CloseWindow();
+        GUIManager::Close(*this);
     }
 }
 

@@ -111,7 +111,7 @@ void WinWorldMap::CollectMarkers() {
 
 void WinWorldMap::RaftClicked() {
     if (_centeredOnRaft) {
-        GUIManager::CloseWindow();
+        GUIManager::Close(*this);
     } else if (const ScenarioLocationView* current = GetCurrentLocationView()) {
         CenterOnView(*current, false, true);
     }

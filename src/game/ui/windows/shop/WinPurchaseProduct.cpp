@@ -21,7 +21,7 @@ void WinPurchaseProduct::UpdateItem(const models::StoreItem& lot) {
     TransformExtensions::CreateAndAdd(
         *container, &lot, [this](const auto* product) -> auto& {
             ShopLot& view = _bigLotWithIconsLotFactory->Create(product);
-            view.OnPurchased.Add({this, [] { GUIManager::CloseWindow(); }});
+            view.OnPurchased.Add({this, [this] { GUIManager::Close(*this); }});
             return view;
         });
 }
