@@ -2,6 +2,7 @@
 
 #include "content/screens/Gui.h"
 #include "content/screens/items/ItemWidgets.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Layout.h"
 #include "engine/scene/Template.h"
 #include "game/startup/GuiInstallers.h"
@@ -25,9 +26,12 @@ constexpr float LIST_WIDTH = TILES_SHOWN * TOUCH_SIZE + (TILES_SHOWN - 1) * ITEM
 
 // clang-format off
 Widget SearchOffer(SearchWidget_LockedState& state) {
+    // The mark shows only on a lock whose item the hero lacks, which cannot be worked: it is as grey as the
+    // button it sits on, and asks for no tap.
+    Widget missing = Badge("?").With<CanvasGroup>([](CanvasGroup& group) { group.greyscale = true; });
     const Widget face = Backed(ButtonSprite(Tone::Secondary), Stack({.padding = 8}, {
         ItemTile(TOUCH_SIZE - 8, "").Bind(state.buttonIcon),
-    })).Bind(state.buttonImage).Add({Badge("?").Bind(state.questionMark)});
+    })).Bind(state.buttonImage).Add({missing.Bind(state.questionMark)});
 
     return Backed("ui_plate", Row({.padding = {14, 14, 28, 14}}, {
         Pressable(face).Named("SearchButton").Bind(state.button),

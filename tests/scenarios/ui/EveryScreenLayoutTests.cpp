@@ -1611,6 +1611,24 @@ TEST_P(MiddleSaveLayoutTest, TheHerosSpeechOverTheEngineWindowHidesNoTitleAndPoi
     }
 }
 
+/// Gull Rock's strongbox, whose lockpick the middle save's hero lacks: its lock panel offers nothing to tap.
+TEST_P(MiddleSaveLayoutTest, ALockWhoseItemIsMissingOffersNothingToTap) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        Land("IslandGullRock");
+        driver->Wait(1);
+        CloseAll(); // The prompt to rate the game, made on landing.
+        const SceneNode& strongbox = ObjectNamed("GullRockStrongbox").GetNode();
+        Hero().SetPosition(strongbox.GetPosition() + Vec3(0, 0.4f, -1.8f));
+        driver->Wait(0.3);
+        driver->HoldKey(Key::W, 0.25);
+        driver->Wait(0.6);
+        ASSERT_TRUE(Has("SearchButton")) << language;
+        Check("lock-without-its-item");
+        Leave();
+    }
+}
+
 TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWidget) {
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);

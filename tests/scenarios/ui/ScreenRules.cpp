@@ -466,6 +466,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckClosesAlike(faults);
     // Falsely alive
     CheckLockedLooks(faults);
+    CheckBadgesOfLockedControls(faults);
     CheckFacesSolid(faults);
     CheckCaptionsClear(faults);
     CheckPricesBesidePaleButtons(faults);
@@ -801,6 +802,24 @@ void ScreenRules::CheckLockedLooks(std::vector<std::string>& faults) const {
         if (!LooksLocked(*selectable)) {
             faults.push_back(
                 fmt::format("button {} cannot be used but looks as if it could", Describe(*control.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckBadgesOfLockedControls(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        if (!selectable || selectable->AcceptsInput() || !selectable->IsActiveAndEnabled()) {
+            continue;
+        }
+        for (const Image* image : control.node->GetComponentsInChildren<Image>()) {
+            const SceneNode* badge = image->GetNode().GetName() == "Badge" ? &image->GetNode() : nullptr;
+            if (badge && image->IsActiveAndEnabled() && !image->greyscale && !IsGreyedByGroup(*badge)) {
+                faults.push_back(
+                    fmt::format("button {} cannot be used, but its badge is drawn in colour, as if "
+                                "it asked for a tap",
+                                Describe(*control.node)));
+            }
         }
     }
 }

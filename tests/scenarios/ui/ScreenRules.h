@@ -176,6 +176,8 @@ private:
     void CheckClosesAlike(std::vector<std::string>& faults) const;
     // A control that cannot be used drawn as one that can, or a button's face that nothing answers.
     void CheckLockedLooks(std::vector<std::string>& faults) const;
+    /// A badge in colour asks for a tap: on a control that cannot be used it is drawn as grey as its face.
+    void CheckBadgesOfLockedControls(std::vector<std::string>& faults) const;
     /// A control that the tutorial's blocker keeps from taps drawn as one that can be used, or the one that
     /// its pointer shows drawn grey.
     void CheckHeldLooks(std::vector<std::string>& faults) const;
