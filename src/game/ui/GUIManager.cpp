@@ -459,7 +459,7 @@ void GUIManager::OnUpdate() {
 
 void GUIManager::OnPlayerResurrected() {
     _isPlayerDead = false;
-    // Not `OnCloseWnd`: a popup would absorb the close.
+    // Only the death window: a close of a type that is not open would show the top popup again.
     CloseListedWindow(WindowType::Death);
     CheckAllClosed();
 }
