@@ -821,6 +821,40 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
 }
 
+// Once cast, the rod's button shows its cancel and stays usable. A cancel ends the attempt with nothing to
+// count or see; one in the attempt's first second, or once it is being reeled in, is ignored, as fishing
+// asks.
+TEST_F(RuleScenario, TheRodsCancelIsSeenToEndTheAttemptOrToBeIgnoredAsFishingAsks) {
+    constexpr const char* SLOW_BITING_ROD = "1044"; // No bite in the first two seconds.
+    struct Moment {
+        const char* name;
+        double secondsAfterCast;
+        bool isCancelledFirst;
+    };
+    Give(SLOW_BITING_ROD, 20);
+    for (const Moment moment : {Moment{"in its first second", 0, false}, Moment{"after it", 1.2, false},
+                                Moment{"while it is reeled in", 1.2, true}}) {
+        SCOPED_TRACE(moment.name);
+        for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+            loot->Dispose(); // Loot drifting near keeps the hero from fishing.
+        }
+        Hero().SetPosition({1.9f, 0, 1});
+        driver->HoldKey(Key::D, 0.15);
+        driver->Wait(0.4);
+        driver->TapNode("FishingButtonBeh");
+        ASSERT_TRUE(driver->WaitUntil([] { return Monitor().IsFishingInProgress(); }, 2));
+        driver->Wait(moment.secondsAfterCast);
+        if (moment.isCancelledFirst) {
+            driver->TapNode("FishingButtonBeh");
+        }
+        rules.reset();
+        rules.emplace(*driver);
+        Trials(*driver, *rules, random).PressActionButton(*Scenes::FindComponent<FishingButtonBeh>());
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        ASSERT_TRUE(driver->WaitUntil([] { return !Monitor().IsFishingInProgress(); }, 12));
+    }
+}
+
 // The harpoon takes a bolt from the pockets as it shoots at a shark while the pale take-by-hand button is
 // pressed: that button only ever picks up, and what is spent meanwhile is none of its doing.
 TEST_F(RuleScenario, APaleTakeByHandButtonIsNotBlamedForABoltSpentMeanwhile) {

@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] bool CanStart() const override;
     [[nodiscard]] bool IsFinished() const override { return !_rootProcess || _rootProcess->IsFinished(); }
+    /// Whether a catch, miss or cancel would count now: the attempt is past its first second and not ending.
+    [[nodiscard]] bool CanEnd() const { return _canCancel && _state != State::Finishing; }
     /// Marks an attempt as begun; false when one is already, or there is no rod.
     bool CanStartFishing();
 
