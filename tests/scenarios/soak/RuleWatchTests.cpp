@@ -822,18 +822,20 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
 }
 
 // Once cast, the rod's button shows its cancel and stays usable. A cancel ends the attempt with nothing to
-// count or see; one in the attempt's first second, or once it is being reeled in, is ignored, as fishing
-// asks.
+// count or see; one in the attempt's first second, or once it is being reeled in after a cancel or a catch,
+// is ignored, as fishing asks, though the button is usable and, after a catch, drawn as a rod ready to cast.
 TEST_F(RuleScenario, TheRodsCancelIsSeenToEndTheAttemptOrToBeIgnoredAsFishingAsks) {
     constexpr const char* SLOW_BITING_ROD = "1044"; // No bite in the first two seconds.
+    constexpr const char* ROD_BUTTON = "FishingButtonBeh";
     struct Moment {
         const char* name;
         double secondsAfterCast;
-        bool isCancelledFirst;
+        const char* tappedFirst; ///< Ends the attempt before the press.
     };
     Give(SLOW_BITING_ROD, 20);
-    for (const Moment moment : {Moment{"in its first second", 0, false}, Moment{"after it", 1.2, false},
-                                Moment{"while it is reeled in", 1.2, true}}) {
+    for (const Moment moment : {Moment{"in its first second", 0, nullptr}, Moment{"after it", 1.2, nullptr},
+                                Moment{"reeled in after a cancel", 1.2, ROD_BUTTON},
+                                Moment{"reeled in after a catch", 0, "Catch"}}) {
         SCOPED_TRACE(moment.name);
         for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
             loot->Dispose(); // Loot drifting near keeps the hero from fishing.
@@ -841,11 +843,13 @@ TEST_F(RuleScenario, TheRodsCancelIsSeenToEndTheAttemptOrToBeIgnoredAsFishingAsk
         Hero().SetPosition({1.9f, 0, 1});
         driver->HoldKey(Key::D, 0.15);
         driver->Wait(0.4);
-        driver->TapNode("FishingButtonBeh");
+        driver->TapNode(ROD_BUTTON);
         ASSERT_TRUE(driver->WaitUntil([] { return Monitor().IsFishingInProgress(); }, 2));
         driver->Wait(moment.secondsAfterCast);
-        if (moment.isCancelledFirst) {
-            driver->TapNode("FishingButtonBeh");
+        if (moment.tappedFirst) {
+            const std::string tapped = moment.tappedFirst;
+            ASSERT_TRUE(driver->WaitUntil([&tapped] { return FindMiddleAt(tapped).has_value(); }, 6));
+            driver->TapNode(tapped);
         }
         rules.reset();
         rules.emplace(*driver);
