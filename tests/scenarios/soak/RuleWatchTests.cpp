@@ -821,10 +821,10 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
 }
 
-// Once cast, the rod's button shows its cancel and stays usable. A cancel ends the attempt with nothing to
-// count or see; one in the attempt's first second, or once it is being reeled in after a cancel or a catch,
-// is ignored, as fishing asks, though the button is usable and, after a catch, drawn as a rod ready to cast.
-TEST_F(RuleScenario, TheRodsCancelIsSeenToEndTheAttemptOrToBeIgnoredAsFishingAsks) {
+// Once cast, the rod's button shows its cancel. A cancel ends the attempt with nothing to count or see. In
+// the attempt's first second, and once it is being reeled in after a cancel or a catch, the attempt ignores a
+// press, and the button is drawn pale meanwhile: after a catch it looks like a rod ready to cast again.
+TEST_F(RuleScenario, TheRodsButtonEndsTheAttemptOrIsDrawnPaleWhileTheAttemptIgnoresIt) {
     constexpr const char* SLOW_BITING_ROD = "1044"; // No bite in the first two seconds.
     constexpr const char* ROD_BUTTON = "FishingButtonBeh";
     struct Moment {

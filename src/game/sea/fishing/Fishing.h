@@ -43,6 +43,8 @@ private:
     enum class Outcome { Catch, Fail, Cancel };
 
     void StartTimers(float secondsToBite, const Callback<>& land, const Callback<>& lose);
+    /// Lets the attempt be ended, once its first second is over.
+    void Settle();
     void Finish(Outcome outcome, const Rod& rod, float delayAfterFinish);
 
     const models::GameConfig& _gameConfig;

@@ -681,10 +681,6 @@ struct HeroDoings {
     [[nodiscard]] bool IsFishEndedSince(const HeroDoings& before) const {
         return before.isFishEndable && !isFishEndable;
     }
-    /// The rod's button keeps its cancel look, and stays usable, while the attempt heeds no ending: a cancel
-    /// in its first second is ignored, and once it is reeled in only the first of catch, miss and cancel
-    /// counts.
-    [[nodiscard]] bool IsFishDeafToEnding() const { return isFishing && !isFishEndable; }
 };
 
 /// What a press set going, in a few words.
@@ -727,7 +723,6 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     const bool isDrawnPale = IsDrawnPaleWhole(*button);
     const bool isCoolingDown = IsCoolingDown(*button);
     const HeroDoings before = HeroDoings::Now();
-    const bool isHeedless = dynamic_cast<const FishingButtonBeh*>(&action) && before.IsFishDeafToEnding();
     // What the hero carries: the stations work on by themselves, and their stores change without a press.
     const Census carried = Census::OfCarried();
     const std::vector<std::string> windows = ListAnswers();
@@ -757,8 +752,8 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     const bool isFallen = statuses && statuses->IsDead();
     const std::string name =
         fmt::format("the HUD's {} in {}", action.GetNode().GetName(), _driver.GetScene());
-    if (!isDrawnPale && !isCoolingDown && !isHeedless && !isStarted && !isFishEnded && !isOpened && !isTold &&
-        !isCounted && !isFallen) {
+    if (!isDrawnPale && !isCoolingDown && !isStarted && !isFishEnded && !isOpened && !isTold && !isCounted &&
+        !isFallen) {
         _rules.Report(
             "an action button drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
