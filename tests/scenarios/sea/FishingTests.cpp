@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
@@ -104,6 +105,29 @@ TEST_F(Angling, ADoubleTapPaysOnceAndOnlyALaterTapCancels) {
     ASSERT_TRUE(Reaches("Walk", 3));
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(Inventory().GetFirstFishingRod()->GetCount(), DURABILITY);
+}
+
+/// In the attempt's first second and while it is reeled in a press is ignored, and the button looked usable
+/// all the same; after a catch it even looked ready to cast.
+TEST_F(Angling, TheButtonIsDrawnPaleExactlyWhileTheAttemptIgnoresAPress) {
+    const auto expectUsable = [this](bool isUsable, const char* moment) {
+        driver->RunFrames(1);
+        const SceneNode& button = *FindNodesAt(BUTTON).front();
+        EXPECT_EQ(button.GetComponentInParent<MyButton>()->IsInteractable(), isUsable) << moment;
+        EXPECT_EQ(button.GetComponentInParent<CanvasGroup>()->greyscale, !isUsable) << moment;
+    };
+    driver->TapNode(BUTTON);
+    ASSERT_TRUE(driver->WaitUntil([] { return Monitor().IsFishingInProgress(); }, 2));
+    expectUsable(false, "in the first second");
+    driver->Wait(1.2);
+    expectUsable(true, "after it");
+    AwaitBite();
+    expectUsable(true, "at the bite");
+    driver->TapNode("Catch");
+    expectUsable(false, "reeled in after the catch");
+    ASSERT_TRUE(Reaches("Walk"));
+    expectUsable(true, "back on his feet");
+    EXPECT_EQ(results, std::vector{true});
 }
 
 TEST_F(Angling, LootDriftingNearOrDeathEndsTheAttemptCleanly) {

@@ -834,6 +834,44 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
 }
 
+// Once cast, the rod's button shows its cancel. A cancel ends the attempt with nothing to count or see. In
+// the attempt's first second, and once it is being reeled in after a cancel or a catch, the attempt ignores a
+// press, and the button is drawn pale meanwhile: after a catch it looks like a rod ready to cast again.
+TEST_F(RuleScenario, TheRodsButtonEndsTheAttemptOrIsDrawnPaleWhileTheAttemptIgnoresIt) {
+    constexpr const char* SLOW_BITING_ROD = "1044"; // No bite in the first two seconds.
+    constexpr const char* ROD_BUTTON = "FishingButtonBeh";
+    struct Moment {
+        const char* name;
+        double secondsAfterCast;
+        const char* tappedFirst; ///< Ends the attempt before the press.
+    };
+    Give(SLOW_BITING_ROD, 20);
+    for (const Moment moment : {Moment{"in its first second", 0, nullptr}, Moment{"after it", 1.2, nullptr},
+                                Moment{"reeled in after a cancel", 1.2, ROD_BUTTON},
+                                Moment{"reeled in after a catch", 0, "Catch"}}) {
+        SCOPED_TRACE(moment.name);
+        for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+            loot->Dispose(); // Loot drifting near keeps the hero from fishing.
+        }
+        Hero().SetPosition({1.9f, 0, 1});
+        driver->HoldKey(Key::D, 0.15);
+        driver->Wait(0.4);
+        driver->TapNode(ROD_BUTTON);
+        ASSERT_TRUE(driver->WaitUntil([] { return Monitor().IsFishingInProgress(); }, 2));
+        driver->Wait(moment.secondsAfterCast);
+        if (moment.tappedFirst) {
+            const std::string tapped = moment.tappedFirst;
+            ASSERT_TRUE(driver->WaitUntil([&tapped] { return FindMiddleAt(tapped).has_value(); }, 6));
+            driver->TapNode(tapped);
+        }
+        rules.reset();
+        rules.emplace(*driver);
+        Trials(*driver, *rules, random).PressActionButton(*Scenes::FindComponent<FishingButtonBeh>());
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        ASSERT_TRUE(driver->WaitUntil([] { return !Monitor().IsFishingInProgress(); }, 12));
+    }
+}
+
 // The harpoon takes a bolt from the pockets as it shoots at a shark while the pale take-by-hand button is
 // pressed: that button only ever picks up, and what is spent meanwhile is none of its doing.
 TEST_F(RuleScenario, APaleTakeByHandButtonIsNotBlamedForABoltSpentMeanwhile) {

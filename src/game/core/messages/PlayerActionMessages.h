@@ -17,6 +17,9 @@ struct FishingStarted : ContentMessage<Callback<>> {};
 /// Carries the call that lands the biting fish. An empty one means that fishing is being finished.
 struct FishHooked : ContentMessage<Callback<>> {};
 
+/// Whether a catch, miss or cancel would count now: not in an attempt's first second, nor while it ends.
+struct FishingHeedsEnding : ContentMessage<bool> {};
+
 /// The player asks to fish, and may.
 struct StartFishingRequested : EmptyMessage {};
 

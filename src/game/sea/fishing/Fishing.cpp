@@ -89,8 +89,13 @@ void Fishing::StartTimers(float secondsToBite, const Callback<>& land, const Cal
         secondsToBite, {this, [this, land] { MessageHub::Publish<FishHooked>(this, land); }});
     _rootProcess->AttachChild(_delayProcFactory.Create(secondsToLand, lose), ProcessFlag::Independent);
     _processManager.AttachProcess(_rootProcess, ProcessFlag::Independent);
-    _firstSecond = _delayProcFactory.Create(SETTLING_SECONDS, {this, [this] { _canCancel = true; }});
+    _firstSecond = _delayProcFactory.Create(SETTLING_SECONDS, {this, &Fishing::Settle});
     _processManager.AttachProcess(_firstSecond, ProcessFlag::Independent);
+}
+
+void Fishing::Settle() {
+    _canCancel = true;
+    MessageHub::Publish<FishingHeedsEnding>(this, true);
 }
 
 void Fishing::Finish(Outcome outcome, const Rod& rod, float delayAfterFinish) {
@@ -98,6 +103,7 @@ void Fishing::Finish(Outcome outcome, const Rod& rod, float delayAfterFinish) {
         return;
     }
     _state = State::Finishing;
+    MessageHub::Publish<FishingHeedsEnding>(this, false);
     switch (outcome) {
     case Outcome::Catch:
         _inventoryController.CatchFish(rod);

@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] bool CanStart() const override;
     [[nodiscard]] bool IsFinished() const override { return !_rootProcess || _rootProcess->IsFinished(); }
+    /// Whether a catch, miss or cancel would count now: the attempt is past its first second and not ending.
+    [[nodiscard]] bool CanEnd() const { return _canCancel && _state != State::Finishing; }
     /// Marks an attempt as begun; false when one is already, or there is no rod.
     bool CanStartFishing();
 
@@ -41,6 +43,8 @@ private:
     enum class Outcome { Catch, Fail, Cancel };
 
     void StartTimers(float secondsToBite, const Callback<>& land, const Callback<>& lose);
+    /// Lets the attempt be ended, once its first second is over.
+    void Settle();
     void Finish(Outcome outcome, const Rod& rod, float delayAfterFinish);
 
     const models::GameConfig& _gameConfig;

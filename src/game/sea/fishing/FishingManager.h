@@ -33,6 +33,8 @@ public:
 
     [[nodiscard]] bool CanStart() const override { return _fishing->CanStart(); }
     [[nodiscard]] bool IsFinished() const override { return _fishing->IsFinished(); }
+    /// Whether a press of the cancel would end the attempt now.
+    [[nodiscard]] bool CanEndAttempt() const { return _fishing->CanEnd(); }
 
 private:
     void Construct(Container& container) override;

@@ -39,6 +39,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/sea/fishing/FishingManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
 #include "game/ui/buttons/ButtonView.h"
@@ -662,11 +663,13 @@ void Trials::FetchBag(bool isTurnedAway) {
 /// How far the hero must go for a press to count as having moved him.
 constexpr float STEP = 0.05f;
 
-/// What of the hero's own a press may start: fishing, hooking, any interaction, or a walk to loot.
+/// What of the hero's own a press may start or end: fishing, hooking, any interaction, or a walk to loot.
 struct HeroDoings {
     bool isInteracting = false;
     bool isFishing = false;
     bool isHooking = false;
+    /// A catch, miss or cancel would end his attempt at a fish: past its first second, not reeled in.
+    bool isFishEndable = false;
     Vec3 position{};
 
     static HeroDoings Now() {
@@ -675,12 +678,18 @@ struct HeroDoings {
         if (!hero) {
             return {};
         }
+        const auto* fishing = Scenes::FindComponent<FishingManager>(Search::IncludeInactive);
         return {monitor->IsInteractionInProgress(), monitor->IsFishingInProgress(),
-                monitor->IsHookingInProgress(), hero->GetPosition()};
+                monitor->IsHookingInProgress(), fishing && fishing->CanEndAttempt(), hero->GetPosition()};
     }
     [[nodiscard]] bool IsStartedSince(const HeroDoings& before) const {
         return (isInteracting && !before.isInteracting) || (isFishing && !before.isFishing) ||
                (isHooking && !before.isHooking) || Distance(position, before.position) > STEP;
+    }
+    /// A cancel ends the attempt with nothing to count, and he is still fishing while he reels in: only the
+    /// attempt itself shows that it has ended.
+    [[nodiscard]] bool IsFishEndedSince(const HeroDoings& before) const {
+        return before.isFishEndable && !isFishEndable;
     }
 };
 
@@ -696,6 +705,9 @@ static std::string DescribeDoings(const HeroDoings& before, const HeroDoings& af
     }
     if (after.isHooking && !before.isHooking) {
         doings.emplace_back("he threw the hook");
+    }
+    if (after.IsFishEndedSince(before)) {
+        doings.emplace_back("he ended his fishing");
     }
     if (const float moved = Distance(after.position, before.position); moved > STEP) {
         doings.push_back(fmt::format("he moved {:.2f} m", moved));
@@ -734,6 +746,8 @@ void Trials::PressActionButton(const BaseActionButton& action) {
              isTakingAsked |= message.sender.As<const BaseActionButton>() == &action;
          }});
     _driver.Tap(*point);
+    // At once, before the attempt's own timers may end it.
+    const bool isFishEnded = HeroDoings::Now().IsFishEndedSince(before);
     // The hero takes out his rod and turns to the sea before he casts.
     const bool isStarted =
         _driver.WaitUntil([&before] { return HeroDoings::Now().IsStartedSince(before); }, ACTION_SECONDS);
@@ -748,7 +762,8 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     const bool isFallen = statuses && statuses->IsDead();
     const std::string name =
         fmt::format("the HUD's {} in {}", action.GetNode().GetName(), _driver.GetScene());
-    if (!isDrawnPale && !isCoolingDown && !isStarted && !isOpened && !isTold && !isCounted && !isFallen) {
+    if (!isDrawnPale && !isCoolingDown && !isStarted && !isFishEnded && !isOpened && !isTold && !isCounted &&
+        !isFallen) {
         _rules.Report(
             "an action button drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
@@ -757,7 +772,7 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     // meanwhile by a craft that ends, a bolt that the harpoon shoots or a haul that the hook, which pales the
     // button while it is out, brings in; and a rod acts by casting.
     const bool isTaken = isTakingAsked && dynamic_cast<const TakeLootByHandButton*>(&action);
-    if (isDrawnPale && (isStarted || isOpened || isTaken)) {
+    if (isDrawnPale && (isStarted || isFishEnded || isOpened || isTaken)) {
         _rules.Report(
             "an action button drawn pale acts",
             fmt::format("{}: {}", name, DescribeDoings(before, HeroDoings::Now(), isOpened, gained + spent)));

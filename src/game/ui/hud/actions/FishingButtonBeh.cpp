@@ -22,10 +22,13 @@ void FishingButtonBeh::Construct(Container& container) {
 void FishingButtonBeh::OnEnable() {
     _tokens.push_back(MessageHub::Subscribe<FishingStarted>({this, &FishingButtonBeh::OnFishingStarted}));
     _tokens.push_back(MessageHub::Subscribe<FishHooked>({this, &FishingButtonBeh::OnFishHooked}));
+    _tokens.push_back(
+        MessageHub::Subscribe<FishingHeedsEnding>({this, &FishingButtonBeh::OnFishingHeedsEnding}));
     GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &FishingButtonBeh::OnInventoryChanged});
     if (!_monitor->IsFishingInProgress()) {
         _cancelAction = nullptr;
     }
+    _isHeeded = true; // What the attempt said while the button was away is unknown: it stays usable.
     DoFishingStarted();
 }
 
@@ -37,7 +40,7 @@ void FishingButtonBeh::OnDisable() {
 }
 
 void FishingButtonBeh::OnUpdate() {
-    SetInteractable(_monitor->CanFishing());
+    SetInteractable(_monitor->CanFishing() && (!_cancelAction || _isHeeded));
 }
 
 void FishingButtonBeh::Check(bool force) {
@@ -61,6 +64,7 @@ void FishingButtonBeh::DoFishingStarted() {
 
 void FishingButtonBeh::OnFishingStarted(const FishingStarted& message) {
     _isPaid = false;
+    _isHeeded = !message.content; // A new attempt ignores a press for its first second.
     _cancelAction = message.content;
     DoFishingStarted();
 }
@@ -69,6 +73,10 @@ void FishingButtonBeh::OnFishHooked(const FishHooked& message) {
     if (message.content) {
         Init(message.content);
     }
+}
+
+void FishingButtonBeh::OnFishingHeedsEnding(const FishingHeedsEnding& message) {
+    _isHeeded = message.content;
 }
 
 void FishingButtonBeh::FishingRequest() {

@@ -10,9 +10,11 @@ namespace tide {
 class InventoryController;
 class PlayerInteractionMonitor;
 struct FishHooked;
+struct FishingHeedsEnding;
 struct FishingStarted;
 
-/// Casts, cancels the cast, and lands the fish. Without a rod it leads to the rod's recipe.
+/// Casts, cancels the cast, and lands the fish. Without a rod it leads to the rod's recipe. While the attempt
+/// would ignore a press, in its first second and while it is reeled in, the button is drawn pale.
 class FishingButtonBeh final : public BaseActionButton {
 public:
     Link<Image> progress{this, "progress"}; ///< The rod's durability.
@@ -27,6 +29,7 @@ private:
     void DoFishingStarted();
     void OnFishingStarted(const FishingStarted& message);
     void OnFishHooked(const FishHooked& message);
+    void OnFishingHeedsEnding(const FishingHeedsEnding& message);
     void OnInventoryChanged() { Check(false); }
     void FishingRequest();
     void OpenCraftWndRequest();
@@ -36,7 +39,8 @@ private:
     std::vector<MessageToken> _tokens;
     Callback<> _cancelAction;
     bool _hadRod = false;
-    bool _isPaid = false; ///< For a cast that has yet to begin.
+    bool _isPaid = false;  ///< For a cast that has yet to begin.
+    bool _isHeeded = true; ///< A press would end the running attempt; always so without one.
 };
 
 } // namespace tide
