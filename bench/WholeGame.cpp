@@ -1,6 +1,8 @@
 // The real game, drawn at 1280x720, in its four telling situations on low and on high quality:
 //
 //     tidewrack-bench --benchmark_filter=WholeGame --benchmark_counters_tabular=true
+//
+// TIDEWRACK_BENCH_SIZE, as in 2560x1080, draws it at another size.
 
 #include "FreshProcess.h"
 #include "drive/driver/Driver.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 namespace tide {
@@ -63,8 +66,13 @@ void CopySave(const char* name) {
     copy_file(saves / name / "Profile.save", Platform::GetDataFolder() / "Profile.save");
 }
 
+PixelSize ReadScreenSize() {
+    const char* asked = std::getenv("TIDEWRACK_BENCH_SIZE");
+    return asked ? PixelSize::Parse(asked) : PixelSize();
+}
+
 DriverOptions MakeOptions(const Situation& situation, Quality::Level quality) {
-    DriverOptions options{.draws = true, .skipsTutorial = true};
+    DriverOptions options{.size = ReadScreenSize(), .draws = true, .skipsTutorial = true};
     options.start = [=] {
         if (situation.save) {
             CopySave(situation.save);

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "platform/CrashReporter.h"
 #include "platform/DeviceInfo.h"
 
 #include <CLI/CLI.hpp>
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     try {
         return tide::Application(options).Run();
     } catch (const std::exception& failure) {
+        tide::CrashReporter::ReportCrash(failure.what());
         std::fprintf(stderr, "tidewrack: %s\n", failure.what());
         return EXIT_FAILURE;
     }

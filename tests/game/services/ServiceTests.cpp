@@ -8,7 +8,12 @@
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <functional>
+#include <sstream>
 
 namespace tide {
 namespace {
@@ -54,20 +59,70 @@ TEST_F(ServiceTest, AnEditorIsRewardedInsideTheRequest) {
     EXPECT_THAT(story, ElementsAre("started", "received", "reward"));
 }
 
-TEST_F(ServiceTest, TheCrashLogKeepsTheNewestLinesWithinItsBound) {
+/// Nothing is written while the game runs, however long its log; a crash writes the newest lines, whole, with
+/// what ended it, and keeps the report of the crash before.
+TEST_F(ServiceTest, OnlyACrashWritesTheCrashLogWithTheNewestLines) {
     const TemporaryFolder folder;
     Platform::SetUp({.dataFolder = folder.GetPath()});
-    CrashReporterInitializer::InitCrashReporter();
-    for (int line = 0; line < 400; ++line) {
-        Log::Info("{}", std::string(1000, 'x'));
-    }
-    Log::Warning("the last word");
+    const std::filesystem::path report = folder.GetPath() / CrashReporter::FILE_NAME;
+    std::vector<std::string> reports;
+    for (const std::string run : {"first", "second"}) {
+        CrashReporterInitializer::InitCrashReporter();
+        Log::Info("{} {}", run, std::string(2000, 'y'));
+        for (int line = 0; line < 400; ++line) {
+            Log::Info("{}", std::string(1000, 'x'));
+        }
+        Log::Warning("the last word");
+        if (reports.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(report));
+        } else {
+            EXPECT_EQ(ReadFile(report), reports.back()) << "the report of the crash before";
+        }
 
-    for (const std::string_view name : {CrashReporter::FILE_NAME, CrashReporter::OLDER_FILE_NAME}) {
-        EXPECT_LE(std::filesystem::file_size(folder.GetPath() / name), CrashReporter::MAX_FILE_BYTES);
+        const std::string kept = CrashReporter::GetRecentLines();
+        EXPECT_LE(kept.size(), CrashReporter::MAX_FILE_BYTES);
+        EXPECT_TRUE(kept.ends_with("\nthe last word\n"));
+        std::istringstream lines(kept.substr(0, kept.rfind("Stack: ")));
+        int broken = 0;
+        for (std::string line; std::getline(lines, line);) {
+            broken += line == std::string(1000, 'x') ? 0 : 1;
+        }
+        EXPECT_EQ(broken, 0) << "lines other than the whole newest ones";
+        CrashReporter::ReportCrash("a test");
+        CrashReporter::ReportCrash("a second report in the same run");
+        reports.push_back(ReadFile(report));
+        EXPECT_TRUE(reports.back().starts_with(kept + "Crashed: a test\nStack:\n")) << run;
     }
-    EXPECT_THAT(ReadFile(folder.GetPath() / CrashReporter::FILE_NAME),
-                testing::ContainsRegex("x\nStack: [^\n]+\nthe last word\n$"));
+    EXPECT_EQ(ReadFile(folder.GetPath() / CrashReporter::OLDER_FILE_NAME), reports.at(0));
+}
+
+/// Run in a child process that the crash ends.
+void CrashAfterALine(const std::filesystem::path& folder, const std::function<void()>& crash) {
+    Platform::SetUp({.dataFolder = folder});
+    CrashReporterInitializer::InitCrashReporter();
+    Log::Info("the last line");
+    crash();
+}
+
+TEST_F(ServiceTest, AFatalSignalOrAnExceptionThatNothingCatchesWritesTheCrashLog) {
+    const std::pair<std::function<void()>, const char*> crashes[] = {
+        {[] { std::raise(SIGSEGV); }, "SIGSEGV"},
+        {[] {
+             try {
+                 throw std::runtime_error("no more sea");
+             } catch (...) {
+                 std::terminate();
+             }
+         },
+         "an exception that nothing caught: no more sea"},
+    };
+    for (const auto& [crash, cause] : crashes) {
+        const TemporaryFolder folder;
+        EXPECT_DEATH(CrashAfterALine(folder.GetPath(), crash), "The game crashed");
+        EXPECT_THAT(
+            ReadFile(folder.GetPath() / CrashReporter::FILE_NAME),
+            testing::ContainsRegex(fmt::format("the last line\nCrashed: {}[^\n]*\nStack:\n.+", cause)));
+    }
 }
 
 TEST_F(ServiceTest, OnlyTheGamesOwnPagesOpenAsFiles) {

@@ -20,6 +20,7 @@
 #include "game/services/analytics/AverageFpsCounter.h"
 #include "game/services/analytics/SampledAnalyticsProvider.h"
 #include "game/world/travel/IslandsController.h"
+#include "platform/CrashReporter.h"
 #include "platform/storage/Files.h"
 #include "support/ScenarioTest.h"
 
@@ -206,11 +207,13 @@ TEST_F(Analytics, ATripReachesEveryServiceAndNoKeyReachesAFile) {
         EXPECT_EQ(Read(service, "GoingToIsland").at(0).at(name), "IslandShellBeach") << service;
         EXPECT_EQ(Read(service, "GoingToRaft").size(), 1U) << service;
     }
-    // The crash reporter's file among them holds the whole log.
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.GetPath())) {
-        for (const std::string& key : keys) {
+    // A clean run leaves no crash log, and what a crash would write holds the whole log.
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.GetPath() / CrashReporter::FILE_NAME));
+    for (const std::string& key : keys) {
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.GetPath())) {
             EXPECT_EQ(ReadFile(file).find(key), std::string::npos) << file;
         }
+        EXPECT_EQ(CrashReporter::GetRecentLines().find(key), std::string::npos);
     }
 }
 

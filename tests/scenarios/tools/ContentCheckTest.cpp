@@ -38,6 +38,16 @@ void PlantFaults(const fs::path& assets) {
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
     ReplaceFirst(assets / "text/en/quests.json", "Defeat the beast of Last Light. It sank", "It sank");
     ReplaceFirst(assets / "text/es/items.json", "15 huecos más: c", "C");
+    // One-time items that one roll, a doubling or a second gathering would give twice.
+    ReplaceFirst(data / "ItemsLoot.json", R"("name": "Chest rare",
+      "count": {"min": 1, "max": 1})",
+                 R"("name": "Chest rare",
+      "count": {"min": 3, "max": 4})");
+    ReplaceFirst(data / "ItemsLoot.json", R"("1063", "probability": -1, "count": {"min": 1, "max": 1})",
+                 R"("1063", "probability": -1, "count": {"min": 1, "max": 2})");
+    ReplaceFirst(data / "ItemsLoot.json", R"("1061", "probability": 8,)", R"("1074", "probability": 8,)");
+    ReplaceFirst(data / "ItemsLoot.json", R"("1016", "probability": 15, "count": {"min": 1, "max": 1})",
+                 R"("1076", "probability": 15, "count": {"min": 1, "max": 1})");
 }
 
 TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
@@ -69,6 +79,11 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"Wreck", "Mast"},
         {"QuestModel.json, id 8015", "in en does not say \"Defeat the beast of Last Light\""},
         {"ItemModel.json, id 1060", "in es does not tell the 15 slots it adds"},
+        {"ItemsLoot.json, id 2018", "may pick one-time item 1079 twice in its 4 picks"},
+        {"ItemsLoot.json, id 6104", "gives up to 2 of one-time item 1063"},
+        {"Static/ShellBeachCrate",
+         "can double its loot for an ad, and its table 2017 holds one-time item 1074"},
+        {"Static/SandPit", "is gathered 2 times, and its table 2014 holds one-time item 1076"},
     };
     for (const auto& [place, problem] : expected) {
         EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));

@@ -24,6 +24,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/containers/ChestSceneObject.h"
@@ -68,6 +69,24 @@ protected:
         }
         GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
         driver->Wait(0.5);
+    }
+
+    /// No creature wanders up to take the target bar from the thing he faces: none comes as he nears its
+    /// spawner, and none is about.
+    static void SendTheCreaturesAway() {
+        const auto* island = Scenes::FindComponent<IslandSceneManager>();
+        for (const auto& object :
+             island ? island->listOfSceneObjects : decltype(island->listOfSceneObjects)()) {
+            if (auto* spawner = dynamic_cast<EnemySpawnerSceneObject*>(object.Get())) {
+                spawner->GetNode().SetActive(false);
+                if (SceneNode* trigger = Scenes::FindNode(spawner->GetNode().GetName() + "_trigger")) {
+                    trigger->SetActive(false);
+                }
+            }
+        }
+        for (const EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
+            creature->controllerNode->SetActive(false);
+        }
     }
 
     /// Stands the hero a few steps off, lets the camera settle, and taps the object where it stands.
@@ -178,6 +197,7 @@ TEST_P(PressingTheButtonAtEachKind, UsesItFromEverySide) {
     constexpr int SIDES = 8;
     constexpr float AGAINST_IT = 1.6f; ///< At most, from its middle.
     GoTo(GetParam().scene);
+    SendTheCreaturesAway();
     auto& thing = ObjectNamed<CollisionChecker>(GetParam().object);
     const Vec3 middle = thing.GetNode().GetPosition();
     auto& body = *Hero().GetComponent<CharacterController>();

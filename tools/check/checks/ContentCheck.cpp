@@ -9,7 +9,11 @@
 #include "game/data/models/ConfigAssets.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/DataReport.h"
+#include "game/data/models/world/ItemsLoot.h"
 #include "game/ui/localization/LocalizationUI.h"
+#include "game/world/containers/ChestSceneObject.h"
+#include "game/world/objects/IslandVariety.h"
+#include "game/world/resources/ResourcesSceneObject.h"
 #include "platform/Localization.h"
 #include "platform/backend/Backend.h"
 
@@ -106,6 +110,53 @@ private:
         }
     }
 
+    /// Its own table and those that it takes in certain seas.
+    static std::vector<const assets::ResourcesLootConfig*> TablesOf(const Component& object,
+                                                                    const assets::ResourcesLootConfig* own) {
+        std::vector<const assets::ResourcesLootConfig*> tables{own};
+        if (const auto* overrides = object.GetNode().GetComponent<LocationLootOverride>()) {
+            for (const LocationLootOverride::Override& each : overrides->locationOverrides) {
+                tables.push_back(each.newLoot.Get());
+            }
+        }
+        std::erase(tables, nullptr);
+        return tables;
+    }
+
+    /// A thing gathered several times rolls its table each time.
+    void CheckRepeatedYield(const Component& component, const std::string& place) {
+        const auto* resource = dynamic_cast<const ResourcesSceneObject*>(&component);
+        for (const auto* yield : resource ? TablesOf(*resource, resource->lootConfig.Get())
+                                          : std::vector<const assets::ResourcesLootConfig*>()) {
+            if (yield->collectionCount > 1) {
+                RequireNoOneTimeItem(yield->GetLoot(), place,
+                                     fmt::format("is gathered {} times", yield->collectionCount));
+            }
+        }
+    }
+
+    /// Doubling a chest's loot doubles every stack in it, in whichever sea its table comes from.
+    void CheckDoubledChest(const Component& component, const std::string& place) {
+        const auto* chest = dynamic_cast<const ChestSceneObject*>(&component);
+        if (chest && chest->canDoubleForAd) {
+            for (const auto* table : TablesOf(*chest, chest->lootConfig.Get())) {
+                RequireNoOneTimeItem(table->GetLoot(), place, "can double its loot for an ad");
+            }
+        }
+    }
+
+    void RequireNoOneTimeItem(const models::ItemsLoot* table, const std::string& place,
+                              const std::string& why) {
+        if (!table) {
+            return;
+        }
+        for (const models::ItemModel* item : FindOneTimeItems(*table)) {
+            _findings.Add(place,
+                          fmt::format("{}, and its table {} holds one-time item {}, which would come twice",
+                                      why, table->bexelId, item->bexelId));
+        }
+    }
+
     void CheckModelId(const std::string& id) {
         if (!DataEditor::GetModelByBexelId(id)) {
             _findings.Add(_place, fmt::format("there is no model \"{}\"", id));
@@ -117,6 +168,8 @@ private:
             const std::string place =
                 fmt::format("{}, {} ({})", _place, component->GetNode().GetPath(), component->GetClassName());
             CheckLinks(*component, place);
+            CheckDoubledChest(*component, place);
+            CheckRepeatedYield(*component, place);
             const auto* label = dynamic_cast<const LocalizationUI*>(component);
             if (label && !label->localizationKey.empty()) {
                 CheckText(label->localizationKey, place);

@@ -13,6 +13,7 @@
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/models/world/LocationConfig.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "platform/Localization.h"
 #include "platform/backend/Backend.h"
 
@@ -151,12 +152,39 @@ void Check(const ProductionConfig& config, const Subject& subject) {
                     "the times of speedUpGold do not rise");
 }
 
+bool ComesOnce(const ItemModel* item) {
+    return ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::OneTimeLoot);
+}
+
+/// Picks are made with replacement, so a table that makes more than one may draw the same entry twice.
+int MostPicks(const ItemsLoot& table) {
+    return table.emptyLootChance >= 100 ? 0 : std::max(table.count.max, 0);
+}
+
+/// A one-time item comes once in a whole game, so one roll must never give two of it.
+void RequireOnceARoll(const ItemsLoot& table, const Subject& subject) {
+    std::set<const ItemModel*> listed;
+    for (const Loot& loot : table.loot) {
+        const ItemModel* item = loot.item.Get();
+        if (!ComesOnce(item)) {
+            continue;
+        }
+        const std::string id = item->bexelId;
+        subject.Require(loot.count.max <= 1,
+                        fmt::format("gives up to {} of one-time item {}", loot.count.max, id));
+        subject.Require(listed.insert(item).second, fmt::format("lists one-time item {} twice", id));
+        subject.Require(loot.probability < 0 || MostPicks(table) <= 1,
+                        fmt::format("may pick one-time item {} twice in its {} picks", id, MostPicks(table)));
+    }
+}
+
 void Check(const ItemsLoot& table, const Subject& subject) {
     for (const Loot& loot : table.loot) {
         subject.Require(loot.probability != 0,
                         fmt::format("item {} has probability 0 and never drops", loot.item.GetId()));
         subject.RequireUsable(loot.item, loot.count.min);
     }
+    RequireOnceARoll(table, subject);
 }
 
 void Check(const ChestWithItems& chest, const Subject& subject) {
@@ -278,6 +306,16 @@ void CheckConditionsAreExplicit(const std::string& className, Findings& findings
 }
 
 } // namespace
+
+std::vector<const ItemModel*> FindOneTimeItems(const ItemsLoot& table) {
+    std::vector<const ItemModel*> items;
+    for (const Loot& loot : table.loot) {
+        if (ComesOnce(loot.item.Get()) && std::ranges::find(items, loot.item.Get()) == items.end()) {
+            items.push_back(loot.item.Get());
+        }
+    }
+    return items;
+}
 
 void CheckDataRules(Findings& findings) {
     if (const GameConfig* config = DataEditor::GetGameConfig()) {
