@@ -103,9 +103,10 @@ bool SpeechOverWindows::IsHeroWithinTailReach() const {
     if (!body || !hero) {
         return false;
     }
+    // Over his crown, as where no place off him is left, the bubble has nothing to point at.
     const Vec2 crown{hero->GetCenter().x, hero->GetMax().y};
-    const Vec2 nearest = glm::clamp(crown, body->GetMin(), body->GetMax());
-    return Length(crown - nearest) <= LONGEST_TAIL * Canvas::GetScaleFactor();
+    const float distance = Length(crown - glm::clamp(crown, body->GetMin(), body->GetMax()));
+    return distance > 0 && distance <= LONGEST_TAIL * Canvas::GetScaleFactor();
 }
 
 bool SpeechOverWindows::IsPlacingAPiece() {
