@@ -683,6 +683,9 @@ protected:
         int unseen = 0;
         for (const auto& [place, name] : EDGES) {
             DragPieceTo(place);
+            // In his sight, the bubble keeps off the piece, and points at him as the view leaves him.
+            GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+            CheckSpeech(std::string("speech-piece-at-") + name);
             const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
             // A finger pans the view away from the hero.
             const Vec2 away = (Vec2(0.5f) - place) * Screen::GetSize();
@@ -690,6 +693,7 @@ protected:
                 const Vec2 from = Screen::GetSize() / 2.0f + away * 0.1f;
                 driver->Drag(from, from + away * 0.8f, 0.2);
                 driver->Wait(1); // Until the view has stopped gliding.
+                CheckSpeech(fmt::format("speech-piece-panned-{}-{}", pan, name));
             }
             // The piece back to the middle of the view, where the bubble stands.
             const std::optional<Vec2> shown = FindPiece(nullptr);
@@ -826,6 +830,46 @@ protected:
         driver->RunFrames(3);
     }
 
+    /// A damaged piece chosen in the building store, with the hero's remark made before and after: the bubble
+    /// keeps off its repair price and button and off the piece, wherever the piece is dragged.
+    void CheckSpeechOverRepair() {
+        CloseAll();
+        const auto box =
+            InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>("1206"));
+        box->TakeDamage(1);
+        driver->TapNode("BuildButton");
+        driver->RunFrames(3);
+        LookAt(box->GetWorldPosition());
+        driver->RunFrames(2);
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+        const Vec3 middle = box->GetWorldPosition() + axis::UP * 0.4f;
+        driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(middle))));
+        driver->Wait(0.3);
+        ASSERT_TRUE(Has("WinConstruction/RepairPanel/Repair")) << "the damaged box offers no repair";
+        CheckSpeech("speech-before-repair");
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+        CheckSpeech("speech-over-repair");
+        const Vec2 size = Screen::GetSize();
+        // Each edge, and a little above the middle, where the repair panel comes to the bubble.
+        std::vector<std::pair<Vec2, const char*>> places(EDGES.begin(), EDGES.end());
+        places.insert(places.end(), {{{0.5f, 0.3f}, "upper"}, {{0.5f, 0.4f}, "higher-middle"}});
+        for (const auto& [place, name] : places) {
+            const std::optional<Vec2> piece = FindPiece(box.get());
+            ASSERT_TRUE(piece.has_value()) << "the damaged box is gone";
+            driver->Drag(*piece, size / 2.0f, 0.3);
+            driver->RunFrames(2);
+            driver->Drag(size / 2.0f, place * size, 0.3);
+            driver->RunFrames(2);
+            GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+            CheckSpeech(std::string("speech-over-repair-at-") + name);
+        }
+        driver->TapNode(Has("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel"
+                                                              : "WinConstruction/Buttons/Accept");
+        driver->RunFrames(3);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
     /// An item's own popup over the bag, as its "i" opens it.
     void CheckItemPopup() {
         OpenBy("BagButton");
@@ -845,6 +889,43 @@ protected:
         driver->RunFrames(3);
         Speak();
         CheckSpeech("bandage-speech");
+        for (const std::string button : {"BagButton", "CraftButton"}) {
+            OpenBy(button);
+            Speak();
+            CheckSpeech(button + "-speech");
+        }
+        OpenWindow(WindowType::NewBlueprintPopup,
+                   NewBlueprintPopupArgs{Find<models::ResearchModel>("1912"), true});
+        Speak();
+        CheckSpeech("blueprint-speech");
+        // A remark that comes in the frame that a window opens in, or the next, before the window is laid
+        // out.
+        for (const int frames : {0, 1}) {
+            CloseAll();
+            driver->TapNode("CraftButton");
+            driver->RunFrames(frames);
+            Speak();
+            CheckSpeech(fmt::format("craft-opening-{}-speech", frames));
+        }
+        // A remark made before a window or a popup opens, which it may stay over.
+        const std::vector<std::pair<std::string, std::function<void()>>> openers{
+            {"craft", [] { GUIManager::OpenWindow(WindowType::Craft); }},
+            {"blueprint",
+             [] {
+                 GUIManager::OpenWindow(WindowType::NewBlueprintPopup,
+                                        NewBlueprintPopupArgs{Find<models::ResearchModel>("1912"), true});
+             }},
+            {"bandage",
+             [] { PopupsManager::ShowItemInfoPopup(std::make_shared<ItemInfo>(Item("1034"), 1)); }},
+        };
+        for (const auto& [name, open] : openers) {
+            CloseAll();
+            Speak();
+            driver->RunFrames(3);
+            open();
+            driver->RunFrames(3);
+            CheckSpeech("speech-before-" + name);
+        }
         OpenWindow(WindowType::SettingsPopup);
         Speak();
         CheckSpeech("settings-speech");
@@ -1126,6 +1207,9 @@ protected:
                 GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
                 Warn(FindLongestWarning());
                 Check(fmt::format("speech-from-{}-{}", x, z));
+                EXPECT_TRUE(NodeAt("DialogueBubble").FindDescendant("Tail")->IsActiveInHierarchy())
+                    << fmt::format("speech-from-{}-{}", x, z)
+                    << ": the speech shows no tail to the hero in sight";
             }
         }
     }
@@ -1506,8 +1590,11 @@ TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheHud) {
 }
 
 TEST_P(EveryScreenLayoutTest, TheHerosSpeechStandsOverNoPieceBeingPlacedOutOfHisSight) {
-    ChangeLanguage("es");
-    CheckSpeechWhileBuilding();
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckSpeechWhileBuilding();
+        CheckSpeechOverRepair();
+    }
 }
 
 TEST_P(EveryScreenLayoutTest, TheStationsMarksGiveWayToTheWindowsFrames) {

@@ -48,6 +48,8 @@ constexpr float LEAST_VISIBLE_ALPHA = 0.05f;
 constexpr float TOLERATED_OVERLAP = 0.08f;
 /// A control that covers more of the screen is a backdrop, a list or the joystick's area.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+/// A picture larger than this share of the screen is a backdrop, not one to be looked at.
+constexpr float LARGEST_PICTURE_SHARE = 0.25f;
 /// Pixels that rounding may put a text or a control beyond an edge.
 constexpr float SLACK = 1.5f;
 /// Canvas units between where a tail ends and where it should, and more on the hero's outline, as he may
@@ -1661,7 +1663,9 @@ void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
     for (const auto* bubble : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
         const SceneNode* tail = bubble->GetNode().FindDescendant("Tail");
         const std::optional<Vec2> target = bubble->FindTargetOnScreen();
-        if (!tail || !tail->IsActiveInHierarchy() || !IsInBubble(*tail) || !target) {
+        // The hero's speech points at him wherever the view has gone, which its own rule checks.
+        if (!tail || !tail->IsActiveInHierarchy() || !IsInBubble(*tail) || !target ||
+            FindAncestorNamed(*tail, "DialogueBubble")) {
             continue;
         }
         const Vec2 speaker = *target + bubble->screenShift * (Screen::GetSize().y / Canvas::REFERENCE_SIZE.y);
@@ -1780,6 +1784,29 @@ bool ScreenRules::IsHeroUnderAWindow() const {
     });
 }
 
+bool ScreenRules::IsPicture(const Drawn& drawn) const {
+    const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+    const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
+    return sprite && !sprite->HasBorder() && image->fill == ImageFill::None &&
+           AreaOf(drawn.whole) <= LARGEST_PICTURE_SHARE * AreaOf(_screen);
+}
+
+std::optional<Rect> ScreenRules::FindWidgetsPiece() {
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const std::optional<Bounds> bounds = widget ? widget->FindTargetBounds() : std::nullopt;
+    if (!bounds) {
+        return std::nullopt;
+    }
+    std::optional<Rect> box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec2 at(Camera::GetMain()->WorldToScreenPoint(bounds->GetMin() + bounds->size * share));
+        box =
+            box ? Rect::FromCorners(glm::min(box->GetMin(), at), glm::max(box->GetMax(), at)) : Rect{at, {}};
+    }
+    return box;
+}
+
 void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::string>& faults) const {
     const SceneNode& bubble = *FindAncestorNamed(*speech.node, "DialogueBubble");
     std::vector<const Control*> under;
@@ -1792,27 +1819,43 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
             }
         }
     }
-    // Nor over a title, the HUD or a banner, which it gives way to, nor over what a window gives to read.
+    // Nor over a title, the HUD or a banner, which it gives way to, nor over what a window or a panel gives
+    // to read or shows as a picture, as an item's or a price's icon.
     std::vector<const Drawn*> read;
     for (const Drawn& drawn : _drawn) {
         if (IsWindowTitle(*drawn.node) || FindAncestorNamed(*drawn.node, "Hud") ||
             FindAncestorNamed(*drawn.node, "Banners")) {
             others.push_back(drawn.visible);
         }
-        if (dynamic_cast<const Text*>(drawn.graphic) && IsOfAWindow(*drawn.node)) {
+        const bool isShownThere = IsOfAWindow(*drawn.node) || FindAncestorNamed(*drawn.node, "Panels");
+        if (!isShownThere || drawn.alpha < LEAST_VISIBLE_ALPHA) {
+            continue;
+        }
+        if (dynamic_cast<const Text*>(drawn.graphic)) {
             // What lies beyond its letters within its box, the speech may lie on.
             const float rim = WorldObjectToCanvasPositionSetter::TEXT_RIM * Canvas::GetScaleFactor();
             others.push_back(Grown(drawn.visible, -std::max(rim, SLACK)));
-            if (speech.visible.Overlaps(others.back())) {
-                read.push_back(&drawn);
-            }
+        } else if (IsPicture(drawn)) {
+            others.push_back(Grown(drawn.visible, -SLACK));
+        } else {
+            continue;
+        }
+        if (speech.visible.Overlaps(others.back())) {
+            read.push_back(&drawn);
         }
     }
+    // Nor over the piece that the building widget is for, as it is dragged about.
+    const std::optional<Rect> piece = FindWidgetsPiece();
+    if (piece) {
+        others.push_back(*piece);
+    }
+    const bool isOverPiece = piece && speech.visible.Overlaps(*piece);
     // Only where it could stand clear of them all, on the screen and near where it is.
     const float reach = SPEECH_REACH * Canvas::GetScaleFactor();
     const float step = reach / 16;
     std::optional<Vec2> room;
-    for (float x = -reach; x <= reach && !room && !(under.empty() && read.empty()); x += step) {
+    for (float x = -reach; x <= reach && !room && !(under.empty() && read.empty() && !isOverPiece);
+         x += step) {
         for (float y = -reach; y <= reach && !room; y += step) {
             const Rect moved{speech.visible.position + Vec2(x, y), speech.visible.size};
             if (Length(Vec2(x, y)) <= reach && _screen.Intersection(moved) == moved &&
@@ -1826,10 +1869,16 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
                                      "{:.0f},{:.0f} pixels away",
                                      Describe(*speech.node), Describe(*control->node), room->x, room->y));
     }
-    for (const Drawn* text : room ? read : std::vector<const Drawn*>{}) {
-        faults.push_back(fmt::format("the speech {} hides the text {}, though it would stand clear "
+    for (const Drawn* shown : room ? read : std::vector<const Drawn*>{}) {
+        faults.push_back(fmt::format("the speech {} hides the {} {}, though it would stand clear "
                                      "{:.0f},{:.0f} pixels away",
-                                     Describe(*speech.node), Describe(*text->node), room->x, room->y));
+                                     Describe(*speech.node), IsPicture(*shown) ? "picture" : "text",
+                                     Describe(*shown->node), room->x, room->y));
+    }
+    if (room && isOverPiece) {
+        faults.push_back(fmt::format("the speech {} lies over the piece being placed, though it would stand "
+                                     "clear {:.0f},{:.0f} pixels away",
+                                     Describe(*speech.node), room->x, room->y));
     }
 }
 
@@ -1848,6 +1897,14 @@ void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const
         if (isHeroHidden && speech.node->GetName() == "Tail") {
             faults.push_back(
                 fmt::format("the tail {} points at what hides the hero", Describe(*speech.node)));
+        } else if (speech.node->GetName() == "Tail") {
+            // Wherever the view has gone, as when building moves it, his tail ends on him or is not shown.
+            const Vec2 tip = FindTailEnds(*speech.node).second;
+            const Rect hero = FindHeroOnScreen(_screen);
+            if (hero.IsEmpty() || !Grown(hero, TAIL_REACH_TO_HERO * Canvas::GetScaleFactor()).Contains(tip)) {
+                faults.push_back(fmt::format("the tail {} ends at {:.0f},{:.0f}, off the hero who speaks",
+                                             Describe(*speech.node), tip.x, tip.y));
+            }
         }
         if (speech.node->GetName() == "Bubble") {
             CheckSpeechOffControls(speech, faults);

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/SceneNode.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ private:
     /// text of a window, as a description, where it could stand clear of every control, text, title, banner
     /// and part of the HUD a fifth of the screen's height away or nearer.
     void CheckSpeechOffControls(const Drawn& speech, std::vector<std::string>& faults) const;
+    /// An icon or a like picture, of a sprite drawn whole, not a stretched frame or a backdrop.
+    [[nodiscard]] bool IsPicture(const Drawn& drawn) const;
+    /// Where the piece that the building widget is for is drawn, if there is one.
+    [[nodiscard]] static std::optional<Rect> FindWidgetsPiece();
     /// Whether an opaque picture of a window or a popup lies over the hero's head.
     [[nodiscard]] bool IsHeroUnderAWindow() const;
     /// A bubble's tail that does not end on the point its bubble follows, the board or the hero who speaks,

@@ -69,6 +69,7 @@ Widget Speech(MessengerPopup& popup) {
     const auto drop = [](WorldObjectToCanvasPositionSetter& setter) {
         setter.screenShift = {0, -SPEECH_DROP};
         setter.staysAboveHero = true;
+        setter.tailAtHero = true;
         // It takes no taps, but would hide the buttons of a window under it, or a piece's hammer.
         setter.controlsReach = SPEECH_REACH;
     };
@@ -154,7 +155,8 @@ void AddMessengerPopups(const Gui& gui) {
     KeepBelowBanners(speech, gui);
     KeepBelowTitles(speech, gui);
     KeepAboveChartMarks(speech, gui);
-    speech.GetComponent<WorldObjectToCanvasPositionSetter>()->textLayers = {gui.windows, gui.popups};
+    speech.GetComponent<WorldObjectToCanvasPositionSetter>()->textLayers = {gui.panels, gui.windows,
+                                                                            gui.popups};
     auto& overWindows = speech.AddComponent<SpeechOverWindows>();
     overWindows.tail = speech.FindDescendant("Tail");
     overWindows.group = speech.GetOrAddComponent<CanvasGroup>();

@@ -98,7 +98,7 @@ void WinConstruction::SetTarget(SceneNode* node) {
     }
 }
 
-std::optional<Bounds> WinConstruction::FindTargetBounds() {
+std::optional<Bounds> WinConstruction::FindTargetBounds() const {
     return _targetBeh ? _targetBeh->FindDrawnBounds() : std::nullopt;
 }
 

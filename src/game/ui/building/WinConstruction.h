@@ -36,6 +36,8 @@ public:
     /// A popup's background covers the screen: the buttons step out of its way, unseen and untouchable, and
     /// come back as they were when it lifts.
     void SetCoveredByPopup(bool isCovered);
+    /// What the target's meshes fill of the world; none without a target or a mesh shown.
+    [[nodiscard]] std::optional<Bounds> FindTargetBounds() const;
 
 private:
     void Construct(Container& container) override;
@@ -43,8 +45,6 @@ private:
     void OnDisable() override;
 
     void SetTarget(SceneNode* node);
-    /// What the target's meshes fill of the world; none without a target or a mesh shown.
-    [[nodiscard]] std::optional<Bounds> FindTargetBounds();
     void ShowButtons(GameConstructionBeh* beh);
     void SetRepair(const GameConstructionBeh* beh);
     /// While there is a change to accept, there is also a way to cancel it; otherwise accepting only closes.

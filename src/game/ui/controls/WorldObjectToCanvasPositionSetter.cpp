@@ -1,9 +1,11 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScreenRect.h"
 #include "engine/canvas/Text.h"
@@ -47,18 +49,15 @@ Rect ShownRectIn(const RectTransform& holder, const SceneNode& space) {
 /// Below this, a text is too faint to be read, as one that fades with its group.
 constexpr float LEAST_READ_ALPHA = 0.05f;
 
-/// The text's alpha as it is drawn, faded by the groups above it.
-float FindDrawnAlpha(const Text& text) {
-    float alpha = text.GetDrawnColor().a;
-    for (const SceneNode* at = &text.GetNode(); at; at = at->GetParent()) {
-        if (const auto* group = at->GetComponent<CanvasGroup>()) {
-            alpha *= group->alpha;
-            if (group->ignoresFading) {
-                break;
-            }
-        }
-    }
-    return alpha;
+/// A picture that covers more of the screen than this is a backdrop, not one to be looked at.
+constexpr float LARGEST_PICTURE_SHARE = 0.25f;
+
+/// Whether the graphic may be an icon or a like picture: a sprite drawn whole, neither a stretched frame nor
+/// a gauge. Its size decides the rest.
+bool MayBePicture(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
+    return sprite && !sprite->HasBorder() && image->fill == ImageFill::None;
 }
 
 /// Canvas units between `foot` and the thing that it stands over.
@@ -301,17 +300,19 @@ void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, 
         return Vec2(own.InverseTransformPoint(space->TransformPoint({point, 0})));
     };
     const Rect edges = body->GetRect();
+    const std::optional<Rect> hero = staysAboveHero || tailAtHero ? FindHeroOnScreen(camera) : std::nullopt;
+    const auto toSpace = [&](Vec2 pixel) { return toOwn((pixel / Screen::GetSize() - 0.5f) * canvasSize); };
     Vec2 tip = toOwn(aim);
+    if (tailAtHero && hero) {
+        tip = toSpace({hero->GetCenter().x, hero->GetMax().y}); // His crown, wherever the view has gone.
+    }
     if (edges.Contains(tip)) {
         return; // The body lies over the point: there is nothing to point at.
     }
     // At rest, the tail's top reaches so far inside its parent, over its border.
     const float inside = _tailRest->tip.y + _tailRest->size.y;
     const Vec2 base = FindTailBase(edges, tip, _tailRest->size.x);
-    if (const std::optional<Rect> hero = staysAboveHero ? FindHeroOnScreen(camera) : std::nullopt) {
-        const auto toSpace = [&](Vec2 pixel) {
-            return toOwn((pixel / Screen::GetSize() - 0.5f) * canvasSize);
-        };
+    if (hero && staysAboveHero) {
         const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
         // The tail stops at his outline where its way to the point meets him: at the hero who speaks, or in
         // front of the board that he stands before.
@@ -580,30 +581,59 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSiz
     return controls;
 }
 
-std::vector<Rect> WorldObjectToCanvasPositionSetter::FindTexts(Vec2 canvasSize) const {
+std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShown(Vec2 canvasSize) const {
     const Vec2 screen = Screen::GetSize();
     const auto toSpace = [&](Vec2 pixel) { return (pixel / screen - 0.5f) * canvasSize; };
-    std::vector<Rect> texts;
+    const auto isOnALayer = [this](const SceneNode& node) {
+        return std::ranges::any_of(
+            textLayers, [&node](const Ref<SceneNode>& layer) { return layer && node.IsWithin(*layer); });
+    };
+    std::vector<Rect> shown;
+    std::vector<const Canvas*> read;
+    std::vector<CanvasItem> items;
     for (const Ref<SceneNode>& layer : textLayers) {
         const Canvas* canvas = layer ? layer->GetComponentInParent<Canvas>() : nullptr;
-        if (!canvas || !layer->IsActiveInHierarchy()) {
+        if (!canvas || !canvas->IsOnScreen() || !layer->IsActiveInHierarchy() ||
+            std::ranges::find(read, canvas) != read.end()) {
             continue;
         }
-        for (const Text* text : layer->GetComponentsInChildren<Text>()) {
-            if (text->GetNode().IsWithin(GetNode()) || text->GetPlainText().empty() ||
-                !text->IsActiveAndEnabled() || FindDrawnAlpha(*text) < LEAST_READ_ALPHA) {
+        // Each canvas once, as it draws, with the masks that clip what scrolls; one that is a layer itself
+        // draws only what is on a layer.
+        read.push_back(canvas);
+        const bool isALayer = std::ranges::any_of(
+            textLayers, [canvas](const Ref<SceneNode>& other) { return other.Get() == &canvas->GetNode(); });
+        items.clear();
+        canvas->CollectItems(items);
+        for (const CanvasItem& item : items) {
+            const SceneNode& node = item.graphic->GetNode();
+            if (item.alpha * item.graphic->GetDrawnColor().a < LEAST_READ_ALPHA) {
                 continue;
             }
-            const RectTransform& rect = text->GetRectTransform();
-            const Rect drawn = (canvas->IsOnScreen() ? FindScreenRect(rect, *canvas) : rect.GetScreenRect())
-                                   .Intersection({{}, screen});
+            const auto* text = dynamic_cast<const Text*>(item.graphic);
+            if (text ? text->GetPlainText().empty() : !MayBePicture(*item.graphic)) {
+                continue;
+            }
+            if ((!isALayer && !isOnALayer(node)) || node.IsWithin(GetNode())) {
+                continue;
+            }
+            Rect drawn = FindScreenRect(*node.GetComponent<RectTransform>(), *canvas);
+            if (!text && drawn.size.x * drawn.size.y > LARGEST_PICTURE_SHARE * screen.x * screen.y) {
+                continue; // A backdrop.
+            }
+            if (item.clip) {
+                drawn =
+                    drawn.Intersection(Rect::FromCorners(canvas->WorldToScreen({item.clip->GetMin(), 0}),
+                                                         canvas->WorldToScreen({item.clip->GetMax(), 0})));
+            }
+            drawn = drawn.Intersection({{}, screen});
+            const float rim = text ? TEXT_RIM : 0;
             const Rect box = Rect::FromCorners(toSpace(drawn.GetMin()), toSpace(drawn.GetMax()));
-            if (!drawn.IsEmpty() && box.size.x > 2 * TEXT_RIM && box.size.y > 2 * TEXT_RIM) {
-                texts.push_back({box.position + Vec2(TEXT_RIM), box.size - Vec2(2 * TEXT_RIM)});
+            if (!drawn.IsEmpty() && box.size.x > 2 * rim && box.size.y > 2 * rim) {
+                shown.push_back({box.position + Vec2(rim), box.size - Vec2(2 * rim)});
             }
         }
     }
-    return texts;
+    return shown;
 }
 
 std::vector<float> WorldObjectToCanvasPositionSetter::FindShiftsAlong(float low, float high,
@@ -639,7 +669,13 @@ void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Ve
     // A control that holds all of it, as a panel that takes what is dropped on it, it can only stay on.
     std::vector<Rect> controls = FindControls(canvasSize);
     std::erase_if(controls, [&own](const Rect& control) { return control.Intersection(own) == own; });
-    std::ranges::copy(FindTexts(canvasSize), std::back_inserter(controls));
+    std::ranges::copy(FindShown(canvasSize), std::back_inserter(controls));
+    if (worldThings) {
+        const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+        for (const Rect& thing : worldThings()) {
+            controls.push_back(Rect::FromCorners(toSpace(thing.GetMin()), toSpace(thing.GetMax())));
+        }
+    }
     if (!OverlapsAny(own, controls)) {
         return;
     }

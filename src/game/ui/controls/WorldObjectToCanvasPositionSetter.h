@@ -48,6 +48,9 @@ public:
     /// parent's nearest edge to that point, and stops at the hero's outline where he stands in its way.
     /// May be left empty.
     Ref<RectTransform> tail;
+    /// Whether `tail` points at the hero's crown rather than at the point that the node follows, as his
+    /// speech's does, which follows the view and stays where it was made when the view leaves him.
+    bool tailAtHero = false;
     /// If set, how far inside the canvas's edges its node is kept, in canvas units, so that what it carries
     /// can still be tapped when the thing is at the edge of the screen or beyond it.
     std::optional<Vec2> margin;
@@ -56,9 +59,12 @@ public:
     /// canvas units up, down or aside, staying on the canvas, below its ceilings and off the hero whom it
     /// stays above. Where it cannot, it stays where the rest put it.
     float controlsReach = 0;
-    /// Layers whose shown texts `body` keeps off as it does the controls, as a window's title or the
-    /// description the player reads there. May be left empty.
+    /// Layers whose shown texts and pictures `body` keeps off as it does the controls, as a window's title,
+    /// the description the player reads there or an item's icon. May be left empty.
     std::vector<Ref<SceneNode>> textLayers;
+    /// Where things of the world that `body` keeps off as it does the controls are drawn, in pixels from the
+    /// bottom left of the screen, as a piece being placed. May be left empty.
+    std::function<std::vector<Rect>()> worldThings;
     /// Whether the node keeps the way that it gave way by, once found, as long as what it covers there grows
     /// no worse as its size changes or the view drifts: a note stays where it is read as its pages turn, and
     /// does not leap beside the hero for a page a line shorter.
@@ -125,8 +131,9 @@ private:
     /// node's own, none that a window's backdrop keeps from taps, and none so large that it fills much of the
     /// screen, as a backdrop itself.
     [[nodiscard]] std::vector<Rect> FindControls(Vec2 canvasSize) const;
-    /// The texts shown on `textLayers`, in the space of the node's parent, none of this node's own.
-    [[nodiscard]] std::vector<Rect> FindTexts(Vec2 canvasSize) const;
+    /// The texts and the pictures, as icons, shown on `textLayers`, in the space of the node's parent, none
+    /// of this node's own.
+    [[nodiscard]] std::vector<Rect> FindShown(Vec2 canvasSize) const;
     /// Upright and as laid out, so that the node gives way to the rest as it stands at rest.
     void RestTail();
     /// Where it is laid out in the node, so that it gives way with the node from there.

@@ -8,6 +8,7 @@
 #include "game/core/InjectHelper.h"
 #include "game/ui/HidingPictures.h"
 #include "game/ui/building/WinConstruction.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include <vector>
@@ -18,6 +19,9 @@ namespace {
 
 /// A picture at least this opaque hides what lies behind it; a window's dimmer does not.
 constexpr float OPAQUE_ALPHA = 0.99f;
+/// Canvas units from the bubble to the hero's crown, beyond which a tail to him would seem to come from
+/// nowhere near him: as when building has taken the view away from him.
+constexpr float LONGEST_TAIL = 200;
 /// From the hero's feet to his head, in metres.
 constexpr float HEAD_HEIGHT = 1.7f;
 
@@ -37,7 +41,27 @@ bool SpeechOverWindows::IsUnderAWindow(Vec2 screenPoint) const {
 
 void SpeechOverWindows::OnEnable() {
     _setter = GetComponent<WorldObjectToCanvasPositionSetter>();
+    if (_setter) {
+        _setter->worldThings = [] { return FindPlacedPiece(); };
+    }
     Follow();
+}
+
+std::vector<Rect> SpeechOverWindows::FindPlacedPiece() {
+    const Camera* camera = Camera::GetMain();
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const std::optional<Bounds> bounds = widget && camera ? widget->FindTargetBounds() : std::nullopt;
+    if (!bounds) {
+        return {};
+    }
+    std::optional<Rect> drawn;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec2 at(camera->WorldToScreenPoint(bounds->GetMin() + bounds->size * share));
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), at), glm::max(drawn->GetMax(), at))
+                      : Rect{at, {}};
+    }
+    return {*drawn};
 }
 
 void SpeechOverWindows::OnLateUpdate() {
@@ -48,7 +72,7 @@ void SpeechOverWindows::Follow() {
     const bool isOutOfSight = IsHeroOutOfSight();
     const bool pointsAtNoOne = isOutOfSight || IsHeroHidden();
     if (tail) {
-        tail->SetActive(!pointsAtNoOne);
+        tail->SetActive(!pointsAtNoOne && IsHeroWithinTailReach());
     }
     if (_setter) {
         _setter->staysAboveHero = !pointsAtNoOne;
@@ -70,6 +94,19 @@ bool SpeechOverWindows::IsHeroOutOfSight() {
         return seen.z > 0 && screen.Contains(Vec2(seen));
     };
     return !isSeen(hero->GetPosition()) && !isSeen(hero->GetPosition() + Vec3(0, HEAD_HEIGHT, 0));
+}
+
+bool SpeechOverWindows::IsHeroWithinTailReach() const {
+    const Camera* camera = Camera::GetMain();
+    const std::optional<Rect> body = _setter ? _setter->FindBodyOnScreen() : std::nullopt;
+    const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
+    if (!body || !hero) {
+        return false;
+    }
+    // Over his crown, as where no place off him is left, the bubble has nothing to point at.
+    const Vec2 crown{hero->GetCenter().x, hero->GetMax().y};
+    const float distance = Length(crown - glm::clamp(crown, body->GetMin(), body->GetMax()));
+    return distance > 0 && distance <= LONGEST_TAIL * Canvas::GetScaleFactor();
 }
 
 bool SpeechOverWindows::IsPlacingAPiece() {
