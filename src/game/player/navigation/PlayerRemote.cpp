@@ -363,7 +363,6 @@ void PlayerRemote::MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attrac
     _distanceForPoint = _islandsController.IsOnIsland() && !isToTheEnd ? DISTANCE_WHILE_WALKING_ON_ISLAND
                                                                        : DISTANCE_WHILE_WALKING_ON_RAFT;
     _isWalking = true;
-    _lastHeadway = objectToMove.GetPosition();
     _stalledSeconds = 0;
 
     UpdatePath();
@@ -416,8 +415,10 @@ void PlayerRemote::Move(float dt) {
 }
 
 bool PlayerRemote::IsStalled(Vec3 position, float dt) {
-    if (Length(position - _lastHeadway) > STALL_DISTANCE) {
-        _lastHeadway = position;
+    // Measured along the path, so that a step back and forth counts for nothing.
+    if (const float left = _path.GetDistanceLeft(position, _goal.position);
+        left < _leastDistanceLeft - STALL_DISTANCE) {
+        _leastDistanceLeft = left;
         _stalledSeconds = 0;
         return false;
     }
@@ -431,6 +432,8 @@ void PlayerRemote::UpdatePath() {
         _path.Follow(
             FindPath(_walker->GetPosition(), _goal, _attractionPoint, !_islandsController.IsOnIsland()),
             camera->GetNode());
+        // A new path may be longer than the old: headway counts from here, but the time without it runs on.
+        _leastDistanceLeft = _path.GetDistanceLeft(_walker->GetPosition(), _goal.position);
     }
 }
 
