@@ -13,6 +13,8 @@
 #include "game/world/NavMeshHelper.h"
 #include "game/world/travel/IslandsController.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -257,12 +259,40 @@ bool StaysDry(const NavMeshPath& path, const NavMeshFilter& dryFilter) {
     return true;
 }
 
+/// Where on the raft a walk may end. The dry way runs a little past the floors, over a rim where the hero
+/// stands on the planks' edge but counts as in the water, and is drawn back aboard as soon as he stops: no
+/// walk ends there. Ashore, anywhere.
+enum class Footing { Anywhere, AboardOrAfloat, Aboard };
+
+/// How far inside the floors a walk's end lies, so that the hero, who stops a little short of it or past it,
+/// stands on them.
+constexpr float FOOTING_MARGIN = 0.3f;
+
+/// Whether the raft's floors lie under the place and all round it, as far as the margin.
+bool IsOverTheFloors(Vec3 place) {
+    constexpr float ABOVE = 1;
+    constexpr std::array<Vec3, 5> AROUND{Vec3(), Vec3(FOOTING_MARGIN, 0, 0), Vec3(-FOOTING_MARGIN, 0, 0),
+                                         Vec3(0, 0, FOOTING_MARGIN), Vec3(0, 0, -FOOTING_MARGIN)};
+    return std::ranges::all_of(AROUND, [place](Vec3 aside) {
+        const Ray down{place + aside + axis::UP * ABOVE, -axis::UP};
+        return Physics::Raycast(down, 2 * ABOVE, MaskOfLayer(LayerMaskStruct::Floor)).has_value();
+    });
+}
+
+bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter) {
+    if (footing == Footing::Anywhere || !path.IsFound()) {
+        return path.IsFound();
+    }
+    const Vec3 end = path.corners.back();
+    return IsOverTheFloors(end) || (footing == Footing::AboardOrAfloat && !IsDry(end, dryFilter));
+}
+
 /// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
 /// none when the dry way does not come so near it.
 NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                        const NavMeshFilter& dryFilter, Standing standing) {
-    const PathTest isFit = [&target, standing](const NavMeshPath& path) {
-        return EndsWithinReach(path, target, standing);
+                        const NavMeshFilter& dryFilter, Standing standing, Footing footing) {
+    const PathTest isFit = [&target, standing, footing, &dryFilter](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, standing) && EndsWithFooting(path, footing, dryFilter);
     };
     // A thing boxed in by others is come up to on the deck beside it, not from the sea.
     if (NavMeshPath path = NavMesh::CalculatePath(start, target.position, dryFilter);
@@ -280,9 +310,10 @@ NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attra
 /// A path by the walker's own way, over the deck, the ground and the water alike, that ends at the goal's
 /// thing, and not at its neighbour; none if no such way is.
 NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                                const NavMeshFilter& filter) {
-    const PathTest isAtIt = [&target](const NavMeshPath& path) {
-        return EndsWithinReach(path, target, Standing::AtIt);
+                                const NavMeshFilter& filter, Footing footing) {
+    const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    const PathTest isAtIt = [&target, footing, &dryFilter](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, Standing::AtIt) && EndsWithFooting(path, footing, dryFilter);
     };
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter, isAtIt); path.IsFound()) {
         return path;
@@ -292,8 +323,9 @@ NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Ve
 
 /// A path by the walker's own way, over the deck, the ground and the water alike, to the goal or near it.
 NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                            const NavMeshFilter& filter) {
-    if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter); path.IsFound()) {
+                            const NavMeshFilter& filter, Footing footing) {
+    if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter, footing);
+        path.IsFound()) {
         return path;
     }
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter); path.IsFound()) {
@@ -306,30 +338,40 @@ NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 a
 /// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
 /// its start goes nowhere. He swims only where no dry way brings him within reach, and from the raft's deck
 /// only where the deck leads him nowhere near the thing: one boxed in on the deck that he walks on he comes
-/// up to over the deck, or stays where he is.
+/// up to over the deck, or stays where he is. A swimmer climbs aboard to use what the deck reaches, and uses
+/// from the water only what stands out in it.
 NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    const Footing aboard = isOnRaft ? Footing::Aboard : Footing::Anywhere;
+    const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;
     // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
     const bool isDry = IsDry(start, dryFilter);
     const bool isOutInTheWater = target.node && IsReachedBySwimmingAlone(start, *target.node, dryFilter);
     if (isDry) {
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::AtIt);
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::AtIt, aboard);
             path.IsFound()) {
             return path;
         }
         // One that the deck does not reach he swims up to, rather than stand at its neighbour on the deck.
         if (NavMeshPath path =
-                isOutInTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter) : NavMeshPath{};
+                isOutInTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter, clearOfTheRim)
+                                : NavMeshPath{};
             path.IsFound()) {
             return path;
         }
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::WithinReach);
+        if (NavMeshPath path =
+                FindDryPath(start, target, attractionPoint, dryFilter, Standing::WithinReach, aboard);
+            path.IsFound()) {
+            return path;
+        }
+    } else if (isOnRaft && target.node) {
+        if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter, Footing::Aboard);
             path.IsFound()) {
             return path;
         }
     }
-    NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter);
+    NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter, clearOfTheRim);
     if (isDry && isOnRaft && !isOutInTheWater && !(path.IsFound() && StaysDry(path, dryFilter))) {
         return {.status = PathStatus::Partial, .corners = {start, start}};
     }
@@ -403,7 +445,9 @@ void PlayerRemote::Move(float dt) {
     const float halfStride = controller ? Length(Flattened(controller->GetVelocity())) * dt / 2 : 0;
     const float distance = Length(offset) - halfStride;
 
-    if (_isTargetReached() || IsDestinationReached(distance) || IsStalled(position, dt)) {
+    // A walk bound for the deck does not end while he climbs its rim, where he still counts as in the water.
+    const bool isAtLarge = !_isBoundAboard || IsOverTheFloors(position);
+    if ((isAtLarge && _isTargetReached()) || IsDestinationReached(distance) || IsStalled(position, dt)) {
         TargetReached.Invoke();
         Stop();
         return;
@@ -432,6 +476,8 @@ void PlayerRemote::UpdatePath() {
         _path.Follow(
             FindPath(_walker->GetPosition(), _goal, _attractionPoint, !_islandsController.IsOnIsland()),
             camera->GetNode());
+        _isBoundAboard =
+            !_islandsController.IsOnIsland() && _path.GetEnd() && IsOverTheFloors(*_path.GetEnd());
         // A new path may be longer than the old: headway counts from here, but the time without it runs on.
         _leastDistanceLeft = _path.GetDistanceLeft(_walker->GetPosition(), _goal.position);
     }

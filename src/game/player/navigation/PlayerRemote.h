@@ -80,6 +80,7 @@ private:
     PathFollower _path;
     float _distanceForPoint = 0;
     float _leastDistanceLeft = 0; ///< The nearest to the walk's end that he has come.
+    bool _isBoundAboard = false;  ///< Whether the walk ends on the raft's floors.
     float _stalledSeconds = 0;
     bool _isWalking = false;
     bool _isLocked = false;
