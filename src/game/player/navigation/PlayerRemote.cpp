@@ -14,7 +14,6 @@
 #include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -264,27 +263,39 @@ bool StaysDry(const NavMeshPath& path, const NavMeshFilter& dryFilter) {
 /// walk ends there. Ashore, anywhere.
 enum class Footing { Anywhere, AboardOrAfloat, Aboard };
 
-/// How far inside the floors a walk's end lies, so that the hero, who stops a little short of it or past it,
-/// stands on them.
-constexpr float FOOTING_MARGIN = 0.3f;
-
-/// Whether the raft's floors lie under the place and all round it, as far as the margin.
+/// Whether a floor of the raft lies under the place.
 bool IsOverTheFloors(Vec3 place) {
     constexpr float ABOVE = 1;
-    constexpr std::array<Vec3, 5> AROUND{Vec3(), Vec3(FOOTING_MARGIN, 0, 0), Vec3(-FOOTING_MARGIN, 0, 0),
-                                         Vec3(0, 0, FOOTING_MARGIN), Vec3(0, 0, -FOOTING_MARGIN)};
-    return std::ranges::all_of(AROUND, [place](Vec3 aside) {
-        const Ray down{place + aside + axis::UP * ABOVE, -axis::UP};
-        return Physics::Raycast(down, 2 * ABOVE, MaskOfLayer(LayerMaskStruct::Floor)).has_value();
-    });
+    const Ray down{place + axis::UP * ABOVE, -axis::UP};
+    return Physics::Raycast(down, 2 * ABOVE, MaskOfLayer(LayerMaskStruct::Floor)).has_value();
 }
 
+/// The point so far back along the path from its end, or its start if it is shorter.
+Vec3 FindPointBackFromTheEnd(const NavMeshPath& path, float distance) {
+    for (std::size_t corner = path.corners.size() - 1; corner > 0; --corner) {
+        const Vec3 from = path.corners[corner];
+        const Vec3 to = path.corners[corner - 1];
+        const float length = Distance(from, to);
+        if (length >= distance) {
+            return from + (to - from) * (distance / length);
+        }
+        distance -= length;
+    }
+    return path.corners.front();
+}
+
+/// Whether the path ends where its footing asks. The hero stops a little short of the end, up to the nearness
+/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too.
 bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter) {
+    constexpr float STOPPING_SHORT = PlayerRemote::DISTANCE_WHILE_WALKING_ON_RAFT + 0.05f;
     if (footing == Footing::Anywhere || !path.IsFound()) {
         return path.IsFound();
     }
     const Vec3 end = path.corners.back();
-    return IsOverTheFloors(end) || (footing == Footing::AboardOrAfloat && !IsDry(end, dryFilter));
+    if (IsOverTheFloors(end) && IsOverTheFloors(FindPointBackFromTheEnd(path, STOPPING_SHORT))) {
+        return true;
+    }
+    return footing == Footing::AboardOrAfloat && !IsDry(end, dryFilter);
 }
 
 /// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
