@@ -128,6 +128,26 @@ TEST_F(Walking, StoppingOnTheRimHeStepsBackAboard) {
     }
 }
 
+/// A walk sent to a spot on the rim of planks round the floors, as a walk to the deck's edge nearest some
+/// loot is: he stops on the floors short of it, dry, and is not drawn back aboard after he has stopped.
+TEST_F(Walking, AWalkToTheRimEndsOnTheFloors) {
+    PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
+    for (const Vec3 rim : {Vec3(3.2f, 0, 0), Vec3(-1.2f, 0, 2), Vec3(2, 0, 3.2f), Vec3(0, 0, -1.2f),
+                           Vec3(3.15f, 0, 1.1f), Vec3(-1.1f, 0, -1.1f)}) {
+        SCOPED_TRACE(testing::Message() << "to " << rim.x << ", " << rim.z);
+        const Vec3 start{1, 0, 1};
+        Hero().SetPosition(start);
+        driver->Wait(0.5);
+        remote.MoveTo(Hero(), PlayerRemote::Goal(rim), start, {this, [] { return false; }});
+        ASSERT_TRUE(driver->WaitUntil([&] { return !remote.IsWalking(); }, 5));
+        const Vec3 stop = Hero().GetPosition();
+        EXPECT_FALSE(Monitor().IsPlayerInWater()) << "stopped at " << stop.x << ", " << stop.z;
+        driver->Wait(1);
+        EXPECT_LT(Distance(Flattened(Hero().GetPosition()), Flattened(stop)), 0.1f)
+            << "drawn from " << stop.x << ", " << stop.z;
+    }
+}
+
 /// Shoved back each time he nears the same spot, as a hero who dithers on it, he gets no further along the
 /// walk, though he never stands still: the walk ends, as one that is pressed against a wall does.
 TEST_F(Walking, AWalkThatGetsNoFurtherForAllItsSteppingEnds) {
