@@ -296,6 +296,39 @@ TEST_F(OnARaft, ASwimmerWhoTapsAStationByTheEdgeUsesItFromTheDeck) {
     }
 }
 
+/// A young raft of four floors, a harpoon and its railing on the last of a row of three running north: a tap
+/// on the harpoon from the floor before it walks the hero up to it over the deck, and he neither ends on the
+/// rim round its floor nor gets wet on the way.
+TEST_F(OnARaft, AHarpoonAtTheEndOfARowIsUsedFromItsFloor) {
+    for (int cell = 0; cell < 12; ++cell) {
+        if (const Vector2i place{cell % 4, cell / 4};
+            place != Vector2i{0, 0} && place != Vector2i{1, 0} && place.x != 0) {
+            Raft().RemoveConstruction(Raft().GetBasementAtPosition(place));
+        }
+    }
+    const auto harpoon = Place(3572, {0, 2});
+    Place(1203, {0, 2});
+    for (const Vec3 start : {Vec3(0.27f, 0.4f, 1.35f), Vec3(1.5f, 0.4f, 0), Vec3(-0.5f, 0.4f, -0.5f)}) {
+        SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z);
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        Hero().SetPosition(start);
+        driver->Wait(1.5);
+        bool isUsed = false;
+        bool gotWet = false;
+        const auto token = WatchUse(*harpoon, isUsed);
+        TapOn(*harpoon);
+        EXPECT_TRUE(driver->WaitUntil(
+            [&] {
+                gotWet |= Monitor().IsPlayerInWater();
+                return isUsed;
+            },
+            10));
+        MessageHub::Unsubscribe(token);
+        EXPECT_FALSE(gotWet) << "wet, and used it from " << Hero().GetPosition().x << ", "
+                             << Hero().GetPosition().z;
+    }
+}
+
 /// Where the hero stands when a machine on the raft is tapped.
 enum class Stand {
     AcrossTheRaft, ///< Facing away, a walk off.

@@ -5,16 +5,21 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -263,11 +268,13 @@ bool StaysDry(const NavMeshPath& path, const NavMeshFilter& dryFilter) {
 /// walk ends there. Ashore, anywhere.
 enum class Footing { Anywhere, AboardOrAfloat, Aboard };
 
-/// Whether a floor of the raft lies under the place.
+/// Whether the cell of the raft's board under the place has a floor: there the hero counts as out of the
+/// water, and nowhere else, though the planks' edge may stand a little past the cell.
 bool IsOverTheFloors(Vec3 place) {
-    constexpr float ABOVE = 1;
-    const Ray down{place + axis::UP * ABOVE, -axis::UP};
-    return Physics::Raycast(down, 2 * ABOVE, MaskOfLayer(LayerMaskStruct::Floor)).has_value();
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const BoardCell* cell =
+        raft ? raft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(place), true) : nullptr;
+    return cell && cell->HasBase();
 }
 
 /// The point so far back along the path from its end, or its start if it is shorter.
@@ -284,8 +291,40 @@ Vec3 FindPointBackFromTheEnd(const NavMeshPath& path, float distance) {
     return path.corners.front();
 }
 
+/// Whether the floors lie under the place and a little round it, so that a shove from what he brushes past
+/// does not put the hero off them.
+bool IsWellOverTheFloors(Vec3 place) {
+    constexpr float ROOM = 0.1f;
+    return std::ranges::all_of(
+        std::initializer_list<Vec3>{{0, 0, 0}, {ROOM, 0, 0}, {-ROOM, 0, 0}, {0, 0, ROOM}, {0, 0, -ROOM}},
+        [place](Vec3 shift) { return IsOverTheFloors(place + shift); });
+}
+
+/// Whether the path, once it has come over the floors, stays well over them: the dry way runs past them on
+/// the rim, and between a station and the deck's edge it leaves the hero a lane so narrow that he is pressed
+/// off the floors as he squeezes by.
+bool KeepsToTheFloors(const NavMeshPath& path) {
+    constexpr float STEP = 0.25f;
+    bool isAboard = false;
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        const Vec3 from = path.corners[corner - 1];
+        const Vec3 to = path.corners[corner];
+        const int steps = static_cast<int>(Distance(from, to) / STEP) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            const bool isOver = IsWellOverTheFloors(
+                from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+            if (isAboard && !isOver) {
+                return false;
+            }
+            isAboard |= isOver;
+        }
+    }
+    return true;
+}
+
 /// Whether the path ends where its footing asks. The hero stops a little short of the end, up to the nearness
-/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too.
+/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too. A
+/// walk that is to end aboard keeps to the floors on its way as well.
 bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter) {
     constexpr float STOPPING_SHORT = PlayerRemote::DISTANCE_WHILE_WALKING_ON_RAFT + 0.05f;
     if (footing == Footing::Anywhere || !path.IsFound()) {
@@ -293,7 +332,7 @@ bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilt
     }
     const Vec3 end = path.corners.back();
     if (IsOverTheFloors(end) && IsOverTheFloors(FindPointBackFromTheEnd(path, STOPPING_SHORT))) {
-        return true;
+        return footing == Footing::AboardOrAfloat || KeepsToTheFloors(path);
     }
     return footing == Footing::AboardOrAfloat && !IsDry(end, dryFilter);
 }
