@@ -384,6 +384,41 @@ TEST_F(RuleScenario, ASwimFromTheDeckToAMooredMachineThatTheDeckReachesIsFound) 
     }
 }
 
+/// A young raft of four floors, a harpoon and its railing on the last of a row of three running north, tapped
+/// from the far floors: the deck reaches it from the floor before it, and nothing is found. A walk that went
+/// there along the rim beside it, as one once did, left the hero in the water, and that was found.
+TEST_F(RuleScenario, AHarpoonAtTheEndOfARowIsTappedFromAfarWithoutASwim) {
+    constexpr const char* FLOOR = "184";
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    for (int cell = 0; cell < 16; ++cell) {
+        const Vector2i place{cell % 4, cell / 4};
+        const bool isKept = place == Vector2i{1, 0} || (place.x == 0 && place.y < 3);
+        if (const auto floor = raft.GetBasementAtPosition(place); floor && !isKept) {
+            raft.RemoveConstruction(floor);
+        } else if (!floor && isKept) {
+            BuildAt(FLOOR, place);
+        }
+    }
+    const GameRaft::Construction harpoon = BuildAt("3572", {0, 2});
+    BuildAt("1203", {0, 2});
+    driver->Wait(0.5);
+    SceneNode* station = nullptr;
+    for (GameConstructionBeh* view : Scenes::FindComponents<GameConstructionBeh>()) {
+        station = view->GetGameConstruction() == harpoon ? &view->GetNode() : station;
+    }
+    ASSERT_TRUE(station);
+    int taps = 0;
+    const Callback<const Value&> counter{this, [&taps](const Value&) { ++taps; }};
+    GlobalEvents::General().SceneNodeWasPicked.Add(counter);
+    for (int tries = 0; tries < 4; ++tries) {
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        Trials(*driver, *rules, random).TapThingFromAfar(*station);
+    }
+    GlobalEvents::General().SceneNodeWasPicked.Remove(counter);
+    ASSERT_GT(taps, 0) << "never in sight from the far floors";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
     Land("IslandGullRock");
     const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
