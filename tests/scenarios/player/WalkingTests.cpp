@@ -9,6 +9,7 @@
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/player/damage/DamageHandler.h"
 #include "game/player/death/DeathController.h"
+#include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
 #include "scenarios/player/HeroScenario.h"
 #include "support/Scenery.h"
@@ -125,6 +126,45 @@ TEST_F(Walking, StoppingOnTheRimHeStepsBackAboard) {
         EXPECT_EQ(StateName(), "Walk") << rim.x << ", " << rim.z;
         EXPECT_TRUE(IsNear(Hero().GetPosition(), rim, 0.5f));
     }
+}
+
+/// A walk sent to a spot on the rim of planks round the floors, as a walk to the deck's edge nearest some
+/// loot is: he stops on the floors short of it, dry, and is not drawn back aboard after he has stopped.
+TEST_F(Walking, AWalkToTheRimEndsOnTheFloors) {
+    PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
+    for (const Vec3 rim : {Vec3(3.2f, 0, 0), Vec3(-1.2f, 0, 2), Vec3(2, 0, 3.2f), Vec3(0, 0, -1.2f),
+                           Vec3(3.15f, 0, 1.1f), Vec3(-1.1f, 0, -1.1f)}) {
+        SCOPED_TRACE(testing::Message() << "to " << rim.x << ", " << rim.z);
+        const Vec3 start{1, 0, 1};
+        Hero().SetPosition(start);
+        driver->Wait(0.5);
+        remote.MoveTo(Hero(), PlayerRemote::Goal(rim), start, {this, [] { return false; }});
+        ASSERT_TRUE(driver->WaitUntil([&] { return !remote.IsWalking(); }, 5));
+        const Vec3 stop = Hero().GetPosition();
+        EXPECT_FALSE(Monitor().IsPlayerInWater()) << "stopped at " << stop.x << ", " << stop.z;
+        driver->Wait(1);
+        EXPECT_LT(Distance(Flattened(Hero().GetPosition()), Flattened(stop)), 0.1f)
+            << "drawn from " << stop.x << ", " << stop.z;
+    }
+}
+
+/// Shoved back each time he nears the same spot, as a hero who dithers on it, he gets no further along the
+/// walk, though he never stands still: the walk ends, as one that is pressed against a wall does.
+TEST_F(Walking, AWalkThatGetsNoFurtherForAllItsSteppingEnds) {
+    PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
+    const Vec3 start{-0.5f, 0, 0.5f};
+    Hero().SetPosition(start);
+    driver->Wait(0.5);
+    remote.MoveTo(Hero(), PlayerRemote::Goal(Vec3(2.5f, 0, 0.5f)), start, {this, [] { return false; }});
+    const double shoveSeconds = 0.3;
+    int shoves = 0;
+    while (remote.IsWalking() && shoves < 20) {
+        driver->Wait(shoveSeconds);
+        Hero().SetPosition(start);
+        ++shoves;
+    }
+    EXPECT_FALSE(remote.IsWalking());
+    EXPECT_LE(shoves * shoveSeconds, 2 * PlayerRemote::STALL_SECONDS + 2 * shoveSeconds);
 }
 
 TEST_F(Walking, AHitDoesNotHaltHimAndDrowningEndsBackOnDeck) {

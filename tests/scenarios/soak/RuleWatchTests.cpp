@@ -344,6 +344,94 @@ TEST_F(RuleScenario, ATapOnAWorkbenchWalksTheHeroThereAndOpensIt) {
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Workbench"), 1);
 }
 
+/// An engine moored off the raft's north edge, with a harpoon and a rain catcher on the floors before it: the
+/// deck reaches it beside them, below its own foot in the water. Tapped from across the deck, it is walked to
+/// over the deck, and nothing is found. Played too as a walk that swims for it, as one once did: the hero
+/// slips into the sea beside it as the tap sends him off, and that is found.
+TEST_F(RuleScenario, ASwimFromTheDeckToAMooredMachineThatTheDeckReachesIsFound) {
+    constexpr const char* FLOOR = "184";
+    for (int cell = 0; cell < 12; ++cell) {
+        if (const Vector2i place{cell % 4, cell / 4};
+            !InjectHelper::GetGameRaft()->GetBasementAtPosition(place)) {
+            BuildAt(FLOOR, place);
+        }
+    }
+    BuildAt("3572", {1, 2});
+    BuildAt(RAIN_CATCHER, {2, 2});
+    const GameRaft::Construction engine = BuildAt("293", {1, 3});
+    driver->Wait(0.5);
+    SceneNode* moored = nullptr;
+    for (GameConstructionBeh* view : Scenes::FindComponents<GameConstructionBeh>()) {
+        moored = view->GetGameConstruction() == engine ? &view->GetNode() : moored;
+    }
+    ASSERT_TRUE(moored);
+    for (const bool isSwum : {false, true}) {
+        SCOPED_TRACE(isSwum ? "swum" : "walked");
+        rules.emplace(*driver);
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        const Vec3 beside = moored->GetPosition() + Vec3(-2, -0.5f, 0.5f);
+        int taps = 0;
+        const Callback<const Value&> slip{this, [&](const Value&) {
+                                              ++taps;
+                                              if (isSwum) {
+                                                  Hero().SetPosition(beside);
+                                              }
+                                          }};
+        GlobalEvents::General().SceneNodeWasPicked.Add(slip);
+        for (int tries = 0; tries < 5 && taps == 0; ++tries) {
+            Trials(*driver, *rules, random).TapThingFromAfar(*moored);
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        }
+        GlobalEvents::General().SceneNodeWasPicked.Remove(slip);
+        ASSERT_GT(taps, 0) << "never in sight from the deck";
+        if (isSwum) {
+            EXPECT_THAT(rules->GetFaults(),
+                        Contains(AllOf(
+                            HasSubstr("a tap on a station that the deck reaches takes the hero into the sea"),
+                            HasSubstr("RaftEngine"))));
+        } else {
+            EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        }
+        Hero().SetPosition({0, 0.4f, 0});
+        driver->Wait(1);
+    }
+}
+
+/// A young raft of four floors, a harpoon and its railing on the last of a row of three running north, tapped
+/// from the far floors: the deck reaches it from the floor before it, and nothing is found. A walk that went
+/// there along the rim beside it, as one once did, left the hero in the water, and that was found.
+TEST_F(RuleScenario, AHarpoonAtTheEndOfARowIsTappedFromAfarWithoutASwim) {
+    constexpr const char* FLOOR = "184";
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    for (int cell = 0; cell < 16; ++cell) {
+        const Vector2i place{cell % 4, cell / 4};
+        const bool isKept = place == Vector2i{1, 0} || (place.x == 0 && place.y < 3);
+        if (const auto floor = raft.GetBasementAtPosition(place); floor && !isKept) {
+            raft.RemoveConstruction(floor);
+        } else if (!floor && isKept) {
+            BuildAt(FLOOR, place);
+        }
+    }
+    const GameRaft::Construction harpoon = BuildAt("3572", {0, 2});
+    BuildAt("1203", {0, 2});
+    driver->Wait(0.5);
+    SceneNode* station = nullptr;
+    for (GameConstructionBeh* view : Scenes::FindComponents<GameConstructionBeh>()) {
+        station = view->GetGameConstruction() == harpoon ? &view->GetNode() : station;
+    }
+    ASSERT_TRUE(station);
+    int taps = 0;
+    const Callback<const Value&> counter{this, [&taps](const Value&) { ++taps; }};
+    GlobalEvents::General().SceneNodeWasPicked.Add(counter);
+    for (int tries = 0; tries < 4; ++tries) {
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        Trials(*driver, *rules, random).TapThingFromAfar(*station);
+    }
+    GlobalEvents::General().SceneNodeWasPicked.Remove(counter);
+    ASSERT_GT(taps, 0) << "never in sight from the far floors";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
     Land("IslandGullRock");
     const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();

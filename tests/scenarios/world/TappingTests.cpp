@@ -25,6 +25,7 @@
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/containers/ChestSceneObject.h"
@@ -812,6 +813,36 @@ TEST_F(Tapping, AStationBehindTheHeroIsNotInHand) {
         EXPECT_TRUE(!hit || FindInteractable(hit->collider->GetNode()) != &station)
             << "at " << heading * 360 / HEADINGS << " degrees";
     }
+}
+
+/// Loot tapped as it drifts by behind the railing at the late raft's south-west corner: he walks to the free
+/// floor nearest it, and as the railing hides it from there he walks after it once more. That walk ends where
+/// he stands, and so would every walk after it: he stops there, and no longer sets out again and again while
+/// the loot stays hidden.
+TEST_F(Tapping, LootHiddenBehindTheRailingIsWalkedAfterOnlyAsFarAsHeGets) {
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    for (SceneNode* shark : FindNodesAt("Dynamic/Shark")) {
+        shark->SetActive(false);
+    }
+    Hero().SetPosition({-0.6f, 0.4f, -10.4f});
+    driver->Wait(1.5);
+    const std::vector<FloatingLootBeh*> afloat = Scenes::FindComponents<FloatingLootBeh>();
+    const auto loot = std::ranges::find_if(afloat, &FloatingLootBeh::IsActive);
+    ASSERT_NE(loot, afloat.end()) << "nothing drifts by";
+    SceneNode& drifting = (*loot)->GetNode();
+    drifting.SetPosition({-4, drifting.GetPosition().y, -12.5f});
+    driver->RunFrames(2);
+    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(drifting.GetPosition()))));
+    const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
+    int walks = 0;
+    bool wasWalking = false;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        driver->RunFrames(1);
+        walks += remote.IsWalking() && !wasWalking;
+        wasWalking = remote.IsWalking();
+    }
+    EXPECT_GE(walks, 1);
+    EXPECT_LE(walks, 2);
 }
 
 /// A board stands on a post above the hero's head: a tap on its plate, from a stride or a few in front of it

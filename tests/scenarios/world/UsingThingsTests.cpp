@@ -5,7 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
+#include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/records/ConstructionFeatures.h"
@@ -267,6 +269,64 @@ TEST_F(OnARaft, AMooredMachineThatTheDeckReachesBesideItsNeighboursIsUsedFromThe
         10));
     EXPECT_FALSE(gotWet) << "swam for it, at " << Hero().GetPosition().x << ", " << Hero().GetPosition().z;
     MessageHub::Unsubscribe(token);
+}
+
+/// A workbench on the raft's north edge, tapped by a swimmer off that edge or off the raft's ends. He climbs
+/// aboard and uses it from the deck: his walk ends neither on the rim of planks round the floors, where he
+/// still counts as in the water, nor with him drawn back aboard after it.
+TEST_F(OnARaft, ASwimmerWhoTapsAStationByTheEdgeUsesItFromTheDeck) {
+    const auto workbench = Place(1217, {1, 2});
+    for (const Vec3 swim : {Vec3(-3, -0.5f, 5), Vec3(-2, -0.5f, 6), Vec3(0, -0.5f, 7), Vec3(6, -0.5f, 7),
+                            Vec3(8, -0.5f, 6), Vec3(9, -0.5f, 5)}) {
+        SCOPED_TRACE(testing::Message() << "from " << swim.x << ", " << swim.z);
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        Hero().SetPosition(swim);
+        driver->Wait(1.5);
+        ASSERT_TRUE(Monitor().IsPlayerInWater());
+        bool isUsed = false;
+        const auto token = WatchUse(*workbench, isUsed);
+        TapOn(*workbench);
+        ASSERT_TRUE(driver->WaitUntil([&] { return isUsed; }, 10));
+        MessageHub::Unsubscribe(token);
+        const Vec3 user = Hero().GetPosition();
+        EXPECT_FALSE(Monitor().IsPlayerInWater()) << "used it from " << user.x << ", " << user.z;
+        driver->Wait(1);
+        EXPECT_LT(Distance(Flattened(Hero().GetPosition()), Flattened(user)), 0.1f)
+            << "drawn from " << user.x << ", " << user.z;
+    }
+}
+
+/// A young raft of four floors, a harpoon and its railing on the last of a row of three running north: a tap
+/// on the harpoon from the floor before it walks the hero up to it over the deck, and he neither ends on the
+/// rim round its floor nor gets wet on the way.
+TEST_F(OnARaft, AHarpoonAtTheEndOfARowIsUsedFromItsFloor) {
+    for (int cell = 0; cell < 12; ++cell) {
+        if (const Vector2i place{cell % 4, cell / 4};
+            place != Vector2i{0, 0} && place != Vector2i{1, 0} && place.x != 0) {
+            Raft().RemoveConstruction(Raft().GetBasementAtPosition(place));
+        }
+    }
+    const auto harpoon = Place(3572, {0, 2});
+    Place(1203, {0, 2});
+    for (const Vec3 start : {Vec3(0.27f, 0.4f, 1.35f), Vec3(1.5f, 0.4f, 0), Vec3(-0.5f, 0.4f, -0.5f)}) {
+        SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z);
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        Hero().SetPosition(start);
+        driver->Wait(1.5);
+        bool isUsed = false;
+        bool gotWet = false;
+        const auto token = WatchUse(*harpoon, isUsed);
+        TapOn(*harpoon);
+        EXPECT_TRUE(driver->WaitUntil(
+            [&] {
+                gotWet |= Monitor().IsPlayerInWater();
+                return isUsed;
+            },
+            10));
+        MessageHub::Unsubscribe(token);
+        EXPECT_FALSE(gotWet) << "wet, and used it from " << Hero().GetPosition().x << ", "
+                             << Hero().GetPosition().z;
+    }
 }
 
 /// Where the hero stands when a machine on the raft is tapped.

@@ -19,6 +19,14 @@ Vec3 PathFollower::GetOffset(Vec3 position, Vec3 target) const {
                      position);
 }
 
+float PathFollower::GetDistanceLeft(Vec3 position, Vec3 target) const {
+    float distance = Length(GetOffset(position, target));
+    for (std::size_t corner = _currentTargetPoint + 1; corner < _corners.size(); ++corner) {
+        distance += Length(Flattened(_corners[corner] - _corners[corner - 1]));
+    }
+    return distance;
+}
+
 Vec2 PathFollower::ToInput(Vec3 offset) const {
     return Normalized(Vec2{Dot(_cameraRightXZ, offset), Dot(_cameraForwardXZ, offset)});
 }

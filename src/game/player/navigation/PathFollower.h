@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/navigation/NavMesh.h"
 
+#include <optional>
+
 namespace tide {
 
 class SceneNode;
@@ -15,6 +17,11 @@ public:
 
     /// Along the ground, to the next corner; to `target` once the corners are used up.
     [[nodiscard]] Vec3 GetOffset(Vec3 position, Vec3 target) const;
+    /// Along the ground, over the corners still ahead, to the path's end; to `target` once they are used up.
+    [[nodiscard]] float GetDistanceLeft(Vec3 position, Vec3 target) const;
+    [[nodiscard]] std::optional<Vec3> GetEnd() const {
+        return _corners.empty() ? std::nullopt : std::optional(_corners.back());
+    }
     [[nodiscard]] bool IsOnLastCorner() const { return _currentTargetPoint + 1 >= _corners.size(); }
     void Advance() { ++_currentTargetPoint; }
 

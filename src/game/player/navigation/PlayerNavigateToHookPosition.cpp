@@ -25,6 +25,9 @@ constexpr float WATER_LINE = -0.5f;
 constexpr float EASY_THROW_SHARE = 0.6f;
 constexpr float THROW_DELAY_SECONDS = 0.06f;
 constexpr float RETRY_DELAY_SECONDS = 0.05f;
+/// Between the ends of two walks after the loot, what tells of a chase that gets on: one that ends where the
+/// last one did has brought him as near as he gets, and another would only bring him there again.
+constexpr float HEADWAY = 0.25f;
 constexpr LayerMask RAFT_LAYERS =
     MaskOfLayer(LayerMaskStruct::Construction) | MaskOfLayer(LayerMaskStruct::Floor);
 
@@ -88,6 +91,12 @@ void PlayerNavigateToHookPosition::OnInteraction() {
         return;
     }
     _foundValidCell = false;
+    const Vec3 end = _playerNode->GetPosition();
+    if (_lastWalkEnd && Length(Flattened(end - *_lastWalkEnd)) <= HEADWAY) {
+        Watch(nullptr);
+        return;
+    }
+    _lastWalkEnd = end;
     _delayFactory->Create(RETRY_DELAY_SECONDS, {this, &PlayerNavigateToHookPosition::WalkCloser},
                           ProcessFlag::MainGameplay);
 }
@@ -104,6 +113,7 @@ void PlayerNavigateToHookPosition::WalkToward(IItemData& itemData, SceneNode& lo
         return;
     }
     _foundValidCell = cell.has_value();
+    _lastWalkEnd.reset();
     _targetNode = loot;
     _itemData = itemData;
     RotateToTarget(loot.GetPosition(), false);

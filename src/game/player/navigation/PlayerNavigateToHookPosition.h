@@ -48,6 +48,7 @@ private:
     Ref<IItemData> _itemData;
     Ref<ICanInteract> _watched;
     bool _foundValidCell = false;
+    std::optional<Vec3> _lastWalkEnd; ///< Of the walks after the loot that left it out of sight.
 };
 
 } // namespace tide

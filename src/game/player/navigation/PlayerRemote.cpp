@@ -5,15 +5,21 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/travel/IslandsController.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -257,12 +263,86 @@ bool StaysDry(const NavMeshPath& path, const NavMeshFilter& dryFilter) {
     return true;
 }
 
+/// Where on the raft a walk may end. The dry way runs a little past the floors, over a rim where the hero
+/// stands on the planks' edge but counts as in the water, and is drawn back aboard as soon as he stops: no
+/// walk ends there. Ashore, anywhere.
+enum class Footing { Anywhere, AboardOrAfloat, Aboard };
+
+/// Whether the cell of the raft's board under the place has a floor: there the hero counts as out of the
+/// water, and nowhere else, though the planks' edge may stand a little past the cell.
+bool IsOverTheFloors(Vec3 place) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const BoardCell* cell =
+        raft ? raft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(place), true) : nullptr;
+    return cell && cell->HasBase();
+}
+
+/// The point so far back along the path from its end, or its start if it is shorter.
+Vec3 FindPointBackFromTheEnd(const NavMeshPath& path, float distance) {
+    for (std::size_t corner = path.corners.size() - 1; corner > 0; --corner) {
+        const Vec3 from = path.corners[corner];
+        const Vec3 to = path.corners[corner - 1];
+        const float length = Distance(from, to);
+        if (length >= distance) {
+            return from + (to - from) * (distance / length);
+        }
+        distance -= length;
+    }
+    return path.corners.front();
+}
+
+/// Whether the floors lie under the place and a little round it, so that a shove from what he brushes past
+/// does not put the hero off them.
+bool IsWellOverTheFloors(Vec3 place) {
+    constexpr float ROOM = 0.1f;
+    return std::ranges::all_of(
+        std::initializer_list<Vec3>{{0, 0, 0}, {ROOM, 0, 0}, {-ROOM, 0, 0}, {0, 0, ROOM}, {0, 0, -ROOM}},
+        [place](Vec3 shift) { return IsOverTheFloors(place + shift); });
+}
+
+/// Whether the path, once it has come over the floors, stays well over them: the dry way runs past them on
+/// the rim, and between a station and the deck's edge it leaves the hero a lane so narrow that he is pressed
+/// off the floors as he squeezes by.
+bool KeepsToTheFloors(const NavMeshPath& path) {
+    constexpr float STEP = 0.25f;
+    bool isAboard = false;
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        const Vec3 from = path.corners[corner - 1];
+        const Vec3 to = path.corners[corner];
+        const int steps = static_cast<int>(Distance(from, to) / STEP) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            const bool isOver = IsWellOverTheFloors(
+                from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+            if (isAboard && !isOver) {
+                return false;
+            }
+            isAboard |= isOver;
+        }
+    }
+    return true;
+}
+
+/// Whether the path ends where its footing asks. The hero stops a little short of the end, up to the nearness
+/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too. A
+/// walk that is to end aboard keeps to the floors on its way as well.
+bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter) {
+    constexpr float STOPPING_SHORT = PlayerRemote::DISTANCE_WHILE_WALKING_ON_RAFT + 0.05f;
+    if (footing == Footing::Anywhere || !path.IsFound()) {
+        return path.IsFound();
+    }
+    const Vec3 end = path.corners.back();
+    if (IsOverTheFloors(end) && IsOverTheFloors(FindPointBackFromTheEnd(path, STOPPING_SHORT))) {
+        return footing == Footing::AboardOrAfloat || KeepsToTheFloors(path);
+    }
+    return footing == Footing::AboardOrAfloat && !IsDry(end, dryFilter);
+}
+
 /// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
 /// none when the dry way does not come so near it.
 NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                        const NavMeshFilter& dryFilter, Standing standing) {
-    const PathTest isFit = [&target, standing](const NavMeshPath& path) {
-        return EndsWithinReach(path, target, standing);
+                        const NavMeshFilter& dryFilter, Standing standing, Footing footing) {
+    const PathTest isFit = [&target, standing, footing, &dryFilter](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, standing) && EndsWithFooting(path, footing, dryFilter);
     };
     // A thing boxed in by others is come up to on the deck beside it, not from the sea.
     if (NavMeshPath path = NavMesh::CalculatePath(start, target.position, dryFilter);
@@ -280,9 +360,10 @@ NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attra
 /// A path by the walker's own way, over the deck, the ground and the water alike, that ends at the goal's
 /// thing, and not at its neighbour; none if no such way is.
 NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                                const NavMeshFilter& filter) {
-    const PathTest isAtIt = [&target](const NavMeshPath& path) {
-        return EndsWithinReach(path, target, Standing::AtIt);
+                                const NavMeshFilter& filter, Footing footing) {
+    const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    const PathTest isAtIt = [&target, footing, &dryFilter](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, Standing::AtIt) && EndsWithFooting(path, footing, dryFilter);
     };
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter, isAtIt); path.IsFound()) {
         return path;
@@ -292,8 +373,9 @@ NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Ve
 
 /// A path by the walker's own way, over the deck, the ground and the water alike, to the goal or near it.
 NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                            const NavMeshFilter& filter) {
-    if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter); path.IsFound()) {
+                            const NavMeshFilter& filter, Footing footing) {
+    if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter, footing);
+        path.IsFound()) {
         return path;
     }
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter); path.IsFound()) {
@@ -306,30 +388,40 @@ NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 a
 /// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
 /// its start goes nowhere. He swims only where no dry way brings him within reach, and from the raft's deck
 /// only where the deck leads him nowhere near the thing: one boxed in on the deck that he walks on he comes
-/// up to over the deck, or stays where he is.
+/// up to over the deck, or stays where he is. A swimmer climbs aboard to use what the deck reaches, and uses
+/// from the water only what stands out in it.
 NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    const Footing aboard = isOnRaft ? Footing::Aboard : Footing::Anywhere;
+    const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;
     // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
     const bool isDry = IsDry(start, dryFilter);
     const bool isOutInTheWater = target.node && IsReachedBySwimmingAlone(start, *target.node, dryFilter);
     if (isDry) {
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::AtIt);
+        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::AtIt, aboard);
             path.IsFound()) {
             return path;
         }
         // One that the deck does not reach he swims up to, rather than stand at its neighbour on the deck.
         if (NavMeshPath path =
-                isOutInTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter) : NavMeshPath{};
+                isOutInTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter, clearOfTheRim)
+                                : NavMeshPath{};
             path.IsFound()) {
             return path;
         }
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::WithinReach);
+        if (NavMeshPath path =
+                FindDryPath(start, target, attractionPoint, dryFilter, Standing::WithinReach, aboard);
+            path.IsFound()) {
+            return path;
+        }
+    } else if (isOnRaft && target.node) {
+        if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter, Footing::Aboard);
             path.IsFound()) {
             return path;
         }
     }
-    NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter);
+    NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter, clearOfTheRim);
     if (isDry && isOnRaft && !isOutInTheWater && !(path.IsFound() && StaysDry(path, dryFilter))) {
         return {.status = PathStatus::Partial, .corners = {start, start}};
     }
@@ -363,7 +455,6 @@ void PlayerRemote::MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attrac
     _distanceForPoint = _islandsController.IsOnIsland() && !isToTheEnd ? DISTANCE_WHILE_WALKING_ON_ISLAND
                                                                        : DISTANCE_WHILE_WALKING_ON_RAFT;
     _isWalking = true;
-    _lastHeadway = objectToMove.GetPosition();
     _stalledSeconds = 0;
 
     UpdatePath();
@@ -404,7 +495,9 @@ void PlayerRemote::Move(float dt) {
     const float halfStride = controller ? Length(Flattened(controller->GetVelocity())) * dt / 2 : 0;
     const float distance = Length(offset) - halfStride;
 
-    if (_isTargetReached() || IsDestinationReached(distance) || IsStalled(position, dt)) {
+    // A walk bound for the deck does not end while he climbs its rim, where he still counts as in the water.
+    const bool isAtLarge = !_isBoundAboard || IsOverTheFloors(position);
+    if ((isAtLarge && _isTargetReached()) || IsDestinationReached(distance) || IsStalled(position, dt)) {
         TargetReached.Invoke();
         Stop();
         return;
@@ -416,8 +509,10 @@ void PlayerRemote::Move(float dt) {
 }
 
 bool PlayerRemote::IsStalled(Vec3 position, float dt) {
-    if (Length(position - _lastHeadway) > STALL_DISTANCE) {
-        _lastHeadway = position;
+    // Measured along the path, so that a step back and forth counts for nothing.
+    if (const float left = _path.GetDistanceLeft(position, _goal.position);
+        left < _leastDistanceLeft - STALL_DISTANCE) {
+        _leastDistanceLeft = left;
         _stalledSeconds = 0;
         return false;
     }
@@ -431,6 +526,10 @@ void PlayerRemote::UpdatePath() {
         _path.Follow(
             FindPath(_walker->GetPosition(), _goal, _attractionPoint, !_islandsController.IsOnIsland()),
             camera->GetNode());
+        _isBoundAboard =
+            !_islandsController.IsOnIsland() && _path.GetEnd() && IsOverTheFloors(*_path.GetEnd());
+        // A new path may be longer than the old: headway counts from here, but the time without it runs on.
+        _leastDistanceLeft = _path.GetDistanceLeft(_walker->GetPosition(), _goal.position);
     }
 }
 

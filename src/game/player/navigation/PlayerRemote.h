@@ -20,8 +20,9 @@ public:
     // How near a corner counts as reached.
     static constexpr float DISTANCE_WHILE_WALKING_ON_ISLAND = 1;
     static constexpr float DISTANCE_WHILE_WALKING_ON_RAFT = 0.2f;
-    /// A walk on which the hero has gone no further than `STALL_DISTANCE` in so many seconds has arrived: he
-    /// is as near as he can get, pressed against the thing or a wall before it.
+    /// A walk that has brought the hero no nearer than `STALL_DISTANCE` to its end in so many seconds has
+    /// arrived: he is as near as he can get, pressed against the thing or a wall before it, or shoved to and
+    /// fro on the spot.
     static constexpr float STALL_SECONDS = 0.5f;
     static constexpr float STALL_DISTANCE = 0.05f;
 
@@ -61,7 +62,7 @@ public:
 private:
     void StopIfWalking();
     void Move(float dt);
-    /// Whether the hero has stood still long enough to count as stalled.
+    /// Whether the hero has come no nearer the walk's end for long enough to count as stalled.
     bool IsStalled(Vec3 position, float dt);
     void UpdatePath();
     Vec3 LocateGoal();
@@ -78,7 +79,8 @@ private:
     Predicate<> _isTargetReached;
     PathFollower _path;
     float _distanceForPoint = 0;
-    Vec3 _lastHeadway; ///< Where he was when he last moved on.
+    float _leastDistanceLeft = 0; ///< The nearest to the walk's end that he has come.
+    bool _isBoundAboard = false;  ///< Whether the walk ends on the raft's floors.
     float _stalledSeconds = 0;
     bool _isWalking = false;
     bool _isLocked = false;

@@ -105,6 +105,10 @@ constexpr float BEYOND = 1.6f;
 constexpr float PLACE_SLACK = 0.8f;
 constexpr float HERO_LIFT = 0.2f;
 constexpr float BEYOND_SHARE = 0.3f;
+/// Of the taps on a thing on the raft, those made from a spot of the deck well away from it, from where the
+/// walk to it may go over the deck or through the sea.
+constexpr float AFAR_SHARE = 0.3f;
+constexpr float AFAR = 4;
 
 bool IsBusy() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
@@ -148,7 +152,8 @@ std::vector<SceneNode*> ListUsableThings() {
 }
 
 /// Whether the hero, standing on the raft's floors at `start`, could walk over them to a spot within his
-/// reach of the station's side: then a tap on it never takes him into the sea.
+/// reach of the station's side: then a tap on it never takes him into the sea. The spots are sought at the
+/// height of his feet, for a machine moored in the water reaches down below the deck.
 bool IsReachedOverTheDeck(Vec3 start, const SceneNode& station) {
     constexpr float USE_REACH = 1;
     constexpr float STEP = 0.25f;
@@ -160,7 +165,7 @@ bool IsReachedOverTheDeck(Vec3 start, const SceneNode& station) {
     const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
     for (float x = bulk->GetMin().x - USE_REACH; x <= bulk->GetMax().x + USE_REACH; x += STEP) {
         for (float z = bulk->GetMin().z - USE_REACH; z <= bulk->GetMax().z + USE_REACH; z += STEP) {
-            const Vec3 spot{x, bulk->GetMin().y, z};
+            const Vec3 spot{x, start.y, z};
             const std::optional<Vec3> onIt = NavMesh::SamplePosition(spot, STEP / 2, deck);
             if (onIt && glm::length(Flattened(bulk->ClosestPoint(*onIt) - *onIt)) <= USE_REACH &&
                 !monitor.IsInWater(*onIt) &&
@@ -170,6 +175,25 @@ bool IsReachedOverTheDeck(Vec3 start, const SceneNode& station) {
         }
     }
     return false;
+}
+
+/// A spot on the raft's floors, at random, at least `AFAR` from the thing, where the hero stands on the deck.
+std::optional<Vec3> FindDeckSpotAfar(const SceneNode& thing, RandomGenerator& random) {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    std::vector<Vec3> spots;
+    for (const GameConstructionBeh* floor : Scenes::FindComponents<GameConstructionBeh>()) {
+        const auto& built = floor->GetGameConstruction();
+        const std::optional<Vec3> spot =
+            built && built->IsBase()
+                ? NavMesh::SamplePosition(floor->GetNode().GetPosition(), PLACE_SLACK, deck)
+                : std::nullopt;
+        if (spot && !monitor.IsInWater(*spot) &&
+            glm::length(Flattened(*spot - thing.GetPosition())) >= AFAR) {
+            spots.push_back(*spot);
+        }
+    }
+    return spots.empty() ? std::nullopt : std::optional(PickFrom(spots, random));
 }
 
 /// Whether the first solid thing that the eye meets there is it.
@@ -461,6 +485,12 @@ void Trials::TapThing(SceneNode& node) {
         TapThingFromBeyond(node);
         return;
     }
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    if (node.GetComponent<GameConstructionBeh>() && !monitor.IsOnIsland() &&
+        _random.NextFloat() < AFAR_SHARE) {
+        TapThingFromAfar(node);
+        return;
+    }
     _errands.WalkTo(thing, ARMS_LENGTH);
     if (!thing || !FindHero() || !IsAtLarge() ||
         glm::length(Flattened(thing->GetPosition() - FindHero()->GetPosition())) > ARMS_LENGTH * 2) {
@@ -484,6 +514,17 @@ void Trials::TapThingFromBeyond(SceneNode& node) {
             return;
         }
     }
+}
+
+void Trials::TapThingFromAfar(SceneNode& node) {
+    const Ref<SceneNode> thing = &node;
+    const std::optional<Vec3> spot = FindDeckSpotAfar(node, _random);
+    if (!spot || !FindHero() || !IsAtLarge()) {
+        return;
+    }
+    FindHero()->SetPosition(*spot + Vec3(0, HERO_LIFT, 0));
+    _driver.Wait(SETTLING_SECONDS);
+    TapAndJudge(thing);
 }
 
 void Trials::TapAndJudge(const Ref<SceneNode>& thing) {

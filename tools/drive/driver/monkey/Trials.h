@@ -37,13 +37,17 @@ public:
     /// One of those that suit what is on the screen; none if nothing does.
     void TryOne();
     /// Walks up to a thing that may be usable, steps back and taps it; now and then taps it from past
-    /// something solid beside it instead. If that does not use it but the hand button does, it is a fault;
-    /// so is a station used from beside another that stands nearer the hero, and a swim from the deck for a
-    /// station that the deck reaches.
+    /// something solid beside it, or a thing on the raft from afar, instead. If that does not use it but the
+    /// hand button does, it is a fault; so is a station used from beside another that stands nearer the hero,
+    /// and a swim from the deck for a station that the deck reaches.
     void TapThing(SceneNode& thing);
     /// Sets the hero past the nearest solid thing that stands beside it, where a walk to it ends against
     /// that, and taps it from there as `TapThing` does. Nothing if nothing solid stands beside it.
     void TapThingFromBeyond(SceneNode& thing);
+    /// Sets the hero on a spot of the raft's deck well away from a thing on the raft, and taps it from there
+    /// as `TapThing` does: so that a walk over the deck, or a swim, is tried too. Nothing if no floor lies so
+    /// far.
+    void TapThingFromAfar(SceneNode& thing);
     /// Walks up to the death bag and presses the hand button; turned first, when asked, to a solid thing that
     /// stands beside it. A bag within his reach, beside him and not far above or below him, is taken however
     /// he faces, or it is a fault.
