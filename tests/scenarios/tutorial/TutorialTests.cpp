@@ -476,13 +476,19 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackT
         driver->SetKey(along, isDown);
     };
     steer(Key::D, Key::S, true);
-    ASSERT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 20));
+    Vec3 swum{};
+    ASSERT_TRUE(driver->WaitUntil(
+        [&] {
+            swum = SavedStep() == "Walk" ? hero() : swum;
+            return SavedStep() == "Hook";
+        },
+        20));
     steer(Key::D, Key::S, false);
-    ASSERT_TRUE(isAfloat());
-    const Vec3 swum = hero();
+    ASSERT_LT(swum.y, -0.2f) << "he never left the raft";
 
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
     EXPECT_LT(glm::distance(Flattened(hero()), Flattened(swum)), 0.5f) << "the lesson set the hero back";
+    ASSERT_TRUE(isAfloat());
     pupil.DismissHints();
     steer(Key::A, Key::W, true);
     EXPECT_TRUE(driver->WaitUntil(std::not_fn(isAfloat), 20)) << "held at sea";
