@@ -1,4 +1,6 @@
+#include "engine/scene/Scenes.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "scenarios/world/IslandScenario.h"
@@ -40,10 +42,11 @@ protected:
     }
 };
 
-TEST_F(Holding, WhileTheFirstTutorialPointsAtTheLootTheHeroStaysAboard) {
+TEST_F(Holding, WhileTheFirstTutorialHoldsTouchForItsPointerTheHeroStaysAboard) {
     skipsTutorial = false;
     TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil([] { return TutorialPupil::FindPointer().has_value(); }, 60));
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] { return TutorialPupil::FindPointer() && Scenes::FindComponent<TutorialInputBlocker>(); }, 90));
 
     EXPECT_LT(WalkByKeyAndStick(), STILL);
     EXPECT_TRUE(TutorialPupil::FindPointer().has_value());

@@ -1323,6 +1323,22 @@ TEST_F(TutorialRuleScenario, LootLostWithTheSeaIsNotTakenForReceived) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty()) << "the leaves never reached the hero, and come again";
 }
 
+/// The hand over the drifting leaves goes along with them; one left behind where they came in points at sea.
+TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    driver->Wait(3);
+    ASSERT_TRUE(TutorialPupil::FindPointer()) << "the leaves went out of sight";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+
+    // The view stands still, as one that placed the hand once and never moved it; the hand goes on beckoning.
+    Scenes::FindComponent<TutorialView>()->SetEnabled(false);
+    driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), ElementsAre(AllOf(HasSubstr("lies away from the thing in the world"),
+                                                     HasSubstr("TutorialLeaves"))));
+}
+
 /// Played here: the lesson's pointer drawn again over the dying hero, and a tap that it counts on the Build
 /// button hidden behind his death window.
 TEST_F(TutorialRuleScenario, ALessonOverTheDeadAndATapItCountsOnAHiddenControlAreFound) {

@@ -34,6 +34,7 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/windows/death/WinDeath.h"
 #include "game/world/day/DayManager.h"
@@ -41,6 +42,7 @@
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/tutorial/TutorialScenario.h"
+#include "support/castaway/Senses.h"
 
 #include <algorithm>
 #include <array>
@@ -458,6 +460,90 @@ TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
     }
     EXPECT_TRUE(TutorialPupil::FindPointer()) << "the loot is pointed at";
     EXPECT_LT(farthest, 0.05f) << "the hero is moved by no one";
+}
+
+/// Off the raft while he is taught to walk, the hero stays where the player left him; no lesson holds him out
+/// at sea, and he swims back and hooks what floats by.
+TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackToHook) {
+    const auto hero = [] { return InjectHelper::GetPlayerTrm()->GetPosition(); };
+    const auto isAfloat = [&hero] { return hero().y < -0.2f; };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
+    pupil.DismissHints();
+    // Away from the raft and from where the loot comes in, for as long as he may walk.
+    const auto steer = [this](Key across, Key along, bool isDown) {
+        driver->SetKey(across, isDown);
+        driver->SetKey(along, isDown);
+    };
+    steer(Key::D, Key::S, true);
+    Vec3 swum{};
+    ASSERT_TRUE(driver->WaitUntil(
+        [&] {
+            swum = SavedStep() == "Walk" ? hero() : swum;
+            return SavedStep() == "Hook";
+        },
+        20));
+    steer(Key::D, Key::S, false);
+    ASSERT_LT(swum.y, -0.2f) << "he never left the raft";
+
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
+    EXPECT_LT(glm::distance(Flattened(hero()), Flattened(swum)), 0.5f) << "the lesson set the hero back";
+    ASSERT_TRUE(isAfloat());
+    pupil.DismissHints();
+    steer(Key::A, Key::W, true);
+    EXPECT_TRUE(driver->WaitUntil(std::not_fn(isAfloat), 20)) << "held at sea";
+    steer(Key::A, Key::W, false);
+
+    const auto tapLeavesInSight = [this] {
+        for (const FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+            const auto point = castaway::FindTouchPoint(loot->GetNode().GetPosition());
+            if (loot->IsActive() && castaway::IdOf(*loot->GetItemData()->GetItem()) == castaway::PALM_LEAF &&
+                point) {
+                driver->Tap(*point);
+                return;
+            }
+        }
+    };
+    for (int glance = 0; glance < 90 && SavedStep() == "Hook"; ++glance) {
+        tapLeavesInSight();
+        std::ignore = pupil.PlayUntil([] { return SavedStep() != "Hook"; }, 1);
+    }
+    EXPECT_EQ(SavedStep(), "Craft");
+}
+
+/// The game runs while the hand shows the leaves: it goes along with them as they drift, and goes when they
+/// do.
+TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndGoesWithThem) {
+    const auto findLeaves = [] {
+        for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+            const auto* id = loot->GetNode().GetComponent<ObjectId>();
+            if (loot->IsActive() && id && id->GetId() == "TutorialLeaves") {
+                return loot;
+            }
+        }
+        return static_cast<FloatingLootBeh*>(nullptr);
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    float farthestApart = 0;
+    float drift = 0;
+    const Vec3 spawned = findLeaves()->GetNode().GetPosition();
+    for (double waited = 0; waited < 3; waited += 0.25) {
+        driver->Wait(0.25);
+        const FloatingLootBeh* leaves = findLeaves();
+        const std::optional<Vec2> hand = TutorialPupil::FindPointer();
+        if (leaves && hand) {
+            const Vec2 seen = castaway::ToScreen(leaves->GetNode().GetPosition());
+            farthestApart = std::max(farthestApart, glm::distance(seen, *hand));
+            drift = glm::distance(leaves->GetNode().GetPosition(), spawned);
+        }
+    }
+    EXPECT_GT(drift, 1) << "the game was held";
+    EXPECT_LT(farthestApart, 20) << "the hand stayed where the leaves were";
+
+    ASSERT_TRUE(driver->WaitUntil([&] { return findLeaves() == nullptr; }, 120)) << "the leaves never went";
+    driver->Wait(0.5);
+    EXPECT_FALSE(TutorialPupil::FindPointer()) << "the hand points at the sea where they were";
 }
 
 TEST_F(TutorialTest, WhileTheFirstSharkComesThePlayerSeesItOrMayPlay) {

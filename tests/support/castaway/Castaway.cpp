@@ -153,6 +153,9 @@ void Castaway::Build(Item construction, int count) {
     while (std::ssize(ListBuilt(construction)) < count) {
         KeepHouse();
         Research(*FindRecipe(construction));
+        // What the piece costs first, so that a floor laid for it does not lie bare at the edge, for the
+        // sharks, while he gathers it.
+        Obtain(ToNeeds(FindRecipe(construction)->ingredients));
         const Deckhand::Site site = Deckhand::FindSite(construction);
         const Item next = site.missingFloor ? FLOOR : construction;
         Obtain(ToNeeds(FindRecipe(next)->ingredients));

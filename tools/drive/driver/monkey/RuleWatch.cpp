@@ -377,6 +377,7 @@ void RuleWatch::OnFrame() {
     CheckTargetMarkOverTheDead();
     CheckLessonOverTheDead();
     FollowLessonPointer();
+    CheckLessonHandOnItsThing();
     CheckEnergyAdvert();
     CheckProcessClock();
     if (const auto line = _feed.FindUnaccountedLine()) {
@@ -602,6 +603,25 @@ void RuleWatch::FollowLessonPointer() {
     if (pointer && pointer != _lessonPointer.Get()) {
         _lessonPointer = pointer;
         pointer->onClick.Add({this, &RuleWatch::OnLessonPointerTapped});
+    }
+}
+
+/// The lesson's hand, shown over a thing in the world, lies over where the thing is drawn, however the thing
+/// drifts or walks, so that it never points at open sea.
+void RuleWatch::CheckLessonHandOnItsThing() {
+    const TutorialObjectButton* button = _lessonPointer.Get();
+    const ObjectId* target = button ? button->GetTarget() : nullptr;
+    const Camera* camera = Camera::GetMain();
+    if (!target || !camera || target->GetComponent<RectTransform>() ||
+        !button->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    const Vec3 seen = camera->WorldToScreenPoint(target->GetNode().GetPosition());
+    const Rect covered = button->GetRectTransform().GetScreenRect();
+    if (seen.z > 0 && !covered.Contains(Vec2(seen))) {
+        Report("the lesson's hand lies away from the thing in the world that it points at",
+               fmt::format("{} is drawn at ({:.0f}, {:.0f}), {:.0f} px from the hand's middle",
+                           target->GetId(), seen.x, seen.y, glm::distance(Vec2(seen), covered.GetCenter())));
     }
 }
 

@@ -115,6 +115,7 @@ private:
     void CheckTargetMarkOverTheDead();
     void CheckLessonOverTheDead();
     void FollowLessonPointer();
+    void CheckLessonHandOnItsThing();
     void OnLessonPointerTapped();
     void CheckBagTakenBack();
     void CheckItemPanels();

@@ -87,6 +87,8 @@ public:
     void Init(Callback<> objectClickCallback) { objectButton->Init(std::move(objectClickCallback)); }
     /// Over the rectangle of `size` at `position`, which takes the tap; `handShift` moves the hand alone.
     void Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId, Vec2 handShift = {});
+    /// Takes the hand and its button along to `position`, where the target has moved.
+    void MoveTo(Vec2 position) { GetNode().SetLocalPosition(Vec3(position, 0)); }
     void Hide();
     /// Whether the hand, still pointing, stands aside while its target is out of reach.
     [[nodiscard]] bool IsHandAway() const { return IsActive() && _isPointing && !_isHandShown; }

@@ -96,6 +96,7 @@ void TutorialView::OnUpdate() {
     // Marks come and go over the world while a lesson holds the screen, as a station's craft is done.
     ShadeHeldMarks();
     FollowHand();
+    FollowPointedThing();
 }
 
 bool TutorialView::IsHolding() const {
@@ -216,6 +217,13 @@ void TutorialView::HideObjectPointer() {
     objectPointer->Hide();
     LetGo();
     ShadeHeldMarks();
+}
+
+void TutorialView::FollowPointedThing() {
+    const ObjectId* target = objectPointer->IsActive() ? objectPointer->objectButton->GetTarget() : nullptr;
+    if (target && !target->GetComponent<RectTransform>()) {
+        objectPointer->MoveTo(CalcObjectScreenPosition(*target));
+    }
 }
 
 void TutorialView::LetGo() {

@@ -73,6 +73,8 @@ private:
     void ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType);
     void ShowPointPointer(Vec2 screenPoint, RotationType rotationType);
     void HideObjectPointer();
+    /// A thing in the world may drift or walk while the game runs: the hand goes along with it.
+    void FollowPointedThing();
     /// The control that the pointer showed is drawn as the rest again.
     void LetGo();
     void OnObjectPointerClick();
