@@ -32,6 +32,50 @@ protected:
     }
 };
 
+/// The strike lesson is over when its shark lets go, and says so when the player never struck.
+class StrikeLessonTest : public FirstBiteTest {
+protected:
+    static bool IsStrikeAskedFor() { return FindText("the strike button").has_value(); }
+
+    void ReachTheStrikeLesson(TutorialPupil& pupil) {
+        ASSERT_TRUE(pupil.PlayUntil(IsStrikeAskedFor, 300));
+        // Only the card is tapped away: the pupil would strike at the pointer.
+        for (int tap = 0; tap < 20 && TutorialPupil::IsTextShown(); ++tap) {
+            driver->Tap(FindText("the strike button")->rect.GetCenter());
+            driver->Wait(0.5);
+        }
+        GlobalEvents::Battle().SharkStoppedAttackingTheRaft.Add({this, [this] { ++_letGo; }});
+    }
+
+    static bool IsLessonOver() { return ListBegunTutorials() == "Adrift: done, First bite: Repair"; }
+
+    int _letGo = 0;
+};
+
+TEST_F(StrikeLessonTest, EndsAsTheSharkIsDrivenOff) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    // Where the lesson points, as its card asks: held down.
+    driver->Down(0, *TutorialPupil::FindPointer());
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    const bool isDrivenOff = driver->WaitUntil([this] { return _letGo > 0; }, 11);
+    driver->Up(0);
+    ASSERT_TRUE(isDrivenOff) << "held strikes drive the shark off before the lesson would send it; hits: "
+                             << hits;
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 1)) << "the lesson points at the weapon with no shark";
+    EXPECT_FALSE(FindText("on its own").has_value());
+}
+
+TEST_F(StrikeLessonTest, SendsOffASharkThatIsNotDrivenOffAndSaysSo) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    ASSERT_TRUE(driver->WaitUntil([this] { return _letGo > 0; }, 20));
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 1));
+    EXPECT_TRUE(FindText("on its own").has_value()) << "the lesson moves on as if the strike were learnt";
+}
+
 /// Building frames the raft, so a swimmer hunted off its edge would be eaten out of sight: a bite ends it.
 TEST_F(FirstBiteTest, ASwimmerBittenWhileBuildingIsBroughtBackIntoSight) {
     TutorialPupil pupil(Launch());
