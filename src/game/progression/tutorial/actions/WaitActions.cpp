@@ -143,8 +143,12 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
         return {{"SendOffAfter", _model.sendOffAfter}, {"SendOffText", _model.sendOffText}};
     }
     void OnStart() override {
-        _subscriptions.Add(GlobalEvents::Battle().SharkStoppedAttackingTheRaft,
-                           {this, &ActionWaitSharkStopAttack::OnLetGo});
+        // A frame later, since leaving the scene or quitting the game ends every bite too.
+        _subscriptions.Add(
+            GlobalEvents::Battle().SharkStoppedAttackingTheRaft,
+            {this, [this] {
+                 TimedRoutines::Wait(SETTLE_SECONDS, {this, &ActionWaitSharkStopAttack::OnLetGo});
+             }});
         if (_model.sendOffAfter > 0) {
             TimedRoutines::Wait(_model.sendOffAfter, {this, &ActionWaitSharkStopAttack::SendOff});
         }
@@ -166,6 +170,7 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
         }
     }
 
+    static constexpr float SETTLE_SECONDS = 0.05f;
     bool _hasLetGo = false;
 };
 
