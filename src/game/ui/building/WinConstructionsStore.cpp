@@ -5,6 +5,7 @@
 #include "engine/inject/Container.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/ErrorsHandler.h"
+#include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -159,6 +160,7 @@ void WinConstructionsStore::Listen() {
     };
     GlobalEvents::General().GameModeChanged.Add({this, &Store::OnGameModeChanged});
     GlobalEvents::Hero().PlayerDied.Add({this, &Store::OnPlayerDied});
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, &Store::OnHeroHurt});
     GlobalEvents::General().SceneNodeWasPicked.Add({this, &Store::SubscribeOnConstructionAccepted});
 }
 
@@ -167,6 +169,7 @@ void WinConstructionsStore::StopListening() {
     MessageHub::Unsubscribe(_acceptedToken);
     GlobalEvents::General().GameModeChanged.Remove({this, &Store::OnGameModeChanged});
     GlobalEvents::Hero().PlayerDied.Remove({this, &Store::OnPlayerDied});
+    GlobalEvents::Battle().EnemyDamagedPlayer.Remove({this, &Store::OnHeroHurt});
     GlobalEvents::General().SceneNodeWasPicked.Remove({this, &Store::SubscribeOnConstructionAccepted});
 }
 
@@ -210,6 +213,11 @@ void WinConstructionsStore::OnGameModeChanged(GameMode mode) {
     if (mode == GameMode::MainGamePlay) {
         OnClose();
     }
+}
+
+void WinConstructionsStore::OnHeroHurt() {
+    // Building frames the raft, and a swimmer bitten off its edge would be eaten out of sight.
+    CloseFromInside();
 }
 
 void WinConstructionsStore::OnPlayerDied(bool justNow) {

@@ -54,6 +54,7 @@ private:
     void OnConstructionWasAccepted(const ConstructionWasAccepted& message);
     bool TryToRequestAnother();
     void OnGameModeChanged(GameMode mode);
+    void OnHeroHurt();
     void OnPlayerDied(bool justNow);
 
     Ref<ConstructionItemBeh::Factory> _itemBehFactory;

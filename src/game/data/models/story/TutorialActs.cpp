@@ -158,4 +158,10 @@ void TutActWaitForOpenWindow::ReadFields(FieldReader& fields) {
     fields.Read("windowType", windowType);
 }
 
+void TutActWaitSharkStopAttack::ReadFields(FieldReader& fields) {
+    TutActBase::ReadFields(fields);
+    fields.Read("sendOffAfter", sendOffAfter);
+    fields.Read("sendOffText", sendOffText);
+}
+
 } // namespace tide::models

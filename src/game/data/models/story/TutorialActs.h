@@ -232,7 +232,12 @@ struct TutActWaitForOpenWindow : TutActBase {
 /// Waits for the shark to bite.
 struct TutActWaitSharkAttack : TutActBase {};
 
-/// Waits for the shark to let go.
-struct TutActWaitSharkStopAttack : TutActBase {};
+/// Waits for the shark to let go. A lesson's shark may be sent off before it has eaten what it bites.
+struct TutActWaitSharkStopAttack : TutActBase {
+    float sendOffAfter = 0;  ///< Seconds; 0 waits for as long as the shark bites.
+    std::string sendOffText; ///< Said by the hero when the shark is sent off; none if empty.
+
+    void ReadFields(FieldReader& fields) override;
+};
 
 } // namespace tide::models

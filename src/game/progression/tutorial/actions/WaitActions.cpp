@@ -12,9 +12,11 @@
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/Inventory.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/speech/DialogPhrasesManager.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/travel/IslandsController.h"
+#include "platform/backend/BackendLocalization.h"
 
 #include <algorithm>
 
@@ -134,13 +136,42 @@ class ActionWaitSharkAttack final : public TutorialAction<TutActWaitSharkAttack>
     }
 };
 
-/// Waits for it to let go.
+/// Waits for it to let go: driven off by the hero, or sent off by the lesson once its time is up.
 class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkStopAttack> {
     using TutorialAction::TutorialAction;
-    void OnStart() override {
-        _subscriptions.Add(GlobalEvents::Battle().SharkStoppedAttackingTheRaft,
-                           {this, &ActionWaitSharkStopAttack::Finish});
+    Fields ListFields() const override {
+        return {{"SendOffAfter", _model.sendOffAfter}, {"SendOffText", _model.sendOffText}};
     }
+    void OnStart() override {
+        // A frame later, since leaving the scene or quitting the game ends every bite too.
+        _subscriptions.Add(
+            GlobalEvents::Battle().SharkStoppedAttackingTheRaft,
+            {this, [this] {
+                 TimedRoutines::Wait(SETTLE_SECONDS, {this, &ActionWaitSharkStopAttack::OnLetGo});
+             }});
+        if (_model.sendOffAfter > 0) {
+            TimedRoutines::Wait(_model.sendOffAfter, {this, &ActionWaitSharkStopAttack::SendOff});
+        }
+    }
+    void OnLetGo() {
+        _hasLetGo = true;
+        Finish();
+    }
+    void SendOff() {
+        // Sending the sharks off may end this wait before the call returns.
+        const auto self = shared_from_this();
+        if (!_hasLetGo) {
+            if (!_model.sendOffText.empty()) {
+                DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.sendOffText));
+            }
+            GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
+            GlobalEvents::Battle().SetEnemiesActive.Invoke(true);
+            OnLetGo();
+        }
+    }
+
+    static constexpr float SETTLE_SECONDS = 0.05f;
+    bool _hasLetGo = false;
 };
 
 } // namespace

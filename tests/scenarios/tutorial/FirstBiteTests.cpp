@@ -1,0 +1,99 @@
+#include "engine/scene/Scenes.h"
+#include "game/core/CurrentGameMode.h"
+#include "game/core/events/BattleEvents.h"
+#include "game/player/PlayerInteractionMonitor.h"
+#include "scenarios/tutorial/TutorialScenario.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+namespace {
+
+/// The first shark of a new game, and a newcomer who does not do what its lessons ask.
+class FirstBiteTest : public TutorialScenario {
+protected:
+    static bool IsBuilding() {
+        constexpr GameMode BUILDING =
+            GameMode::ConstructionsStore | GameMode::ConstructionsDrag | GameMode::ConstructionsWorldMove;
+        return SharesBit(Scenes::FindComponent<CurrentGameMode>()->GetGameMode(), BUILDING);
+    }
+
+    /// Pushes the stick up for five seconds, over the raft's far edge and out to sea.
+    void SwimOff() {
+        constexpr Vec2 THUMB{420, 400};
+        for (int push = 0; push < 20; ++push) {
+            driver->Down(0, THUMB);
+            driver->Move(0, THUMB + Vec2(0, -90));
+            driver->Wait(0.25);
+            driver->Up(0);
+        }
+        driver->Wait(1);
+        ASSERT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
+    }
+};
+
+/// The strike lesson is over when its shark lets go, and says so when the player never struck.
+class StrikeLessonTest : public FirstBiteTest {
+protected:
+    static bool IsStrikeAskedFor() { return FindText("the strike button").has_value(); }
+
+    void ReachTheStrikeLesson(TutorialPupil& pupil) {
+        ASSERT_TRUE(pupil.PlayUntil(IsStrikeAskedFor, 300));
+        // Only the card is tapped away: the pupil would strike at the pointer.
+        for (int tap = 0; tap < 20 && TutorialPupil::IsTextShown(); ++tap) {
+            driver->Tap(FindText("the strike button")->rect.GetCenter());
+            driver->Wait(0.5);
+        }
+        GlobalEvents::Battle().SharkStoppedAttackingTheRaft.Add({this, [this] { ++_letGo; }});
+    }
+
+    static bool IsLessonOver() { return ListBegunTutorials() == "Adrift: done, First bite: Repair"; }
+
+    int _letGo = 0;
+};
+
+TEST_F(StrikeLessonTest, EndsAsTheSharkIsDrivenOff) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    // Where the lesson points, as its card asks: held down.
+    driver->Down(0, *TutorialPupil::FindPointer());
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    const bool isDrivenOff = driver->WaitUntil([this] { return _letGo > 0; }, 11);
+    driver->Up(0);
+    ASSERT_TRUE(isDrivenOff) << "held strikes drive the shark off before the lesson would send it; hits: "
+                             << hits;
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 1)) << "the lesson points at the weapon with no shark";
+    EXPECT_FALSE(FindText("on its own").has_value());
+}
+
+TEST_F(StrikeLessonTest, SendsOffASharkThatIsNotDrivenOffAndSaysSo) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    ASSERT_TRUE(driver->WaitUntil([this] { return _letGo > 0; }, 20));
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 1));
+    EXPECT_TRUE(FindText("on its own").has_value()) << "the lesson moves on as if the strike were learnt";
+}
+
+/// Building frames the raft, so a swimmer hunted off its edge would be eaten out of sight: a bite ends it.
+TEST_F(FirstBiteTest, ASwimmerBittenWhileBuildingIsBroughtBackIntoSight) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    SwimOff();
+    int bites = 0;
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
+    driver->TapNode("BuildButton");
+    ASSERT_TRUE(IsBuilding());
+    ASSERT_TRUE(driver->WaitUntil([&bites] { return bites > 0; }, 60)) << "the shark hunts the swimmer";
+    driver->Wait(0.1);
+    EXPECT_FALSE(IsBuilding()) << "bitten out of sight";
+    EXPECT_EQ(bites, 1);
+}
+
+} // namespace
+} // namespace tide
