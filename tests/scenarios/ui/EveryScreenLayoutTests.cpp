@@ -1648,6 +1648,7 @@ TEST_P(MiddleSaveLayoutTest, TheBuildStoreOpensWithEveryBittenPiecesHammerClearO
                 << piece << ": its hammer lies on the building store or its hint";
         }
         EXPECT_EQ(hammers, 2) << "the save's two bitten floors show no hammers";
+        Check("store-opened"); // The hints, as the one that asks for a choice, leave room beside them.
         driver->TapNode("WinConstructionsStore/Row/Close");
         driver->RunFrames(3);
     }
