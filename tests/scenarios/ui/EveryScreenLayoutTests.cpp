@@ -2198,6 +2198,21 @@ TEST_P(NewGameLayoutTest, EveryPointerOfTheFirstTutorialLeavesWhatItPointsAtInSi
     CheckEachPointer();
 }
 
+// The shark's bite mended as the lesson asks: the building store open on the bitten piece, whose hammer
+// stands over the deck where the hero waits.
+TEST_P(NewGameLayoutTest, TheFirstBiteMendedLeavesTheHeroInSightAndEveryHintClear) {
+    skipsTutorial = false;
+    LaunchOnTheDisplay();
+    const auto isHammerShown = [] {
+        return std::ranges::any_of(
+            Scenes::FindComponents<RepairNotificator>(),
+            [](const RepairNotificator* mark) { return mark->notificator->IsActiveInHierarchy(); });
+    };
+    ASSERT_TRUE(TutorialPupil(*driver).PlayUntil(isHammerShown)) << "no hammer shows over the bitten piece";
+    driver->Wait(1); // Until the view has framed the raft.
+    CheckInBothLanguages("first-bite-store");
+}
+
 TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {
     LaunchOnTheDisplay();
     CheckWorkbench();
