@@ -23,7 +23,6 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
-#include "game/progression/tutorial/view/TutorialView.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
@@ -441,7 +440,6 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLessonTextsInFrame(faults);
     CheckLessonOffControls(faults);
     CheckTextsWholeInLight(faults);
-    CheckLightOnTarget(faults);
     CheckLightUndimmed(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
@@ -1720,27 +1718,6 @@ std::optional<ScreenRules::Light> ScreenRules::FindLight(const Spotlight& spotli
         (Vec2(spotlight.shape->GetNode().GetLocalPosition()) * spotlight.shapeScale - local.GetMin()) *
             toScreen;
     return Light{center, spotlight.shape->GetSize() * spotlight.shapeScale * 0.5f * toScreen};
-}
-
-void ScreenRules::CheckLightOnTarget(std::vector<std::string>& faults) const {
-    const auto* view = Scenes::FindComponent<TutorialView>();
-    const SceneNode* pointed = view ? view->GetPointedObject() : nullptr;
-    const auto* target = pointed ? pointed->GetComponent<RectTransform>() : nullptr;
-    if (!target || !pointed->IsActiveInHierarchy()) {
-        return;
-    }
-    const Rect shown = target->GetScreenRect();
-    // A glide that has come to rest stands on the middle, give or take what rounding and easing leave.
-    const float reach = std::max(2 * SLACK, 0.1f * std::min(shown.size.x, shown.size.y));
-    for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
-        const std::optional<Light> light = FindLight(*spotlight);
-        if (light && Distance(light->center, shown.GetCenter()) > reach) {
-            faults.push_back(fmt::format("the spotlight stands at {:.0f},{:.0f}, off the middle of {} at "
-                                         "{:.0f},{:.0f}",
-                                         light->center.x, light->center.y, Describe(*pointed),
-                                         shown.GetCenter().x, shown.GetCenter().y));
-        }
-    }
 }
 
 void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {

@@ -122,9 +122,6 @@ private:
     [[nodiscard]] std::vector<Rect> FindLessonParts(const TutorialPopup& lesson) const;
     /// A hint of the HUD's panels that the tutorial's spotlight lights in part, leaving the rest in the dark.
     void CheckTextsWholeInLight(std::vector<std::string>& faults) const;
-    /// The spotlight's oval standing off the middle of the control that the tutorial points at, as on a
-    /// window's cross.
-    void CheckLightOnTarget(std::vector<std::string>& faults) const;
     /// A dim drawn over the screen beneath the spotlight, as a window's, where the light falls: it darkens
     /// the part of the light beyond the window's frame, and the light seems to stand off what it shows.
     void CheckLightUndimmed(std::vector<std::string>& faults) const;

@@ -3,7 +3,6 @@
 #include "content/screens/kit/Kit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
@@ -15,8 +14,8 @@
 #include "game/player/picking/PointerHandlers.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/RepairNotificator.h"
+#include "game/ui/billboards/ClearOfHero.h"
 #include "game/ui/billboards/ClearOfHud.h"
-#include "game/ui/billboards/StandsOverHero.h"
 
 namespace tide {
 
@@ -53,17 +52,16 @@ void BuildRepairMarker(SceneNode& root) {
     SceneNode& billboard = root.AddChild("Billboard", {0, HEIGHT, 0}).SetActive(false);
     billboard.AddComponent<BillboardBeh>().updateEachFrame = true;
     marker.notificator = billboard;
+    // Shown only while building, when the hero is not steered; like the stations' marks it fades to a ghost
+    // while it would hide him, and still takes a tap.
     WorldCanvas(PIXELS_PER_METRE,
-                {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)}).Fading()})
+                {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})
+                     .Fading()
+                     .With<ClearOfHero>()})
         .Fading()
         .With<ClearOfHud>()
         .Bind(marker.canvas)
         .BuildUnder(billboard);
-    // A button to tap, drawn in full where it can be: it rises over the hero's crown, and only where it
-    // cannot does it fade over him as the stations' marks do.
-    auto& clear = billboard.AddComponent<StandsOverHero>();
-    clear.face = marker.button->GetRectTransform();
-    clear.faceGroup = *marker.button->GetNode().GetParent()->GetComponent<CanvasGroup>();
 }
 
 } // namespace

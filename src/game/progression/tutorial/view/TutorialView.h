@@ -40,8 +40,6 @@ public:
     /// marks that stand over the world on canvases of their own are greyed with it.
     Ref<CanvasGroup> heldGroup;
 
-    /// What the pointer shows, in the world or on the screen, if it shows anything.
-    [[nodiscard]] const SceneNode* GetPointedObject() const { return _pointedObject.Get(); }
     /// How dark the fader draws the screen around a spotlight that shows an object or a point, 0..1; 0 while
     /// it shows none.
     [[nodiscard]] float GetCoverAroundSpot() const;
