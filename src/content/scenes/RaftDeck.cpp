@@ -6,6 +6,8 @@
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/stations/Billboards.h"
 #include "content/templates/raft/Construction.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -128,10 +130,15 @@ void AddBuilding(const GameplayScene& gameplay) {
                                 GameMode::ConstructionsStore | GameMode::ConstructionsWorldMove)) {
             return marks;
         }
+        // Each by the foot and the crown of its face, so that the whole of it stands in the room.
         for (const RepairNotificator* mark : Scenes::FindComponents<RepairNotificator>()) {
-            if (mark->notificator) {
-                marks.emplace_back(mark->notificator->GetPosition(),
-                                   mark->notificator->IsActiveInHierarchy());
+            if (mark->notificator && mark->button) {
+                const SceneNode& face = mark->button->GetNode();
+                const Rect rect = mark->button->GetRectTransform().GetRect();
+                for (const float y : {rect.GetMin().y, rect.GetMax().y}) {
+                    marks.emplace_back(face.TransformPoint({rect.GetCenter().x, y, 0}),
+                                       mark->notificator->IsActiveInHierarchy());
+                }
             }
         }
         return marks;

@@ -309,9 +309,9 @@ TEST_F(BuildingTest, DamageIsRepairedForAPriceAndAFloorCanBeTakenAway) {
     ExpectAgreement();
 }
 
-// The mark of the floor under the hero, which the repair lesson has the player tap, stands over him at full
-// strength: while building he is not steered, so there is nothing of him that it must let be seen.
-TEST_F(BuildingTest, TheRepairMarkOverTheHeroIsDrawnInFull) {
+// The mark of the floor under the hero gives way to him as the stations' marks do, and a tap on it still
+// picks the floor.
+TEST_F(BuildingTest, TheRepairMarkOverTheHeroLetsHimBeSeenAndStillTakesATap) {
     const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
     const auto floor = Raft().GetBasementAtPosition(ConstructionModelExtension::WorldToBoard(hero));
     ASSERT_TRUE(floor);
@@ -330,7 +330,7 @@ TEST_F(BuildingTest, TheRepairMarkOverTheHeroIsDrawnInFull) {
         const auto* group = node->GetComponent<CanvasGroup>();
         alpha *= group ? group->alpha : 1;
     }
-    EXPECT_EQ(alpha, 1);
+    EXPECT_LT(alpha, 0.5f);
     Tap("Billboard");
     EXPECT_TRUE(IsShown("RepairPanel"));
 }

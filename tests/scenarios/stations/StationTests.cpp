@@ -227,9 +227,9 @@ TEST_P(StationTest, ItsMarksGiveWayToTheHeroWhoStandsBehindTheStation) {
     const SceneNode& repair =
         *Ref(Ref(NodeOf(WORKBENCH).FindDescendant("Billboard"))->FindDescendant("Clearance"));
     ASSERT_TRUE(repair.IsActiveInHierarchy());
-    // Shown only while building, when the hero is not steered, it is a button to be tapped, as the repair
-    // lesson asks.
-    EXPECT_EQ(Ref(repair.GetComponentInParent<CanvasGroup>())->alpha, 1) << "the repair mark stands in full";
+    const auto* repairGroup = repair.GetComponent<CanvasGroup>();
+    ASSERT_NE(repairGroup, nullptr);
+    EXPECT_LT(repairGroup->alpha, 0.5f) << "the repair mark gives way too";
 }
 
 TEST_P(StationTest, ItsMarksGiveWayToTheBagThatTheHeroLostBehindTheStation) {

@@ -1753,6 +1753,7 @@ TEST_P(MiddleSaveLayoutTest, TheBuildStoreOpensWithEveryBittenPiecesHammerClearO
                 << piece << ": its hammer lies on the building store or its hint";
         }
         EXPECT_EQ(hammers, 2) << "the save's two bitten floors show no hammers";
+        Check("store-opened"); // The hints, as the one that asks for a choice, leave room beside them.
         driver->TapNode("WinConstructionsStore/Row/Close");
         driver->RunFrames(3);
     }
@@ -2300,6 +2301,21 @@ TEST_P(NewGameLayoutTest, EveryPointerOfTheFirstTutorialLeavesWhatItPointsAtInSi
     skipsTutorial = false;
     LaunchOnTheDisplay();
     CheckEachPointer();
+}
+
+// The shark's bite mended as the lesson asks: the building store open on the bitten piece, whose hammer
+// stands over the deck where the hero waits.
+TEST_P(NewGameLayoutTest, TheFirstBiteMendedLeavesTheHeroInSightAndEveryHintClear) {
+    skipsTutorial = false;
+    LaunchOnTheDisplay();
+    const auto isHammerShown = [] {
+        return std::ranges::any_of(
+            Scenes::FindComponents<RepairNotificator>(),
+            [](const RepairNotificator* mark) { return mark->notificator->IsActiveInHierarchy(); });
+    };
+    ASSERT_TRUE(TutorialPupil(*driver).PlayUntil(isHammerShown)) << "no hammer shows over the bitten piece";
+    driver->Wait(1); // Until the view has framed the raft.
+    CheckInBothLanguages("first-bite-store");
 }
 
 TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {

@@ -434,6 +434,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTailsOnSpeakers(faults);
     CheckHandOffTexts(faults);
     CheckHandOffHero(faults);
+    CheckMarksOffHero(faults);
     CheckHandOffControls(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
@@ -441,6 +442,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLessonTextsInFrame(faults);
     CheckLessonOffControls(faults);
     CheckTextsWholeInLight(faults);
+    CheckLightUndimmed(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
     CheckTextsWithinTheirControls(faults);
@@ -1444,6 +1446,23 @@ void ScreenRules::CheckHandOffHero(std::vector<std::string>& faults) const {
     }
 }
 
+void ScreenRules::CheckMarksOffHero(std::vector<std::string>& faults) const {
+    // Drawn fainter, a mark is a ghost through which he is seen, as the stations' marks give way.
+    constexpr float LEAST_HIDING_ALPHA = 0.5f;
+    const Rect hero = FindHeroOnScreen(_screen);
+    if (hero.IsEmpty()) {
+        return;
+    }
+    for (const Drawn& mark : _drawn) {
+        const Rect shared = mark.visible.Intersection(Grown(hero, -SLACK));
+        if (mark.node->GetComponentInParent<ClearOfHud>() && mark.alpha >= LEAST_HIDING_ALPHA &&
+            AreaOf(shared) > 0) {
+            faults.push_back(fmt::format("the mark {} hides the hero, {:.0f}x{:.0f} px of him",
+                                         Describe(*mark.node), shared.size.x, shared.size.y));
+        }
+    }
+}
+
 void ScreenRules::CheckHandOffControls(std::vector<std::string>& faults) const {
     for (const Drawn& hand : _drawn) {
         const auto* pointer = hand.node->GetComponentInParent<TutorialObjectPointer>();
@@ -1707,26 +1726,56 @@ void ScreenRules::CheckBubblesOffHudsTop(std::vector<std::string>& faults) const
     }
 }
 
+std::optional<ScreenRules::Light> ScreenRules::FindLight(const Spotlight& spotlight) {
+    const RectTransform& cover = spotlight.GetRectTransform();
+    if (!spotlight.shape || !spotlight.shape->GetNode().IsActiveInHierarchy() ||
+        spotlight.GetDrawnColor().a < LEAST_VISIBLE_ALPHA || spotlight.strength <= 0) {
+        return std::nullopt;
+    }
+    // The cover's own rectangle in its space and on the screen, to carry the oval from one to the other.
+    const Rect local = cover.GetRect();
+    const Rect onScreen = cover.GetScreenRect();
+    const Vec2 toScreen = onScreen.size / local.size;
+    const Vec2 center =
+        onScreen.GetMin() +
+        (Vec2(spotlight.shape->GetNode().GetLocalPosition()) * spotlight.shapeScale - local.GetMin()) *
+            toScreen;
+    return Light{center, spotlight.shape->GetSize() * spotlight.shapeScale * 0.5f * toScreen};
+}
+
+void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {
+    for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
+        const std::optional<Light> shown = FindLight(*spotlight);
+        if (!shown) {
+            continue;
+        }
+        const Rect core{shown->center - shown->radii * 0.5f, shown->radii};
+        for (const Drawn& dim : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(dim.graphic);
+            const bool isDim = image && !image->GetSprite() && dim.graphic != spotlight &&
+                               AreaOf(dim.visible) >= 0.9f * AreaOf(_screen);
+            if (isDim && dim.node->Precedes(spotlight->GetNode()) && dim.alpha >= LEAST_VISIBLE_ALPHA &&
+                dim.visible.Overlaps(core)) {
+                faults.push_back(fmt::format("the spotlight's light falls on the dim of {}, which darkens "
+                                             "part of it",
+                                             dim.node->GetPath()));
+            }
+        }
+    }
+}
+
 void ScreenRules::CheckTextsWholeInLight(std::vector<std::string>& faults) const {
     // How far out, as a share of the oval's radius, the light has faded halfway to the cover.
     constexpr float HALF_LIT = 0.68f;
     constexpr int SAMPLES = 9;
     for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
-        const RectTransform& cover = spotlight->GetRectTransform();
-        if (!spotlight->shape || !spotlight->shape->GetNode().IsActiveInHierarchy() ||
-            spotlight->GetDrawnColor().a < LEAST_VISIBLE_ALPHA || spotlight->strength <= 0) {
+        const std::optional<Light> light = FindLight(*spotlight);
+        if (!light) {
             continue;
         }
-        // The cover's own rectangle in its space and on the screen, to carry the oval from one to the other.
-        const Rect local = cover.GetRect();
-        const Rect onScreen = cover.GetScreenRect();
-        const Vec2 toScreen = onScreen.size / local.size;
-        const Vec2 center =
-            onScreen.GetMin() +
-            (Vec2(spotlight->shape->GetNode().GetLocalPosition()) * spotlight->shapeScale - local.GetMin()) *
-                toScreen;
-        const Vec2 radii = spotlight->shape->GetSize() * spotlight->shapeScale * 0.5f * toScreen;
-        const auto isLit = [&](Vec2 point) { return Length((point - center) / radii) < HALF_LIT; };
+        const auto isLit = [&](Vec2 point) {
+            return Length((point - light->center) / light->radii) < HALF_LIT;
+        };
         for (const Drawn* text : _texts) {
             // The hints of the HUD's panels, as the building's, which tell what to do at the step.
             if (!text->node->Precedes(spotlight->GetNode()) || !FindAncestorNamed(*text->node, "Panels")) {

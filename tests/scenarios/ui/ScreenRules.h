@@ -11,6 +11,7 @@ namespace tide {
 
 class Graphic;
 class Selectable;
+class Spotlight;
 struct Screenshot;
 class TutorialPopup;
 
@@ -101,6 +102,9 @@ private:
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     /// The tutorial's hand over the hero's figure, as it would be where it points from beside him.
     void CheckHandOffHero(std::vector<std::string>& faults) const;
+    /// A mark that stands in the world drawn over the hero's figure, as the hammer over the piece he stands
+    /// on: what stands between the camera and him lets him be seen.
+    void CheckMarksOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a control other than the one it points at, as the tab beside the one it
     /// shows, or over the edge of the one it points at.
     void CheckHandOffControls(std::vector<std::string>& faults) const;
@@ -122,6 +126,15 @@ private:
     [[nodiscard]] std::vector<Rect> FindLessonParts(const TutorialPopup& lesson) const;
     /// A hint of the HUD's panels that the tutorial's spotlight lights in part, leaving the rest in the dark.
     void CheckTextsWholeInLight(std::vector<std::string>& faults) const;
+    /// A dim drawn over the screen beneath the spotlight, as a window's, where the light falls: it darkens
+    /// the part of the light beyond the window's frame, and the light seems to stand off what it shows.
+    void CheckLightUndimmed(std::vector<std::string>& faults) const;
+    /// The middle and the radii of a spotlight's oval, in screen pixels, while it lights anything.
+    struct Light {
+        Vec2 center;
+        Vec2 radii;
+    };
+    [[nodiscard]] static std::optional<Light> FindLight(const Spotlight& spotlight);
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.
     void CheckTextsWhole(std::vector<std::string>& faults) const;
     /// A caption of a button whose characters run onto the rim along the button's sides, though its own box,

@@ -8,10 +8,11 @@ namespace tide {
 /// in canvas units: the piece is kept so far inside the screen, and the widget with it.
 inline constexpr Vec2 WIDGET_REACH{360, 300};
 
-/// The room that the store leaves over the raft, in canvas units from the foot and from the top of the
-/// screen: above its panel, its tabs and its hint, below the top bar, with half a mark's button to spare.
-inline constexpr float STORE_ROOM_FLOOR = 540;
-inline constexpr float STORE_ROOM_CEILING = 220;
+/// The room that the store leaves over the raft for the marks' faces, in canvas units from the foot and from
+/// the top of the screen: above its panel, its tabs and its hint, below the top bar, with room to spare
+/// between them and a face.
+inline constexpr float STORE_ROOM_FLOOR = 500;
+inline constexpr float STORE_ROOM_CEILING = 160;
 
 struct Gui;
 

@@ -1,6 +1,7 @@
 #include "content/screens/kit/Kit.h"
 
 #include "engine/canvas/Layout.h"
+#include "game/ui/controls/DimGivesWayToSpotlight.h"
 
 namespace tide::kit {
 
@@ -56,6 +57,7 @@ Widget Centred(Widget frame, float top) {
 Widget WindowFrame(const FrameOptions& options, Widgets children) {
     return Backed("", Centred(Frame(options, std::move(children)), WINDOW_TOP))
         .Tint(SCRIM_COLOR)
+        .With<DimGivesWayToSpotlight>()
         .Named("Window");
 }
 

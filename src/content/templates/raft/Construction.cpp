@@ -14,6 +14,7 @@
 #include "game/player/picking/PointerHandlers.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/rendering/RepairNotificator.h"
+#include "game/ui/billboards/ClearOfHero.h"
 #include "game/ui/billboards/ClearOfHud.h"
 
 namespace tide {
@@ -51,10 +52,12 @@ void BuildRepairMarker(SceneNode& root) {
     SceneNode& billboard = root.AddChild("Billboard", {0, HEIGHT, 0}).SetActive(false);
     billboard.AddComponent<BillboardBeh>().updateEachFrame = true;
     marker.notificator = billboard;
-    // Shown only while building, when the hero is not steered, it stands over him in full, as the hammer that
-    // the repair lesson asks for: it does not give way to him as the stations' marks do.
+    // Shown only while building, when the hero is not steered; like the stations' marks it fades to a ghost
+    // while it would hide him, and still takes a tap.
     WorldCanvas(PIXELS_PER_METRE,
-                {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})})
+                {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})
+                     .Fading()
+                     .With<ClearOfHero>()})
         .Fading()
         .With<ClearOfHud>()
         .Bind(marker.canvas)

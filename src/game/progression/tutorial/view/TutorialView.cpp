@@ -176,6 +176,12 @@ void TutorialView::HideFader() {
     highlighter->Hide();
 }
 
+float TutorialView::GetCoverAroundSpot() const {
+    return _isSpotShown && faderImage->IsActive()
+               ? faderImage->GetOutsideAlpha() * _film->alpha * _stage->alpha
+               : 0.0f;
+}
+
 void TutorialView::UnveilFilm() {
     _filmTween.Kill();
     _film->alpha = 1;

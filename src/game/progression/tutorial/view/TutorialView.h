@@ -40,6 +40,10 @@ public:
     /// marks that stand over the world on canvases of their own are greyed with it.
     Ref<CanvasGroup> heldGroup;
 
+    /// How dark the fader draws the screen around a spotlight that shows an object or a point, 0..1; 0 while
+    /// it shows none.
+    [[nodiscard]] float GetCoverAroundSpot() const;
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
