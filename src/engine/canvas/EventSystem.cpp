@@ -128,6 +128,30 @@ void EventSystem::CancelPress(int pointerId) {
     }
 }
 
+void EventSystem::PassPresses(const SceneNode& from, SceneNode& to) {
+    std::vector<int> passed;
+    for (const auto& [pointerId, gesture] : pointers->gestures) {
+        if (gesture.pressed.Get() == &from) {
+            passed.push_back(pointerId);
+        }
+    }
+    for (const int pointerId : passed) {
+        PointerEvent* gesture = FindGesture(pointerId);
+        if (!gesture || gesture->pressed.Get() != &from) {
+            continue; // Let go by what heard of the last one.
+        }
+        CancelPress(pointerId);
+        gesture->pressed = FindHandler<IPointerDownHandler>(&to);
+        if (gesture->dragged.Get() == &from) {
+            gesture->dragged = FindHandler<IDragHandler>(&to);
+            if (gesture->isDragging) {
+                Send(gesture->dragged.Get(), &IBeginDragHandler::OnBeginDrag, *gesture);
+            }
+        }
+        Send(gesture->pressed.Get(), &IPointerDownHandler::OnPointerDown, *gesture);
+    }
+}
+
 void EventSystem::ListenToInput() {
     if (std::exchange(pointers->isListening, true)) {
         return;

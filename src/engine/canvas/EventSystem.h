@@ -64,6 +64,9 @@ public:
 
     /// Lets go of whatever the pointer has pressed, without a click. Its drag goes on.
     static void CancelPress(int pointerId);
+    /// Moves every press held on `from` to `to`, as though it had come down there: `from` hears it go up and
+    /// `to` hears it go down, and its drag goes with it. The release that ends it clicks nothing.
+    static void PassPresses(const SceneNode& from, SceneNode& to);
 
     // What the input feeds it.
 

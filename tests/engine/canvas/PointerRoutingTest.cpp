@@ -139,6 +139,23 @@ TEST_F(PointerRoutingTest, BlockersLockedGroupsAndLostTargetsGiveNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// A press passed from a cover to what lies beneath goes on there as one that came down there would, drag and
+/// all, but its release clicks neither; another finger's press stays where it is.
+TEST_F(PointerRoutingTest, APressPassedOnEndsThereWithoutAClick) {
+    SceneNode& button = AddBox<Pressed, Dragged>(root, "button", {});
+    SceneNode& cover = AddBox<Pressed, Dragged>(button, "cover", {});
+    AddBox<Pressed>(root, "other", {300, 0});
+    Down(0, {});
+    Down(1, {300, 0});
+    EventSystem::PassPresses(cover, button);
+    cover.SetActive(false);
+    Move(0, {30, 0});
+    Up(0, {});
+    Up(1, {300, 0});
+    EXPECT_THAT(journal, ElementsAre("cover down", "other down", "cover up", "button down", "button begin",
+                                     "button drag", "button up", "button end", "other up", "other click"));
+}
+
 TEST_F(PointerRoutingTest, HitsFollowOrderMasksAndGroups) {
     SceneNode& window = AddBox(root, "window", {});
     window.AddComponent<RectMask>();

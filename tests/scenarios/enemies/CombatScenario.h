@@ -1,8 +1,11 @@
 #pragma once
 
 #include "drive/driver/Survey.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/core/messages/MessageHub.h"
 #include "game/core/toolkit/states/StateMachine.h"
 #include "game/fx/AnimatorHolder.h"
 #include "game/player/statuses/StatusController.h"
@@ -42,6 +45,38 @@ protected:
         const bool isReached = driver->WaitUntil(goal, patienceSeconds);
         driver->Up(0);
         return isReached;
+    }
+
+    /// Taps the attack button, and as soon as that strike begins holds it for so long, as a player who has
+    /// struck once goes on: the seconds from the tap at which each strike began, the tap's first.
+    [[nodiscard]] std::vector<double> StrikeThenHold(double holdSeconds) {
+        std::vector<double> strikes;
+        const double start = Time::GetGameTime();
+        const MessageToken token = MessageHub::Subscribe<PlayerAttacked>(
+            {this, [&] { strikes.push_back(Time::GetGameTime() - start); }});
+        if (driver->WaitUntil(IsButtonShown, 2)) {
+            const Vec2 button = FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value();
+            driver->Tap(button);
+            (void)driver->WaitUntil([&] { return !strikes.empty(); }, 5);
+            driver->Down(0, button);
+            driver->Wait(holdSeconds);
+            driver->Up(0);
+        }
+        MessageHub::Unsubscribe(token);
+        return strikes;
+    }
+
+    /// There were so many strikes at least, and each after the first began as soon as the cooldown of the one
+    /// before it had run.
+    static void ExpectAStrikeAsEachCooldownEnds(const std::vector<double>& strikes, double cooldown,
+                                                std::size_t atLeast) {
+        constexpr double LAG = 0.2; ///< Seconds of frames between the cooldown's end and the strike.
+        EXPECT_GE(strikes.size(), atLeast);
+        for (std::size_t strike = 1; strike < strikes.size(); ++strike) {
+            const double gap = strikes[strike] - strikes[strike - 1];
+            EXPECT_GE(gap, cooldown) << "strike " << strike;
+            EXPECT_LT(gap, cooldown + LAG) << "strike " << strike;
+        }
     }
 
     static bool IsButtonShown() { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }

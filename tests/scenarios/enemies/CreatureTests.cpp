@@ -446,6 +446,14 @@ TEST_F(CreatureScenario, BlowsOnTheFallenHeroHurtNothingAndShowNoNumber) {
     EXPECT_EQ(InjectHelper::GetStatusController()->GetStatusValue(HeroStatType::Poison), poison);
 }
 
+TEST_F(CreatureScenario, AHoldBegunWhileTheButtonCoolsDownStrikesAsEachCooldownEnds) {
+    constexpr double BARE_HANDED_COOLDOWN = 1.5;
+    LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB); });
+    StandBy(Enemy(), 2);
+    driver->Wait(1);
+    ExpectAStrikeAsEachCooldownEnds(StrikeThenHold(8), BARE_HANDED_COOLDOWN, 6);
+}
+
 } // namespace
 
 } // namespace tide

@@ -171,6 +171,16 @@ TEST_F(SharkScenario, LeavingWithAnArrowInTheAirBreaksNothing) {
     EXPECT_TRUE(Monitor().CanInteract());
 }
 
+/// The shark lesson's player strikes once and then holds the button, his finger coming down on the cooldown's
+/// shade: he strikes again as each cooldown ends.
+TEST_F(SharkScenario, AHoldBegunWhileTheButtonCoolsDownStrikesAsEachCooldownEnds) {
+    constexpr double SPEAR_COOLDOWN = 1;
+    Give(SPEAR, 50);
+    AwaitBite();
+    ExpectAStrikeAsEachCooldownEnds(StrikeThenHold(4), SPEAR_COOLDOWN, 2);
+    EXPECT_EQ(StateOf(Shark()), "Retreat") << "driven off by the second spear thrust";
+}
+
 } // namespace
 
 } // namespace tide

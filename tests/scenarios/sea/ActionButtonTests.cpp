@@ -14,6 +14,11 @@ TEST_F(ActionButtons, APocketButtonDrinksOnceUntilItHasCooledDown) {
     driver->TapNode("PocketPlace/Pocket");
     driver->TapNode("PocketPlace/Pocket");
     EXPECT_EQ(Count(RAINWATER), 1);
+    // Nor does a finger that comes down during the cooldown and rests on past its end.
+    driver->Down(0, FindMiddleAt("PocketPlace/Pocket").value());
+    driver->Wait(1.1);
+    driver->Up(0);
+    EXPECT_EQ(Count(RAINWATER), 1);
 
     driver->Wait(1.1);
     driver->TapNode("PocketPlace/Pocket");

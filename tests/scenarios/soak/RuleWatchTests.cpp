@@ -45,6 +45,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/ClearOfHud.h"
+#include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
@@ -145,6 +146,69 @@ TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
         driver->Wait(1.5);
     }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Holds of the weapon button beside a crab that strike as often as the game lets them: after a tap, with the
+/// finger coming down on the cooldown's shade; let go early by a second finger's tap, as a lifting ends any
+/// hold; while the keys walk the hero off; from afar, with an approach first; under a window.
+TEST_F(RuleScenario, HoldsOfTheWeaponButtonThatStrikeWhenTheyMayAreNoFault) {
+    enum class Hold { AfterATap, EndedByASecondFinger, WhileWalkingOff, FromAfar, UnderAWindow };
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
+    };
+    for (const Hold hold : {Hold::AfterATap, Hold::EndedByASecondFinger, Hold::WhileWalkingOff,
+                            Hold::FromAfar, Hold::UnderAWindow}) {
+        SCOPED_TRACE(EnumName(hold));
+        Land();
+        Hero().SetPosition({0, 0.2f, hold == Hold::FromAfar ? -2.f : 2.f});
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+        auto& crab = *Ref(Scenes::FindComponent<EnemyLogic>());
+        crab.IncreaseMaxHitPoints(1000); // Lives through every hold.
+        crab.Resurrect();
+        driver->Wait(1);
+        ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 5));
+        const Vec2 button = FindMiddleAt("WeaponButtonBeh").value();
+        if (hold == Hold::AfterATap) {
+            driver->Tap(button);
+            driver->Wait(0.5);
+        }
+        driver->Down(0, button);
+        if (hold == Hold::EndedByASecondFinger) {
+            driver->Tap(button);
+        } else if (hold == Hold::WhileWalkingOff) {
+            driver->SetKey(Key::S, true);
+        } else if (hold == Hold::UnderAWindow) {
+            Open(WindowType::Inventory);
+        }
+        driver->Wait(4);
+        driver->SetKey(Key::S, false);
+        driver->Up(0);
+        GUIManager::CloseWindow();
+        Leave();
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Plays a hold that the button never takes up, as one begun on the shade of its cooldown once was: the
+/// finger rests on the button beside a crab, and nothing strikes.
+TEST_F(RuleScenario, AHoldOfTheWeaponButtonThatStrikesNothingIsFound) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
+    };
+    Land();
+    Hero().SetPosition({0, 0.2f, 2});
+    driver->Wait(1); // Until the camera has come after him, and the crab is in sight.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 5));
+    const WeaponButtonBeh& button = *Scenes::FindComponent<WeaponButtonBeh>();
+    button.GetComponentInParent<ButtonView>()->SetPointerCallbacks({}, {});
+    driver->Down(0, FindMiddle(button.GetNode()).value());
+    driver->Wait(4);
+    driver->Up(0);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("a hold on the weapon button strikes nothing")));
 }
 
 /// The crab that a hero on an island was aiming at loses its circle as he falls, and he aims at nothing until

@@ -1,9 +1,11 @@
 #include "game/ui/buttons/CooldownView.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
 #include "game/core/processes/UpdateProcessHelper.h"
+#include "game/ui/controls/MyButton.h"
 
 namespace tide {
 
@@ -55,6 +57,14 @@ void CooldownView::OnEnd() {
 void CooldownView::Reset() {
     progressImage->SetFillAmount(0);
     GetBlocker().SetActive(false);
+    PassHoldsToTheButton();
+}
+
+/// A button that is only tapped is left alone: a finger that rests on it through the cooldown taps nothing.
+void CooldownView::PassHoldsToTheButton() {
+    if (MyButton* button = GetComponentInParent<MyButton>(); button && button->OnPointerDownEvent) {
+        EventSystem::PassPresses(GetBlocker(), button->GetNode());
+    }
 }
 
 } // namespace tide

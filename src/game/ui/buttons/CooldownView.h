@@ -10,7 +10,9 @@ class Image;
 class UpdateProcessHelper;
 
 /// Blocks an action button for a while, and shows the time left as a shrinking fill. The blocker is the first
-/// button below it, which swallows the taps.
+/// button below it, which swallows the taps. On a button that acts while it is held, a finger that came down
+/// on the blocker and stays presses the button once the blocker goes: a hold begun during the cooldown acts
+/// from its end.
 class CooldownView final : public GameBeh {
 public:
     Link<Image> progressImage{this, "progressImage"};
@@ -29,6 +31,7 @@ private:
     void Tick(float seconds);
     void OnEnd();
     void Reset();
+    void PassHoldsToTheButton();
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Callback<> _finishCallback;

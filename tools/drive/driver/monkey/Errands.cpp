@@ -140,8 +140,12 @@ void Errands::UseMap() {
     }
 }
 
+/// Half the time a strike by a tap comes first, and the hold begins a moment later, while its cooldown runs.
 void Errands::Fight() {
     WalkTo(PickNodeWith<EnemyLogic>(), ARMS_LENGTH);
+    if (_random.Range(0, 2) == 0) {
+        TapAny("WeaponButtonBeh");
+    }
     Hold("WeaponButtonBeh", _random.Range(0.0f, LONGEST_WORK_SECONDS));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Context.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -29,12 +30,15 @@
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/UiEvents.h"
+#include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/ItemMessages.h"
+#include "game/core/pausing/Pauser.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/items/ItemActions.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/TutorialModel.h"
@@ -60,7 +64,9 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
@@ -108,6 +114,10 @@ constexpr float HIGHEST_DECK = 0.5f;
 /// How far the hero's drawn body may lie within a solid thing: a walker slides along them with a hair's gap,
 /// and the faces of rocks and hills are not quite flat.
 constexpr float DEEPEST_GRAZE = 0.05f;
+/// Within the reach of every weapon and of the bare hands, so that no approach is needed.
+constexpr float SURE_REACH = 1.5f;
+/// Beyond the cooldown, for the strike to begin: a frame or two, and a blow in flight that must land first.
+constexpr double STRIKE_SLACK_SECONDS = 1;
 /// Left of a research, so that the clock alone does not end it across a relaunch.
 constexpr ServerSeconds LONG_RESEARCH_SECONDS = 5;
 
@@ -232,6 +242,27 @@ bool IsWalkedToAGoal() {
     const PlayerRemote* remote = container ? container->TryResolve<PlayerRemote>() : nullptr;
     const auto* approach = Scenes::FindComponent<WalkTowardsEnemy>();
     return (remote && remote->IsWalking()) || (approach && approach->IsApproaching());
+}
+
+/// The weapon button while it is shown and answers a press; null otherwise.
+const WeaponButtonBeh* FindLiveWeaponButton() {
+    const auto* button = Scenes::FindComponent<WeaponButtonBeh>();
+    const auto* control = button ? button->GetComponentInParent<MyButton>() : nullptr;
+    return control && control->AcceptsInput() ? button : nullptr;
+}
+
+/// The enemy in focus, while it lives so near the living hero that any strike reaches it, and nothing steers
+/// him, walks him or holds the game; null otherwise.
+Ref<EnemyLogic> FindEnemyToStrike() {
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    const Pauser& pauser = Context::GetProjectContainer().Resolve<Pauser>();
+    if (!target || !target->IsAlive() || IsDead() || pauser.IsPaused(ProcessFlag::MainGameplay) ||
+        IsSteered() || IsWalkedToAGoal()) {
+        return nullptr;
+    }
+    return Distance(FindHero()->GetPosition(), target->GetNode().GetPosition()) < SURE_REACH ? target
+                                                                                             : nullptr;
 }
 
 /// A popup's background lies over the whole screen and takes every finger that misses the popups.
@@ -380,6 +411,7 @@ void RuleWatch::OnFrame() {
     CheckLessonHandOnItsThing();
     CheckEnergyAdvert();
     CheckProcessClock();
+    CheckHeldStrikes();
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
@@ -429,6 +461,15 @@ void RuleWatch::FollowRun() {
             {this, [this](Ref<EnemyLogic>) { _sharkAtTheRaft = nullptr; }});
         GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
         GlobalEvents::Hero().StartBreakIn.AddUnique({this, &RuleWatch::OnBreakInStarted});
+        _strikeHold.reset();
+        _attackedToken.Dispose();
+        _attackedToken = MessageHub::Subscribe<PlayerAttacked>({this, [this] {
+                                                                    if (_strikeHold) {
+                                                                        _strikeHold->idleFrames = 0;
+                                                                    }
+                                                                }});
+        Input::OnPointerDown().AddUnique({this, &RuleWatch::OnPointerDown});
+        Input::OnPointerUp().AddUnique({this, &RuleWatch::OnPointerUp});
     }
 }
 
@@ -1066,6 +1107,52 @@ void RuleWatch::CheckOpenedContainers() {
             Report("quitting and launching again changes what an opened container holds",
                    fmt::format("{}", fmt::join(changes, "; ")));
         }
+    }
+}
+
+/// Only a press that the button takes begins a hold: one on its face, or on the shade of its cooldown.
+void RuleWatch::OnPointerDown(const Touch& touch) {
+    const WeaponButtonBeh* button = FindLiveWeaponButton();
+    const SceneNode* hit = button ? EventSystem::Raycast(touch.position) : nullptr;
+    if (!hit || !hit->IsWithin(button->GetComponentInParent<MyButton>()->GetNode())) {
+        return;
+    }
+    if (_strikeHold) {
+        _strikeHold->isShared = true;
+    } else {
+        _strikeHold = StrikeHold{.pointer = touch.index};
+    }
+}
+
+void RuleWatch::OnPointerUp(const Touch& touch) {
+    if (_strikeHold && _strikeHold->pointer == touch.index) {
+        _strikeHold.reset();
+    }
+}
+
+/// Held, the weapon button strikes the enemy in focus again as soon as each cooldown has run, however the
+/// hold began. It is judged while the enemy is within every strike's reach, so that no approach comes first;
+/// a button that goes away ends the hold.
+void RuleWatch::CheckHeldStrikes() {
+    const WeaponButtonBeh* button = FindLiveWeaponButton();
+    if (!button) {
+        _strikeHold.reset();
+        return;
+    }
+    if (!_strikeHold || _strikeHold->isShared) {
+        return;
+    }
+    const Ref<EnemyLogic> target = FindEnemyToStrike();
+    _strikeHold->idleFrames = target ? _strikeHold->idleFrames + 1 : 0;
+    const InventoryController* inventory = InjectHelper::GetInventoryController();
+    const models::ItemActionWeapon* weapon = inventory ? inventory->GetWeapon() : nullptr;
+    const double cooldown = std::max(button->cooldown, weapon ? weapon->cooldown : 0.0f);
+    const double idle = _strikeHold->idleFrames * Driver::FRAME_SECONDS;
+    if (idle > cooldown + STRIKE_SLACK_SECONDS) {
+        Report("a hold on the weapon button strikes nothing",
+               fmt::format("for {:.1f} s, with a cooldown of {:.1f} s, at {} {:.1f} units away", idle,
+                           cooldown, DescribeEnemy(*target),
+                           Distance(FindHero()->GetPosition(), target->GetNode().GetPosition())));
     }
 }
 

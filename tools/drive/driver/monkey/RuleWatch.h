@@ -32,6 +32,7 @@ class ItemSlot;
 } // namespace records
 struct ItemSelectedArgs;
 struct ItemWasTaken;
+struct Touch;
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
 /// let go, an enemy aimed at is one the player sees, a hold on touch holds the hero too, a hero walking on
@@ -43,8 +44,8 @@ struct ItemWasTaken;
 /// announced only when it is new, a hero set on the raft stands on its deck, and the hero's body never stands
 /// inside a solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container
 /// holds, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on, a
-/// lock is broken only with the item that it asks for. It only reads the game, but for a short wait that it
-/// schedules now and then.
+/// lock is broken only with the item that it asks for, a finger held on the weapon button strikes as each
+/// cooldown ends. It only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -98,6 +99,8 @@ private:
     void OnWindowOpened(WindowType type);
     void OnBreakInStarted(const Ref<ISearchableSceneObject>& target);
     void OnRecipeReceived(const models::RecipeModel* recipe);
+    void OnPointerDown(const Touch& touch);
+    void OnPointerUp(const Touch& touch);
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
@@ -126,6 +129,7 @@ private:
     void CheckEnergyAdvert();
     void FollowKnownRecipes();
     void CheckProcessClock();
+    void CheckHeldStrikes();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -143,6 +147,16 @@ private:
     int _unseenAimedFrames = 0;
     Ref<EnemyLogic> _sharkAtTheRaft;
     Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
+
+    /// A finger that came down on the weapon button while it answered a press, held since.
+    struct StrikeHold {
+        int pointer = 0;
+        /// Another finger came down on the button too: the lifting of either ends the hold.
+        bool isShared = false;
+        int idleFrames = 0; ///< In which a strike was due and none began, without a break.
+    };
+    std::optional<StrikeHold> _strikeHold;
+    MessageToken _attackedToken;
 
     Vec3 _heroPosition;
     float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.
