@@ -43,7 +43,10 @@
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/services/ads/AdCard.h"
+#include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/WindowButtons.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
@@ -388,6 +391,26 @@ TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed)
         }
     }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+TEST_F(RuleScenario, AWindowUnderAnAdvertisementIsNotJudgedButAStuckCloseIsFoundOnceItEnds) {
+    driver->TapNode("BagButton");
+    driver->Wait(0.5);
+    RewardedAdsManager::ShowRewardedAd({});
+    driver->RunFrames(2);
+    for (int round = 0; round < 4; ++round) {
+        Trials(*driver, *rules, random).CloseUnderSpeech();
+    }
+    EXPECT_THAT(ListOpenWindows(), Contains("Inventory"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    driver->Wait(AdCard::WATCH_SECONDS);
+    ASSERT_FALSE(IsAdvertisementPlaying());
+    const auto* closer = GUIManager::GetTopmost()->GetNode().GetComponentInChildren<WindowCloseBeh>();
+    closer->GetNode().GetComponent<MyButton>()->onClick.Clear();
+    Trials(*driver, *rules, random).CloseUnderSpeech();
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a close leaves its window open while the hero speaks")));
 }
 
 TEST_F(RuleScenario, ATapOnAnIslandCrateWalksTheHeroThereAndOpensIt) {

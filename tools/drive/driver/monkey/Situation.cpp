@@ -8,6 +8,7 @@
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/services/ads/AdCard.h"
 #include "game/ui/GUIManager.h"
 #include "platform/backend/BackendLocalization.h"
 
@@ -37,6 +38,10 @@ bool IsDeveloperTool(const UiItem& item) {
     return item.node->GetPath().starts_with("DebugConsole/");
 }
 
+bool IsAdvertisementPlaying() {
+    return Scenes::FindComponent<AdCard>() != nullptr;
+}
+
 bool IsBeingTaught() {
     Container* container = Context::FindContainerFor(nullptr);
     const TutorialsManager* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;
@@ -63,6 +68,9 @@ std::string DescribeSituation() {
     std::string text = "open:";
     for (const std::string& window : ListOpenWindows()) {
         text += " " + window;
+    }
+    if (IsAdvertisementPlaying()) {
+        text += " (an advertisement over them)";
     }
     if (const SceneNode* hero = FindHero()) {
         const Vec3 place = hero->GetPosition();

@@ -17,6 +17,8 @@ bool IsBuilding();
 bool IsDeveloperToolOpen();
 /// The developer's log and its button, which keep their own words and lie over everything while shown.
 bool IsDeveloperTool(const UiItem& item);
+/// The advertising client's card plays over the whole game, which no tap or key reaches until it closes.
+bool IsAdvertisementPlaying();
 /// A tutorial is under way: it may hold the game until the player does as he is shown.
 bool IsBeingTaught();
 /// The hero is there, nothing is open, and he is not building.

@@ -976,7 +976,8 @@ Closers FindClosers(const WinBase& window) {
 
 void Trials::CloseUnderSpeech() {
     const Ref<WinBase> top = GUIManager::GetTopmost();
-    if (!top) {
+    // An advertisement holds the screen: no close of the player's reaches the window under it.
+    if (!top || IsAdvertisementPlaying()) {
         return;
     }
     GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/EMPTY_LOOT");
