@@ -9,6 +9,9 @@
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/world/IslandScenario.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tide {
 
 using Travel = IslandScenario;
@@ -66,6 +69,43 @@ TEST_F(Travel, TheHeroWadesOutAndBackIntoTheLeaveZone) {
     EXPECT_TRUE(driver->WaitUntil([&] { return isInZone; }, 5));
     driver->Wait(0.5);
     EXPECT_FALSE(Monitor().IsPlayerInWater());
+    GlobalEvents::Collisions().IntersectionDetected.Clear();
+}
+
+// The zone's light and the button's tick promise a way home: they may not hold for a hero who stands beside
+// the painted ring, as one does whose body only brushes the trigger.
+TEST_F(Travel, TheLeaveZoneHoldsTheHeroOnlyWhileHeStandsOnItsRing) {
+    constexpr float PAINTED_RADIUS = 2;
+    constexpr float FLOOR_SLACK = 0.05f;
+    bool isInZone = false;
+    Ref<SceneNode> zone;
+    const auto watch = [&](const std::shared_ptr<CollisionEventArgs>& contact) {
+        if (contact->other && contact->other->GetComponent<LeaveIslandArea>()) {
+            isInZone = contact->onEnter;
+            zone = contact->other;
+        }
+    };
+    GlobalEvents::Collisions().IntersectionDetected.Add({this, watch});
+    Land();
+    ASSERT_TRUE(zone);
+    const auto reach = [&] {
+        const Vec3 offset = Hero().GetPosition() - zone->GetPosition();
+        return std::hypot(offset.x, offset.z);
+    };
+    float farthestHeld = 0;
+    driver->SetFrameWatcher(
+        [&] { farthestHeld = isInZone ? std::max(farthestHeld, reach()) : farthestHeld; });
+    const auto back = [](Key way) { return way == Key::A ? Key::D : way == Key::D ? Key::A : Key::S; };
+    for (const Key way : {Key::A, Key::D, Key::W}) {
+        driver->HoldKey(way, 1.2);
+        driver->Wait(0.3);
+        EXPECT_FALSE(isInZone) << "still held " << reach() << " m from the middle";
+        driver->SetKey(back(way), true);
+        EXPECT_TRUE(driver->WaitUntil([&] { return isInZone && reach() < 0.5f; }, 5));
+        driver->SetKey(back(way), false);
+    }
+    driver->SetFrameWatcher({});
+    EXPECT_LE(farthestHeld, PAINTED_RADIUS + FLOOR_SLACK);
     GlobalEvents::Collisions().IntersectionDetected.Clear();
 }
 

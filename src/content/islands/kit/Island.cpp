@@ -1,6 +1,7 @@
 #include "content/islands/kit/Island.h"
 
 #include "content/islands/kit/Scenery.h"
+#include "content/templates/hero/Hero.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
@@ -70,7 +71,10 @@ void Island::AddLanding(Spot spot, Spot boat) {
     };
     zone.AddComponent<MeshRenderer>(MeshKit::Shared(gameplay.scene.GetName() + "LeaveZone", recipe),
                                     Material::Shared("LeaveZone", Shader::Unlit, tint));
-    zone.AddComponent<SphereCollider>(LEAVE_ZONE_RADIUS).SetTrigger(true);
+    // The hero's body touches the trigger while his middle is still outside the painted ring: shrunk by his
+    // girth, the trigger holds him exactly while he stands on the ring, so its light and the button's tick
+    // never promise a way home to a hero who is seen beside it.
+    zone.AddComponent<SphereCollider>(LEAVE_ZONE_RADIUS - HERO_BODY_RADIUS).SetTrigger(true);
     zone.AddComponent<LeaveIslandArea>();
 }
 
