@@ -18,6 +18,7 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/core/messages/MessageHub.h"
@@ -33,6 +34,7 @@
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialView.h"
@@ -1424,6 +1426,28 @@ TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
     driver->Wait(2);
     EXPECT_THAT(rules.GetFaults(), ElementsAre(AllOf(HasSubstr("lies away from the thing in the world"),
                                                      HasSubstr("TutorialLeaves"))));
+}
+
+/// Played here: the lesson holding touch while it waits for a control that is not there, and a view that
+/// never lets go of it.
+TEST_F(TutorialRuleScenario, ALessonHoldingTouchWithNothingAskedIsFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
+    Get<TutorialsManager>().ForceFinish();
+    driver->Wait(1);
+    TutorialEvents& lesson = GlobalEvents::Tutorial();
+    lesson.SetGameInteractable.Invoke(false);
+    driver->Wait(4);
+    ASSERT_THAT(rules.GetFaults(), IsEmpty());
+
+    lesson.SetGameInteractable.Invoke(true);
+    driver->RunFrames(1);
+    Scenes::FindComponent<TutorialView>(Search::IncludeInactive)->SetEnabled(false);
+    lesson.SetGameInteractable.Invoke(false);
+    driver->Wait(4);
+    EXPECT_THAT(rules.GetFaults(),
+                ElementsAre(HasSubstr("a lesson holds touch with no pointer, card or popup shown")));
 }
 
 /// Played here: the lesson's pointer drawn again over the dying hero, and a tap that it counts on the Build

@@ -632,6 +632,58 @@ TEST_F(TutorialTest, TheDeckStepAsksForNoDragWhileItHoldsTheFingersMoves) {
     EXPECT_FALSE(FindText("Drag it").has_value());
 }
 
+TEST_F(TutorialTest, TheDeckLessonWaitsForWhatTheDeckCostsAndBuildsWithoutAWordOfWant) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Build" && TutorialPupil::IsTextShown(); }, 300))
+        << "stuck in " << SavedStep();
+    // As a player who hooked everything but the bundle: no plastic to pay with.
+    auto& items = Get<InventoryController>();
+    const auto* plastic = DataEditor::GetModelByBexelId<models::ItemModel>("234");
+    items.TakeItems(plastic, items.GetCarriedCount(plastic));
+    std::ignore = pupil.PlayUntil([] { return false; }, 8);
+    EXPECT_EQ(SavedStep(), "Build");
+    EXPECT_FALSE(TutorialPupil::FindPointer()) << "the lesson points at a deck that cannot be paid for";
+    ExpectFreePlay();
+    pupil.TidyUp();
+
+    // Just enough for one piece: the lesson goes on, and the store says nothing of what is left.
+    int enough = 2;
+    items.PickUpItem(plastic, enough);
+    bool saidWant = false;
+    const auto isWantSaid = [&] {
+        return saidWant = saidWant || FindText("Not enough resources").has_value();
+    };
+    ASSERT_TRUE(pupil.PlayUntil(
+        [&] {
+            isWantSaid();
+            return CountBuilt(FLOOR) == 5;
+        },
+        60))
+        << "stuck in " << SavedStep();
+    EXPECT_FALSE(driver->WaitUntil(isWantSaid, 3) || saidWant) << "a word of want over a deck that was built";
+    EXPECT_EQ(items.GetCarriedCount(plastic), 0);
+}
+
+TEST_F(TutorialTest, ALessonHoldingTouchWithNothingAskedLetsGoAndHoldsAgainWhenItAsks) {
+    LaunchPastFirstTutorial();
+    const auto isHeld = [] { return Scenes::FindComponent<TutorialInputBlocker>() != nullptr; };
+    TutorialEvents& lesson = GlobalEvents::Tutorial();
+    lesson.SetGameInteractable.Invoke(false);
+    driver->Wait(0.5);
+    EXPECT_TRUE(isHeld()) << "a moment's hold between a card and a hand";
+    driver->Wait(2);
+    EXPECT_FALSE(isHeld());
+    driver->TapNode("BagButton");
+    EXPECT_THAT(ListOpenWindows(), testing::Contains("Inventory"));
+    TutorialPupil(*driver).TidyUp();
+
+    lesson.ShowPointPointer.Invoke({640, 360}, RotationType::Bottom);
+    driver->Wait(3);
+    EXPECT_TRUE(isHeld()) << "the hand shows, and only it is answered";
+    lesson.HideObjectPointer.Invoke();
+    lesson.SetGameInteractable.Invoke(true);
+}
+
 TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) {
     TutorialPupil pupil(Launch());
     const auto isSharkLessonShown = [] { return FindText("the strike button").has_value(); };

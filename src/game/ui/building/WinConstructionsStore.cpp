@@ -4,7 +4,6 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
 #include "game/core/CurrentGameMode.h"
-#include "game/core/ErrorsHandler.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
@@ -200,8 +199,9 @@ bool WinConstructionsStore::TryToRequestAnother() {
     if (!recipe || _prevTabType != TabType::Raft || !_productionController->IsRecipeAvailable(recipe)) {
         return false;
     }
+    // The piece just accepted was paid for and built: a row that cannot go on simply ends, for a word of
+    // missing resources then would read as though the build had failed.
     if (!_productionController->IsResourcesEnough(recipe)) {
-        ErrorsHandler::LogError(this, "MSG_NOT_ENOUGH_RESOURCES");
         return false;
     }
     MessageHub::Publish<NewConstructionRequestedToBeBuilt>(this, _currentBuildRequest);

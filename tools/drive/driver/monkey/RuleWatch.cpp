@@ -55,7 +55,9 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -100,6 +102,8 @@ constexpr float LONGEST_STRIDE = 0.3f;
 constexpr int DEATH_SETTLING_FRAMES = 90;
 /// Longer than the cinema's curtains take to come or go.
 constexpr int CURTAINS_DRAWING_FRAMES = 60;
+/// A lesson may hold touch between its cards and its hand for a moment, never for longer.
+constexpr int BARE_HOLD_FRAMES = 180;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
 /// The blow that kills may wear the gear too.
 constexpr int MOST_WEAR_OF_A_BLOW = 5;
@@ -407,6 +411,7 @@ void RuleWatch::OnFrame() {
     CheckSpeechOverTheDead();
     CheckTargetMarkOverTheDead();
     CheckLessonOverTheDead();
+    CheckBareHold();
     FollowLessonPointer();
     CheckLessonHandOnItsThing();
     CheckEnergyAdvert();
@@ -635,6 +640,19 @@ void RuleWatch::CheckLessonOverTheDead() {
     _curtainsOverTheDeadFrames = cinema && AreCurtainsDrawn(*cinema) ? _curtainsOverTheDeadFrames + 1 : 0;
     if (_curtainsOverTheDeadFrames > CURTAINS_DRAWING_FRAMES) {
         Report("the cinema's bars show while the hero's health is 0", "the curtains are drawn");
+    }
+}
+
+/// A lesson that holds touch asks for something: a card to read, or a hand at what a tap can reach. Held with
+/// neither, no control answers and nothing says what to do.
+void RuleWatch::CheckBareHold() {
+    const bool isHeld = Scenes::FindComponent<TutorialInputBlocker>() != nullptr;
+    const bool isAsked =
+        Scenes::FindComponent<TutorialPopup>() || Scenes::FindComponent<TutorialObjectButton>();
+    _bareHoldFrames = isHeld && !isAsked ? _bareHoldFrames + 1 : 0;
+    if (_bareHoldFrames == BARE_HOLD_FRAMES) {
+        Report("a lesson holds touch with no pointer, card or popup shown",
+               "for " + std::to_string(BARE_HOLD_FRAMES) + " frames" + DescribeLesson());
     }
 }
 

@@ -117,6 +117,7 @@ private:
     void CheckDayWhileDead();
     void CheckTargetMarkOverTheDead();
     void CheckLessonOverTheDead();
+    void CheckBareHold();
     void FollowLessonPointer();
     void CheckLessonHandOnItsThing();
     void OnLessonPointerTapped();
@@ -212,6 +213,7 @@ private:
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
     int _curtainsOverTheDeadFrames = 0;       ///< Without a break, up to the last frame.
+    int _bareHoldFrames = 0;                  ///< Touch held with nothing asked, without a break.
 };
 
 } // namespace tide

@@ -112,7 +112,7 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override { return {{"Item", _model.item.GetId()}, {"Count", _model.count}}; }
     void OnStart() override {
-        if (InjectHelper::GetInventoryController()->GetItemAmount(_model.item) >= _model.count) {
+        if (IsCarried()) {
             Finish();
         } else {
             _subscriptions.Add(GlobalEvents::Inventory().ItemInSlotUpdated,
@@ -121,9 +121,14 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     }
     void OnUpdated(const std::shared_ptr<records::ItemInSlot>& stack) {
         if (stack && stack->GetItem() && stack->GetItem() == _model.item.Get() &&
-            stack->GetCount() >= _model.count) {
+            (stack->GetCount() >= _model.count || IsCarried())) {
             Finish();
         }
+    }
+    /// Counted where a build is paid from: what was hooked lies in the pockets, and a lesson that waits for
+    /// what the hero already holds would wait for ever.
+    [[nodiscard]] bool IsCarried() const {
+        return InjectHelper::GetInventoryController()->GetCarriedCount(_model.item) >= _model.count;
     }
 };
 

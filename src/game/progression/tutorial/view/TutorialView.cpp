@@ -1,5 +1,6 @@
 #include "game/progression/tutorial/view/TutorialView.h"
 
+#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
@@ -71,6 +72,7 @@ void TutorialView::OnElementActivityChanged() {
 
 void TutorialView::SetGameInteractable(bool interactable) {
     _isInputBlocked = !interactable;
+    _bareSince = -1;
     PlaceInputBlocker();
 }
 
@@ -84,8 +86,35 @@ void TutorialView::StandAsideWhileDead() {
 }
 
 void TutorialView::PlaceInputBlocker() {
-    _isInputBlocked && _stage->blocksRaycasts ? inputBlocker->Show() : inputBlocker->Hide();
+    IsBlockerWanted() ? inputBlocker->Show() : inputBlocker->Hide();
     ShadeHeld();
+}
+
+bool TutorialView::IsBlockerWanted() const {
+    return _isInputBlocked && _stage->blocksRaycasts && !IsHeldBareTooLong();
+}
+
+bool TutorialView::IsAnythingAsked() const {
+    return tutorialPopup->IsActive() || (objectPointer->IsActive() && !objectPointer->IsHandAway());
+}
+
+bool TutorialView::IsHeldBareTooLong() const {
+    // A lesson may hold touch for a moment between its cards and its hand; held longer with nothing to
+    // answer, it waits for something the player has yet to do, and the game must answer him meanwhile.
+    constexpr double LONGEST_BARE_HOLD_SECONDS = 2;
+    return _bareSince >= 0 && Time::GetRealTime() - _bareSince > LONGEST_BARE_HOLD_SECONDS;
+}
+
+void TutorialView::WatchBareHold() {
+    const bool isBare = _isInputBlocked && !IsAnythingAsked();
+    if (!isBare) {
+        _bareSince = -1;
+    } else if (_bareSince < 0) {
+        _bareSince = Time::GetRealTime();
+    }
+    if (IsBlockerWanted() != inputBlocker->IsActive()) {
+        PlaceInputBlocker();
+    }
 }
 
 void TutorialView::OnUpdate() {
@@ -94,6 +123,7 @@ void TutorialView::OnUpdate() {
         StandAsideWhileDead();
     }
     // Marks come and go over the world while a lesson holds the screen, as a station's craft is done.
+    WatchBareHold();
     ShadeHeldMarks();
     FollowHand();
     FollowPointedThing();

@@ -55,6 +55,13 @@ private:
     /// on as it was once he rises.
     void StandAsideWhileDead();
     void PlaceInputBlocker();
+    [[nodiscard]] bool IsBlockerWanted() const;
+    /// A card to read, or a hand at something a tap can reach.
+    [[nodiscard]] bool IsAnythingAsked() const;
+    [[nodiscard]] bool IsHeldBareTooLong() const;
+    /// Lets touch go while the lesson holds it with nothing asked for too long, and holds it again once
+    /// something is.
+    void WatchBareHold();
     /// Whether the blocker or a lesson's card takes the taps on the screen.
     [[nodiscard]] bool IsHolding() const;
     /// Greys what the blocker holds, and keeps the colours of the control that the pointer shows.
@@ -108,6 +115,8 @@ private:
     bool _isSpotShown = false;
     bool _isFilmVeiled = false;
     bool _isInputBlocked = false;
+    /// Real time at which touch began to be held with nothing asked for; negative while it is not.
+    double _bareSince = -1;
 };
 
 } // namespace tide
