@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/ProductionStatus.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
@@ -228,6 +229,48 @@ TEST_F(TutorialTest, QuittingOnceALootIsHookedNeverBringsItAgain) {
         for (const char* id : haul.items) {
             EXPECT_EQ(count(id), hauled[id]) << "Item " << id << " came twice";
         }
+    }
+}
+
+/// The game runs while the loot drifts in, so a catch may land after the step was taken back for a trip,
+/// never marked as passed; the step then runs again once the raft is back, after a quit on the island.
+TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
+    struct Catch {
+        const char* item;
+        const char* objectId;
+        int count;
+        const char* nextText;
+    };
+    const auto count = [](const char* id) {
+        return InjectHelper::GetInventoryController()->GetCarriedCount(
+            DataEditor::GetModelByBexelId<models::ItemModel>(id));
+    };
+    const auto isAfloat = [](const char* objectId) {
+        return std::ranges::any_of(Scenes::FindComponents<FloatingLootBeh>(),
+                                   [&](const FloatingLootBeh* loot) {
+                                       const auto* id = loot->GetNode().GetComponent<ObjectId>();
+                                       return loot->IsActive() && id && id->GetId() == objectId;
+                                   });
+    };
+    TutorialPupil pupil(Launch());
+    for (const Catch& haul : {Catch{"233", "TutorialLeaves", 6, "Leaves make rope"},
+                              Catch{"4", "TutorialPlanks", 8, "property ladder"}}) {
+        ASSERT_TRUE(pupil.PlayUntil([&] { return isAfloat(haul.objectId); }, 120)) << haul.objectId;
+        const int landed = count(haul.item) + haul.count;
+        Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+        int amount = haul.count;
+        InjectHelper::GetInventoryController()->PickUpItem(
+            DataEditor::GetModelByBexelId<models::ItemModel>(haul.item), amount);
+        driver->Restart();
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+        driver->Wait(1);
+        InjectHelper::GetIslandController()->ReturnToRaft();
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+        ASSERT_TRUE(pupil.PlayUntil([&] { return FindText(haul.nextText).has_value(); }, 60))
+            << haul.nextText;
+        EXPECT_EQ(count(haul.item), landed) << haul.objectId << " came twice";
+        EXPECT_FALSE(isAfloat(haul.objectId)) << haul.objectId << " floats in again";
     }
 }
 

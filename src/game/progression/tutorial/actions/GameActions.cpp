@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/GameLog.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
@@ -12,6 +13,7 @@
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/progression/cutscenes/Cutscene.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/world/day/DayManager.h"
 
@@ -115,9 +117,13 @@ class ActionSetRain final : public InstantAction<TutActSetRain> {
     }
 };
 
-/// Sets a named piece of loot afloat.
+/// Sets a named piece of loot afloat, unless the hero carries what it is for already.
 class ActionSpawnLoot final : public InstantAction<TutActSpawnLoot> {
-    using InstantAction::InstantAction;
+public:
+    explicit ActionSpawnLoot(const TutActSpawnLoot& model, std::shared_ptr<TutorialLootGoal> goal = nullptr)
+        : InstantAction(model), _lootGoal(std::move(goal)) {}
+
+private:
     Fields ListFields() const override {
         return {{"Ingredient", _model.ingredient.item.GetId()},
                 {"Position", _model.position},
@@ -128,9 +134,22 @@ class ActionSpawnLoot final : public InstantAction<TutActSpawnLoot> {
             GameLog::Error(this, "No ingredient in TutActSpawnLoot model (" + _model.bexelId + ")");
             return;
         }
+        if (IsGoalHeld()) {
+            GameLog::Info(this, "The step's goal is carried already; no loot for " + _model.bexelId);
+            return;
+        }
         const auto stack = ItemInSlotExtension::Create(_model.ingredient.item, _model.ingredient.count);
         GlobalEvents::Raft().ForceSpawnLoot.Invoke(stack, _model.position, _model.objectId);
     }
+    [[nodiscard]] bool IsGoalHeld() const {
+        const InventoryController* inventory = InjectHelper::GetInventoryController();
+        if (_lootGoal && _lootGoal->wait && inventory) {
+            _lootGoal->isHeld |= inventory->GetCarriedCount(_lootGoal->wait->item) >= _lootGoal->wait->count;
+        }
+        return _lootGoal && _lootGoal->isHeld;
+    }
+
+    std::shared_ptr<TutorialLootGoal> _lootGoal;
 };
 
 /// Plays a cutscene afresh and waits for its end.
@@ -155,6 +174,12 @@ TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateGameAction(cons
                                 ActionSetCraftFreeSkip, ActionSetResearchFreeSkip, ActionSetCraftTimer,
                                 ActionSetResearchTimer, ActionSetEnemiesActive, ActionSetRain,
                                 ActionSpawnLoot, ActionShowCutscene>(model);
+}
+
+TutorialStepActionsUtils::Action
+TutorialStepActionsUtils::CreateLootAction(const models::TutActSpawnLoot& model,
+                                           std::shared_ptr<TutorialLootGoal> goal) {
+    return std::make_shared<ActionSpawnLoot>(model, std::move(goal));
 }
 
 } // namespace tide

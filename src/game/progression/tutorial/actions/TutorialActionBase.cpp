@@ -20,7 +20,7 @@ void TutorialActionBase::Start(Container& container, Callback<> finishCallback) 
     const auto self = shared_from_this();
     _container = container;
     _finishCallback = std::move(finishCallback);
-    OnStart();
+    _goal && _goal->isHeld ? Finish() : OnStart();
 }
 
 void TutorialActionBase::Finish() {

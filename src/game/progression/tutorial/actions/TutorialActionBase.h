@@ -12,6 +12,14 @@ namespace tide {
 
 class Container;
 
+/// What a step's loot is for: the step's next wait for an item. The loot is held back while the hero carries
+/// enough of that item, as when it came aboard in a run of the step that a quit or a trip cut short before
+/// the step was marked as passed; the wait and the pointers at the loot then pass at once.
+struct TutorialLootGoal {
+    const models::TutActWaitForItem* wait = nullptr;
+    bool isHeld = false;
+};
+
 /// One thing that a scripted tutorial does or waits for. It is built for one run of its step, and finishing
 /// it runs the rest of the tutorial, so `Finish` is the last thing that a handler does.
 class TutorialActionBase : public Object, public std::enable_shared_from_this<TutorialActionBase> {
@@ -22,6 +30,8 @@ public:
     void Finish();
     /// Ends every subscription without reaching the callback, for a step that is taken back.
     void Abandon();
+    /// Passes at once, without doing its work, once the goal's loot was held back.
+    void PassWhenHeld(std::shared_ptr<const TutorialLootGoal> goal) { _goal = std::move(goal); }
 
     /// For the log: "TutActDelay | Delay: 2".
     [[nodiscard]] std::string ToString() const;
@@ -54,6 +64,7 @@ private:
     virtual void OnStart() = 0;
 
     Callback<> _finishCallback;
+    std::shared_ptr<const TutorialLootGoal> _goal;
 };
 
 /// An action and its kind of model.

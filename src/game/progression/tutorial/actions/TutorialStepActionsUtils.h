@@ -16,6 +16,9 @@ public:
     static Queue CreateActionsQueue(const models::TutorialStep& step);
     /// Null for no model, a bare one and a timeline.
     static Action CreateTutorialAction(const models::TutActBase* model);
+    /// Loot that `goal` holds back once the hero carries what the step's next wait asks for.
+    static Action CreateLootAction(const models::TutActSpawnLoot& model,
+                                   std::shared_ptr<TutorialLootGoal> goal);
 
 private:
     // Each family of actions lives in the file of its name, and answers null for the others' models.
