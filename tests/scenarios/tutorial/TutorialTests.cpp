@@ -240,6 +240,9 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
         const char* objectId;
         int count;
         const char* nextText;
+        // What floats in beside it without a pointer, as the plastic beside the planks.
+        const char* alongside = nullptr;
+        int alongsideCount = 0;
     };
     const auto count = [](const char* id) {
         return InjectHelper::GetInventoryController()->GetCarriedCount(
@@ -254,7 +257,7 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
     };
     TutorialPupil pupil(Launch());
     for (const Catch& haul : {Catch{"233", "TutorialLeaves", 6, "Leaves make rope"},
-                              Catch{"4", "TutorialPlanks", 8, "property ladder"}}) {
+                              Catch{"4", "TutorialPlanks", 8, "property ladder", "234", 4}}) {
         ASSERT_TRUE(pupil.PlayUntil([&] { return isAfloat(haul.objectId); }, 120)) << haul.objectId;
         const int landed = count(haul.item) + haul.count;
         Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
@@ -262,6 +265,11 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
         int amount = haul.count;
         InjectHelper::GetInventoryController()->PickUpItem(
             DataEditor::GetModelByBexelId<models::ItemModel>(haul.item), amount);
+        if (haul.alongside) {
+            int alongside = haul.alongsideCount;
+            InjectHelper::GetInventoryController()->PickUpItem(
+                DataEditor::GetModelByBexelId<models::ItemModel>(haul.alongside), alongside);
+        }
         driver->Restart();
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
         driver->Wait(1);

@@ -10,10 +10,12 @@ namespace tide {
 
 namespace {
 
-/// The first wait for an item after the action that `from` points at.
-template <class Iterator> const models::TutActWaitForItem* FindGoal(Iterator from, Iterator end) {
+/// The first wait, after the action that `from` points at, for the item that the loot brings.
+template <class Iterator>
+const models::TutActWaitForItem* FindGoal(Iterator from, Iterator end, const std::string& itemId) {
     for (auto it = std::next(from); it != end; ++it) {
-        if (const auto* wait = dynamic_cast<const models::TutActWaitForItem*>(*it)) {
+        const auto* wait = dynamic_cast<const models::TutActWaitForItem*>(*it);
+        if (wait && wait->item.GetId() == itemId) {
             return wait;
         }
     }
@@ -30,7 +32,7 @@ TutorialStepActionsUtils::CreateActionsQueue(const models::TutorialStep& step) {
     const auto& models = step.actions.GetExisting();
     for (auto it = models.begin(); it != models.end(); ++it) {
         if (const auto* loot = dynamic_cast<const models::TutActSpawnLoot*>(*it)) {
-            const models::TutActWaitForItem* wait = FindGoal(it, models.end());
+            const models::TutActWaitForItem* wait = FindGoal(it, models.end(), loot->ingredient.item.GetId());
             auto& goal = goalsByWait[wait];
             goal = goal ? goal : std::make_shared<TutorialLootGoal>(TutorialLootGoal{.wait = wait});
             goalsByLoot[loot->objectId] = goal;

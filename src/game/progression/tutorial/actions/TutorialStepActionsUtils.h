@@ -16,7 +16,7 @@ public:
     static Queue CreateActionsQueue(const models::TutorialStep& step);
     /// Null for no model, a bare one and a timeline.
     static Action CreateTutorialAction(const models::TutActBase* model);
-    /// Loot that `goal` holds back once the hero carries what the step's next wait asks for.
+    /// Loot that `goal` holds back once the hero carries what the step's next wait for its item asks for.
     static Action CreateLootAction(const models::TutActSpawnLoot& model,
                                    std::shared_ptr<TutorialLootGoal> goal);
 
