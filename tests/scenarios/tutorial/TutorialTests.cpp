@@ -22,6 +22,7 @@
 #include "game/data/records/Production.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/camera/CameraFollow.h"
+#include "game/player/picking/PointerHandlers.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -279,6 +280,65 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
             << haul.nextText;
         EXPECT_EQ(count(haul.item), landed) << haul.objectId << " came twice";
         EXPECT_FALSE(isAfloat(haul.objectId)) << haul.objectId << " floats in again";
+    }
+}
+
+/// The catch comes aboard by the real take as the chart takes the hero away, after the step was taken back;
+/// it is spent on the island, where the game is launched again, before the hero sails home. What marks it
+/// received is kept in the save, not read from what the hero carries.
+TEST_F(TutorialTest, ACatchLandedOnTheWayAndSpentOnTheIslandIsNeverGivenAgain) {
+    struct Catch {
+        const char* item;
+        const char* objectId;
+        const char* nextText;
+        // What floats in beside it without a pointer, as the plastic beside the planks.
+        const char* alongside = nullptr;
+    };
+    const auto count = [](const char* id) {
+        return InjectHelper::GetInventoryController()->GetCarriedCount(
+            DataEditor::GetModelByBexelId<models::ItemModel>(id));
+    };
+    const auto findAfloat = [](const char* id, const char* objectId) -> FloatingLootBeh* {
+        for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+            const auto* named = loot->GetNode().GetComponent<ObjectId>();
+            const bool isIt = objectId ? named && named->GetId() == objectId
+                                       : loot->GetItemData() && loot->GetItemData()->GetItem()->bexelId == id;
+            if (loot->IsActive() && isIt) {
+                return loot;
+            }
+        }
+        return nullptr;
+    };
+    const auto land = [&](const char* id, const char* objectId) {
+        FloatingLootBeh* loot = findAfloat(id, objectId);
+        ASSERT_TRUE(loot) << id << " is not afloat";
+        FloatingLootTakeByHandHandler().Handle(loot->GetNode());
+    };
+    TutorialPupil pupil(Launch());
+    for (const Catch& haul : {Catch{"233", "TutorialLeaves", "Leaves make rope"},
+                              Catch{"4", "TutorialPlanks", "property ladder", "234"}}) {
+        ASSERT_TRUE(pupil.PlayUntil([&] { return findAfloat(haul.item, haul.objectId) != nullptr; }, 120))
+            << haul.objectId;
+        const int before = count(haul.item);
+        Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
+        land(haul.item, haul.objectId);
+        if (haul.alongside) {
+            land(haul.alongside, nullptr);
+        }
+        const int landed = count(haul.item);
+        ASSERT_GT(landed, before);
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+        InjectHelper::GetInventoryController()->TakeItems(
+            DataEditor::GetModelByBexelId<models::ItemModel>(haul.item), landed);
+        driver->Restart();
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+        driver->Wait(1);
+        InjectHelper::GetIslandController()->ReturnToRaft();
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+        ASSERT_TRUE(pupil.PlayUntil([&] { return FindText(haul.nextText).has_value(); }, 60))
+            << haul.nextText;
+        EXPECT_EQ(count(haul.item), 0) << haul.objectId << " came twice";
+        EXPECT_FALSE(findAfloat(haul.item, haul.objectId)) << haul.objectId << " floats in again";
     }
 }
 

@@ -12,6 +12,7 @@ void TutorialProgress::ListFields(FieldVisitor& field) {
     field("bexelIdTutorial", _tutorial);
     field("bexelIdTutorialStep", _tutorialStep);
     field("isCompleted", _isCompleted);
+    field("receivedLoot", _receivedLoot);
 }
 
 void TutorialData::ListFields(FieldVisitor& field) {

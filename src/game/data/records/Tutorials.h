@@ -38,12 +38,17 @@ public:
     [[nodiscard]] bool IsCompleted() const { return _isCompleted; }
     void SetIsCompleted(bool isCompleted) { Change(_isCompleted, isCompleted); }
 
+    /// The ids of the loot actions whose catch reached the hero, so that a step run again never gives it
+    /// twice. A save from before it was kept reads as nothing received.
+    [[nodiscard]] RecordList<std::string>& GetReceivedLoot() const { return *_receivedLoot; }
+
     void ListFields(FieldVisitor& field) override;
 
 private:
     ModelReference<models::TutorialModel> _tutorial;
     ModelReference<models::TutorialStep> _tutorialStep;
     bool _isCompleted = false;
+    Child<RecordList<std::string>> _receivedLoot;
 };
 
 /// The progress of both tutorials.

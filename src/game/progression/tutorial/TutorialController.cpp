@@ -111,7 +111,7 @@ void TutorialController::AdvanceStep() {
     _isCurrentStepPassed = false;
     GameLog::Info(this, "Go to step: " + step->name + " (" + step->bexelId + ")");
     GlobalEvents::Tutorial().StepAdvanced.Invoke(step);
-    _currentStepActionsQueue = TutorialStepActionsUtils::CreateActionsQueue(*step);
+    _currentStepActionsQueue = TutorialStepActionsUtils::CreateActionsQueue(*step, _lootLedger);
     AdvanceAction();
 }
 

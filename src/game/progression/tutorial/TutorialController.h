@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/data/records/RecordsFwd.h"
+#include "game/progression/tutorial/actions/TutorialLootLedger.h"
 #include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
 
 #include <deque>
@@ -18,7 +19,8 @@ class TutorialController final : public Object, public std::enable_shared_from_t
 public:
     /// The progress must name a tutorial.
     TutorialController(std::shared_ptr<records::TutorialProgress> progress, Container& container)
-        : _progress(std::move(progress)), _container(container) {}
+        : _progress(std::move(progress)), _container(container),
+          _lootLedger(std::make_shared<TutorialLootLedger>(_progress)) {}
 
     /// Starts, or resumes with the first action of the saved step.
     void Initialize(Callback<TutorialController&> tutorialFinishCallback);
@@ -45,6 +47,8 @@ private:
 
     std::shared_ptr<records::TutorialProgress> _progress;
     Container& _container;
+    /// Outlives each run of a step, as a catch may come aboard after its step was taken back.
+    std::shared_ptr<TutorialLootLedger> _lootLedger;
     Callback<TutorialController&> _tutorialFinishCallback;
     const models::TutorialModel* _tutorialModel = nullptr;
     const models::TutorialStep* _currentStep = nullptr;

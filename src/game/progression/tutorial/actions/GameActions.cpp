@@ -13,6 +13,7 @@
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/progression/cutscenes/Cutscene.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/tutorial/actions/TutorialLootLedger.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/world/day/DayManager.h"
@@ -117,7 +118,7 @@ class ActionSetRain final : public InstantAction<TutActSetRain> {
     }
 };
 
-/// Sets a named piece of loot afloat, unless the hero carries what it is for already.
+/// Sets a named piece of loot afloat, unless it was received already or the hero carries what it is for.
 class ActionSpawnLoot final : public InstantAction<TutActSpawnLoot> {
 public:
     explicit ActionSpawnLoot(const TutActSpawnLoot& model, std::shared_ptr<TutorialLootGoal> goal = nullptr)
@@ -139,14 +140,21 @@ private:
             return;
         }
         const auto stack = ItemInSlotExtension::Create(_model.ingredient.item, _model.ingredient.count);
+        if (_lootGoal && _lootGoal->ledger) {
+            _lootGoal->ledger->Follow(stack, _model.bexelId);
+        }
         GlobalEvents::Raft().ForceSpawnLoot.Invoke(stack, _model.position, _model.objectId);
     }
     [[nodiscard]] bool IsGoalHeld() const {
+        if (!_lootGoal) {
+            return false;
+        }
+        _lootGoal->isHeld |= _lootGoal->ledger && _lootGoal->ledger->WasReceived(_model.bexelId);
         const InventoryController* inventory = InjectHelper::GetInventoryController();
-        if (_lootGoal && _lootGoal->wait && inventory) {
+        if (_lootGoal->wait && inventory) {
             _lootGoal->isHeld |= inventory->GetCarriedCount(_lootGoal->wait->item) >= _lootGoal->wait->count;
         }
-        return _lootGoal && _lootGoal->isHeld;
+        return _lootGoal->isHeld;
     }
 
     std::shared_ptr<TutorialLootGoal> _lootGoal;

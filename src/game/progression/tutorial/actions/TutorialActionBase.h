@@ -12,11 +12,15 @@ namespace tide {
 
 class Container;
 
-/// What a step's loot is for: the step's next wait for the item it brings. The loot is held back while the
-/// hero carries enough of that item, as when it came aboard in a run of the step that a quit or a trip cut
-/// short before the step was marked as passed; the wait and the pointers at the loot then pass at once.
+class TutorialLootLedger;
+
+/// What a step's loot is for: the step's next wait for the item it brings. The loot is held back once the
+/// ledger has it as received in a run of the step that a quit or a trip cut short before the step was marked
+/// as passed, or while the hero carries enough of that item; the wait and the pointers at the loot then pass
+/// at once.
 struct TutorialLootGoal {
     const models::TutActWaitForItem* wait = nullptr;
+    std::shared_ptr<TutorialLootLedger> ledger;
     bool isHeld = false;
 };
 

@@ -25,7 +25,8 @@ const models::TutActWaitForItem* FindGoal(Iterator from, Iterator end, const std
 } // namespace
 
 TutorialStepActionsUtils::Queue
-TutorialStepActionsUtils::CreateActionsQueue(const models::TutorialStep& step) {
+TutorialStepActionsUtils::CreateActionsQueue(const models::TutorialStep& step,
+                                             std::shared_ptr<TutorialLootLedger> ledger) {
     Queue queue;
     std::map<const models::TutActBase*, std::shared_ptr<TutorialLootGoal>> goalsByWait;
     std::map<std::string, std::shared_ptr<TutorialLootGoal>> goalsByLoot;
@@ -34,7 +35,9 @@ TutorialStepActionsUtils::CreateActionsQueue(const models::TutorialStep& step) {
         if (const auto* loot = dynamic_cast<const models::TutActSpawnLoot*>(*it)) {
             const models::TutActWaitForItem* wait = FindGoal(it, models.end(), loot->ingredient.item.GetId());
             auto& goal = goalsByWait[wait];
-            goal = goal ? goal : std::make_shared<TutorialLootGoal>(TutorialLootGoal{.wait = wait});
+            goal = goal
+                       ? goal
+                       : std::make_shared<TutorialLootGoal>(TutorialLootGoal{.wait = wait, .ledger = ledger});
             goalsByLoot[loot->objectId] = goal;
             queue.push_back(CreateLootAction(*loot, goal));
         } else if (Action action = CreateTutorialAction(*it)) {

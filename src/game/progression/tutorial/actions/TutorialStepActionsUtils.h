@@ -12,11 +12,13 @@ public:
     using Action = std::shared_ptr<TutorialActionBase>;
     using Queue = std::deque<Action>;
 
-    /// Models without an action are left out.
-    static Queue CreateActionsQueue(const models::TutorialStep& step);
+    /// Models without an action are left out. The step's loot is marked in the ledger as it is received.
+    static Queue CreateActionsQueue(const models::TutorialStep& step,
+                                    std::shared_ptr<TutorialLootLedger> ledger);
     /// Null for no model, a bare one and a timeline.
     static Action CreateTutorialAction(const models::TutActBase* model);
-    /// Loot that `goal` holds back once the hero carries what the step's next wait for its item asks for.
+    /// Loot that `goal` holds back once it was received, or while the hero carries what the step's next wait
+    /// for its item asks for.
     static Action CreateLootAction(const models::TutActSpawnLoot& model,
                                    std::shared_ptr<TutorialLootGoal> goal);
 
