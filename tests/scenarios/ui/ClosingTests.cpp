@@ -1,5 +1,9 @@
+#include "engine/canvas/controls/Button.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/data/models/store/StoreItem.h"
+#include "game/raft/GameConstruction.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/popups/PopupConfig.h"
 #include "scenarios/items/WindowScenario.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +76,58 @@ TEST_F(Closing, TheKeyThatOpensAWindowClosesItUnderTheHerosSpeech) {
                                               {Key::C, "CraftButton", "Craft"},
                                               {Key::O, "SettingsButton", "SettingsPopup"}}) {
         CloseUnderSpeech(opener, window, [&, key = key] { driver->HoldKey(key, 0.1); });
+    }
+}
+
+/// The closes that a window makes of itself, by the cross of one of its faces, after an upgrade, after a
+/// purchase and at a second tap on the raft, close that window and nothing else while the hero speaks, and
+/// while a notice lies over it that a close of whatever is on top would take instead.
+TEST_F(Closing, AWindowThatClosesItselfClosesUnderTheHerosSpeechAndANotice) {
+    constexpr const char* BROKEN_ENGINE = "293";
+    constexpr const char* LARDER_LOT = "9505";
+    const std::shared_ptr<GameConstruction> engine = Build(BROKEN_ENGINE);
+    const auto press = [](SceneNode& node) { node.GetComponent<Button>()->onClick.Invoke(); };
+    // As when an advertisement asked for from the window cannot be had.
+    const auto openNotice = [] {
+        PopupConfig* notice = GUIManager::GetInstance()->adsNotAvailableMessage.Get();
+        GUIManager::OpenWindow(notice->GetWindowType(), notice);
+    };
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const auto openEngine = [&] { GUIManager::OpenWindow(WindowType::SteamEngine, engine); };
+    for (const Case& each : {
+             Case{"SteamEngine", openEngine,
+                  [&] { press(*NodeAt("SteamEngineCollectorView").FindDescendant("Close")); }},
+             Case{"SteamEngine", openEngine, [&] { engine->InvokeConstructionUpgradeFinished(engine); }},
+             Case{"PurchaseProduct",
+                  [&] {
+                      Give(GOLD, 500);
+                      GUIManager::OpenWindow(WindowType::PurchaseProduct,
+                                             Find<models::StoreItem>(LARDER_LOT));
+                  },
+                  [&] { press(*NodeAt("WinPurchaseProduct").FindDescendant("Buy")); }},
+             Case{"WorldMap",
+                  [&] {
+                      driver->TapNode("MapButton");
+                      driver->Wait(0.5);
+                      driver->TapNode("HomeSea/Raft");
+                  },
+                  [&] { press(NodeAt("HomeSea/Raft")); }},
+         }) {
+        each.open();
+        driver->Wait(0.5);
+        ASSERT_THAT(Open(), Contains(each.window));
+        openNotice();
+        Say();
+        each.close();
+        driver->Wait(0.5);
+        EXPECT_THAT(Open(), Not(Contains(each.window))) << each.window;
+        EXPECT_THAT(Open(), Contains("DefaultPopup")) << each.window << ": the notice was closed instead";
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
     }
 }
 
