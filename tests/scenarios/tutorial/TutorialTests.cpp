@@ -22,7 +22,6 @@
 #include "game/data/records/Production.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/camera/CameraFollow.h"
-#include "game/player/picking/PointerHandlers.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -44,6 +43,7 @@
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/tutorial/TutorialScenario.h"
+#include "support/TutorialCatch.h"
 #include "support/castaway/Senses.h"
 
 #include <algorithm>
@@ -289,7 +289,6 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
 TEST_F(TutorialTest, ACatchLandedOnTheWayAndSpentOnTheIslandIsNeverGivenAgain) {
     struct Catch {
         const char* item;
-        const char* objectId;
         const char* nextText;
         // What floats in beside it without a pointer, as the plastic beside the planks.
         const char* alongside = nullptr;
@@ -298,33 +297,15 @@ TEST_F(TutorialTest, ACatchLandedOnTheWayAndSpentOnTheIslandIsNeverGivenAgain) {
         return InjectHelper::GetInventoryController()->GetCarriedCount(
             DataEditor::GetModelByBexelId<models::ItemModel>(id));
     };
-    const auto findAfloat = [](const char* id, const char* objectId) -> FloatingLootBeh* {
-        for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
-            const auto* named = loot->GetNode().GetComponent<ObjectId>();
-            const bool isIt = objectId ? named && named->GetId() == objectId
-                                       : loot->GetItemData() && loot->GetItemData()->GetItem()->bexelId == id;
-            if (loot->IsActive() && isIt) {
-                return loot;
-            }
-        }
-        return nullptr;
-    };
-    const auto land = [&](const char* id, const char* objectId) {
-        FloatingLootBeh* loot = findAfloat(id, objectId);
-        ASSERT_TRUE(loot) << id << " is not afloat";
-        FloatingLootTakeByHandHandler().Handle(loot->GetNode());
-    };
     TutorialPupil pupil(Launch());
-    for (const Catch& haul : {Catch{"233", "TutorialLeaves", "Leaves make rope"},
-                              Catch{"4", "TutorialPlanks", "property ladder", "234"}}) {
-        ASSERT_TRUE(pupil.PlayUntil([&] { return findAfloat(haul.item, haul.objectId) != nullptr; }, 120))
-            << haul.objectId;
+    for (const Catch& haul : {Catch{"233", "Leaves make rope"}, Catch{"4", "property ladder", "234"}}) {
+        const TutorialCatch tutorialCatch;
+        ASSERT_TRUE(pupil.PlayUntil([&] { return tutorialCatch.FindAfloat(haul.item) != nullptr; }, 120))
+            << haul.item;
         const int before = count(haul.item);
         Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
-        land(haul.item, haul.objectId);
-        if (haul.alongside) {
-            land(haul.alongside, nullptr);
-        }
+        ASSERT_TRUE(tutorialCatch.Land(haul.item));
+        ASSERT_TRUE(!haul.alongside || tutorialCatch.Land(haul.alongside));
         const int landed = count(haul.item);
         ASSERT_GT(landed, before);
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
@@ -333,12 +314,13 @@ TEST_F(TutorialTest, ACatchLandedOnTheWayAndSpentOnTheIslandIsNeverGivenAgain) {
         driver->Restart();
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
         driver->Wait(1);
+        const TutorialCatch again;
         InjectHelper::GetIslandController()->ReturnToRaft();
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
         ASSERT_TRUE(pupil.PlayUntil([&] { return FindText(haul.nextText).has_value(); }, 60))
             << haul.nextText;
-        EXPECT_EQ(count(haul.item), 0) << haul.objectId << " came twice";
-        EXPECT_FALSE(findAfloat(haul.item, haul.objectId)) << haul.objectId << " floats in again";
+        EXPECT_EQ(count(haul.item), 0) << haul.item << " came twice";
+        EXPECT_FALSE(again.FindAfloat(haul.item)) << haul.item << " floats in again";
     }
 }
 
