@@ -74,6 +74,7 @@
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 #include "scenarios/tutorial/TutorialScenario.h"
+#include "support/TutorialCatch.h"
 #include "support/TutorialPupil.h"
 
 #include <gmock/gmock.h>
@@ -1410,6 +1411,33 @@ TEST_F(TutorialRuleScenario, LootLostWithTheSeaIsNotTakenForReceived) {
     rules.Relaunch();
     ASSERT_TRUE(pupil.PlayUntil([] { return FindText("Leaves make rope").has_value(); }, 60));
     EXPECT_THAT(rules.GetFaults(), IsEmpty()) << "the leaves never reached the hero, and come again";
+}
+
+/// The planks and the plastic come aboard on the way to an island, after their step was taken back, and are
+/// spent there before a relaunch; back on the raft, neither floats in again.
+TEST_F(TutorialRuleScenario, ACatchLandedOnTheWayAndSpentBeforeARelaunchOnTheIslandIsNotGivenAgain) {
+    constexpr const char* PLANK = "4";
+    constexpr const char* PLASTIC = "234";
+    constexpr const char* SHELL_BEACH = "IslandShellBeach";
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const TutorialCatch tutorialCatch;
+    ASSERT_TRUE(pupil.PlayUntil([&] { return tutorialCatch.FindAfloat(PLASTIC) != nullptr; }, 180));
+    Get<IslandsController>().LaunchIsland(SHELL_BEACH, "");
+    for (const char* id : {PLANK, PLASTIC}) {
+        ASSERT_TRUE(tutorialCatch.Land(id)) << id;
+    }
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == SHELL_BEACH; }));
+    for (const char* id : {PLANK, PLASTIC}) {
+        InjectHelper::GetInventoryController()->TakeItems(
+            DataEditor::GetModelByBexelId<models::ItemModel>(id), 100);
+    }
+    rules.Relaunch();
+    InjectHelper::GetIslandController()->ReturnToRaft();
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("property ladder").has_value(); }, 60));
+    driver->Wait(3);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// The hand over the drifting leaves goes along with them; one left behind where they came in points at sea.

@@ -455,6 +455,8 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Ui().WindowWasOpened.Add({this, &RuleWatch::OnWindowOpened});
         _takenToken.Dispose();
         _takenToken = MessageHub::Subscribe<ItemWasTaken>({this, &RuleWatch::OnItemTaken});
+        _grabbedToken.Dispose();
+        _grabbedToken = MessageHub::Subscribe<FloatingLootGrabbed>({this, &RuleWatch::OnLootGrabbed});
         RewardedAdsManager::OnRewardedAdStarted().AddUnique({this, &RuleWatch::OnAdvertStarted});
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
@@ -508,16 +510,32 @@ void RuleWatch::OnItemSelected(const Value& sender, const ItemSelectedArgs&) {
     _selectedSlot = item ? item->GetItemSlotData() : nullptr;
 }
 
-/// A tutorial sets its loot afloat by name; once hooked, no relaunch should bring it again.
-void RuleWatch::OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3, const std::string& objectId) {
-    if (!IsBeingTaught() || objectId.empty()) {
+/// A tutorial sets its loot afloat, by name or at a place of its own; once it reached the hero, no relaunch
+/// nor trip should bring it again, whatever became of it since.
+void RuleWatch::OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3 position,
+                              const std::string& objectId) {
+    if (!IsBeingTaught()) {
         return;
     }
-    if (_receivedTutorialLoot.contains(objectId)) {
+    const std::string key = objectId.empty()
+                                ? fmt::format("{} set afloat at ({:.1f}, {:.1f})",
+                                              DescribeItem(stack->GetItem()), position.x, position.z)
+                                : objectId;
+    if (_receivedTutorialLoot.contains(key)) {
         Report("quitting and launching again gives a tutorial's loot again",
-               fmt::format("{} {} as {}", stack->GetCount(), DescribeItem(stack->GetItem()), objectId));
+               fmt::format("{} {} as {}", stack->GetCount(), DescribeItem(stack->GetItem()), key));
     }
-    _tutorialLoot[objectId] = {.stack = std::move(stack)};
+    _tutorialLoot[key] = {.stack = std::move(stack)};
+}
+
+/// Loot taken by the hand, or by the hook as its pull ends, has reached the hero, whatever scene comes next
+/// and whatever he does with it there.
+void RuleWatch::OnLootGrabbed(const FloatingLootGrabbed& grabbed) {
+    for (const auto& [key, loot] : _tutorialLoot) {
+        if (loot.stack == grabbed.content) {
+            _receivedTutorialLoot.insert(key);
+        }
+    }
 }
 
 /// Loot comes aboard while it is on the hook; loot that a trip or a launch takes away on the hook never came.

@@ -31,6 +31,7 @@ class ItemInSlot;
 class ItemSlot;
 } // namespace records
 struct ItemSelectedArgs;
+struct FloatingLootGrabbed;
 struct ItemWasTaken;
 struct Touch;
 
@@ -93,6 +94,7 @@ private:
     void OnLootSpawned(std::shared_ptr<records::ItemInSlot> stack, Vec3 position,
                        const std::string& objectId);
     void OnItemPickedUp(const models::ItemModel* item, int count);
+    void OnLootGrabbed(const FloatingLootGrabbed& grabbed);
     void OnItemTaken(const ItemWasTaken& taken);
     void OnAdvertStarted(const Value& customData);
     void OnAdvertRewarded();
@@ -183,6 +185,7 @@ private:
     /// What was paid for something since the hero was last seen standing: spent, not lost.
     Census _paidSinceAlive;
     MessageToken _takenToken;
+    MessageToken _grabbedToken;
     std::optional<BagToTake> _bagToTake;
 
     Ref<Component> _selectedItem; ///< The slot view whose item the panels were last told to show.
@@ -193,7 +196,8 @@ private:
         bool wasHooked = false;
         bool isLanded = false; ///< Its item came aboard while it was on the hook, not lost with a scene.
     };
-    /// The tutorial's loot set afloat in this run, by its object's id.
+    /// The tutorial's loot set afloat in this run, by its object's id, or by its item and place for loot that
+    /// has no id.
     std::map<std::string, TutorialLoot> _tutorialLoot;
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
     std::optional<Census> _beforeQuit;
