@@ -322,6 +322,12 @@ TEST_F(TutorialTest, ACatchLandedOnTheWayAndSpentOnTheIslandIsNeverGivenAgain) {
         EXPECT_EQ(count(haul.item), 0) << haul.item << " came twice";
         EXPECT_FALSE(again.FindAfloat(haul.item)) << haul.item << " floats in again";
     }
+    // What was spent comes again with the sea's own drift, and the lesson goes on.
+    for (auto [id, amount] : {std::pair{"4", 3}, {"234", 2}}) {
+        InjectHelper::GetInventoryController()->PickUpItem(
+            DataEditor::GetModelByBexelId<models::ItemModel>(id), amount);
+    }
+    EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 300)) << "stuck in " << SavedStep();
 }
 
 TEST_F(TutorialTest, ALessonLeftWhileTheHeroMayWalkPicksUpOnTheRaft) {
