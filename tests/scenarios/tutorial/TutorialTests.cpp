@@ -765,6 +765,27 @@ TEST_F(TutorialTest, ALessonHoldingTouchWithNothingAskedLetsGoAndHoldsAgainWhenI
     lesson.SetGameInteractable.Invoke(true);
 }
 
+/// A lesson that pauses the game and then lets go of touch, its hand kept from what it points at, lets the
+/// game run too, so that what the player does meanwhile takes effect; it pauses again once it asks.
+TEST_F(TutorialTest, ALessonPausingTheGameWithNothingAskedLetsItRunAndPausesAgainWhenItAsks) {
+    LaunchPastFirstTutorial();
+    auto& processes = Get<ProcessManager>();
+    TutorialEvents& lesson = GlobalEvents::Tutorial();
+    lesson.SetGameInteractable.Invoke(false);
+    processes.ChangeTimeScale(0, 0);
+    driver->Wait(0.5);
+    EXPECT_EQ(processes.GetTimeScale(), 0) << "a moment's pause between a card and a hand";
+    driver->Wait(2);
+    EXPECT_EQ(processes.GetTimeScale(), 1);
+
+    lesson.ShowPointPointer.Invoke({640, 360}, RotationType::Bottom);
+    driver->Wait(1);
+    EXPECT_EQ(processes.GetTimeScale(), 0) << "the hand shows, and the game waits for its tap";
+    lesson.HideObjectPointer.Invoke();
+    lesson.SetGameInteractable.Invoke(true);
+    processes.ChangeTimeScale(1, 0);
+}
+
 TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) {
     TutorialPupil pupil(Launch());
     const auto isSharkLessonShown = [] { return FindText("the strike button").has_value(); };
