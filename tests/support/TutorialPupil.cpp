@@ -14,6 +14,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/world/containers/DeathBagBeh.h"
 
 namespace tide {
 
@@ -67,6 +68,18 @@ std::optional<Vec2> FindRepairWork() {
     return done ? done : FindTappable("Close");
 }
 
+/// While at large and asked for nothing: the things lost at a death, which a lesson may need, such as the
+/// planks that mend the bitten piece.
+std::optional<Vec2> FindLostThings() {
+    const auto* mode = Scenes::FindComponent<CurrentGameMode>();
+    const DeathBagBeh* bag = Scenes::FindComponent<DeathBagBeh>();
+    if (!bag || !mode || mode->GetGameMode() != GameMode::MainGamePlay ||
+        Scenes::FindComponent<TutorialInputBlocker>() || FindLesson()) {
+        return std::nullopt;
+    }
+    return FindMiddle(bag->GetNode());
+}
+
 } // namespace
 
 bool TutorialPupil::FinishFirstAct() {
@@ -102,7 +115,7 @@ void TutorialPupil::TidyUp() {
 }
 
 bool TutorialPupil::Obey() {
-    for (const auto find : {FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
+    for (const auto find : {FindLostThings, FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
         if (const std::optional<Vec2> point = find()) {
             _game.Tap(*point);
             return true;

@@ -24,6 +24,7 @@
 #include "game/core/messages/MessageHub.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
@@ -1476,6 +1477,54 @@ TEST_F(TutorialRuleScenario, ALessonHoldingTouchWithNothingAskedIsFound) {
     driver->Wait(4);
     EXPECT_THAT(rules.GetFaults(),
                 ElementsAre(HasSubstr("a lesson holds touch with no pointer, card or popup shown")));
+}
+
+/// Played here: the repair lesson counted done at the tap on Build, as it once was, and a lesson keeping the
+/// game paused while it waits for the player.
+TEST_F(TutorialRuleScenario, ALessonCountedDoneBeforeItsRepairAndOnePausingTheGameBareAreFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    driver->Tap(*TutorialPupil::FindPointer());
+    driver->Wait(4);
+    ASSERT_THAT(rules.GetFaults(), IsEmpty());
+
+    GlobalEvents::Tutorial().CanSkipCurrentStep.Invoke();
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    processes.ChangeTimeScale(0, 0);
+    driver->Wait(4);
+    processes.ChangeTimeScale(1, 0);
+    EXPECT_THAT(
+        rules.GetFaults(),
+        ElementsAre(AllOf(HasSubstr("counted done while what it asks is not done"),
+                          HasSubstr("Repair asks for the bitten piece mended")),
+                    HasSubstr("a lesson keeps the game paused with no pointer, card or popup shown")));
+}
+
+/// The deck lesson's hand at the deck's card, kept from it by a window over the store: the lesson lets go of
+/// touch and of its pause, and holds both again once the card is in reach.
+TEST_F(TutorialRuleScenario, ADeckLessonWhoseHandIsKeptFromItsCardLetsTheGameRun) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const auto isCardPointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return SavedStep() == "Build" && pointer && pointer->GetTarget() &&
+               pointer->GetTarget()->GetId() == "Slot_RaftFloor1";
+    };
+    ASSERT_TRUE(pupil.PlayUntil(isCardPointedAt, 300)) << SavedStep();
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Inventory, {});
+    driver->Wait(5);
+    EXPECT_EQ(Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale(), 1);
+    GlobalEvents::Ui().CloseAllWindows.Invoke();
+    EXPECT_TRUE(driver->WaitUntil(isCardPointedAt, 3));
+    driver->Wait(0.2);
+    EXPECT_EQ(Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale(), 0);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 60)) << SavedStep();
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// Played here: the lesson's pointer drawn again over the dying hero, and a tap that it counts on the Build

@@ -543,6 +543,36 @@ TEST_F(TutorialTest, TheRepairLessonEndsThoughNothingIsLeftToMend) {
     EXPECT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
 }
 
+/// The lesson after the bite waits for the mending it asks for, not for the tap on Build, and points at Build
+/// again for a player who leaves building first; once it is done it closes building and says that something
+/// is coming, and the harpoon floats in.
+TEST_F(TutorialTest, TheRepairLessonWaitsForTheRepairAndThenTellsOfTheHarpoon) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    ASSERT_GT(CountDamaged(), 0);
+    driver->Tap(*TutorialPupil::FindPointer());
+    driver->Wait(3);
+    EXPECT_NE(GetGameMode(), GameMode::MainGamePlay) << "the tap on Build opened no store";
+    EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Repair")
+        << "counted done with the piece bitten";
+    EXPECT_FALSE(IsPaused());
+    SetGameMode(GameMode::MainGamePlay);
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2))
+        << "no way back to the mending for a player who left building";
+
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30))
+        << ListBegunTutorials();
+    EXPECT_EQ(CountDamaged(), 0);
+    EXPECT_EQ(GetGameMode(), GameMode::MainGamePlay) << "the card over the open store";
+    EXPECT_EQ(CountBuilt(HARPOON), 0) << "the harpoon came before the card that tells of it";
+    ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+}
+
 TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
@@ -781,6 +811,27 @@ TEST_F(TutorialTest, ALessonHoldingTouchWithNothingAskedLetsGoAndHoldsAgainWhenI
     EXPECT_TRUE(isHeld()) << "the hand shows, and only it is answered";
     lesson.HideObjectPointer.Invoke();
     lesson.SetGameInteractable.Invoke(true);
+}
+
+/// A lesson that pauses the game and then lets go of touch, its hand kept from what it points at, lets the
+/// game run too, so that what the player does meanwhile takes effect; it pauses again once it asks.
+TEST_F(TutorialTest, ALessonPausingTheGameWithNothingAskedLetsItRunAndPausesAgainWhenItAsks) {
+    LaunchPastFirstTutorial();
+    auto& processes = Get<ProcessManager>();
+    TutorialEvents& lesson = GlobalEvents::Tutorial();
+    lesson.SetGameInteractable.Invoke(false);
+    processes.ChangeTimeScale(0, 0);
+    driver->Wait(0.5);
+    EXPECT_EQ(processes.GetTimeScale(), 0) << "a moment's pause between a card and a hand";
+    driver->Wait(2);
+    EXPECT_EQ(processes.GetTimeScale(), 1);
+
+    lesson.ShowPointPointer.Invoke({640, 360}, RotationType::Bottom);
+    driver->Wait(1);
+    EXPECT_EQ(processes.GetTimeScale(), 0) << "the hand shows, and the game waits for its tap";
+    lesson.HideObjectPointer.Invoke();
+    lesson.SetGameInteractable.Invoke(true);
+    processes.ChangeTimeScale(1, 0);
 }
 
 TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) {

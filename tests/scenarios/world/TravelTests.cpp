@@ -1,10 +1,13 @@
+#include "engine/scene/Scenes.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/ui/hud/travel/MapButtons.h"
 #include "game/world/LocationsController.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/objects/SceneObjectBeh.h"
 #include "game/world/travel/LeaveIslandArea.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/world/IslandScenario.h"
@@ -107,6 +110,41 @@ TEST_F(Travel, TheLeaveZoneHoldsTheHeroOnlyWhileHeStandsOnItsRing) {
     driver->SetFrameWatcher({});
     EXPECT_LE(farthestHeld, PAINTED_RADIUS + FLOOR_SLACK);
     GlobalEvents::Collisions().IntersectionDetected.Clear();
+}
+
+/// A walk to a tapped thing goes on under the popup that the leave button opens: what it says of the way home
+/// follows the hero onto the landing ring and off it, as the button's tick does.
+TEST_F(Travel, TheWayBackFollowsAHeroWhoWalksOntoTheRingUnderIt) {
+    Land();
+    const auto* zone = Scenes::FindComponent<LeaveIslandArea>();
+    ASSERT_TRUE(zone);
+    driver->HoldKey(Key::A, 0.9f);
+    driver->Wait(0.5);
+    // A palm beyond the ring, so that the walk to it crosses the ring.
+    const Vec3 hero = Hero().GetPosition();
+    const Vec3 across = zone->GetNode().GetPosition() - hero;
+    const std::vector<SceneObjectBeh*> things = Scenes::FindComponents<SceneObjectBeh>();
+    const auto palm = std::ranges::find_if(things, [&](const SceneObjectBeh* thing) {
+        const Vec3 to = thing->GetNode().GetPosition() - hero;
+        const float along = (to.x * across.x + to.z * across.z) / std::hypot(across.x, across.z);
+        return along > 3 && along > 0.8f * std::hypot(to.x, to.z) && FindMiddle(thing->GetNode());
+    });
+    ASSERT_NE(palm, things.end());
+    driver->Tap(*FindMiddle((*palm)->GetNode()));
+    driver->RunFrames(3);
+    driver->TapText(BackendLocalization::Get("LEAVE_ISLAND_BUTTON"));
+    const std::string walkBack = BackendLocalization::Get("MSG_ISLE_START_TIP");
+    ASSERT_TRUE(FindText(walkBack).has_value());
+    bool isHomeOffered = false;
+    for (int frame = 0; frame < 180 && !isHomeOffered; ++frame) {
+        driver->RunFrames(1);
+        const auto* button = Scenes::FindComponent<LeaveIslandButton>(Search::IncludeInactive);
+        if (button->activeView->IsActiveSelf()) {
+            isHomeOffered = true;
+            EXPECT_FALSE(FindText(walkBack).has_value()) << "on the ring, and told to walk back to it";
+        }
+    }
+    EXPECT_TRUE(isHomeOffered) << "the walk never crossed the ring";
 }
 
 TEST_F(Travel, WhatWasLostAshoreWaitsInTheDeathBag) {

@@ -147,6 +147,7 @@ struct TutActSpawnLoot;
 struct TutActWaitForChangeScene;
 struct TutActWaitForCloseAll;
 struct TutActWaitForItem;
+struct TutActWaitForRepair;
 struct TutActWaitForOpenWindow;
 struct TutActWaitSharkAttack;
 struct TutActWaitSharkStopAttack;

@@ -29,6 +29,7 @@
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
+#include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/ItemMessages.h"
@@ -205,6 +206,36 @@ std::string FindWhereUnseen(const EnemyLogic& enemy) {
     }
     return "";
 }
+
+/// What a step of the first lessons asks the player to do, known by the step's name.
+struct LessonAsk {
+    std::string_view step;
+    std::string_view asked;
+    /// The missing part of it, if any, given the raft's floors as the step began.
+    std::optional<std::string> (*findMissing)(const GameRaft& raft, int floorsAtStart);
+};
+
+std::optional<std::string> FindBitten(const GameRaft& raft, int) {
+    for (const GameRaft::Construction& piece : raft.GetConstructions()) {
+        if (piece->IsDamaged()) {
+            return fmt::format("{} at ({}, {}) stands at {} of {}", piece->GetModel()->bexelId,
+                               piece->GetPosition().x, piece->GetPosition().y, piece->GetDurability(),
+                               piece->GetModel()->durability);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindNoNewFloor(const GameRaft& raft, int floorsAtStart) {
+    return raft.GetRaftBasesCount() > floorsAtStart
+               ? std::nullopt
+               : std::optional(fmt::format("the raft has {} floors, as the step began", floorsAtStart));
+}
+
+constexpr LessonAsk LESSON_ASKS[] = {
+    {"Build", "a piece of deck built", &FindNoNewFloor},
+    {"Repair", "the bitten piece mended", &FindBitten},
+};
 
 std::string DescribeLesson() {
     if (!IsBeingTaught()) {
@@ -412,6 +443,7 @@ void RuleWatch::OnFrame() {
     CheckTargetMarkOverTheDead();
     CheckLessonOverTheDead();
     CheckBareHold();
+    CheckLessonAsks();
     FollowLessonPointer();
     CheckLessonHandOnItsThing();
     CheckEnergyAdvert();
@@ -448,6 +480,8 @@ void RuleWatch::FollowRun() {
     _framesInsideSolid = 0;
     _sharkAtTheRaft = nullptr;
     _aimedForAttacking = nullptr;
+    _lessonStep = nullptr;
+    _lessonPassedAtFrame.reset();
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -468,6 +502,9 @@ void RuleWatch::FollowRun() {
             {this, [this](Ref<EnemyLogic>) { _sharkAtTheRaft = nullptr; }});
         GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
         GlobalEvents::Hero().StartBreakIn.AddUnique({this, &RuleWatch::OnBreakInStarted});
+        GlobalEvents::Tutorial().StepAdvanced.AddUnique({this, &RuleWatch::OnLessonStepAdvanced});
+        GlobalEvents::Tutorial().CanSkipCurrentStep.AddUnique(
+            {this, [this] { _lessonPassedAtFrame = _frame; }});
         _strikeHold.reset();
         _attackedToken.Dispose();
         _attackedToken = MessageHub::Subscribe<PlayerAttacked>({this, [this] {
@@ -661,8 +698,9 @@ void RuleWatch::CheckLessonOverTheDead() {
     }
 }
 
-/// A lesson that holds touch asks for something: a card to read, or a hand at what a tap can reach. Held with
-/// neither, no control answers and nothing says what to do.
+/// A lesson that holds touch, or stops the game, asks for something: a card to read, or a hand at what a tap
+/// can reach. Held with neither, no control answers and nothing says what to do; paused, nothing the player
+/// does meanwhile takes effect, so that what the lesson waits for never comes.
 void RuleWatch::CheckBareHold() {
     const bool isHeld = Scenes::FindComponent<TutorialInputBlocker>() != nullptr;
     const bool isAsked =
@@ -671,6 +709,40 @@ void RuleWatch::CheckBareHold() {
     if (_bareHoldFrames == BARE_HOLD_FRAMES) {
         Report("a lesson holds touch with no pointer, card or popup shown",
                "for " + std::to_string(BARE_HOLD_FRAMES) + " frames" + DescribeLesson());
+    }
+    const float timeScale = Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale();
+    const bool isPaused = IsBeingTaught() && timeScale < 1;
+    _barePauseFrames = isPaused && !isAsked ? _barePauseFrames + 1 : 0;
+    if (_barePauseFrames == BARE_HOLD_FRAMES) {
+        Report(
+            "a lesson keeps the game paused with no pointer, card or popup shown",
+            fmt::format("for {} frames at time scale {}{}", BARE_HOLD_FRAMES, timeScale, DescribeLesson()));
+    }
+}
+
+void RuleWatch::OnLessonStepAdvanced(const models::TutorialStep* step) {
+    _lessonStep = step;
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    _floorsAtLessonStep = raft ? raft->GetRaftBasesCount() : 0;
+    _lessonPassedAtFrame.reset();
+}
+
+/// A lesson's step is counted done, in the save as on the screen, only once the player has done what it
+/// asked of him: one counted at a tap on the way there would never be asked again.
+void RuleWatch::CheckLessonAsks() {
+    if (!_lessonPassedAtFrame || _frame <= *_lessonPassedAtFrame + 1) {
+        return;
+    }
+    _lessonPassedAtFrame.reset();
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const auto ask = std::ranges::find_if(
+        LESSON_ASKS, [this](const LessonAsk& each) { return _lessonStep && each.step == _lessonStep->name; });
+    if (!raft || ask == std::end(LESSON_ASKS)) {
+        return;
+    }
+    if (const std::optional<std::string> missing = ask->findMissing(*raft, _floorsAtLessonStep)) {
+        Report("a lesson's step is counted done while what it asks is not done",
+               fmt::format("{} asks for {}, and {}", ask->step, ask->asked, *missing));
     }
 }
 

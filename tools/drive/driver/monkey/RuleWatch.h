@@ -46,7 +46,9 @@ struct Touch;
 /// inside a solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container
 /// holds, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on, a
 /// lock is broken only with the item that it asks for, a finger held on the weapon button strikes as each
-/// cooldown ends. It only reads the game, but for a short wait that it schedules now and then.
+/// cooldown ends, a lesson's step is counted done only once the player has done what it asks, and a lesson
+/// never keeps the game held or paused with nothing asked. It only reads the game, but for a short wait that
+/// it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -120,6 +122,8 @@ private:
     void CheckTargetMarkOverTheDead();
     void CheckLessonOverTheDead();
     void CheckBareHold();
+    void OnLessonStepAdvanced(const models::TutorialStep* step);
+    void CheckLessonAsks();
     void FollowLessonPointer();
     void CheckLessonHandOnItsThing();
     void OnLessonPointerTapped();
@@ -218,6 +222,14 @@ private:
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
     int _curtainsOverTheDeadFrames = 0;       ///< Without a break, up to the last frame.
     int _bareHoldFrames = 0;                  ///< Touch held with nothing asked, without a break.
+    int _barePauseFrames = 0;                 ///< The game paused by a lesson with nothing asked, so too.
+
+    /// The lesson's step under way, and the raft's floors as it began.
+    const models::TutorialStep* _lessonStep = nullptr;
+    int _floorsAtLessonStep = 0;
+    /// When the step was counted done. It is judged a frame later: the tap on the lesson's hand that passes
+    /// the step reaches the control beneath only after the lesson has heard it.
+    std::optional<long> _lessonPassedAtFrame;
 };
 
 } // namespace tide

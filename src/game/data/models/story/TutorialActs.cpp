@@ -153,6 +153,12 @@ void TutActWaitForItem::ReadFields(FieldReader& fields) {
     fields.Read("count", count);
 }
 
+void TutActWaitForRepair::ReadFields(FieldReader& fields) {
+    TutActBase::ReadFields(fields);
+    fields.Read("objectId", objectId);
+    fields.Read("rotationType", rotationType);
+}
+
 void TutActWaitForOpenWindow::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("windowType", windowType);

@@ -222,6 +222,16 @@ struct TutActWaitForItem : TutActBase {
     void ReadFields(FieldReader& fields) override;
 };
 
+/// Waits until no piece of the raft is bitten: each mended, or gone.
+struct TutActWaitForRepair : TutActBase {
+    /// The control that leads to the mending, pointed at again whenever the player is back in play with a
+    /// piece still bitten; none if empty.
+    std::string objectId;
+    RotationType rotationType{};
+
+    void ReadFields(FieldReader& fields) override;
+};
+
 /// Waits for a window.
 struct TutActWaitForOpenWindow : TutActBase {
     WindowType windowType{};

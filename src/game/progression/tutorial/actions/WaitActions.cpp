@@ -8,11 +8,13 @@
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/Inventory.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/speech/DialogPhrasesManager.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/travel/IslandsController.h"
@@ -132,6 +134,60 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     }
 };
 
+/// Waits until the raft has no bitten piece left. A piece eaten whole is gone, and one mended before the wait
+/// began leaves nothing to wait for. A player who leaves building with the piece still bitten is shown the
+/// way back in.
+class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override {
+        return {{"ObjectId", _model.objectId}, {"RotationType", _model.rotationType}};
+    }
+    void OnStart() override {
+        GameRaft& raft = *InjectHelper::GetGameRaft();
+        if (!raft.AnyConstructionRequiresRepair()) {
+            Finish();
+            return;
+        }
+        for (const GameRaft::Construction& piece : raft.GetConstructions()) {
+            Watch(piece);
+        }
+        // A piece built meanwhile may be bitten too.
+        _subscriptions.Add(raft, raft.OnConstructionAdded, {this, &ActionWaitForRepair::Watch});
+        _subscriptions.Add(raft, raft.OnConstructionRemoved,
+                           {this, [this](const GameRaft::Construction&) { FinishIfMended(); }});
+        if (!_model.objectId.empty()) {
+            _subscriptions.Add(GlobalEvents::General().GameModeChanged,
+                               {this, &ActionWaitForRepair::OnModeChanged});
+        }
+    }
+    void OnModeChanged(GameMode mode) {
+        if (mode == GameMode::MainGamePlay) {
+            _subscriptions.AwaitObject(_model.objectId, {this, &ActionWaitForRepair::PointAt});
+        }
+    }
+    void PointAt(ObjectId& object) {
+        _isPointing = true;
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(object, {}, _model.rotationType);
+    }
+    void Watch(const GameRaft::Construction& piece) {
+        if (piece) {
+            _subscriptions.Add(*piece, piece->OnConstructionRepaired,
+                               {this, [this](const GameRaft::Construction&) { FinishIfMended(); }});
+        }
+    }
+    void FinishIfMended() {
+        if (InjectHelper::GetGameRaft()->AnyConstructionRequiresRepair()) {
+            return;
+        }
+        if (_isPointing) {
+            GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+        }
+        Finish();
+    }
+
+    bool _isPointing = false;
+};
+
 /// Waits for a shark to seize the raft.
 class ActionWaitSharkAttack final : public TutorialAction<TutActWaitSharkAttack> {
     using TutorialAction::TutorialAction;
@@ -183,8 +239,8 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
 
 TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateWaitAction(const TutActBase& model) {
     return CreateMatchingAction<ActionDelay, ActionWaitForChangeScene, ActionWaitForCloseAll,
-                                ActionWaitForOpenWindow, ActionWaitForItem, ActionWaitSharkAttack,
-                                ActionWaitSharkStopAttack>(model);
+                                ActionWaitForOpenWindow, ActionWaitForItem, ActionWaitForRepair,
+                                ActionWaitSharkAttack, ActionWaitSharkStopAttack>(model);
 }
 
 } // namespace tide

@@ -5,11 +5,13 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
@@ -70,9 +72,15 @@ void TutorialView::OnElementActivityChanged() {
     StandAsideWhileDead();
 }
 
+void TutorialView::Construct(Container& container) {
+    _processManager = &container.Resolve<ProcessManager>();
+}
+
 void TutorialView::SetGameInteractable(bool interactable) {
     _isInputBlocked = !interactable;
     _bareSince = -1;
+    // The lesson moves on, and sets the pace it wants itself.
+    _liftedTimeScale.reset();
     PlaceInputBlocker();
 }
 
@@ -114,6 +122,23 @@ void TutorialView::WatchBareHold() {
     }
     if (IsBlockerWanted() != inputBlocker->IsActive()) {
         PlaceInputBlocker();
+    }
+    FollowBarePause();
+}
+
+void TutorialView::FollowBarePause() {
+    // A player let go of may act, and the lesson may wait for his deed; a world standing still meanwhile
+    // would answer nothing he does.
+    if (!_processManager) {
+        return;
+    }
+    if (IsHeldBareTooLong()) {
+        if (!_liftedTimeScale && _processManager->GetTimeScale() < 1) {
+            _liftedTimeScale = _processManager->GetTimeScale();
+            _processManager->ChangeTimeScale(1, 0);
+        }
+    } else if (const std::optional<float> lifted = std::exchange(_liftedTimeScale, std::nullopt)) {
+        _processManager->ChangeTimeScale(*lifted, 0);
     }
 }
 

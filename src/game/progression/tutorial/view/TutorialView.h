@@ -5,6 +5,7 @@
 #include "game/core/GameBeh.h"
 #include "game/data/models/story/TutorialActs.h"
 
+#include <optional>
 #include <vector>
 
 namespace tide {
@@ -12,6 +13,7 @@ namespace tide {
 class CanvasGroup;
 class CutsceneManager;
 class ObjectId;
+class ProcessManager;
 class RectTransform;
 class TutorialElement;
 class TutorialFaderController;
@@ -45,6 +47,7 @@ public:
     [[nodiscard]] float GetCoverAroundSpot() const;
 
 private:
+    void Construct(Container& container) override;
     void OnCreate() override;
     void OnUpdate() override;
     void Listen();
@@ -58,6 +61,8 @@ private:
     [[nodiscard]] bool IsBlockerWanted() const;
     /// A card to read, or a hand at something a tap can reach.
     [[nodiscard]] bool IsAnythingAsked() const;
+    /// A lesson that has let go of touch lets the game run too, and stops it again once it asks.
+    void FollowBarePause();
     [[nodiscard]] bool IsHeldBareTooLong() const;
     /// Lets touch go while the lesson holds it with nothing asked for too long, and holds it again once
     /// something is.
@@ -117,6 +122,9 @@ private:
     bool _isInputBlocked = false;
     /// Real time at which touch began to be held with nothing asked for; negative while it is not.
     double _bareSince = -1;
+    Ref<ProcessManager> _processManager;
+    /// The lesson's own pause, lifted while it holds touch with nothing asked; none while nothing is lifted.
+    std::optional<float> _liftedTimeScale;
 };
 
 } // namespace tide

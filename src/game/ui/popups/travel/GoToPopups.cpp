@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Template.h"
 #include "game/core/IslandStatus.h"
+#include "game/core/events/CollisionEvents.h"
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/models/world/LocationConfig.h"
@@ -14,6 +15,7 @@
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/world/LocationsController.h"
 #include "game/world/travel/IslandsController.h"
+#include "game/world/travel/LeaveIslandArea.h"
 
 namespace tide {
 
@@ -57,6 +59,7 @@ void GoToPopup::ShowPossibleResources(const ModelRefs<models::ItemModel>& items)
 bool GoToIslandPopup::ShowWindow(const Value& setup) {
     WinBase::ShowWindow({});
     _selectedIsland = nullptr;
+    _isShowingWayBack = false;
     if (setup.Is<records::LocationInfo>()) {
         ShowNotice(mapSprite, "NEW_LOCATION_DISCOVERED", "NEW_LOCATION_DISCOVERED_DESC");
     } else if (IsOnIsland()) {
@@ -93,11 +96,20 @@ void GoToIslandPopup::Construct(Container& container) {
 void GoToIslandPopup::OnEnable() {
     GoToPopup::OnEnable();
     okButton->onClick.Add({this, &GoToIslandPopup::OnClick});
+    GlobalEvents::Collisions().IntersectionDetected.Add({this, &GoToIslandPopup::OnIntersection});
 }
 
 void GoToIslandPopup::OnDisable() {
     GoToPopup::OnDisable();
     okButton->onClick.Remove({this, &GoToIslandPopup::OnClick});
+    GlobalEvents::Collisions().IntersectionDetected.Remove({this, &GoToIslandPopup::OnIntersection});
+}
+
+void GoToIslandPopup::OnIntersection(const std::shared_ptr<CollisionEventArgs>& contact) {
+    if (_isShowingWayBack && contact->other && contact->other->GetComponent<LeaveIslandArea>()) {
+        const GoToIslandPopupArgs args(contact->onEnter);
+        ShowWayBack(&args);
+    }
 }
 
 void GoToIslandPopup::ShowNotice(Sprite* picture, std::string_view headerKey,
@@ -110,6 +122,7 @@ void GoToIslandPopup::ShowNotice(Sprite* picture, std::string_view headerKey,
 }
 
 void GoToIslandPopup::ShowWayBack(const GoToIslandPopupArgs* args) {
+    _isShowingWayBack = true;
     if (!args || !args->isInLeaveZone) {
         ShowNotice(outsideLeaveAreaSprite, "ISLE_LEAVING_HEADER", "MSG_ISLE_START_TIP");
         return;

@@ -8,6 +8,7 @@
 
 namespace tide {
 
+struct CollisionEventArgs;
 class ILocalizationManager;
 class Image;
 class IslandsController;
@@ -66,11 +67,15 @@ private:
     /// A picture and two texts, without buttons.
     void ShowNotice(Sprite* picture, std::string_view headerKey, std::string_view descriptionKey);
     void ShowWayBack(const GoToIslandPopupArgs* args);
+    /// The way back follows the hero in and out of the leave zone while it is shown: a walk to a tapped
+    /// thing goes on under the popup.
+    void OnIntersection(const std::shared_ptr<CollisionEventArgs>& contact);
     void ShowIsland(const models::IslandModel& island);
 
     Ref<ILocalizationManager> _localizer;
     Ref<IslandsController> _controller;
     const models::IslandModel* _selectedIsland = nullptr;
+    bool _isShowingWayBack = false;
 };
 
 /// Offers the trip to the sea that is its set-up.
