@@ -454,6 +454,31 @@ TEST_F(CreatureScenario, AHoldBegunWhileTheButtonCoolsDownStrikesAsEachCooldownE
     ExpectAStrikeAsEachCooldownEnds(StrikeThenHold(8), BARE_HANDED_COOLDOWN, 6);
 }
 
+TEST_F(CreatureScenario, AFingerHeldThroughAKillStrikesTheNextEnemyThatComes) {
+    Give(SPEAR, 50);
+    LandAmong([](Island& island) {
+        AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB);
+        AddEnemy(island, "Crab", {4, 7}, WAKEFUL_CRAB);
+    });
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<EnemyLogic>().size() == 2; }, 5));
+    const auto crabs = Scenes::FindComponents<EnemyLogic>();
+    EnemyLogic& first = *crabs[0];
+    EnemyLogic& next = *crabs[1];
+    StandBy(first, 1);
+    ASSERT_TRUE(driver->WaitUntil(IsButtonShown, 2));
+    driver->Down(0, FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
+    ASSERT_TRUE(driver->WaitUntil([&] { return !first.IsAlive(); }, 10));
+    ASSERT_TRUE(driver->WaitUntil([] { return !IsButtonShown(); }, 1))
+        << "the remains' search takes its place";
+
+    // The next one comes up and bites, and the finger has stayed where it was.
+    next.controllerNode->SetPosition(Hero().GetPosition() + Vec3(0.8f, 0, 0.5f));
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(next);
+    ASSERT_TRUE(driver->WaitUntil(IsButtonShown, 2));
+    EXPECT_TRUE(driver->WaitUntil([&] { return !next.IsAlive(); }, 10));
+    driver->Up(0);
+}
+
 } // namespace
 
 } // namespace tide

@@ -1149,15 +1149,16 @@ void RuleWatch::OnPointerUp(const Touch& touch) {
 }
 
 /// Held, the weapon button strikes the enemy in focus again as soon as each cooldown has run, however the
-/// hold began. It is judged while the enemy is within every strike's reach, so that no approach comes first;
-/// a button that goes away ends the hold.
+/// hold began. It is judged while the enemy is within every strike's reach, so that no approach comes first.
+/// Only the lifting of the finger ends the hold: a button that goes away under it, as when an enemy dies and
+/// its remains may be searched, strikes again under the same finger once it is back.
 void RuleWatch::CheckHeldStrikes() {
-    const WeaponButtonBeh* button = FindLiveWeaponButton();
-    if (!button) {
-        _strikeHold.reset();
+    if (!_strikeHold || _strikeHold->isShared) {
         return;
     }
-    if (!_strikeHold || _strikeHold->isShared) {
+    const WeaponButtonBeh* button = FindLiveWeaponButton();
+    if (!button) {
+        _strikeHold->idleFrames = 0;
         return;
     }
     const Ref<EnemyLogic> target = FindEnemyToStrike();
