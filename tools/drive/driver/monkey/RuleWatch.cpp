@@ -402,6 +402,7 @@ void RuleWatch::OnFrame() {
     CheckDeadEnemies();
     CheckWearOnTheDead();
     CheckAimedInSight();
+    CheckHealsInAFight();
     CheckHeldHero();
     CheckCarriedBack();
     CheckStandingOnTheDeck();
@@ -783,6 +784,23 @@ void RuleWatch::CheckWearOnTheDead() {
     _weapon = weapon;
     _weaponWear = wear;
     _wasAimedAtTheDead = target && !target->IsAlive();
+}
+
+/// An enemy heals only at rest: while the enemy in focus bites the raft or attacks the hero, its hit points
+/// never rise, or the blows that the player struck at it are lost.
+void RuleWatch::CheckHealsInAFight() {
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    const bool isFighting =
+        target && target->IsAlive() &&
+        (target == _sharkAtTheRaft || std::ranges::count(FocusTargetManager::ListAttackers(), target) > 0);
+    const int hitPoints = isFighting ? target->GetCurrentHP() : 0;
+    if (isFighting && target == _fought && hitPoints > _foughtHitPoints) {
+        Report("an enemy heals in the middle of a fight",
+               fmt::format("{} from {} to {}", DescribeEnemy(*target), _foughtHitPoints, hitPoints));
+    }
+    _fought = isFighting ? target : nullptr;
+    _foughtHitPoints = hitPoints;
 }
 
 /// The enemy that the target's bar names and the weapon button is aimed at is one that the player sees: its

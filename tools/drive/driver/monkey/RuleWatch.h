@@ -45,7 +45,8 @@ struct Touch;
 /// inside a solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container
 /// holds, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on, a
 /// lock is broken only with the item that it asks for, a finger held on the weapon button strikes as each
-/// cooldown ends. It only reads the game, but for a short wait that it schedules now and then.
+/// cooldown ends, an enemy does not heal while it fights. It only reads the game, but for a short wait that
+/// it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -105,6 +106,7 @@ private:
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
     void CheckAimedInSight();
+    void CheckHealsInAFight();
     void CheckHeldHero();
     void CheckCarriedBack();
     void OnHeroSpawned();
@@ -148,6 +150,8 @@ private:
     int _unseenAimedFrames = 0;
     Ref<EnemyLogic> _sharkAtTheRaft;
     Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
+    Ref<EnemyLogic> _fought;            ///< The enemy in focus at the last frame, while it attacked.
+    int _foughtHitPoints = 0;
 
     /// A finger that came down on the weapon button while it answered a press, held since.
     struct StrikeHold {
