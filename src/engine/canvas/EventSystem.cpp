@@ -152,6 +152,20 @@ void EventSystem::PassPresses(const SceneNode& from, SceneNode& to) {
     }
 }
 
+void EventSystem::PressAgain(SceneNode& node) {
+    std::vector<int> held;
+    for (const auto& [pointerId, gesture] : pointers->gestures) {
+        if (gesture.pressed.Get() == &node) {
+            held.push_back(pointerId);
+        }
+    }
+    for (const int pointerId : held) {
+        if (PointerEvent* gesture = FindGesture(pointerId); gesture && gesture->pressed.Get() == &node) {
+            Send(&node, &IPointerDownHandler::OnPointerDown, *gesture);
+        }
+    }
+}
+
 void EventSystem::ListenToInput() {
     if (std::exchange(pointers->isListening, true)) {
         return;

@@ -67,6 +67,9 @@ public:
     /// Moves every press held on `from` to `to`, as though it had come down there: `from` hears it go up and
     /// `to` hears it go down, and its drag goes with it. The release that ends it clicks nothing.
     static void PassPresses(const SceneNode& from, SceneNode& to);
+    /// Tells the node again of every press still held on it, as a node shown again under a finger that stayed
+    /// never heard it go up: a control that acts while held, hidden and shown under the finger, acts again.
+    static void PressAgain(SceneNode& node);
 
     // What the input feeds it.
 

@@ -316,6 +316,39 @@ TEST_F(CreatureScenario, NothingBeyondTheScreenOrUnderTheHudIsAimedAt) {
     }
 }
 
+/// Sets its node at one place as each frame's updates begin and at another once they are over, as an enemy
+/// or the camera moves late in the frame.
+class Shuttle final : public Component {
+public:
+    Vec3 early;
+    Vec3 late;
+
+private:
+    void OnUpdate() override { GetNode().SetPosition(early); }
+    void OnPhysicsStep() override { GetNode().SetPosition(late); }
+};
+
+/// Sight is judged on the frame as it is drawn: a crab that every frame ends off the screen is not aimed at,
+/// though it lies on the screen while the frame's updates run.
+TEST_F(CreatureScenario, WhatEachFrameEndsWithOffTheScreenIsNotAimedAt) {
+    RuleWatch rules(*driver);
+    LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 8}, CRAB); });
+    Hero().SetPosition({0, 0.2f, 0});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    driver->Wait(1);
+    const auto placeUnder = [](const ScreenSpot& spot) {
+        EXPECT_TRUE(PutUnder(Enemy(), spot));
+        return Enemy().controllerNode->GetPosition();
+    };
+    auto& shuttle = Enemy().controllerNode->AddComponent<Shuttle>();
+    shuttle.late = placeUnder({.share = {1.03f, 0.5f}});
+    shuttle.early = placeUnder({.share = {0.97f, 0.5f}});
+    driver->Wait(1);
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    EXPECT_FALSE(focus->GetTarget());
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
 /// Once its attack is over an attacker keeps the focus, wherever it goes; the watchdog does not count it as
 /// aimed at unseen.
 TEST_F(CreatureScenario, AnAttackerKeepsTheFocusOutOfSightOnceItsAttackIsOver) {
@@ -452,6 +485,31 @@ TEST_F(CreatureScenario, AHoldBegunWhileTheButtonCoolsDownStrikesAsEachCooldownE
     StandBy(Enemy(), 2);
     driver->Wait(1);
     ExpectAStrikeAsEachCooldownEnds(StrikeThenHold(8), BARE_HANDED_COOLDOWN, 6);
+}
+
+TEST_F(CreatureScenario, AFingerHeldThroughAKillStrikesTheNextEnemyThatComes) {
+    Give(SPEAR, 50);
+    LandAmong([](Island& island) {
+        AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB);
+        AddEnemy(island, "Crab", {4, 7}, WAKEFUL_CRAB);
+    });
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<EnemyLogic>().size() == 2; }, 5));
+    const auto crabs = Scenes::FindComponents<EnemyLogic>();
+    EnemyLogic& first = *crabs[0];
+    EnemyLogic& next = *crabs[1];
+    StandBy(first, 1);
+    ASSERT_TRUE(driver->WaitUntil(IsButtonShown, 2));
+    driver->Down(0, FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
+    ASSERT_TRUE(driver->WaitUntil([&] { return !first.IsAlive(); }, 10));
+    ASSERT_TRUE(driver->WaitUntil([] { return !IsButtonShown(); }, 1))
+        << "the remains' search takes its place";
+
+    // The next one comes up and bites, and the finger has stayed where it was.
+    next.controllerNode->SetPosition(Hero().GetPosition() + Vec3(0.8f, 0, 0.5f));
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(next);
+    ASSERT_TRUE(driver->WaitUntil(IsButtonShown, 2));
+    EXPECT_TRUE(driver->WaitUntil([&] { return !next.IsAlive(); }, 10));
+    driver->Up(0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
+#include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -216,6 +217,35 @@ TEST_F(RuleScenario, AHoldOfTheWeaponButtonThatStrikesNothingIsFound) {
     driver->Wait(4);
     driver->Up(0);
     EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("a hold on the weapon button strikes nothing")));
+}
+
+/// A finger held on the weapon button through a kill: the button gives way to the search of the remains, and
+/// the next crab that comes up and bites is struck by the same finger once the button is back.
+TEST_F(RuleScenario, AHoldKeptThroughAKillStrikesTheNextCrabThatBites) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
+        AddEnemy(island, "Crab", {4, 7}, CALM_CRAB);
+    };
+    Land();
+    Hero().SetPosition({0, 0.2f, 2});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<EnemyLogic>().size() == 2; }, 5));
+    const auto crabs = Scenes::FindComponents<EnemyLogic>();
+    EnemyLogic& first = *Ref(crabs[0]);
+    EnemyLogic& next = *Ref(crabs[1]);
+    next.IncreaseMaxHitPoints(1000); // Lives through the rest of the hold.
+    next.Resurrect();
+    driver->Wait(1);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 5));
+    driver->Down(0, FindMiddleAt("WeaponButtonBeh").value());
+    ASSERT_TRUE(driver->WaitUntil([&] { return !first.IsAlive(); }, 20));
+    ASSERT_TRUE(driver->WaitUntil([] { return !FindMiddleAt("WeaponButtonBeh"); }, 1));
+    next.controllerNode->SetPosition(Hero().GetPosition() + Vec3(0.8f, 0, 0.5f));
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(next);
+    driver->Wait(5);
+    driver->Up(0);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 /// The crab that a hero on an island was aiming at loses its circle as he falls, and he aims at nothing until

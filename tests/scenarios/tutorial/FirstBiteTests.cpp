@@ -1,7 +1,10 @@
+#include "drive/driver/monkey/RuleWatch.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/sea/enemies/EnemyLogic.h"
+#include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +96,23 @@ TEST_F(FirstBiteTest, ASwimmerBittenWhileBuildingIsBroughtBackIntoSight) {
     driver->Wait(0.1);
     EXPECT_FALSE(IsBuilding()) << "bitten out of sight";
     EXPECT_EQ(bites, 1);
+}
+
+/// The shark that the first lesson brings bites before the strike lesson begins, and a newcomer may strike it
+/// meanwhile: the lesson goes on with the same shark as it stands, not one healed of those blows.
+TEST_F(FirstBiteTest, BlowsStruckBeforeTheStrikeLessonStay) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 300));
+    const EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    ASSERT_THAT(ListBegunTutorials(), testing::HasSubstr("Adrift: Shark"));
+    driver->TapNode("WeaponButtonBeh");
+    ASSERT_TRUE(driver->WaitUntil([&shark] { return shark.GetCurrentHP() < shark.GetMaxHP(); }, 2));
+    const int struck = shark.GetCurrentHP();
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10));
+    EXPECT_THAT(ListBegunTutorials(), testing::HasSubstr("First bite: Fight"));
+    EXPECT_EQ(shark.GetCurrentHP(), struck);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/RunLocal.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
@@ -70,9 +71,13 @@ void FocusTargetManager::OnStart() {
     battle.SharkStoppedAttackingTheRaft.Add({this, &FocusTargetManager::OnSharkStoppedAttacking});
 }
 
-// After the camera has moved, as the frame is drawn.
-void FocusTargetManager::OnLateUpdate() {
-    FollowSight();
+// On the frame as it is drawn: the camera and the enemies may still move after the late updates.
+void FocusTargetManager::OnEnable() {
+    Engine::AddToPhase(FramePhase::EndOfFrame, {this, &FocusTargetManager::FollowSight});
+}
+
+void FocusTargetManager::OnDisable() {
+    Engine::RemoveFromPhase(FramePhase::EndOfFrame, {this, &FocusTargetManager::FollowSight});
 }
 
 void FocusTargetManager::OnTriggerEnter(Collider& other) {

@@ -14,7 +14,7 @@ class GameConstruction;
 /// Chooses, among the enemies inside the trigger on its node, the one that the attack button is aimed at. The
 /// trigger reaches as far as the player sees: an enemy inside its box counts as inside it only while its
 /// middle lies on the screen and under none of the HUD's covers, and it comes in and goes out as it comes
-/// into sight and leaves it.
+/// into sight and leaves it, as each frame is drawn.
 class FocusTargetManager final : public Component, public ITriggerListener {
 public:
     [[nodiscard]] static bool AnyEnemyAttackingMe();
@@ -28,7 +28,8 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnLateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

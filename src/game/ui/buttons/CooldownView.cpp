@@ -60,9 +60,11 @@ void CooldownView::Reset() {
     PassHoldsToTheButton();
 }
 
-/// A button that is only tapped is left alone: a finger that rests on it through the cooldown taps nothing.
+/// A button that is only tapped is left alone: a finger that rests on it through the cooldown taps nothing. A
+/// hidden button hears nothing, and keeps the finger on the blocker until it shows again.
 void CooldownView::PassHoldsToTheButton() {
-    if (MyButton* button = GetComponentInParent<MyButton>(); button && button->OnPointerDownEvent) {
+    if (MyButton* button = GetComponentInParent<MyButton>();
+        button && button->IsActiveAndEnabled() && button->OnPointerDownEvent && !IsBlocked()) {
         EventSystem::PassPresses(GetBlocker(), button->GetNode());
     }
 }

@@ -22,6 +22,9 @@ public:
     /// Ends it without the callback.
     void StopCooldown();
     [[nodiscard]] bool IsBlocked() const;
+    /// Gives the button a finger that came down on the blocker and rests there after the blocker has gone; a
+    /// button that was hidden as the cooldown ended asks for it as it shows again.
+    void PassHoldsToTheButton();
 
 private:
     void Construct(Container& container) override;
@@ -31,7 +34,6 @@ private:
     void Tick(float seconds);
     void OnEnd();
     void Reset();
-    void PassHoldsToTheButton();
 
     std::shared_ptr<UpdateProcessHelper> _updater;
     Callback<> _finishCallback;

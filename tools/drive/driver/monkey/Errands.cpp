@@ -21,6 +21,7 @@ namespace {
 constexpr int HOLDING_FINGER = 10;
 constexpr double MOMENT_SECONDS = 0.4;
 constexpr float LONGEST_WORK_SECONDS = 5;
+constexpr float LONGEST_FIGHT_SECONDS = 20;
 constexpr double STEP_SECONDS = 0.15;
 constexpr int MOST_STEPS = 50;
 constexpr float LEAST_STRIDE = 0.1f;
@@ -141,12 +142,14 @@ void Errands::UseMap() {
 }
 
 /// Half the time a strike by a tap comes first, and the hold begins a moment later, while its cooldown runs.
+/// Now and then the finger stays as long as a whole fight, through a kill and on to the next enemy.
 void Errands::Fight() {
     WalkTo(PickNodeWith<EnemyLogic>(), ARMS_LENGTH);
     if (_random.Range(0, 2) == 0) {
         TapAny("WeaponButtonBeh");
     }
-    Hold("WeaponButtonBeh", _random.Range(0.0f, LONGEST_WORK_SECONDS));
+    const float longest = _random.Range(0, 3) == 0 ? LONGEST_FIGHT_SECONDS : LONGEST_WORK_SECONDS;
+    Hold("WeaponButtonBeh", _random.Range(0.0f, longest));
 }
 
 void Errands::UseIslandObject() {

@@ -433,6 +433,7 @@ void RuleWatch::OnFrame() {
     CheckDeadEnemies();
     CheckWearOnTheDead();
     CheckAimedInSight();
+    CheckHealsInAFight();
     CheckHeldHero();
     CheckCarriedBack();
     CheckStandingOnTheDeck();
@@ -875,6 +876,23 @@ void RuleWatch::CheckWearOnTheDead() {
     _wasAimedAtTheDead = target && !target->IsAlive();
 }
 
+/// An enemy heals only at rest: while the enemy in focus bites the raft or attacks the hero, its hit points
+/// never rise, or the blows that the player struck at it are lost.
+void RuleWatch::CheckHealsInAFight() {
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    const bool isFighting =
+        target && target->IsAlive() &&
+        (target == _sharkAtTheRaft || std::ranges::count(FocusTargetManager::ListAttackers(), target) > 0);
+    const int hitPoints = isFighting ? target->GetCurrentHP() : 0;
+    if (isFighting && target == _fought && hitPoints > _foughtHitPoints) {
+        Report("an enemy heals in the middle of a fight",
+               fmt::format("{} from {} to {}", DescribeEnemy(*target), _foughtHitPoints, hitPoints));
+    }
+    _fought = isFighting ? target : nullptr;
+    _foughtHitPoints = hitPoints;
+}
+
 /// The enemy that the target's bar names and the weapon button is aimed at is one that the player sees: its
 /// middle lies on the screen, and under none of the pictures of the HUD's gauges and menu along the top. An
 /// enemy that attacks the hero, or a shark at the raft, takes the focus wherever it is.
@@ -1239,15 +1257,16 @@ void RuleWatch::OnPointerUp(const Touch& touch) {
 }
 
 /// Held, the weapon button strikes the enemy in focus again as soon as each cooldown has run, however the
-/// hold began. It is judged while the enemy is within every strike's reach, so that no approach comes first;
-/// a button that goes away ends the hold.
+/// hold began. It is judged while the enemy is within every strike's reach, so that no approach comes first.
+/// Only the lifting of the finger ends the hold: a button that goes away under it, as when an enemy dies and
+/// its remains may be searched, strikes again under the same finger once it is back.
 void RuleWatch::CheckHeldStrikes() {
-    const WeaponButtonBeh* button = FindLiveWeaponButton();
-    if (!button) {
-        _strikeHold.reset();
+    if (!_strikeHold || _strikeHold->isShared) {
         return;
     }
-    if (!_strikeHold || _strikeHold->isShared) {
+    const WeaponButtonBeh* button = FindLiveWeaponButton();
+    if (!button) {
+        _strikeHold->idleFrames = 0;
         return;
     }
     const Ref<EnemyLogic> target = FindEnemyToStrike();

@@ -46,8 +46,9 @@ struct Touch;
 /// inside a solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container
 /// holds, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on, a
 /// lock is broken only with the item that it asks for, a finger held on the weapon button strikes as each
-/// cooldown ends, a lesson's step is counted done only once the player has done what it asks, and a lesson
-/// never keeps the game held or paused with nothing asked. It only reads the game, but for a short wait that
+/// cooldown ends, an enemy does not heal while it fights, a lesson's step is counted done only once the
+/// player has done what it asks, and a lesson never keeps the game held or paused with nothing asked. It
+/// only reads the game, but for a short wait that
 /// it schedules now and then.
 class RuleWatch final : public Object {
 public:
@@ -109,6 +110,7 @@ private:
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
     void CheckAimedInSight();
+    void CheckHealsInAFight();
     void CheckHeldHero();
     void CheckCarriedBack();
     void OnHeroSpawned();
@@ -154,6 +156,8 @@ private:
     int _unseenAimedFrames = 0;
     Ref<EnemyLogic> _sharkAtTheRaft;
     Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
+    Ref<EnemyLogic> _fought;            ///< The enemy in focus at the last frame, while it attacked.
+    int _foughtHitPoints = 0;
 
     /// A finger that came down on the weapon button while it answered a press, held since.
     struct StrikeHold {

@@ -8,10 +8,12 @@
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/player/camera/CameraFollow.h"
+#include "game/player/combat/FocusTargetManager.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/Board.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/sea/enemies/attacks/LookingForRaftCondition.h"
 #include "game/sea/enemies/attacks/RaftAttackConditions.h"
 
@@ -174,7 +176,16 @@ class ActionSetPlayerPosition final : public TutorialAction<TutActSetPlayerPosit
     }
 };
 
-/// Heals the shark, and brings it back if it has strayed.
+/// Whether the shark bites the raft or hunts the hero now: the blows the player has struck at it count.
+bool IsFighting(const ObjectId& shark, const EnemyLogic& logic) {
+    const auto* biting = shark.GetComponentInChildren<AttackRaftCondition>();
+    const auto isIt = [&logic](const Ref<EnemyLogic>& attacker) { return attacker == &logic; };
+    return (biting && biting->IsActiveAndEnabled()) ||
+           std::ranges::any_of(FocusTargetManager::ListAttackers(), isIt);
+}
+
+/// Heals the shark, unless it is in the middle of a fight, and brings it back if it has strayed. The lesson
+/// that strikes at it may begin while the shark of the one before still bites, and struck at.
 class ActionSetSharkPosition final : public TutorialAction<TutActSetSharkPosition> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
@@ -186,7 +197,7 @@ class ActionSetSharkPosition final : public TutorialAction<TutActSetSharkPositio
         _subscriptions.AwaitObject(SHARK_OBJECT_ID, {this, &ActionSetSharkPosition::OnShark});
     }
     void OnShark(ObjectId& shark) {
-        if (auto* logic = shark.GetComponentInChildren<EnemyLogic>()) {
+        if (auto* logic = shark.GetComponentInChildren<EnemyLogic>(); logic && !IsFighting(shark, *logic)) {
             logic->Resurrect();
         }
         if (glm::length(shark.GetNode().GetPosition()) > _model.applyThreshold) {

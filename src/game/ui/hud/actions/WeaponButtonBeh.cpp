@@ -1,5 +1,6 @@
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/inject/Container.h"
 #include "game/core/events/BattleEvents.h"
@@ -12,6 +13,7 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
+#include "game/ui/controls/MyButton.h"
 
 namespace tide {
 
@@ -32,6 +34,21 @@ void WeaponButtonBeh::Construct(Container& container) {
 void WeaponButtonBeh::OnEnable() {
     Refresh();
     SetInteractable(true);
+    StartRoutine(ResumeHolds());
+}
+
+/// The button hides while nothing is in focus, as when an enemy dies or another comes into sight, and the
+/// updater of a hold stops with it; a finger still held where it was goes on striking once it shows again,
+/// whether it came down on the button or on the shade of its cooldown. It waits a frame, until every part of
+/// the button has been shown again and hears fingers.
+Routine WeaponButtonBeh::ResumeHolds() {
+    co_await NextFrame{};
+    if (auto* button = GetComponentInParent<MyButton>()) {
+        EventSystem::PressAgain(button->GetNode());
+    }
+    if (_cooldownView) {
+        _cooldownView->PassHoldsToTheButton();
+    }
 }
 
 void WeaponButtonBeh::OnDisable() {

@@ -20,6 +20,7 @@ private:
     void Construct(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
+    Routine ResumeHolds();
 
     void Refresh();
     void OnClick();
