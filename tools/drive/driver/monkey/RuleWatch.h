@@ -48,8 +48,7 @@ struct Touch;
 /// lock is broken only with the item that it asks for, a finger held on the weapon button strikes as each
 /// cooldown ends, an enemy does not heal while it fights, a lesson's step is counted done only once the
 /// player has done what it asks, and a lesson never keeps the game held or paused with nothing asked. It
-/// only reads the game, but for a short wait that
-/// it schedules now and then.
+/// only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
