@@ -1090,8 +1090,9 @@ protected:
                 << name << ": the floor cannot be chosen";
             // Waits: on the widest display the repair panel still goes from one side of the hero to the other
             // once, after it shows, with the floor at the top or the foot of the screen.
-            const bool isAWaitingCase = GetParam().GetName() == "2560x1080" &&
-                                        (std::string_view(name) == "top" || std::string_view(name) == "bottom");
+            const bool isAWaitingCase =
+                GetParam().GetName() == "2560x1080" &&
+                (std::string_view(name) == "top" || std::string_view(name) == "bottom");
             if (!isAWaitingCase) {
                 ExpectWhatTheTapShowedStays(std::string("damaged-floor-at-") + name);
             }
