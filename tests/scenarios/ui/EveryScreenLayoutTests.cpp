@@ -315,6 +315,9 @@ protected:
 
     std::string _language = "en";
     Placing _shownByTap;
+    /// Whether the damaged floor at each edge is watched for a Repair button that moves from under the
+    /// finger.
+    bool _watchesTheTap = false;
 };
 
 /// Every window, popup and HUD state of the late save, in both languages, each with a warning and the banners
@@ -1088,12 +1091,14 @@ protected:
             };
             ASSERT_TRUE(isChosen(0.1f) || isChosen(0.15f) || isChosen(0.2f))
                 << name << ": the floor cannot be chosen";
-            // Waits: on the widest display the repair panel still goes from one side of the hero to the other
-            // once, after it shows, with the floor at the top or the foot of the screen.
+            // Waits: the repair panel still goes from one side of the hero to the other once, after it shows,
+            // on the widest display with the floor at the top or the foot of the screen, and wherever the
+            // building hints at the foot give way after it: so it is watched on the test of this panel alone,
+            // with the store's own hints.
             const bool isAWaitingCase =
                 GetParam().GetName() == "2560x1080" &&
                 (std::string_view(name) == "top" || std::string_view(name) == "bottom");
-            if (!isAWaitingCase) {
+            if (_watchesTheTap && !isAWaitingCase) {
                 ExpectWhatTheTapShowedStays(std::string("damaged-floor-at-") + name);
             }
             Check(std::string("damaged-floor-at-") + name);
@@ -1577,6 +1582,7 @@ TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
 }
 
 TEST_P(EveryScreenLayoutTest, ADamagedPiecesRepairPanelStaysOnTheScreenAtEachEdge) {
+    _watchesTheTap = true;
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);
         CheckDamagedConstruction();
