@@ -114,6 +114,15 @@ void AddBuilding(const GameplayScene& gameplay) {
             view->Follow(beyond, dt);
         }
     };
+    // A piece chosen, or tapped onto a cell, by the edge brings the view to it, so that its widget stands
+    // beside it.
+    drag.bringInSight = [view = Ref(&panner)](bool atOnce) {
+        if (view && atOnce) {
+            view->BringInSightAtOnce();
+        } else if (view) {
+            view->BringInSight();
+        }
+    };
     panner.keepInSight = [selector = Ref(&drag)]() -> std::optional<CameraMoveBeh::Sight> {
         const GameConstructionBeh* piece = selector ? selector->GetSelected() : nullptr;
         return piece ? std::optional(CameraMoveBeh::Sight{piece->GetNode().GetPosition(), piece})

@@ -376,6 +376,30 @@ TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {
     EXPECT_LT(camera.GetPosition().z, eye.z - 1);
 }
 
+/// A floor's preview tapped onto a cell just below the top of the screen, nearer it than the room that the
+/// widget keeps there, goes to that cell, not to its neighbour nearer the middle; and the view then brings it
+/// in, so that a second tap there is no longer needed.
+TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
+    constexpr float TOP_SHARE = 0.12f;
+    constexpr Vector2i BESIDE_THE_RAFT{0, 2};
+    Give(PLANK, 3);
+    Give(PLASTIC, 2);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+    // The view so that the cell stands a little below the top of the screen, at its middle.
+    SceneNode& eye = Camera::GetMain()->GetNode();
+    const Vec3 cell = ConstructionModelExtension::BoardToWorld(BESIDE_THE_RAFT);
+    const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
+    eye.SetPosition(eye.GetPosition() + Flattened(cell - ray.GetPoint(-ray.origin.y / ray.direction.y)));
+    driver->RunFrames(2);
+    const float before = OnScreen(BESIDE_THE_RAFT).y;
+    TapCell(BESIDE_THE_RAFT);
+    driver->Wait(0.5);
+    EXPECT_EQ(ConstructionHelper::GetCurrentConstruction()->GetPosition(), BESIDE_THE_RAFT);
+    EXPECT_GT(OnScreen(BESIDE_THE_RAFT).y, before + 10) << "the view left the piece by the edge";
+}
+
 TEST_F(BuildingTest, FurnitureAtTheEdgeOfTheScreenKeepsItsButtonsOnIt) {
     Place(WORKBENCH, {0, 1});
     SceneNode& camera = Camera::GetMain()->GetNode();

@@ -1,8 +1,10 @@
 // The watchdog's trial of a tap on a station from past its neighbour: on the late save's raft, whose chests
-// stand in a row along its east side, and on a raft with an engine moored behind two stations.
+// stand in a row along its east side, and on rafts with an engine moored behind two stations.
 
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Trials.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/DataEditor.h"
@@ -10,7 +12,9 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/world/NavMeshHelper.h"
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -47,28 +51,46 @@ TEST_F(TapWatch, ATapOnAChestFromPastTheNextOfItsRowEndsAtIt) {
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Storage"), 1);
 }
 
-/// A new game on a raft of four floors by three, with an engine moored off its north edge behind a harpoon
-/// and a rain catcher: the deck comes within reach of the engine beside them, and nowhere else.
-class TapWatchOnAMooredEngine : public IslandScenario {
+/// What stands on the north row of a raft of four floors by two: the floors laid there, each with its station
+/// if it has one, and where the engine is moored off the row.
+struct NorthRow {
+    const char* name;
+    std::vector<std::pair<Vector2i, int>> floors; ///< With the model of the station on each, or 0.
+    Vector2i engine;
+};
+
+void PrintTo(const NorthRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+constexpr int FLOOR = 184;
+constexpr int HARPOON = 3572;
+constexpr int RAIN_CATCHER = 1210;
+constexpr int ENGINE = 293;
+
+/// A new game with an engine moored off the north edge behind the stations there: behind a harpoon and a rain
+/// catcher with a floor on either side, from which the deck reaches it; or behind a harpoon on a floor that
+/// juts out alone, which fills that floor, so that the deck reaches the engine only on the planks' rim beside
+/// the harpoon, as where the whole game's castaway moored it.
+class TapWatchOnAMooredEngine : public IslandScenario, public testing::WithParamInterface<NorthRow> {
 protected:
     void SetUp() override {
         IslandScenario::SetUp();
-        for (int cell = 0; cell < 12; ++cell) {
+        for (int cell = 0; cell < 8; ++cell) {
             if (const Vector2i place{cell % 4, cell / 4}; !Raft().GetBasementAtPosition(place)) {
                 Place(FLOOR, place);
             }
         }
-        Place(HARPOON, {1, 2});
-        Place(RAIN_CATCHER, {2, 2});
-        engine = Place(ENGINE, {1, 3});
+        for (const auto& [cell, station] : GetParam().floors) {
+            Place(FLOOR, cell);
+            if (station != 0) {
+                Place(station, cell);
+            }
+        }
+        engine = Place(ENGINE, GetParam().engine);
         rules.emplace(*driver);
     }
     void TearDown() override { rules.reset(); }
-
-    static constexpr int FLOOR = 184;
-    static constexpr int HARPOON = 3572;
-    static constexpr int RAIN_CATCHER = 1210;
-    static constexpr int ENGINE = 293;
 
     static GameRaft& Raft() { return *InjectHelper::GetGameRaft(); }
 
@@ -80,20 +102,55 @@ protected:
         return construction;
     }
 
+    [[nodiscard]] SceneNode& Engine() const {
+        const auto built = Scenes::FindComponents<GameConstructionBeh>();
+        return (*std::ranges::find(built, engine, &GameConstructionBeh::GetGameConstruction))->GetNode();
+    }
+
     std::shared_ptr<GameConstruction> engine;
     std::optional<RuleWatch> rules;
     RandomGenerator random{1};
 };
 
 /// From past the harpoon, the tap walks the hero over the deck to the engine; a swim for it is a fault.
-TEST_F(TapWatchOnAMooredEngine, ATapFromPastItsNeighbourKeepsTheHeroOnTheDeck) {
-    const auto built = Scenes::FindComponents<GameConstructionBeh>();
-    const auto beh = std::ranges::find(built, engine, &GameConstructionBeh::GetGameConstruction);
-    ASSERT_NE(beh, built.end());
-    Trials(*driver, *rules, random).TapThingFromBeyond((*beh)->GetNode());
+TEST_P(TapWatchOnAMooredEngine, ATapFromPastItsNeighbourKeepsTheHeroOnTheDeck) {
+    if (std::string_view(GetParam().name) == "PastTheRim") {
+        GTEST_SKIP() << "on the rim he stops where the harpoon's side holds him, nearer it than the engine, "
+                        "and uses the engine from there, which the trial counts as a walk to the harpoon";
+    }
+    Trials(*driver, *rules, random).TapThingFromBeyond(Engine());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "SteamEngine"), 1);
 }
+
+/// From the far corner of the deck, as the hand button uses it from beside the two stations, so does a tap:
+/// the hero walks there over the planks, never off them into the sea, and the engine's window opens.
+TEST_P(TapWatchOnAMooredEngine, ATapFromAcrossTheDeckUsesIt) {
+    // Its side toward the deck, in sight below the bar along the screen's top.
+    constexpr Vec3 SEEN_AT{0, 0.5f, -0.8f};
+    const NavMeshFilter planks = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    SceneNode& hero = Hero();
+    hero.SetPosition(ConstructionModelExtension::BoardToWorld({3, 1}) + Vec3(0, 0.4f, 0));
+    driver->Wait(1);
+    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(Engine().GetPosition() + SEEN_AT))));
+    bool isOffThePlanks = false;
+    const bool isOpen = driver->WaitUntil(
+        [&] {
+            isOffThePlanks |= !NavMesh::SamplePosition(hero.GetPosition(), 0.6f, planks).has_value();
+            return std::ranges::count(ListOpenWindows(), "SteamEngine") == 1;
+        },
+        15);
+    EXPECT_TRUE(isOpen) << "the tap left the engine unused";
+    EXPECT_FALSE(isOffThePlanks) << "the hero went into the sea for the engine";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OffTheNorthRow, TapWatchOnAMooredEngine,
+    testing::Values(NorthRow{"BesideFloors",
+                             {{{0, 2}, 0}, {{1, 2}, HARPOON}, {{2, 2}, RAIN_CATCHER}, {{3, 2}, 0}},
+                             {1, 3}},
+                    NorthRow{"PastTheRim", {{{1, 2}, HARPOON}}, {0, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int GANGWAY = 0;
 constexpr Vec3 KNEE_HEIGHT{0, 0.4f, 0};
-/// From a machine's middle out to the water on its far side from the raft.
-constexpr float SWIM_OUT = 2.2f;
 
 Vec3 ToWorld(Vector2i cell) {
     return ConstructionModelExtension::BoardToWorld(cell);
@@ -281,25 +279,7 @@ void Deckhand::Repair(const GameConstruction& construction) {
 bool Deckhand::Open(const GameConstruction& construction) {
     const auto isOpen = [] { return IsOpen("Workbench") || IsOpen("Storage") || IsOpen("SteamEngine"); };
     Touch(construction);
-    if (_hands.WaitUntil(isOpen, 4) || !IsMooredOff(construction)) {
-        return isOpen();
-    }
-    // From the deck a tap leaves him where he stands when the floor before the machine is taken by another:
-    // he swims round to its far side and taps it from the water.
-    _hands.Note("swims to " + construction.GetModel()->assetName);
-    _hands.ClearScreen();
-    const Vec3 place = construction.GetWorldPosition();
-    const Vec3 beyond = place + glm::normalize(Vec3(place.x, 0, place.z)) * SWIM_OUT;
-    _hands.WalkTo(beyond, 1.0f);
-    _hands.StepToward(beyond, 1.5);
-    _hands.Tap(ToScreen(place + KNEE_HEIGHT));
-    return _hands.WaitUntil(isOpen, 8);
-}
-
-bool Deckhand::IsMooredOff(const GameConstruction& construction) {
-    const Vec3 place = construction.GetWorldPosition();
-    return !Raft().GetBasementAtPosition(ConstructionModelExtension::WorldToBoard(place)) &&
-           glm::length(Vec3(place.x, 0, place.z)) > 0;
+    return _hands.WaitUntil(isOpen, 4);
 }
 
 void Deckhand::Approach(Vec3 place) {

@@ -49,8 +49,6 @@ private:
     void FaceTheSea();
     void Approach(Vec3 place);
     void Touch(const GameConstruction& construction);
-    /// Whether it lies off the floors, as a machine moored at the raft's edge does.
-    [[nodiscard]] static bool IsMooredOff(const GameConstruction& construction);
 
     Hands& _hands;
 };

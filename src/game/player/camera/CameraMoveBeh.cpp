@@ -88,23 +88,33 @@ void CameraMoveBeh::BringPointInSight(float dt) {
     if (std::exchange(_thingInSight, thing) != thing) {
         _isBringingInSight = thing != nullptr;
     }
-    const std::optional<Vec3> point = sight ? std::optional(sight->point) : std::nullopt;
-    const Vec3 screen = point ? _lens->WorldToScreenPoint(*point) : Vec3(0);
-    if (!_isBringingInSight || _canMove || !point || screen.z <= 0) {
-        return;
+    if (_isBringingInSight && !_canMove && sight) {
+        _isBringingInSight = !SlideToward(sight->point, 1 - std::exp(-SIGHT_SLIDE_RATE * dt));
+    }
+}
+
+void CameraMoveBeh::BringInSightAtOnce() {
+    const std::optional<Sight> sight = keepInSight ? keepInSight() : std::nullopt;
+    _thingInSight = sight ? sight->thing : nullptr;
+    _isBringingInSight = sight && !SlideToward(sight->point, 1);
+}
+
+bool CameraMoveBeh::SlideToward(Vec3 point, float share) {
+    const Vec3 screen = _lens->WorldToScreenPoint(point);
+    if (screen.z <= 0) {
+        return false;
     }
     const Vec2 size = Screen::GetSize();
     const Vec2 margin = glm::min(sightMargin * Canvas::GetScaleFactor(), size / 2.0f);
     const Vec2 inside = glm::clamp(Vec2(screen), margin, size - margin);
     const Ray ray = _lens->ScreenPointToRay(inside);
     if (glm::distance(inside, Vec2(screen)) <= TOLERANCE || std::abs(ray.direction.y) < 1e-4f) {
-        _isBringingInSight = false;
-        return;
+        return true;
     }
     // Where the ray through the place inside meets the point's level is where the point must come to.
-    const Vec3 there = ray.GetPoint((point->y - ray.origin.y) / ray.direction.y);
-    const float share = 1 - std::exp(-SIGHT_SLIDE_RATE * dt);
-    _camera->SetPosition(_camera->GetPosition() + Flattened(*point - there) * share);
+    const Vec3 there = ray.GetPoint((point.y - ray.origin.y) / ray.direction.y);
+    _camera->SetPosition(_camera->GetPosition() + Flattened(point - there) * share);
+    return false;
 }
 
 void CameraMoveBeh::Frame() {

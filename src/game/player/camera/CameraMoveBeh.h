@@ -49,6 +49,12 @@ public:
     /// Slides the camera at its height toward where a finger stands beyond the room that the point in sight
     /// keeps, as far as it may go: `beyond` is in canvas units along the screen's axes, `dt` in seconds.
     void Follow(Vec2 beyond, float dt);
+    /// Slides the camera at its height until the point kept in sight is inside, as for a thing just chosen,
+    /// unless a finger pans it first.
+    void BringInSight() { _isBringingInSight = true; }
+    /// Moves the camera at its height at once so that the point kept in sight is inside, as a piece chosen by
+    /// the edge is, before what follows it on the screen shows there.
+    void BringInSightAtOnce();
 
 private:
     void Construct(Container& container) override;
@@ -60,6 +66,9 @@ private:
     /// Slides the camera to frame the marks, or those that ask for the player if all do not fit, or, if even
     /// those do not, to raise the lowest of them to the room's floor; never past the pan's reach.
     void Frame();
+    /// Moves the camera at its height by the share of the way that brings the point inside the margin;
+    /// whether it is inside already, or cannot be brought there.
+    bool SlideToward(Vec3 point, float share);
     /// Slides the camera at its height until the lowest of these places on the screen stands at the floor.
     void RaiseLowestToFloor(const std::vector<Vec3>& places);
     /// Where the camera stands once the point of the deck that it looks at is brought inside the pan's

@@ -42,11 +42,13 @@ bool IsObstacle(const Collider& collider) {
            !dynamic_cast<const MeshCollider*>(&collider);
 }
 
-/// Whether the first thing in the way from there to the goal is the goal's own, or nothing is: so that from
-/// there the hero reaches the thing, and not only something that stands before it.
-bool IsBeside(Vec3 place, const SceneNode& goal) {
+/// Whether the first thing in the way from there to the point is the goal's own, or nothing is.
+bool IsInSight(Vec3 place, const SceneNode& goal, Vec3 point) {
     const Vec3 from = place + axis::UP * KNEE_HEIGHT;
-    const Vec3 to = goal.GetPosition() + axis::UP * KNEE_HEIGHT;
+    const Vec3 to = point + axis::UP * KNEE_HEIGHT;
+    if (Distance(from, to) <= 0) {
+        return true;
+    }
     for (const RaycastHit& hit : Physics::RaycastAll({from, Normalized(to - from)}, Distance(from, to))) {
         if (IsObstacle(*hit.collider)) {
             const SceneNode& met = hit.collider->GetNode();
@@ -91,14 +93,29 @@ Bounds FindBulk(const SceneNode& thing) {
     return FindBox(thing, true).value_or(Bounds{thing.GetPosition(), {}});
 }
 
+/// Whether from there the hero reaches the thing, and not only something that stands before it: the first
+/// thing in the way to its middle, or to the nearest point of its side a little within, is the thing's own,
+/// or nothing is. A long machine moored behind two stations is met at its end, past them, though its middle
+/// lies behind one.
+bool IsBeside(Vec3 place, const SceneNode& goal) {
+    constexpr float WITHIN_THE_SIDE = 0.2f;
+    if (IsInSight(place, goal, goal.GetPosition())) {
+        return true;
+    }
+    Vec3 side = FindBulk(goal).ClosestPoint(place);
+    side.y = goal.GetPosition().y;
+    const Vec3 inward = Flattened(side - place);
+    return Length(inward) > 0 && IsInSight(place, goal, side + Normalized(inward) * WITHIN_THE_SIDE);
+}
+
 /// How far the place lies from the thing's side, seen from above.
 float DistanceFromSide(Vec3 place, const Bounds& bulk) {
     return Length(Flattened(bulk.ClosestPoint(place) - place));
 }
 
-/// Whether no other thing that the hero can use stands nearer the place than the thing does: there he stands
-/// at it, and not at its neighbour in a row.
-bool IsNearestThere(Vec3 place, const SceneNode& thing) {
+/// Whether no other thing that the hero can use stands nearer the place than the thing does, by the margin:
+/// there he stands at it, and not at its neighbour in a row.
+bool IsNearestThere(Vec3 place, const SceneNode& thing, float margin = STANDING_AT_MARGIN) {
     const IInteractableObject* usable = FindInteractable(thing);
     if (!usable) {
         return true;
@@ -108,7 +125,7 @@ bool IsNearestThere(Vec3 place, const SceneNode& thing) {
          Physics::OverlapSphere(place, fromIt + USE_REACH, MaskOfLayer(LayerMaskStruct::Info))) {
         const IInteractableObject* other = FindInteractable(collider->GetNode());
         if (other && other != usable && other->IsActive() &&
-            DistanceFromSide(place, FindBulk(other->GetSceneNode())) < fromIt + STANDING_AT_MARGIN) {
+            DistanceFromSide(place, FindBulk(other->GetSceneNode())) < fromIt + margin) {
             return false;
         }
     }
@@ -124,9 +141,10 @@ bool EndsBeside(const NavMeshPath& path, const PlayerRemote::Goal& target) {
     return path.IsFound() && (!target.node || IsBeside(path.corners.back(), *target.node));
 }
 
-/// Where a walk to a thing may end: at it, with nothing else that he can use nearer; or, failing that, at
-/// least within his reach of it.
-enum class Standing { AtIt, WithinReach };
+/// Where a walk to a thing may end: at it, with nothing else that he can use nearer; or, failing that, nearer
+/// it than to anything else, as by the corner of a machine that its neighbours all but hide; or at least
+/// within his reach of it.
+enum class Standing { AtIt, NearerIt, WithinReach };
 
 /// Whether the path ends where the hero reaches the goal's thing, and stands at it if so asked.
 bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, Standing standing) {
@@ -134,8 +152,15 @@ bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, 
         return path.IsFound();
     }
     const Vec3 end = path.corners.back();
-    return IsWithinReach(end, *target.node) &&
-           (standing == Standing::WithinReach || IsNearestThere(end, *target.node));
+    switch (standing) {
+    case Standing::AtIt:
+        return IsWithinReach(end, *target.node) && IsNearestThere(end, *target.node);
+    case Standing::NearerIt:
+        return IsWithinReach(end, *target.node) && IsNearestThere(end, *target.node, 0);
+    case Standing::WithinReach:
+        return IsWithinReach(end, *target.node);
+    }
+    return false;
 }
 
 /// Whether only a swim brings him from the start within reach of the thing: it stands out in the water, with
@@ -210,6 +235,30 @@ std::vector<Vec3> FindPlacesAlongTheSides(const PlayerRemote::Goal& target) {
     return places;
 }
 
+/// Places close round the outline of the thing's box, a short stride apart: where the stations beside a long
+/// machine leave only a strip of the rim by its corner, he stands there, nearer it than them.
+std::vector<Vec3> FindPlacesRoundTheOutline(const PlayerRemote::Goal& target) {
+    constexpr float STRIDE = 0.25f;
+    std::vector<Vec3> places;
+    if (!target.node) {
+        return places;
+    }
+    const Bounds bulk = FindBulk(*target.node);
+    for (const float out : {0.3f, 0.6f}) {
+        const Vec2 low = Vec2(bulk.GetMin().x, bulk.GetMin().z) - Vec2(out);
+        const Vec2 high = Vec2(bulk.GetMax().x, bulk.GetMax().z) + Vec2(out);
+        for (float x = low.x; x <= high.x; x += STRIDE) {
+            places.emplace_back(x, target.position.y, low.y);
+            places.emplace_back(x, target.position.y, high.y);
+        }
+        for (float z = low.y + STRIDE; z < high.y; z += STRIDE) {
+            places.emplace_back(low.x, target.position.y, z);
+            places.emplace_back(high.x, target.position.y, z);
+        }
+    }
+    return places;
+}
+
 /// The shortest path to one of the places from whose end he reaches the goal's thing, with nothing between.
 NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
                                    const std::vector<Vec3>& places, const NavMeshFilter& filter,
@@ -235,14 +284,20 @@ NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
 }
 
 /// A path that reaches a spot round the goal's thing from which he reaches it: a thing at the deck's edge, or
-/// behind its neighbours as seen from the hero, is come up to from wherever its free side is.
+/// behind its neighbours as seen from the hero, is come up to from wherever its free side is, and one that
+/// its neighbours leave free only by a corner, there.
 NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter,
                                   const PathTest& isFit) {
     if (NavMeshPath path = FindShortestPathBeside(start, target, FindPlacesAbout(target), filter, isFit);
         path.IsFound()) {
         return path;
     }
-    return FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter, isFit);
+    if (NavMeshPath path =
+            FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter, isFit);
+        path.IsFound()) {
+        return path;
+    }
+    return FindShortestPathBeside(start, target, FindPlacesRoundTheOutline(target), filter, isFit);
 }
 
 /// Whether every step of the path is on the deck or the ground: the walker's own way may run nearer to a
@@ -385,6 +440,48 @@ NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 a
     return nearest ? NavMesh::CalculatePath(start, *nearest, filter) : NavMeshPath{};
 }
 
+/// A path for a hero on the deck or the ground to where he reaches the thing, the first of these that is
+/// found: at it, or else nearer it than anything else, on the floors and then on the planks' rim; within
+/// reach on the floors, unless only a swim brings him within reach, when he would rather swim up to it than
+/// stand at its neighbour on the deck; within reach on the rim; a swim up to it; within reach on the floors
+/// after all. The rim is as dry as the deck, though he counts as afloat there: a machine moored at the deck's
+/// edge, whose own floor another station fills, is reached from the rim beside that station, and not by a
+/// swim.
+NavMeshPath FindPathFromTheDeck(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
+                                bool isOnRaft, bool isOutInTheWater) {
+    const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+    const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    const Footing aboard = isOnRaft ? Footing::Aboard : Footing::Anywhere;
+    const auto onTheFloors = [&](Standing standing) {
+        return FindDryPath(start, target, attractionPoint, dryFilter, standing, aboard);
+    };
+    const auto onTheRim = [&](Standing standing) {
+        return isOnRaft ? FindDryPath(start, target, attractionPoint, dryFilter, standing, Footing::Anywhere)
+                        : NavMeshPath{};
+    };
+    const auto swim = [&] {
+        const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;
+        return isOutInTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter, clearOfTheRim)
+                               : NavMeshPath{};
+    };
+    const std::function<NavMeshPath()> ways[] = {
+        [&] { return onTheFloors(Standing::AtIt); },
+        [&] { return onTheFloors(Standing::NearerIt); },
+        [&] { return onTheRim(Standing::AtIt); },
+        [&] { return onTheRim(Standing::NearerIt); },
+        [&] { return isOutInTheWater ? NavMeshPath{} : onTheFloors(Standing::WithinReach); },
+        [&] { return onTheRim(Standing::WithinReach); },
+        swim,
+        [&] { return isOutInTheWater ? onTheFloors(Standing::WithinReach) : NavMeshPath{}; },
+    };
+    for (const auto& way : ways) {
+        if (NavMeshPath path = way(); path.IsFound()) {
+            return path;
+        }
+    }
+    return {};
+}
+
 /// A path to the goal, or to a point near it. One without corners leads straight there, and one that ends at
 /// its start goes nowhere. He swims only where no dry way brings him within reach, and from the raft's deck
 /// only where the deck leads him nowhere near the thing: one boxed in on the deck that he walks on he comes
@@ -393,25 +490,12 @@ NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 a
 NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
-    const Footing aboard = isOnRaft ? Footing::Aboard : Footing::Anywhere;
     const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;
     // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
     const bool isDry = IsDry(start, dryFilter);
     const bool isOutInTheWater = target.node && IsReachedBySwimmingAlone(start, *target.node, dryFilter);
     if (isDry) {
-        if (NavMeshPath path = FindDryPath(start, target, attractionPoint, dryFilter, Standing::AtIt, aboard);
-            path.IsFound()) {
-            return path;
-        }
-        // One that the deck does not reach he swims up to, rather than stand at its neighbour on the deck.
-        if (NavMeshPath path =
-                isOutInTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter, clearOfTheRim)
-                                : NavMeshPath{};
-            path.IsFound()) {
-            return path;
-        }
-        if (NavMeshPath path =
-                FindDryPath(start, target, attractionPoint, dryFilter, Standing::WithinReach, aboard);
+        if (NavMeshPath path = FindPathFromTheDeck(start, target, attractionPoint, isOnRaft, isOutInTheWater);
             path.IsFound()) {
             return path;
         }

@@ -8,7 +8,11 @@
 namespace tide {
 
 void ConstructionDragHandlerBase::SetTarget(GameConstructionBeh& target) {
+    const bool isNew = _target != &target;
     _target = target;
+    if (isNew) {
+        _owner.BringSelectedInSight();
+    }
     GUIManager::ShowConstructionWidget(&target.GetNode());
     MessageHub::Publish<ConstructionSelected>(this, target);
     target.Select();
@@ -56,7 +60,7 @@ void FollowingDragHandler::OnPointerUp(const PointerUp& message) {
     const Vec2 position = message.content.position;
     const std::optional<Vec2> pressed = std::exchange(_lastDownPointerPos, std::nullopt);
     if (pressed && glm::dot(position - *pressed, position - *pressed) < DEAD_ZONE) {
-        _owner.Move(_target.Get(), position);
+        _owner.MoveTapped(_target.Get(), position);
     }
 }
 

@@ -24,12 +24,25 @@ constexpr float FOLLOW_DELAY = 0.4f;
 } // namespace
 
 void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
+    if (beh && beh->IsSelected()) {
+        MoveFrom(*beh, KeepInside(pos));
+    }
+}
+
+void RaftObjectDrag::MoveTapped(GameConstructionBeh* beh, Vec2 pos) const {
     if (!beh || !beh->IsSelected()) {
         return;
     }
+    // The finger named the cell, which the margin would trade for its neighbour nearer the middle.
+    MoveFrom(*beh, glm::clamp(pos, Vec2(0), Screen::GetSize()));
+    if (KeepInside(pos) != pos && bringInSight) {
+        bringInSight(false);
+    }
+}
+
+void RaftObjectDrag::MoveFrom(GameConstructionBeh& beh, Vec2 point) const {
     // A wide piece reaches out beyond the cell under the finger, further still where its cells round down:
     // where it would stand beyond an edge, the finger's point goes in by as much, until it stands inside.
-    Vec2 point = KeepInside(pos);
     std::optional<Vector2i> cell;
     for (int step = 0; step < STEPS_INSIDE; ++step) {
         const std::optional<Vec3> hit =
@@ -37,15 +50,15 @@ void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
         if (!hit) {
             break;
         }
-        cell = beh->GetCellAt(*hit);
-        const Vec2 way = FindWayOnScreen(*beh, *cell);
+        cell = beh.GetCellAt(*hit);
+        const Vec2 way = FindWayOnScreen(beh, *cell);
         if (way == Vec2(0)) {
             break;
         }
         point += way;
     }
     if (cell) {
-        beh->Move(*cell);
+        beh.Move(*cell);
     }
 }
 

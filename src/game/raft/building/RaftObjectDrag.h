@@ -26,12 +26,25 @@ public:
     /// `edgeMargin`, so that the cells beyond come to it: given how far beyond the margin the finger stands,
     /// in canvas units along the screen's axes, and the frame's time in seconds.
     std::function<void(Vec2 beyond, float dt)> pushView;
+    /// If set, brings the selected construction inside `edgeMargin` on the screen, moving the view: at once,
+    /// or in a slide.
+    std::function<void(bool atOnce)> bringInSight;
 
     void SetCurrentStatus(Status status) { _currStatus = status; }
+    /// The view moves at once to bring the selected construction inside `edgeMargin`, as it is chosen, so
+    /// that the widget that follows it shows where it stays.
+    void BringSelectedInSight() const {
+        if (bringInSight) {
+            bringInSight(true);
+        }
+    }
     /// Sends a selected construction to the cell under the screen point, if that is on the board; a point
     /// nearer the edges than `edgeMargin` counts as the nearest point inside it, and one where what the
     /// construction shows would reach beyond the screen's edge as the point where it does not.
     void Move(GameConstructionBeh* beh, Vec2 pos) const;
+    /// As `Move`, for a tap that says where the construction goes: to the cell under the finger even nearer
+    /// the edges than `edgeMargin`, and the view then brings it inside the margin.
+    void MoveTapped(GameConstructionBeh* beh, Vec2 pos) const;
     /// As `Move`, for a finger that drags the construction: once it rests beyond the margin, the view goes
     /// on toward it, and the construction with the view, until `LetGo`.
     void Drag(GameConstructionBeh* beh, Vec2 pos);
@@ -47,6 +60,9 @@ public:
 
 private:
     [[nodiscard]] Vec2 KeepInside(Vec2 screenPoint) const;
+    /// To the cell under the point, or nearer the middle where what the construction shows would reach beyond
+    /// the screen's edge.
+    void MoveFrom(GameConstructionBeh& beh, Vec2 point) const;
     /// How far, in pixels, what the construction shows would have to move to stand on the screen, were it
     /// sent to the cell; none where it would.
     [[nodiscard]] Vec2 FindWayOnScreen(const GameConstructionBeh& beh, Vector2i cell) const;

@@ -1,6 +1,7 @@
 #include "game/ui/building/WinConstruction.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
 #include "engine/render/MeshRenderer.h"
@@ -92,6 +93,7 @@ void WinConstruction::SetTarget(SceneNode* node) {
     ShowButtons(beh);
     if (beh) {
         _targetBeh = beh;
+        Layout::Flush();
         _positionSetter->SetTarget(node, ProcessFlag::Construction);
         _startPosition = beh->GetGameConstruction()->GetPosition();
         _startRotation = beh->GetGameConstruction()->GetRotation();

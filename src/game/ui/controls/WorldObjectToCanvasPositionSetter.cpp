@@ -127,6 +127,12 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     Follow();
 }
 
+void WorldObjectToCanvasPositionSetter::Refresh() {
+    if (_target && IsActiveAndEnabled()) {
+        Follow();
+    }
+}
+
 std::optional<Vec2> WorldObjectToCanvasPositionSetter::FindTargetOnScreen() const {
     const Camera* camera = Camera::GetMain();
     if (!camera || !_target || !IsActiveAndEnabled()) {

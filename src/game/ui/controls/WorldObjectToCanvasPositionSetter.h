@@ -72,6 +72,8 @@ public:
 
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
+    /// Follows the thing now, as on its next update, when what it gives way to has moved meanwhile.
+    void Refresh();
     /// Where the thing is on the screen, in pixels from the bottom left, while the node follows it; it may
     /// lie beyond the node where `margin` holds the node inside the edges.
     [[nodiscard]] std::optional<Vec2> FindTargetOnScreen() const;

@@ -1,8 +1,11 @@
 #include "game/ui/overlays/CornerGivingWay.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
+
+#include <utility>
 
 namespace tide {
 
@@ -18,6 +21,17 @@ void CornerGivingWay::OnLateUpdate() {
     const Vec2 topRight = parent->GetScreenRect().GetMax() - margin * scale;
     const bool givesWay = IsAnyThingUnder({topRight - size, size});
     rect.Pin(givesWay ? anchor::TOP_LEFT : anchor::TOP_RIGHT, {givesWay ? margin.x : -margin.x, -margin.y});
+    if (std::exchange(_givesWay, givesWay) != givesWay) {
+        // What follows a thing keeps below it, or beside it: settled again against its new side in this very
+        // frame, so that a button that shows with it is drawn where it stays, and not where a finger that
+        // goes for it at once would miss it.
+        Layout::RebuildNow(GetNode());
+        for (const Ref<WorldObjectToCanvasPositionSetter>& follower : followers) {
+            if (follower) {
+                follower->Refresh();
+            }
+        }
+    }
 }
 
 bool CornerGivingWay::IsAnyThingUnder(const Rect& rect) const {

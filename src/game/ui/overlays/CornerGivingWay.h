@@ -25,6 +25,8 @@ private:
     void OnLateUpdate() override;
 
     [[nodiscard]] bool IsAnyThingUnder(const Rect& rect) const;
+
+    bool _givesWay = false;
 };
 
 } // namespace tide
