@@ -1,4 +1,4 @@
-// The see-through shaders: unlit, GHOST and TILES.
+// The see-through shaders: unlit, GHOST and TILES. SHAPE, with GHOST, draws what shows through what hides it.
 #include "view.glsl"
 
 uniform vec4 uTint;
@@ -10,6 +10,8 @@ uniform vec2 uTiles;
 uniform float uNearer;
 uniform float uNearerHeight;
 uniform float uFoot;
+// Units that a shape's rim is drawn outside its surface, along the smoothed normals of its hull.
+uniform float uSwelling;
 
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -19,7 +21,10 @@ flat out vec4 vColor;
 out vec2 vCell;
 
 void main() {
-#ifdef GHOST
+#if defined(SHAPE)
+    // Only lightly shaded, so that its fill stays as far from its rim on every side.
+    vec4 color = vec4(uTint.rgb * (0.9 + 0.1 * dot(aNormal, uToSun)), uTint.a);
+#elif defined(GHOST)
     vec4 color = vec4(uTint.rgb * (0.78 + 0.3 * dot(aNormal, uToSun)), uTint.a);
 #else
     vec4 color = aColor * uTint;
@@ -30,7 +35,7 @@ void main() {
     // Along the line of sight, so that the ghost covers the same pixels.
     float height = aPosition.y - uFoot;
     float kept = uNearerHeight > 0.0 ? clamp(3.0 - 2.0 * height / uNearerHeight, 0.0, 1.0) : 1.0;
-    vec3 position = aPosition + normalize(uEye - aPosition) * (uNearer * kept);
+    vec3 position = aPosition + aNormal * uSwelling + normalize(uEye - aPosition) * (uNearer * kept);
 #else
     vec3 position = aPosition;
 #endif

@@ -14,8 +14,13 @@ namespace {
 /// From the viewer's left and a little behind, so that faces are lit and shadows fall in plain sight.
 constexpr Vec3 SUN_ANGLES{52, 55, 0};
 constexpr float FIELD_OF_VIEW = 34;
-/// The shape of the hero, or of a creature of an island, where a canopy, a wall or a rock stands before it.
-constexpr Color SEEN_THROUGH_COLOR = Color::Hex(0xA8DCF5);
+/// The shape of the hero, or of a creature of an island, where a canopy, a wall or a rock stands before it: a
+/// pale fill within a dark rim, so that against a white sail the rim shows him and against a dark rock the
+/// fill does.
+constexpr Color SEEN_THROUGH_COLOR = Color::Hex(0xBFE6FF);
+constexpr Color SEEN_THROUGH_RIM_COLOR = Color::Hex(0x17375F);
+/// Units: a line of a few pixels round him at the camera's distance.
+constexpr float SEEN_THROUGH_RIM_WIDTH = 0.05f;
 /// Nearer than this to it along the line of sight, a thing hides it as it hides anything else: the hero's
 /// feet beyond a box that he stands beside are not drawn over the box.
 constexpr float HIDER_MARGIN = 0.6f;
@@ -63,6 +68,8 @@ Camera& AddWorldCamera(SceneNode& node, Vec3 target) {
     camera.seenThroughMask = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment) |
                              MaskOfLayer(LayerMaskStruct::Enemy);
     camera.seenThroughColor = SEEN_THROUGH_COLOR;
+    camera.seenThroughRimColor = SEEN_THROUGH_RIM_COLOR;
+    camera.seenThroughRimWidth = SEEN_THROUGH_RIM_WIDTH;
     camera.seenThroughMargin = HIDER_MARGIN;
     camera.seenThroughMarginHeight = HIDER_MARGIN_HEIGHT;
     return camera;

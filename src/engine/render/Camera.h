@@ -57,9 +57,12 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     /// Draws every mesh with this shader in place of its material's.
     std::optional<Shader> replacementShader;
-    /// What stands on these layers shows through whatever hides it, as a shape in `seenThroughColor`.
+    /// What stands on these layers shows through whatever hides it, as a shape filled with `seenThroughColor`
+    /// and ringed with `seenThroughRimColor`, `seenThroughRimWidth` units wide.
     LayerMask seenThroughMask = 0;
     Color seenThroughColor = Color::White();
+    Color seenThroughRimColor = Color::Black();
+    float seenThroughRimWidth = 0;
     /// Units that a hider must stand before what it hides for the shape to show, so that a low thing right
     /// beside the hero, as a box at his feet, hides them plainly.
     float seenThroughMargin = 0;

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -45,40 +46,140 @@ constexpr PixelSize SMALL_SCREEN{640, 360};
 /// As small, and as wide as the widest screens.
 constexpr PixelSize SMALL_WIDE_SCREEN{840, 360};
 
-/// Of the pixels that the hero's figure takes, the shares that show him or his shape.
+/// Summed over red, green and blue, out of 765: how far his shape must stand from what hides him for a pixel
+/// of it to be told apart at a glance, as white from mid grey.
+constexpr int STANDING_OUT = 150;
+/// Of the pixels where his shape shows, its rim and its fill, the share that must stand out: the rim alone
+/// against pale things, or the fill alone against dark ones.
+constexpr float LEAST_SHARE_STANDING_OUT = 0.15f;
+/// Of his figure, what his shape must fill to be judged: a few pixels of it where a leaf crosses his foot
+/// tell nothing.
+constexpr float LEAST_SHARE_OF_SHAPE_JUDGED = 0.1f;
+/// Pixels beyond his figure that the rim round his shape reaches, at the small screens drawn here.
+constexpr int RIM_REACH = 4;
+
+/// Of the pixels that the hero's figure takes, the shares that show him or his shape; and of those where his
+/// shape shows, rim and fill, the share that stands out from what hides him.
 struct Seen {
     float whole = 0;
     float aboveShins = 0;
+    float shapeStandingOut = 1;
+};
+
+/// Summed over red, green and blue.
+int DistanceBetween(std::uint32_t one, std::uint32_t other) {
+    int distance = 0;
+    for (const int shift : {0, 8, 16}) {
+        distance +=
+            std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF));
+    }
+    return distance;
+}
+
+/// The pixels that a figure takes in a picture, and the box round them.
+struct Figure {
+    std::vector<bool> takes;
+    int width = 0;
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    int right = -1;
+    int bottom = -1;
+
+    /// Where `drawn` differs from `bare`.
+    Figure(const Screenshot& drawn, const Screenshot& bare) : takes(drawn.pixels.size()), width(drawn.width) {
+        for (std::size_t at = 0; at < takes.size(); ++at) {
+            if (drawn.pixels[at] != bare.pixels[at]) {
+                takes[at] = true;
+                const int x = static_cast<int>(at) % drawn.width;
+                const int y = static_cast<int>(at) / drawn.width;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+
+    /// Whether it takes a pixel within the reach of the one at (x, y).
+    [[nodiscard]] bool Reaches(int x, int y, int reach) const {
+        const int height = static_cast<int>(takes.size()) / width;
+        for (int near = std::max(y - reach, 0); near <= std::min(y + reach, height - 1); ++near) {
+            for (int beside = std::max(x - reach, 0); beside <= std::min(x + reach, width - 1); ++beside) {
+                if (takes[static_cast<std::size_t>(near * width + beside)]) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+/// Where the figure's shape, fill and rim, is drawn in `shown` and not in `plain`: the share of the figure
+/// that it fills, and the share of it that stands out from `plain`. The shape fills only what `plain` hides,
+/// as `without` the figure shows: where the figure is drawn plainly, the world's particles, which pass behind
+/// figures seen through, may change it too. Only what lies within the rim's reach of the figure counts, and
+/// not the shape of a creature beside it.
+struct Shape {
+    float filling = 0;
+    float standingOut = 1;
+
+    Shape(const Figure& figure, const Screenshot& shown, const Screenshot& plain, const Screenshot& without) {
+        int taken = 0;
+        int drawn = 0;
+        int filled = 0;
+        int standing = 0;
+        for (int y = std::max(figure.top - RIM_REACH, 0);
+             y <= std::min(figure.bottom + RIM_REACH, shown.height - 1); ++y) {
+            for (int x = std::max(figure.left - RIM_REACH, 0);
+                 x <= std::min(figure.right + RIM_REACH, shown.width - 1); ++x) {
+                const auto at = static_cast<std::size_t>(y * shown.width + x);
+                taken += static_cast<int>(figure.takes[at]);
+                const bool isHidden = !figure.takes[at] || plain.pixels[at] == without.pixels[at];
+                if (isHidden && shown.pixels[at] != plain.pixels[at] && figure.Reaches(x, y, RIM_REACH)) {
+                    ++drawn;
+                    filled += static_cast<int>(figure.takes[at]);
+                    standing +=
+                        static_cast<int>(DistanceBetween(shown.pixels[at], plain.pixels[at]) >= STANDING_OUT);
+                }
+            }
+        }
+        filling = taken == 0 ? 0.0f : static_cast<float>(filled) / static_cast<float>(taken);
+        standingOut = drawn == 0 ? 1.0f : static_cast<float>(standing) / static_cast<float>(drawn);
+    }
 };
 
 /// Stands the hero behind things, as the camera sees them, and counts how much of his figure shows.
 class HiddenHero : public IslandScenario {
 protected:
     /// Of the pixels that the hero's figure takes when drawn alone, the share that his being there changes
-    /// in the whole picture: near 1 while he, or his shape, shows through what stands before him.
-    [[nodiscard]] float ShareOfHeroSeen() { return MeasureHeroSeen().whole; }
-
-    /// As `ShareOfHeroSeen`, and the same of the rows of his figure that lie above his shins on the screen.
+    /// in the whole picture: near 1 while he, or his shape, shows through what stands before him. The same of
+    /// the rows of his figure that lie above his shins on the screen; and where he is hidden plainly, drawn
+    /// without his shape, how much of the shape stands out from what hides him.
     [[nodiscard]] Seen MeasureHeroSeen() {
         Camera& camera = *Camera::GetMain();
         const Vec3 shins = camera.WorldToScreenPoint(Hero().GetPosition() + Vec3(0, SHINS, 0));
         const LayerMask all = camera.cullingMask;
+        const LayerMask shown = camera.seenThroughMask;
         const LayerMask hero = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment);
-        const auto capture = [&](LayerMask mask) {
+        const auto capture = [&](LayerMask mask, LayerMask seenThrough) {
             camera.cullingMask = mask;
+            camera.seenThroughMask = seenThrough;
             return driver->Capture();
         };
-        const Screenshot alone = capture(hero);
-        const Screenshot bare = capture(0);
-        const Screenshot whole = capture(all);
-        const Screenshot without = capture(all & ~hero);
+        const Screenshot alone = capture(hero, shown);
+        const Screenshot bare = capture(0, shown);
+        const Screenshot whole = capture(all, shown);
+        const Screenshot without = capture(all & ~hero, shown);
+        const Screenshot plain = capture(all, 0);
         camera.cullingMask = all;
+        camera.seenThroughMask = shown;
         const auto firstRowBelowShins =
             static_cast<std::size_t>(std::clamp(alone.height - FloorToInt(shins.y), 0, alone.height));
+        const Figure hisFigure(alone, bare);
         std::array<int, 2> figure{}; // Below his shins, and above.
         std::array<int, 2> seen{};
         for (std::size_t at = 0; at < alone.pixels.size(); ++at) {
-            if (alone.pixels[at] != bare.pixels[at]) {
+            if (hisFigure.takes[at]) {
                 const bool isAbove = at / static_cast<std::size_t>(alone.width) < firstRowBelowShins;
                 ++figure[isAbove];
                 seen[isAbove] += static_cast<int>(whole.pixels[at] != without.pixels[at]);
@@ -87,8 +188,10 @@ protected:
         const auto share = [](int part, int of) {
             return of == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(of);
         };
+        const Shape shape(hisFigure, whole, plain, without);
         return {.whole = share(seen[0] + seen[1], figure[0] + figure[1]),
-                .aboveShins = figure[1] == 0 ? 1.0f : share(seen[1], figure[1])};
+                .aboveShins = figure[1] == 0 ? 1.0f : share(seen[1], figure[1]),
+                .shapeStandingOut = shape.filling < LEAST_SHARE_OF_SHAPE_JUDGED ? 1.0f : shape.standingOut};
     }
 
     void LaunchSmall(const char* save, PixelSize size = SMALL_SCREEN) {
@@ -188,13 +291,17 @@ protected:
         return hidden;
     }
 
-    /// Where too little of his figure shows, or anything of it above his shins is hidden plainly.
+    /// Where too little of his figure shows, anything of it above his shins is hidden plainly, or too little
+    /// of his shape stands out from what hides him.
     void NoteIfHidden(std::vector<std::string>& hidden, float leastShare) {
-        if (const Seen seen = MeasureHeroSeen();
-            seen.whole < leastShare || seen.aboveShins < LEAST_SHARE_SEEN_ABOVE_SHINS) {
+        if (const Seen seen = MeasureHeroSeen(); seen.whole < leastShare ||
+                                                 seen.aboveShins < LEAST_SHARE_SEEN_ABOVE_SHINS ||
+                                                 seen.shapeStandingOut < LEAST_SHARE_STANDING_OUT) {
             const Vec3 at = Hero().GetPosition();
-            hidden.push_back(fmt::format("({:.1f}, {:.1f}): {:.0f}%, above his shins {:.0f}%", at.x, at.z,
-                                         seen.whole * 100, seen.aboveShins * 100));
+            hidden.push_back(fmt::format("({:.1f}, {:.1f}): {:.0f}%, above his shins {:.0f}%, of his shape "
+                                         "{:.0f}% standing out",
+                                         at.x, at.z, seen.whole * 100, seen.aboveShins * 100,
+                                         seen.shapeStandingOut * 100));
         }
     }
 
@@ -237,8 +344,12 @@ protected:
             for (const float side : {-0.5f, 0.0f, 0.5f}) {
                 Hero().SetPosition(node.GetPosition() + away * beyond + Vec3(side, 0, 0));
                 driver->Wait(0.5);
-                EXPECT_GT(ShareOfHeroSeen(), 0.95f) << node.GetName() << " at quality "
-                                                    << static_cast<int>(level) << ", " << side << " aside";
+                const Seen seen = MeasureHeroSeen();
+                EXPECT_GT(seen.whole, 0.95f) << node.GetName() << " at quality " << static_cast<int>(level)
+                                             << ", " << side << " aside";
+                EXPECT_GE(seen.shapeStandingOut, LEAST_SHARE_STANDING_OUT)
+                    << node.GetName() << " at quality " << static_cast<int>(level) << ", " << side
+                    << " aside";
             }
         }
     }

@@ -133,25 +133,34 @@ void MeshPass::StopMarking() {
 
 /// Only where something else is nearer by the camera's margin, and before the batches themselves, so that
 /// their own surfaces hide none of them. The shape is solid: where it overlaps itself it does not grow
-/// darker. Its pixels are marked in the stencil, as are those where the batches show as they are, so that
-/// the outlines drawn later leave all of them showing.
+/// darker. It is filled first, then a swollen copy draws the rim round it wherever it is not filled, so that
+/// the rim runs round the whole figure and not round each of its parts: against a pale thing the rim shows
+/// him, against a dark one the fill. Its pixels are marked in the stencil, as are those where the batches
+/// show as they are, so that the outlines drawn later leave all of them showing.
 void MeshPass::DrawHiddenShapes(const View& view) {
-    if (!_ghost.Use()) {
+    if (!_shape.Use()) {
         return;
     }
-    view.Apply(_ghost);
-    _ghost.Set("uTint", view.camera.seenThroughColor);
-    _ghost.Set("uNearer", view.camera.seenThroughMargin);
-    _ghost.Set("uNearerHeight", view.camera.seenThroughMarginHeight);
+    view.Apply(_shape);
+    _shape.Set("uNearer", view.camera.seenThroughMargin);
+    _shape.Set("uNearerHeight", view.camera.seenThroughMarginHeight);
     glDepthFunc(GL_GREATER);
     glDepthMask(GL_FALSE);
     MarkShown();
+    _shape.Set("uTint", view.camera.seenThroughColor);
+    _shape.Set("uSwelling", 0.0f);
     for (MeshBatch* batch : _seenThrough) {
-        _ghost.Set("uFoot", GetFootOf(*batch, view.camera.seenThroughMask));
+        _shape.Set("uFoot", GetFootOf(*batch, view.camera.seenThroughMask));
         batch->GetSurface().DrawSeen(view.sight);
     }
+    glStencilFunc(GL_NOTEQUAL, SHAPE_SHOWN, 0xFF);
+    _shape.Set("uTint", view.camera.seenThroughRimColor);
+    _shape.Set("uSwelling", view.camera.seenThroughRimWidth);
+    for (MeshBatch* batch : _seenThrough) {
+        _shape.Set("uFoot", GetFootOf(*batch, view.camera.seenThroughMask));
+        batch->GetHull().DrawSeen(view.sight);
+    }
     StopMarking();
-    _ghost.Set("uNearer", 0.0f);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
 }

@@ -45,6 +45,7 @@ private:
     gl::Program _lit{"lit"};
     gl::Program _outline{"outline"};
     gl::Program _ghost{"tinted", "#define GHOST"};
+    gl::Program _shape{"tinted", "#define GHOST\n#define SHAPE"};
     gl::Program _unlit{"tinted"};
     gl::Program _tiles{"tinted", "#define TILES"};
     std::vector<MeshBatch*> _opaque;
