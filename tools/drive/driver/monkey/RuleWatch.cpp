@@ -414,6 +414,9 @@ void RuleWatch::OnFrame() {
     CheckBareHold();
     FollowLessonPointer();
     CheckLessonHandOnItsThing();
+    if (const auto breach = _lessonHand.Check()) {
+        Report(breach->rule, breach->detail + DescribeLesson());
+    }
     CheckEnergyAdvert();
     CheckProcessClock();
     CheckHeldStrikes();
