@@ -124,11 +124,12 @@ TEST_F(FirstBiteTest, TheHandAtBuildLiesOverNothingElseOfTheHudWhileTheSharkIsNa
     ASSERT_TRUE(TutorialPupil::FindPointer());
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 
-    // The bar that stands its ground, as before it gave way.
+    // The hand that heeds nothing of the HUD, and the bar that stands its ground, as before the mend.
     auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
     ASSERT_THAT(pointer->givingWay, SizeIs(1));
     CanvasGroup* bar = pointer->givingWay.front().Get();
     pointer->givingWay.clear();
+    pointer->keepOffOf.clear();
     bar->alpha = 1;
     driver->Wait(1);
     EXPECT_THAT(

@@ -36,13 +36,15 @@ constexpr Color UNSEEN = Color::White().WithAlpha(0);
 constexpr float LEAST_SEEN_ALPHA = 0.1f;
 /// A control that covers more of the screen is a backdrop or a stick's area, not a thing to keep off.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+/// Of the hand's picture, on each side, where its fingers and cuff leave it clear.
+constexpr float CLEAR_MARGIN_SHARE = 0.125f;
 
-// How badly a hand is in the way where it lies, as flags: off the screen is worst, then over a control or a
-// text that it does not point at, then over the hero, then over a line that comes and goes.
-constexpr int OFF_SCREEN = 8;
-constexpr int OVER_OTHERS = 4;
-constexpr int OVER_HERO = 2;
-constexpr int OVER_LINES = 1;
+// How badly a hand is in the way where it lies, as flags: over a control or a text that it does not point at
+// is worst, then over the hero, then over a line that comes and goes, then partly off the screen.
+constexpr int OVER_OTHERS = 8;
+constexpr int OVER_HERO = 4;
+constexpr int OVER_LINES = 2;
+constexpr int OFF_SCREEN = 1;
 
 /// In degrees against the clock, for a hand that is drawn pointing up.
 float GetTurn(RotationType rotationType) {
@@ -313,7 +315,10 @@ int TutorialObjectPointer::RateSide(RotationType side, const std::optional<Rect>
     const Rect rest = animatedPointer->FindRestOnScreen(side, shift, FindStandBack(side));
     const Rect screen{{}, Screen::GetSize()};
     int rate = 0;
-    if (rest.Intersection(screen) != rest) {
+    // The picture's clear margin may pass the edge: the hand itself stays on the screen.
+    const float margin = CLEAR_MARGIN_SHARE * std::min(rest.size.x, rest.size.y);
+    const Rect ink{rest.position + Vec2(margin), rest.size - Vec2(2 * margin)};
+    if (ink.Intersection(screen) != ink) {
         rate |= OFF_SCREEN;
     }
     if (OverlapsAny(rest, others)) {
@@ -357,7 +362,9 @@ std::vector<Rect> TutorialObjectPointer::FindOthers() const {
         const bool isGivingWay = std::ranges::any_of(givingWay, [&node](const Ref<CanvasGroup>& readout) {
             return readout && node.IsWithin(readout->GetNode());
         });
-        return IsSeen(node) && !AreRelated(node, target->GetNode()) && !isGivingWay;
+        // The lines are weighed on their own.
+        return IsSeen(node) && !AreRelated(node, target->GetNode()) && !isGivingWay &&
+               !IsWithinAny(node, stayOffLinesOf);
     };
     std::vector<Rect> others;
     const auto keepOff = [&](const SceneNode& node) {

@@ -85,7 +85,8 @@ public:
     /// whose hand lies on none of their shown lines, where such a side leaves him in sight.
     std::vector<Ref<SceneNode>> stayOffLinesOf;
     /// Holders of the controls and texts that the hand keeps off while it points at one of theirs or at a
-    /// thing in the world, as the HUD's: it turns to a side that lies on none of them but its target.
+    /// thing in the world, as the HUD's and the building widget's: it turns to a side that lies on none of
+    /// them but its target.
     std::vector<Ref<SceneNode>> keepOffOf;
     /// Readouts among those of `keepOffOf` that fade away while the hand lies over them and come back as it
     /// goes, as the target's health above the bottom bar, where a hand pointing down at a button must lie.
@@ -111,10 +112,10 @@ private:
     /// Shows or sends away the hand as its target comes into reach or leaves it.
     void FollowTarget();
     void ShowHand(RotationType side);
-    /// The side authored, or, where its hand would lie off the screen, over a control or a text that it
-    /// does not point at, or over the hero's figure, the first of the opposite side and the two across that
-    /// is clear of all of these and of the lines; else the one that is clear of the worst of them, the
-    /// authored side first among equals.
+    /// The side authored, or, where its hand would lie over a control or a text that it does not point at,
+    /// over the hero's figure or off the screen, the first of the opposite side and the two across that is
+    /// clear of all of these and of the lines; else the one that is clear of the worst of them (in that
+    /// order, the lines before the screen's edge), the authored side first among equals.
     [[nodiscard]] RotationType FindClearSide();
     /// How much the hand at rest on that side is in the way, the worse the higher; 0 where it is not.
     [[nodiscard]] int RateSide(RotationType side, const std::optional<Rect>& hero,
