@@ -1487,6 +1487,33 @@ TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
                                                      HasSubstr("TutorialLeaves"))));
 }
 
+/// The lesson's leaves drift past the raft unhooked: the hand goes along with them on the screen and over no
+/// button, and they come round again until hooked. Leaves gone from the sea leave the lesson with nothing.
+TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneAreFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    int shown = 0;
+    for (int look = 0; look < 60; ++look) {
+        driver->Wait(0.5);
+        shown += TutorialPupil::FindPointer().has_value();
+    }
+    EXPECT_GE(shown, 45) << "the hand is gone for long while the leaves drift";
+    ASSERT_EQ(SavedStep(), "Hook");
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+
+    // As the drift's end sent them to the pool, before they came round.
+    for (ObjectId* leaves : Scenes::FindComponents<ObjectId>()) {
+        if (leaves->GetId() == "TutorialLeaves") {
+            leaves->Destroy();
+        }
+    }
+    driver->Wait(5);
+    EXPECT_THAT(rules.GetFaults(),
+                ElementsAre(AllOf(HasSubstr("a lesson waits with no hand over the thing in the world"),
+                                  HasSubstr("TutorialLeaves"))));
+}
+
 /// Played here: the lesson holding touch while it waits for a control that is not there, and a view that
 /// never lets go of it.
 TEST_F(TutorialRuleScenario, ALessonHoldingTouchWithNothingAskedIsFound) {

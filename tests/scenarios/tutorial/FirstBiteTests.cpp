@@ -1,16 +1,25 @@
 #include "drive/driver/monkey/RuleWatch.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
 #include <gmock/gmock.h>
 
 namespace tide {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 /// The first shark of a new game, and a newcomer who does not do what its lessons ask.
 class FirstBiteTest : public TutorialScenario {
@@ -113,6 +122,39 @@ TEST_F(FirstBiteTest, BlowsStruckBeforeTheStrikeLessonStay) {
     EXPECT_THAT(ListBegunTutorials(), testing::HasSubstr("First bite: Fight"));
     EXPECT_EQ(shark.GetCurrentHP(), struck);
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// The repair card points down at Build while the shark bites a swimmer and the bar above the bottom bar
+/// names it: the bar gives way to the hand, which lies over no other word or button of the HUD.
+TEST_F(FirstBiteTest, TheHandAtBuildLiesOverNothingElseOfTheHudWhileTheSharkIsNamed) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    RuleWatch rules(*driver);
+    SwimOff();
+    int bites = 0;
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
+    ASSERT_TRUE(driver->WaitUntil([&bites] { return bites > 0; }, 60)) << "the shark hunts the swimmer";
+    driver->Wait(1);
+    ASSERT_TRUE(Scenes::FindComponent<TargetObjectHealthBar>()) << "the shark is not named";
+    ASSERT_TRUE(TutorialPupil::FindPointer());
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+
+    // The hand that heeds nothing of the HUD, and the bar that stands its ground, as before the mend.
+    auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    ASSERT_THAT(pointer->givingWay, SizeIs(1));
+    CanvasGroup* bar = pointer->givingWay.front().Get();
+    pointer->givingWay.clear();
+    pointer->keepOffOf.clear();
+    bar->alpha = 1;
+    driver->Wait(1);
+    EXPECT_THAT(
+        rules.GetFaults(),
+        ElementsAre(AllOf(HasSubstr("lies over a control or text of the HUD that it does not point at"),
+                          HasSubstr("BuildButton"))));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/ProductionStatus.h"
@@ -640,9 +641,9 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackT
     EXPECT_EQ(SavedStep(), "Craft");
 }
 
-/// The game runs while the hand shows the leaves: it goes along with them as they drift, and goes when they
-/// do.
-TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndGoesWithThem) {
+/// The game runs while the hand shows the leaves: it goes along with them as they drift, and when they drift
+/// out of the view unhooked they come round again, with the hand on them.
+TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {
     const auto findLeaves = [] {
         for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
             const auto* id = loot->GetNode().GetComponent<ObjectId>();
@@ -670,9 +671,18 @@ TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndGoesWithThem) {
     EXPECT_GT(drift, 1) << "the game was held";
     EXPECT_LT(farthestApart, 20) << "the hand stayed where the leaves were";
 
-    ASSERT_TRUE(driver->WaitUntil([&] { return findLeaves() == nullptr; }, 120)) << "the leaves never went";
-    driver->Wait(0.5);
-    EXPECT_FALSE(TutorialPupil::FindPointer()) << "the hand points at the sea where they were";
+    const auto isBelowTheView = [&] {
+        const FloatingLootBeh* leaves = findLeaves();
+        return leaves && castaway::ToScreen(leaves->GetNode().GetPosition()).y > Screen::GetSize().y;
+    };
+    ASSERT_TRUE(driver->WaitUntil(isBelowTheView, 30)) << "the leaves never drifted past";
+    const auto isPointedAtInView = [&] {
+        const FloatingLootBeh* leaves = findLeaves();
+        const std::optional<Vec2> hand = TutorialPupil::FindPointer();
+        return leaves && hand && !isBelowTheView() &&
+               glm::distance(castaway::ToScreen(leaves->GetNode().GetPosition()), *hand) < 20;
+    };
+    EXPECT_TRUE(driver->WaitUntil(isPointedAtInView, 2)) << "the lesson waits with nothing to point at";
 }
 
 TEST_F(TutorialTest, WhileTheFirstSharkComesThePlayerSeesItOrMayPlay) {

@@ -165,6 +165,11 @@ void AddTutorialView(const Gui& gui) {
     if (SceneNode* feed = gui.hud.root->FindDescendant("PickUps")) {
         view.tutorialPopup->stayOffLinesOf.emplace_back(feed->FindDescendant("Entries"));
     }
+    // The HUD and the panels, whose controls and words the hand keeps off while it points at one of them or
+    // at the world; the target's health above the bottom bar fades while a hand pointing down at a button
+    // lies on it.
+    view.objectPointer->keepOffOf = {gui.hud.root, gui.panels, gui.windows};
+    view.objectPointer->givingWay = {&gui.hud.notices->GetOrAddComponent<CanvasGroup>()};
     // The building hints, which the hand that points at the widget's tick turns away from with the hero.
     if (SceneNode* hints = gui.panels->FindDescendant("ConstructionHints")) {
         view.objectPointer->stayOffLinesOf.emplace_back(hints);

@@ -1,7 +1,9 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/InventoryError.h"
 #include "game/core/messages/ItemMessages.h"
@@ -14,6 +16,7 @@
 #include "game/data/models/world/WorldEnums.h"
 #include "game/data/records/Inventory.h"
 #include "game/fx/outline/OutlineBeh.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/interaction/InteractionListeners.h"
 #include "game/sea/loot/LocationLootSelector.h"
 
@@ -23,6 +26,9 @@ void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& ob
     _itemData = std::move(item);
     GetNode().SetPosition(position);
     OnStartFloating();
+    _isLessonLoot = !objectId.empty();
+    _firstSeen.reset();
+    _outOfViewSeconds = 0;
     if (!objectId.empty()) {
         _objectId = GetNode().GetOrAddComponent<ObjectId>();
         _objectId->SetId(objectId);
@@ -70,6 +76,7 @@ void FloatingLootBeh::Construct(Container& container) {
     _callbackProcessFactory = container.Resolve<CallbackProcess::Factory>();
     _locationLootSelector = container.Resolve<LocationLootSelector>();
     _interactionListener = GetComponentInChildren<InteractionListener>();
+    _monitor = container.TryResolve<PlayerInteractionMonitor>();
 }
 
 void FloatingLootBeh::OnDespawned() {
@@ -78,6 +85,42 @@ void FloatingLootBeh::OnDespawned() {
     if (_objectId) {
         _objectId->Destroy();
     }
+}
+
+void FloatingLootBeh::OnUpdate() {
+    // A lesson points at its loot until it is hooked: drifted away, it would leave the lesson waiting for a
+    // chance catch, with nothing to point at.
+    constexpr float LONGEST_UNSEEN_SECONDS = 0.5f;
+    const Camera* camera = Camera::GetMain();
+    if (!_isLessonLoot || _isOnHook || !_process || !camera) {
+        return;
+    }
+    const Vec3 seen = camera->WorldToViewportPoint(GetNode().GetPosition());
+    const bool isInView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    if (isInView && !_firstSeen) {
+        _firstSeen = Vec2(seen);
+    }
+    // Loot not yet in the view is on its way into it.
+    const bool isGone = seen.z <= 0 || seen.y < 0 || seen.x < 0 || seen.x > 1;
+    _outOfViewSeconds = isGone ? _outOfViewSeconds + Time::GetDelta() : 0;
+    // Not from under a throw, nor while the hero goes to the edge to throw at it.
+    const bool isHeroAfterLoot = _monitor && (_monitor->IsPlayerMoving() || _monitor->IsHookingInProgress());
+    if (_outOfViewSeconds > LONGEST_UNSEEN_SECONDS && _firstSeen && !isHeroAfterLoot) {
+        ComeRound(*camera);
+    }
+}
+
+void FloatingLootBeh::ComeRound(const Camera& camera) {
+    // Where it first came into the view, which the lesson's author chose beside the raft and clear of the
+    // HUD.
+    const Ray look = camera.ViewportPointToRay(*_firstSeen);
+    const float height = GetNode().GetPosition().y;
+    if (look.direction.y >= 0) {
+        return;
+    }
+    GetNode().SetPosition(look.origin + look.direction * ((height - look.origin.y) / look.direction.y));
+    _outOfViewSeconds = 0;
+    OnStartFloating();
 }
 
 void FloatingLootBeh::SetView() {

@@ -8,16 +8,21 @@
 #include "game/player/interaction/Interactable.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tide {
 
+class Camera;
 class InteractionListener;
 class LocationLootSelector;
+class PlayerInteractionMonitor;
 class ObjectId;
 class ProcessManager;
 
-/// One stack of items adrift. It floats against its own forward axis, and then goes back to its pool.
+/// One stack of items adrift. It floats against its own forward axis, and then goes back to its pool. A
+/// lesson's loot, named by an id, comes round again instead: once it has drifted out of the view, it floats
+/// in once more from where it first came, as seen from where the view now looks, until it is hooked.
 class FloatingLootBeh final : public Component,
                               public Poolable,
                               public IItemData,
@@ -54,6 +59,9 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override { Clear(); }
     void OnDespawned() override;
+    void OnUpdate() override;
+    /// Sets a lesson's loot back where in the view it was first seen.
+    void ComeRound(const Camera& camera);
 
     void SetView();
     void OnModelArrived(int request, SceneNode* model);
@@ -68,7 +76,12 @@ private:
     Ref<CallbackProcess::Factory> _callbackProcessFactory;
     Ref<LocationLootSelector> _locationLootSelector;
     Ref<InteractionListener> _interactionListener;
+    Ref<PlayerInteractionMonitor> _monitor;
     Ref<ObjectId> _objectId;
+    /// Of a lesson's loot: where in the view it was first seen, and how long it has been out of the view.
+    std::optional<Vec2> _firstSeen;
+    float _outOfViewSeconds = 0;
+    bool _isLessonLoot = false;
     std::shared_ptr<MoveByProcess> _process;
     Stack _itemData;
     int _modelRequests = 0; ///< Only the latest one is answered.

@@ -447,6 +447,9 @@ void RuleWatch::OnFrame() {
     CheckLessonAsks();
     FollowLessonPointer();
     CheckLessonHandOnItsThing();
+    if (const auto breach = _lessonHand.Check()) {
+        Report(breach->rule, breach->detail + DescribeLesson());
+    }
     CheckEnergyAdvert();
     CheckProcessClock();
     CheckHeldStrikes();

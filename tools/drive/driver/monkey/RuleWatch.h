@@ -2,6 +2,7 @@
 
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
+#include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -40,15 +41,16 @@ struct Touch;
 /// out of a passage is not carried back, dying takes only what the death rules take and gives the worn gear
 /// back with the bag and loses nothing of it, the day stands while he lies dead, nothing opens on a dying
 /// hero and no speech hangs over him nor a target mark beside him nor anything of a lesson or the cinema's
-/// bars, a lesson counts only a tap on what the player sees and may use, an item panel and the frame of its
-/// slot follow the slot, a story item is not lost, an advertisement for energy gives energy, a recipe is
-/// announced only when it is new, a hero set on the raft stands on its deck, and the hero's body never stands
-/// inside a solid thing, a relaunch neither gives nor takes a free skip nor changes what an opened container
-/// holds, the pick-up feed shows only what came while the HUD was in sight, the game's timed work goes on, a
-/// lock is broken only with the item that it asks for, a finger held on the weapon button strikes as each
-/// cooldown ends, an enemy does not heal while it fights, a lesson's step is counted done only once the
-/// player has done what it asks, and a lesson never keeps the game held or paused with nothing asked. It
-/// only reads the game, but for a short wait that it schedules now and then.
+/// bars, a lesson counts only a tap on what the player sees and may use, its hand lies on the screen over no
+/// control or text of the HUD but its target and stays with a thing in the world that it waits for, an item
+/// panel and the frame of its slot follow the slot, a story item is not lost, an advertisement for energy
+/// gives energy, a recipe is announced only when it is new, a hero set on the raft stands on its deck, and
+/// the hero's body never stands inside a solid thing, a relaunch neither gives nor takes a free skip nor
+/// changes what an opened container holds, the pick-up feed shows only what came while the HUD was in sight,
+/// the game's timed work goes on, a lock is broken only with the item that it asks for, a finger held on the
+/// weapon button strikes as each cooldown ends, an enemy does not heal while it fights, a lesson's step is
+/// counted done only once the player has done what it asks, and a lesson never keeps the game held or paused
+/// with nothing asked. It only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -221,6 +223,7 @@ private:
     int _clockProbeFrames = 0;
 
     FeedWatch _feed;
+    LessonHandWatch _lessonHand;
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
     int _curtainsOverTheDeadFrames = 0;       ///< Without a break, up to the last frame.

@@ -5,7 +5,10 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/PointerMessages.h"
@@ -13,6 +16,7 @@
 #include "game/ui/controls/HeroOnScreen.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tide {
 
@@ -30,6 +34,17 @@ constexpr float IDLE_SECONDS = 0.6f;
 constexpr Color UNSEEN = Color::White().WithAlpha(0);
 /// Of the groups above a control, below which it is not seen.
 constexpr float LEAST_SEEN_ALPHA = 0.1f;
+/// A control that covers more of the screen is a backdrop or a stick's area, not a thing to keep off.
+constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+/// Of the hand's picture, on each side, where its fingers and cuff leave it clear.
+constexpr float CLEAR_MARGIN_SHARE = 0.125f;
+
+// How badly a hand is in the way where it lies, as flags: over a control or a text that it does not point at
+// is worst, then over the hero, then over a line that comes and goes, then partly off the screen.
+constexpr int OVER_OTHERS = 8;
+constexpr int OVER_HERO = 4;
+constexpr int OVER_LINES = 2;
+constexpr int OFF_SCREEN = 1;
 
 /// In degrees against the clock, for a hand that is drawn pointing up.
 float GetTurn(RotationType rotationType) {
@@ -64,6 +79,34 @@ const SceneNode* FindHitBelow(const SceneNode& lesson, Vec2 screenPoint) {
         }
     }
     return nullptr;
+}
+
+bool AreRelated(const SceneNode& one, const SceneNode& other) {
+    return one.IsWithin(other) || other.IsWithin(one);
+}
+
+bool IsSeen(const SceneNode& node) {
+    return node.IsActiveInHierarchy() && FindDrawnAlpha(node) >= LEAST_SEEN_ALPHA;
+}
+
+bool IsWithinAny(const SceneNode& node, const std::vector<Ref<SceneNode>>& holders) {
+    return std::ranges::any_of(
+        holders, [&node](const Ref<SceneNode>& holder) { return holder && node.IsWithin(*holder); });
+}
+
+bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
+}
+
+/// What the readout shows on the screen: its shown parts, for a column may be as wide as its holder.
+std::vector<Rect> FindShownParts(const SceneNode& readout) {
+    std::vector<Rect> parts;
+    for (const Graphic* part : readout.GetComponentsInChildren<Graphic>()) {
+        if (part->GetNode().IsActiveInHierarchy()) {
+            parts.push_back(part->GetRectTransform().GetScreenRect());
+        }
+    }
+    return parts;
 }
 
 } // namespace
@@ -216,7 +259,7 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     _authoredSide = rotationType;
     _isPointing = true;
     _isHandShown = true;
-    ShowHand(FindSideClearOfHero());
+    ShowHand(FindClearSide());
 }
 
 void TutorialObjectPointer::FollowTarget() {
@@ -226,7 +269,7 @@ void TutorialObjectPointer::FollowTarget() {
         return;
     }
     if (isInReach) {
-        ShowHand(FindSideClearOfHero());
+        ShowHand(FindClearSide());
     } else {
         animatedPointer->Hide({this, [] {}});
     }
@@ -244,30 +287,51 @@ float TutorialObjectPointer::FindStandBack(RotationType side) const {
     return (pointsAcross ? _targetSize.x : _targetSize.y) / 2;
 }
 
-RotationType TutorialObjectPointer::FindSideClearOfHero() {
+RotationType TutorialObjectPointer::FindClearSide() {
     const Camera* camera = Camera::GetMain();
     const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
-    if (!hero) {
-        return _authoredSide;
-    }
+    const std::vector<Rect> others = FindOthers();
+    const std::vector<Rect> lines = FindLines();
     constexpr int SIDES = 4;
     const int authored = static_cast<int>(_authoredSide);
-    const std::vector<Rect> lines = FindLines();
-    std::optional<RotationType> clearOfHero;
+    RotationType clearest = _authoredSide;
+    int least = std::numeric_limits<int>::max();
     for (const int turn : {0, 2, 1, 3}) {
         const auto side = static_cast<RotationType>((authored + turn) % SIDES);
-        const Vec2 shift = side == _authoredSide ? _handShift : Vec2();
-        const Rect rest = animatedPointer->FindRestOnScreen(side, shift, FindStandBack(side));
-        if (rest.Overlaps(*hero)) {
-            continue;
+        if (const int rate = RateSide(side, hero, others, lines); rate < least) {
+            clearest = side;
+            least = rate;
         }
-        // The authored side is kept as long as the hero is clear of it: the lesson's author placed it.
-        if (turn == 0 || std::ranges::none_of(lines, [&](const Rect& line) { return rest.Overlaps(line); })) {
-            return side;
+        if (least == 0) {
+            break;
         }
-        clearOfHero = clearOfHero.value_or(side);
     }
-    return clearOfHero.value_or(_authoredSide);
+    return clearest;
+}
+
+int TutorialObjectPointer::RateSide(RotationType side, const std::optional<Rect>& hero,
+                                    const std::vector<Rect>& others, const std::vector<Rect>& lines) {
+    const Vec2 shift = side == _authoredSide ? _handShift : Vec2();
+    const Rect rest = animatedPointer->FindRestOnScreen(side, shift, FindStandBack(side));
+    const Rect screen{{}, Screen::GetSize()};
+    int rate = 0;
+    // The picture's clear margin may pass the edge: the hand itself stays on the screen.
+    const float margin = CLEAR_MARGIN_SHARE * std::min(rest.size.x, rest.size.y);
+    const Rect ink{rest.position + Vec2(margin), rest.size - Vec2(2 * margin)};
+    if (ink.Intersection(screen) != ink) {
+        rate |= OFF_SCREEN;
+    }
+    if (OverlapsAny(rest, others)) {
+        rate |= OVER_OTHERS;
+    }
+    if (hero && rest.Overlaps(*hero)) {
+        rate |= OVER_HERO;
+    }
+    // The authored side may lie on the lines: the lesson's author placed it.
+    if (side != _authoredSide && OverlapsAny(rest, lines)) {
+        rate |= OVER_LINES;
+    }
+    return rate;
 }
 
 std::vector<Rect> TutorialObjectPointer::FindLines() const {
@@ -286,7 +350,70 @@ std::vector<Rect> TutorialObjectPointer::FindLines() const {
     return lines;
 }
 
+std::vector<Rect> TutorialObjectPointer::FindOthers() const {
+    const ObjectId* target = objectButton->GetTarget();
+    const bool isTargetKeptOff =
+        target && (!target->GetComponent<RectTransform>() || IsWithinAny(target->GetNode(), keepOffOf));
+    if (!isTargetKeptOff) {
+        return {};
+    }
+    const Rect screen{{}, Screen::GetSize()};
+    const auto isOther = [&](const SceneNode& node) {
+        const bool isGivingWay = std::ranges::any_of(givingWay, [&node](const Ref<CanvasGroup>& readout) {
+            return readout && node.IsWithin(readout->GetNode());
+        });
+        // The lines are weighed on their own.
+        return IsSeen(node) && !AreRelated(node, target->GetNode()) && !isGivingWay &&
+               !IsWithinAny(node, stayOffLinesOf);
+    };
+    std::vector<Rect> others;
+    const auto keepOff = [&](const SceneNode& node) {
+        const auto* box = node.GetComponent<RectTransform>();
+        const Rect rect = box ? box->GetScreenRect().Intersection(screen) : Rect{};
+        if (!rect.IsEmpty() &&
+            rect.size.x * rect.size.y <= LARGEST_CONTROL_SHARE * screen.size.x * screen.size.y &&
+            isOther(node)) {
+            others.push_back(rect);
+        }
+    };
+    for (const Ref<SceneNode>& holder : keepOffOf) {
+        if (!holder || !holder->IsActiveInHierarchy()) {
+            continue;
+        }
+        for (const Selectable* control : holder->GetComponentsInChildren<Selectable>()) {
+            keepOff(control->GetNode());
+        }
+        for (const Text* text : holder->GetComponentsInChildren<Text>()) {
+            if (!text->GetPlainText().empty()) {
+                keepOff(text->GetNode());
+            }
+        }
+    }
+    return others;
+}
+
+void TutorialObjectPointer::MakeWay() {
+    const bool isHandThere = IsActive() && _isPointing && _isHandShown;
+    const Rect hand = isHandThere ? animatedPointer->image->GetRectTransform().GetScreenRect() : Rect{};
+    _readoutsAway.resize(givingWay.size());
+    for (std::size_t index = 0; index < givingWay.size(); ++index) {
+        CanvasGroup* readout = givingWay[index].Get();
+        const bool isCovered =
+            readout && isHandThere && OverlapsAny(hand, FindShownParts(readout->GetNode()));
+        if (!readout || _readoutsAway[index] == isCovered) {
+            continue;
+        }
+        _readoutsAway[index] = isCovered;
+        Tweens::Kill(*readout);
+        Tweens::To(
+            *readout, [](const CanvasGroup& group) { return group.alpha; },
+            [](CanvasGroup& group, float alpha) { group.alpha = alpha; }, isCovered ? 0.0f : 1.0f,
+            FADE_SECONDS);
+    }
+}
+
 void TutorialObjectPointer::OnUpdate() {
+    MakeWay();
     if (!IsActive() || !_isPointing) {
         return;
     }
@@ -294,13 +421,14 @@ void TutorialObjectPointer::OnUpdate() {
     if (!_isHandShown) {
         return;
     }
-    if (const RotationType side = FindSideClearOfHero(); side != _shownSide) {
+    if (const RotationType side = FindClearSide(); side != _shownSide) {
         ShowHand(side);
     }
 }
 
 void TutorialObjectPointer::Hide() {
     _isPointing = false;
+    MakeWay();
     objectButton->Deactivate();
     animatedPointer->Hide({this, [this] { Deactivate(); }});
 }

@@ -10,6 +10,7 @@
 
 namespace tide {
 
+class CanvasGroup;
 class Image;
 class ObjectId;
 class RectTransform;
@@ -83,6 +84,13 @@ public:
     /// Holders of lines that come and go, as the building hints: a side turned to for the hero's sake is one
     /// whose hand lies on none of their shown lines, where such a side leaves him in sight.
     std::vector<Ref<SceneNode>> stayOffLinesOf;
+    /// Holders of the controls and texts that the hand keeps off while it points at one of theirs or at a
+    /// thing in the world, as the HUD's and the building widget's: it turns to a side that lies on none of
+    /// them but its target.
+    std::vector<Ref<SceneNode>> keepOffOf;
+    /// Readouts among those of `keepOffOf` that fade away while the hand lies over them and come back as it
+    /// goes, as the target's health above the bottom bar, where a hand pointing down at a button must lie.
+    std::vector<Ref<CanvasGroup>> givingWay;
 
     void Init(Callback<> objectClickCallback) { objectButton->Init(std::move(objectClickCallback)); }
     /// Over the rectangle of `size` at `position`, which takes the tap; `handShift` moves the hand alone.
@@ -90,6 +98,8 @@ public:
     /// Takes the hand and its button along to `position`, where the target has moved.
     void MoveTo(Vec2 position) { GetNode().SetLocalPosition(Vec3(position, 0)); }
     void Hide();
+    /// From its showing to its hiding, whether or not the hand is seen meanwhile.
+    [[nodiscard]] bool IsPointing() const { return IsActive() && _isPointing; }
     /// Whether the hand, still pointing, stands aside while its target is out of reach.
     [[nodiscard]] bool IsHandAway() const { return IsActive() && _isPointing && !_isHandShown; }
 
@@ -102,19 +112,29 @@ private:
     /// Shows or sends away the hand as its target comes into reach or leaves it.
     void FollowTarget();
     void ShowHand(RotationType side);
-    /// The side authored, or, where the hand would lie over the hero's figure there, the first of the
-    /// opposite side and the two across that leaves him in sight and its hand off the lines, else the first
-    /// that leaves him in sight; the authored side where none does.
-    [[nodiscard]] RotationType FindSideClearOfHero();
+    /// The side authored, or, where its hand would lie over a control or a text that it does not point at,
+    /// over the hero's figure or off the screen, the first of the opposite side and the two across that is
+    /// clear of all of these and of the lines; else the one that is clear of the worst of them (in that
+    /// order, the lines before the screen's edge), the authored side first among equals.
+    [[nodiscard]] RotationType FindClearSide();
+    /// How much the hand at rest on that side is in the way, the worse the higher; 0 where it is not.
+    [[nodiscard]] int RateSide(RotationType side, const std::optional<Rect>& hero,
+                               const std::vector<Rect>& others, const std::vector<Rect>& lines);
     /// The screen rectangles of the shown lines of `stayOffLinesOf`.
     [[nodiscard]] std::vector<Rect> FindLines() const;
+    /// The screen rectangles of the shown controls and texts of `keepOffOf` that are neither the target's
+    /// nor a readout that gives way; none while the target lies elsewhere, as in a window.
+    [[nodiscard]] std::vector<Rect> FindOthers() const;
+    /// Fades the readouts that give way while the hand lies over them, and brings them back as it goes.
+    void MakeWay();
     [[nodiscard]] float FindStandBack(RotationType side) const;
 
     Vec2 _targetSize{};
     Vec2 _handShift{};
     RotationType _authoredSide = RotationType::Top;
     RotationType _shownSide = RotationType::Top;
-    bool _isPointing = false; ///< From its showing to its hiding.
+    std::vector<bool> _readoutsAway; ///< Of `givingWay`: whether each is fading or faded away.
+    bool _isPointing = false;        ///< From its showing to its hiding.
     bool _isHandShown = false;
 };
 

@@ -1,0 +1,135 @@
+#include "drive/driver/monkey/LessonHandWatch.h"
+
+#include "drive/driver/Survey.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
+#include "game/core/scene/ObjectId.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+/// A hand that comes in, turns to another side or goes along with a drifting thing passes over what lies
+/// near; one that rests there so long lies there.
+constexpr int MISPLACED_FRAMES = 30;
+/// A thing in the world that drifts under a button or off the screen is out of reach for a moment before it
+/// comes round again; so long, the lesson has left the player with nothing to tap.
+constexpr int GONE_FRAMES = 4 * 60;
+/// Of the hand's picture, across the way it points, left clear by its fingers on either side.
+constexpr float CLEAR_SHARE = 0.125f;
+
+/// Where the hand's picture inks the screen, in pixels from the top left.
+Rect FindInk(const TutorialAnimatedPointer& hand) {
+    const Rect picture = RectTransform::Of(hand.image->GetNode()).GetScreenRect();
+    const float clear = CLEAR_SHARE * std::min(picture.size.x, picture.size.y);
+    const Rect inked{picture.position + Vec2(clear), picture.size - Vec2(2 * clear)};
+    return {FlipY({inked.GetMin().x, inked.GetMax().y}), inked.size};
+}
+
+Rect GetScreen() {
+    return {{}, Screen::GetSize()};
+}
+
+/// A control or a text of the HUD, not the stick's area, which takes the whole screen and shows nothing.
+bool IsHudPiece(const UiItem& item) {
+    constexpr float LARGEST_SHARE = 0.25f;
+    const float share = item.rect.size.x * item.rect.size.y / (GetScreen().size.x * GetScreen().size.y);
+    return item.node && item.node->GetPath().find("MainCanvas/Hud/") != std::string::npos &&
+           share <= LARGEST_SHARE;
+}
+
+/// A piece of the HUD that the hand may lie on: what it points at, and what is part of that or holds it.
+bool IsPointedAt(const UiItem& item, const ObjectId* target) {
+    if (!target) {
+        return false;
+    }
+    const SceneNode& pointed = target->GetNode();
+    const auto isRelated = [&pointed](const SceneNode* node) {
+        return node && (node->IsWithin(pointed) || pointed.IsWithin(*node));
+    };
+    return isRelated(item.node.Get()) || isRelated(item.control.Get());
+}
+
+bool IsHeroDead() {
+    const StatusController* statuses = InjectHelper::GetStatusController();
+    return statuses && statuses->IsDead();
+}
+
+} // namespace
+
+std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
+    const auto* hand = Scenes::FindComponent<TutorialAnimatedPointer>();
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    if (!pointer || IsHeroDead()) {
+        _misplacedFrames = _goneFrames = 0;
+        return std::nullopt;
+    }
+    if (std::optional<Breach> gone = CheckHandGone()) {
+        return gone;
+    }
+    // Seen whole: a hand fading in or out is on its way.
+    if (!hand || hand->image->GetDrawnColor().a < 1) {
+        _misplacedFrames = 0;
+        return std::nullopt;
+    }
+    return CheckHandInPlace(FindInk(*hand));
+}
+
+std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const Rect& ink) {
+    const auto* button = Scenes::FindComponent<TutorialObjectButton>(Search::IncludeInactive);
+    const ObjectId* target = button ? button->GetTarget() : nullptr;
+    std::optional<Breach> breach;
+    // A pixel's rounding is not off the screen.
+    const Rect screen = GetScreen();
+    const bool isOnScreen = ink.GetMin().x > -1 && ink.GetMin().y > -1 &&
+                            ink.GetMax().x < screen.size.x + 1 && ink.GetMax().y < screen.size.y + 1;
+    if (!isOnScreen) {
+        breach = Breach{"the lesson's hand lies off the screen",
+                        fmt::format("its picture is drawn at ({:.0f}, {:.0f}) {:.0f}x{:.0f}", ink.position.x,
+                                    ink.position.y, ink.size.x, ink.size.y)};
+    }
+    for (const UiItem& item : breach ? std::vector<UiItem>() : ListShown()) {
+        if (IsHudPiece(item) && !IsPointedAt(item, target) && ink.Overlaps(item.rect)) {
+            breach =
+                Breach{"the lesson's hand lies over a control or text of the HUD that it does not point at",
+                       fmt::format("{} \"{}\" under the hand pointing at {}", item.node->GetPath(), item.text,
+                                   target ? target->GetId() : "a point")};
+            break;
+        }
+    }
+    _misplacedFrames = breach ? _misplacedFrames + 1 : 0;
+    return _misplacedFrames == MISPLACED_FRAMES ? breach : std::nullopt;
+}
+
+std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandGone() {
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    const ObjectId* target = pointer->objectButton->GetTarget();
+    if (!pointer->IsPointing()) {
+        _worldThing.reset();
+    } else if (target && !target->GetComponent<RectTransform>()) {
+        _worldThing = target->GetId();
+    } else if (target) {
+        _worldThing.reset();
+    }
+    // A thing that is gone from the scene leaves a hand over the place where it went.
+    const bool isOutOfReach = target ? pointer->IsHandAway() : true;
+    const bool isGone = _worldThing && isOutOfReach && ListOpenWindows().empty();
+    _goneFrames = isGone ? _goneFrames + 1 : 0;
+    if (_goneFrames != GONE_FRAMES) {
+        return std::nullopt;
+    }
+    return Breach{"a lesson waits with no hand over the thing in the world that it points at",
+                  fmt::format("{} has been {} for {} frames", *_worldThing,
+                              target ? "out of reach" : "gone from the scene", GONE_FRAMES)};
+}
+
+} // namespace tide
