@@ -388,6 +388,8 @@ TEST_F(IslandLayouts, TheCavesWaysAreOpen) {
         }
     };
     walk({{landing.x + 3.6f, landing.z}}, "Straight on from the way in");
+    Hero().SetPosition({-10.6f, 0.2f, 5});
+    walk({{-10.6f, 6.9f}}, "Up to the wall between the crystal and the barrels");
     Hero().SetPosition(landing);
     walk({{-10.5f, 0.5f}, {-6, -2.5f}, {0, -2}, {0, 5}, {0, 9.5f}}, "Up the hall and into the vault");
     for (const float side : {-1.0f, 1.0f}) {
