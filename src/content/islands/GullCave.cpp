@@ -138,7 +138,7 @@ void AddScenery(Island& island) {
                                                          {10, -6, 20, 0.9f},
                                                          {-5, -10.5f}});
     // Off the way in, which a hero walks straight on from where he comes in.
-    island.PlaceAll(Crystals("Amethyst", AMETHYST), {{-9.3f, 6.3f, 0, 1.2f},
+    island.PlaceAll(Crystals("Amethyst", AMETHYST), {{-8.9f, 7.1f, 0, 1.2f},
                                                      {6.4f, -0.4f},
                                                      {-2, 11.6f, 30, 1.3f},
                                                      {2.2f, 11.7f, 90, 1.1f},
@@ -159,7 +159,8 @@ void AddScenery(Island& island) {
                      {-3.8f, 7.6f, 20, 0.8f},
                      {-14.6f, -3.6f, 0, 0.7f}});
     island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {10, -1.2f}});
-    island.Place(Cargo(), {-11.6f, 6.9f});
+    // Against the north wall, with a hero's width and more between it and the amethyst in the corner.
+    island.Place(Cargo(), {-12.1f, 7.2f});
     AddCampfire(island, {GROTTO.x + 2, GROTTO.y - 0.8f});
     island.Scatter({"Glowcaps", BuildGlowcaps}, 50, Zone::Turf);
     island.Scatter({"Scree", BuildScree}, 40, Zone::Turf);

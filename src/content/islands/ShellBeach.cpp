@@ -29,7 +29,8 @@ Landscape DrawShellBeach() {
     // clang-format on
 }
 
-/// The landmark: a scallop taller than the hero, gaping toward the bay.
+/// The landmark: a scallop taller than the hero, gaping toward the bay. Empty: a pearl in it would look
+/// like something to take.
 void BuildGreatShell(MeshKit& kit) {
     const auto valve = [](MeshKit& ribs) {
         for (int rib = -4; rib <= 4; ++rib) {
@@ -41,7 +42,6 @@ void BuildGreatShell(MeshKit& kit) {
     };
     kit.Add(valve).At(0, 0.35f, 1.2f);
     kit.Add(valve).Turn(0, 0, 180).Turn(88, 0, 0).At(0, 0.35f, 1.2f);
-    kit.Ball(0.36f, FOAM).At(0, 0.7f, -0.3f).Glow();
 }
 
 void AddObjects(Island& island) {

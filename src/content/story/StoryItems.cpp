@@ -124,6 +124,17 @@ template <class Profile> std::vector<const models::ItemModel*> FindLostIn(const 
     return lost;
 }
 
+template <class Profile> std::vector<const models::ItemModel*> FindUnrecordedIn(const Profile& profile) {
+    std::vector<const models::ItemModel*> unrecorded;
+    for (const models::ItemModel* item : StoryItems::List()) {
+        const bool isKept = IsHeld(profile, *item) || IsStored(profile, *item);
+        if (isKept && !HasMilestone(profile.GetPlayerStatistics(), StoryItems::GetMilestone(*item))) {
+            unrecorded.push_back(item);
+        }
+    }
+    return unrecorded;
+}
+
 } // namespace
 
 std::vector<const models::ItemModel*> StoryItems::List() {
@@ -153,6 +164,14 @@ std::vector<const models::ItemModel*> StoryItems::FindLost(const records::Profil
 
 std::vector<const models::ItemModel*> StoryItems::FindLost(const GameProfile& profile) {
     return FindLostIn(profile);
+}
+
+std::vector<const models::ItemModel*> StoryItems::FindUnrecorded(const records::Profile& profile) {
+    return FindUnrecordedIn(profile);
+}
+
+std::vector<const models::ItemModel*> StoryItems::FindUnrecorded(const GameProfile& profile) {
+    return FindUnrecordedIn(profile);
 }
 
 } // namespace tide

@@ -40,6 +40,12 @@ public:
     /// The items whose milestone is recorded but that are nowhere: each one strands the story.
     [[nodiscard]] static std::vector<const models::ItemModel*> FindLost(const records::Profile& profile);
     [[nodiscard]] static std::vector<const models::ItemModel*> FindLost(const GameProfile& profile);
+
+    /// The items that the hero holds or stores with no milestone recorded: a quest that asks for a new one
+    /// never counts it, and its chest gives it again.
+    [[nodiscard]] static std::vector<const models::ItemModel*>
+    FindUnrecorded(const records::Profile& profile);
+    [[nodiscard]] static std::vector<const models::ItemModel*> FindUnrecorded(const GameProfile& profile);
 };
 
 } // namespace tide

@@ -42,6 +42,18 @@ TEST_F(StoryItemsTest, AKeyIsFoundWhereverItLiesAndStrandsTheStoryWhereItDoesNot
     EXPECT_TRUE(StoryItems::FindLost(profile).empty());
 }
 
+TEST_F(StoryItemsTest, AStoryItemKeptWithoutItsMilestoneIsNamedAndOneTakenUpIsNot) {
+    auto& profile = Get<GameProfile>();
+    Put(Pocket(0), ids::RUSTY_KEY, 1);
+    EXPECT_THAT(StoryItems::FindUnrecorded(profile), testing::ElementsAre(Model(ids::RUSTY_KEY)));
+
+    ItemInSlotExtension::RemoveItemFromSlot(Pocket(0).GetItemInSlot());
+    int count = 1;
+    Items().PickUpItem(Model(ids::RUSTY_KEY), count);
+    EXPECT_EQ(StoryItems::Locate(profile, *Model(ids::RUSTY_KEY)), Held);
+    EXPECT_THAT(StoryItems::FindUnrecorded(profile), testing::IsEmpty()) << "its pick-up records it";
+}
+
 TEST_F(StoryItemsTest, NoSavedGameHasLostAStoryItemItFound) {
     for (const char* save : {"early", "middle", "late"}) {
         const auto profile = records::FromJson<records::Profile>(
@@ -52,6 +64,7 @@ TEST_F(StoryItemsTest, NoSavedGameHasLostAStoryItemItFound) {
             lost.push_back(item->bexelId);
         }
         EXPECT_THAT(lost, testing::IsEmpty()) << save;
+        EXPECT_THAT(StoryItems::FindUnrecorded(*profile), testing::IsEmpty()) << save;
     }
 }
 

@@ -1381,6 +1381,14 @@ TEST_F(RuleScenario, ASharksOpenedRemainsThatARelaunchTakesAwayAreNoFault) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// A story item that reaches a pocket by any way but a pick-up leaves its milestone unrecorded.
+TEST_F(RuleScenario, AStoryItemKeptWithNoMilestoneIsAFault) {
+    ItemInSlotExtension::PutNewItemInSlot(Pockets().GetItemSlots()[0]->GetItemInSlot(), Item("1066"), 1);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a story item is kept with no milestone recorded")));
+}
+
 class SavedGameRuleScenario : public ScenarioTest {};
 
 TEST_F(SavedGameRuleScenario, TheLateSaveHoldsEveryStoryItemWhoseMilestoneItRecords) {

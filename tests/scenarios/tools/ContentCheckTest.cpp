@@ -48,6 +48,8 @@ void PlantFaults(const fs::path& assets) {
     ReplaceFirst(data / "ItemsLoot.json", R"("1061", "probability": 8,)", R"("1074", "probability": 8,)");
     ReplaceFirst(data / "ItemsLoot.json", R"("1016", "probability": 15, "count": {"min": 1, "max": 1})",
                  R"("1076", "probability": 15, "count": {"min": 1, "max": 1})");
+    // A propeller that a chest may not give, so that a hero who empties the chest early never gets it.
+    ReplaceFirst(data / "ItemsLoot.json", R"("1066", "probability": -1,)", R"("1066", "probability": 50,)");
 }
 
 TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
@@ -84,6 +86,7 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"Static/ShellBeachCrate",
          "can double its loot for an ad, and its table 2017 holds one-time item 1074"},
         {"Static/SandPit", "is gathered 2 times, and its table 2014 holds one-time item 1076"},
+        {"QuestTaskItem.json, id 8127", "one-time item 1066, which no chest that fills again"},
     };
     for (const auto& [place, problem] : expected) {
         EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));

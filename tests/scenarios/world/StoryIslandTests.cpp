@@ -3,13 +3,16 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/data/records/World.h"
+#include "game/ui/GUIManager.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
 #include "platform/backend/BackendLocalization.h"
+#include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
 
 #include <fmt/format.h>
@@ -385,6 +388,8 @@ TEST_F(IslandLayouts, TheCavesWaysAreOpen) {
         }
     };
     walk({{landing.x + 3.6f, landing.z}}, "Straight on from the way in");
+    Hero().SetPosition({-10.6f, 0.2f, 5});
+    walk({{-10.6f, 6.9f}}, "Up to the wall between the crystal and the barrels");
     Hero().SetPosition(landing);
     walk({{-10.5f, 0.5f}, {-6, -2.5f}, {0, -2}, {0, 5}, {0, 9.5f}}, "Up the hall and into the vault");
     for (const float side : {-1.0f, 1.0f}) {
@@ -440,6 +445,66 @@ TEST_F(IslandLayouts, ADriftingIslandDiffersFromVisitToVisit) {
         Leave();
     }
     EXPECT_GT(layouts.size(), 1u);
+}
+
+} // namespace tide
+
+namespace tide {
+
+namespace {
+
+constexpr const char* PROPELLER = "1066";
+
+/// The middle save, with the lamp on Gull Rock still to light and the cave not yet entered.
+class CaveBeforeTheLamp : public IslandLayouts {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandLayouts::SetUp();
+    }
+
+    void EnterCave() {
+        LandInPeace("IslandGullCave");
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->Wait(0.5);
+    }
+
+    static std::vector<std::string> ActiveQuests() {
+        std::vector<std::string> ids;
+        for (const auto& quest : Profile().GetQuestsInfo().GetActiveQuests()) {
+            ids.push_back(quest->GetQuestModel()->bexelId);
+        }
+        return ids;
+    }
+
+    static bool ChestHolds(const char* id) {
+        return std::ranges::any_of(ContentsOf(ObjectNamed<ChestSceneObject>("chest_cave")),
+                                   [id](const auto& stack) { return stack.first == id; });
+    }
+};
+
+} // namespace
+
+TEST_F(CaveBeforeTheLamp, APropellerLeftByAFullBagIsThereAgainAfterTheCaveResets) {
+    EnterCave();
+    for (int stack = 0; stack < 40; ++stack) {
+        Give("4", 20);
+    }
+    Empty("chest_cave");
+    ASSERT_EQ(Carried(PROPELLER), 0);
+    EXPECT_TRUE(ChestHolds(PROPELLER)) << "what a full bag cannot take stays in the chest";
+    Leave();
+    driver->Away(24 * 60 * 60);
+    EnterCave();
+    EXPECT_TRUE(ChestHolds(PROPELLER));
+}
+
+TEST_F(CaveBeforeTheLamp, APropellerTakenBeforeItsQuestLeadsOnToTheEngine) {
+    EnterCave();
+    Empty("chest_cave");
+    EXPECT_EQ(Carried(PROPELLER), 1);
+    EXPECT_THAT(ActiveQuests(), testing::Contains("8013")) << "the engine's quest, with no propeller to seek";
+    EXPECT_THAT(ActiveQuests(), testing::Not(testing::Contains("8012")));
 }
 
 } // namespace tide

@@ -9,13 +9,17 @@
 #include "game/data/models/ConfigAssets.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/DataReport.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/data/models/world/ItemsLoot.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/ui/localization/LocalizationUI.h"
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/objects/IslandVariety.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "platform/Localization.h"
 #include "platform/backend/Backend.h"
+
+#include <set>
 
 namespace tide {
 
@@ -36,6 +40,7 @@ public:
             _place = "Scene " + name;
             Scenes::Inspect(name, [this](Scene& scene) { CheckTree(scene.GetHolder()); });
         }
+        CheckStoryItemsComeAgain();
         return _findings;
     }
 
@@ -157,6 +162,39 @@ private:
         }
     }
 
+    /// A chest that fills again with its island gives a one-time item every time until the hero has
+    /// taken it, so an emptied or forgotten chest cannot strand the story.
+    void NoteStorySources(const Component& component) {
+        const auto* chest = dynamic_cast<const ChestSceneObject*>(&component);
+        const bool fillsAgain = chest && chest->resetType != SceneObjectBeh::ResetType::DontReset;
+        const models::ItemsLoot* table =
+            fillsAgain && chest->lootConfig ? chest->lootConfig->GetLoot() : nullptr;
+        if (!table) {
+            return;
+        }
+        for (const models::Loot& loot : table->loot) {
+            if (loot.probability < 0 && loot.conditions.GetIds().empty()) {
+                _storySources.insert(loot.item.Get());
+            }
+        }
+    }
+
+    /// Every one-time item that a quest asks the hero to pick up can still be found by the hero who has
+    /// not taken it yet, whatever he emptied or left open before the quest began.
+    void CheckStoryItemsComeAgain() {
+        for (const models::QuestTaskItem* task : DataEditor::GetQuestTaskItems()) {
+            const models::ItemModel* item = task->item.Get();
+            if (!item || !ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::OneTimeLoot) ||
+                _storySources.contains(item)) {
+                continue;
+            }
+            _findings.Add(fmt::format("QuestTaskItem.json, id {}", task->bexelId),
+                          fmt::format("asks for one-time item {}, which no chest that fills again with its "
+                                      "island always gives",
+                                      item->bexelId));
+        }
+    }
+
     void CheckModelId(const std::string& id) {
         if (!DataEditor::GetModelByBexelId(id)) {
             _findings.Add(_place, fmt::format("there is no model \"{}\"", id));
@@ -170,6 +208,7 @@ private:
             CheckLinks(*component, place);
             CheckDoubledChest(*component, place);
             CheckRepeatedYield(*component, place);
+            NoteStorySources(*component);
             const auto* label = dynamic_cast<const LocalizationUI*>(component);
             if (label && !label->localizationKey.empty()) {
                 CheckText(label->localizationKey, place);
@@ -184,7 +223,8 @@ private:
     }
 
     Findings _findings;
-    std::string _place = "Dictionaries"; ///< What is being looked at.
+    std::set<const models::ItemModel*> _storySources; ///< The one-time items that chests give again.
+    std::string _place = "Dictionaries";              ///< What is being looked at.
 };
 
 } // namespace

@@ -27,10 +27,27 @@ void BuildAnchor(MeshKit& kit) {
         .Turn(22, 0, 14);
 }
 
+/// A barrel stove in and long since emptied: a hollow stump without a lid, its staves and a hoop strewn
+/// about, so that nobody takes it for one of the whole barrels that are searched.
 void BuildCargo(MeshKit& kit) {
-    kit.Add(BuildBarrel).At(-0.35f, -0.05f, 0.25f);
-    kit.Add(BuildBarrel).Scale(0.8f).Turn(90, 60, 0).At(0.1f, 0.3f, -0.45f);
-    kit.Torus(0.25f, 0.07f, ROPE, 7).At(0.5f, 0.08f, 0.5f).Repeat(2, {0.02f, 0.12f, 0});
+    constexpr Color STAVE = Color::Hex(0xB06C3A);
+    kit.Lathe({{0, 0},
+               {0.33f, 0},
+               {0.42f, 0.33f},
+               {0.41f, 0.52f},
+               {0.35f, 0.52f},
+               {0.36f, 0.33f},
+               {0.29f, 0.05f},
+               {0, 0.05f}},
+              STAVE, 10)
+        .Jitter(0.02f)
+        .At(-0.3f, -0.05f, 0.2f);
+    kit.Lathe({{0.385f, 0.15f}, {0.418f, 0.26f}, {0.39f, 0.27f}}, IRON, 10).At(-0.3f, -0.05f, 0.2f);
+    kit.Plank({0.9f, 0.05f, 0.15f}, STAVE.Shaded(0.9f)).Turn(0, 40, 0).At(0.35f, 0.03f, -0.25f);
+    kit.Plank({0.8f, 0.05f, 0.15f}, STAVE.Shaded(1.08f)).Turn(0, -25, 4).At(0.3f, 0.05f, -0.5f);
+    kit.Plank({0.7f, 0.05f, 0.14f}, STAVE).Turn(0, 95, 50).At(-0.65f, 0.25f, 0.25f);
+    kit.Torus(0.42f, 0.025f, RUST, 10).Turn(8, 0, 0).At(0.25f, 0.03f, 0.45f);
+    kit.Torus(0.25f, 0.07f, ROPE, 7).At(0.55f, 0.08f, 0.5f).Repeat(2, {0.02f, 0.12f, 0});
 }
 
 void BuildLoosePlanks(MeshKit& kit) {
@@ -154,7 +171,7 @@ Prop Anchor() {
 }
 
 Prop Cargo() {
-    // The barrel lying against the standing one, and the coil of rope.
+    // The stave leaning on the stump, and the coil of rope.
     return {.name = "BeachedCargo",
             .recipe = BuildCargo,
             .solidRadius = 0.75f,

@@ -1193,6 +1193,9 @@ void RuleWatch::CheckStoryItems() {
     for (const models::ItemModel* item : StoryItems::FindLost(*_profile)) {
         Report("a story item whose milestone is recorded is nowhere", DescribeItem(item));
     }
+    for (const models::ItemModel* item : StoryItems::FindUnrecorded(*_profile)) {
+        Report("a story item is kept with no milestone recorded", DescribeItem(item));
+    }
 }
 
 void RuleWatch::Relaunch(double secondsClosed) {
