@@ -1,10 +1,12 @@
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/QuestEvents.h"
 #include "game/data/models/story/QuestModel.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
 #include "scenarios/tutorial/TutorialScenario.h"
@@ -30,6 +32,20 @@ protected:
         quest->SetQuestModel(DataEditor::GetModelByBexelId<models::QuestModel>("2283"));
         Get<PlayerStatisticManager>().GetClaimedQuests().Add(quest);
         GlobalEvents::Quests().QuestWasClaimed.Invoke(quest, false);
+    }
+
+    /// Whether the far edge of some piece of the raft, other than what is delivered, shows between the
+    /// curtains.
+    static bool ShowsTheRaft(std::string_view delivered) {
+        constexpr float BAND_HALF_HEIGHT = 1280 / 2.35f / 720 / 2;
+        const Camera& camera = *Camera::GetMain();
+        return std::ranges::any_of(Get<GameRaft>().GetConstructions(), [&](const auto& piece) {
+            const Vec3 farEdge = ConstructionModelExtension::BoardToWorld(piece->GetPosition()) +
+                                 Vec3(0, 0, ConstructionModelExtension::CELL_SIZE * 0.45f);
+            const Vec3 seen = camera.WorldToViewportPoint(farEdge);
+            return piece->GetModel()->bexelId != delivered && seen.x > 0 && seen.x < 1 &&
+                   std::abs(seen.y - 0.5f) < BAND_HALF_HEIGHT;
+        });
     }
 
     [[nodiscard]] bool Ends() {
@@ -91,6 +107,24 @@ TEST_F(CutsceneTest, AForcedHarpoonReplacesTheOldOneAndStandsOnAFloor) {
         Get<GameRaft>().GetBasementAtPosition(Get<GameRaft>().GetConstructions().back()->GetPosition()));
     EXPECT_FALSE(Manager().PlayScene(CutsceneName::None, true));
     ExpectFreePlay();
+}
+
+/// The camera follows what floats in, and the player keeps his own raft in sight the whole way, so that he
+/// sees it come to him rather than a lone deck somewhere at sea.
+TEST_F(CutsceneTest, WhatFloatsInDocksWithinSightOfTheRaft) {
+    for (const auto [name, delivered] :
+         {std::pair{CutsceneName::Harpoon, HARPOON}, std::pair{CutsceneName::Engine, BROKEN_ENGINE}}) {
+        ASSERT_TRUE(Manager().PlayScene(name, true));
+        // The curtains close, and the camera turns to the sea.
+        driver->Wait(0.7 + 0.6);
+        int hidden = 0;
+        for (int frame = 0; frame < 1200 && Manager().IsSceneRunning(); ++frame) {
+            hidden += ShowsTheRaft(delivered) ? 0 : 1;
+            driver->RunFrames(1);
+        }
+        EXPECT_FALSE(Manager().IsSceneRunning());
+        EXPECT_EQ(hidden, 0) << delivered << ": frames without the raft";
+    }
 }
 
 } // namespace

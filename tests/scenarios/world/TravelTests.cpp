@@ -1,6 +1,8 @@
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
 #include "game/player/statuses/StatusController.h"
@@ -73,6 +75,26 @@ TEST_F(Travel, TheHeroWadesOutAndBackIntoTheLeaveZone) {
     driver->Wait(0.5);
     EXPECT_FALSE(Monitor().IsPlayerInWater());
     GlobalEvents::Collisions().IntersectionDetected.Clear();
+}
+
+/// However long he swims away from an island, the hero is turned back over its sea floor, a few strokes out.
+TEST_F(Travel, NoSwimmerLeavesTheIslandBehind) {
+    for (const char* scene : {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandCinderKey",
+                              "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal", "Island3"}) {
+        Land(scene);
+        const Vec3 landing = Hero().GetPosition();
+        for (const Key away : {Key::S, Key::A, Key::D}) {
+            Hero().SetPosition(landing);
+            for (const HeroStatType vital : {HeroStatType::Health, HeroStatType::Water, HeroStatType::Food}) {
+                InjectHelper::GetStatusController()->SetStatusValue(vital, 100);
+            }
+            driver->HoldKey(away, 30);
+            const Vec3 at = Hero().GetPosition();
+            EXPECT_TRUE(
+                Physics::Raycast({{at.x, 10, at.z}, {0, -1, 0}}, 20, MaskOfLayer(LayerMaskStruct::Default)))
+                << scene << ": lost at sea at " << at.x << ", " << at.z;
+        }
+    }
 }
 
 // The zone's light and the button's tick promise a way home: they may not hold for a hero who stands beside

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tide {
 
@@ -33,6 +34,10 @@ constexpr float CAVE_MARGIN = 13; ///< As far as the camera sees.
 /// The height and the thickness of a wall's solid face, which stands far higher than the hero can step.
 constexpr Vec3 CAVE_WALL_BLOCK{0, 3, 1};
 constexpr float CAVE_WALL_FLOOR = -1; ///< Where that face goes down to.
+constexpr float SEA_EDGE_REACH = 5;   ///< Beyond the island's outline; the shallows stay in the picture.
+constexpr float SEA_EDGE_STEP = 1;
+/// From the sea floor to well over a swimmer's head.
+constexpr float SEA_EDGE_HEIGHT = 6;
 
 /// Cuts every corner, twice over. An open line keeps its ends.
 std::vector<Vec2> Rounded(std::vector<Vec2> line, bool isClosed) {
@@ -73,6 +78,27 @@ bool IsInside(Vec2 point, const std::vector<Vec2>& outline) {
         from = to;
     }
     return isInside;
+}
+
+/// The smallest convex outline round the points, counter-clockwise.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+    };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t floor = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= floor + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point)) {
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
 }
 
 /// Wanders smoothly between -1 and 1, over a few units.
@@ -216,6 +242,42 @@ void IslandGround::BuildUnder(SceneNode& parent, const std::string& name) const 
         AddCaveWalls(parent);
     } else {
         node.AddComponent<FoamMark>(FoamMark::Shape{.size = {}, .shore = _landscape.shore, .shallows = 6});
+        AddSeaEdge(parent);
+    }
+}
+
+/// A swimmer is turned back a few strokes out from the island, so that it never drops out of sight behind
+/// him: unseen blocks fill the band of sea that lies that far out, row by row. The band follows the island's
+/// outline with its bays closed over, so that no block stands in a cove's water.
+void IslandGround::AddSeaEdge(SceneNode& parent) const {
+    const std::vector<Vec2> outline = ConvexHull(_landscape.shore);
+    const auto isOnTheEdge = [&outline](Vec2 point) {
+        const float offshore = DistanceToLine(point, outline, true);
+        return !IsInside(point, outline) && offshore >= SEA_EDGE_REACH &&
+               offshore < SEA_EDGE_REACH + SEA_EDGE_STEP * 1.5f;
+    };
+    SceneNode& edge = parent.AddChild("SeaEdge");
+    const auto addBlock = [&](float fromX, float toX, float z) {
+        // Blocks a little larger than their cells, so that neighbours overlap along rows and corners alike.
+        const Vec3 size{toX - fromX + SEA_EDGE_STEP * 1.2f, SEA_EDGE_HEIGHT, SEA_EDGE_STEP * 1.2f};
+        edge.AddChild("Rim", {(fromX + toX) / 2, SEA_FLOOR, z})
+            .AddComponent<BoxCollider>(size, Vec3(0, size.y / 2, 0));
+    };
+    const Vec2 half = GetSize() / 2.0f;
+    for (float z = -half.y; z <= half.y; z += SEA_EDGE_STEP) {
+        std::optional<float> runStart;
+        float x = -half.x;
+        for (; x <= half.x; x += SEA_EDGE_STEP) {
+            if (isOnTheEdge({x, z}) && !runStart) {
+                runStart = x;
+            } else if (!isOnTheEdge({x, z}) && runStart) {
+                addBlock(*runStart, x - SEA_EDGE_STEP, z);
+                runStart.reset();
+            }
+        }
+        if (runStart) {
+            addBlock(*runStart, x - SEA_EDGE_STEP, z);
+        }
     }
 }
 

@@ -83,6 +83,7 @@ public:
 
 private:
     void AddCaveWalls(SceneNode& parent) const;
+    void AddSeaEdge(SceneNode& parent) const;
     [[nodiscard]] float GetCragHeight(Vec2 point, float inland) const;
     [[nodiscard]] float GetRiseHeight(Vec2 point) const;
     void Paint(MeshKit& kit, const std::vector<Vec3>& triangle) const;

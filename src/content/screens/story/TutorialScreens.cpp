@@ -192,9 +192,11 @@ void AddTutorialScreens(const Gui& gui) {
 }
 
 void RegisterCutsceneConfig() {
+    // Close enough that the raft's edge stays in the picture while the camera rides with the delivery, and
+    // slow enough that the short way still reads as drifting in.
     Assets::Author<FloatingObjectCutsceneConfig>(CUTSCENE_CONFIG, [](FloatingObjectCutsceneConfig& config) {
-        config.moveSpeed = 2;
-        config.spawnDistance = 6;
+        config.moveSpeed = 1.2f;
+        config.spawnDistance = 2;
     });
 }
 
