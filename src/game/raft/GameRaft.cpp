@@ -178,7 +178,7 @@ bool GameRaft::CanRemoveConstruction(const GameConstruction& construction) const
 
 int GameRaft::CountTrailersAdrift(std::span<const Vector2i> gone) const {
     return Count([&](const GameConstruction& each) {
-        return each.IsTrailer() && !GetBoard().HasAnyBaseAroundCell(each, gone);
+        return each.IsTrailer() && !each.IsMoveOpen() && !GetBoard().HasAnyBaseAroundCell(each, gone);
     });
 }
 

@@ -63,7 +63,8 @@ public:
     /// A player's removal: never the last floor, nor one whose going would leave the raft in more pieces than
     /// it is, or something that hangs off the floors with none to hang from.
     [[nodiscard]] bool CanRemoveConstruction(const GameConstruction& construction) const;
-    /// Trailers with no floor beside them, as though the `gone` cells were open water.
+    /// Trailers with no floor beside them, as though the `gone` cells were open water. One that is being
+    /// moved is held by the player's finger.
     [[nodiscard]] int CountTrailersAdrift(std::span<const Vector2i> gone = {}) const;
     /// False, with a logged error, for one that is not on the raft.
     bool RemoveConstruction(Construction construction);

@@ -139,6 +139,12 @@ TEST_F(RaftTest, TheFloorsThatHoldTheRaftTogetherStay) {
         EXPECT_EQ(Raft().CanRemoveConstruction(*FloorAt(each.cell)), each.removable) << each.what;
     }
 
+    skiff->OpenMove();
+    skiff->SetPosition({5, 4});
+    EXPECT_EQ(Raft().CountTrailersAdrift(), 0) << "dragged out to sea";
+    skiff->SetPosition({5, 0});
+    skiff->CloseMove();
+
     Raft().RemoveConstruction(skiff);
     EXPECT_TRUE(Raft().CanRemoveConstruction(*FloorAt({4, 0})));
     FloorAt({3, 0})->TakeDamage(500);
