@@ -172,7 +172,25 @@ void GameRaft::RemovePreviousBasement(const GameConstruction& construction) {
 
 bool GameRaft::CanRemoveConstruction(const GameConstruction& construction) const {
     const bool isLastFloor = construction.IsBase() && IsOnlyOneRaftBaseLeft();
-    return !isLastFloor && construction.IsRemovable() && GetBoard().CanRemoveConstruction(construction);
+    return !isLastFloor && construction.IsRemovable() && GetBoard().CanRemoveConstruction(construction) &&
+           !WouldPartTheRaft(construction);
+}
+
+int GameRaft::CountTrailersAdrift(std::span<const Vector2i> gone) const {
+    return Count([&](const GameConstruction& each) {
+        return each.IsTrailer() && !each.IsMoveOpen() && !GetBoard().HasAnyBaseAroundCell(each, gone);
+    });
+}
+
+/// Sharks may break the raft apart; the player's own hand does not.
+bool GameRaft::WouldPartTheRaft(const GameConstruction& construction) const {
+    const std::vector<Vector2i> gone = Board::GetOwnFloorCells(construction);
+    if (gone.empty()) {
+        return false;
+    }
+    Board& board = GetBoard();
+    return board.CountFloorPieces(gone) > board.CountFloorPieces() ||
+           CountTrailersAdrift(gone) > CountTrailersAdrift();
 }
 
 bool GameRaft::RemoveConstruction(Construction construction) {

@@ -60,7 +60,12 @@ public:
     void PlaceConstruction(const Construction& construction, bool force);
     void RemovePreviousBasement(const GameConstruction& construction);
 
+    /// A player's removal: never the last floor, nor one whose going would leave the raft in more pieces than
+    /// it is, or something that hangs off the floors with none to hang from.
     [[nodiscard]] bool CanRemoveConstruction(const GameConstruction& construction) const;
+    /// Trailers with no floor beside them, as though the `gone` cells were open water. One that is being
+    /// moved is held by the player's finger.
+    [[nodiscard]] int CountTrailersAdrift(std::span<const Vector2i> gone = {}) const;
     /// False, with a logged error, for one that is not on the raft.
     bool RemoveConstruction(Construction construction);
 
@@ -76,6 +81,7 @@ private:
     /// Removes whatever has lost the floor that held it.
     void ValidateRaft();
     [[nodiscard]] bool IsSupported(const GameConstruction& construction) const;
+    [[nodiscard]] bool WouldPartTheRaft(const GameConstruction& construction) const;
 
     std::shared_ptr<records::Raft> _raftData;
     std::vector<Construction> _constructions; ///< The saved ones that can stand, in order.

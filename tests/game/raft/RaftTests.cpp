@@ -118,6 +118,41 @@ TEST_F(RaftTest, AFloorStaysWhileAnythingRestsOnIt) {
     EXPECT_FALSE(Raft().CanRemoveConstruction(*Raft().GetConstructions().front()));
 }
 
+// A pier of two floors off the square, with a skiff moored at its end: the player may take away floors, but
+// never so that the raft falls apart or the skiff floats off; a raft that a shark has parted stays in the
+// pieces it is in, and the player may still take floors away from it.
+TEST_F(RaftTest, TheFloorsThatHoldTheRaftTogetherStay) {
+    Place(ids::FLOOR, {3, 0});
+    Place(ids::FLOOR, {4, 0});
+    const auto skiff = Place(SKIFF, {5, 0});
+    const struct {
+        const char* what;
+        Vector2i cell;
+        bool removable;
+    } cases[] = {
+        {"a corner", {-2, -2}, true},
+        {"the middle, with the floors all round it", {0, 0}, true},
+        {"the pier's neck", {3, 0}, false},
+        {"the pier's end, the skiff's only floor", {4, 0}, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Raft().CanRemoveConstruction(*FloorAt(each.cell)), each.removable) << each.what;
+    }
+
+    skiff->OpenMove();
+    skiff->SetPosition({5, 4});
+    EXPECT_EQ(Raft().CountTrailersAdrift(), 0) << "dragged out to sea";
+    skiff->SetPosition({5, 0});
+    skiff->CloseMove();
+
+    Raft().RemoveConstruction(skiff);
+    EXPECT_TRUE(Raft().CanRemoveConstruction(*FloorAt({4, 0})));
+    FloorAt({3, 0})->TakeDamage(500);
+    ASSERT_EQ(Raft().GetBoard().CountFloorPieces(), 2);
+    EXPECT_TRUE(Raft().CanRemoveConstruction(*FloorAt({4, 0}))) << "a piece of its own";
+    EXPECT_TRUE(Raft().CanRemoveConstruction(*FloorAt({-2, -2})));
+}
+
 TEST_F(RaftTest, ADestroyedFloorTakesWhatItAloneCarried) {
     const auto box = Place(ids::BOX, {2, 0});
     const auto outerRailing = Place(RAILING, {2, 0}, Bottom);

@@ -591,6 +591,36 @@ TEST_F(BuildingTest, DeathEndsBuildingAndPutsMovedFurnitureBack) {
     ExpectAgreement();
 }
 
+/// The early save: a square of four floors, and off its corner a row of two more out to the harpoon, joined
+/// to the square by a bitten floor.
+class BuildingOnTheEarlyRaft : public BuildingTest {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
+        BuildingTest::SetUp();
+    }
+};
+
+/// The floor that joins the harpoon's row to the rest is repaired, but cannot be thrown away, for the row
+/// would float apart; a floor of the square can be.
+TEST_F(BuildingOnTheEarlyRaft, TheFloorThatJoinsTheRaftIsRepairedButNotThrownAway) {
+    Give(PLANK, 1);
+    Give(PLASTIC, 1);
+    Tap("BuildButton");
+    Tap("Billboard");
+    Tap("Repair");
+    EXPECT_FALSE(Raft().AnyConstructionRequiresRepair());
+    EXPECT_FALSE(IsShown("Discard"));
+    Tap("Accept");
+
+    TapCell({0, 0});
+    ASSERT_TRUE(IsShown("Discard"));
+    Tap("Discard");
+    EXPECT_EQ(Raft().GetRaftBasesCount(), 5);
+    EXPECT_EQ(Raft().GetBoard().CountFloorPieces(), 1);
+    ExpectAgreement();
+}
+
 /// The late save, whose engine stands across the middle of the raft's south edge, with a floor free before
 /// it.
 class BuildingOnTheLateRaft : public BuildingTest {

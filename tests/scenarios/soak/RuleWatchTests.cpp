@@ -101,6 +101,7 @@ constexpr const char* BOW_BLUEPRINT = "1076";
 constexpr const char* RESEARCH_TABLE = "1222";
 constexpr const char* WORKBENCH = "1217";
 constexpr const char* RAIN_CATCHER = "1210";
+constexpr const char* FLOOR = "184";
 constexpr const char* IRONCLAD_DECK_RECIPE = "1714";
 const CreatureOptions CALM_CRAB{.enemyId = "7003", .lootId = "2021"};
 
@@ -307,6 +308,25 @@ TEST_F(RuleScenario, AHeroSetOnTopOfAStationWhileAFloorIsFreeIsFound) {
     driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("a hero set on the raft stands on something else than its deck")));
+}
+
+/// Two piers off the square of a new game: the one whose neck a shark breaks floats apart as it may; the one
+/// whose neck goes some other way is found.
+TEST_F(RuleScenario, ARaftPartedWhereNoSharkBrokeItIsFound) {
+    for (const Vector2i cell : {Vector2i{2, 0}, Vector2i{3, 0}, Vector2i{0, 2}, Vector2i{0, 3}}) {
+        BuildAt(FLOOR, cell);
+    }
+    driver->Wait(0.2);
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    raft.GetBasementAtPosition({2, 0})->TakeDamage(1000);
+    driver->Wait(0.2);
+    ASSERT_EQ(raft.GetBoard().CountFloorPieces(), 2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    raft.RemoveConstruction(raft.GetBasementAtPosition({0, 2}));
+    driver->Wait(0.2);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("the raft falls apart where no shark broke it: 3 pieces of floor")));
 }
 
 TEST_F(RuleScenario, AHeroWhoseBodyStandsInsideAStationIsFoundAndTheStationNamed) {

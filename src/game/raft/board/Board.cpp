@@ -88,6 +88,14 @@ bool Board::HasAnyBasement(const GameConstruction& construction) {
            AnyCellPasses(construction, [&](Vector2i cellPos) { return HasBase(cellPos, false); });
 }
 
+bool Board::HasAnyBaseAroundCell(const GameConstruction& construction, std::span<const Vector2i> gone) {
+    return AnyCellPasses(construction, [&](Vector2i cellPos) {
+        return std::ranges::any_of(NEIGHBOURS, [&](Vector2i step) {
+            return HasBase(cellPos + step, construction.IsTrailer(), gone);
+        });
+    });
+}
+
 bool Board::CanPlaceConstruction(const GameConstruction& construction) {
     const auto fits = [&](Vector2i cellPos, Vector2i constructionCell) {
         return IsCellValid(cellPos, construction.IsTrailer()) &&
@@ -118,6 +126,35 @@ void Board::RemoveConstructionFlags(const GameConstruction& construction) {
             construction.RemoveConstructionFlags(*this, cellPos, constructionCell);
         }
     });
+}
+
+std::vector<Vector2i> Board::GetOwnFloorCells(const GameConstruction& construction) {
+    std::vector<Vector2i> cells;
+    if (construction.IsAFence()) {
+        return cells;
+    }
+    CallMethodForAllConstructionCells(construction, [&](Vector2i cellPos, Vector2i constructionCell) {
+        if (construction.IsBase() || construction.HasBasementFlagInMask(constructionCell)) {
+            cells.push_back(cellPos);
+        }
+    });
+    return cells;
+}
+
+int Board::CountFloorPieces(std::span<const Vector2i> gone) {
+    const int reach = _side / 2;
+    std::vector<bool> marked(static_cast<std::size_t>(_side * _side), false);
+    int pieces = 0;
+    for (int x = -reach; x <= reach; ++x) {
+        for (int y = -reach; y <= reach; ++y) {
+            const Vector2i cellPos{x, y};
+            if (HasBase(cellPos, true, gone) && !marked[IndexOf(cellPos)]) {
+                ++pieces;
+                MarkFloorPiece(cellPos, gone, marked);
+            }
+        }
+    }
+    return pieces;
 }
 
 std::optional<Vector2i> Board::GetClosestEmptyCellOnRaft(Vector2i pos, bool excludeCenter) {
@@ -167,6 +204,30 @@ void Board::CallMethodForAllCellsBetweenPoints(Vector2i start, Vector2i finish, 
 bool Board::HasBase(Vector2i cellPos, bool includeReserve) {
     const BoardCell* cell = GetBoardCell(cellPos, includeReserve);
     return cell && cell->HasBase();
+}
+
+std::size_t Board::IndexOf(Vector2i cellPos) const {
+    return static_cast<std::size_t>((_side / 2 + cellPos.x) * _side + _side / 2 + cellPos.y);
+}
+
+bool Board::HasBase(Vector2i cellPos, bool includeReserve, std::span<const Vector2i> gone) {
+    return HasBase(cellPos, includeReserve) && std::ranges::find(gone, cellPos) == gone.end();
+}
+
+void Board::MarkFloorPiece(Vector2i first, std::span<const Vector2i> gone, std::vector<bool>& marked) {
+    std::vector<Vector2i> toVisit{first};
+    marked[IndexOf(first)] = true;
+    while (!toVisit.empty()) {
+        const Vector2i cellPos = toVisit.back();
+        toVisit.pop_back();
+        for (const Vector2i step : NEIGHBOURS) {
+            const Vector2i next = cellPos + step;
+            if (HasBase(next, true, gone) && !marked[IndexOf(next)]) {
+                marked[IndexOf(next)] = true;
+                toVisit.push_back(next);
+            }
+        }
+    }
 }
 
 int Board::CountBasesAround(Vector2i cellPos, bool includeReserve) {

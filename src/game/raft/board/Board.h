@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tide {
@@ -51,6 +52,8 @@ public:
     bool HasAnyBaseAroundCell(const GameConstruction& construction) override;
     bool HasAnyBaseAroundCell(Vector2i cellPos, bool includeReserve);
     bool HasAllBaseAroundCell(Vector2i cellPos, bool includeReserve);
+    /// As though the `gone` cells were open water.
+    bool HasAnyBaseAroundCell(const GameConstruction& construction, std::span<const Vector2i> gone);
     /// Whether something holds it above water. A trailer floats by itself.
     bool HasAnyBasement(const GameConstruction& construction);
 
@@ -59,6 +62,12 @@ public:
     /// With `force`, cells of the reserve are marked too.
     void AddConstructionFlags(const GameConstruction& construction, bool force);
     void RemoveConstructionFlags(const GameConstruction& construction);
+    /// The cells that lose their floor when it goes: all of a floor's, and those of a piece that brings its
+    /// own.
+    [[nodiscard]] static std::vector<Vector2i> GetOwnFloorCells(const GameConstruction& construction);
+    /// How many pieces the floors make, floors that share a side being one piece, as though the `gone` cells
+    /// were open water.
+    int CountFloorPieces(std::span<const Vector2i> gone = {});
 
     /// The nearest floor on which nothing stands.
     std::optional<Vector2i> GetClosestEmptyCellOnRaft(Vector2i pos, bool excludeCenter);
@@ -73,6 +82,11 @@ public:
 
 private:
     bool HasBase(Vector2i cellPos, bool includeReserve);
+    bool HasBase(Vector2i cellPos, bool includeReserve, std::span<const Vector2i> gone);
+    /// Of a valid cell, counting row by row over the whole square.
+    [[nodiscard]] std::size_t IndexOf(Vector2i cellPos) const;
+    /// Marks every floor joined to the first one, through floors that share a side.
+    void MarkFloorPiece(Vector2i first, std::span<const Vector2i> gone, std::vector<bool>& marked);
     int CountBasesAround(Vector2i cellPos, bool includeReserve);
     std::optional<Vector2i> FindClosestFloor(Vector2i center, int firstRadius, int forbiddenFlags);
 

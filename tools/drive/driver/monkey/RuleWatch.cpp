@@ -453,6 +453,7 @@ void RuleWatch::OnFrame() {
     CheckEnergyAdvert();
     CheckProcessClock();
     CheckHeldStrikes();
+    CheckRaftKeptWhole();
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
@@ -486,6 +487,7 @@ void RuleWatch::FollowRun() {
     _aimedForAttacking = nullptr;
     _lessonStep = nullptr;
     _lessonPassedAtFrame.reset();
+    _raftPieces.reset();
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -504,6 +506,8 @@ void RuleWatch::FollowRun() {
              [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});
         GlobalEvents::Battle().SharkStoppedAttackingTheRaft.AddUnique(
             {this, [this](Ref<EnemyLogic>) { _sharkAtTheRaft = nullptr; }});
+        GlobalEvents::Battle().RaftWasDestroyed.AddUnique(
+            {this, [this](std::shared_ptr<GameConstruction>) { _wasRaftBroken = true; }});
         GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
         GlobalEvents::Hero().StartBreakIn.AddUnique({this, &RuleWatch::OnBreakInStarted});
         GlobalEvents::Tutorial().StepAdvanced.AddUnique({this, &RuleWatch::OnLessonStepAdvanced});
@@ -985,6 +989,23 @@ void RuleWatch::OnHeroSpawned() {
 /// Set on the raft, on a launch, a return from an island or a rebirth, the hero stands on a floor of the
 /// deck, not on top of something built there; only a raft with no floor left free drops him on a
 /// construction.
+/// Sharks may leave the raft in pieces; nothing that the player does may.
+void RuleWatch::CheckRaftKeptWhole() {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    if (!raft) {
+        return;
+    }
+    const RaftPieces now{raft->GetBoard().CountFloorPieces(), raft->CountTrailersAdrift()};
+    if (_raftPieces && !_wasRaftBroken &&
+        (now.floors > _raftPieces->floors || now.trailersAdrift > _raftPieces->trailersAdrift)) {
+        Report("the raft falls apart where no shark broke it",
+               fmt::format("{} pieces of floor and {} trailers adrift, from {} and {}", now.floors,
+                           now.trailersAdrift, _raftPieces->floors, _raftPieces->trailersAdrift));
+    }
+    _raftPieces = now;
+    _wasRaftBroken = false;
+}
+
 void RuleWatch::CheckStandingOnTheDeck() {
     if (_framesSinceSpawned < 0 || ++_framesSinceSpawned != SETTLING_FRAMES ||
         _driver.GetScene() != scene_name::RAFT) {

@@ -49,8 +49,9 @@ struct Touch;
 /// changes what an opened container holds, the pick-up feed shows only what came while the HUD was in sight,
 /// the game's timed work goes on, a lock is broken only with the item that it asks for, a finger held on the
 /// weapon button strikes as each cooldown ends, an enemy does not heal while it fights, a lesson's step is
-/// counted done only once the player has done what it asks, and a lesson never keeps the game held or paused
-/// with nothing asked. It only reads the game, but for a short wait that it schedules now and then.
+/// counted done only once the player has done what it asks, a lesson never keeps the game held or paused
+/// with nothing asked, and the raft falls apart only where a shark breaks it. It only reads the game, but for
+/// a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -140,6 +141,7 @@ private:
     void FollowKnownRecipes();
     void CheckProcessClock();
     void CheckHeldStrikes();
+    void CheckRaftKeptWhole();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -169,6 +171,14 @@ private:
     };
     std::optional<StrikeHold> _strikeHold;
     MessageToken _attackedToken;
+
+    /// How far apart the raft lies: its pieces of floor, and the trailers with no floor to hang from.
+    struct RaftPieces {
+        int floors = 0;
+        int trailersAdrift = 0;
+    };
+    std::optional<RaftPieces> _raftPieces; ///< As the last look found them.
+    bool _wasRaftBroken = false;           ///< By a shark, since the last look.
 
     Vec3 _heroPosition;
     float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.
