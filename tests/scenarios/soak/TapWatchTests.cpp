@@ -1,11 +1,13 @@
-// The watchdog's trial of a tap on a station from past its neighbour: on the late save's raft, whose chests
-// stand in a row along its east side, and on rafts with an engine moored behind two stations.
+// The watchdog's trials of a tap on a station from past its neighbour or from afar: on the late save's raft,
+// whose chests stand in a row along its east side, on the early save's, whose harpoon ends a row of floors,
+// and on rafts with an engine moored behind two stations.
 
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Trials.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/WindowType.h"
@@ -28,8 +30,10 @@ using testing::IsEmpty;
 
 class TapWatch : public IslandScenario {
 protected:
-    void SetUp() override {
-        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+    void SetUp() override { Begin("late"); }
+
+    void Begin(const std::string& save) {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves" / save / "Profile.save"));
         IslandScenario::SetUp();
         rules.emplace(*driver);
         GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
@@ -49,6 +53,30 @@ TEST_F(TapWatch, ATapOnAChestFromPastTheNextOfItsRowEndsAtIt) {
     Trials(*driver, *rules, random).TapThingFromBeyond(**middle);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Storage"), 1);
+}
+
+/// The early save's raft, whose harpoon stands on the last of a row of three floors running north from the
+/// damaged one, with a floor west of that one: tapped from the floors away from it, the harpoon is walked to
+/// over the deck, never through the sea. The lane beside it is narrower than the hero, who was pressed off
+/// the floors there, and the way from the west floor cut across the rim at the deck's corner.
+class TapWatchOnTheEarlyRaft : public TapWatch {
+protected:
+    void SetUp() override { Begin("early"); }
+};
+
+TEST_F(TapWatchOnTheEarlyRaft, AHarpoonAtTheEndOfTheRowIsTappedFromAfarWithoutASwim) {
+    const std::vector<SceneNode*> harpoons = FindNodesAt("Raft/RaftHarpoon");
+    ASSERT_EQ(harpoons.size(), 1U);
+    int taps = 0;
+    const Callback<const Value&> counter{this, [&taps](const Value&) { ++taps; }};
+    GlobalEvents::General().SceneNodeWasPicked.Add(counter);
+    for (int tries = 0; tries < 8; ++tries) {
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        Trials(*driver, *rules, random).TapThingFromAfar(*harpoons.front());
+    }
+    GlobalEvents::General().SceneNodeWasPicked.Remove(counter);
+    ASSERT_GT(taps, 0) << "never in sight from the far floors";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 /// What stands on the north row of a raft of four floors by two: the floors laid there, each with its station

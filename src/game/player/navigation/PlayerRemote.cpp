@@ -18,9 +18,11 @@
 #include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace tide {
@@ -185,15 +187,23 @@ float LengthOf(const NavMeshPath& path) {
 /// What a path must come to, to be taken.
 using PathTest = std::function<bool(const NavMeshPath&)>;
 
+/// How a path from one point to another is found; by the filter alone, when none is given.
+using PathMaker = std::function<NavMeshPath(Vec3 from, Vec3 to)>;
+
+NavMeshPath MakePath(Vec3 from, Vec3 to, const NavMeshFilter& filter, const PathMaker& makePath) {
+    return makePath ? makePath(from, to) : NavMesh::CalculatePath(from, to, filter);
+}
+
 /// A path by the filter to the goal, or to the goal moved toward the attraction point as far as it stays
 /// beside the goal's thing: a goal in a thing cannot be stood on, and moved too far it comes beside something
 /// else in the way, such as the next of a row of stations, out of the hero's reach.
 NavMeshPath FindPathBeside(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                           const NavMeshFilter& filter, const PathTest& isFit = {}) {
+                           const NavMeshFilter& filter, const PathTest& isFit = {},
+                           const PathMaker& makePath = {}) {
     const Vec3 step = Normalized(attractionPoint - target.position) * GOAL_SHIFT_STEP;
     for (int shift = 0; shift < GOAL_SHIFTS; ++shift) {
         if (NavMeshPath path =
-                NavMesh::CalculatePath(start, target.position + step * static_cast<float>(shift), filter);
+                MakePath(start, target.position + step * static_cast<float>(shift), filter, makePath);
             EndsBeside(path, target) && (!isFit || isFit(path))) {
             return path;
         }
@@ -262,7 +272,7 @@ std::vector<Vec3> FindPlacesRoundTheOutline(const PlayerRemote::Goal& target) {
 /// The shortest path to one of the places from whose end he reaches the goal's thing, with nothing between.
 NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
                                    const std::vector<Vec3>& places, const NavMeshFilter& filter,
-                                   const PathTest& isFit) {
+                                   const PathTest& isFit, const PathMaker& makePath) {
     constexpr float SPOT_REACH = 0.5f;
     NavMeshPath shortest;
     float shortestLength = std::numeric_limits<float>::max();
@@ -271,7 +281,7 @@ NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
         if (!spot) {
             continue;
         }
-        NavMeshPath path = NavMesh::CalculatePath(start, *spot, filter);
+        NavMeshPath path = MakePath(start, *spot, filter, makePath);
         if (path.status != PathStatus::Complete || !EndsBeside(path, target) || !isFit(path)) {
             continue;
         }
@@ -287,17 +297,15 @@ NavMeshPath FindShortestPathBeside(Vec3 start, const PlayerRemote::Goal& target,
 /// behind its neighbours as seen from the hero, is come up to from wherever its free side is, and one that
 /// its neighbours leave free only by a corner, there.
 NavMeshPath FindPathRoundTheThing(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& filter,
-                                  const PathTest& isFit) {
-    if (NavMeshPath path = FindShortestPathBeside(start, target, FindPlacesAbout(target), filter, isFit);
-        path.IsFound()) {
-        return path;
+                                  const PathTest& isFit, const PathMaker& makePath = {}) {
+    for (const auto& findPlaces : {FindPlacesAbout, FindPlacesAlongTheSides, FindPlacesRoundTheOutline}) {
+        if (NavMeshPath path =
+                FindShortestPathBeside(start, target, findPlaces(target), filter, isFit, makePath);
+            path.IsFound()) {
+            return path;
+        }
     }
-    if (NavMeshPath path =
-            FindShortestPathBeside(start, target, FindPlacesAlongTheSides(target), filter, isFit);
-        path.IsFound()) {
-        return path;
-    }
-    return FindShortestPathBeside(start, target, FindPlacesRoundTheOutline(target), filter, isFit);
+    return {};
 }
 
 /// Whether every step of the path is on the deck or the ground: the walker's own way may run nearer to a
@@ -323,13 +331,44 @@ bool StaysDry(const NavMeshPath& path, const NavMeshFilter& dryFilter) {
 /// walk ends there. Ashore, anywhere.
 enum class Footing { Anywhere, AboardOrAfloat, Aboard };
 
+bool HasFloor(Vector2i cell) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const BoardCell* boardCell = raft ? raft->GetBoard().GetBoardCell(cell, true) : nullptr;
+    return boardCell && boardCell->HasBase();
+}
+
 /// Whether the cell of the raft's board under the place has a floor: there the hero counts as out of the
 /// water, and nowhere else, though the planks' edge may stand a little past the cell.
 bool IsOverTheFloors(Vec3 place) {
-    const GameRaft* raft = InjectHelper::GetGameRaft();
-    const BoardCell* cell =
-        raft ? raft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(place), true) : nullptr;
-    return cell && cell->HasBase();
+    return HasFloor(ConstructionModelExtension::WorldToBoard(place));
+}
+
+/// The middles of the floors between the cells of the two places, by floors that share a side, fewest first;
+/// none if no such row of floors joins them.
+std::vector<Vec3> FindFloorsBetween(Vec3 from, Vec3 to) {
+    using Key = std::pair<int, int>;
+    const Vector2i first = ConstructionModelExtension::WorldToBoard(from);
+    const Vector2i last = ConstructionModelExtension::WorldToBoard(to);
+    std::map<Key, Vector2i> cameFrom{{{first.x, first.y}, first}};
+    std::deque<Vector2i> open{first};
+    while (!open.empty() && open.front() != last) {
+        const Vector2i cell = open.front();
+        open.pop_front();
+        for (const Vector2i next :
+             {cell + Vector2i{1, 0}, cell - Vector2i{1, 0}, cell + Vector2i{0, 1}, cell - Vector2i{0, 1}}) {
+            if (HasFloor(next) && cameFrom.emplace(Key{next.x, next.y}, cell).second) {
+                open.push_back(next);
+            }
+        }
+    }
+    std::vector<Vec3> middles;
+    if (open.empty() || !HasFloor(first)) {
+        return middles;
+    }
+    for (Vector2i cell = cameFrom.at({last.x, last.y}); cell != first; cell = cameFrom.at({cell.x, cell.y})) {
+        middles.insert(middles.begin(), ConstructionModelExtension::BoardToWorld(cell));
+    }
+    return middles;
 }
 
 /// The point so far back along the path from its end, or its start if it is shorter.
@@ -355,10 +394,47 @@ bool IsWellOverTheFloors(Vec3 place) {
         [place](Vec3 shift) { return IsOverTheFloors(place + shift); });
 }
 
+/// The walker's body as it brushes past what stands beside his way: the way's edge keeps nearer the things on
+/// the deck than his side does, and they press him out of it.
+struct Body {
+    float radius = 0;
+    LayerMask solids = ALL_LAYERS;
+};
+
+Body FindBody(const SceneNode& walker) {
+    const auto* controller = walker.GetComponent<CharacterController>();
+    return controller ? Body{controller->GetRadius(), Physics::GetCollisionMask(walker.GetLayer())} : Body{};
+}
+
+/// Where the body comes to rest about a place on the way: pushed out of the solid things that it would
+/// overlap there, as when he squeezes between a station and the deck's edge by a lane narrower than he is.
+Vec3 FindWhereTheBodyRests(Vec3 place, const Body& body) {
+    if (body.radius <= 0) {
+        return place;
+    }
+    Vec3 rest = place;
+    for (const Collider* collider :
+         Physics::OverlapSphere(place + axis::UP * KNEE_HEIGHT, body.radius, body.solids)) {
+        if (!IsObstacle(*collider)) {
+            continue;
+        }
+        const Vec3 away = Flattened(rest - collider->GetBounds().ClosestPoint(rest));
+        if (const float gap = Length(away); gap > 0 && gap < body.radius) {
+            rest += Normalized(away) * (body.radius - gap);
+        }
+    }
+    return rest;
+}
+
+/// Whether the body, come to rest about the place, stands well over the floors.
+bool RestsWellOverTheFloors(Vec3 place, const Body& body) {
+    return IsWellOverTheFloors(FindWhereTheBodyRests(place, body));
+}
+
 /// Whether the path, once it has come over the floors, stays well over them: the dry way runs past them on
 /// the rim, and between a station and the deck's edge it leaves the hero a lane so narrow that he is pressed
 /// off the floors as he squeezes by.
-bool KeepsToTheFloors(const NavMeshPath& path) {
+bool KeepsToTheFloors(const NavMeshPath& path, const Body& body) {
     constexpr float STEP = 0.25f;
     bool isAboard = false;
     for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
@@ -366,8 +442,8 @@ bool KeepsToTheFloors(const NavMeshPath& path) {
         const Vec3 to = path.corners[corner];
         const int steps = static_cast<int>(Distance(from, to) / STEP) + 1;
         for (int step = 0; step <= steps; ++step) {
-            const bool isOver = IsWellOverTheFloors(
-                from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+            const bool isOver = RestsWellOverTheFloors(
+                from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)), body);
             if (isAboard && !isOver) {
                 return false;
             }
@@ -378,47 +454,81 @@ bool KeepsToTheFloors(const NavMeshPath& path) {
 }
 
 /// Whether the path ends where its footing asks. The hero stops a little short of the end, up to the nearness
-/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too. A
-/// walk that is to end aboard keeps to the floors on its way as well.
-bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter) {
+/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too,
+/// where his body comes to rest beside what he stops by. A walk that is to end aboard keeps to the floors on
+/// its way as well.
+bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter,
+                     const Body& body) {
     constexpr float STOPPING_SHORT = PlayerRemote::DISTANCE_WHILE_WALKING_ON_RAFT + 0.05f;
     if (footing == Footing::Anywhere || !path.IsFound()) {
         return path.IsFound();
     }
     const Vec3 end = path.corners.back();
-    if (IsOverTheFloors(end) && IsOverTheFloors(FindPointBackFromTheEnd(path, STOPPING_SHORT))) {
-        return footing == Footing::AboardOrAfloat || KeepsToTheFloors(path);
+    if (IsOverTheFloors(FindWhereTheBodyRests(end, body)) &&
+        IsOverTheFloors(FindWhereTheBodyRests(FindPointBackFromTheEnd(path, STOPPING_SHORT), body))) {
+        return footing == Footing::AboardOrAfloat || KeepsToTheFloors(path, body);
     }
     return footing == Footing::AboardOrAfloat && !IsDry(end, dryFilter);
+}
+
+/// A path by the filter from one place on the raft to another that keeps to the floors, if one does: the
+/// shortest way cuts across the rim where the deck turns a corner, and then he goes by the middles of the
+/// floors between.
+NavMeshPath FindPathOverTheFloors(Vec3 from, Vec3 to, const NavMeshFilter& filter, const Body& body) {
+    NavMeshPath path = NavMesh::CalculatePath(from, to, filter);
+    if (!path.IsFound() || KeepsToTheFloors(path, body)) {
+        return path;
+    }
+    std::vector<Vec3> stops = FindFloorsBetween(from, to);
+    if (stops.empty()) {
+        return path;
+    }
+    stops.push_back(to);
+    NavMeshPath joined{.status = PathStatus::Complete, .corners = {from}};
+    for (const Vec3 stop : stops) {
+        const NavMeshPath leg = NavMesh::CalculatePath(joined.corners.back(), stop, filter);
+        if (leg.status != PathStatus::Complete || leg.corners.empty()) {
+            return path;
+        }
+        joined.corners.insert(joined.corners.end(), leg.corners.begin() + 1, leg.corners.end());
+    }
+    return joined;
 }
 
 /// A path that stays on the deck or the ground, to the goal or to a spot within reach of the goal's thing;
 /// none when the dry way does not come so near it.
 NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                        const NavMeshFilter& dryFilter, Standing standing, Footing footing) {
-    const PathTest isFit = [&target, standing, footing, &dryFilter](const NavMeshPath& path) {
-        return EndsWithinReach(path, target, standing) && EndsWithFooting(path, footing, dryFilter);
+                        const NavMeshFilter& dryFilter, Standing standing, Footing footing,
+                        const Body& body) {
+    const PathTest isFit = [&target, standing, footing, &dryFilter, &body](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, standing) && EndsWithFooting(path, footing, dryFilter, body);
     };
+    const PathMaker overTheFloors = [&dryFilter, &body](Vec3 from, Vec3 to) {
+        return FindPathOverTheFloors(from, to, dryFilter, body);
+    };
+    const PathMaker makePath = footing == Footing::Aboard ? overTheFloors : PathMaker{};
     // A thing boxed in by others is come up to on the deck beside it, not from the sea.
-    if (NavMeshPath path = NavMesh::CalculatePath(start, target.position, dryFilter);
+    if (NavMeshPath path = MakePath(start, target.position, dryFilter, makePath);
         (path.status == PathStatus::Complete ||
          (path.IsFound() && Distance(path.corners.back(), target.position) <= BESIDE_GOAL)) &&
         isFit(path)) {
         return path;
     }
-    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter, isFit); path.IsFound()) {
+    if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, dryFilter, isFit, makePath);
+        path.IsFound()) {
         return path;
     }
-    return FindPathRoundTheThing(start, target, dryFilter, isFit);
+    return FindPathRoundTheThing(start, target, dryFilter, isFit, makePath);
 }
 
 /// A path by the walker's own way, over the deck, the ground and the water alike, that ends at the goal's
 /// thing, and not at its neighbour; none if no such way is.
 NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                                const NavMeshFilter& filter, Footing footing) {
+                                const NavMeshFilter& filter, Footing footing, const Body& body) {
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
-    const PathTest isAtIt = [&target, footing, &dryFilter](const NavMeshPath& path) {
-        return EndsWithinReach(path, target, Standing::AtIt) && EndsWithFooting(path, footing, dryFilter);
+    const PathTest isAtIt = [&target, footing, &dryFilter, &body](const NavMeshPath& path) {
+        return EndsWithinReach(path, target, Standing::AtIt) &&
+               EndsWithFooting(path, footing, dryFilter, body);
     };
     if (NavMeshPath path = FindPathBeside(start, target, attractionPoint, filter, isAtIt); path.IsFound()) {
         return path;
@@ -428,8 +538,8 @@ NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Ve
 
 /// A path by the walker's own way, over the deck, the ground and the water alike, to the goal or near it.
 NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                            const NavMeshFilter& filter, Footing footing) {
-    if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter, footing);
+                            const NavMeshFilter& filter, Footing footing, const Body& body) {
+    if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter, footing, body);
         path.IsFound()) {
         return path;
     }
@@ -448,21 +558,23 @@ NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 a
 /// edge, whose own floor another station fills, is reached from the rim beside that station, and not by a
 /// swim.
 NavMeshPath FindPathFromTheDeck(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
-                                bool isOnRaft, bool isOutInTheWater) {
+                                bool isOnRaft, bool isOutInTheWater, const Body& body) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
     const Footing aboard = isOnRaft ? Footing::Aboard : Footing::Anywhere;
     const auto onTheFloors = [&](Standing standing) {
-        return FindDryPath(start, target, attractionPoint, dryFilter, standing, aboard);
+        return FindDryPath(start, target, attractionPoint, dryFilter, standing, aboard, body);
     };
     const auto onTheRim = [&](Standing standing) {
-        return isOnRaft ? FindDryPath(start, target, attractionPoint, dryFilter, standing, Footing::Anywhere)
-                        : NavMeshPath{};
+        return isOnRaft
+                   ? FindDryPath(start, target, attractionPoint, dryFilter, standing, Footing::Anywhere, body)
+                   : NavMeshPath{};
     };
     const auto swim = [&] {
         const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;
-        return isOutInTheWater ? FindWalkersPathToIt(start, target, attractionPoint, filter, clearOfTheRim)
-                               : NavMeshPath{};
+        return isOutInTheWater
+                   ? FindWalkersPathToIt(start, target, attractionPoint, filter, clearOfTheRim, body)
+                   : NavMeshPath{};
     };
     const std::function<NavMeshPath()> ways[] = {
         [&] { return onTheFloors(Standing::AtIt); },
@@ -487,7 +599,8 @@ NavMeshPath FindPathFromTheDeck(Vec3 start, const PlayerRemote::Goal& target, Ve
 /// only where the deck leads him nowhere near the thing: one boxed in on the deck that he walks on he comes
 /// up to over the deck, or stays where he is. A swimmer climbs aboard to use what the deck reaches, and uses
 /// from the water only what stands out in it.
-NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft) {
+NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint, bool isOnRaft,
+                     const Body& body) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
     const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;
@@ -495,17 +608,19 @@ NavMeshPath FindPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attracti
     const bool isDry = IsDry(start, dryFilter);
     const bool isOutInTheWater = target.node && IsReachedBySwimmingAlone(start, *target.node, dryFilter);
     if (isDry) {
-        if (NavMeshPath path = FindPathFromTheDeck(start, target, attractionPoint, isOnRaft, isOutInTheWater);
+        if (NavMeshPath path =
+                FindPathFromTheDeck(start, target, attractionPoint, isOnRaft, isOutInTheWater, body);
             path.IsFound()) {
             return path;
         }
     } else if (isOnRaft && target.node) {
-        if (NavMeshPath path = FindWalkersPathToIt(start, target, attractionPoint, filter, Footing::Aboard);
+        if (NavMeshPath path =
+                FindWalkersPathToIt(start, target, attractionPoint, filter, Footing::Aboard, body);
             path.IsFound()) {
             return path;
         }
     }
-    NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter, clearOfTheRim);
+    NavMeshPath path = FindWalkersPath(start, target, attractionPoint, filter, clearOfTheRim, body);
     if (isDry && isOnRaft && !isOutInTheWater && !(path.IsFound() && StaysDry(path, dryFilter))) {
         return {.status = PathStatus::Partial, .corners = {start, start}};
     }
@@ -607,9 +722,9 @@ bool PlayerRemote::IsStalled(Vec3 position, float dt) {
 void PlayerRemote::UpdatePath() {
     if (const Camera* camera = Camera::GetMain(); camera && _walker) {
         LocateGoal();
-        _path.Follow(
-            FindPath(_walker->GetPosition(), _goal, _attractionPoint, !_islandsController.IsOnIsland()),
-            camera->GetNode());
+        _path.Follow(FindPath(_walker->GetPosition(), _goal, _attractionPoint,
+                              !_islandsController.IsOnIsland(), FindBody(*_walker)),
+                     camera->GetNode());
         _isBoundAboard =
             !_islandsController.IsOnIsland() && _path.GetEnd() && IsOverTheFloors(*_path.GetEnd());
         // A new path may be longer than the old: headway counts from here, but the time without it runs on.
