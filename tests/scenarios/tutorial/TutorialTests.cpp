@@ -340,6 +340,16 @@ TEST_F(TutorialTest, ALessonLeftWhileTheHeroMayWalkPicksUpOnTheRaft) {
     FinishAfterSailing(pupil);
 }
 
+/// The hand over a leaf on the sea rests with its fingertip just short of the leaf, where a tap that follows
+/// the finger lands on it, not on the open water beyond.
+TEST_F(TutorialTest, TheHandOverALeafPointsAtTheLeafItself) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    RuleWatch rules(*driver);
+    driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
 TEST_F(TutorialTest, ALessonLeftWhileItsLeavesComeInPicksUpOnTheRaftAfterARelaunch) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));

@@ -8,6 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -20,6 +21,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/offers/OfferNotificatorView.h"
 #include "game/world/map/GlobalMapZoomer.h"
@@ -339,6 +341,17 @@ protected:
     }
 };
 
+/// What the button points at as it is drawn: the button itself over a control or a point, and over a thing
+/// in the world its meshes, for the button there is a broad patch to tap.
+Rect FindPointedOnScreen(const TutorialObjectButton& button) {
+    const ObjectId* target = button.GetTarget();
+    const Camera* camera = Camera::GetMain();
+    if (target && !target->GetComponent<RectTransform>() && camera) {
+        return FindDrawnOnScreen(*camera, target->GetNode()).value_or(Rect{});
+    }
+    return button.GetRectTransform().GetScreenRect();
+}
+
 TEST_F(TutorialLooksTest, TheHandCoversNothingOfWhatItPointsAt) {
     constexpr int PATIENCE = 2000;
     TutorialPupil pupil(Launch());
@@ -353,7 +366,7 @@ TEST_F(TutorialLooksTest, TheHandCoversNothingOfWhatItPointsAt) {
             }
             steps.insert(SavedStep());
             ExpectClear(RectTransform::Of(hand->image->GetNode()).GetScreenRect(),
-                        target->GetRectTransform().GetScreenRect());
+                        FindPointedOnScreen(*target));
         }
         pupil.Obey();
     }

@@ -7,19 +7,15 @@
 
 namespace tide {
 
-std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
-    const SceneNode* hero = InjectHelper::GetPlayerTrm();
-    if (!hero || !hero->IsActiveInHierarchy()) {
-        return std::nullopt;
-    }
+std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& node) {
     std::optional<Bounds> figure;
-    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
+    for (const MeshRenderer* mesh : node.GetComponentsInChildren<MeshRenderer>()) {
         figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
     }
     if (!figure) {
         return std::nullopt;
     }
-    // The crown and the feet on his axis and the sides at his waist: the box's corners stand out beyond him.
+    // The top and the bottom on the box's axis and its sides at its middle: its corners stand out beyond it.
     const Vec3 half = figure->size * 0.5f;
     std::optional<Rect> drawn;
     for (const Vec3& offset : {Vec3(0, half.y, 0), Vec3(0, -half.y, 0), Vec3(half.x, 0, 0),
@@ -33,6 +29,14 @@ std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
                       : Rect{place, {}};
     }
     return drawn;
+}
+
+std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!hero || !hero->IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    return FindDrawnOnScreen(camera, *hero);
 }
 
 } // namespace tide

@@ -7,6 +7,11 @@
 namespace tide {
 
 class Camera;
+class SceneNode;
+
+/// Where the meshes under the node are drawn, in pixels from the bottom left of the screen: from the top to
+/// the bottom of their box on its axis and between its sides at its middle. None when they are not in sight.
+std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& node);
 
 /// Where the hero's figure is drawn, in pixels from the bottom left of the screen: from his crown to his feet
 /// on his axis and between his sides at his waist. None when he is not in sight.

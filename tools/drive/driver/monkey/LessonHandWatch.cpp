@@ -3,12 +3,14 @@
 #include "drive/driver/Survey.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/ui/controls/HeroOnScreen.h"
 
 #include <fmt/format.h>
 
@@ -59,6 +61,28 @@ bool IsPointedAt(const UiItem& item, const ObjectId* target) {
     return isRelated(item.node.Get()) || isRelated(item.control.Get());
 }
 
+/// Where the target is drawn, in pixels from the bottom left of the screen: a control's box, or the meshes of
+/// a thing in the world.
+std::optional<Rect> FindTargetOnScreen(const ObjectId& target) {
+    if (const auto* box = target.GetComponent<RectTransform>()) {
+        return box->GetScreenRect();
+    }
+    const Camera* camera = Camera::GetMain();
+    return camera ? FindDrawnOnScreen(*camera, target.GetNode()) : std::nullopt;
+}
+
+/// The inked tip of the hand's finger, in pixels from the bottom left of the screen.
+Vec2 FindFingertip(const TutorialAnimatedPointer& hand) {
+    const Rect picture = RectTransform::Of(hand.image->GetNode()).GetScreenRect();
+    const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
+    const Vec2 reach = picture.size * (0.5f - CLEAR_SHARE);
+    return picture.GetCenter() + way * reach;
+}
+
+float FindDistance(Vec2 point, const Rect& rect) {
+    return glm::length(glm::max(glm::max(rect.GetMin() - point, point - rect.GetMax()), Vec2(0)));
+}
+
 bool IsHeroDead() {
     const StatusController* statuses = InjectHelper::GetStatusController();
     return statuses && statuses->IsDead();
@@ -70,7 +94,7 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     const auto* hand = Scenes::FindComponent<TutorialAnimatedPointer>();
     const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
     if (!pointer || IsHeroDead()) {
-        _misplacedFrames = _goneFrames = 0;
+        _misplacedFrames = _goneFrames = _shortFrames = 0;
         return std::nullopt;
     }
     if (std::optional<Breach> gone = CheckHandGone()) {
@@ -78,10 +102,30 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     }
     // Seen whole: a hand fading in or out is on its way.
     if (!hand || hand->image->GetDrawnColor().a < 1) {
-        _misplacedFrames = 0;
+        _misplacedFrames = _shortFrames = 0;
         return std::nullopt;
     }
-    return CheckHandInPlace(FindInk(*hand));
+    if (std::optional<Breach> misplaced = CheckHandInPlace(FindInk(*hand))) {
+        return misplaced;
+    }
+    return CheckHandReaches(*hand, *pointer);
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckHandReaches(const TutorialAnimatedPointer& hand, const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const std::optional<Rect> drawn =
+        target && pointer.IsPointing() && !pointer.IsHandAway() ? FindTargetOnScreen(*target) : std::nullopt;
+    const Rect picture = RectTransform::Of(hand.image->GetNode()).GetScreenRect();
+    // Its resting place and its beckoning bring the tip of a hand that points at a thing so near.
+    const float reach = std::max(picture.size.x, picture.size.y) / 2;
+    const float distance = drawn ? FindDistance(FindFingertip(hand), *drawn) : 0;
+    _shortFrames = distance > reach ? _shortFrames + 1 : 0;
+    if (_shortFrames != MISPLACED_FRAMES) {
+        return std::nullopt;
+    }
+    return Breach{"the lesson's hand points at a place short of the thing it points at",
+                  fmt::format("its fingertip lies {:.0f} px from {}", distance, target->GetId())};
 }
 
 std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const Rect& ink) {

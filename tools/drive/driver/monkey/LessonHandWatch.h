@@ -7,9 +7,12 @@
 
 namespace tide {
 
+class TutorialAnimatedPointer;
+class TutorialObjectPointer;
+
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
 /// but what it points at, and a lesson that points at a thing in the world does not leave the player without
-/// a hand for long while nothing covers the world.
+/// a hand for long while nothing covers the world; its fingertip comes near what it points at.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
@@ -24,9 +27,13 @@ public:
 private:
     [[nodiscard]] std::optional<Breach> CheckHandInPlace(const Rect& ink);
     [[nodiscard]] std::optional<Breach> CheckHandGone();
+    /// The hand's fingertip rests just short of the thing it points at, where a tap lands on it.
+    [[nodiscard]] std::optional<Breach> CheckHandReaches(const TutorialAnimatedPointer& hand,
+                                                         const TutorialObjectPointer& pointer);
 
     int _misplacedFrames = 0; ///< Without a break, up to the last frame.
     int _goneFrames = 0;      ///< The same.
+    int _shortFrames = 0;     ///< The same.
     /// The id of the thing in the world that the hand points at, from its showing to its hiding.
     std::optional<std::string> _worldThing;
 };

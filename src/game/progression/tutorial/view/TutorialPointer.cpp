@@ -284,7 +284,23 @@ void TutorialObjectPointer::ShowHand(RotationType side) {
 
 float TutorialObjectPointer::FindStandBack(RotationType side) const {
     const bool pointsAcross = side == RotationType::Left || side == RotationType::Right;
-    return (pointsAcross ? _targetSize.x : _targetSize.y) / 2;
+    const Vec2 depth = FindDrawnTargetSize();
+    return (pointsAcross ? depth.x : depth.y) / 2;
+}
+
+Vec2 TutorialObjectPointer::FindDrawnTargetSize() const {
+    const ObjectId* target = objectButton->GetTarget();
+    const Camera* camera = Camera::GetMain();
+    if (!target || target->GetComponent<RectTransform>() || !camera) {
+        return _targetSize;
+    }
+    // The button over a thing in the world is a broad patch to tap; the hand comes to the thing as drawn.
+    const std::optional<Rect> drawn = FindDrawnOnScreen(*camera, target->GetNode());
+    const Vec2 patch = selfTransform->GetScreenRect().size;
+    if (!drawn || patch.x <= 0 || patch.y <= 0) {
+        return {};
+    }
+    return glm::min(drawn->size * (_targetSize / patch), _targetSize);
 }
 
 RotationType TutorialObjectPointer::FindClearSide() {

@@ -128,6 +128,8 @@ private:
     /// Fades the readouts that give way while the hand lies over them, and brings them back as it goes.
     void MakeWay();
     [[nodiscard]] float FindStandBack(RotationType side) const;
+    /// The target's size in the canvas as it is drawn: a thing in the world's own, not its button's.
+    [[nodiscard]] Vec2 FindDrawnTargetSize() const;
 
     Vec2 _targetSize{};
     Vec2 _handShift{};
