@@ -257,11 +257,21 @@ bool Deckhand::MoveTo(const GameConstruction& preview, Vector2i cell) {
     // A wide construction follows the finger by its last cell.
     const Vec3 aim = ToWorld(cell + Vector2i{preview.GetModel()->sizeX - 1, 0});
     _hands.ReadHints();
-    if (const std::optional<Vec2> point = FindTouchPoint(aim); point && preview.GetPosition() != cell) {
-        _hands.Tap(*point);
+    // A cell at the screen's edge takes the piece to its neighbour within, and the view slides over: the
+    // next tap finds the cell further in.
+    constexpr int MOST_TAPS = 3;
+    for (int tap = 0; tap < MOST_TAPS && preview.GetPosition() != cell; ++tap) {
+        if (const std::optional<Vec2> point = FindTouchPoint(aim)) {
+            _hands.Tap(*point);
+            _hands.Wait(0.5);
+        }
     }
+    // Held at the screen's edge, the piece brings the view along until it stands on the cell.
+    constexpr double HOLD_SECONDS = 3;
     if (preview.GetPosition() != cell) {
-        _hands.Drag(ToScreen(preview.GetWorldPosition() + KNEE_HEIGHT), ToScreen(aim));
+        _hands.DragAndHold(
+            ToScreen(preview.GetWorldPosition() + KNEE_HEIGHT), ToScreen(aim),
+            [&] { return preview.GetPosition() == cell; }, HOLD_SECONDS);
     }
     return preview.GetPosition() == cell;
 }

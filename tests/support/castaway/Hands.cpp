@@ -142,6 +142,18 @@ void Hands::Hold(Vec2 point, const Condition& isDone, double patienceSeconds) {
     _game.Up(0);
 }
 
+void Hands::DragAndHold(Vec2 from, Vec2 to, const Condition& isDone, double patienceSeconds) {
+    constexpr int STEPS = 8;
+    _game.Down(0, from);
+    for (int step = 1; step <= STEPS; ++step) {
+        Wait(TAP_SECONDS / STEPS);
+        _game.Move(0, glm::mix(from, to, static_cast<float>(step) / STEPS));
+    }
+    WaitUntil(isDone, patienceSeconds);
+    _game.Up(0);
+    Wait(TAP_SECONDS);
+}
+
 void Hands::ReadHints() {
     while (TutorialPupil::IsTextShown() || TutorialPupil::FindPointer()) {
         TutorialPupil(_game).Obey();

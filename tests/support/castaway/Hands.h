@@ -51,6 +51,8 @@ public:
     }
     void Drag(Vec2 from, Vec2 to);
     void Hold(Vec2 point, const Condition& isDone, double patienceSeconds);
+    /// Drags and keeps the finger down at the end, where at the screen's edge the view follows it.
+    void DragAndHold(Vec2 from, Vec2 to, const Condition& isDone, double patienceSeconds);
 
     void ReadHints();
     /// Reads the hints, closes every window and popup, and leaves building.
