@@ -64,6 +64,7 @@
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
@@ -996,6 +997,24 @@ TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {
     driver->TapText(BackendLocalization::Get("POPUP_DISCARD"));
     driver->Wait(1);
     ASSERT_EQ(Carried(PLANK), 0);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A stack dragged onto a full one of its kind moves nothing; the panel, which showed the dragged stack while
+// it was pressed, goes back to the chosen one and its count.
+TEST_F(RuleScenario, ADragOntoAFullStackLeavesThePanelOnTheChosenStack) {
+    const auto& pockets = Pockets().GetItemSlots();
+    const int full = Item(PLANK)->maxStack;
+    ItemInSlotExtension::PutNewItemInSlot(pockets[0]->GetItemInSlot(), Item(PLANK), full);
+    ItemInSlotExtension::PutNewItemInSlot(pockets[1]->GetItemInSlot(), Item(PLANK), 1);
+    driver->TapText("Bag");
+    driver->RunFrames(3);
+    const Vec2 chosen = FindMiddle(NodeAt("Pockets").GetChild(0)).value();
+    driver->Tap(chosen);
+    driver->Drag(FindMiddle(NodeAt("Pockets").GetChild(1)).value(), chosen);
+    driver->Wait(1);
+    ASSERT_EQ(pockets[0]->GetItemInSlot().GetCount(), full);
+    EXPECT_EQ(Scenes::FindComponent<ItemDescriptionView>()->amountText->GetText(), std::to_string(full));
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

@@ -27,6 +27,8 @@ struct UiEvents {
     Event<WindowType> WindowWasOpened;
     Event<WindowType> WindowWasClosed;
     Event<const Value& /*sender*/, const ItemSelectedArgs&> ItemSelected;
+    /// A dragged item view is back in its slot, whatever its drop did.
+    Event<> ItemDragEnded;
 };
 
 namespace GlobalEvents {
