@@ -80,6 +80,7 @@
 #include "support/TutorialCatch.h"
 #include "support/TutorialPupil.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 #include <stdexcept>
@@ -1000,9 +1001,9 @@ TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-// A stack dragged onto a full one of its kind moves nothing; the panel, which showed the dragged stack while
-// it was pressed, goes back to the chosen one and its count.
-TEST_F(RuleScenario, ADragOntoAFullStackLeavesThePanelOnTheChosenStack) {
+// A press on a second stack shows it in the panel without choosing it: dragged onto a full stack of its kind,
+// which moves nothing, or held for its info, it hands the panel back to the chosen stack and its count.
+TEST_F(RuleScenario, APressThatChoosesNothingLeavesThePanelOnTheChosenStack) {
     const auto& pockets = Pockets().GetItemSlots();
     const int full = Item(PLANK)->maxStack;
     ItemInSlotExtension::PutNewItemInSlot(pockets[0]->GetItemInSlot(), Item(PLANK), full);
@@ -1010,12 +1011,24 @@ TEST_F(RuleScenario, ADragOntoAFullStackLeavesThePanelOnTheChosenStack) {
     driver->TapText("Bag");
     driver->RunFrames(3);
     const Vec2 chosen = FindMiddle(NodeAt("Pockets").GetChild(0)).value();
+    const Vec2 pressed = FindMiddle(NodeAt("Pockets").GetChild(1)).value();
+    const std::vector<std::pair<std::string, std::function<void()>>> presses{
+        {"a drag onto the full stack", [&] { driver->Drag(pressed, chosen); }}, {"a long tap", [&] {
+                                                                                     driver->Down(0, pressed);
+                                                                                     driver->Wait(1.5);
+                                                                                     driver->Up(0);
+                                                                                 }}};
     driver->Tap(chosen);
-    driver->Drag(FindMiddle(NodeAt("Pockets").GetChild(1)).value(), chosen);
-    driver->Wait(1);
-    ASSERT_EQ(pockets[0]->GetItemInSlot().GetCount(), full);
-    EXPECT_EQ(Scenes::FindComponent<ItemDescriptionView>()->amountText->GetText(), std::to_string(full));
-    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        press();
+        driver->Wait(1);
+        ASSERT_EQ(pockets[0]->GetItemInSlot().GetCount(), full);
+        EXPECT_EQ(Scenes::FindComponent<ItemDescriptionView>()->amountText->GetText(), std::to_string(full));
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        GUIManager::GetInstance()->CloseAllPopups();
+        driver->RunFrames(2);
+    }
 }
 
 /// Biscuits in the first place of the pockets and in the equipment's second quick pocket, which the inventory

@@ -27,8 +27,9 @@ struct UiEvents {
     Event<WindowType> WindowWasOpened;
     Event<WindowType> WindowWasClosed;
     Event<const Value& /*sender*/, const ItemSelectedArgs&> ItemSelected;
-    /// A dragged item view is back in its slot, whatever its drop did.
-    Event<> ItemDragEnded;
+    /// A press on an item view ended without choosing it: its drag is over, whatever the drop did, or its
+    /// long tap showed its info.
+    Event<> ItemPressEnded;
 };
 
 namespace GlobalEvents {

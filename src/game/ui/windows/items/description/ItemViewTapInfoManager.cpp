@@ -104,7 +104,7 @@ void ItemViewTapInfoManager::OnEnable() {
     ShowDescription(false);
     GlobalEvents::Ui().ItemSelected.Add({this, &ItemViewTapInfoManager::OnItemSelected});
     GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &ItemViewTapInfoManager::OnSlotUpdated});
-    GlobalEvents::Ui().ItemDragEnded.Add({this, &ItemViewTapInfoManager::OnDragEnded});
+    GlobalEvents::Ui().ItemPressEnded.Add({this, &ItemViewTapInfoManager::OnPressEnded});
     _touchInputBeh->FingerDownOnUi.Add({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
 }
 
@@ -113,7 +113,7 @@ void ItemViewTapInfoManager::OnDisable() {
     _chosen = {};
     GlobalEvents::Ui().ItemSelected.Remove({this, &ItemViewTapInfoManager::OnItemSelected});
     GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &ItemViewTapInfoManager::OnSlotUpdated});
-    GlobalEvents::Ui().ItemDragEnded.Remove({this, &ItemViewTapInfoManager::OnDragEnded});
+    GlobalEvents::Ui().ItemPressEnded.Remove({this, &ItemViewTapInfoManager::OnPressEnded});
     if (_touchInputBeh) {
         _touchInputBeh->FingerDownOnUi.Remove({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
     }
@@ -139,9 +139,9 @@ void ItemViewTapInfoManager::OnItemSelected(const Value& sender, const ItemSelec
     Describe(*info);
 }
 
-/// A drag that ended, whether it moved anything or not, leaves the panel on the chosen stack, if one is still
-/// chosen.
-void ItemViewTapInfoManager::OnDragEnded() {
+/// A press that chose nothing, as a drag whether it moved anything or not, or a long tap, leaves the panel on
+/// the chosen stack, if one is still chosen.
+void ItemViewTapInfoManager::OnPressEnded() {
     const auto* chosen = _chosen.As<IItem>();
     if (!chosen || _shown == _chosen || !IsChosen(_chosen) || chosen->IsEmpty()) {
         return;

@@ -24,7 +24,8 @@ class TouchInputBeh;
 /// Shows the description panel below it for the item that the player touches, compared with what the hero
 /// wears, and clears the selection at a touch on nothing. The panel follows the slot of the touched item: it
 /// is drawn again when the slot changes, and the selection is cleared when the slot is emptied. A press that
-/// begins a drag shows the pressed item; once the drag is over, the panel goes back to the chosen one.
+/// begins a drag or a long tap shows the pressed item; once it is over, the panel goes back to the chosen
+/// one.
 class ItemViewTapInfoManager final : public GameBeh {
 public:
     /// One thing that recycling the item gives: a `BaseItem`.
@@ -49,7 +50,7 @@ private:
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
     void Describe(const IItemInfo& info);
     void OnSlotUpdated();
-    void OnDragEnded();
+    void OnPressEnded();
     void OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2 position);
     [[nodiscard]] const models::ItemModel* FindComparisonItem(const models::ItemModel& item) const;
     void ShowItems(const IItemInfo& itemInfo);

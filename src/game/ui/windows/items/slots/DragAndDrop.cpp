@@ -64,7 +64,7 @@ void DragHandlerBeh::ReturnHome() {
     _canvasGroup->blocksRaycasts = true;
     GetNode().SetParent(_parent.Get(), KeepPose::Local);
     GetNode().SetLocalPosition({});
-    GlobalEvents::Ui().ItemDragEnded.Invoke();
+    GlobalEvents::Ui().ItemPressEnded.Invoke();
 }
 
 void DropHandlerBeh::OnDrop(const PointerEvent& event) {
