@@ -64,6 +64,7 @@
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
@@ -79,6 +80,7 @@
 #include "support/TutorialCatch.h"
 #include "support/TutorialPupil.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 #include <stdexcept>
@@ -997,6 +999,36 @@ TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {
     driver->Wait(1);
     ASSERT_EQ(Carried(PLANK), 0);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A press on a second stack shows it in the panel without choosing it: dragged onto a full stack of its kind,
+// which moves nothing, or held for its info, it hands the panel back to the chosen stack and its count.
+TEST_F(RuleScenario, APressThatChoosesNothingLeavesThePanelOnTheChosenStack) {
+    const auto& pockets = Pockets().GetItemSlots();
+    const int full = Item(PLANK)->maxStack;
+    ItemInSlotExtension::PutNewItemInSlot(pockets[0]->GetItemInSlot(), Item(PLANK), full);
+    ItemInSlotExtension::PutNewItemInSlot(pockets[1]->GetItemInSlot(), Item(PLANK), 1);
+    driver->TapText("Bag");
+    driver->RunFrames(3);
+    const Vec2 chosen = FindMiddle(NodeAt("Pockets").GetChild(0)).value();
+    const Vec2 pressed = FindMiddle(NodeAt("Pockets").GetChild(1)).value();
+    const std::vector<std::pair<std::string, std::function<void()>>> presses{
+        {"a drag onto the full stack", [&] { driver->Drag(pressed, chosen); }}, {"a long tap", [&] {
+                                                                                     driver->Down(0, pressed);
+                                                                                     driver->Wait(1.5);
+                                                                                     driver->Up(0);
+                                                                                 }}};
+    driver->Tap(chosen);
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        press();
+        driver->Wait(1);
+        ASSERT_EQ(pockets[0]->GetItemInSlot().GetCount(), full);
+        EXPECT_EQ(Scenes::FindComponent<ItemDescriptionView>()->amountText->GetText(), std::to_string(full));
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        GUIManager::GetInstance()->CloseAllPopups();
+        driver->RunFrames(2);
+    }
 }
 
 /// Biscuits in the first place of the pockets and in the equipment's second quick pocket, which the inventory

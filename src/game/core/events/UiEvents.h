@@ -27,6 +27,9 @@ struct UiEvents {
     Event<WindowType> WindowWasOpened;
     Event<WindowType> WindowWasClosed;
     Event<const Value& /*sender*/, const ItemSelectedArgs&> ItemSelected;
+    /// A press on an item view ended without choosing it: its drag is over, whatever the drop did, or its
+    /// long tap showed its info.
+    Event<> ItemPressEnded;
 };
 
 namespace GlobalEvents {

@@ -403,6 +403,13 @@ std::string AmountShown(const ItemDescriptionView& panel) {
     return panel.amountText ? panel.amountText->GetText() : "";
 }
 
+bool IsAnyPanelShown() {
+    return std::ranges::any_of(
+        Scenes::FindComponents<ItemDescriptionView>(), [](const ItemDescriptionView* panel) {
+            return panel->GetNode().IsActiveInHierarchy() && !NameShown(*panel).empty();
+        });
+}
+
 } // namespace
 
 RuleWatch::RuleWatch(Driver& driver) : _driver(driver) {
@@ -459,6 +466,7 @@ void RuleWatch::OnFrame() {
     }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
+        CheckPanelsFollowChoice();
         CheckSelectionFrame();
         CheckStoryItems();
         FollowTutorialLoot();
@@ -1179,6 +1187,27 @@ void RuleWatch::CheckItemPanels() {
                    fmt::format("{} shows \"{}\" {}, the slot tapped in {} holds \"{}\" {}",
                                panel->GetNode().GetPath(), NameShown(*panel), AmountShown(*panel),
                                _selectedItem->GetNode().GetPath(), name, wanted));
+        }
+    }
+}
+
+/// Once no finger is down, the panels show the stack drawn as chosen in the group of the one they follow: a
+/// press that only began a drag leaves them there, whatever the drop did.
+void RuleWatch::CheckPanelsFollowChoice() {
+    const auto* view = dynamic_cast<ItemBeh*>(_selectedItem.Get());
+    const auto* selectable = view ? view->GetComponent<SelectableItemBeh>() : nullptr;
+    if (!selectable || selectable->IsSelected() || !view->GetNode().IsActiveInHierarchy() ||
+        !Input::GetTouches().empty() || Input::IsMouseHeld() || !IsAnyPanelShown()) {
+        return;
+    }
+    for (const ItemBeh* other : Scenes::FindComponents<ItemBeh>()) {
+        const auto* choice = other->GetComponent<SelectableItemBeh>();
+        if (other != view && choice && choice->IsSelected() && choice->itemTag == selectable->itemTag &&
+            other->GetNode().IsActiveInHierarchy() && !other->IsEmpty()) {
+            Report("an item panel does not show the chosen stack",
+                   fmt::format("the panels follow {}, while {} is chosen", view->GetNode().GetPath(),
+                               other->GetNode().GetPath()));
+            return;
         }
     }
 }

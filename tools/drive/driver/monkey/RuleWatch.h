@@ -133,6 +133,7 @@ private:
     void OnLessonPointerTapped();
     void CheckBagTakenBack();
     void CheckItemPanels();
+    void CheckPanelsFollowChoice();
     void CheckSelectionFrame();
     void CheckStoryItems();
     void CheckOpenedContainers();

@@ -12,6 +12,7 @@
 #include "game/data/GameProfile.h"
 #include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/player/input/TouchInputBeh.h"
+#include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
@@ -49,6 +50,13 @@ bool IsGain(const models::StatusChange& change, const models::ItemModel* item,
 
 bool HasEveryBit(SlotType mask, SlotType bits) {
     return (mask | bits) == mask;
+}
+
+/// Whether the sender of a selection is drawn as chosen, rather than only pressed.
+bool IsChosen(const Value& sender) {
+    const auto* view = sender.As<Component>();
+    const auto* selectable = view ? view->GetComponent<SelectableItemBeh>() : nullptr;
+    return selectable && selectable->IsSelected();
 }
 
 bool IsControl(const SceneNode* hit) {
@@ -96,13 +104,16 @@ void ItemViewTapInfoManager::OnEnable() {
     ShowDescription(false);
     GlobalEvents::Ui().ItemSelected.Add({this, &ItemViewTapInfoManager::OnItemSelected});
     GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &ItemViewTapInfoManager::OnSlotUpdated});
+    GlobalEvents::Ui().ItemPressEnded.Add({this, &ItemViewTapInfoManager::OnPressEnded});
     _touchInputBeh->FingerDownOnUi.Add({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
 }
 
 void ItemViewTapInfoManager::OnDisable() {
     _shown = {};
+    _chosen = {};
     GlobalEvents::Ui().ItemSelected.Remove({this, &ItemViewTapInfoManager::OnItemSelected});
     GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &ItemViewTapInfoManager::OnSlotUpdated});
+    GlobalEvents::Ui().ItemPressEnded.Remove({this, &ItemViewTapInfoManager::OnPressEnded});
     if (_touchInputBeh) {
         _touchInputBeh->FingerDownOnUi.Remove({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
     }
@@ -120,8 +131,24 @@ void ItemViewTapInfoManager::OnItemSelected(const Value& sender, const ItemSelec
     }
     _shown = sender;
     _shownImage = args.image;
+    if (IsChosen(sender)) {
+        _chosen = sender;
+        _chosenArgs = {.image = args.image, .data = args.data, .extra = args.extra};
+    }
     ShowDescription(true);
     Describe(*info);
+}
+
+/// A press that chose nothing, as a drag whether it moved anything or not, or a long tap, leaves the panel on
+/// the chosen stack, if one is still chosen.
+void ItemViewTapInfoManager::OnPressEnded() {
+    const auto* chosen = _chosen.As<IItem>();
+    if (!chosen || _shown == _chosen || !IsChosen(_chosen) || chosen->IsEmpty()) {
+        return;
+    }
+    ItemSelectedArgs args = _chosenArgs;
+    args.itemInfo = chosen;
+    GlobalEvents::Ui().ItemSelected.Invoke(_chosen, args);
 }
 
 void ItemViewTapInfoManager::Describe(const IItemInfo& info) {

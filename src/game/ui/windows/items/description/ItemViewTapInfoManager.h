@@ -2,6 +2,7 @@
 
 #include "engine/base/Value.h"
 #include "game/core/GameBeh.h"
+#include "game/core/events/UiEvents.h"
 #include "game/data/models/ModelsFwd.h"
 #include "game/data/models/hero/HeroEnums.h"
 
@@ -19,11 +20,12 @@ class ItemDescriptionView;
 class Template;
 class Text;
 class TouchInputBeh;
-struct ItemSelectedArgs;
 
 /// Shows the description panel below it for the item that the player touches, compared with what the hero
 /// wears, and clears the selection at a touch on nothing. The panel follows the slot of the touched item: it
-/// is drawn again when the slot changes, and the selection is cleared when the slot is emptied.
+/// is drawn again when the slot changes, and the selection is cleared when the slot is emptied. A press that
+/// begins a drag or a long tap shows the pressed item; once it is over, the panel goes back to the chosen
+/// one.
 class ItemViewTapInfoManager final : public GameBeh {
 public:
     /// One thing that recycling the item gives: a `BaseItem`.
@@ -48,6 +50,7 @@ private:
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
     void Describe(const IItemInfo& info);
     void OnSlotUpdated();
+    void OnPressEnded();
     void OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2 position);
     [[nodiscard]] const models::ItemModel* FindComparisonItem(const models::ItemModel& item) const;
     void ShowItems(const IItemInfo& itemInfo);
@@ -58,6 +61,8 @@ private:
     Ref<ItemDescriptionView> _itemDescription;
     Value _shown; ///< The sender of the selection that the panel shows.
     Ref<Image> _shownImage;
+    Value _chosen; ///< The sender of the last selection that chose its item, as a tap does.
+    ItemSelectedArgs _chosenArgs;
     std::vector<Ref<BaseItem>> _baseItems;
     std::map<HeroStatType, Ref<Text>> _statusTextDict;
 };

@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
+#include "game/core/events/UiEvents.h"
 #include "game/ui/windows/items/slots/IItem.h"
 
 namespace tide {
@@ -63,6 +64,7 @@ void DragHandlerBeh::ReturnHome() {
     _canvasGroup->blocksRaycasts = true;
     GetNode().SetParent(_parent.Get(), KeepPose::Local);
     GetNode().SetLocalPosition({});
+    GlobalEvents::Ui().ItemPressEnded.Invoke();
 }
 
 void DropHandlerBeh::OnDrop(const PointerEvent& event) {

@@ -25,6 +25,7 @@ void ItemBeh::Refresh() {
 
 void ItemBeh::OnLongTap() {
     PopupsManager::ShowItemInfoPopup(this);
+    GlobalEvents::Ui().ItemPressEnded.Invoke();
 }
 
 void ItemBeh::Construct(Container&) {
