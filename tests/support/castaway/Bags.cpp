@@ -64,8 +64,11 @@ const ItemSlotBeh* FindSlot(std::optional<Item> item, bool isHeros) {
 }
 
 const SceneNode* FindPocketButton(Item item) {
+    // A pocket that has just emptied shows no picture until it is filled again.
     for (const SceneNode* button : FindNodesAt("PocketPlace/Pocket")) {
-        if (button->GetComponent<BaseItem>()->image->GetSprite()->GetName() == ModelOf(item).iconName) {
+        const auto* view = button->GetComponent<BaseItem>();
+        const auto* sprite = view && view->image ? view->image->GetSprite() : nullptr;
+        if (sprite && sprite->GetName() == ModelOf(item).iconName) {
             return button;
         }
     }
