@@ -12,11 +12,14 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/raft/ConstructionModel.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/world/NavMeshHelper.h"
+#include "game/world/containers/DeathBagBeh.h"
+#include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -76,6 +79,27 @@ TEST_F(TapWatchOnTheEarlyRaft, AHarpoonAtTheEndOfTheRowIsTappedFromAfarWithoutAS
     }
     GlobalEvents::General().SceneNodeWasPicked.Remove(counter);
     ASSERT_GT(taps, 0) << "never in sight from the far floors";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The sack of a fall lies on the floor before the harpoon: the harpoon is still walked to over the deck from
+/// each floor away from it, past the sack, which he walks over and stands at no more than at any spot of the
+/// deck. He was led along the rim beside the harpoon instead, into the sea.
+TEST_F(TapWatchOnTheEarlyRaft, AHarpoonBehindTheDeathSackIsTappedFromAfarWithoutASwim) {
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    driver->Wait(4);
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    driver->Wait(3);
+    const DeathBagBeh* bag = DeathBagBeh::FindCurrent();
+    ASSERT_NE(bag, nullptr);
+    auto& sack = const_cast<SceneNode&>(bag->GetNode());
+    sack.SetPosition(Vec3(2, sack.GetPosition().y, 4));
+    const std::vector<SceneNode*> harpoons = FindNodesAt("Raft/RaftHarpoon");
+    ASSERT_EQ(harpoons.size(), 1U);
+    for (int tries = 0; tries < 8; ++tries) {
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        Trials(*driver, *rules, random).TapThingFromAfar(*harpoons.front());
+    }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

@@ -116,7 +116,8 @@ float DistanceFromSide(Vec3 place, const Bounds& bulk) {
 }
 
 /// Whether no other thing that the hero can use stands nearer the place than the thing does, by the margin:
-/// there he stands at it, and not at its neighbour in a row.
+/// there he stands at it, and not at its neighbour in a row. What lies on the floor with nothing solid to it,
+/// as the death sack, he walks over, and it is no neighbour to stand at instead.
 bool IsNearestThere(Vec3 place, const SceneNode& thing, float margin = STANDING_AT_MARGIN) {
     const IInteractableObject* usable = FindInteractable(thing);
     if (!usable) {
@@ -126,7 +127,7 @@ bool IsNearestThere(Vec3 place, const SceneNode& thing, float margin = STANDING_
     for (const Collider* collider :
          Physics::OverlapSphere(place, fromIt + USE_REACH, MaskOfLayer(LayerMaskStruct::Info))) {
         const IInteractableObject* other = FindInteractable(collider->GetNode());
-        if (other && other != usable && other->IsActive() &&
+        if (other && other != usable && other->IsActive() && FindBox(other->GetSceneNode(), false) &&
             DistanceFromSide(place, FindBulk(other->GetSceneNode())) < fromIt + margin) {
             return false;
         }
