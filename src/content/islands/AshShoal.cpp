@@ -36,7 +36,7 @@ void AddSpoils(Island& island) {
         60);
     AddHazard(island, Hazard::Gas, {-11, 1.4f}, 2.2f);
     AddHazard(island, Hazard::Acid, {1.4f, 3.4f}, 1.2f);
-    for (const Spot spot : {Spot{3.8f, -5}, Spot{-2.4f, -4, 50}, Spot{8.6f, -1.6f}, Spot{-1, 6.6f, 20},
+    for (const Spot spot : {Spot{3.8f, -5}, Spot{-2.4f, -4, 50}, Spot{8.6f, -0.4f}, Spot{-1, 6.6f, 20},
                             Spot{12.6f, 2.4f}, Spot{-8.6f, 7}}) {
         AddOneOf(island, {CoalSeam, CopperVein, IronVein}, spot);
     }
@@ -49,7 +49,7 @@ void AddScenery(Island& island) {
     AddScorchedAir(island);
     AddCrater(island, {VENT.x, VENT.y, 0, 0.75f});
     AddLavaFlow(island, "AshShoalFlow", {{-5, 0}, {-6, -3}, {-9, -5}, {-11.2f, -7.6f}});
-    for (const Spot spot : {Spot{5.4f, 6.4f, 180}, Spot{7, 8}, Spot{9.4f, 8}, Spot{10.8f, 6}}) {
+    for (const Spot spot : {Spot{5.4f, 6.4f, 180}, Spot{7.2f, 8}, Spot{9.4f, 8}, Spot{11, 5.4f}}) {
         PlaceOneOf(island, {Pillar(), FallenPillar()}, spot);
     }
     island.PlaceAll(Flagstones(), {{8, 4.6f}, {6.8f, 3, 70}, {9.2f, 3.6f, 160}});

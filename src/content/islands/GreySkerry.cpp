@@ -51,7 +51,7 @@ void AddSpoils(Island& island) {
              {.lootId = "2018", .look = ChestLook::Strongbox});
     MakeOccasional(island, AddGroundLoot(island, "SkerryBundle", {12.6f, -3.6f}, "2007"), 60);
     for (const Spot spot : {Spot{7, -5}, Spot{-0.6f, -5.6f, 40}, Spot{-3.4f, 1.6f}, Spot{11.4f, 1, 80},
-                            Spot{-7.4f, -2}, Spot{9.6f, 8}}) {
+                            Spot{-7.4f, -0.7f}, Spot{9.6f, 8}}) {
         AddOneOf(island, {Rock, IronVein, CopperVein, CoalSeam}, spot);
     }
     AddOneOf(island, {Wreck, SandPit}, {7.6f, -9});
@@ -82,7 +82,7 @@ void AddScenery(Island& island) {
         PlaceBySea(island, COLD_SEA, Penguin(), Gull(), spot);
     }
     for (const Spot spot :
-         {Spot{0, -1.6f}, Spot{9.4f, -2}, Spot{-6.6f, 2.8f}, Spot{11.6f, 4.6f}, Spot{-1, 7.6f}}) {
+         {Spot{0, -1.6f}, Spot{9.4f, -2}, Spot{-7.2f, 2.4f}, Spot{11.6f, 4.6f}, Spot{-1, 7.6f}}) {
         PlaceBySea(island, COLD_SEA, SnowyPine(), Bush(), spot);
     }
     island.Scatter(Heather(), 32, Zone::Turf);

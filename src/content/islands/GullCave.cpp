@@ -101,6 +101,8 @@ SceneObjectBeh& AddVault(Island& island) {
     for (const float side : {-1.0f, 1.0f}) {
         AddPalisade(island, {{side * 1.7f, VAULT_GATE.y}, {side * 2.8f, VAULT_GATE.y}});
         AddPalisade(island, {{side * 2.3f, VAULT_GATE.y - 1.7f}, {side * 1.3f, VAULT_GATE.y - 0.4f}});
+        // The nook between the two fences is filled, so that no slot between their stakes is left open.
+        AddObstacle(island.AddNode("FenceNook", {side * 1.95f, VAULT_GATE.y - 0.55f}), 0.55f);
     }
     auto& strongbox =
         AddChest(island, "VaultStrongbox", {0, 10.4f}, {.lootId = "6106", .look = ChestLook::Strongbox});
@@ -120,11 +122,11 @@ void AddAmbush(Island& island) {
 void AddSpoils(Island& island, SceneObjectBeh& vaultGate) {
     using enum Resource;
     AddResources(island, CoalSeam, {{-15.5f, -1}, {-6.5f, -8, 40}});
-    HintTheWayIn(AddResource(island, CoalSeam, {2.8f, 9.5f}), vaultGate, "Speech/BEHIND_THE_VAULT_GATE");
+    HintTheWayIn(AddResource(island, CoalSeam, {2.9f, 9.3f}), vaultGate, "Speech/BEHIND_THE_VAULT_GATE");
     AddResource(island, CopperVein, {5, -6.5f});
     HintTheWayIn(AddResource(island, CopperVein, {-2.8f, 9.2f, 60}), vaultGate,
                  "Speech/BEHIND_THE_VAULT_GATE");
-    AddResource(island, IronVein, {16.4f, 4, 20});
+    AddResource(island, IronVein, {16.8f, 3.8f, 20});
     AddGroundLoot(island, "GullCaveBundle", {1.5f, -10}, "2007");
 }
 
@@ -150,13 +152,13 @@ void AddScenery(Island& island) {
                      .recipe = BuildStalagmites,
                      .solidRadius = 0.5f,
                      .sideSolids = {{0.5f, -0.25f, 0.3f}}},
-                    {{-16.6f, 6.6f},
+                    {{-16.6f, 5.85f},
                      {-9.2f, 0.2f, 80, 0.8f},
-                     {-8, -6.6f, 160},
+                     {-8.3f, -6.3f, 160},
                      {3.6f, -9.2f, 40, 0.9f},
                      {8.9f, 1.6f},
                      {15.4f, -2.8f, 200, 0.8f},
-                     {-3.8f, 7.6f, 20, 0.8f},
+                     {-4.1f, 7.3f, 20, 0.8f},
                      {-14.6f, -3.6f, 0, 0.7f}});
     island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {10, -1.2f}});
     // Against the north wall, with a hero's width and more between it and the amethyst in the corner.

@@ -76,11 +76,11 @@ SceneNode& AddLampLight(SceneNode& lighthouse) {
 }
 
 void AddStory(Island& island) {
-    AddNote(island, "note_gull_rock", {-2.4f, -3.4f, -10});
+    AddNote(island, "note_gull_rock", {-2.4f, -2.4f, -10});
     SceneNode& lighthouse =
         island.Place({"Lighthouse", BuildLighthouse, 1.4f}, {SUMMIT.x - 1.4f, SUMMIT.y + 0.4f});
     SceneNode& light = AddLampLight(lighthouse);
-    auto& lamp = AddLever(island, "lighthouse_lamp", {SUMMIT.x + 1.4f, SUMMIT.y + 0.4f}, "OBJECT_LAMP");
+    auto& lamp = AddLever(island, "lighthouse_lamp", {SUMMIT.x + 1.8f, SUMMIT.y + 0.4f}, "OBJECT_LAMP");
     lamp.toggle = true;
     ShowIn(lamp, Activated, {Shown(light)});
     ShowIn(lamp, Normal, {Hidden(light)});
@@ -95,10 +95,10 @@ void AddSpoils(Island& island) {
     AddChest(island, "GullRockStrongbox", {-17, -2, -20},
              {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"});
     AddGroundLoot(island, "GullRockBundle", {16.8f, -5}, "2007");
-    AddResources(island, CopperVein, {{3.4f, 1.2f}, {12, 2.4f, 50}, {-12, 1.5f, 100}});
+    AddResources(island, CopperVein, {{3.4f, 1.2f}, {12.3f, 2.3f, 50}, {-12, 1.5f, 100}});
     AddResources(island, CoalSeam, {{5.2f, -6, 20}, {2, 7}});
     AddResources(island, Rock, {{-5.5f, -6.8f}, {13.5f, -0.5f, 80}});
-    AddResources(island, Palm, {{9, -6, -10}, {16.5f, 2, 10, 0.9f}});
+    AddResources(island, Palm, {{8.4f, -8.6f, -10}, {16.5f, 2, 10, 0.9f}});
     AddResource(island, Thicket, {-10.5f, -3});
     AddResource(island, SandPit, {13, -7});
     AddCrab(island, {{-15, -4}, {-14, -7}});
@@ -117,7 +117,7 @@ void AddScenery(Island& island) {
                                  {-13.5f, 11, 90}});
     island.PlaceAlong(MooringPost(), {{-2.5f, -6.6f}, {-6.2f, -4.6f}, {-8.4f, -0.5f}, {-7.8f, 3}}, 1.9f);
     island.PlaceAll(LampPost(), {{2, -6.6f, 180}, {5.8f, 0.6f}});
-    island.PlaceAll(Cargo(), {{-8.6f, 8.4f}, {-2, -10.8f, 70}});
+    island.PlaceAll(Cargo(), {{-9.6f, 8.9f}, {-2, -10.8f, 70}});
     island.Place(Anchor(), {5.6f, -9.6f, 20, 0.8f});
     island.PlaceAll(Boulder(), {{0.6f, -0.6f}, {-11, 5, 70, 1.2f}, {15, 5, 20}});
     island.Scatter(Nest(), 14, Zone::Turf);

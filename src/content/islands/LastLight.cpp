@@ -91,17 +91,20 @@ void AddLairWall(Island& island) {
             Lerp(GAP, 2 * std::numbers::pi_v<float> - GAP, static_cast<float>(corner) / SIDES);
         ring.push_back(LAIR + Vec2(std::sin(angle), -std::cos(angle)) * LAIR_RADIUS);
     }
-    island.PlaceAlong(scenery::IceShards(), ring, 1.05f);
+    island.PlaceAlong(scenery::IceShards(), ring, 0.95f);
 }
 
-/// Unseen posts a little inside the wall, which keep the wide-legged boss from wading into the ice.
+/// Unseen posts a little inside the wall, which keep the wide-legged boss from wading into the ice. They
+/// touch each other and the ice, so that no hero walking along the wall wedges between two of them.
 void AddLairFence(Island& island) {
-    constexpr int POSTS = 24;
+    constexpr int POSTS = 40;
+    constexpr int POSTS_LEFT_BY_THE_GATE = 3;
     constexpr float INSET = 0.9f;
-    for (int post = 2; post < POSTS - 1; ++post) {
+    constexpr float RADIUS = 0.75f;
+    for (int post = POSTS_LEFT_BY_THE_GATE; post <= POSTS - POSTS_LEFT_BY_THE_GATE; ++post) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(post) / POSTS;
         const Vec2 at = LAIR + Vec2(std::sin(angle), -std::cos(angle)) * (LAIR_RADIUS - INSET);
-        AddObstacle(island.AddNode("LairFence", {at.x, at.y}), 0.6f);
+        AddObstacle(island.AddNode("LairFence", {at.x, at.y}), RADIUS);
     }
 }
 
@@ -125,7 +128,7 @@ void AddSpoils(Island& island, SceneObjectBeh& lairGate) {
     auto& strongbox = AddChest(island, "LairStrongbox", {LAIR.x, LAIR.y + 6.6f},
                                {.lootId = "2018", .look = ChestLook::Strongbox});
     HintTheWayIn(strongbox, lairGate, "Speech/BEHIND_THE_LAIR_GATE");
-    AddResources(island, IronVein, {{-4, -3.6f}, {16.5f, -6.5f, 50}, {-16, 0.5f}});
+    AddResources(island, IronVein, {{-4, -3.6f}, {16.5f, -6.5f, 50}, {-15.4f, 0.8f}});
     AddResources(island, CoalSeam, {{4.4f, -10.4f}, {4.4f, -2.4f, 60}});
     AddResources(island, Wreck, {{-7, -11.6f, 30}, {-16.5f, -7, -20}});
     AddBoar(island, {{-11, 0.5f}, {-17, -2}});
@@ -157,8 +160,8 @@ void AddScenery(Island& island) {
     AddFrostyAir(island);
     AddCampfire(island, {HUT.x + 0.8f, HUT.y - 3.4f});
     island.Place(Snowman(), {6.6f, -4.4f, -15});
-    island.PlaceAll(LampPost(), {{-2.4f, -10.8f}, {2, -5.6f, 180}, {-2.2f, 0.4f}, {2.2f, 0.4f, 180}});
-    island.PlaceAll(Cargo(), {{-7.6f, -7.6f}, {14, 0.6f, 90}});
+    island.PlaceAll(LampPost(), {{-2.4f, -10.8f}, {2, -5.6f, 180}, {-2.6f, -0.2f}, {2.6f, -0.2f, 180}});
+    island.PlaceAll(Cargo(), {{-7.6f, -7.6f}, {14.7f, -0.6f, 90}});
     island.Place(WhaleBones(), {-4.4f, 14.6f, -35, 0.8f});
     island.Place(HullRibs(), {4.8f, 14.4f, 40, 0.8f});
     island.PlaceAll(LoosePlanks(),
@@ -170,8 +173,8 @@ void AddScenery(Island& island) {
                                 {9, -13, 30},
                                 {9.8f, -12.6f, -10},
                                 {10.2f, -13.3f, 60, 0.65f}});
-    island.PlaceAll(SnowyPine(), {{7.6f, 1.2f},
-                                  {15.6f, 2, 40, 1.2f},
+    island.PlaceAll(SnowyPine(), {{7.2f, 1.5f},
+                                  {16, 2.4f, 40, 1.2f},
                                   {12.4f, 3.4f, 0, 1.1f},
                                   {17.4f, -2.4f},
                                   {-5.4f, -0.6f},
@@ -179,13 +182,13 @@ void AddScenery(Island& island) {
                                   {8.4f, -9.6f, 0, 0.9f},
                                   {13, -8.4f, 70},
                                   {-4.6f, -6.4f, 0, 0.8f},
-                                  {10.4f, 8},
-                                  {-10.4f, 9, 0, 1.1f},
+                                  {11.2f, 8.6f},
+                                  {-11.2f, 9, 0, 1.1f},
                                   {-10, 15},
-                                  {9.6f, 15.6f, 0, 1.2f}});
+                                  {10, 16, 0, 1.2f}});
     island.PlaceAll(
         Iceberg(),
-        {{-5, 20, 0, 1.3f}, {1, 20.6f, 80, 1.5f}, {6.5f, 19, 160, 1.2f}, {-19, 0}, {19.6f, -8, 40}});
+        {{-5, 21.4f, 180, 1.3f}, {1, 23.2f, 80, 1.5f}, {6.5f, 20.6f, 160, 1.2f}, {-19, 0}, {19.6f, -8, 40}});
     for (const Spot spot : {Spot{-3, -18.6f}, Spot{7.6f, -18.4f, 70, 1.3f}, Spot{-9, -16.4f, 140, 1.2f},
                             Spot{13.5f, -14.6f, 30}, Spot{-16, -13, 200, 1.4f}, Spot{18.5f, -12, 100},
                             Spot{-22.5f, -4}, Spot{18, 8, 50, 1.4f}}) {

@@ -44,15 +44,15 @@ void AddSpoils(Island& island) {
                    AddChest(island, "PalmCayStrongbox", {12, -4},
                             {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"}),
                    50);
-    MakeOccasional(island, AddGroundLoot(island, "PalmCayBundle", {-12.5f, -4}, "2007"), 60);
+    MakeOccasional(island, AddGroundLoot(island, "PalmCayBundle", {-11, -4.3f}, "2007"), 60);
     AddResources(island, Palm,
                  {{-1.6f, -4.6f}, {-9, -5.5f, 180, 1.1f}, {1.4f, 2.4f, 60}, {12.6f, 5, -20, 1.1f}});
     for (const Spot spot :
-         {Spot{-10.5f, -1, 170}, Spot{-2.4f, -0.8f}, Spot{1, 7.6f}, Spot{7.4f, 8}, Spot{-11, 6, 200}}) {
+         {Spot{-10.5f, 0, 170}, Spot{-2.4f, -0.8f}, Spot{1, 7.6f}, Spot{7.4f, 8}, Spot{-11, 6, 200}}) {
         AddOneOf(island, {Palm, Thicket, Rock}, spot);
     }
     AddOneOf(island, {SandPit, Wreck}, {-8.6f, -8.6f});
-    AddOneOf(island, {SandPit, Wreck}, {8.6f, 2.6f, 40});
+    AddOneOf(island, {SandPit, Wreck}, {9, 2.6f, 40});
     AddBoar(island, {{5, 6}, {11, 2}});
 }
 
@@ -66,7 +66,7 @@ void AddScenery(Island& island) {
          .sideSolids =
              {{1, 0.9f, 0.3f}, {-1, 0.9f, 0.3f}, {1, -1, 0.35f}, {-1, -1, 0.35f}, {0, -1.4f, 0.35f}}},
         {LOOKOUT.x - 0.8f, LOOKOUT.y + 0.6f, -10});
-    PlaceOneOf(island, {Anchor(), Cargo(), Tent()}, {0.2f, -7.4f, 20});
+    PlaceOneOf(island, {Anchor(), Cargo(), Tent()}, {0.5f, -6.8f, 20});
     PlaceOneOf(island, {HullRibs(), WhaleBones(), Crag()}, {5.2f, 1.4f, -10, 0.75f});
     island.PlaceAll(ShadeTree(), {{-3, 8.6f}, {-8.6f, 8.4f, 100, 0.9f}});
     // The eastern path ends at the spit's tip, where a boat was once tied up.

@@ -60,11 +60,11 @@ void AddObjects(Island& island) {
     for (const Spot spot : {Spot{-2.4f, 2.6f}, Spot{9.5f, 2.8f, 40}, Spot{-7.5f, 7.5f, -30}}) {
         AddResource(island, Resource::Rock, spot);
     }
-    AddResource(island, Resource::IronVein, {-5, 8});
+    AddResource(island, Resource::IronVein, {-4.6f, 8.2f});
     AddResource(island, Resource::SandPit, {-9.5f, -7.8f});
     AddResource(island, Resource::SandPit, {15.5f, -5.5f, 30});
     AddResource(island, Resource::Thicket, {10.8f, 9});
-    AddResource(island, Resource::Thicket, {-10.5f, 4.8f, 60});
+    AddResource(island, Resource::Thicket, {-10.2f, 5.3f, 60});
     AddResource(island, Resource::Wreck, {11.5f, -10.8f, 25});
 
     AddEnemy(island, "ShellBeachCrab", {16, -2},
@@ -93,7 +93,7 @@ void AddScenery(Island& island) {
         island.Place(Crag(), spot);
     }
     for (const Spot spot :
-         {Spot{1, 14.8f}, Spot{6, 14, 120, 0.9f}, Spot{12.5f, 5, 200}, Spot{-12.8f, 4.6f, 60}}) {
+         {Spot{1, 14.8f}, Spot{5.7f, 13.9f, 120, 0.9f}, Spot{12.5f, 5, 200}, Spot{-13, 4.9f, 60}}) {
         island.Place(ShadeTree(), spot);
     }
     island.Scatter(Bush(), 12, Zone::Turf);

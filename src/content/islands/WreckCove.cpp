@@ -132,14 +132,14 @@ void AddSpoils(Island& island) {
     AddResources(island, Palm,
                  {{-9.5f, -7.5f, 170},
                   {-1.8f, -7, -10, 1.1f},
-                  {-13, -3.5f, 200, 0.9f},
+                  {-13, -2.3f, 200, 0.9f},
                   {14.5f, -1, 190},
                   {19, 2, 0, 1.1f}});
     AddResources(island, Rock, {{-6, 2.5f}, {7, 10.8f, 50}});
-    AddResources(island, IronVein, {{10.6f, 11.8f}, {16, 11.2f, 40}});
+    AddResources(island, IronVein, {{10.6f, 11.8f}, {15.8f, 10.9f, 40}});
     AddResources(island, CoalSeam, {{13.2f, 10.9f}, {-2, 11.5f, 70}});
-    AddResources(island, Thicket, {{-12, 1}, {-16, 4, 70}, {2.5f, 11.5f, 20}});
-    AddResources(island, Wreck, {{0.6f, -4.6f, -20}, {12, 0, 60}});
+    AddResources(island, Thicket, {{-11.7f, 1.1f}, {-16, 4, 70}, {2.5f, 11.5f, 20}});
+    AddResources(island, Wreck, {{0.6f, -6.1f, -20}, {12, 0, 60}});
     AddResource(island, SandPit, {-11, -10.3f});
     AddBaitFor(island, {-4.5f, 10.5f},
                {&AddBoar(island, {{-7, 13}, {-1, 8.6f}}), &AddBoar(island, {{15, 7}, {6, 8.6f}, {17, 1}})});
@@ -149,15 +149,15 @@ void AddSpoils(Island& island) {
 void AddScenery(Island& island) {
     using namespace scenery;
     island.Place(Tent(), {PURSERS_CAMP.x - 1.6f, PURSERS_CAMP.y + 1.6f, -20});
-    AddCampfire(island, {PURSERS_CAMP.x - 1.2f, PURSERS_CAMP.y - 1.2f});
-    island.Place(Anchor(), {10.2f, -0.8f, -15});
+    AddCampfire(island, {PURSERS_CAMP.x - 1.2f, PURSERS_CAMP.y - 1.5f});
+    island.Place(Anchor(), {9.5f, -1.4f, -15});
     island.PlaceAfloat(HullRibs(), {8.5f, -5, 25});
     island.PlaceAll(Cargo(), {{1.1f, 4.3f}, {4.9f, 4.2f, 100, 0.9f}, {-8.4f, -10.5f, 40}, {-8.6f, 11.2f}});
     island.PlaceAll(LampPost(), {{-7.4f, -4.6f}, {-10.4f, 4}});
     island.PlaceAll(Lifebuoy(), {{-2.2f, -9.6f}, {15, -7}});
     island.PlaceAll(Gull(), {{6.4f, -1.3f, 200}, {1.4f, -8, -20}, {0.8f, -8.8f, 140}});
     island.PlaceAll(Crag(), {{17.5f, 14, 30}, {-18.5f, 11, 80}, {4.5f, 14.5f, 10, 0.9f}, {-20, -3, 0, 0.8f}});
-    island.PlaceAll(ShadeTree(), {{-15, 13.5f},
+    island.PlaceAll(ShadeTree(), {{-15.4f, 14},
                                   {-10, 15, 90, 1.1f},
                                   {-4, 14.5f, 200},
                                   {0.5f, 13.8f, 40, 0.9f},

@@ -1,3 +1,5 @@
+#include "content/scenes/SeaAndSky.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/CollisionEvents.h"
@@ -77,6 +79,28 @@ TEST_F(Travel, TheHeroWadesOutAndBackIntoTheLeaveZone) {
     GlobalEvents::Collisions().IntersectionDetected.Clear();
 }
 
+constexpr float NEAREST_SAND_IN_VIEW = 7.5f;
+
+/// How far from the point the nearest ground above the sea lies, looked for in rings around it.
+float FindDistanceToDryGround(Vec3 from) {
+    constexpr float RING_STEP = 0.5f;
+    constexpr float FARTHEST = 15;
+    constexpr int BEARINGS = 32;
+    for (float radius = 0; radius <= FARTHEST; radius += RING_STEP) {
+        for (int bearing = 0; bearing < BEARINGS; ++bearing) {
+            const Vec3 at =
+                from + Euler(0, 360.0f * static_cast<float>(bearing) / BEARINGS, 0) * axis::FORWARD * radius;
+            for (const RaycastHit& hit : Physics::RaycastAll({{at.x, 10, at.z}, {0, -1, 0}}, 20,
+                                                             MaskOfLayer(LayerMaskStruct::Default))) {
+                if (dynamic_cast<const MeshCollider*>(hit.collider) && hit.point.y > WATER_LINE) {
+                    return radius;
+                }
+            }
+        }
+    }
+    return FARTHEST;
+}
+
 /// However long he swims away from an island, the hero is turned back over its sea floor, a few strokes out.
 TEST_F(Travel, NoSwimmerLeavesTheIslandBehind) {
     for (const char* scene : {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandCinderKey",
@@ -93,6 +117,9 @@ TEST_F(Travel, NoSwimmerLeavesTheIslandBehind) {
             EXPECT_TRUE(
                 Physics::Raycast({{at.x, 10, at.z}, {0, -1, 0}}, 20, MaskOfLayer(LayerMaskStruct::Default)))
                 << scene << ": lost at sea at " << at.x << ", " << at.z;
+            // Where he is stopped, the sand is near enough to be in the picture, and to tell him why.
+            EXPECT_LT(FindDistanceToDryGround(at), NEAREST_SAND_IN_VIEW)
+                << scene << ": stopped far out at " << at.x << ", " << at.z;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "check/checks/ContentCheck.h"
 
 #include "check/checks/DataRules.h"
+#include "check/checks/SolidGaps.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
@@ -38,7 +39,10 @@ public:
         }
         for (const std::string& name : Scenes::GetRegisteredNames()) {
             _place = "Scene " + name;
-            Scenes::Inspect(name, [this](Scene& scene) { CheckTree(scene.GetHolder()); });
+            Scenes::Inspect(name, [this](Scene& scene) {
+                CheckTree(scene.GetHolder());
+                CheckSolidGaps(scene.GetHolder(), _place, _findings);
+            });
         }
         CheckStoryItemsComeAgain();
         return _findings;

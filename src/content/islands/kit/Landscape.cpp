@@ -35,6 +35,9 @@ constexpr float CAVE_MARGIN = 13; ///< As far as the camera sees.
 constexpr Vec3 CAVE_WALL_BLOCK{0, 3, 1};
 constexpr float CAVE_WALL_FLOOR = -1; ///< Where that face goes down to.
 constexpr float SEA_EDGE_REACH = 5;   ///< Beyond the island's outline; the shallows stay in the picture.
+/// Off a wide bay, whose outline runs across the water far from any sand, the edge comes no farther from the
+/// shore itself than this, so that the beach stays in the picture rather than at its very top.
+constexpr float SEA_EDGE_SHORE_REACH = 6.5f;
 constexpr float SEA_EDGE_STEP = 1;
 /// From the sea floor to well over a swimmer's head.
 constexpr float SEA_EDGE_HEIGHT = 6;
@@ -248,11 +251,14 @@ void IslandGround::BuildUnder(SceneNode& parent, const std::string& name) const 
 
 /// A swimmer is turned back a few strokes out from the island, so that it never drops out of sight behind
 /// him: unseen blocks fill the band of sea that lies that far out, row by row. The band follows the island's
-/// outline with its bays closed over, so that no block stands in a cove's water.
+/// outline with its bays closed over, so that no block stands in a cove's water, and comes in off a wide
+/// bay's mouth to stay within sight of its sand.
 void IslandGround::AddSeaEdge(SceneNode& parent) const {
     const std::vector<Vec2> outline = ConvexHull(_landscape.shore);
-    const auto isOnTheEdge = [&outline](Vec2 point) {
-        const float offshore = DistanceToLine(point, outline, true);
+    const auto isOnTheEdge = [this, &outline](Vec2 point) {
+        const float offshore =
+            std::max(DistanceToLine(point, outline, true),
+                     DistanceToLine(point, _landscape.shore, true) - (SEA_EDGE_SHORE_REACH - SEA_EDGE_REACH));
         return !IsInside(point, outline) && offshore >= SEA_EDGE_REACH &&
                offshore < SEA_EDGE_REACH + SEA_EDGE_STEP * 1.5f;
     };

@@ -204,10 +204,8 @@ void AddPalisade(Island& island, const std::vector<Vec2>& points) {
         const int count = std::max(RoundToInt(Length(run) / STAKE_SPACING), 1);
         for (int stake = 0; stake < count; ++stake) {
             const Vec2 at = from + run * ((static_cast<float>(stake) + 0.5f) / static_cast<float>(count));
-            SceneNode& node = island.Place(stakes[stake % 2], {at.x, at.y, static_cast<float>(stake) * 50});
-            if (stake % 2 == 0) {
-                AddObstacle(node, 0.3f);
-            }
+            // Every stake is solid, so that the round solids touch and leave no slot that a hero wedges in.
+            AddObstacle(island.Place(stakes[stake % 2], {at.x, at.y, static_cast<float>(stake) * 50}), 0.3f);
         }
     }
 }

@@ -1,0 +1,81 @@
+#include "check/checks/SolidGaps.h"
+
+#include "engine/physics/Collider.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A patch of ground with upright round solids on it, laid out as the islands lay theirs.
+class SolidGaps : public EngineTest {
+protected:
+    SceneNode& AddPost(const std::string& name, Vec2 at, float radius, float scale = 1) {
+        SceneNode& thing = ground.AddChild(name, {at.x, 0, at.y}).SetLocalScale(scale);
+        thing.AddChild("Obstacle").AddComponent<CapsuleCollider>(radius, 3.0f);
+        return thing;
+    }
+
+    std::vector<std::string> Check() {
+        Findings findings;
+        CheckSolidGaps(ground, "Patch", findings);
+        return findings.GetLines();
+    }
+
+    SceneNode& ground = SceneNode::Create("Static");
+};
+
+TEST_F(SolidGaps, NamesOnlyAGapThatTakesSomeOfTheHeroButNotAllOfHim) {
+    struct Case {
+        const char* what;
+        float apart; ///< Between the two middles, each solid 0.5 round.
+        bool isFault;
+    } const cases[] = {
+        {"touching", 1.0f, false},        {"overlapping", 0.8f, false}, {"a slot", 1.3f, true},
+        {"just too narrow", 1.85f, true}, {"wide enough", 2.0f, false},
+    };
+    for (const Case& each : cases) {
+        SceneNode& left = AddPost("Chest", {0, 0}, 0.5f);
+        SceneNode& right = AddPost("Cargo", {each.apart, 0}, 0.5f);
+        EXPECT_EQ(!Check().empty(), each.isFault) << each.what;
+        left.Destroy();
+        right.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(SolidGaps, NamesBothThingsWhereTheyStandAndMeasuresAtTheirScale) {
+    AddPost("Chest", {2, 0}, 0.5f);
+    AddPost("Rock", {4, 0}, 0.5f, 1.6f); // 0.8 round: 0.7 apart, where 1.0 round it would leave 1.0.
+    EXPECT_THAT(Check(), ElementsAre(AllOf(HasSubstr("Patch: Static/Chest at (2.0, 0.0)"),
+                                           HasSubstr("Static/Rock at (4.0, 0.0)"), HasSubstr("0.70"))));
+}
+
+TEST_F(SolidGaps, AGapClosedByAThirdSolidOrOneUnderTheSeaIsNone) {
+    AddPost("Stake", {0, 0}, 0.3f);
+    AddPost("Stake", {1.2f, 0}, 0.3f);
+    ASSERT_THAT(Check(), Contains(HasSubstr("0.60")));
+    AddPost("Between", {0.6f, 0}, 0.3f);
+    EXPECT_THAT(Check(), IsEmpty()) << "the stake between them closes the slot";
+
+    AddPost("Floe", {5, 0}, 0.5f).SetPosition({5, -3, 0});
+    AddPost("Stack", {6.3f, 0}, 0.5f).SetPosition({6.3f, -3, 0});
+    EXPECT_THAT(Check(), IsEmpty()) << "out in the sea, where no hero walks";
+}
+
+TEST_F(SolidGaps, ThePartsOfOneThingAreItsOwnShape) {
+    SceneNode& wreck = AddPost("Wreck", {0, 0}, 0.5f);
+    wreck.AddChild("Obstacle", {1.3f, 0, 0}).AddComponent<CapsuleCollider>(0.5f, 3.0f);
+    wreck.AddChild("Zone", {0, 0, 1.3f}).AddComponent<CapsuleCollider>(0.5f, 3.0f).SetTrigger(true);
+    EXPECT_THAT(Check(), IsEmpty());
+}
+
+} // namespace
+} // namespace tide
