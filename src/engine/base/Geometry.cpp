@@ -19,6 +19,11 @@ Rect Rect::Intersection(const Rect& other) const {
     return FromCorners(min, glm::max(min, glm::min(GetMax(), other.GetMax())));
 }
 
+bool Rect::Encloses(const Rect& other) const {
+    return glm::all(glm::greaterThanEqual(other.GetMin(), GetMin())) &&
+           glm::all(glm::lessThanEqual(other.GetMax(), GetMax()));
+}
+
 std::optional<Vec2> Rect::FindEntry(Vec2 from, Vec2 to) const {
     const Vec2 way = to - from;
     float enter = 0;

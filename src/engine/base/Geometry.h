@@ -22,6 +22,9 @@ struct Rect {
     [[nodiscard]] bool Contains(Vec2 point) const;
     [[nodiscard]] bool Overlaps(const Rect& other) const;
     [[nodiscard]] Rect Intersection(const Rect& other) const;
+    /// Whether all of the other lies inside, its edges on these or within them. Unlike comparing the other
+    /// with its intersection, it does not depend on how the corners round.
+    [[nodiscard]] bool Encloses(const Rect& other) const;
     /// Where the way from `from` to `to` first meets the rectangle, if it does.
     [[nodiscard]] std::optional<Vec2> FindEntry(Vec2 from, Vec2 to) const;
     bool operator==(const Rect&) const = default;

@@ -6,6 +6,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/production/RaftExtension.h"
+#include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/production/ProductionController.h"
 
@@ -133,6 +134,33 @@ std::optional<Vec3> GameRaft::GetClosestEmptyCellOnRaft(Vec3 pos, bool excludeCe
 
 std::optional<Vec3> GameRaft::GetClosestAnyCellOnRaft(Vec3 pos) const {
     return ToWorld(GetBoard().GetClosestAnyCellOnRaft(ConstructionModelExtension::WorldToBoard(pos)));
+}
+
+std::optional<Vec3> GameRaft::FindNearestPointAboard(Vec3 pos) const {
+    constexpr float IN_FROM_THE_EDGE = 0.1f;
+    const float reach = ConstructionModelExtension::CELL_SIZE / 2 - IN_FROM_THE_EDGE;
+    const auto pointOn = [pos, reach](Vector2i cell) {
+        const Vec3 middle = ConstructionModelExtension::BoardToWorld(cell);
+        return Vec3(std::clamp(pos.x, middle.x - reach, middle.x + reach), pos.y,
+                    std::clamp(pos.z, middle.z - reach, middle.z + reach));
+    };
+    // The floor round the place's cell that lies nearest; else the nearest by cells, further off.
+    const Vector2i around = ConstructionModelExtension::WorldToBoard(pos);
+    std::optional<Vec3> nearest;
+    for (int x = -1; x <= 1; ++x) {
+        for (int z = -1; z <= 1; ++z) {
+            const BoardCell* cell = GetBoard().GetBoardCell(around + Vector2i{x, z}, true);
+            if (const Vec3 point = pointOn(around + Vector2i{x, z});
+                cell && cell->HasBase() && (!nearest || Distance(point, pos) < Distance(*nearest, pos))) {
+                nearest = point;
+            }
+        }
+    }
+    if (nearest) {
+        return nearest;
+    }
+    const std::optional<Vector2i> closest = GetBoard().GetClosestAnyCellOnRaft(around);
+    return closest ? std::optional(pointOn(*closest)) : std::nullopt;
 }
 
 bool GameRaft::CanPlaceConstruction(const GameConstruction& construction) const {

@@ -50,6 +50,9 @@ public:
     // In the world; the answer is the centre of a cell.
     [[nodiscard]] std::optional<Vec3> GetClosestEmptyCellOnRaft(Vec3 pos, bool excludeCenter) const;
     [[nodiscard]] std::optional<Vec3> GetClosestAnyCellOnRaft(Vec3 pos) const;
+    /// The point of the closest floor nearest the place, a little in from the floor's edge: straight across
+    /// the rim from a place beside the raft.
+    [[nodiscard]] std::optional<Vec3> FindNearestPointAboard(Vec3 pos) const;
 
     [[nodiscard]] bool CanPlaceConstruction(const GameConstruction& construction) const;
     /// As if it were anchored at that cell.

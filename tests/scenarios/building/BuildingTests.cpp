@@ -2,6 +2,7 @@
 #include "drive/driver/monkey/Solids.h"
 #include "drive/driver/monkey/Watchdog.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/navigation/NavMesh.h"
@@ -55,8 +56,10 @@ enum Id {
 /// A new game, whose four floors lie from (0, 0) to (1, 1).
 class BuildingTest : public ScenarioTest {
 protected:
-    void SetUp() override {
-        Launch();
+    void SetUp() override { Start(); }
+
+    void Start(DriverOptions options = {}) {
+        Launch(options);
         ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
         driver->Wait(2);
     }
@@ -399,6 +402,72 @@ TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
     EXPECT_EQ(ConstructionHelper::GetCurrentConstruction()->GetPosition(), BESIDE_THE_RAFT);
     EXPECT_GT(OnScreen(BESIDE_THE_RAFT).y, before + 10) << "the view left the piece by the edge";
 }
+
+/// A new game on a screen of each shape: 16:9, 4:3 and 21:9.
+class BuildingOnEachDisplay : public BuildingTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    void SetUp() override { Start({.size = GetParam()}); }
+};
+
+/// Where a finger touches the deck nearest the point, on the way from it to the middle of the screen: none of
+/// the controls by the edges lies there.
+Vec2 FindDeckNear(Vec2 point) {
+    constexpr float STEP = 4; // Pixels.
+    const Vec2 middle = Screen::GetSize() / 2.0f;
+    const Vec2 way = Normalized(middle - point) * STEP;
+    while (EventSystem::Raycast(FlipY(point)) && glm::distance(point, middle) > STEP) {
+        point += way;
+    }
+    return point;
+}
+
+/// A floor's preview tapped onto a cell that the screen's very edge cuts in half, at each edge and corner,
+/// goes to that cell and not to one nearer the middle.
+TEST_P(BuildingOnEachDisplay, APreviewTappedOntoACellAtTheScreensEdgeGoesThere) {
+    constexpr float IN_FROM_THE_EDGE = 2; // Pixels.
+    constexpr Vector2i BESIDE_THE_RAFT{0, 2};
+    constexpr Vector2i ELSEWHERE{2, -1};
+    Give(PLANK, 3);
+    Give(PLASTIC, 2);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+    const auto previews = Scenes::FindComponents<GameConstructionBeh>();
+    const auto preview = std::ranges::find_if(previews, &GameConstructionBeh::IsNewConstruction);
+    ASSERT_NE(preview, previews.end());
+    SceneNode& eye = Camera::GetMain()->GetNode();
+    const Vec3 start = eye.GetPosition();
+    const Vec2 size = Screen::GetSize();
+    for (const Vec2 share : {Vec2(0.5f, 0), Vec2(1, 0), Vec2(1, 0.5f), Vec2(1, 1), Vec2(0.5f, 1), Vec2(0, 1),
+                             Vec2(0, 0.5f), Vec2(0, 0)}) {
+        eye.SetPosition(start);
+        driver->RunFrames(2);
+        (*preview)->Move(ELSEWHERE); // It leaves the cell first.
+        driver->RunFrames(2);
+        // The view so that the middle of the cell stands at the edge, or as near it as the controls there let
+        // a finger touch the deck.
+        const Vec2 place =
+            FindDeckNear(glm::clamp(share * size, Vec2(IN_FROM_THE_EDGE), size - IN_FROM_THE_EDGE));
+        const Vec3 cell = ConstructionModelExtension::BoardToWorld(BESIDE_THE_RAFT);
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(place));
+        eye.SetPosition(eye.GetPosition() + Flattened(cell - ray.GetPoint(-ray.origin.y / ray.direction.y)));
+        driver->RunFrames(2);
+        driver->Tap(place);
+        driver->Wait(0.5);
+        ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction())
+            << "tapped at " << place.x << ", " << place.y;
+        EXPECT_EQ(ConstructionHelper::GetCurrentConstruction()->GetPosition(), BESIDE_THE_RAFT)
+            << "tapped at " << place.x << ", " << place.y << ", it stands on "
+            << ConstructionHelper::GetCurrentConstruction()->GetPosition().ToString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, BuildingOnEachDisplay,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(BuildingTest, FurnitureAtTheEdgeOfTheScreenKeepsItsButtonsOnIt) {
     Place(WORKBENCH, {0, 1});

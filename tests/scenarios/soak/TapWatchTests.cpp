@@ -166,10 +166,6 @@ protected:
 
 /// From past the harpoon, the tap walks the hero over the deck to the engine; a swim for it is a fault.
 TEST_P(TapWatchOnAMooredEngine, ATapFromPastItsNeighbourKeepsTheHeroOnTheDeck) {
-    if (std::string_view(GetParam().name) == "PastTheRim") {
-        GTEST_SKIP() << "on the rim he stops where the harpoon's side holds him, nearer it than the engine, "
-                        "and uses the engine from there, which the trial counts as a walk to the harpoon";
-    }
     Trials(*driver, *rules, random).TapThingFromBeyond(Engine());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "SteamEngine"), 1);

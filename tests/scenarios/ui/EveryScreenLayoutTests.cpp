@@ -1091,14 +1091,7 @@ protected:
             };
             ASSERT_TRUE(isChosen(0.1f) || isChosen(0.15f) || isChosen(0.2f))
                 << name << ": the floor cannot be chosen";
-            // Waits: the repair panel still goes from one side of the hero to the other once, after it shows,
-            // on the widest display with the floor at the top or the foot of the screen, and wherever the
-            // building hints at the foot give way after it: so it is watched on the test of this panel alone,
-            // with the store's own hints.
-            const bool isAWaitingCase =
-                GetParam().GetName() == "2560x1080" &&
-                (std::string_view(name) == "top" || std::string_view(name) == "bottom");
-            if (_watchesTheTap && !isAWaitingCase) {
+            if (_watchesTheTap) {
                 ExpectWhatTheTapShowedStays(std::string("damaged-floor-at-") + name);
             }
             Check(std::string("damaged-floor-at-") + name);

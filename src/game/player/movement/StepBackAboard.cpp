@@ -19,8 +19,14 @@ Vec3 StepBackAboard::GetValue() const {
     if (_monitor->IsOnIsland() || !_controller->IsGrounded() || _movementInput->GetDirection() != Vec3()) {
         return {};
     }
+    // Straight across the rim, so that he stays by what he stopped beside; on toward the floor's middle once
+    // he stands over it and still counts as afloat.
+    constexpr float OVER_THE_FLOOR = 0.01f;
     const Vec3 position = _controller->GetNode().GetPosition();
-    const Vec3 deck = _gameRaft->GetClosestAnyCellOnRaft(position).value_or(position);
+    Vec3 deck = _gameRaft->FindNearestPointAboard(position).value_or(position);
+    if (Length(Flattened(deck - position)) < OVER_THE_FLOOR) {
+        deck = _gameRaft->GetClosestAnyCellOnRaft(position).value_or(position);
+    }
     return Normalized(Flattened(deck - position)) * STEP_BACK_SPEED;
 }
 

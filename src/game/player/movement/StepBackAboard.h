@@ -10,8 +10,8 @@ class MovementBehaviour;
 class MovementInput;
 class PlayerInteractionMonitor;
 
-/// While enabled, draws a hero who has stopped on the very rim of the raft back onto the deck. There he
-/// counts as in the water, and would swim in the air.
+/// While enabled, draws a hero who has stopped on the very rim of the raft back onto the deck, straight
+/// across the rim. There he counts as in the water, and would swim in the air.
 class StepBackAboard final : public Component, public IMovementModifier {
 public:
     [[nodiscard]] Vec3 GetValue() const override;

@@ -149,21 +149,25 @@ bool EndsBeside(const NavMeshPath& path, const PlayerRemote::Goal& target) {
 /// within his reach of it.
 enum class Standing { AtIt, NearerIt, WithinReach };
 
+/// Whether from the place the hero reaches the thing, and stands at it as asked.
+bool IsStandingBy(Vec3 place, const SceneNode& thing, Standing standing) {
+    switch (standing) {
+    case Standing::AtIt:
+        return IsWithinReach(place, thing) && IsNearestThere(place, thing);
+    case Standing::NearerIt:
+        return IsWithinReach(place, thing) && IsNearestThere(place, thing, 0);
+    case Standing::WithinReach:
+        return IsWithinReach(place, thing);
+    }
+    return false;
+}
+
 /// Whether the path ends where the hero reaches the goal's thing, and stands at it if so asked.
 bool EndsWithinReach(const NavMeshPath& path, const PlayerRemote::Goal& target, Standing standing) {
     if (!path.IsFound() || !target.node) {
         return path.IsFound();
     }
-    const Vec3 end = path.corners.back();
-    switch (standing) {
-    case Standing::AtIt:
-        return IsWithinReach(end, *target.node) && IsNearestThere(end, *target.node);
-    case Standing::NearerIt:
-        return IsWithinReach(end, *target.node) && IsNearestThere(end, *target.node, 0);
-    case Standing::WithinReach:
-        return IsWithinReach(end, *target.node);
-    }
-    return false;
+    return IsStandingBy(path.corners.back(), *target.node, standing);
 }
 
 /// Whether only a swim brings him from the start within reach of the thing: it stands out in the water, with
@@ -372,6 +376,9 @@ std::vector<Vec3> FindFloorsBetween(Vec3 from, Vec3 to) {
     return middles;
 }
 
+/// How far short of a walk's end on the raft the hero may stop.
+constexpr float STOPPING_SHORT = PlayerRemote::DISTANCE_WHILE_WALKING_ON_RAFT + 0.05f;
+
 /// The point so far back along the path from its end, or its start if it is shorter.
 Vec3 FindPointBackFromTheEnd(const NavMeshPath& path, float distance) {
     for (std::size_t corner = path.corners.size() - 1; corner > 0; --corner) {
@@ -460,7 +467,6 @@ bool KeepsToTheFloors(const NavMeshPath& path, const Body& body) {
 /// its way as well.
 bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter,
                      const Body& body) {
-    constexpr float STOPPING_SHORT = PlayerRemote::DISTANCE_WHILE_WALKING_ON_RAFT + 0.05f;
     if (footing == Footing::Anywhere || !path.IsFound()) {
         return path.IsFound();
     }
@@ -522,6 +528,54 @@ NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attra
     return FindPathRoundTheThing(start, target, dryFilter, isFit, makePath);
 }
 
+/// Where the hero comes to rest at the end of a walk along the path on the raft: a little short of its end,
+/// and from there on the rim, drawn straight back aboard.
+Vec3 FindWhereTheWalkRests(const NavMeshPath& path) {
+    const Vec3 stop = FindPointBackFromTheEnd(path, STOPPING_SHORT);
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    return IsOverTheFloors(stop) || !raft ? stop : raft->FindNearestPointAboard(stop).value_or(stop);
+}
+
+/// A path on the deck or its rim to the spot round the goal's thing from which, once he has come to rest, he
+/// reaches it as the standing asks and stands nearest its side, the shorter of two as near. He is drawn back
+/// aboard from wherever he stops on the rim, and there he stands by the thing he came for, not by the
+/// neighbour that fills the floor beside it.
+NavMeshPath FindRimPath(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& dryFilter,
+                        Standing standing, const Body& body) {
+    if (!target.node) {
+        return FindDryPath(start, target, target.position, dryFilter, standing, Footing::Anywhere, body);
+    }
+    constexpr float SPOT_REACH = 0.5f;
+    constexpr float AS_NEAR = 0.05f;
+    const Bounds bulk = FindBulk(*target.node);
+    NavMeshPath nearest;
+    std::pair<float, float> nearestRank{std::numeric_limits<float>::max(), 0};
+    for (const auto& findPlaces : {FindPlacesAbout, FindPlacesAlongTheSides, FindPlacesRoundTheOutline}) {
+        for (const Vec3 place : findPlaces(target)) {
+            const std::optional<Vec3> spot = NavMesh::SamplePosition(place, SPOT_REACH, dryFilter);
+            if (!spot) {
+                continue;
+            }
+            NavMeshPath path = NavMesh::CalculatePath(start, *spot, dryFilter);
+            if (path.status != PathStatus::Complete || !EndsBeside(path, target)) {
+                continue;
+            }
+            const Vec3 rest = FindWhereTheWalkRests(path);
+            if (!IsStandingBy(rest, *target.node, standing)) {
+                continue;
+            }
+            // Nearness counts in steps of a few centimetres, so that of two spots as near the shorter way
+            // wins.
+            const std::pair rank{std::round(DistanceFromSide(rest, bulk) / AS_NEAR), LengthOf(path)};
+            if (rank < nearestRank) {
+                nearestRank = rank;
+                nearest = std::move(path);
+            }
+        }
+    }
+    return nearest;
+}
+
 /// A path by the walker's own way, over the deck, the ground and the water alike, that ends at the goal's
 /// thing, and not at its neighbour; none if no such way is.
 NavMeshPath FindWalkersPathToIt(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
@@ -556,8 +610,8 @@ NavMeshPath FindWalkersPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 a
 /// reach on the floors, unless only a swim brings him within reach, when he would rather swim up to it than
 /// stand at its neighbour on the deck; within reach on the rim; a swim up to it; within reach on the floors
 /// after all. The rim is as dry as the deck, though he counts as afloat there: a machine moored at the deck's
-/// edge, whose own floor another station fills, is reached from the rim beside that station, and not by a
-/// swim.
+/// edge, whose own floor another station fills, is reached from the rim spot nearest it beside that station,
+/// and not by a swim.
 NavMeshPath FindPathFromTheDeck(Vec3 start, const PlayerRemote::Goal& target, Vec3 attractionPoint,
                                 bool isOnRaft, bool isOutInTheWater, const Body& body) {
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
@@ -567,9 +621,7 @@ NavMeshPath FindPathFromTheDeck(Vec3 start, const PlayerRemote::Goal& target, Ve
         return FindDryPath(start, target, attractionPoint, dryFilter, standing, aboard, body);
     };
     const auto onTheRim = [&](Standing standing) {
-        return isOnRaft
-                   ? FindDryPath(start, target, attractionPoint, dryFilter, standing, Footing::Anywhere, body)
-                   : NavMeshPath{};
+        return isOnRaft ? FindRimPath(start, target, dryFilter, standing, body) : NavMeshPath{};
     };
     const auto swim = [&] {
         const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;

@@ -21,6 +21,14 @@ constexpr int STEPS_INSIDE = 8;
 /// on its way leaves the view where it is.
 constexpr float FOLLOW_DELAY = 0.4f;
 
+/// Whether the construction, sent to the anchor, stands over the cell.
+bool StandsOver(const GameConstruction& construction, Vector2i anchor, Vector2i cell) {
+    const auto& model = *construction.GetModel();
+    const RotationType rotation = construction.GetRotation();
+    return cell.x >= anchor.x && cell.x < anchor.x + ConstructionModelExtension::GetWidth(model, rotation) &&
+           cell.y >= anchor.y && cell.y < anchor.y + ConstructionModelExtension::GetHeight(model, rotation);
+}
+
 } // namespace
 
 void RaftObjectDrag::Move(GameConstructionBeh* beh, Vec2 pos) const {
@@ -33,16 +41,24 @@ void RaftObjectDrag::MoveTapped(GameConstructionBeh* beh, Vec2 pos) const {
     if (!beh || !beh->IsSelected()) {
         return;
     }
-    // The finger named the cell, which the margin would trade for its neighbour nearer the middle.
-    MoveFrom(*beh, glm::clamp(pos, Vec2(0), Screen::GetSize()));
+    // The finger named the cell, which the margin would trade for its neighbour nearer the middle: the
+    // construction stands over it, even cut by the screen's edge, and the view brings the rest in.
+    const Vec2 point = glm::clamp(pos, Vec2(0), Screen::GetSize());
+    const std::optional<Vec3> hit =
+        _objectPicker->GetProjectionHitPoint(point, ConstructionBuildPositionHelper::RAY_LENGTH);
+    if (!hit) {
+        return;
+    }
+    MoveFrom(*beh, point, ConstructionModelExtension::WorldToBoard(*hit));
     if (KeepInside(pos) != pos && bringInSight) {
         bringInSight(false);
     }
 }
 
-void RaftObjectDrag::MoveFrom(GameConstructionBeh& beh, Vec2 point) const {
+void RaftObjectDrag::MoveFrom(GameConstructionBeh& beh, Vec2 point, std::optional<Vector2i> kept) const {
     // A wide piece reaches out beyond the cell under the finger, further still where its cells round down:
-    // where it would stand beyond an edge, the finger's point goes in by as much, until it stands inside.
+    // where it would stand beyond an edge, the finger's point goes in by as much, until it stands inside, or
+    // as far as it still stands over the kept cell.
     std::optional<Vector2i> cell;
     for (int step = 0; step < STEPS_INSIDE; ++step) {
         const std::optional<Vec3> hit =
@@ -50,7 +66,11 @@ void RaftObjectDrag::MoveFrom(GameConstructionBeh& beh, Vec2 point) const {
         if (!hit) {
             break;
         }
-        cell = beh.GetCellAt(*hit);
+        const Vector2i next = beh.GetCellAt(*hit);
+        if (kept && !StandsOver(*beh.GetGameConstruction(), next, *kept)) {
+            break;
+        }
+        cell = next;
         const Vec2 way = FindWayOnScreen(beh, *cell);
         if (way == Vec2(0)) {
             break;

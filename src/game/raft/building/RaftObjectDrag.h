@@ -61,8 +61,8 @@ public:
 private:
     [[nodiscard]] Vec2 KeepInside(Vec2 screenPoint) const;
     /// To the cell under the point, or nearer the middle where what the construction shows would reach beyond
-    /// the screen's edge.
-    void MoveFrom(GameConstructionBeh& beh, Vec2 point) const;
+    /// the screen's edge, though never so far that it leaves the kept cell, if one is given.
+    void MoveFrom(GameConstructionBeh& beh, Vec2 point, std::optional<Vector2i> kept = std::nullopt) const;
     /// How far, in pixels, what the construction shows would have to move to stand on the screen, were it
     /// sent to the cell; none where it would.
     [[nodiscard]] Vec2 FindWayOnScreen(const GameConstructionBeh& beh, Vector2i cell) const;

@@ -73,7 +73,7 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
 
 /// Whether `now` lies within `canvas` where `then` did, and off each of `others` that `then` lay off.
 bool CoversNoMore(const Rect& now, const Rect& then, const Rect& canvas, const std::vector<Rect>& others) {
-    const auto isWithin = [&canvas](const Rect& rect) { return canvas.Intersection(rect) == rect; };
+    const auto isWithin = [&canvas](const Rect& rect) { return canvas.Encloses(rect); };
     return (isWithin(now) || !isWithin(then)) && std::ranges::all_of(others, [&](const Rect& other) {
                return !now.Overlaps(other) || then.Overlaps(other);
            });
@@ -123,6 +123,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _target = target;
     _offset = offset;
     _held.reset();
+    _sideBesideHero = 0;
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
     Follow();
 }
@@ -387,7 +388,7 @@ void WorldObjectToCanvasPositionSetter::KeepBesideCeilings(Vec2 canvasSize) {
             continue;
         }
         const auto isClear = [&](const Rect& moved) {
-            return canvas.Intersection(moved) == moved && !moved.Overlaps(above) &&
+            return canvas.Encloses(moved) && !moved.Overlaps(above) &&
                    std::ranges::none_of(shown, [&](const Rect& other) {
                        return moved.Overlaps(other) && !own.Overlaps(other);
                    });
@@ -439,10 +440,9 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
             const Rect movedBody{ownBody.position + Vec2(0, FindBodyShift(ownBody, place, shift.y)),
                                  ownBody.size};
             const Rect movedWhole{whole.position + shift, whole.size};
-            return canvas.Intersection(place) == place && canvas.Intersection(movedWhole) == movedWhole &&
-                   !place.Overlaps(*thing) && !OverlapsAny(place, below) &&
-                   !(hasBody &&
-                     (canvas.Intersection(movedBody) != movedBody || OverlapsAny(movedBody, above)));
+            return canvas.Encloses(place) && canvas.Encloses(movedWhole) && !place.Overlaps(*thing) &&
+                   !OverlapsAny(place, below) &&
+                   !(hasBody && (!canvas.Encloses(movedBody) || OverlapsAny(movedBody, above)));
         };
         for (const float y : {thing->GetMax().y + CLEARANCE, thing->GetMin().y - CLEARANCE - own.size.y}) {
             if (const Rect place{{own.position.x, y}, own.size}; isClear(place)) {
@@ -517,7 +517,7 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
     const auto isClear = [&](Vec2 shift) {
         const Rect moved{ownBody.position + shift, ownBody.size};
         const Rect footMoved{own.position + shift, own.size};
-        return canvas.Intersection(footMoved) == footMoved && !OverlapsAny(moved, above);
+        return canvas.Encloses(footMoved) && !OverlapsAny(moved, above);
     };
     if (isClear(up)) {
         return up;
@@ -550,11 +550,18 @@ void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera,
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
     std::array shifts{figure.GetMax().x + CLEARANCE - own.GetMin().x,
                       figure.GetMin().x - CLEARANCE - own.GetMax().x};
-    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    // The nearer side first; of two about as near, as over a piece he stands on, the side it took last, so
+    // that it does not leap from one to the other as the view or the hero stirs.
+    const float width = figure.size.x;
+    const float side = _sideBesideHero;
+    std::ranges::sort(shifts, {}, [width, side](float shift) {
+        return std::abs(shift) - (shift * side > 0 ? width : 0.0f);
+    });
     for (const float shift : shifts) {
         if (const Rect moved{own.position + Vec2(shift, 0), own.size};
-            canvas.Intersection(moved) == moved && !OverlapsAny(moved, above)) {
+            canvas.Encloses(moved) && !OverlapsAny(moved, above)) {
             body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(shift, 0));
+            _sideBesideHero = shift > 0 ? 1.0f : -1.0f;
             return;
         }
     }
@@ -674,7 +681,7 @@ void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Ve
     const Rect own = RectIn(*body, *space);
     // A control that holds all of it, as a panel that takes what is dropped on it, it can only stay on.
     std::vector<Rect> controls = FindControls(canvasSize);
-    std::erase_if(controls, [&own](const Rect& control) { return control.Intersection(own) == own; });
+    std::erase_if(controls, [&own](const Rect& control) { return control.Encloses(own); });
     std::ranges::copy(FindShown(canvasSize), std::back_inserter(controls));
     if (worldThings) {
         const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
@@ -693,8 +700,8 @@ void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Ve
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
     const auto isClear = [&](Vec2 shift) {
         const Rect moved{own.position + shift, own.size};
-        return Length(shift) <= controlsReach && canvas.Intersection(moved) == moved &&
-               !OverlapsAny(moved, controls) && !OverlapsAny(moved, blocked);
+        return Length(shift) <= controlsReach && canvas.Encloses(moved) && !OverlapsAny(moved, controls) &&
+               !OverlapsAny(moved, blocked);
     };
     // The nearest place within its reach: across, on a fine grid or with an edge just beyond an edge of what
     // stands near; up or down, wherever in its columns it is clear, as a gap between two texts that is barely

@@ -170,6 +170,8 @@ private:
         std::optional<Rect> hero; ///< Where he was drawn, if `foot` was shown.
     };
     std::optional<HeldPlace> _held;
+    /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.
+    float _sideBesideHero = 0;
 };
 
 } // namespace tide

@@ -141,7 +141,7 @@ void MessengerPopup::CloseSelf() {
 bool MessengerPopup::IsCutByScreen() const {
     const Rect shown = RectTransform::Of(background->GetNode()).GetScreenRect();
     const Rect screen{{0, 0}, Screen::GetSize()};
-    return !shown.IsEmpty() && !(screen.Intersection(shown) == shown);
+    return !shown.IsEmpty() && !screen.Encloses(shown);
 }
 
 bool MessengerPopup::IsLeftBehind() const {
