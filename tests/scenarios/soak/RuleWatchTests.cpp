@@ -1609,19 +1609,15 @@ TEST_F(TutorialRuleScenario, TheHandKeepsToTheLeavesAsTheViewJumps) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
-/// Leaves by the screen's edge, where the hand on the side it came in on would pass it: it turns to a clear
-/// side without fading out and in again, or, in a corner where every side passes the edge, slides onto the
-/// screen with its fingertip still at the leaves.
-TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingOrSlidesOntoTheScreen) {
-    struct ByTheEdge {
-        Vec2 viewportPoint;
-        bool turns;
-    };
+/// Leaves by the screen's edge, where the hand on the side it came in on would pass it: it turns without
+/// fading out and in again to a clear side, or, in a corner where every side passes the edge, to one that
+/// slides along the edge onto the screen with its fingertip still at the leaves.
+TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingAndLiesWholeOnTheScreen) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
     driver->Wait(1);
-    for (const auto& [point, turns] : {ByTheEdge{{0.98f, 0.5f}, true}, ByTheEdge{{0.02f, 0.03f}, false}}) {
+    for (const Vec2 point : {Vec2(0.98f, 0.5f), Vec2(0.02f, 0.03f)}) {
         const std::string where = fmt::format("at {}, {}", point.x, point.y);
         const auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();
         const Vec2 cameFrom = Vec2(hand.GetNode().GetRotation() * axis::UP);
@@ -1632,7 +1628,7 @@ TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingOrSlidesO
             faintest = std::min(faintest, hand.image->GetDrawnColor().a);
         }
         const Vec2 pointsFrom = Vec2(hand.GetNode().GetRotation() * axis::UP);
-        EXPECT_EQ(glm::distance(pointsFrom, cameFrom) > 0.5f, turns) << where;
+        EXPECT_GT(glm::distance(pointsFrom, cameFrom), 0.5f) << where;
         EXPECT_EQ(faintest, 1) << where;
         EXPECT_THAT(rules.GetFaults(), IsEmpty()) << where;
     }

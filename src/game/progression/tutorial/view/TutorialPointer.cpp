@@ -46,11 +46,13 @@ constexpr float CLEAR_MARGIN_SHARE = 0.125f;
 constexpr float LEAST_SLIDE = 0.5f;
 
 // How badly a hand is in the way where it lies, as flags: over a control or a text that it does not point at
-// is worst, then over the hero, then over a line that comes and goes, then partly off the screen.
-constexpr int OVER_OTHERS = 8;
-constexpr int OVER_HERO = 4;
-constexpr int OVER_LINES = 2;
-constexpr int OFF_SCREEN = 1;
+// is worst, then over the hero, then over a line that comes and goes, then cut by the screen's edge, then
+// slid along the edge to stay on the screen.
+constexpr int OVER_OTHERS = 16;
+constexpr int OVER_HERO = 8;
+constexpr int OVER_LINES = 4;
+constexpr int CUT = 2;
+constexpr int SLID = 1;
 
 /// In degrees against the clock, for a hand that is drawn pointing up.
 float GetTurn(RotationType rotationType) {
@@ -97,6 +99,13 @@ bool AreRelated(const SceneNode& one, const SceneNode& other) {
 
 bool IsSeen(const SceneNode& node) {
     return node.IsActiveInHierarchy() && FindDrawnAlpha(node) >= LEAST_SEEN_ALPHA;
+}
+
+/// The part of a slide that goes across the way the hand points from that side, along the target's edge: one
+/// the other way would push the hand onto its target.
+Vec2 FindSlideAcross(RotationType side, Vec2 slide) {
+    const bool pointsAcross = side == RotationType::Left || side == RotationType::Right;
+    return pointsAcross ? Vec2(0, slide.y) : Vec2(slide.x, 0);
 }
 
 bool IsWithinAny(const SceneNode& node, const std::vector<Ref<SceneNode>>& holders) {
@@ -348,7 +357,8 @@ void TutorialObjectPointer::TurnHand(RotationType side) {
 }
 
 void TutorialObjectPointer::PlaceHand() {
-    animatedPointer->StandBackBy(FindStandBack(_shownSide), FindScreenNudge(_shownSide));
+    animatedPointer->StandBackBy(FindStandBack(_shownSide),
+                                 FindSlideAcross(_shownSide, FindScreenSlide(_shownSide)));
 }
 
 Vec2 TutorialObjectPointer::FindShift(RotationType side) const {
@@ -356,7 +366,7 @@ Vec2 TutorialObjectPointer::FindShift(RotationType side) const {
     return side == _authoredSide ? _handShift : Vec2();
 }
 
-Vec2 TutorialObjectPointer::FindScreenNudge(RotationType side) {
+Vec2 TutorialObjectPointer::FindScreenSlide(RotationType side) {
     const float back = FindStandBack(side);
     const Rect atRest = FindInk(animatedPointer->FindRestOnScreen(side, FindShift(side), back));
     const Rect beckoning =
@@ -419,13 +429,18 @@ TutorialObjectPointer::Sides TutorialObjectPointer::WeighSides() {
 
 int TutorialObjectPointer::RateSide(RotationType side, const std::optional<Rect>& hero,
                                     const std::vector<Rect>& others, const std::vector<Rect>& lines) {
-    // A hand that would pass the screen's edge is slid onto it, its tip on the target or along it.
-    const Vec2 nudge = FindScreenNudge(side);
+    // A hand that would pass the screen's edge is slid onto it along the target's edge; one that would have
+    // to slide onto its target is cut.
+    const Vec2 slide = FindScreenSlide(side);
+    const Vec2 across = FindSlideAcross(side, slide);
     const Rect unslid = animatedPointer->FindRestOnScreen(side, FindShift(side), FindStandBack(side));
-    const Rect rest{unslid.position + nudge, unslid.size};
+    const Rect rest{unslid.position + across, unslid.size};
     int rate = 0;
-    if (nudge != Vec2()) {
-        rate |= OFF_SCREEN;
+    if (across != Vec2()) {
+        rate |= SLID;
+    }
+    if (slide != across) {
+        rate |= CUT;
     }
     if (OverlapsAny(rest, others)) {
         rate |= OVER_OTHERS;

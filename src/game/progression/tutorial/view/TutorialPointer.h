@@ -131,8 +131,9 @@ private:
     /// The clearest side is the one shown, or, where its hand would lie over a control or a text that it does
     /// not point at, over the hero's figure or partly off the screen, the first of the others, from the side
     /// authored, its opposite and the two across, that is clear of all of these and of the lines; else the
-    /// one that is clear of the worst of them (in that order, the lines before the screen's edge), the shown
-    /// side first among equals, so that a hand turns only to a side that is better.
+    /// one that is clear of the worst of them (in that order, the lines before a cut by the screen's edge,
+    /// and that before a slide along it), the shown side first among equals, so that a hand turns only to a
+    /// side that is better.
     [[nodiscard]] Sides WeighSides();
     /// How much the hand at rest on that side is in the way, the worse the higher; 0 where it is not.
     [[nodiscard]] int RateSide(RotationType side, const std::optional<Rect>& hero,
@@ -147,9 +148,8 @@ private:
     [[nodiscard]] float FindStandBack(RotationType side) const;
     /// The hand's own shift on that side.
     [[nodiscard]] Vec2 FindShift(RotationType side) const;
-    /// How far, in pixels, the hand on that side must slide to lie on the screen at rest and as it beckons:
-    /// towards the target, or along its edge, where the target lies by the screen's edge.
-    [[nodiscard]] Vec2 FindScreenNudge(RotationType side);
+    /// How far, in pixels, the hand on that side must slide to lie on the screen at rest and as it beckons.
+    [[nodiscard]] Vec2 FindScreenSlide(RotationType side);
     /// The target's size in the canvas as it is drawn: a thing in the world's own, not its button's.
     [[nodiscard]] Vec2 FindDrawnTargetSize() const;
 
