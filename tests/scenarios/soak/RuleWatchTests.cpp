@@ -15,6 +15,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Screen.h"
+#include "engine/tween/Tween.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
@@ -1572,6 +1574,80 @@ TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneA
     EXPECT_THAT(rules.GetFaults(),
                 ElementsAre(AllOf(HasSubstr("a lesson waits with no hand over the thing in the world"),
                                   HasSubstr("TutorialLeaves"))));
+}
+
+namespace {
+
+/// Where the lesson's leaves are seen at that point of the view, 0..1 from the bottom left.
+void PlaceLessonLeaves(Vec2 viewportPoint) {
+    const Camera& camera = *Camera::GetMain();
+    const Ray look = camera.ViewportPointToRay(viewportPoint);
+    for (ObjectId* leaves : Scenes::FindComponents<ObjectId>()) {
+        if (leaves->GetId() == "TutorialLeaves") {
+            const float height = leaves->GetNode().GetPosition().y;
+            leaves->GetNode().SetPosition(look.origin +
+                                          look.direction * ((height - look.origin.y) / look.direction.y));
+        }
+    }
+}
+
+} // namespace
+
+/// The view jumps, as when building begins or a finger pans it, after the hand has been placed for the frame:
+/// the hand goes along with the leaves in that same frame, never a frame behind.
+TEST_F(TutorialRuleScenario, TheHandKeepsToTheLeavesAsTheViewJumps) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    driver->Wait(1);
+    SceneNode& view = Camera::GetMain()->GetNode();
+    for (const float jump : {2.0f, -2.0f, 2.0f}) {
+        Tweens::Move(view, view.GetPosition() + Vec3(jump, 0, 0), 0.001f);
+        driver->RunFrames(20);
+    }
+    ASSERT_TRUE(TutorialPupil::FindPointer());
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// Leaves by the screen's edge, where the hand on the side it came in on would pass it: it turns without
+/// fading out and in again to a clear side, or, in a corner where every side passes the edge, to one that
+/// slides along the edge onto the screen with its fingertip still at the leaves.
+TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingAndLiesWholeOnTheScreen) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    driver->Wait(1);
+    for (const Vec2 point : {Vec2(0.98f, 0.5f), Vec2(0.02f, 0.03f)}) {
+        const std::string where = fmt::format("at {}, {}", point.x, point.y);
+        const auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();
+        const Vec2 cameFrom = Vec2(hand.GetNode().GetRotation() * axis::UP);
+        float faintest = 1;
+        for (int frame = 0; frame < 60; ++frame) {
+            PlaceLessonLeaves(point);
+            driver->RunFrames(1);
+            faintest = std::min(faintest, hand.image->GetDrawnColor().a);
+        }
+        const Vec2 pointsFrom = Vec2(hand.GetNode().GetRotation() * axis::UP);
+        EXPECT_GT(glm::distance(pointsFrom, cameFrom), 0.5f) << where;
+        EXPECT_EQ(faintest, 1) << where;
+        EXPECT_THAT(rules.GetFaults(), IsEmpty()) << where;
+    }
+}
+
+/// A hand that turns to and fro over the leaves flickers over them.
+TEST_F(TutorialRuleScenario, AHandTurningToAndFroIsFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    driver->Wait(1);
+    ASSERT_THAT(rules.GetFaults(), IsEmpty());
+    SceneNode& hand = Scenes::FindComponent<TutorialAnimatedPointer>()->GetNode();
+    for (int turn = 0; turn < 6; ++turn) {
+        hand.SetLocalEuler({0, 0, turn % 2 == 0 ? 180.0f : 0.0f});
+        driver->RunFrames(8);
+    }
+    EXPECT_THAT(rules.GetFaults(),
+                ElementsAre(HasSubstr("the lesson's hand keeps turning from side to side")));
 }
 
 /// Played here: the lesson holding touch while it waits for a control that is not there, and a view that

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tide {
 
@@ -26,6 +27,9 @@ constexpr int MISPLACED_FRAMES = 30;
 /// A thing in the world that drifts under a button or off the screen is out of reach for a moment before it
 /// comes round again; so long, the lesson has left the player with nothing to tap.
 constexpr int GONE_FRAMES = 4 * 60;
+/// A hand that turns more often than this within `TURNS_WINDOW_FRAMES` goes to and fro.
+constexpr std::size_t MOST_TURNS = 3;
+constexpr int TURNS_WINDOW_FRAMES = 2 * 60;
 /// Of the hand's picture, across the way it points, left clear by its fingers on either side.
 constexpr float CLEAR_SHARE = 0.125f;
 
@@ -93,9 +97,15 @@ bool IsHeroDead() {
 std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     const auto* hand = Scenes::FindComponent<TutorialAnimatedPointer>();
     const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    ++_frame;
     if (!pointer || IsHeroDead()) {
         _misplacedFrames = _goneFrames = _shortFrames = 0;
+        _turnFrames.clear();
+        _handTurn.reset();
         return std::nullopt;
+    }
+    if (std::optional<Breach> turning = hand ? CheckHandSteady(*hand, *pointer) : std::nullopt) {
+        return turning;
     }
     if (std::optional<Breach> gone = CheckHandGone()) {
         return gone;
@@ -109,6 +119,32 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
         return misplaced;
     }
     return CheckHandReaches(*hand, *pointer);
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckHandSteady(const TutorialAnimatedPointer& hand, const TutorialObjectPointer& pointer) {
+    if (!pointer.IsPointing() || pointer.IsHandAway()) {
+        _turnFrames.clear();
+        _handTurn.reset();
+        return std::nullopt;
+    }
+    const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
+    const float turn = glm::degrees(std::atan2(way.y, way.x));
+    const bool hasTurned = _handTurn && std::abs(std::remainder(turn - *_handTurn, 360.0f)) > 1;
+    _handTurn = turn;
+    if (hasTurned) {
+        _turnFrames.push_back(_frame);
+    }
+    while (!_turnFrames.empty() && _turnFrames.front() <= _frame - TURNS_WINDOW_FRAMES) {
+        _turnFrames.pop_front();
+    }
+    if (!hasTurned || _turnFrames.size() != MOST_TURNS + 1) {
+        return std::nullopt;
+    }
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    return Breach{"the lesson's hand keeps turning from side to side",
+                  fmt::format("it turned {} times within {} frames pointing at {}", _turnFrames.size(),
+                              TURNS_WINDOW_FRAMES, target ? target->GetId() : "a point")};
 }
 
 std::optional<LessonHandWatch::Breach>

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,8 @@ class TutorialObjectPointer;
 
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
 /// but what it points at, and a lesson that points at a thing in the world does not leave the player without
-/// a hand for long while nothing covers the world; its fingertip comes near what it points at.
+/// a hand for long while nothing covers the world; its fingertip comes near what it points at, and it does
+/// not keep turning from side to side.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
@@ -27,6 +29,10 @@ public:
 private:
     [[nodiscard]] std::optional<Breach> CheckHandInPlace(const Rect& ink);
     [[nodiscard]] std::optional<Breach> CheckHandGone();
+    /// A hand that turns to another side now and then is clear of what comes its way; one that turns to and
+    /// fro flickers over its target.
+    [[nodiscard]] std::optional<Breach> CheckHandSteady(const TutorialAnimatedPointer& hand,
+                                                        const TutorialObjectPointer& pointer);
     /// The hand's fingertip rests just short of the thing it points at, where a tap lands on it.
     [[nodiscard]] std::optional<Breach> CheckHandReaches(const TutorialAnimatedPointer& hand,
                                                          const TutorialObjectPointer& pointer);
@@ -34,6 +40,11 @@ private:
     int _misplacedFrames = 0; ///< Without a break, up to the last frame.
     int _goneFrames = 0;      ///< The same.
     int _shortFrames = 0;     ///< The same.
+    int _frame = 0;
+    /// The frames at which the hand, pointing at one thing and in sight, turned to another side, the latest
+    /// last; its turn then, in degrees.
+    std::deque<int> _turnFrames;
+    std::optional<float> _handTurn;
     /// The id of the thing in the world that the hand points at, from its showing to its hiding.
     std::optional<std::string> _worldThing;
 };

@@ -1,5 +1,6 @@
 #include "game/progression/tutorial/view/TutorialPointer.h"
 
+#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
@@ -16,6 +17,7 @@
 #include "game/ui/controls/HeroOnScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tide {
@@ -29,6 +31,8 @@ constexpr float IDLE_DISTANCE = 10;
 constexpr float DISAPPEAR_DISTANCE = 30;
 
 constexpr float FADE_SECONDS = 0.2f;
+/// A hand rests so long on a side before it turns to a clearer one, unless something comes its way there.
+constexpr double LEAST_REST_SECONDS = 0.5;
 constexpr float APPEAR_SECONDS = 0.5f;
 constexpr float IDLE_SECONDS = 0.6f;
 constexpr Color UNSEEN = Color::White().WithAlpha(0);
@@ -38,13 +42,17 @@ constexpr float LEAST_SEEN_ALPHA = 0.1f;
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// Of the hand's picture, on each side, where its fingers and cuff leave it clear.
 constexpr float CLEAR_MARGIN_SHARE = 0.125f;
+/// Pixels: a slide of less is a rounding of the hand's place, not a pass over the screen's edge.
+constexpr float LEAST_SLIDE = 0.5f;
 
 // How badly a hand is in the way where it lies, as flags: over a control or a text that it does not point at
-// is worst, then over the hero, then over a line that comes and goes, then partly off the screen.
-constexpr int OVER_OTHERS = 8;
-constexpr int OVER_HERO = 4;
-constexpr int OVER_LINES = 2;
-constexpr int OFF_SCREEN = 1;
+// is worst, then over the hero, then over a line that comes and goes, then cut by the screen's edge, then
+// slid along the edge to stay on the screen.
+constexpr int OVER_OTHERS = 16;
+constexpr int OVER_HERO = 8;
+constexpr int OVER_LINES = 4;
+constexpr int CUT = 2;
+constexpr int SLID = 1;
 
 /// In degrees against the clock, for a hand that is drawn pointing up.
 float GetTurn(RotationType rotationType) {
@@ -60,12 +68,16 @@ float GetTurn(RotationType rotationType) {
     }
 }
 
-/// The alpha that the groups above the node draw it with.
+/// The alpha that the groups above the node draw it with, as its canvas does: each fades it, up to one that
+/// draws at its own alpha however those above it fade.
 float FindDrawnAlpha(const SceneNode& node) {
     float alpha = 1;
     for (const SceneNode* above = &node; above; above = above->GetParent()) {
         if (const auto* group = above->GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
             alpha *= group->alpha;
+            if (group->ignoresFading) {
+                break;
+            }
         }
     }
     return alpha;
@@ -89,6 +101,13 @@ bool IsSeen(const SceneNode& node) {
     return node.IsActiveInHierarchy() && FindDrawnAlpha(node) >= LEAST_SEEN_ALPHA;
 }
 
+/// The part of a slide that goes across the way the hand points from that side, along the target's edge: one
+/// the other way would push the hand onto its target.
+Vec2 FindSlideAcross(RotationType side, Vec2 slide) {
+    const bool pointsAcross = side == RotationType::Left || side == RotationType::Right;
+    return pointsAcross ? Vec2(0, slide.y) : Vec2(slide.x, 0);
+}
+
 bool IsWithinAny(const SceneNode& node, const std::vector<Ref<SceneNode>>& holders) {
     return std::ranges::any_of(
         holders, [&node](const Ref<SceneNode>& holder) { return holder && node.IsWithin(*holder); });
@@ -109,24 +128,69 @@ std::vector<Rect> FindShownParts(const SceneNode& readout) {
     return parts;
 }
 
+/// The part of the hand's picture that its fingers and cuff ink.
+Rect FindInk(const Rect& picture) {
+    const float margin = CLEAR_MARGIN_SHARE * std::min(picture.size.x, picture.size.y);
+    return {picture.position + Vec2(margin), picture.size - Vec2(2 * margin)};
+}
+
+/// How far the rectangle must slide, along each axis, to lie within `screen`.
+Vec2 FindSlideOnto(const Rect& rect, const Rect& screen) {
+    Vec2 slide{};
+    for (const int axis : {0, 1}) {
+        if (rect.GetMin()[axis] < screen.GetMin()[axis]) {
+            slide[axis] = screen.GetMin()[axis] - rect.GetMin()[axis];
+        } else if (rect.GetMax()[axis] > screen.GetMax()[axis]) {
+            slide[axis] = screen.GetMax()[axis] - rect.GetMax()[axis];
+        }
+        if (std::abs(slide[axis]) < LEAST_SLIDE) {
+            slide[axis] = 0;
+        }
+    }
+    return slide;
+}
+
 } // namespace
 
 // The hand
 
 void TutorialAnimatedPointer::Show(RotationType rotationType, Vec2 shift) {
-    GetNode().SetLocalEuler({0, 0, GetTurn(rotationType)});
-    _direction = GetNode().GetLocalRotation() * axis::UP;
-    _initialPosition = -_direction * REST_DISTANCE + Vec3(shift, 0);
+    Turn(rotationType, shift);
     AnimateAppear();
 }
 
-void TutorialAnimatedPointer::StandBackBy(float distance) {
+void TutorialAnimatedPointer::TurnTo(RotationType rotationType, Vec2 shift) {
+    // A fade that is under way goes on: only the way there starts afresh.
+    Tweens::Kill(GetNode());
+    Turn(rotationType, shift);
+    GetNode().SetLocalPosition(_initialPosition);
+    AnimateIdle();
+}
+
+void TutorialAnimatedPointer::Turn(RotationType rotationType, Vec2 shift) {
+    GetNode().SetLocalEuler({0, 0, GetTurn(rotationType)});
+    _direction = GetNode().GetLocalRotation() * axis::UP;
+    _initialPosition = -_direction * REST_DISTANCE + Vec3(shift, 0);
+}
+
+void TutorialAnimatedPointer::StandBackBy(float distance, Vec2 screenNudge) {
     SceneNode& drawn = image->GetNode();
     if (!_authoredImagePlace) {
         _authoredImagePlace = drawn.GetLocalPosition();
     }
     // The hand's own space turns with it, so that its up is the way it points.
-    drawn.SetLocalPosition(*_authoredImagePlace - axis::UP * distance);
+    const Vec3 place = *_authoredImagePlace - axis::UP * distance;
+    drawn.SetLocalPosition(place);
+    if (screenNudge == Vec2()) {
+        return;
+    }
+    const RectTransform& hand = RectTransform::Of(GetNode());
+    const Vec2 middle = image->GetRectTransform().GetScreenRect().GetCenter();
+    const std::optional<Vec2> from = hand.ScreenToLocal(middle);
+    const std::optional<Vec2> to = hand.ScreenToLocal(middle + screenNudge);
+    if (from && to) {
+        drawn.SetLocalPosition(place + Vec3(*to - *from, 0));
+    }
 }
 
 Rect TutorialAnimatedPointer::FindRestOnScreen(RotationType rotationType, Vec2 shift, float distance) {
@@ -257,9 +321,10 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     _targetSize = size;
     _handShift = handShift;
     _authoredSide = rotationType;
+    _shownSide = rotationType;
     _isPointing = true;
     _isHandShown = true;
-    ShowHand(FindClearSide());
+    ShowHand(WeighSides().clearest);
 }
 
 void TutorialObjectPointer::FollowTarget() {
@@ -269,7 +334,7 @@ void TutorialObjectPointer::FollowTarget() {
         return;
     }
     if (isInReach) {
-        ShowHand(FindClearSide());
+        ShowHand(WeighSides().clearest);
     } else {
         animatedPointer->Hide({this, [] {}});
     }
@@ -277,9 +342,38 @@ void TutorialObjectPointer::FollowTarget() {
 
 void TutorialObjectPointer::ShowHand(RotationType side) {
     _shownSide = side;
+    _turnedAt = Time::GetRealTime();
+    _shownRate.reset();
+    animatedPointer->Show(side, FindShift(side));
+    PlaceHand();
+}
+
+void TutorialObjectPointer::TurnHand(RotationType side) {
+    _shownSide = side;
+    _turnedAt = Time::GetRealTime();
+    _shownRate.reset();
+    animatedPointer->TurnTo(side, FindShift(side));
+    PlaceHand();
+}
+
+void TutorialObjectPointer::PlaceHand() {
+    animatedPointer->StandBackBy(FindStandBack(_shownSide),
+                                 FindSlideAcross(_shownSide, FindScreenSlide(_shownSide)));
+}
+
+Vec2 TutorialObjectPointer::FindShift(RotationType side) const {
     // The shift is authored for the authored side: on another it would carry the hand off its target.
-    animatedPointer->Show(side, side == _authoredSide ? _handShift : Vec2());
-    animatedPointer->StandBackBy(FindStandBack(side));
+    return side == _authoredSide ? _handShift : Vec2();
+}
+
+Vec2 TutorialObjectPointer::FindScreenSlide(RotationType side) {
+    const float back = FindStandBack(side);
+    const Rect atRest = FindInk(animatedPointer->FindRestOnScreen(side, FindShift(side), back));
+    const Rect beckoning =
+        FindInk(animatedPointer->FindRestOnScreen(side, FindShift(side), back + IDLE_DISTANCE));
+    const Rect span = Rect::FromCorners(glm::min(atRest.GetMin(), beckoning.GetMin()),
+                                        glm::max(atRest.GetMax(), beckoning.GetMax()));
+    return FindSlideOnto(span, {{}, Screen::GetSize()});
 }
 
 float TutorialObjectPointer::FindStandBack(RotationType side) const {
@@ -303,39 +397,50 @@ Vec2 TutorialObjectPointer::FindDrawnTargetSize() const {
     return glm::min(drawn->size * (_targetSize / patch), _targetSize);
 }
 
-RotationType TutorialObjectPointer::FindClearSide() {
+TutorialObjectPointer::Sides TutorialObjectPointer::WeighSides() {
     const Camera* camera = Camera::GetMain();
     const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
     const std::vector<Rect> others = FindOthers();
     const std::vector<Rect> lines = FindLines();
     constexpr int SIDES = 4;
     const int authored = static_cast<int>(_authoredSide);
-    RotationType clearest = _authoredSide;
-    int least = std::numeric_limits<int>::max();
+    std::vector<RotationType> sides{_shownSide};
     for (const int turn : {0, 2, 1, 3}) {
-        const auto side = static_cast<RotationType>((authored + turn) % SIDES);
-        if (const int rate = RateSide(side, hero, others, lines); rate < least) {
-            clearest = side;
-            least = rate;
+        if (const auto side = static_cast<RotationType>((authored + turn) % SIDES); side != _shownSide) {
+            sides.push_back(side);
         }
-        if (least == 0) {
+    }
+    Sides weighed{.clearest = _shownSide, .clearestRate = std::numeric_limits<int>::max()};
+    for (const RotationType side : sides) {
+        const int rate = RateSide(side, hero, others, lines);
+        if (side == _shownSide) {
+            weighed.shownRate = rate;
+        }
+        if (rate < weighed.clearestRate) {
+            weighed.clearest = side;
+            weighed.clearestRate = rate;
+        }
+        if (weighed.clearestRate == 0) {
             break;
         }
     }
-    return clearest;
+    return weighed;
 }
 
 int TutorialObjectPointer::RateSide(RotationType side, const std::optional<Rect>& hero,
                                     const std::vector<Rect>& others, const std::vector<Rect>& lines) {
-    const Vec2 shift = side == _authoredSide ? _handShift : Vec2();
-    const Rect rest = animatedPointer->FindRestOnScreen(side, shift, FindStandBack(side));
-    const Rect screen{{}, Screen::GetSize()};
+    // A hand that would pass the screen's edge is slid onto it along the target's edge; one that would have
+    // to slide onto its target is cut.
+    const Vec2 slide = FindScreenSlide(side);
+    const Vec2 across = FindSlideAcross(side, slide);
+    const Rect unslid = animatedPointer->FindRestOnScreen(side, FindShift(side), FindStandBack(side));
+    const Rect rest{unslid.position + across, unslid.size};
     int rate = 0;
-    // The picture's clear margin may pass the edge: the hand itself stays on the screen.
-    const float margin = CLEAR_MARGIN_SHARE * std::min(rest.size.x, rest.size.y);
-    const Rect ink{rest.position + Vec2(margin), rest.size - Vec2(2 * margin)};
-    if (ink.Intersection(screen) != ink) {
-        rate |= OFF_SCREEN;
+    if (across != Vec2()) {
+        rate |= SLID;
+    }
+    if (slide != across) {
+        rate |= CUT;
     }
     if (OverlapsAny(rest, others)) {
         rate |= OVER_OTHERS;
@@ -397,7 +502,14 @@ std::vector<Rect> TutorialObjectPointer::FindOthers() const {
             continue;
         }
         for (const Selectable* control : holder->GetComponentsInChildren<Selectable>()) {
-            keepOff(control->GetNode());
+            if (IsSeen(control->GetNode())) {
+                keepOff(control->GetNode());
+                continue;
+            }
+            // A control whose face is faded may still show its icon and caption, as a tab not chosen does.
+            for (const Graphic* part : control->GetNode().GetComponentsInChildren<Graphic>()) {
+                keepOff(part->GetNode());
+            }
         }
         for (const Text* text : holder->GetComponentsInChildren<Text>()) {
             if (!text->GetPlainText().empty()) {
@@ -428,7 +540,7 @@ void TutorialObjectPointer::MakeWay() {
     }
 }
 
-void TutorialObjectPointer::OnUpdate() {
+void TutorialObjectPointer::Settle() {
     MakeWay();
     if (!IsActive() || !_isPointing) {
         return;
@@ -437,9 +549,16 @@ void TutorialObjectPointer::OnUpdate() {
     if (!_isHandShown) {
         return;
     }
-    if (const RotationType side = FindClearSide(); side != _shownSide) {
-        ShowHand(side);
+    const Sides weighed = WeighSides();
+    // The hand turns at once from what comes its way; to a clearer side only once it has rested a while.
+    const bool isNewlyInTheWay = _shownRate && weighed.shownRate > *_shownRate;
+    const bool hasRested = Time::GetRealTime() - _turnedAt >= LEAST_REST_SECONDS;
+    if (weighed.clearest != _shownSide && (isNewlyInTheWay || hasRested)) {
+        TurnHand(weighed.clearest);
+        return;
     }
+    _shownRate = weighed.shownRate;
+    PlaceHand();
 }
 
 void TutorialObjectPointer::Hide() {

@@ -22,15 +22,21 @@ public:
 
     /// Points from the side that `rotationType` names, its place of rest moved by `shift`.
     void Show(RotationType rotationType, Vec2 shift = {});
+    /// Points from another side at once, beckoning there, as a hand already in sight does: only a hand that
+    /// comes in is faded in.
+    void TurnTo(RotationType rotationType, Vec2 shift = {});
     void Hide(const Callback<>& completeCallback) { AnimateDisappear(completeCallback); }
     /// Draws the hand so much further back, in the direction it points from, than it was authored: by half
     /// the target's depth, so that its tip comes to the target's edge, not its middle, and covers none of it.
-    void StandBackBy(float distance);
+    /// `screenNudge`, in pixels, slides it further, as onto the screen from its edge.
+    void StandBackBy(float distance, Vec2 screenNudge = {});
     /// Where the hand would be drawn at rest, in pixels from the bottom left of the screen, were it shown
     /// from that side standing back by so much; what it shows now is left as it is.
     [[nodiscard]] Rect FindRestOnScreen(RotationType rotationType, Vec2 shift, float distance);
 
 private:
+    /// Turns the hand to point from that side, at rest there.
+    void Turn(RotationType rotationType, Vec2 shift);
     void AnimateAppear();
     void AnimateIdle();
     void AnimateDisappear(const Callback<>& completeCallback);
@@ -97,6 +103,10 @@ public:
     void Show(Vec2 position, Vec2 size, RotationType rotationType, ObjectId* objectId, Vec2 handShift = {});
     /// Takes the hand and its button along to `position`, where the target has moved.
     void MoveTo(Vec2 position) { GetNode().SetLocalPosition(Vec3(position, 0)); }
+    /// Once the frame's moves are done, the camera's too: sends the hand and its button away while the target
+    /// is out of reach, as under a window, and brings them back once it is in reach again; turns the hand to
+    /// another side where it comes to lie over the hero, as he walks under it, and keeps it on the screen.
+    void Settle();
     void Hide();
     /// From its showing to its hiding, whether or not the hand is seen meanwhile.
     [[nodiscard]] bool IsPointing() const { return IsActive() && _isPointing; }
@@ -105,18 +115,26 @@ public:
 
 private:
     void OnWake() override { objectButton->Deactivate(); }
-    /// Sends the hand and its button away while the target is out of reach, as under a window, and brings
-    /// them back once it is in reach again; turns the hand to another side where it comes to lie over the
-    /// hero, as he walks under it.
-    void OnUpdate() override;
     /// Shows or sends away the hand as its target comes into reach or leaves it.
     void FollowTarget();
     void ShowHand(RotationType side);
-    /// The side authored, or, where its hand would lie over a control or a text that it does not point at,
-    /// over the hero's figure or off the screen, the first of the opposite side and the two across that is
-    /// clear of all of these and of the lines; else the one that is clear of the worst of them (in that
-    /// order, the lines before the screen's edge), the authored side first among equals.
-    [[nodiscard]] RotationType FindClearSide();
+    void TurnHand(RotationType side);
+    /// Draws the hand on its side standing back from the target, slid onto the screen where it would pass
+    /// the edge.
+    void PlaceHand();
+    /// How much the hand is in the way on the side shown, and the clearest side.
+    struct Sides {
+        RotationType clearest = RotationType::Top;
+        int clearestRate = 0;
+        int shownRate = 0;
+    };
+    /// The clearest side is the one shown, or, where its hand would lie over a control or a text that it does
+    /// not point at, over the hero's figure or partly off the screen, the first of the others, from the side
+    /// authored, its opposite and the two across, that is clear of all of these and of the lines; else the
+    /// one that is clear of the worst of them (in that order, the lines before a cut by the screen's edge,
+    /// and that before a slide along it), the shown side first among equals, so that a hand turns only to a
+    /// side that is better.
+    [[nodiscard]] Sides WeighSides();
     /// How much the hand at rest on that side is in the way, the worse the higher; 0 where it is not.
     [[nodiscard]] int RateSide(RotationType side, const std::optional<Rect>& hero,
                                const std::vector<Rect>& others, const std::vector<Rect>& lines);
@@ -128,6 +146,10 @@ private:
     /// Fades the readouts that give way while the hand lies over them, and brings them back as it goes.
     void MakeWay();
     [[nodiscard]] float FindStandBack(RotationType side) const;
+    /// The hand's own shift on that side.
+    [[nodiscard]] Vec2 FindShift(RotationType side) const;
+    /// How far, in pixels, the hand on that side must slide to lie on the screen at rest and as it beckons.
+    [[nodiscard]] Vec2 FindScreenSlide(RotationType side);
     /// The target's size in the canvas as it is drawn: a thing in the world's own, not its button's.
     [[nodiscard]] Vec2 FindDrawnTargetSize() const;
 
@@ -135,6 +157,10 @@ private:
     Vec2 _handShift{};
     RotationType _authoredSide = RotationType::Top;
     RotationType _shownSide = RotationType::Top;
+    /// Real time of the hand's last showing or turn.
+    double _turnedAt = 0;
+    /// How much the hand was in the way on its side at the last frame; none just after it turned.
+    std::optional<int> _shownRate;
     std::vector<bool> _readoutsAway; ///< Of `givingWay`: whether each is fading or faded away.
     bool _isPointing = false;        ///< From its showing to its hiding.
     bool _isHandShown = false;

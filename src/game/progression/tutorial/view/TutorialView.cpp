@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
@@ -151,7 +152,14 @@ void TutorialView::OnUpdate() {
     WatchBareHold();
     ShadeHeldMarks();
     FollowHand();
-    FollowPointedThing();
+}
+
+void TutorialView::OnEnable() {
+    Engine::AddToPhase(FramePhase::EndOfFrame, {this, &TutorialView::FollowPointedThing});
+}
+
+void TutorialView::OnDisable() {
+    Engine::RemoveFromPhase(FramePhase::EndOfFrame, {this, &TutorialView::FollowPointedThing});
 }
 
 bool TutorialView::IsHolding() const {
@@ -285,6 +293,7 @@ void TutorialView::FollowPointedThing() {
     if (target && !target->GetComponent<RectTransform>()) {
         objectPointer->MoveTo(CalcObjectScreenPosition(*target));
     }
+    objectPointer->Settle();
 }
 
 void TutorialView::LetGo() {

@@ -50,6 +50,8 @@ private:
     void Construct(Container& container) override;
     void OnCreate() override;
     void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Listen();
     void OnElementActivityChanged();
 
@@ -89,7 +91,8 @@ private:
     void ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType);
     void ShowPointPointer(Vec2 screenPoint, RotationType rotationType);
     void HideObjectPointer();
-    /// A thing in the world may drift or walk while the game runs: the hand goes along with it.
+    /// A thing in the world may drift or walk while the game runs, and the camera may move after it: the hand
+    /// goes along with it once both have moved, so that no frame draws it where the thing was.
     void FollowPointedThing();
     /// The control that the pointer showed is drawn as the rest again.
     void LetGo();
