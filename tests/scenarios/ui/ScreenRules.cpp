@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Spotlight.h"
@@ -450,6 +451,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckRowsShareTypeSize(faults);
     CheckCaptionsShareTypeSize(faults);
     CheckNothingSquashed(faults);
+    CheckWindowsNearTheirSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
     CheckControlsInTheirWindows(faults);
@@ -738,6 +740,19 @@ void ScreenRules::CheckControlsApart(std::vector<std::string>& faults) const {
                                              Describe(*one->node), Describe(*other->node), shared.size.x,
                                              shared.size.y));
             }
+        }
+    }
+}
+
+void ScreenRules::CheckWindowsNearTheirSize(std::vector<std::string>& faults) {
+    // A frame a little too tall for a wide screen is made a little smaller, and reads as well. One made much
+    // smaller has a line that does not wrap, and every word in it reads small.
+    constexpr float LEAST_SCALE = 0.85f;
+    for (const ShrinkToFit* fitted : Scenes::FindComponents<ShrinkToFit>()) {
+        const float scale = fitted->GetNode().GetLocalScale().y;
+        if (fitted->GetNode().IsActiveInHierarchy() && scale < LEAST_SCALE) {
+            faults.push_back(fmt::format("{} is made {:.0f} % of its size to fit the screen",
+                                         Describe(fitted->GetNode()), scale * 100));
         }
     }
 }

@@ -149,6 +149,7 @@ private:
     void CheckCaptionsShareTypeSize(std::vector<std::string>& faults) const;
     /// A picture or a text squashed to a line: shown, but far thinner one way than it is long the other.
     void CheckNothingSquashed(std::vector<std::string>& faults) const;
+    static void CheckWindowsNearTheirSize(std::vector<std::string>& faults);
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;

@@ -22,7 +22,7 @@ Widget DeathWindow(WinDeath& win) {
             Row({.gap = 24}, {
                 Icon("death_bag", 104),
                 Column({.gap = 0}, {Label("DEATH_BAG_AT"), Readout({}, HEADING).Bind(win.deathLocation),
-                                     Label("DEATH_TOLL", NOTE)}),
+                                     Paragraph("DEATH_TOLL", NOTE, 660)}),
             }).Bind(win.deathWithBag),
             Label("DEATH_NO_BAG").Bind(win.deathWithoutBag),
         }).MinWidth(820),
