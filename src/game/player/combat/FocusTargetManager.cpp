@@ -176,7 +176,9 @@ void FocusTargetManager::FollowSight() {
         if (!IsLiving(enemy)) {
             continue;
         }
-        if (IsInSight(*enemy)) {
+        // One comes into sight when its middle does, and stays in it while any part of it shows, so that one
+        // walking along the edge of the HUD is not let go and taken again at every step.
+        if (IsNear(enemy) ? IsPartlySeen(*enemy) : IsInSight(*enemy)) {
             Enter(enemy);
         } else {
             RemoveEnemy(enemy);
@@ -185,14 +187,34 @@ void FocusTargetManager::FollowSight() {
 }
 
 bool FocusTargetManager::IsInSight(const EnemyLogic& enemy) const {
+    const auto* body = enemy.GetComponent<Collider>();
+    return IsSeenAt(body ? body->GetBounds().center : enemy.GetNode().GetPosition());
+}
+
+bool FocusTargetManager::IsPartlySeen(const EnemyLogic& enemy) const {
+    const std::optional<Bounds> figure = enemy.FindFigureBounds();
+    if (!figure) {
+        return IsInSight(enemy);
+    }
+    // Halfway from the middle to its sides: the box around a turned figure stands well off it.
+    const Vec3 halfway = figure->size * 0.25f;
+    for (const float x : {-halfway.x, 0.0f, halfway.x}) {
+        for (const float z : {-halfway.z, 0.0f, halfway.z}) {
+            if (IsSeenAt(figure->center + Vec3(x, 0, z))) {
+                return true;
+            }
+        }
+    }
+    return IsInSight(enemy);
+}
+
+bool FocusTargetManager::IsSeenAt(Vec3 point) const {
     // The camera that the trigger hangs from; without one, all of the box is in sight.
     const auto* camera = GetComponentInParent<Camera>();
     if (!camera) {
         return true;
     }
-    const auto* body = enemy.GetComponent<Collider>();
-    const Vec3 middle = body ? body->GetBounds().center : enemy.GetNode().GetPosition();
-    const Vec3 onScreen = camera->WorldToScreenPoint(middle);
+    const Vec3 onScreen = camera->WorldToScreenPoint(point);
     const Rect screen{{}, Screen::GetSize()};
     return onScreen.z > 0 && screen.Contains(Vec2(onScreen)) && !HudCover::Hides(Vec2(onScreen));
 }

@@ -12,9 +12,9 @@ class EnemyLogic;
 class GameConstruction;
 
 /// Chooses, among the enemies inside the trigger on its node, the one that the attack button is aimed at. The
-/// trigger reaches as far as the player sees: an enemy inside its box counts as inside it only while its
-/// middle lies on the screen and under none of the HUD's covers, and it comes in and goes out as it comes
-/// into sight and leaves it, as each frame is drawn.
+/// trigger reaches as far as the player sees: an enemy inside its box comes into it once its middle lies on
+/// the screen and under none of the HUD's covers, and goes out of it once no part of its figure does, as each
+/// frame is drawn.
 class FocusTargetManager final : public Component, public ITriggerListener {
 public:
     [[nodiscard]] static bool AnyEnemyAttackingMe();
@@ -45,7 +45,11 @@ private:
     void Enter(Enemy enemy);
     /// Lets in those of the box that have come into sight, and out those that have left it.
     void FollowSight();
+    /// Its middle lies on the screen and under none of the HUD's covers.
     [[nodiscard]] bool IsInSight(const EnemyLogic& enemy) const;
+    /// Its middle does, or a point of its figure halfway from its middle to its sides.
+    [[nodiscard]] bool IsPartlySeen(const EnemyLogic& enemy) const;
+    [[nodiscard]] bool IsSeenAt(Vec3 point) const;
     void TryToAutoAim();
     void RemoveEnemy(Enemy enemy);
     /// To the enemy that has been near the longest, if `from` has it and is not at the raft.
