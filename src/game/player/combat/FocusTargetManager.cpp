@@ -1,6 +1,7 @@
 #include "game/player/combat/FocusTargetManager.h"
 
 #include "engine/base/RunLocal.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
@@ -171,6 +172,7 @@ void FocusTargetManager::Enter(Enemy enemy) {
 
 void FocusTargetManager::FollowSight() {
     std::erase_if(_enemiesInBox, [](const Enemy& enemy) { return !IsLiving(enemy); });
+    std::erase_if(_lostToSight, [](const LostToSight& lost) { return !IsLiving(lost.enemy); });
     // Each may change the focus, and those who hear of it may change the lists.
     for (const Enemy& enemy : std::vector(_enemiesInBox)) {
         if (!IsLiving(enemy)) {
@@ -178,11 +180,40 @@ void FocusTargetManager::FollowSight() {
         }
         // One comes into sight when its middle does, and stays in it while any part of it shows, so that one
         // walking along the edge of the HUD is not let go and taken again at every step.
-        if (IsNear(enemy) ? IsPartlySeen(*enemy) : IsInSight(*enemy)) {
-            Enter(enemy);
-        } else {
+        if (IsNear(enemy)) {
+            if (!IsPartlySeen(*enemy)) {
+                _lostToSight.push_back({enemy});
+                RemoveEnemy(enemy);
+            }
+        } else if (!IsInSight(*enemy)) {
             RemoveEnemy(enemy);
+            ForgetSightSince(enemy);
+        } else if (HasShownLongEnough(enemy)) {
+            Enter(enemy);
         }
+    }
+}
+
+bool FocusTargetManager::HasShownLongEnough(const Enemy& enemy) {
+    const auto lost = std::ranges::find(_lostToSight, enemy, &LostToSight::enemy);
+    if (lost == _lostToSight.end()) {
+        return true;
+    }
+    const double now = Time::GetGameTime();
+    if (!lost->seenSince) {
+        lost->seenSince = now;
+    }
+    if (now - *lost->seenSince < SHOWN_AGAIN_SECONDS) {
+        return false;
+    }
+    _lostToSight.erase(lost);
+    return true;
+}
+
+void FocusTargetManager::ForgetSightSince(const Enemy& enemy) {
+    const auto lost = std::ranges::find(_lostToSight, enemy, &LostToSight::enemy);
+    if (lost != _lostToSight.end()) {
+        lost->seenSince.reset();
     }
 }
 
