@@ -1,6 +1,8 @@
 #include "RaftServices.h"
 #include "engine/scene/Template.h"
 #include "game/core/events/RaftEvents.h"
+#include "game/core/messages/MessageHub.h"
+#include "game/core/messages/UiMessages.h"
 #include "game/data/rules/production/FeatureExtensions.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/rendering/ConstructionRendererHelper.h"
@@ -88,8 +90,12 @@ TEST_F(SpecialConstructionTest, RainFillsTheCatcherAndTheHeroDrinksOnlyWhatIsNee
 
     auto& statuses = Get<StatusController>();
     statuses.ChangeStatus(HeroStatType::Water, -10, {});
+    int warnings = 0;
+    const MessageToken token = MessageHub::Subscribe<GameWarningMessage>({this, [&warnings] { ++warnings; }});
     catcher.Interact();
+    MessageHub::Unsubscribe(token);
     EXPECT_TRUE(catcher.HaveWater());
+    EXPECT_EQ(warnings, 0) << "a drink that quenched him says nothing of the water left";
     statuses.ChangeStatus(HeroStatType::Water, -50, {});
     catcher.Interact();
     EXPECT_EQ(statuses.GetStatusValue(HeroStatType::Water), 70);

@@ -281,6 +281,7 @@ TEST_F(CreatureScenario, TheTargetsBarNamesItInTheLanguageJustChosen) {
 
 /// On every shape of screen, a calm crab beside the hero is aimed at, and one beyond the screen's sides or
 /// under the HUD's gauges and menu is not, until it comes back into sight.
+/// Nothing comes to be aimed at beyond the screen or with its middle under the HUD.
 TEST_F(CreatureScenario, NothingBeyondTheScreenOrUnderTheHudIsAimedAt) {
     const std::vector<ScreenSpot> unseen = {
         {.share = {-0.1f, 0.5f}},          {.share = {1.1f, 0.5f}}, {"Hud/Left/Statuses/Hero/ExpHUD"},
@@ -309,11 +310,47 @@ TEST_F(CreatureScenario, NothingBeyondTheScreenOrUnderTheHudIsAimedAt) {
                 {beside.x, Enemy().controllerNode->GetPosition().y, beside.z});
             driver->Wait(0.5);
             EXPECT_TRUE(isAimedAt()) << "beside the hero, before " << where;
+            // Let go out of sight first: one aimed at stays so while any part of it shows.
+            ASSERT_TRUE(PutUnder(Enemy(), {.share = {0.5f, 1.5f}}));
+            driver->Wait(0.2);
             ASSERT_TRUE(PutUnder(Enemy(), spot)) << where << " is not shown";
             driver->Wait(0.5);
             EXPECT_FALSE(isAimedAt()) << where;
         }
     }
+}
+
+/// An enemy that walks along the edge of a HUD button, now with its middle under it and now beside it, shows
+/// all the while: it stays aimed at, and the target's bar and the weapon button do not come and go.
+TEST_F(CreatureScenario, OneWalkingAlongTheEdgeOfTheHudStaysAimedAt) {
+    RuleWatch rules(*driver);
+    LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 8}, CRAB); });
+    Hero().SetPosition({0, 0.2f, 0});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    const std::vector<SceneNode*> maps = FindNodesAt("Hud/Right/Menu/MapButton");
+    ASSERT_FALSE(maps.empty());
+    const auto* map = maps.front()->GetComponent<RectTransform>();
+    ASSERT_TRUE(map);
+    const Rect button = map->GetScreenRect(); // From the bottom left.
+    const auto spotAt = [&button](float x) {
+        return ScreenSpot{.share = FlipY({x, button.GetCenter().y}) / Screen::GetSize()};
+    };
+    const ScreenSpot beside = spotAt(button.GetMin().x - 40);
+    const ScreenSpot underItsEdge = spotAt(button.GetMin().x + 5);
+    ASSERT_TRUE(PutUnder(Enemy(), beside));
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    ASSERT_TRUE(driver->WaitUntil([&] { return focus->GetTarget() != nullptr; }, 2))
+        << "beside the button, it is seen";
+    int framesLetGo = 0;
+    for (int step = 0; step < 12; ++step) {
+        ASSERT_TRUE(PutUnder(Enemy(), step % 2 == 0 ? underItsEdge : beside));
+        for (int frame = 0; frame < 15; ++frame) {
+            driver->Wait(Driver::FRAME_SECONDS);
+            framesLetGo += focus->GetTarget() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(framesLetGo, 0);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
 /// Sets its node at one place as each frame's updates begin and at another once they are over, as an enemy
@@ -341,7 +378,7 @@ TEST_F(CreatureScenario, WhatEachFrameEndsWithOffTheScreenIsNotAimedAt) {
         return Enemy().controllerNode->GetPosition();
     };
     auto& shuttle = Enemy().controllerNode->AddComponent<Shuttle>();
-    shuttle.late = placeUnder({.share = {1.03f, 0.5f}});
+    shuttle.late = placeUnder({.share = {1.1f, 0.5f}}); // No part of it shows there.
     shuttle.early = placeUnder({.share = {0.97f, 0.5f}});
     driver->Wait(1);
     const auto* focus = Scenes::FindComponent<FocusTargetManager>();

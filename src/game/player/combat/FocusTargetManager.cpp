@@ -1,6 +1,7 @@
 #include "game/player/combat/FocusTargetManager.h"
 
 #include "engine/base/RunLocal.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
@@ -171,28 +172,80 @@ void FocusTargetManager::Enter(Enemy enemy) {
 
 void FocusTargetManager::FollowSight() {
     std::erase_if(_enemiesInBox, [](const Enemy& enemy) { return !IsLiving(enemy); });
+    std::erase_if(_lostToSight, [](const LostToSight& lost) { return !IsLiving(lost.enemy); });
     // Each may change the focus, and those who hear of it may change the lists.
     for (const Enemy& enemy : std::vector(_enemiesInBox)) {
         if (!IsLiving(enemy)) {
             continue;
         }
-        if (IsInSight(*enemy)) {
-            Enter(enemy);
-        } else {
+        // One comes into sight when its middle does, and stays in it while any part of it shows, so that one
+        // walking along the edge of the HUD is not let go and taken again at every step.
+        if (IsNear(enemy)) {
+            if (!IsPartlySeen(*enemy)) {
+                _lostToSight.push_back({enemy});
+                RemoveEnemy(enemy);
+            }
+        } else if (!IsInSight(*enemy)) {
             RemoveEnemy(enemy);
+            ForgetSightSince(enemy);
+        } else if (HasShownLongEnough(enemy)) {
+            Enter(enemy);
         }
     }
 }
 
+bool FocusTargetManager::HasShownLongEnough(const Enemy& enemy) {
+    const auto lost = std::ranges::find(_lostToSight, enemy, &LostToSight::enemy);
+    if (lost == _lostToSight.end()) {
+        return true;
+    }
+    const double now = Time::GetGameTime();
+    if (!lost->seenSince) {
+        lost->seenSince = now;
+    }
+    if (now - *lost->seenSince < SHOWN_AGAIN_SECONDS) {
+        return false;
+    }
+    _lostToSight.erase(lost);
+    return true;
+}
+
+void FocusTargetManager::ForgetSightSince(const Enemy& enemy) {
+    const auto lost = std::ranges::find(_lostToSight, enemy, &LostToSight::enemy);
+    if (lost != _lostToSight.end()) {
+        lost->seenSince.reset();
+    }
+}
+
 bool FocusTargetManager::IsInSight(const EnemyLogic& enemy) const {
+    const auto* body = enemy.GetComponent<Collider>();
+    return IsSeenAt(body ? body->GetBounds().center : enemy.GetNode().GetPosition());
+}
+
+bool FocusTargetManager::IsPartlySeen(const EnemyLogic& enemy) const {
+    const std::optional<Bounds> figure = enemy.FindFigureBounds();
+    if (!figure) {
+        return IsInSight(enemy);
+    }
+    // Halfway from the middle to its sides: the box around a turned figure stands well off it.
+    const Vec3 halfway = figure->size * 0.25f;
+    for (const float x : {-halfway.x, 0.0f, halfway.x}) {
+        for (const float z : {-halfway.z, 0.0f, halfway.z}) {
+            if (IsSeenAt(figure->center + Vec3(x, 0, z))) {
+                return true;
+            }
+        }
+    }
+    return IsInSight(enemy);
+}
+
+bool FocusTargetManager::IsSeenAt(Vec3 point) const {
     // The camera that the trigger hangs from; without one, all of the box is in sight.
     const auto* camera = GetComponentInParent<Camera>();
     if (!camera) {
         return true;
     }
-    const auto* body = enemy.GetComponent<Collider>();
-    const Vec3 middle = body ? body->GetBounds().center : enemy.GetNode().GetPosition();
-    const Vec3 onScreen = camera->WorldToScreenPoint(middle);
+    const Vec3 onScreen = camera->WorldToScreenPoint(point);
     const Rect screen{{}, Screen::GetSize()};
     return onScreen.z > 0 && screen.Contains(Vec2(onScreen)) && !HudCover::Hides(Vec2(onScreen));
 }

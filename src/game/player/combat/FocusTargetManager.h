@@ -4,6 +4,7 @@
 #include "game/data/models/ModelsFwd.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tide {
@@ -12,9 +13,9 @@ class EnemyLogic;
 class GameConstruction;
 
 /// Chooses, among the enemies inside the trigger on its node, the one that the attack button is aimed at. The
-/// trigger reaches as far as the player sees: an enemy inside its box counts as inside it only while its
-/// middle lies on the screen and under none of the HUD's covers, and it comes in and goes out as it comes
-/// into sight and leaves it, as each frame is drawn.
+/// trigger reaches as far as the player sees: an enemy inside its box comes into it once its middle lies on
+/// the screen and under none of the HUD's covers, and goes out of it once no part of its figure does, as each
+/// frame is drawn.
 class FocusTargetManager final : public Component, public ITriggerListener {
 public:
     [[nodiscard]] static bool AnyEnemyAttackingMe();
@@ -45,7 +46,14 @@ private:
     void Enter(Enemy enemy);
     /// Lets in those of the box that have come into sight, and out those that have left it.
     void FollowSight();
+    /// Its middle lies on the screen and under none of the HUD's covers.
     [[nodiscard]] bool IsInSight(const EnemyLogic& enemy) const;
+    /// Its middle does, or a point of its figure halfway from its middle to its sides.
+    [[nodiscard]] bool IsPartlySeen(const EnemyLogic& enemy) const;
+    [[nodiscard]] bool IsSeenAt(Vec3 point) const;
+    /// Whether one let go as it went out of sight has been in sight again long enough to be taken back.
+    [[nodiscard]] bool HasShownLongEnough(const Enemy& enemy);
+    void ForgetSightSince(const Enemy& enemy);
     void TryToAutoAim();
     void RemoveEnemy(Enemy enemy);
     /// To the enemy that has been near the longest, if `from` has it and is not at the raft.
@@ -57,6 +65,14 @@ private:
 
     std::vector<Enemy> _enemiesInBox; ///< Those inside the box, seen or not.
     std::vector<Enemy> _enemiesNear;  ///< Of the box, those in sight, in the order of their coming.
+    /// Seconds that one let go as it went out of sight must show again, without a break, to be taken back:
+    /// one glimpsed between the HUD's buttons is not aimed at for that glimpse.
+    static constexpr double SHOWN_AGAIN_SECONDS = 1;
+    struct LostToSight {
+        Enemy enemy;
+        std::optional<double> seenSince;
+    };
+    std::vector<LostToSight> _lostToSight;
     Enemy _targetEnemy;
     bool _isOnRaft = false;
     bool _isInWater = false;

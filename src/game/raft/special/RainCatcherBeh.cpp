@@ -70,14 +70,26 @@ InventoryError RainCatcherBeh::Interact() {
     return InventoryError::None;
 }
 
+bool RainCatcherBeh::WouldQuench(const records::ItemInSlot& water) const {
+    const models::ItemActionConsume* action = ConsumeController::GetAction(water);
+    return action && _consumeController->GetMaxRequiredItemsToConsume(*action) > 0;
+}
+
 void RainCatcherBeh::Drink() {
     if (!_rainCatcher) {
         return;
     }
+    bool hasDrunk = false;
     for (const auto& slot : _rainCatcher->GetSlots().ToVector()) {
         records::ItemInSlot& water = slot->GetItemSlot().GetItemInSlot();
+        // Once he has drunk his fill, the water left is kept without a word: being told that he needs none
+        // would gainsay the drink just taken.
+        if (hasDrunk && !WouldQuench(water)) {
+            continue;
+        }
         if (_consumeController->ConsumeItem(water)) {
             ItemInSlotExtension::RemoveItemFromSlot(water);
+            hasDrunk = true;
         }
     }
 }

@@ -31,6 +31,7 @@ private:
 
     void OnConstructionAdded();
     void RefreshMarker();
+    [[nodiscard]] bool WouldQuench(const records::ItemInSlot& water) const;
     void Drink();
 
     Ref<RainCatcherManager> _rainCatcherManager;

@@ -1,5 +1,7 @@
 #include "game/sea/enemies/EnemyLogic.h"
 
+#include "engine/render/MeshRenderer.h"
+
 #include "engine/inject/Container.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/events/BattleEvents.h"
@@ -41,6 +43,23 @@ void EnemyLogic::IncreaseMaxHitPoints(int deltaHP) {
 
 SceneNode* EnemyLogic::GetRootModel() const {
     return animatorHolder ? &animatorHolder->GetNode() : GetNode().GetParent();
+}
+
+std::optional<Bounds> EnemyLogic::FindFigureBounds() const {
+    const SceneNode* model = GetRootModel();
+    std::optional<Bounds> figure;
+    for (const MeshRenderer* mesh :
+         model ? model->GetComponentsInChildren<MeshRenderer>() : std::vector<MeshRenderer*>{}) {
+        if (!mesh->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (figure) {
+            figure->Encapsulate(mesh->GetBounds());
+        } else {
+            figure = mesh->GetBounds();
+        }
+    }
+    return figure;
 }
 
 void EnemyLogic::Construct(Container& container) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/player/damage/DamageHandler.h"
 #include "game/player/interaction/NamedObject.h"
 
 #include <memory>
+#include <optional>
 
 namespace tide {
 
@@ -39,6 +41,8 @@ public:
 
     /// The node that carries the visible figure.
     [[nodiscard]] SceneNode* GetRootModel() const;
+    /// Around the meshes of its figure as drawn; none while it has none.
+    [[nodiscard]] std::optional<Bounds> FindFigureBounds() const;
 
 private:
     void Construct(Container& container) override;

@@ -119,6 +119,9 @@ constexpr float HIGHEST_DECK = 0.5f;
 /// How far the hero's drawn body may lie within a solid thing: a walker slides along them with a hair's gap,
 /// and the faces of rocks and hills are not quite flat.
 constexpr float DEEPEST_GRAZE = 0.05f;
+/// Of an enemy let go and aimed at again within so many frames, without dying between: it blinks.
+constexpr int AIM_BLINKS = 3;
+constexpr int AIM_BLINK_FRAMES = 300;
 /// Within the reach of every weapon and of the bare hands, so that no approach is needed.
 constexpr float SURE_REACH = 1.5f;
 /// Beyond the cooldown, for the strike to begin: a frame or two, and a blow in flight that must land first.
@@ -185,26 +188,69 @@ std::string DescribeEnemy(const EnemyLogic& enemy) {
                        enemy.GetNode().GetPosition().z);
 }
 
-/// Where the player cannot see the enemy: off the screen, or under the named piece along the HUD's top; empty
-/// while he sees it.
-std::string FindWhereUnseen(const EnemyLogic& enemy) {
-    const std::optional<Vec2> middle = FindMiddle(enemy.GetNode());
-    if (!middle) {
-        return "off the screen";
-    }
+/// The picture along the HUD's top that hides that point of the screen, in pixels from the top left; null
+/// where none does.
+const Image* FindHudPictureOver(Vec2 point) {
     for (const std::string_view region : {"Hud/Left", "Hud/TopBar", "Hud/Right"}) {
         for (const SceneNode* piece : FindNodesAt(region)) {
             for (const Image* picture : piece->GetComponentsInChildren<Image>()) {
                 const auto* rect = picture->GetComponent<RectTransform>();
                 if (picture->IsActiveAndEnabled() && picture->GetDrawnColor().a > 0 && rect &&
-                    rect->ContainsScreenPoint(FlipY(*middle))) {
-                    return fmt::format("at {:.0f}, {:.0f} under {}", middle->x, middle->y,
-                                       picture->GetNode().GetPath());
+                    rect->ContainsScreenPoint(FlipY(point))) {
+                    return picture;
                 }
             }
         }
     }
-    return "";
+    return nullptr;
+}
+
+/// The middle of the enemy and the points of its figure halfway from its middle to its sides, where they show
+/// on the screen, in pixels from the top left.
+std::vector<Vec2> FindBodyOnScreen(const EnemyLogic& enemy) {
+    const std::optional<Bounds> figure = enemy.FindFigureBounds();
+    const Camera* camera = Camera::GetMain();
+    const std::optional<Vec2> middle = FindMiddle(enemy.GetNode());
+    if (!figure || !camera) {
+        return middle ? std::vector{*middle} : std::vector<Vec2>{};
+    }
+    std::vector<Vec3> points;
+    const Vec3 halfway = figure->size * 0.25f;
+    for (const float x : {-halfway.x, 0.0f, halfway.x}) {
+        for (const float z : {-halfway.z, 0.0f, halfway.z}) {
+            points.push_back(figure->center + Vec3(x, 0, z));
+        }
+    }
+    std::vector<Vec2> shown;
+    if (middle) {
+        shown.push_back(*middle);
+    }
+    const Rect screen{{}, Screen::GetSize()};
+    for (const Vec3 point : points) {
+        const Vec3 onScreen = camera->WorldToScreenPoint(point);
+        if (onScreen.z > 0 && screen.Contains(Vec2(onScreen))) {
+            shown.push_back(FlipY(Vec2(onScreen)));
+        }
+    }
+    return shown;
+}
+
+/// Where the player cannot see the enemy: no part of its body lies on the screen outside the pictures of the
+/// HUD's pieces along the top; empty while he sees some of it.
+std::string FindWhereUnseen(const EnemyLogic& enemy) {
+    const std::vector<Vec2> shown = FindBodyOnScreen(enemy);
+    if (shown.empty()) {
+        return "off the screen";
+    }
+    const Image* over = nullptr;
+    for (const Vec2 point : shown) {
+        over = FindHudPictureOver(point);
+        if (!over) {
+            return "";
+        }
+    }
+    return fmt::format("at {:.0f}, {:.0f} under {}", shown.front().x, shown.front().y,
+                       over->GetNode().GetPath());
 }
 
 /// What a step of the first lessons asks the player to do, known by the step's name.
@@ -440,6 +486,7 @@ void RuleWatch::OnFrame() {
     CheckDeadEnemies();
     CheckWearOnTheDead();
     CheckAimedInSight();
+    CheckAimSteady();
     CheckHealsInAFight();
     CheckHeldHero();
     CheckCarriedBack();
@@ -906,6 +953,29 @@ void RuleWatch::CheckHealsInAFight() {
     }
     _fought = isFighting ? target : nullptr;
     _foughtHitPoints = hitPoints;
+}
+
+/// An enemy that stays where the player sees it stays aimed at: the target's bar and the weapon button do not
+/// come and go while it walks along the edge of the HUD or the screen.
+void RuleWatch::CheckAimSteady() {
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    if (target && target != _aimed && target == _aimLetGo && target->IsAlive()) {
+        _aimReturns.push_back(_frame);
+    }
+    if (!target && _aimed && _aimed->IsAlive()) {
+        _aimLetGo = _aimed;
+    } else if (target) {
+        _aimLetGo = nullptr;
+    }
+    _aimed = target;
+    std::erase_if(_aimReturns, [this](long frame) { return _frame - frame > AIM_BLINK_FRAMES; });
+    if (static_cast<int>(_aimReturns.size()) >= AIM_BLINKS) {
+        Report("the aim at an enemy comes and goes",
+               fmt::format("{} let go and aimed at again {} times in {:.0f} s", DescribeEnemy(*target),
+                           _aimReturns.size(), AIM_BLINK_FRAMES * Driver::FRAME_SECONDS));
+        _aimReturns.clear();
+    }
 }
 
 /// The enemy that the target's bar names and the weapon button is aimed at is one that the player sees: its

@@ -112,6 +112,7 @@ private:
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
     void CheckAimedInSight();
+    void CheckAimSteady();
     void CheckHealsInAFight();
     void CheckHeldHero();
     void CheckCarriedBack();
@@ -158,6 +159,9 @@ private:
     int _weaponWear = 0;
     const void* _weapon = nullptr;
     int _unseenAimedFrames = 0;
+    Ref<EnemyLogic> _aimed;        ///< At the last frame.
+    Ref<EnemyLogic> _aimLetGo;     ///< Alive when it was let go for nothing, and not aimed at since.
+    std::vector<long> _aimReturns; ///< The frames in which it was aimed at again.
     Ref<EnemyLogic> _sharkAtTheRaft;
     Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
     Ref<EnemyLogic> _fought;            ///< The enemy in focus at the last frame, while it attacked.
