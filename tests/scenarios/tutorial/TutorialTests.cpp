@@ -619,11 +619,18 @@ TEST_F(TutorialTest, TheRepairLessonWaitsForTheRepairAndThenTellsOfTheHarpoon) {
     EXPECT_EQ(CountBuilt(HARPOON), 1);
 }
 
-/// While building, the hand shows the way to the mending: the bitten piece, then its Repair.
-TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceAndThenItsRepair) {
+/// While building, the hand shows the bitten piece; a tap on it chooses it, and its Repair mends it.
+TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceWhileBuilding) {
     const auto pointedAt = [] {
         const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
         return pointer && pointer->GetTarget() ? pointer->GetTarget()->GetId() : std::string();
+    };
+    const auto findRepair = [] {
+        std::optional<Vec2> repair;
+        for (const UiItem& item : ListUi()) {
+            repair = item.isButton && item.node->GetName() == "Repair" ? item.rect.GetCenter() : repair;
+        }
+        return repair;
     };
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil(
@@ -631,16 +638,15 @@ TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceAndThenItsRepair) {
             return ListBegunTutorials() == "Adrift: done, First bite: Repair" && pointedAt() == "BuildButton";
         },
         300));
-    // Each tap once the hand has come in, as a player's.
-    constexpr double READING_SECONDS = 1;
-    for (const std::string next : {"RaftCell_", "RepairButton"}) {
-        driver->Tap(*TutorialPupil::FindPointer());
-        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with(next); }, 3))
-            << "no hand at " << next << ", only at " << pointedAt();
-        driver->Wait(READING_SECONDS);
-        ASSERT_TRUE(TutorialPupil::FindPointer()) << "the hand stands aside from " << next;
-    }
     driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3))
+        << "no hand at the bitten piece, only at " << pointedAt();
+    // Once the hand has come in, as a player's tap.
+    driver->Wait(1);
+    ASSERT_TRUE(TutorialPupil::FindPointer()) << "the hand stands aside from the bitten piece";
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&] { return findRepair().has_value(); }, 3)) << "the tap chose no piece";
+    driver->Tap(*findRepair());
     EXPECT_TRUE(driver->WaitUntil([] { return CountDamaged() == 0; }, 3));
     EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
 }
