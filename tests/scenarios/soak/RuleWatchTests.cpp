@@ -34,6 +34,7 @@
 #include "game/data/rules/world/IslandInfoExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -48,6 +49,7 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/hook/HookBeh.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/AdCard.h"
 #include "game/services/ads/RewardedAdsManager.h"
@@ -81,6 +83,7 @@
 #include "scenarios/tutorial/TutorialScenario.h"
 #include "support/TutorialCatch.h"
 #include "support/TutorialPupil.h"
+#include "support/castaway/Senses.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -1650,6 +1653,46 @@ TEST_F(TutorialRuleScenario, AHandTurningToAndFroIsFound) {
                 ElementsAre(HasSubstr("the lesson's hand keeps turning from side to side")));
 }
 
+/// The hand over the leaves goes with a tap, as the hook is thrown: tapped by a swimmer, who cannot throw,
+/// and tapped from aboard by one whose throw misses. Each time it is back over the leaves once he stands
+/// aboard with his hook free, while the step still waits for them.
+TEST_F(TutorialRuleScenario, AHandTappedAwayIsBackOverTheLeavesOnceTheHeroCanThrowAgain) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    const auto& hero = Get<PlayerInteractionMonitor>();
+    const auto swim = [&](Key way, bool isAfloat) {
+        driver->SetKey(way, true);
+        const bool isThere = driver->WaitUntil([&] { return hero.IsPlayerInWater() == isAfloat; }, 10);
+        driver->Wait(isAfloat ? 0.5 : 0);
+        driver->SetKey(way, false);
+        return isThere;
+    };
+    const auto isHandBack = [this] {
+        return driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 8);
+    };
+    ASSERT_TRUE(swim(Key::D, true));
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    driver->Tap(*TutorialPupil::FindPointer());
+    driver->Wait(1);
+    ASSERT_FALSE(TutorialPupil::FindPointer());
+    ASSERT_TRUE(swim(Key::A, false));
+    ASSERT_TRUE(isHandBack()) << "after the swim: " << testing::PrintToString(rules.GetFaults());
+
+    driver->Tap(*TutorialPupil::FindPointer());
+    // The leaves drift across, out of the way of the hook, as it flies.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<HookBeh>() != nullptr; }, 5));
+    for (ObjectId* leaves : Scenes::FindComponents<ObjectId>()) {
+        if (leaves->GetId() == "TutorialLeaves") {
+            leaves->GetNode().SetPosition(leaves->GetNode().GetPosition() * Vec3(-1, 1, 1));
+        }
+    }
+    ASSERT_TRUE(driver->WaitUntil([&] { return !hero.IsHookingInProgress(); }, 15));
+    ASSERT_EQ(SavedStep(), "Hook") << "the throw caught the leaves";
+    EXPECT_TRUE(isHandBack()) << "after the miss: " << testing::PrintToString(rules.GetFaults());
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// Played here: the lesson holding touch while it waits for a control that is not there, and a view that
 /// never lets go of it.
 TEST_F(TutorialRuleScenario, ALessonHoldingTouchWithNothingAskedIsFound) {
@@ -1687,6 +1730,9 @@ TEST_F(TutorialRuleScenario, ALessonCountedDoneBeforeItsRepairAndOnePausingTheGa
     ASSERT_THAT(rules.GetFaults(), IsEmpty());
 
     GlobalEvents::Tutorial().CanSkipCurrentStep.Invoke();
+    // The hand at the bitten piece is kept from it by a window, and the game is paused under both.
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Inventory, {});
+    driver->RunFrames(2);
     auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
     processes.ChangeTimeScale(0, 0);
     driver->Wait(4);

@@ -30,6 +30,7 @@
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
@@ -242,8 +243,9 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
         const char* objectId;
         int count;
         const char* nextText;
-        // What floats in beside it without a pointer, as the plastic beside the planks.
+        // What floats in beside it, with a pointer of its own once the first is aboard, as the plastic.
         const char* alongside = nullptr;
+        const char* alongsideId = nullptr;
         int alongsideCount = 0;
     };
     const auto count = [](const char* id) {
@@ -258,8 +260,9 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
                                    });
     };
     TutorialPupil pupil(Launch());
-    for (const Catch& haul : {Catch{"233", "TutorialLeaves", 6, "Leaves make rope"},
-                              Catch{"4", "TutorialPlanks", 8, "property ladder", "234", 4}}) {
+    for (const Catch& haul :
+         {Catch{"233", "TutorialLeaves", 6, "Leaves make rope"},
+          Catch{"4", "TutorialPlanks", 8, "property ladder", "234", "TutorialPlastic", 4}}) {
         ASSERT_TRUE(pupil.PlayUntil([&] { return isAfloat(haul.objectId); }, 120)) << haul.objectId;
         const int landed = count(haul.item) + haul.count;
         Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
@@ -281,6 +284,8 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
             << haul.nextText;
         EXPECT_EQ(count(haul.item), landed) << haul.objectId << " came twice";
         EXPECT_FALSE(isAfloat(haul.objectId)) << haul.objectId << " floats in again";
+        EXPECT_TRUE(!haul.alongsideId || !isAfloat(haul.alongsideId))
+            << haul.alongsideId << " floats in again";
     }
 }
 
@@ -291,7 +296,7 @@ TEST_F(TutorialTest, ACatchLandedOnTheWayAndSpentOnTheIslandIsNeverGivenAgain) {
     struct Catch {
         const char* item;
         const char* nextText;
-        // What floats in beside it without a pointer, as the plastic beside the planks.
+        // What floats in beside it, as the plastic beside the planks.
         const char* alongside = nullptr;
     };
     const auto count = [](const char* id) {
@@ -322,6 +327,8 @@ TEST_F(TutorialTest, ACatchLandedOnTheWayAndSpentOnTheIslandIsNeverGivenAgain) {
             << haul.nextText;
         EXPECT_EQ(count(haul.item), 0) << haul.item << " came twice";
         EXPECT_FALSE(again.FindAfloat(haul.item)) << haul.item << " floats in again";
+        EXPECT_TRUE(!haul.alongside || !again.FindAfloat(haul.alongside))
+            << haul.alongside << " floats in again";
     }
     // What was spent comes again with the sea's own drift, and the lesson goes on.
     for (auto [id, amount] : {std::pair{"4", 3}, {"234", 2}}) {
@@ -329,6 +336,34 @@ TEST_F(TutorialTest, ACatchLandedOnTheWayAndSpentOnTheIslandIsNeverGivenAgain) {
             DataEditor::GetModelByBexelId<models::ItemModel>(id), amount);
     }
     EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 300)) << "stuck in " << SavedStep();
+}
+
+/// The planks came aboard, the plastic beside them did not: the hand points at the plastic, and after a quit
+/// it points at the plastic alone, which the step sets afloat again without the planks.
+TEST_F(TutorialTest, PlasticLeftAfloatByTheHookedPlanksHasAHandOfItsOwnAfterARelaunchToo) {
+    constexpr const char* PLANK = "4";
+    constexpr const char* PLASTIC = "234";
+    const auto count = [](const char* id) {
+        return Get<InventoryController>().GetCarriedCount(
+            DataEditor::GetModelByBexelId<models::ItemModel>(id));
+    };
+    const auto isPlasticPointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return SavedStep() == "Gather" && pointer && pointer->GetTarget() &&
+               pointer->GetTarget()->GetId() == "TutorialPlastic";
+    };
+    TutorialPupil pupil(Launch());
+    const TutorialCatch tutorialCatch;
+    ASSERT_TRUE(pupil.PlayUntil([&] { return tutorialCatch.FindAfloat(PLASTIC) != nullptr; }, 180));
+    ASSERT_TRUE(tutorialCatch.Land(PLANK));
+    const int planks = count(PLANK);
+    EXPECT_TRUE(driver->WaitUntil(isPlasticPointedAt, 10)) << "no hand at the plastic beside the raft";
+
+    driver->Restart();
+    EXPECT_TRUE(pupil.PlayUntil(isPlasticPointedAt, 60)) << "no hand at the plastic after the relaunch";
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("property ladder").has_value(); }, 60));
+    EXPECT_EQ(count(PLANK), planks);
+    EXPECT_EQ(count(PLASTIC), 4);
 }
 
 TEST_F(TutorialTest, ALessonLeftWhileTheHeroMayWalkPicksUpOnTheRaft) {
@@ -580,6 +615,52 @@ TEST_F(TutorialTest, TheRepairLessonWaitsForTheRepairAndThenTellsOfTheHarpoon) {
     EXPECT_EQ(CountDamaged(), 0);
     EXPECT_EQ(GetGameMode(), GameMode::MainGamePlay) << "the card over the open store";
     EXPECT_EQ(CountBuilt(HARPOON), 0) << "the harpoon came before the card that tells of it";
+    ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+    EXPECT_EQ(CountBuilt(HARPOON), 1);
+}
+
+/// While building, the hand shows the bitten piece; a tap on it chooses it, and its Repair mends it.
+TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceWhileBuilding) {
+    const auto pointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return pointer && pointer->GetTarget() ? pointer->GetTarget()->GetId() : std::string();
+    };
+    const auto findRepair = [] {
+        std::optional<Vec2> repair;
+        for (const UiItem& item : ListUi()) {
+            repair = item.isButton && item.node->GetName() == "Repair" ? item.rect.GetCenter() : repair;
+        }
+        return repair;
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [&] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && pointedAt() == "BuildButton";
+        },
+        300));
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3))
+        << "no hand at the bitten piece, only at " << pointedAt();
+    // Once the hand has come in, as a player's tap.
+    driver->Wait(1);
+    ASSERT_TRUE(TutorialPupil::FindPointer()) << "the hand stands aside from the bitten piece";
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&] { return findRepair().has_value(); }, 3)) << "the tap chose no piece";
+    driver->Tap(*findRepair());
+    EXPECT_TRUE(driver->WaitUntil([] { return CountDamaged() == 0; }, 3));
+    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
+}
+
+/// A quit right after the mending, before its last card is read: the lesson does not ask for it again.
+TEST_F(TutorialTest, ARelaunchJustAfterTheRepairAsksForNoRepairAgain) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] { return ListBegunTutorials() == "Adrift: done, First bite: Repair" && CountDamaged() > 0; },
+        300));
+    ASSERT_TRUE(pupil.PlayUntil([] { return CountDamaged() == 0; }, 60)) << ListBegunTutorials();
+    driver->Restart();
+    EXPECT_FALSE(driver->WaitUntil([] { return FindText("Teeth marks").has_value(); }, 5))
+        << "the mended piece asked for again";
     ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
     EXPECT_EQ(CountBuilt(HARPOON), 1);
 }

@@ -145,7 +145,8 @@ Widget ConstructionWidget(WinConstruction& widget) {
         Widget("TouchBlocker").Size(150, 120).At({}).Touchable().Bind(widget.touchBlocker),
         Plate({
             Row({}).Named("Price").Bind(widget.repairCostContainer),
-            TextButton(Tone::Gold, "BUILD_REPAIR", "ui_hammer").Named("Repair").Bind(widget.buttonRepair),
+            KnownAs("RepairButton", TextButton(Tone::Gold, "BUILD_REPAIR", "ui_hammer").Named("Repair"))
+                .Bind(widget.buttonRepair),
         }).Named("RepairPanel").At({0, 220}).Bind(widget.repair),
         Row({.gap = 20}, {
             WidgetButton(Tone::Primary, "ui_cross", "Cancel", widget.buttonCancel),

@@ -40,6 +40,11 @@ void ObjectsRegisterer::UnRegisterActiveObject(const ObjectId& object) {
     }
 }
 
+ObjectId* ObjectsRegisterer::FindActiveObject(const std::string& id) {
+    const auto found = entries->find(id);
+    return found == entries->end() ? nullptr : found->second.activeObject.Get();
+}
+
 void ObjectsRegisterer::SubscribeForActivateObject(const std::string& id,
                                                    const Callback<ObjectId&>& callback) {
     Entry& entry = (*entries)[id];

@@ -15,6 +15,8 @@ public:
     static void RegisterActiveObject(ObjectId& object);
     /// Frees the id only if this very object holds it.
     static void UnRegisterActiveObject(const ObjectId& object);
+    /// The present holder of the id, or null.
+    [[nodiscard]] static ObjectId* FindActiveObject(const std::string& id);
 
     /// The callback hears of the id's present holder at once, and of every later one. It is held only once.
     static void SubscribeForActivateObject(const std::string& id, const Callback<ObjectId&>& callback);

@@ -34,6 +34,10 @@ void Subscriptions::Add(MessageToken token) {
     _releases.push_back(Callback<>::ForRun([token] { token.Dispose(); }));
 }
 
+void Subscriptions::Add(RoutineHandle routine) {
+    _releases.push_back(Callback<>::ForRun([routine] { routine.Stop(); }));
+}
+
 void Subscriptions::AwaitObject(const std::string& id, const Callback<ObjectId&>& handler) {
     const auto wait = std::make_shared<ObjectWait>(id, handler);
     _releases.push_back(Callback<>::ForRun([wait] { wait->End(); }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/scene/Routine.h"
 #include "game/core/messages/MessageToken.h"
 
 #include <string>
@@ -29,6 +30,10 @@ public:
     }
 
     void Add(MessageToken token);
+    /// A routine that runs until the rest is released.
+    void Add(RoutineHandle routine);
+    /// What undoes a change made for the run.
+    void Add(Callback<> release) { _releases.push_back(std::move(release)); }
     /// Calls the handler once, when the object is active; inside this call if it is already.
     void AwaitObject(const std::string& id, const Callback<ObjectId&>& handler);
 

@@ -1,15 +1,23 @@
 #include "drive/driver/monkey/LessonHandWatch.h"
 
 #include "drive/driver/Survey.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/story/TutorialModel.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/progression/tutorial/view/TutorialView.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
 #include <fmt/format.h>
@@ -30,6 +38,9 @@ constexpr int GONE_FRAMES = 4 * 60;
 /// A hand that turns more often than this within `TURNS_WINDOW_FRAMES` goes to and fro.
 constexpr std::size_t MOST_TURNS = 3;
 constexpr int TURNS_WINDOW_FRAMES = 2 * 60;
+/// A hand sent away by a tap is gone while the hook flies; once the hero could throw again, a player left
+/// so long with the thing in plain view and nothing pointing at it has been forsaken by the lesson.
+constexpr int FORSAKEN_FRAMES = 4 * 60;
 /// Of the hand's picture, across the way it points, left clear by its fingers on either side.
 constexpr float CLEAR_SHARE = 0.125f;
 
@@ -92,9 +103,61 @@ bool IsHeroDead() {
     return statuses && statuses->IsDead();
 }
 
+/// The step of the running tutorial that a relaunch would resume; empty once it is marked as passed.
+std::string FindLessonStep() {
+    const GameProfile* profile = GameData::GetGameProgress();
+    if (!profile) {
+        return "";
+    }
+    for (const auto& tutorial : profile->GetTutorial().GetTutorials()) {
+        if (const models::TutorialStep* step = tutorial->GetTutorialStep();
+            step && !tutorial->IsCompleted()) {
+            return step->bexelId;
+        }
+    }
+    return "";
+}
+
+/// Standing aboard at sea, alive, with the hook free and no line out: a tap on floating loot would throw.
+bool IsFreeToThrow() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* monitor = container ? container->TryResolve<PlayerInteractionMonitor>() : nullptr;
+    return monitor && monitor->CanNavigateToHookPos() && !monitor->IsPlayerMoving();
+}
+
+/// The active thing of that id, on the screen with nothing but the lesson's own layer before it.
+bool IsInPlainView(const std::string& id) {
+    const Camera* camera = Camera::GetMain();
+    const auto things = Scenes::FindComponents<ObjectId>();
+    const auto thing = std::ranges::find_if(things, [&id](const ObjectId* each) {
+        return each->GetId() == id && each->GetNode().IsActiveInHierarchy();
+    });
+    if (!camera || thing == things.end()) {
+        return false;
+    }
+    const Vec3 seen = camera->WorldToScreenPoint((*thing)->GetNode().GetPosition());
+    if (seen.z <= 0 || !GetScreen().Contains(Vec2(seen))) {
+        return false;
+    }
+    const auto* lesson = Scenes::FindComponent<TutorialView>();
+    return std::ranges::all_of(EventSystem::RaycastAll(Vec2(seen)), [lesson](const SceneNode* hit) {
+        return lesson && hit->IsWithin(lesson->GetNode());
+    });
+}
+
+bool IsCardShown() {
+    const auto* card = Scenes::FindComponent<TutorialPopup>();
+    return card && card->IsActive();
+}
+
 } // namespace
 
 std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
+    // A hidden pointer is put away, and the step that showed it may still wait.
+    const auto* putAway = Scenes::FindComponent<TutorialObjectPointer>(Search::IncludeInactive);
+    if (std::optional<Breach> forsaken = putAway ? CheckHandBackForTheWaitingStep(*putAway) : std::nullopt) {
+        return forsaken;
+    }
     const auto* hand = Scenes::FindComponent<TutorialAnimatedPointer>();
     const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
     ++_frame;
@@ -210,6 +273,31 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandGone() {
     return Breach{"a lesson waits with no hand over the thing in the world that it points at",
                   fmt::format("{} has been {} for {} frames", *_worldThing,
                               target ? "out of reach" : "gone from the scene", GONE_FRAMES)};
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckHandBackForTheWaitingStep(const TutorialObjectPointer& pointer) {
+    const std::string step = FindLessonStep();
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    if (pointer.IsPointing() && target && !target->GetComponent<RectTransform>() && !step.empty()) {
+        _pointedInStep = Pointed{step, target->GetId()};
+    } else if (_pointedInStep && _pointedInStep->step != step) {
+        _pointedInStep.reset();
+    }
+    const bool isWaiting = _pointedInStep && !pointer.IsPointing() && !IsCardShown() &&
+                           ListOpenWindows().empty() && IsFreeToThrow();
+    // Drifting loot passes out of the view and comes round: the time it is seen is what counts.
+    if (!isWaiting) {
+        _forsakenFrames = 0;
+    } else if (IsInPlainView(_pointedInStep->thing)) {
+        ++_forsakenFrames;
+    }
+    if (_forsakenFrames != FORSAKEN_FRAMES) {
+        return std::nullopt;
+    }
+    return Breach{"a lesson's step waits with no hand at the thing in the world that it pointed at",
+                  fmt::format("{} has been in plain view for {} frames, the hero aboard and free to throw",
+                              _pointedInStep->thing, FORSAKEN_FRAMES)};
 }
 
 } // namespace tide

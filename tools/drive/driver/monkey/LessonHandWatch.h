@@ -14,7 +14,8 @@ class TutorialObjectPointer;
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
 /// but what it points at, and a lesson that points at a thing in the world does not leave the player without
 /// a hand for long while nothing covers the world; its fingertip comes near what it points at, and it does
-/// not keep turning from side to side.
+/// not keep turning from side to side. A step that has pointed at a thing in the world points at it again,
+/// until it passes, whenever the hero could go for it.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
@@ -33,6 +34,9 @@ private:
     /// fro flickers over its target.
     [[nodiscard]] std::optional<Breach> CheckHandSteady(const TutorialAnimatedPointer& hand,
                                                         const TutorialObjectPointer& pointer);
+    /// The hand that a step showed over a thing in the world, sent away by a tap or while the hero swam, is
+    /// back once he stands aboard, free to throw, with the thing in plain view, while the step still waits.
+    [[nodiscard]] std::optional<Breach> CheckHandBackForTheWaitingStep(const TutorialObjectPointer& pointer);
     /// The hand's fingertip rests just short of the thing it points at, where a tap lands on it.
     [[nodiscard]] std::optional<Breach> CheckHandReaches(const TutorialAnimatedPointer& hand,
                                                          const TutorialObjectPointer& pointer);
@@ -45,6 +49,13 @@ private:
     /// last; its turn then, in degrees.
     std::deque<int> _turnFrames;
     std::optional<float> _handTurn;
+    int _forsakenFrames = 0; ///< The same.
+    /// The step that pointed at a thing in the world, and that thing, until the step passes.
+    struct Pointed {
+        std::string step;
+        std::string thing;
+    };
+    std::optional<Pointed> _pointedInStep;
     /// The id of the thing in the world that the hand points at, from its showing to its hiding.
     std::optional<std::string> _worldThing;
 };

@@ -151,6 +151,8 @@ void TutActWaitForItem::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("bexelIdItem", item);
     fields.Read("count", count);
+    fields.Read("objectId", objectId);
+    fields.Read("rotationType", rotationType);
 }
 
 void TutActWaitForRepair::ReadFields(FieldReader& fields) {

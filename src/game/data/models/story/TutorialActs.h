@@ -218,6 +218,10 @@ struct TutActWaitForCloseAll : TutActBase {};
 struct TutActWaitForItem : TutActBase {
     ModelRef<ItemModel> item;
     int count = 0;
+    /// The loot that brings the item, pointed at again whenever its hand has gone while the hero cannot throw
+    /// (a tap whose throw missed, a swim) and he stands aboard with his hook free once more; none if empty.
+    std::string objectId;
+    RotationType rotationType{};
 
     void ReadFields(FieldReader& fields) override;
 };

@@ -1,6 +1,9 @@
 #include "game/progression/tutorial/actions/TutorialActionBase.h"
 
 #include "engine/inject/Container.h"
+#include "game/core/InjectHelper.h"
+#include "game/data/models/story/TutorialActs.h"
+#include "game/raft/inventory/InventoryController.h"
 
 #include <fmt/core.h>
 
@@ -16,11 +19,16 @@ Base::Field::Field(const char* name, Vec2 value) : Field(name, fmt::format("({},
 Base::Field::Field(const char* name, Vec3 value)
     : Field(name, fmt::format("({}, {}, {})", value.x, value.y, value.z)) {}
 
+bool TutorialLootGoal::IsMet() const {
+    const InventoryController* inventory = InjectHelper::GetInventoryController();
+    return wait && inventory && inventory->GetCarriedCount(wait->item) >= wait->count;
+}
+
 void TutorialActionBase::Start(Container& container, Callback<> finishCallback) {
     const auto self = shared_from_this();
     _container = container;
     _finishCallback = std::move(finishCallback);
-    _goal && _goal->isHeld ? Finish() : OnStart();
+    _goal && (_goal->isHeld || _goal->IsMet()) ? Finish() : OnStart();
 }
 
 void TutorialActionBase::Finish() {

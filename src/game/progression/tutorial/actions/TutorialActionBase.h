@@ -17,11 +17,13 @@ class TutorialLootLedger;
 /// What a step's loot is for: the step's next wait for the item it brings. The loot is held back once the
 /// ledger has it as received in a run of the step that a quit or a trip cut short before the step was marked
 /// as passed, or while the hero carries enough of that item; the wait and the pointers at the loot then pass
-/// at once.
+/// at once. So do they once the hero carries enough, as after loot that came in on another's throw.
 struct TutorialLootGoal {
     const models::TutActWaitForItem* wait = nullptr;
     std::shared_ptr<TutorialLootLedger> ledger;
     bool isHeld = false;
+
+    [[nodiscard]] bool IsMet() const;
 };
 
 /// One thing that a scripted tutorial does or waits for. It is built for one run of its step, and finishing

@@ -1,5 +1,6 @@
 #include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
 
+#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
@@ -10,12 +11,17 @@
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
+#include "game/core/scene/ObjectId.h"
+#include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/Inventory.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/speech/DialogPhrasesManager.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
@@ -109,16 +115,36 @@ class ActionWaitForOpenWindow final : public TutorialAction<TutActWaitForOpenWin
     }
 };
 
-/// Waits until one stack of the item changes and is large enough. Only currencies count from the start.
+/// Waits until one stack of the item changes and is large enough. Only currencies count from the start. A
+/// hand at the loot that brings the item may go before it comes: a tap sends the hand away as the hook is
+/// thrown, and a throw may miss, or be refused to a swimmer. The loot is pointed at again once the hero
+/// stands aboard with his hook free, for as long as the wait lasts.
 class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     using TutorialAction::TutorialAction;
-    Fields ListFields() const override { return {{"Item", _model.item.GetId()}, {"Count", _model.count}}; }
+    Fields ListFields() const override {
+        return {{"Item", _model.item.GetId()},
+                {"Count", _model.count},
+                {"ObjectId", _model.objectId},
+                {"RotationType", _model.rotationType}};
+    }
     void OnStart() override {
         if (IsCarried()) {
             Finish();
-        } else {
-            _subscriptions.Add(GlobalEvents::Inventory().ItemInSlotUpdated,
-                               {this, &ActionWaitForItem::OnUpdated});
+            return;
+        }
+        _subscriptions.Add(GlobalEvents::Inventory().ItemInSlotUpdated,
+                           {this, &ActionWaitForItem::OnUpdated});
+        if (!_model.objectId.empty()) {
+            _subscriptions.Add(GlobalEvents::Tutorial().HideObjectPointer, {this, [this] {
+                                                                                _isHandGone = true;
+                                                                                _goneAt = Time::GetRealTime();
+                                                                            }});
+            _subscriptions.Add(GlobalEvents::Tutorial().ShowObjectPointer,
+                               {this, [this](ObjectId&, Vec2, RotationType) { _isHandGone = false; }});
+            constexpr float LOOK_SECONDS = 0.25f;
+            constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
+            _subscriptions.Add(TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS,
+                                                       {this, &ActionWaitForItem::PointAgainIfGone}));
         }
     }
     void OnUpdated(const std::shared_ptr<records::ItemInSlot>& stack) {
@@ -132,11 +158,29 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     [[nodiscard]] bool IsCarried() const {
         return InjectHelper::GetInventoryController()->GetCarriedCount(_model.item) >= _model.count;
     }
+    void PointAgainIfGone() {
+        const auto* monitor = _container->TryResolve<PlayerInteractionMonitor>();
+        ObjectId* loot = _isHandGone ? ObjectsRegisterer::FindActiveObject(_model.objectId) : nullptr;
+        // Loot on the hook is on its way in; loot gone from the sea is pointed at only if it floats again.
+        const auto* floating = loot ? loot->GetComponent<FloatingLootBeh>() : nullptr;
+        // The hero goes to the raft's edge before he throws.
+        constexpr double THROW_SECONDS = 1;
+        const bool isStandingFree = monitor && monitor->CanNavigateToHookPos() && !monitor->IsPlayerMoving();
+        if (!floating || floating->IsOnHook() || !isStandingFree ||
+            Time::GetRealTime() - _goneAt < THROW_SECONDS) {
+            return;
+        }
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*loot, {}, _model.rotationType);
+    }
+
+    bool _isHandGone = false;
+    double _goneAt = 0;
 };
 
 /// Waits until the raft has no bitten piece left. A piece eaten whole is gone, and one mended before the wait
-/// began leaves nothing to wait for. A player who leaves building with the piece still bitten is shown the
-/// way back in.
+/// began leaves nothing to wait for. Meanwhile the hand shows the way to the mending: while building, at a
+/// bitten piece until one is chosen; back in play with a piece still bitten, at the control that leads into
+/// building.
 class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
@@ -155,19 +199,42 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         _subscriptions.Add(raft, raft.OnConstructionAdded, {this, &ActionWaitForRepair::Watch});
         _subscriptions.Add(raft, raft.OnConstructionRemoved,
                            {this, [this](const GameRaft::Construction&) { FinishIfMended(); }});
-        if (!_model.objectId.empty()) {
-            _subscriptions.Add(GlobalEvents::General().GameModeChanged,
-                               {this, &ActionWaitForRepair::OnModeChanged});
-        }
+        _subscriptions.Add(GlobalEvents::Tutorial().HideObjectPointer,
+                           {this, [this] { _pointedAt.clear(); }});
+        constexpr float LOOK_SECONDS = 0.25f;
+        constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
+        _subscriptions.Add(TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS,
+                                                   {this, &ActionWaitForRepair::ShowTheWay}));
     }
-    void OnModeChanged(GameMode mode) {
-        if (mode == GameMode::MainGamePlay) {
-            _subscriptions.AwaitObject(_model.objectId, {this, &ActionWaitForRepair::PointAt});
+    void ShowTheWay() {
+        const std::string next = FindNextControl();
+        ObjectId* control = next.empty() ? nullptr : ObjectsRegisterer::FindActiveObject(next);
+        if (!control || next == _pointedAt) {
+            return;
         }
+        _pointedAt = next;
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*control, {}, _model.rotationType);
     }
-    void PointAt(ObjectId& object) {
-        _isPointing = true;
-        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(object, {}, _model.rotationType);
+    /// The id of what the player taps next on the way to the mending; none once a piece is chosen, for its
+    /// Repair then shows beside it with the hint to use it.
+    [[nodiscard]] std::string FindNextControl() const {
+        const auto* mode = _container->TryResolve<CurrentGameMode>();
+        if (!mode || mode->GetGameMode() == GameMode::MainGamePlay) {
+            return _model.objectId;
+        }
+        return ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID) ? "" : FindBittenPiece();
+    }
+    /// The mark over a bitten piece gives way to the hero who stands behind it, as he often does on the
+    /// piece just bitten, and it is drawn in the world, where the hand does not follow it: the hand shows the
+    /// piece itself, by the name of its cell, and a tap on it chooses it as well.
+    [[nodiscard]] static std::string FindBittenPiece() {
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            const auto* name = piece->GetComponent<ObjectId>();
+            if (piece->IsActive() && piece->GetCurrentHP() < piece->GetMaxHP() && name && name->IsEnabled()) {
+                return name->GetId();
+            }
+        }
+        return "";
     }
     void Watch(const GameRaft::Construction& piece) {
         if (piece) {
@@ -179,13 +246,15 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         if (InjectHelper::GetGameRaft()->AnyConstructionRequiresRepair()) {
             return;
         }
-        if (_isPointing) {
+        if (!_pointedAt.empty()) {
             GlobalEvents::Tutorial().HideObjectPointer.Invoke();
         }
         Finish();
     }
 
-    bool _isPointing = false;
+    static constexpr const char* REPAIR_BUTTON_ID = "RepairButton";
+    /// What the hand shows now; empty while it shows nothing of the mending's way.
+    std::string _pointedAt;
 };
 
 /// Waits for a shark to seize the raft.
