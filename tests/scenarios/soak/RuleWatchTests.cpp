@@ -1441,6 +1441,13 @@ TEST_F(RuleScenario, AStoryItemKeptWithNoMilestoneIsAFault) {
                 ElementsAre(HasSubstr("a story item is kept with no milestone recorded")));
 }
 
+// The broken engine's window keeps an empty slot for each part it waits for: none of them is kept by that.
+TEST_F(RuleScenario, TheEnginesWindowWaitingForItsPartsKeepsNoStoryItem) {
+    GUIManager::OpenWindow(WindowType::SteamEngine, Build("293"));
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 class SavedGameRuleScenario : public ScenarioTest {};
 
 TEST_F(SavedGameRuleScenario, TheLateSaveHoldsEveryStoryItemWhoseMilestoneItRecords) {
