@@ -6,8 +6,8 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
-#include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/ProductionExtension.h"
 
 #include <algorithm>
@@ -28,8 +28,12 @@ bool HasMilestone(const records::PlayerStatistics& statistics, std::string_view 
     return statistics.GetMilestones().Any([name](const std::string& milestone) { return milestone == name; });
 }
 
+/// A slot kept for the item while it holds none, as the engine's collector keeps one for each part it waits
+/// for, holds nothing of it.
 bool HoldsIn(const records::Inventory& inventory, const models::ItemModel& item) {
-    return InventoryExtension::Contains(inventory, &item);
+    return inventory.GetItemSlots().Any([&item](const records::ItemSlot& slot) {
+        return ItemSlotExtension::AnyItem(slot) && slot.GetItemInSlot().GetItem() == &item;
+    });
 }
 
 template <class Profile> bool IsHeld(const Profile& profile, const models::ItemModel& item) {

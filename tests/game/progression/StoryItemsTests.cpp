@@ -54,6 +54,17 @@ TEST_F(StoryItemsTest, AStoryItemKeptWithoutItsMilestoneIsNamedAndOneTakenUpIsNo
     EXPECT_THAT(StoryItems::FindUnrecorded(profile), testing::IsEmpty()) << "its pick-up records it";
 }
 
+// As the engine's collector keeps a slot for each part that it still waits for.
+TEST_F(StoryItemsTest, ASlotKeptForAStoryItemThatHoldsNoneKeepsNothing) {
+    auto& profile = Get<GameProfile>();
+    const models::ItemModel& key = *Model(ids::RUSTY_KEY);
+    Pocket(0).GetItemInSlot().SetItem(&key);
+    Pocket(0).GetItemInSlot().SetCount(0);
+    EXPECT_THAT(StoryItems::FindUnrecorded(profile), testing::IsEmpty());
+    profile.GetPlayerStatistics().GetMilestones().Add(std::string(StoryItems::GetMilestone(key)));
+    EXPECT_THAT(StoryItems::FindLost(profile), testing::ElementsAre(&key));
+}
+
 TEST_F(StoryItemsTest, NoSavedGameHasLostAStoryItemItFound) {
     for (const char* save : {"early", "middle", "late"}) {
         const auto profile = records::FromJson<records::Profile>(

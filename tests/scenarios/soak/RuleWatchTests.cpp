@@ -1036,6 +1036,27 @@ TEST_F(RuleScenario, APressThatChoosesNothingLeavesThePanelOnTheChosenStack) {
     }
 }
 
+// The bag opened again shows its panel empty, and so no stack chosen: a long tap on another stack then hands
+// the panel back to none.
+TEST_F(RuleScenario, AStackChosenInTheBagIsLetGoAsItCloses) {
+    const auto& pockets = Pockets().GetItemSlots();
+    ItemInSlotExtension::PutNewItemInSlot(pockets[0]->GetItemInSlot(), Item(PLANK), 5);
+    ItemInSlotExtension::PutNewItemInSlot(pockets[1]->GetItemInSlot(), Item(ROPE), 1);
+    driver->TapText("Bag");
+    driver->RunFrames(3);
+    driver->Tap(FindMiddle(NodeAt("Pockets").GetChild(0)).value());
+    GUIManager::GetInstance()->CloseAll(true);
+    driver->RunFrames(3);
+    driver->TapText("Bag");
+    driver->RunFrames(3);
+    driver->Down(0, FindMiddle(NodeAt("Pockets").GetChild(1)).value());
+    driver->Wait(1.5);
+    driver->Up(0);
+    GUIManager::GetInstance()->CloseAllPopups();
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 /// Biscuits in the first place of the pockets and in the equipment's second quick pocket, which the inventory
 /// window shows.
 class UseScenario : public RuleScenario {
@@ -1444,6 +1465,13 @@ TEST_F(RuleScenario, AStoryItemKeptWithNoMilestoneIsAFault) {
     driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("a story item is kept with no milestone recorded")));
+}
+
+// The broken engine's window keeps an empty slot for each part it waits for: none of them is kept by that.
+TEST_F(RuleScenario, TheEnginesWindowWaitingForItsPartsKeepsNoStoryItem) {
+    GUIManager::OpenWindow(WindowType::SteamEngine, Build("293"));
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 class SavedGameRuleScenario : public ScenarioTest {};

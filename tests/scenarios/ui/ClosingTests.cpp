@@ -1,3 +1,5 @@
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/data/models/store/StoreItem.h"
@@ -77,6 +79,14 @@ TEST_F(Closing, TheKeyThatOpensAWindowClosesItUnderTheHerosSpeech) {
                                               {Key::O, "SettingsButton", "SettingsPopup"}}) {
         CloseUnderSpeech(opener, window, [&, key = key] { driver->HoldKey(key, 0.1); });
     }
+    // The list of languages, while it is open, shades the whole screen and the cross with it.
+    CloseUnderSpeech("SettingsButton", "SettingsPopup", [&] {
+        driver->TapNode("Language/Dropdown");
+        SceneNode& cross = NodeAt("SettingsPopup/Frame/Close");
+        ASSERT_FALSE(
+            EventSystem::Raycast(RectTransform::Of(cross).GetScreenRect().GetCenter())->IsWithin(cross));
+        driver->HoldKey(Key::O, 0.1);
+    });
 }
 
 /// The closes that a window makes of itself, by the cross of one of its faces, after an upgrade, after a

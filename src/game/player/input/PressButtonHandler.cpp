@@ -2,6 +2,7 @@
 
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/WindowButtons.h"
@@ -24,15 +25,28 @@ bool TapIfReached(SceneNode& control) {
     return true;
 }
 
-/// The close button of the window on top, when that is the window the button opens.
-SceneNode* CloserOfOpened(const SceneNode& button) {
+/// The window on top, when that is the window the button opens.
+WinBase* FindOpened(const SceneNode& button) {
     const auto* opener = button.GetComponent<WindowOpenerBeh>();
-    const WinBase* top = opener && GUIManager::GetInstance() ? GUIManager::GetTopmost() : nullptr;
-    if (!top || top->GetWindowType() != opener->windowType) {
-        return nullptr;
+    WinBase* top = opener && GUIManager::GetInstance() ? GUIManager::GetTopmost() : nullptr;
+    return top && top->GetWindowType() == opener->windowType ? top : nullptr;
+}
+
+/// Closes the window by its close button: a tap where a finger would reach it, or else its press where only
+/// a part of the same window lies over it, as the shade of a list that the window has open. A finger's tap
+/// there would only close the list; the key closes what it opened at one stroke. A close button under
+/// another window is left alone.
+void CloseByItsCross(WinBase& window) {
+    const auto* cross = window.GetNode().GetComponentInChildren<WindowCloseBeh>();
+    if (!cross || TapIfReached(cross->GetNode())) {
+        return;
     }
-    const auto* closer = top->GetNode().GetComponentInChildren<WindowCloseBeh>();
-    return closer ? &closer->GetNode() : nullptr;
+    auto* button = cross->GetComponent<Button>();
+    const Vec2 middle = RectTransform::Of(cross->GetNode()).GetScreenRect().GetCenter();
+    const SceneNode* hit = EventSystem::Raycast(middle);
+    if (button && button->AcceptsInput() && hit && hit->IsWithin(window.GetNode())) {
+        button->onClick.Invoke();
+    }
 }
 
 } // namespace
@@ -41,8 +55,8 @@ void PressButtonHandler::Handle(const Value&) {
     if (!button || TapIfReached(*button)) {
         return;
     }
-    if (SceneNode* ofOpened = CloserOfOpened(*button)) {
-        TapIfReached(*ofOpened);
+    if (WinBase* opened = FindOpened(*button)) {
+        CloseByItsCross(*opened);
     } else if (closer) {
         TapIfReached(*closer);
     }

@@ -456,6 +456,15 @@ bool IsAnyPanelShown() {
         });
 }
 
+/// The view's path, with the place of its slot among its neighbours and what it holds: the slots of a grid
+/// share one path.
+std::string DescribeStack(const ItemBeh& view) {
+    const SceneNode* slot = view.GetNode().GetParent();
+    const std::string place = slot ? fmt::format(" at place {}", slot->GetSiblingIndex() + 1) : "";
+    return fmt::format("{}{} (\"{}\" {})", view.GetNode().GetPath(), place,
+                       view.IsEmpty() ? "" : view.GetModel()->name.GetValue(), view.GetAmount());
+}
+
 } // namespace
 
 RuleWatch::RuleWatch(Driver& driver) : _driver(driver) {
@@ -1275,8 +1284,8 @@ void RuleWatch::CheckPanelsFollowChoice() {
         if (other != view && choice && choice->IsSelected() && choice->itemTag == selectable->itemTag &&
             other->GetNode().IsActiveInHierarchy() && !other->IsEmpty()) {
             Report("an item panel does not show the chosen stack",
-                   fmt::format("the panels follow {}, while {} is chosen", view->GetNode().GetPath(),
-                               other->GetNode().GetPath()));
+                   fmt::format("the panels follow {}, while {} is chosen", DescribeStack(*view),
+                               DescribeStack(*other)));
             return;
         }
     }

@@ -109,6 +109,7 @@ void ItemViewTapInfoManager::OnEnable() {
 }
 
 void ItemViewTapInfoManager::OnDisable() {
+    LetGoOfChosenStack();
     _shown = {};
     _chosen = {};
     GlobalEvents::Ui().ItemSelected.Remove({this, &ItemViewTapInfoManager::OnItemSelected});
@@ -116,6 +117,15 @@ void ItemViewTapInfoManager::OnDisable() {
     GlobalEvents::Ui().ItemPressEnded.Remove({this, &ItemViewTapInfoManager::OnPressEnded});
     if (_touchInputBeh) {
         _touchInputBeh->FingerDownOnUi.Remove({this, &ItemViewTapInfoManager::OnFingerDownOnUi});
+    }
+}
+
+/// The panel is empty when it is shown again, and would not follow a stack still drawn as chosen then.
+void ItemViewTapInfoManager::LetGoOfChosenStack() {
+    auto* view = _chosen.As<IItem>() ? _chosen.As<Component>() : nullptr;
+    auto* selectable = view ? view->GetComponent<SelectableItemBeh>() : nullptr;
+    if (selectable && selectable->IsSelected()) {
+        selectable->SetSelected(false);
     }
 }
 

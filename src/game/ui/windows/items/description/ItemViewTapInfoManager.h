@@ -25,7 +25,7 @@ class TouchInputBeh;
 /// wears, and clears the selection at a touch on nothing. The panel follows the slot of the touched item: it
 /// is drawn again when the slot changes, and the selection is cleared when the slot is emptied. A press that
 /// begins a drag or a long tap shows the pressed item; once it is over, the panel goes back to the chosen
-/// one.
+/// one. A stack chosen in a window is let go as the window closes.
 class ItemViewTapInfoManager final : public GameBeh {
 public:
     /// One thing that recycling the item gives: a `BaseItem`.
@@ -47,6 +47,8 @@ private:
 
     /// The description, or the hint in its place.
     void ShowDescription(bool isShown);
+    /// As the panel closes with its window, the stack chosen in it is chosen no more.
+    void LetGoOfChosenStack();
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
     void Describe(const IItemInfo& info);
     void OnSlotUpdated();
