@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+
+namespace tide {
+class SceneNode;
+} // namespace tide
+
+/// Where a walk on the raft may end and which way it keeps: the floors under the hero, the rim past them
+/// where he counts as in the water, and the body that the things on the deck press aside as he squeezes by.
+namespace tide::walking {
+
+/// Where on the raft a walk may end. The dry way runs a little past the floors, over a rim where the hero
+/// stands on the planks' edge but counts as in the water, and is drawn back aboard as soon as he stops: no
+/// walk ends there. Ashore, anywhere.
+enum class Footing { Anywhere, AboardOrAfloat, Aboard };
+
+/// The walker's body as it brushes past what stands beside his way: the way's edge keeps nearer the things on
+/// the deck than his side does, and they press him out of it.
+struct Body {
+    float radius = 0;
+    LayerMask solids = ALL_LAYERS;
+};
+
+Body FindBody(const SceneNode& walker);
+
+/// Whether the cell of the raft's board under the place has a floor: there the hero counts as out of the
+/// water, and nowhere else, though the planks' edge may stand a little past the cell.
+bool IsOverTheFloors(Vec3 place);
+
+/// Whether the path ends where its footing asks. The hero stops a little short of the end, up to the nearness
+/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too,
+/// where his body comes to rest beside what he stops by. A walk that is to end aboard keeps to the floors on
+/// its way as well.
+bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter,
+                     const Body& body);
+
+/// A path by the filter from one place on the raft to another that keeps to the floors, if one does: the
+/// shortest way cuts across the rim where the deck turns a corner, and then he goes by the middles of the
+/// floors between.
+NavMeshPath FindPathOverTheFloors(Vec3 from, Vec3 to, const NavMeshFilter& filter, const Body& body);
+
+/// Where the hero comes to rest at the end of a walk along the path on the raft: a little short of its end,
+/// and from there on the rim, drawn straight back aboard.
+Vec3 FindWhereTheWalkRests(const NavMeshPath& path);
+
+} // namespace tide::walking
