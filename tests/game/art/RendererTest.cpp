@@ -404,6 +404,32 @@ TEST_F(RendererTest, MaterialsAndGradingChangeTheLook) {
     EXPECT_NEAR(GetColorAt(beside).r, GetColorAt(beside).b, 0.02f);
 }
 
+// A piece dragged onto a chest: the part that the chest hides shows through it, fainter than a ghost in the
+// open.
+TEST_F(RendererTest, AGhostShowsThroughWhatHidesItFainter) {
+    const Vec3 hidden{0, 1, 0};
+    const Vec3 inTheOpen{3, 1, 0};
+    AddModel(
+        root, "Chest",
+        [](MeshKit& kit) {
+            kit.Box({1.5f, 1.5f, 1.5f}, Color{0.9f, 0.9f, 0.9f});
+        },
+        hidden - camera.GetNode().GetForward() * 3.0f);
+    Draw();
+    const Color chest = GetColorAt(hidden);
+    auto preview = std::make_shared<Material>("Preview", Shader::Ghost);
+    preview->SetColor("tintColor", RED.WithAlpha(0.5f));
+    for (const Vec3 point : {hidden, inTheOpen}) {
+        AddRedCube(point).GetComponent<MeshRenderer>()->SetSharedMaterial(preview);
+    }
+    Draw();
+    const Color behind = GetColorAt(hidden);
+    const Color open = GetColorAt(inTheOpen);
+    EXPECT_GT(behind.r, behind.g + 0.1f) << "the chest shows it";
+    EXPECT_GT(behind.g, chest.g * 0.5f) << "and stays in sight";
+    EXPECT_GT(open.r - open.g, behind.r - behind.g + 0.1f) << "fainter behind";
+}
+
 TEST_F(RendererTest, ACamerasPictureShowsUprightOnACanvas) {
     AddRedCube({100, 1, 5});
     auto& portrait = SceneNode::Create("Portrait").SetPosition({100, 0, 0}).AddComponent<Camera>();

@@ -1,5 +1,7 @@
 #include "game/core/messages/ProductionMessages.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/rules/production/ProductionExtension.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/ui/windows/research/BlueprintItemBeh.h"
 #include "scenarios/items/WindowScenario.h"
@@ -64,6 +66,21 @@ TEST_F(ResearchWindow, ALockedRecipeIsResearchedHurriedClaimedAndCrafted) {
     Open(WindowType::Craft, Recipe(LEAF_PACK_RECIPE));
     driver->TapNode("Row/Craft");
     EXPECT_EQ(Carried("1059"), 1);
+}
+
+// With the last blueprint researched the list is empty, and the window says why, in both languages.
+TEST_F(ResearchWindow, AnEmptyListSaysThatEveryBlueprintIsResearched) {
+    Build(RESEARCH_TABLE);
+    for (const models::ResearchModel* research : DataEditor::GetResearchModels()) {
+        if (research->recipe) {
+            ProductionExtension::AddNewRecipe(Profile().GetProduction(), research->recipe);
+        }
+    }
+    Open(WindowType::Research);
+    EXPECT_EQ(NodeAt("Blueprints").GetChildCount(), 0);
+    EXPECT_TRUE(Shows("Every blueprint is researched"));
+    EXPECT_FALSE(Shows("Pick a blueprint"));
+    InspectInBothLanguages("research-all-done", WindowType::Research);
 }
 
 TEST_F(ResearchWindow, AFinishedResearchComesFirstAndIsClaimedOnceOnOpening) {

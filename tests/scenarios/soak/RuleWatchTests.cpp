@@ -66,6 +66,7 @@
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/popups/MessengerPopup.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
@@ -1034,6 +1035,27 @@ TEST_F(RuleScenario, APressThatChoosesNothingLeavesThePanelOnTheChosenStack) {
         GUIManager::GetInstance()->CloseAllPopups();
         driver->RunFrames(2);
     }
+}
+
+// A popup that opens under a finger pressing a stack takes its lifting: the press ends with no tap, and the
+// panel goes back to the chosen stack.
+TEST_F(RuleScenario, APressLiftedOverAPopupLeavesThePanelOnTheChosenStack) {
+    const auto& pockets = Pockets().GetItemSlots();
+    ItemInSlotExtension::PutNewItemInSlot(pockets[0]->GetItemInSlot(), Item(PLANK), 5);
+    ItemInSlotExtension::PutNewItemInSlot(pockets[1]->GetItemInSlot(), Item(ROPE), 1);
+    driver->TapText("Bag");
+    driver->RunFrames(3);
+    driver->Tap(FindMiddle(NodeAt("Pockets").GetChild(0)).value());
+    driver->Wait(0.5);
+    driver->Down(0, FindMiddle(NodeAt("Pockets").GetChild(1)).value());
+    PopupsManager::ShowPopup("MSG_NO_CRAFT_POINTS", "MSG_NO_CRAFT_POINTS");
+    driver->RunFrames(3);
+    driver->Up(0);
+    driver->Wait(0.5);
+    GUIManager::GetInstance()->CloseAllPopups();
+    driver->Wait(1);
+    EXPECT_EQ(Scenes::FindComponent<ItemDescriptionView>()->amountText->GetText(), "5");
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 // The bag opened again shows its panel empty, and so no stack chosen: a long tap on another stack then hands

@@ -258,5 +258,25 @@ TEST_F(InterfaceTest, ATooltipStaysOnTheScreenUntilTheWorldIsTouched) {
     EXPECT_FALSE(Shows("is too light"));
 }
 
+// The level's badge lies in the corner where the bubble is pushed down by the top edge, and a hint at the
+// right edge leaves no room beside it: neither bubble covers what it explains.
+TEST_F(InterfaceTest, ATooltipLeavesWhatItExplainsInSight) {
+    Driver& game = Play();
+    kit::Icon("ui_info", 96)
+        .Named("Hint")
+        .Touchable()
+        .Pin(anchor::TOP_RIGHT, {20, 300})
+        .With<CustomTooltip>([](CustomTooltip& tooltip) { tooltip.text = "POPUP_NO_GOLD_DESC"; })
+        .BuildUnder(GUIManager::GetMainCanvas().GetNode());
+    for (const std::string_view explained : {"ExpHUD", "Hint"}) {
+        game.TapNode(explained);
+        game.RunFrames(2);
+        const Rect bubble = RectTransform::Of(*FindNodesAt("TooltipPopup/Background").at(0)).GetScreenRect();
+        const Rect thing = RectTransform::Of(*FindNodesAt(explained).at(0)).GetScreenRect();
+        EXPECT_FALSE(bubble.Overlaps(thing)) << explained;
+        EXPECT_TRUE(Rect({}, Screen::GetSize()).Encloses(bubble)) << explained;
+    }
+}
+
 } // namespace
 } // namespace tide

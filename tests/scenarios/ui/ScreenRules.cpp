@@ -423,6 +423,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsSeen(faults);
     CheckTextsOffPictures(faults);
     CheckTextsOffPortraits(faults);
+    CheckNamesOffIcons(faults);
     CheckTitlesApart(faults);
     CheckFramesApart(faults);
     CheckBannersClear(faults);
@@ -1126,6 +1127,30 @@ void ScreenRules::CheckTextsOffPortraits(std::vector<std::string>& faults) const
                 AreaOf(painted.Intersection(text->visible)) >= MOST_ON_A_PORTRAIT * AreaOf(text->visible)) {
                 faults.push_back(fmt::format("text {} lies on the picture {}", Describe(*text->node),
                                              Describe(*drawn.node)));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckNamesOffIcons(std::vector<std::string>& faults) const {
+    // A picture is drawn to the edges of its box: a name nearer than this reads as run into it.
+    constexpr float LEAST_GAP = 5;
+    const float leastGap = LEAST_GAP * Canvas::GetScaleFactor();
+    for (const Drawn* text : _texts) {
+        const SceneNode* tile = text->node->GetParent();
+        if (text->node->GetName() != "Name" || !tile) {
+            continue;
+        }
+        for (const Drawn& drawn : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(drawn.graphic);
+            if (!image || !image->GetShownSprite() || drawn.node->GetName() != "Icon" ||
+                !drawn.node->IsWithin(*tile)) {
+                continue;
+            }
+            const Rect painted = FitSprite(*image, drawn.whole).Intersection(drawn.visible);
+            if (!Grown(painted, leastGap).Intersection(text->visible).IsEmpty()) {
+                faults.push_back(
+                    fmt::format("name {} touches the icon {}", Describe(*text->node), Describe(*drawn.node)));
             }
         }
     }

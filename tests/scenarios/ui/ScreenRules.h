@@ -68,6 +68,8 @@ private:
     /// A text that lies mostly on a picture of its own widget larger than a tile, as a count on its item's
     /// portrait.
     void CheckTextsOffPortraits(std::vector<std::string>& faults) const;
+    /// A tile's name that touches the tile's icon, as a name that takes two lines may.
+    void CheckNamesOffIcons(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     // Two windows or popups drawn undimmed with their frames on each other.
     void CheckFramesApart(std::vector<std::string>& faults) const;

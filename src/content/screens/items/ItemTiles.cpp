@@ -141,17 +141,21 @@ Widget RecipeView(CraftItemBeh& view) {
         .With<CraftItemNotificator>(WireBadge);
 }
 
-/// The tile with the name of its product under the icon.
+/// The tile with the name of its product under the icon, a gap between them even where the name takes two
+/// lines, as longer names do in Spanish.
 Widget RecipeCard(CraftItemBeh& view) {
-    const auto raiseIcon = [](RectTransform& icon) { icon.Stretch({16, 16, 16, 72}); };
+    constexpr float ICON_FOOT = 80; // From the card's foot.
+    constexpr float NAME_TOP = RECIPE_CARD_SIZE.y - ICON_FOOT + 8;
+    const auto raiseIcon = [](RectTransform& icon) { icon.Stretch({18, 12, 18, ICON_FOOT}); };
     const auto wireName = [](BaseItem& item) {
         item.text2 = item.GetNode().FindDescendant("Name")->GetComponent<Text>();
     };
-    const Widget name =
-        Paragraph({}, BODY.Sized(25)).Named("Name").Fill({10, RECIPE_CARD_SIZE.y - 76, 10, 10});
+    const Widget name = Paragraph({}, BODY.Sized(25)).Named("Name").Fill({8, NAME_TOP, 8, 6});
     // What one craft makes stands at the foot of the raised icon, above the name, as far in from the card's
     // side as a tile's count.
-    const auto raiseCount = [](RectTransform& count) { count.Pin(anchor::BOTTOM_RIGHT, {-COUNT_INSET, 70}); };
+    const auto raiseCount = [](RectTransform& count) {
+        count.Pin(anchor::BOTTOM_RIGHT, {-COUNT_INSET, ICON_FOOT - 2});
+    };
     return RecipeView(view)
         .Add({name})
         .Edit<RectTransform>(raiseIcon, "Icon")

@@ -63,7 +63,8 @@ Widget Details(WinResearch& window) {
         View<ResearchProgressView>(Progress).Bind(window.progressView),
         Panel({
             Icon("research_table_icon", 220),
-            Paragraph("RESEARCH_HINT", NOTE.Sized(32), 520),
+            Paragraph("RESEARCH_HINT", NOTE.Sized(32), 520).Bind(window.pickHint),
+            Paragraph("RESEARCH_ALL_DONE", NOTE.Sized(32), 520).Bind(window.allResearched).Hidden(),
         }).Named("Hint").Fill().Bind(window.nothingSelected),
     }).Width(680);
 }

@@ -115,7 +115,11 @@ Widget Order(WorkbenchCraftProcessView& view) {
             Row({.gap = 8}, {Icon("ui_clock", 40), Readout("", BODY.Sized(30)).Bind(view.productionTimeText)}),
             Column({.gap = 4}, {
                 PrimaryButton("CRAFT", "ui_hammer").Named("Craft").Width(400).Bind(view.craftButton),
-                Bar(palette::LEAF, {360, 24}).Bind(view.craftPointsGauge),
+                // The room left for crafts, which the gauge alone does not say.
+                Row({.gap = 10}, {
+                    Label("WORKBENCH_ROOM", BODY.Sized(26).Colored(palette::INK)).Wide(),
+                    Bar(palette::LEAF, {150, 24}).Bind(view.craftPointsGauge),
+                }).Width(380),
             }).Bind(view.craftButtonRoot),
             Well({.padding = {20, 12}}, {
                 Row({

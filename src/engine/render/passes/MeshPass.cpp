@@ -14,6 +14,8 @@ namespace tide {
 namespace {
 
 constexpr float DEFAULT_OUTLINE_WIDTH = 0.05f; // Units.
+/// How much of its tint a ghost keeps where something hides it.
+constexpr float GHOST_BEHIND_STRENGTH = 0.4f;
 
 const Material& MaterialOf(const MeshBatch& batch) {
     return *batch.GetKey().material;
@@ -210,12 +212,14 @@ void MeshPass::DrawTranslucent(const View& view) {
     }
 }
 
-/// Depth goes first, so that only the nearest surface is blended.
+/// Depth goes first, so that only the nearest surface is blended. What stands before the ghost, as a chest
+/// that a piece is dragged onto, lets it show through, fainter.
 void MeshPass::DrawGhost(const View& view, MeshBatch& batch) {
     if (!UseTinted(_ghost, view, batch)) {
         return;
     }
     glEnable(GL_CULL_FACE);
+    DrawGhostBehind(view, batch);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     batch.GetSurface().DrawSeen(view.sight);
@@ -223,6 +227,24 @@ void MeshPass::DrawGhost(const View& view, MeshBatch& batch) {
     glDepthMask(GL_FALSE);
     batch.GetSurface().DrawSeen(view.sight);
     glDisable(GL_CULL_FACE);
+}
+
+/// Only where something nearer hides it, and once a pixel, however often it lies behind itself there.
+void MeshPass::DrawGhostBehind(const View& view, MeshBatch& batch) const {
+    const Color tint = MaterialOf(batch).GetColor(property::TINT_COLOR);
+    _ghost.Set("uTint", tint.WithAlpha(tint.a * GHOST_BEHIND_STRENGTH));
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(GHOST_BEHIND);
+    glStencilFunc(GL_NOTEQUAL, GHOST_BEHIND, GHOST_BEHIND);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    batch.GetSurface().DrawSeen(view.sight);
+    glDepthFunc(GL_LEQUAL);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
+    _ghost.Set("uTint", tint);
 }
 
 void MeshPass::DrawFlat(const View& view, MeshBatch& batch) {

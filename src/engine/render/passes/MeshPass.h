@@ -19,6 +19,8 @@ public:
     /// The stencil value of a pixel that shows what is seen through the rest, as itself or as its shape: what
     /// is drawn after the meshes leaves it showing.
     static constexpr GLint SHAPE_SHOWN = 1;
+    /// The stencil bit of a pixel where a ghost, hidden, is drawn through what hides it.
+    static constexpr GLuint GHOST_BEHIND = 2;
 
     /// Sorts the batches that the camera sees, for both draws that follow.
     void Prepare(const View& view, const MeshBatcher& batcher);
@@ -40,6 +42,7 @@ private:
     void DrawOutlines(const View& view) const;
     void DrawOutline(const View& view, MeshBatch& batch) const;
     void DrawGhost(const View& view, MeshBatch& batch);
+    void DrawGhostBehind(const View& view, MeshBatch& batch) const;
     void DrawFlat(const View& view, MeshBatch& batch);
 
     gl::Program _lit{"lit"};

@@ -61,7 +61,7 @@ void ParticlePass::Draw(const View& view, std::span<const Glint> glints) {
     view.Apply(_program);
     _geometry.Upload(_vertices, _indices);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, MeshPass::SHAPE_SHOWN, 0xFF);
+    glStencilFunc(GL_NOTEQUAL, MeshPass::SHAPE_SHOWN, MeshPass::SHAPE_SHOWN);
     _geometry.Draw(0, aroundFigures);
     glDisable(GL_STENCIL_TEST);
     _geometry.Draw(aroundFigures, _indices.size() - aroundFigures);

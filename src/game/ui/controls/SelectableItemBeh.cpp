@@ -32,6 +32,10 @@ void SelectableItemBeh::OnPointerDown(const PointerEvent& /*event*/) {
     PointerDown.Invoke(*this);
 }
 
+void SelectableItemBeh::OnPointerUp(const PointerEvent& /*event*/) {
+    PointerUp.Invoke(*this);
+}
+
 void SelectableItemBeh::OnEnable() {
     _token = MessageHub::Subscribe<ItemWasClicked>({this, &SelectableItemBeh::OnItemWasClicked},
                                                    {this, &SelectableItemBeh::IsOwnGroup});

@@ -15,7 +15,7 @@ struct ItemWasClicked;
 class Tag final : public Asset {};
 
 /// Lets a tap select the `BaseItem` on its node, and deselect the others of its group.
-class SelectableItemBeh final : public Component, public IPointerDownHandler {
+class SelectableItemBeh final : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     Sprite* selectedBg = nullptr;
     /// The one on this node unless set.
@@ -25,6 +25,8 @@ public:
     Event<SelectableItemBeh&, bool /*isSelected*/> ItemSelected;
     Event<SelectableItemBeh&> LongTap;
     Event<SelectableItemBeh&> PointerDown;
+    /// The finger that pressed it is lifted, over it or over anything else, as a popup that opened meanwhile.
+    Event<SelectableItemBeh&> PointerUp;
 
     /// Selects it within its group, as a tap does.
     void OnClick();
@@ -34,6 +36,7 @@ public:
     void SetInteractable(bool isInteractable);
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
 
 private:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "game/ui/overlays/TooltipManager.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "game/core/messages/PointerMessages.h"
 #include "game/player/input/TouchInputBeh.h"
 #include "game/ui/controls/Tooltips.h"
@@ -31,6 +32,9 @@ void TooltipManager::OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2 
         if (const auto* info = hit->GetComponentInParent<ITooltipInfo>()) {
             _shouldHide = false;
             _popup->Show(info->GetText(), screenPosition);
+            if (const auto* explained = dynamic_cast<const Component*>(info)) {
+                _popup->KeepClearOf(RectTransform::Of(explained->GetNode()).GetScreenRect());
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
 #include <string_view>
@@ -10,7 +11,7 @@ class Canvas;
 class RectTransform;
 class Text;
 
-/// A bubble of text that stays clear of the canvas's top and right edges.
+/// A bubble of text that stays clear of the canvas's top and right edges, and of the thing that it explains.
 class TooltipPopup final : public Component {
 public:
     /// How much larger than its text the background is.
@@ -30,10 +31,15 @@ public:
 
     void SetPosition(Vec2 canvasPosition);
     void SetPointerPosition(Vec2 screenPosition);
+    /// Moves the bubble beside the screen rectangle where it would lie over it, as the top edge pushes the
+    /// bubble of a badge in the corner down onto it: to its right, or below it where the right has no room.
+    void KeepClearOf(const Rect& explained);
     [[nodiscard]] Vec2 GetSizeDelta() const;
 
 private:
     void Construct(Container& container) override;
+    /// Moves the bubble by screen pixels.
+    void MoveBy(Vec2 screenShift);
 
     Ref<Canvas> _canvas;
 };

@@ -86,6 +86,8 @@ void WinResearch::ShowBlueprints() {
     });
     TransformExtensions::Fill(
         *itemContainer, researches, [this](const auto* research) -> auto& { return CreateEntry(research); });
+    pickHint->SetActive(!researches.empty());
+    allResearched->SetActive(researches.empty());
 }
 
 BlueprintItemBeh& WinResearch::CreateEntry(const models::ResearchModel* research) {

@@ -23,6 +23,10 @@ public:
     Link<Text> researchItemType{this, "researchItemType"};
     /// Stands in the description's place while no blueprint is selected.
     Link<SceneNode> nothingSelected{this, "nothingSelected"};
+    /// In it, what to do with the list, or once every blueprint is researched and the list is empty, that
+    /// nothing is left.
+    Link<SceneNode> pickHint{this, "pickHint"};
+    Link<SceneNode> allResearched{this, "allResearched"};
     /// The selected blueprint's kind and description, hidden while none is selected.
     Link<SceneNode> selectedDetails{this, "selectedDetails"};
     Link<ItemDescriptionView> description{this, "description"};

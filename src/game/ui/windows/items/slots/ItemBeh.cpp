@@ -38,6 +38,8 @@ void ItemBeh::OnCreate() {
     _selectableItem->ItemSelected.Add({this, &ItemBeh::OnSelected});
     _selectableItem->LongTap.Add({this, &ItemBeh::OnLongTap});
     _selectableItem->PointerDown.Add({this, &ItemBeh::AnnounceSelection});
+    // A press that ends with no tap, as one lifted over a popup that opened under the finger, is over too.
+    _selectableItem->PointerUp.Add({this, &ItemBeh::EndPress});
     _slotBeh->SlotSpawned.Add({this, &ItemBeh::Refresh});
     Refresh(); // The slot may have come while the view was hidden.
 }
@@ -86,6 +88,10 @@ void ItemBeh::OnSelected(const Component&, bool isSelected) {
     if (isSelected) {
         AnnounceSelection();
     }
+}
+
+void ItemBeh::EndPress(const Component&) {
+    GlobalEvents::Ui().ItemPressEnded.Invoke();
 }
 
 void ItemBeh::AnnounceSelection() {

@@ -37,6 +37,7 @@ private:
     void DrawPicture();
     void OnSelected(const Component& sender, bool isSelected);
     void AnnounceSelection();
+    void EndPress(const Component& sender);
 
     Ref<ISlot> _slotBeh;
     Ref<SelectableItemBeh> _selectableItem;
