@@ -514,9 +514,9 @@ protected:
         return faults;
     }
 
-    /// Seen labels, each once, with a text of it: a name lies on no picture of the open water, and no route
-    /// runs under its translucent plate; no text shows through the clouds, even in part, for what the clouds
-    /// veil is unknown.
+    /// Seen labels, each once, with a text of it: neither a name nor a button lies on a picture of the open
+    /// water, and no route runs under a name's translucent plate; no text shows through the clouds, even in
+    /// part, for what the clouds veil is unknown.
     static void FindLabelsOnSightsRoutesAndClouds(const std::vector<ChartText>& texts,
                                                   const std::vector<RouteLeg>& legs,
                                                   std::vector<std::string>& faults) {
@@ -538,15 +538,16 @@ protected:
                 continue;
             }
             labels.push_back(label);
-            // A button's face hides what lies under it; a name's plate lets it show through.
-            if (label->GetNode().GetComponentInChildren<Selectable>()) {
-                continue;
-            }
+            // Neither a name's plate, which lets the water show through, nor a button's face lies on a
+            // picture of the open water, which would seem to stand half under it.
             const Rect rect = RectTransform::Of(label->GetNode()).GetScreenRect();
             for (const auto& [name, sight] : sights) {
                 if (Overlap(rect, sight)) {
                     faults.push_back(fmt::format("\"{}\" lies on the chart's {}", text.words, name));
                 }
+            }
+            if (label->GetNode().GetComponentInChildren<Selectable>()) {
+                continue;
             }
             // Its dots stop short of the name, so that none seems to touch it.
             for (const RouteLeg& leg : legs) {

@@ -69,7 +69,7 @@ constexpr std::array SCORCH_SIGHTS{
 };
 constexpr std::array FROST_SIGHTS{
     Sight{"map_iceberg", {-450, 172}, 1.2f}, Sight{"map_iceberg", {-350, 229}, 0.7f},
-    Sight{"map_iceberg", {600, -250}, 1.1f}, Sight{"map_iceberg", {-120, 330}, 0.8f},
+    Sight{"map_iceberg", {800, -330}, 1.1f}, Sight{"map_iceberg", {-120, 330}, 0.8f},
     Sight{"map_floe", {41, -308}},           Sight{"map_floe", {131, -338}},
     Sight{"map_floe", {511, 142}},           Sight{"map_floe", {-600, -250}},
 };
