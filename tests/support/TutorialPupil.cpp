@@ -5,14 +5,18 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/progression/cutscenes/Deliveries.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/world/containers/DeathBagBeh.h"
 
@@ -46,13 +50,49 @@ std::optional<Vec2> FindTappable(std::string_view name) {
     return std::nullopt;
 }
 
+/// Whether a piece is bitten and the bag holds too little to mend any bitten piece, as after the planks or
+/// the plastic were spent on something else.
+bool IsRepairUnpaid() {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const ProductionController* production = InjectHelper::GetProductionController();
+    if (!raft || !production || !raft->AnyConstructionRequiresRepair()) {
+        return false;
+    }
+    return std::ranges::none_of(raft->GetConstructions(), [production](const GameRaft::Construction& piece) {
+        return piece && piece->IsDamaged() && production->CanRepair(*piece);
+    });
+}
+
+/// While the lesson shows the way into building to mend a piece that the bag cannot pay for: a
+/// thing afloat in sight, which the hero goes and hooks, as a player short of plastic does.
+std::optional<Vec2> FindRepairMaterials() {
+    const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+    const ObjectId* target = pointer ? pointer->GetTarget() : nullptr;
+    if (!target || target->GetId() != "BuildButton" || !IsRepairUnpaid()) {
+        return std::nullopt;
+    }
+    for (const FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+        if (loot->IsActive() && !loot->IsOnHook()) {
+            if (const std::optional<Vec2> middle = FindMiddle(loot->GetNode())) {
+                return middle;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 /// While building and asked for nothing: the chosen piece's Repair, else the hammer over a bitten piece, else
-/// done with the chosen piece, else the way out of building.
+/// done with the chosen piece, else the way out of building. A repair that the bag cannot pay for is left
+/// for the sea to bring its price.
 std::optional<Vec2> FindRepairWork() {
     const auto* mode = Scenes::FindComponent<CurrentGameMode>();
     if (!mode || mode->GetGameMode() == GameMode::MainGamePlay ||
         Scenes::FindComponent<TutorialInputBlocker>()) {
         return std::nullopt;
+    }
+    if (IsRepairUnpaid()) {
+        const std::optional<Vec2> done = FindTappable("Accept");
+        return done ? done : FindTappable("Close");
     }
     if (const std::optional<Vec2> repair = FindTappable("Repair")) {
         return repair;
@@ -115,7 +155,8 @@ void TutorialPupil::TidyUp() {
 }
 
 bool TutorialPupil::Obey() {
-    for (const auto find : {FindLostThings, FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
+    for (const auto find :
+         {FindLostThings, FindRepairMaterials, FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
         if (const std::optional<Vec2> point = find()) {
             _game.Tap(*point);
             return true;

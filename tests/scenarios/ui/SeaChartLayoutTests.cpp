@@ -514,9 +514,9 @@ protected:
         return faults;
     }
 
-    /// Seen labels, each once, with a text of it: a name lies on no picture of the open water, and no route
-    /// runs under its translucent plate; no text shows through the clouds, even in part, for what the clouds
-    /// veil is unknown.
+    /// Seen labels, each once, with a text of it: neither a name nor a button lies on a picture of the open
+    /// water, and no route runs under a name's translucent plate; no text shows through the clouds, even in
+    /// part, for what the clouds veil is unknown.
     static void FindLabelsOnSightsRoutesAndClouds(const std::vector<ChartText>& texts,
                                                   const std::vector<RouteLeg>& legs,
                                                   std::vector<std::string>& faults) {
@@ -538,15 +538,16 @@ protected:
                 continue;
             }
             labels.push_back(label);
-            // A button's face hides what lies under it; a name's plate lets it show through.
-            if (label->GetNode().GetComponentInChildren<Selectable>()) {
-                continue;
-            }
+            // Neither a name's plate, which lets the water show through, nor a button's face lies on a
+            // picture of the open water, which would seem to stand half under it.
             const Rect rect = RectTransform::Of(label->GetNode()).GetScreenRect();
             for (const auto& [name, sight] : sights) {
                 if (Overlap(rect, sight)) {
                     faults.push_back(fmt::format("\"{}\" lies on the chart's {}", text.words, name));
                 }
+            }
+            if (label->GetNode().GetComponentInChildren<Selectable>()) {
+                continue;
             }
             // Its dots stop short of the name, so that none seems to touch it.
             for (const RouteLeg& leg : legs) {
@@ -605,12 +606,40 @@ protected:
         }
     }
 
-    /// The places on the chart, wherever in view, that the frame's title or buttons cover in part.
-    static std::vector<std::string> FindPlacesUnderTheFrame() {
+    /// The buoys that show in view with a cloud of their sea drawn over them, as the clouds stand now.
+    static std::vector<std::string> FindBuoysUnderTheirClouds() {
+        std::vector<std::string> faults;
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        for (const ScenarioLocationView* sea :
+             NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>()) {
+            const SceneNode& buoy = sea->button->GetNode();
+            std::optional<int> buoyOrder;
+            ForEachDrawn([&](const Graphic& graphic, const Canvas& /*canvas*/, float alpha, int order) {
+                // The note on the clouds is no cloud.
+                const bool isCloud = graphic.GetNode().IsWithin(sea->clouds->GetNode()) &&
+                                     !graphic.GetComponentInParent<ChartLabel>();
+                const Rect rect = RectTransform::Of(graphic.GetNode()).GetScreenRect();
+                if (&graphic.GetNode() == &buoy && alpha >= LEAST_VISIBLE_ALPHA && Overlap(rect, view)) {
+                    buoyOrder = order;
+                } else if (buoyOrder && isCloud && alpha >= LEAST_VISIBLE_ALPHA &&
+                           Overlap(rect, RectTransform::Of(sea->button->GetNode()).GetScreenRect())) {
+                    faults.push_back(sea->GetNode().GetName() + "'s buoy lies under its clouds");
+                }
+            });
+        }
+        return faults;
+    }
+
+    /// The places on the chart, wherever in view, that the frame's title or buttons cover in part; with
+    /// `onlySeen`, of those that show.
+    static std::vector<std::string> FindPlacesUnderTheFrame(bool onlySeen = false) {
         std::vector<std::string> faults;
         for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
-            if (name != "Picture" && name != "Buoy" && name != "Raft") {
+            const auto* fade = place->GetNode().GetComponent<CanvasGroup>();
+            const bool isSeen =
+                place->GetNode().IsActiveInHierarchy() && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA);
+            if ((name != "Picture" && name != "Buoy" && name != "Raft") || (onlySeen && !isSeen)) {
                 continue;
             }
             const Rect rect = RectTransform::Of(place->GetNode()).GetScreenRect();
@@ -628,6 +657,10 @@ protected:
         const std::string where =
             fmt::format("{}-{}-{}x{}", state, _language, GetParam().width, GetParam().height);
         for (const std::string& fault : FindFaults()) {
+            ADD_FAILURE() << where << ": " << fault;
+        }
+        // Wherever the chart stands, a place that shows lies clear of the frame's title and buttons.
+        for (const std::string& fault : FindPlacesUnderTheFrame(true)) {
             ADD_FAILURE() << where << ": " << fault;
         }
         // Wherever a finger drags the chart, no island, buoy or raft is left a sliver at the frame's edge.
@@ -1023,6 +1056,29 @@ TEST_P(SeaChartLayoutTest, ANameUnderLiftingCloudsShowsWholeOrNotAtAll) {
             Report(fmt::format("lifting-{:.1f}s", time + 0.1));
         }
     }
+}
+
+/// A charted sea's buoy shows over the clouds as they lift off it; a sea not yet charted keeps its buoy
+/// under them.
+TEST_P(SeaChartLayoutTest, TheWayToAChartedSeaShowsAsItsCloudsLift) {
+    for (const auto& info : Profile().GetLocation().GetAvailableLocations()) {
+        info->SetUpdate(info->GetLocation() == DataEditor::GetLocationAtIndex(0) ? 1 : 0);
+    }
+    OpenChart();
+    driver->RunFrames(3);
+    EXPECT_THAT(FindBuoysUnderTheirClouds(), testing::IsEmpty());
+    const auto* scorch = NodeAt("Chart/ScorchSea").GetComponent<ScenarioLocationView>();
+    EXPECT_TRUE(scorch->clouds->GetNode().IsActiveInHierarchy()) << "the clouds do not lift off the new sea";
+    EXPECT_TRUE(RectTransform::Of(scorch->button->GetNode())
+                    .GetScreenRect()
+                    .Overlaps(RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect()))
+        << "the new sea's buoy is not in the first view";
+
+    Profile().GetLocation().GetAvailableLocations().RemoveAll(
+        [](const auto& info) { return info.GetLocation() != DataEditor::GetLocationAtIndex(0); });
+    OpenChart();
+    driver->Wait(1);
+    EXPECT_FALSE(scorch->button->GetNode().IsActiveInHierarchy()) << "an uncharted sea's buoy shows";
 }
 
 /// On its first opening the chart lifts the clouds off each sea found since, but never calls a charted sea

@@ -38,10 +38,22 @@ bool IsThreatened() {
     return FindEnemy(THREAT_DISTANCE) != nullptr;
 }
 
+/// The middle of the control at that path as it shows, where a tap reaches it. A place on the chart that has
+/// given way, as under the title or at the frame, is not there to a player, though it keeps its place.
+std::optional<Vec2> FindShownControl(std::string_view pathSuffix) {
+    const std::vector<SceneNode*> nodes = FindNodesAt(pathSuffix);
+    for (const UiItem& item : ListUi()) {
+        if (item.isButton && std::ranges::find(nodes, item.node.Get()) != nodes.end()) {
+            return item.rect.GetCenter();
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void Explorer::ChooseOnMap(const std::string& marker, const std::string& button) {
-    for (int tries = 0; tries < MOST_TRIES && !FindMiddleAt(button); ++tries) {
+    for (int tries = 0; tries < MOST_TRIES && !FindShownControl(button); ++tries) {
         // A shark that bites the deck from under him may close the chart: he opens it again.
         if (!IsOpen("WorldMap")) {
             _hands.Tap("MapButton");
@@ -49,15 +61,20 @@ void Explorer::ChooseOnMap(const std::string& marker, const std::string& button)
             _hands.Tap("ZoomOut");
         }
         const std::vector<SceneNode*> found = FindNodesAt(marker);
-        if (!found.empty() && !_hands.Tap(*found.front())) {
+        if (const std::optional<Vec2> place = FindShownControl(marker)) {
+            _hands.Tap(*place);
+        } else if (!found.empty()) {
+            // Out of sight, he drags the chart its way until it shows.
             const Vec2 way = glm::normalize(FlipY(Vec2(found.front()->GetPosition())) - SCREEN_MIDDLE);
             _hands.Drag(SCREEN_MIDDLE, SCREEN_MIDDLE - way * 250.f);
         }
         _hands.Wait(1);
     }
-    if (!_hands.Tap(button)) {
+    const std::optional<Vec2> offer = FindShownControl(button);
+    if (!offer) {
         throw Stuck("The map does not offer " + button);
     }
+    _hands.Tap(*offer);
 }
 
 void Explorer::Land(const std::string& island) {

@@ -69,7 +69,7 @@ constexpr std::array SCORCH_SIGHTS{
 };
 constexpr std::array FROST_SIGHTS{
     Sight{"map_iceberg", {-450, 172}, 1.2f}, Sight{"map_iceberg", {-350, 229}, 0.7f},
-    Sight{"map_iceberg", {600, -250}, 1.1f}, Sight{"map_iceberg", {-120, 330}, 0.8f},
+    Sight{"map_iceberg", {800, -330}, 1.1f}, Sight{"map_iceberg", {-120, 330}, 0.8f},
     Sight{"map_floe", {41, -308}},           Sight{"map_floe", {131, -338}},
     Sight{"map_floe", {511, 142}},           Sight{"map_floe", {-600, -250}},
 };
@@ -229,6 +229,9 @@ Widget Clouds(ScenarioLocationView& view, Vec2 middle, Vec2 note) {
 Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
     view.locationConfig = Assets::Get<assets::LocationConfig>(ConfigName(sea.name));
     return WithItsPicture(Widget("Marker").Size(200).At(sea.middle + sea.mooring).Add({
+        // Under the mooring, which shows the way to a charted sea as the clouds lift off it; a sea not yet
+        // charted keeps its mooring hidden.
+        Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
         Layer("Mooring", {
             // The call to sail is a part of the buoy's button, and a tap on it chooses the sea as one on the
             // buoy does.
@@ -236,15 +239,14 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
                 GivingWay(Plate({Label("MAP_SAIL_HERE", LIGHT)}).Named("SailHere").At({0, 140})
                     .Bind(view.goToLocationTitle)),
             })),
+            GivingWay(Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent)),
         }).Bind(view.animatedBody),
-        GivingWay(Icon("map_anchor", 40).Named("Notification").At({0, -38}).Bind(view.notificationsParent)),
         GivingWay(PrimaryButton("MAP_SAIL").Named("Sail").At({0, -150}).Bind(view.landButton)
             .Edit<SceneNode>([&view](SceneNode& face) {
                 RequiredItem(64).Bind(view.requiredItem).BuildUnder(face);
                 PriceItem(52).Named("Fuel").Bind(view.itemPrice).BuildUnder(face);
                 PriceItem(52).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face")),
-        Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
     }), "Buoy", {"Notification", "Sail"});
 }
 // clang-format on

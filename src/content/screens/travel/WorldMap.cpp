@@ -168,6 +168,9 @@ void AddWorldMap(const Gui& gui) {
     for (const char* overlay : {"Ribbon", "Close", "ZoomOut", "GlobalMapControlView"}) {
         labels.overlays.emplace_back(RectTransform::Of(*window.FindDescendant(overlay)));
     }
+    for (const char* part : {"Ribbon", "Close", "ZoomOut"}) {
+        labels.frameParts.emplace_back(RectTransform::Of(*window.FindDescendant(part)));
+    }
     for (const auto* sea : window.GetComponentsInChildren<ScenarioLocationView>(Search::IncludeInactive)) {
         labels.veils.emplace_back(sea->clouds.Get());
     }

@@ -47,7 +47,7 @@ void ChartLabels::OnLateUpdate() {
         float& alpha = label->fade->alpha;
         const RectTransform& rect = RectTransform::Of(label->GetNode());
         const bool isPicture = label->leastSeen > 0;
-        const bool isClear = isPicture ? IsMostlyInFrame(rect, label->leastSeen) && !IsMiddleCovered(rect)
+        const bool isClear = isPicture ? IsPictureClear(rect, label->leastSeen)
                                        : IsClear(rect, shown) && IsItsPictureSeen(*label);
         alpha = isClear ? std::min(1.0f, alpha + step) : 0.0f;
         // A button that has given way takes no tap until it is seen again.
@@ -79,8 +79,20 @@ bool ChartLabels::IsItsPictureSeen(const ChartLabel& label) const {
     if (!picture) {
         return true;
     }
-    const RectTransform& rect = RectTransform::Of(picture->GetNode());
-    return IsMostlyInFrame(rect, picture->leastSeen) && !IsMiddleCovered(rect);
+    return IsPictureClear(RectTransform::Of(picture->GetNode()), picture->leastSeen);
+}
+
+bool ChartLabels::IsPictureClear(const RectTransform& picture, float leastSeen) const {
+    return IsMostlyInFrame(picture, leastSeen) && !IsMiddleCovered(picture) && !IsUnderTheFrame(picture);
+}
+
+bool ChartLabels::IsUnderTheFrame(const RectTransform& picture) const {
+    const Rect rect = picture.GetScreenRect();
+    return std::ranges::any_of(frameParts, [&rect](const Ref<RectTransform>& part) {
+        // Rounding may leave a place that the chart was moved clear of a pixel over the edge.
+        const Rect common = part ? part->GetScreenRect().Intersection(rect) : Rect{};
+        return part && part->GetNode().IsActiveInHierarchy() && common.size.x > 1 && common.size.y > 1;
+    });
 }
 
 bool ChartLabels::IsMiddleCovered(const RectTransform& picture) const {

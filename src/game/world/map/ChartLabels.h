@@ -21,9 +21,9 @@ public:
     bool takesTaps = true;
     /// A picture that a finger taps, as an island or a buoy, rather than a text: the frame may cut it, as
     /// long as the most of it shows and the part seen is at least this many reference pixels across, and
-    /// what stands over the chart, as the frame's title and buttons or a chosen island's panel, may lie on
-    /// it, as long as it leaves its middle, where a finger taps it. Nothing else makes it give way. Zero for
-    /// a text, which shows only whole.
+    /// a chosen island's panel may lie on it, as long as it leaves its middle, where a finger taps it, but
+    /// the frame's title and buttons may not. Nothing else makes it give way. Zero for a text, which shows
+    /// only whole.
     float leastSeen = 0;
     /// The picture that it names or serves, if any, as an island for its plate and its landing button: it
     /// shows only while that picture does, so that none stands alone beside a place dragged out of sight.
@@ -43,6 +43,9 @@ public:
     Link<RectTransform> viewport{this, "viewport"};
     /// What stands over the chart where it shows: the title, the buttons, a chosen island's panel.
     std::vector<Ref<RectTransform>> overlays;
+    /// Those of the overlays that are fixed on the frame, as its title and buttons: a picture gives way where
+    /// any of them lies on it even in part, as the chart's edge would seem to run under it there.
+    std::vector<Ref<RectTransform>> frameParts;
     /// The clouds of each sea: while they show at all, every cloud hides the labels that it touches, but
     /// those on the clouds themselves.
     std::vector<Ref<CanvasGroup>> veils;
@@ -58,6 +61,9 @@ private:
     void OnLateUpdate() override;
     [[nodiscard]] bool IsClear(const RectTransform& label, const std::vector<Veil>& shown) const;
     [[nodiscard]] bool IsItsPictureSeen(const ChartLabel& label) const;
+    [[nodiscard]] bool IsPictureClear(const RectTransform& picture, float leastSeen) const;
+    /// Whether the frame's title or one of its buttons lies on the picture.
+    [[nodiscard]] bool IsUnderTheFrame(const RectTransform& picture) const;
     /// Whether the frame leaves enough of the picture to be seen and tapped.
     [[nodiscard]] bool IsMostlyInFrame(const RectTransform& picture, float leastSeen) const;
     /// Whether something that shows over the chart, as the frame's title or the island's panel, lies over

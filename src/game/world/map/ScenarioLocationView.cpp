@@ -174,6 +174,8 @@ void ScenarioLocationView::ShowClouds() {
     const bool isLocked = _notificationType == LocationNotificationType::Locked;
     cover.SetActive(isNew || isLocked);
     lockNote->SetActive(isLocked);
+    // Not yet charted, the sea shows no mooring, which a tap could not sail to.
+    animatedBody->SetActive(!isLocked);
     if (isNew) {
         Tweens::Run(*clouds, HIDE_CLOUDS_DURATION, [this](float share) { clouds->alpha = 1 - share; })
             .SetEase(Ease::Linear)
