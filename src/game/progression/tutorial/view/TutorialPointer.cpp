@@ -48,10 +48,12 @@ constexpr float CLEAR_ALONG_SHARE = 0.02f;
 constexpr float LEAST_SLIDE = 0.5f;
 
 // How badly a hand is in the way where it lies, as flags: more than half beyond the screen's edge is worst,
-// for it is not seen at all; then over a control or a text that it does not point at, then over the hero,
+// for it is not seen at all; then over a control or a text that it does not point at, then pressed onto the
+// target it points at, covering its edge, as it is only where every side is in the way; then over the hero,
 // then over a line that comes and goes, then cut by the screen's edge, then slid along the target's edge.
-constexpr int HIDDEN = 32;
-constexpr int OVER_OTHERS = 16;
+constexpr int HIDDEN = 64;
+constexpr int OVER_OTHERS = 32;
+constexpr int ONTO_TARGET = 16;
 constexpr int OVER_HERO = 8;
 constexpr int OVER_LINES = 4;
 constexpr int CUT = 2;
@@ -471,6 +473,18 @@ TutorialObjectPointer::Place TutorialObjectPointer::FindPlace(RotationType side,
 
 std::vector<Vec2> TutorialObjectPointer::ListSlides(RotationType side, const Rect& rest, const Rect& span,
                                                     const Obstacles& obstacles) const {
+    std::vector<Vec2> slides;
+    for (const Vec2 press : ListPressesOnto(side, rest, obstacles)) {
+        for (const Vec2 across : ListSlidesAcross(side, Moved(rest, press), Moved(span, press), obstacles)) {
+            slides.push_back(press + across);
+        }
+    }
+    return slides;
+}
+
+std::vector<Vec2> TutorialObjectPointer::ListSlidesAcross(RotationType side, const Rect& rest,
+                                                          const Rect& span,
+                                                          const Obstacles& obstacles) const {
     const int across = AcrossAxis(side);
     const int along = AlongAxis(side);
     std::vector<float> wanted{0};
@@ -502,6 +516,25 @@ std::vector<Vec2> TutorialObjectPointer::ListSlides(RotationType side, const Rec
     return slides;
 }
 
+std::vector<Vec2> TutorialObjectPointer::ListPressesOnto(RotationType side, const Rect& rest,
+                                                         const Obstacles& obstacles) const {
+    const int along = AlongAxis(side);
+    const float way = side == RotationType::Top || side == RotationType::Right ? 1.0f : -1.0f;
+    // The fingertip comes no further than the target's middle.
+    const float deepest = FindReach(along);
+    std::vector<Vec2> presses{Vec2()};
+    for (const Rect& obstacle : obstacles.others) {
+        const float press = way > 0 ? obstacle.GetMax()[along] - rest.GetMin()[along]
+                                    : rest.GetMax()[along] - obstacle.GetMin()[along];
+        if (rest.Overlaps(obstacle) && press > 0 && press <= deepest) {
+            Vec2 slide{};
+            slide[along] = way * press;
+            presses.push_back(slide);
+        }
+    }
+    return presses;
+}
+
 Rect TutorialObjectPointer::FindBeckonSpan(RotationType side, const Rect& rest) {
     const Rect beckoning =
         animatedPointer->FindRestOnScreen(side, FindShift(side), FindStandBack(side) + IDLE_DISTANCE);
@@ -519,7 +552,9 @@ int TutorialObjectPointer::RatePlace(RotationType side, Vec2 slide, const Rect& 
     const float inkDepth = FindInk(side, rest).size[AlongAxis(side)];
     const Rect lying = Moved(rest, slide);
     int rate = 0;
-    if (slide != Vec2()) {
+    if (slide[AlongAxis(side)] != 0) {
+        rate |= ONTO_TARGET;
+    } else if (slide != Vec2()) {
         rate |= SLID;
     }
     if (cut != Vec2()) {

@@ -149,10 +149,19 @@ private:
     /// The clearest place on that side, sliding the hand along the target's edge, its fingertip kept on the
     /// target, clear of the screen's edge and of each obstacle in turn; the least slide among equals.
     [[nodiscard]] Place FindPlace(RotationType side, const Obstacles& obstacles);
-    /// The slides to try on a side: none, and those that bring the hand just clear of each obstacle beside
-    /// it, each kept on the screen across the way it points.
+    /// The slides to try on a side: along the target's edge, from where the hand rests and from each place
+    /// that it may be pressed onto the target to.
     [[nodiscard]] std::vector<Vec2> ListSlides(RotationType side, const Rect& rest, const Rect& span,
                                                const Obstacles& obstacles) const;
+    /// The slides along the target's edge: none, and those that bring the hand just clear of each obstacle
+    /// beside it, each kept on the screen across the way it points.
+    [[nodiscard]] std::vector<Vec2> ListSlidesAcross(RotationType side, const Rect& rest, const Rect& span,
+                                                     const Obstacles& obstacles) const;
+    /// No slide, and the slides along the way the hand points, onto the target's edge, that bring it just
+    /// clear of each control or text that it lies over, as where every side of a button in a row is in the
+    /// way.
+    [[nodiscard]] std::vector<Vec2> ListPressesOnto(RotationType side, const Rect& rest,
+                                                    const Obstacles& obstacles) const;
     /// How much the hand slid so far from `rest`, and beckoning within `span`, is in the way where it lies.
     [[nodiscard]] int RatePlace(RotationType side, Vec2 slide, const Rect& rest, const Rect& span,
                                 const Obstacles& obstacles) const;
