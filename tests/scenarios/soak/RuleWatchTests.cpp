@@ -28,6 +28,7 @@
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
@@ -82,6 +83,7 @@
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 #include "scenarios/tutorial/TutorialScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 #include "support/TutorialCatch.h"
 #include "support/TutorialPupil.h"
 #include "support/castaway/Senses.h"
@@ -100,6 +102,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* ENERGY = "742";
 constexpr const char* BISCUIT = "1024";
@@ -1685,6 +1688,28 @@ TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingAndLiesWh
         EXPECT_EQ(faintest, 1) << where;
         EXPECT_THAT(rules.GetFaults(), IsEmpty()) << where;
     }
+}
+
+/// The Crafting window opened during a lesson that points at its cross, in the screen's top right corner:
+/// above it the hand would be beyond the top edge, and beside and below it lie the window's own controls. The
+/// hand slides along the cross's edge to a place whole on the screen and over nothing else.
+TEST_F(TutorialRuleScenario, TheHandAtTheCraftWindowsCrossInTheCornerLiesWholeOnTheScreenOverNothingElse) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    GUIManager::OpenWindow(WindowType::Craft);
+    driver->Wait(1);
+    ObjectId* cross = ObjectsRegisterer::FindActiveObject("CraftCloseButton");
+    ASSERT_TRUE(cross);
+    for (const RotationType side :
+         {RotationType::Top, RotationType::Right, RotationType::Bottom, RotationType::Left}) {
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*cross, {}, side);
+        driver->Wait(1);
+        for (const std::string& fault : ScreenRules().FindFaults()) {
+            EXPECT_THAT(fault, Not(HasSubstr("tutorial's hand"))) << "authored " << static_cast<int>(side);
+        }
+    }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// A hand that turns to and fro over the leaves flickers over them.

@@ -1,8 +1,13 @@
 #include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/scene/ObjectId.h"
+#include "game/core/scene/ObjectsRegisterer.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -155,6 +160,47 @@ TEST_F(FirstBiteTest, TheHandAtBuildLiesOverNothingElseOfTheHudWhileTheSharkIsNa
         rules.GetFaults(),
         ElementsAre(AllOf(HasSubstr("lies over a control or text of the HUD that it does not point at"),
                           HasSubstr("BuildButton"))));
+}
+
+/// The repair card points down at Build while a control of the HUD stands just above it, as the strip of
+/// what a search found: beside Build lie its neighbours in the bar and below it the screen's foot, so the
+/// hand comes down onto Build's own edge rather than lie over another control or beyond the screen.
+TEST_F(FirstBiteTest, TheHandAtBuildWithEverySideInTheWayComesOntoItsEdge) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    RuleWatch rules(*driver);
+    const ObjectId* build = ObjectsRegisterer::FindActiveObject("BuildButton");
+    ASSERT_TRUE(build);
+    const Rect under = RectTransform::Of(build->GetNode()).GetScreenRect();
+    // Of the bar's buttons the second to the right of Build, which leaves its neighbours in the way.
+    std::vector<Selectable*> bar;
+    for (Selectable* control : Scenes::FindComponents<Selectable>()) {
+        const Rect rect = control->GetRectTransform().GetScreenRect();
+        if (control->GetNode().GetPath().find("MainCanvas/Hud/") != std::string::npos &&
+            rect.GetMin().y < under.GetCenter().y && rect.GetMax().y > under.GetCenter().y &&
+            rect.GetMin().x >= under.GetMax().x) {
+            bar.push_back(control);
+        }
+    }
+    std::ranges::sort(bar, {}, [](const Selectable* control) {
+        return control->GetRectTransform().GetScreenRect().GetCenter().x;
+    });
+    ASSERT_THAT(bar.size(), testing::Ge(2u));
+    SceneNode& above = bar[1]->GetNode();
+    const Rect moved = bar[1]->GetRectTransform().GetScreenRect();
+    const Vec2 to{under.position.x, under.GetMax().y + under.size.y};
+    // Moved once to learn how the canvas scales a move, then the rest of the way.
+    const Vec3 from = above.GetPosition();
+    above.SetPosition(from + Vec3(to - moved.position, 0));
+    const Vec2 scale =
+        (bar[1]->GetRectTransform().GetScreenRect().position - moved.position) / (to - moved.position);
+    above.SetPosition(from + Vec3((to - moved.position) / scale, 0));
+    driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 } // namespace

@@ -436,6 +436,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTailsOnSpeakers(faults);
     CheckHandOffTexts(faults);
     CheckHandOffHero(faults);
+    CheckHandOnScreen(faults);
     CheckMarksOffHero(faults);
     CheckHandOffControls(faults);
     CheckLessonOffHud(faults);
@@ -1482,6 +1483,22 @@ void ScreenRules::CheckHandOffHero(std::vector<std::string>& faults) const {
         if (IsTutorialHand(*hand.node) && AreaOf(shared) > 0) {
             faults.push_back(fmt::format("the tutorial's hand lies over the hero, {:.0f}x{:.0f} px of him",
                                          shared.size.x, shared.size.y));
+        }
+    }
+}
+
+void ScreenRules::CheckHandOnScreen(std::vector<std::string>& faults) const {
+    // A pixel's rounding is no cut.
+    const Rect screen{_screen.position - Vec2(1), _screen.size + Vec2(2)};
+    for (const TutorialAnimatedPointer* hand : Scenes::FindComponents<TutorialAnimatedPointer>()) {
+        const Image& picture = *hand->image;
+        const Rect ink = HandInk(picture.GetNode(), picture.GetRectTransform().GetScreenRect());
+        if (picture.GetNode().IsActiveInHierarchy() && picture.GetDrawnColor().a >= LEAST_VISIBLE_ALPHA &&
+            !screen.Encloses(ink)) {
+            faults.push_back(
+                fmt::format("the tutorial's hand is cut by the screen's edge: it is drawn at ({:.0f}, "
+                            "{:.0f}) {:.0f}x{:.0f}",
+                            ink.position.x, ink.position.y, ink.size.x, ink.size.y));
         }
     }
 }

@@ -104,6 +104,8 @@ private:
     void CheckHandOffTexts(std::vector<std::string>& faults) const;
     /// The tutorial's hand over the hero's figure, as it would be where it points from beside him.
     void CheckHandOffHero(std::vector<std::string>& faults) const;
+    /// The tutorial's hand in sight cut by the screen's edge, or wholly beyond it, where it shows nothing.
+    void CheckHandOnScreen(std::vector<std::string>& faults) const;
     /// A mark that stands in the world drawn over the hero's figure, as the hammer over the piece he stands
     /// on: what stands between the camera and him lets him be seen.
     void CheckMarksOffHero(std::vector<std::string>& faults) const;

@@ -187,11 +187,13 @@ SceneNode& AddStore(const Gui& gui) {
     return store;
 }
 
-/// The buttons stand over the hints' place at the foot, wherever the piece is dragged and the hints give way.
-void KeepAboveHints(SceneNode& widget, SceneNode& hints) {
+/// The buttons stand over the hints' place at the foot, wherever the piece is dragged and the hints give way,
+/// and the hints give way to the buttons where the piece lies by the foot's end.
+void KeepAboveHints(SceneNode& widget, ConstructionTooltipManager& hints) {
     auto& setter = *widget.GetComponent<WorldObjectToCanvasPositionSetter>();
     setter.foot = RectTransform::Of(*widget.FindDescendant("Buttons"));
-    setter.floors.emplace_back(RectTransform::Of(hints));
+    setter.floors.emplace_back(hints.home.Get());
+    hints.givesWayTo.emplace_back(setter.foot.Get());
 }
 
 void SetActiveDuring(State& state, SceneNode& node, bool isActive) {
@@ -218,7 +220,8 @@ void AddBuildingPanels(const Gui& gui) {
     }
     SceneNode& widget = WindowView<WinConstruction>(WindowType::ConstructionWidget, ConstructionWidget)
                             .BuildUnder(*gui.panels);
-    KeepAboveHints(widget, *gui.panels->FindDescendant("HintsHome"));
+    KeepAboveHints(
+        widget, *gui.panels->FindDescendant("ConstructionHints")->GetComponent<ConstructionTooltipManager>());
 }
 
 void RegisterBuildingTemplates() {

@@ -17,6 +17,7 @@
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/building/ConstructionTooltipManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/MessengerPopup.h"
@@ -170,9 +171,12 @@ void AddTutorialView(const Gui& gui) {
     // lies on it.
     view.objectPointer->keepOffOf = {gui.hud.root, gui.panels, gui.windows};
     view.objectPointer->givingWay = {&gui.hud.notices->GetOrAddComponent<CanvasGroup>()};
-    // The building hints, which the hand that points at the widget's tick turns away from with the hero.
+    // The building hints, which the hand that points at the widget's tick turns away from with the hero, and
+    // which give way to it where it has no other side to turn to.
     if (SceneNode* hints = gui.panels->FindDescendant("ConstructionHints")) {
         view.objectPointer->stayOffLinesOf.emplace_back(hints);
+        hints->GetComponent<ConstructionTooltipManager>()->givesWayTo.emplace_back(
+            view.objectPointer->animatedPointer->image->GetRectTransform());
     }
     for (const MessengerPopup* speech :
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {

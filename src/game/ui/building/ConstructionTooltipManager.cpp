@@ -186,15 +186,36 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
         const Rect place{atMiddle.position + Vec2(x * scale, 0), atMiddle.size};
         return thing ? AreaOf(place.Intersection(*thing)) : 0;
     };
+    const std::vector<Rect> given = FindGivenWay();
+    const auto hiddenOfGiven = [&](float x) {
+        float area = 0;
+        for (const Rect& each : given) {
+            area += hidden(x, each);
+        }
+        return area;
+    };
     // The hero first, then the piece: the one who builds is never hidden by the words on building.
-    const auto hides = [&](float x) { return std::pair(hidden(x, hero), hidden(x, piece)); };
-    // The middle while the stack hides nothing of the hero there, and no more than the piece's rim.
+    const auto hides = [&](float x) {
+        return std::tuple(hidden(x, hero), hiddenOfGiven(x), hidden(x, piece));
+    };
+    // The middle while the stack hides nothing of the hero or the hand there, and no more than the piece's
+    // rim.
     float best = 0;
-    if (hidden(0, hero) > 0 || hidden(0, piece) > RIM_SHARE * AreaOf(*piece)) {
+    if (hidden(0, hero) > 0 || hiddenOfGiven(0) > 0 || hidden(0, piece) > RIM_SHARE * AreaOf(*piece)) {
         best = hides(-end) <= hides(end) ? -end : end;
         best = hides(best) < hides(0) ? best : 0;
     }
     stack.SetAnchoredPosition({best, LOW_Y});
+}
+
+std::vector<Rect> ConstructionTooltipManager::FindGivenWay() const {
+    std::vector<Rect> given;
+    for (const Ref<RectTransform>& box : givesWayTo) {
+        if (box && box->GetNode().IsActiveInHierarchy()) {
+            given.push_back(box->GetScreenRect());
+        }
+    }
+    return given;
 }
 
 void ConstructionTooltipManager::KeepHome(const Rect& atMiddle) const {

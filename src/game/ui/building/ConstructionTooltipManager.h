@@ -24,6 +24,10 @@ public:
     /// An unseen rectangle as large as the stack at the foot, at the middle of it.
     Link<RectTransform> home{this, "home"};
     float spacing = 10;
+    /// What the stack at the foot gives way to as well while it is shown, after the hero and before the
+    /// piece: the building widget's buttons, and the lesson's hand, which has no other place beside one of
+    /// them in a corner.
+    std::vector<Ref<RectTransform>> givesWayTo;
 
     /// Replaces a hint of the same type.
     void Show(TooltipType type);
@@ -56,10 +60,12 @@ private:
     void ShowRepair();
     void UnSubscribeOnRepair();
     [[nodiscard]] bool IsBuilding() const;
-    /// Moves the stack along the foot to its middle or an end, whichever hides least of the hero and then of
-    /// the piece being placed.
+    /// Moves the stack along the foot to its middle or an end, whichever hides least of the hero, then of
+    /// what it gives way to, then of the piece being placed.
     void GiveWayToPieceAndHero();
     void KeepHome(const Rect& atMiddle) const;
+    /// What `givesWayTo` shows, on the screen.
+    [[nodiscard]] std::vector<Rect> FindGivenWay() const;
 
     /// The hint to drag shows while the piece it is for may be dragged: not while a lesson holds the fingers'
     /// moves.

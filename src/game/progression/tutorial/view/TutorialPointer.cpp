@@ -40,15 +40,20 @@ constexpr Color UNSEEN = Color::White().WithAlpha(0);
 constexpr float LEAST_SEEN_ALPHA = 0.1f;
 /// A control that covers more of the screen is a backdrop or a stick's area, not a thing to keep off.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
-/// Of the hand's picture, on each side, where its fingers and cuff leave it clear.
-constexpr float CLEAR_MARGIN_SHARE = 0.125f;
+/// Of the hand's picture, on either side across the way it points, where its fingers leave it clear; along
+/// that way its fingertip and its cuff reach all but so much of it.
+constexpr float CLEAR_ACROSS_SHARE = 0.125f;
+constexpr float CLEAR_ALONG_SHARE = 0.02f;
 /// Pixels: a slide of less is a rounding of the hand's place, not a pass over the screen's edge.
 constexpr float LEAST_SLIDE = 0.5f;
 
-// How badly a hand is in the way where it lies, as flags: over a control or a text that it does not point at
-// is worst, then over the hero, then over a line that comes and goes, then cut by the screen's edge, then
-// slid along the edge to stay on the screen.
-constexpr int OVER_OTHERS = 16;
+// How badly a hand is in the way where it lies, as flags: more than half beyond the screen's edge is worst,
+// for it is not seen at all; then over a control or a text that it does not point at, then pressed onto the
+// target it points at, covering its edge, as it is only where every side is in the way; then over the hero,
+// then over a line that comes and goes, then cut by the screen's edge, then slid along the target's edge.
+constexpr int HIDDEN = 64;
+constexpr int OVER_OTHERS = 32;
+constexpr int ONTO_TARGET = 16;
 constexpr int OVER_HERO = 8;
 constexpr int OVER_LINES = 4;
 constexpr int CUT = 2;
@@ -101,11 +106,40 @@ bool IsSeen(const SceneNode& node) {
     return node.IsActiveInHierarchy() && FindDrawnAlpha(node) >= LEAST_SEEN_ALPHA;
 }
 
-/// The part of a slide that goes across the way the hand points from that side, along the target's edge: one
-/// the other way would push the hand onto its target.
-Vec2 FindSlideAcross(RotationType side, Vec2 slide) {
-    const bool pointsAcross = side == RotationType::Left || side == RotationType::Right;
-    return pointsAcross ? Vec2(0, slide.y) : Vec2(slide.x, 0);
+bool PointsAcross(RotationType side) {
+    return side == RotationType::Left || side == RotationType::Right;
+}
+
+/// The axis of the screen along which the hand on that side points.
+int AlongAxis(RotationType side) {
+    return PointsAcross(side) ? 0 : 1;
+}
+
+/// The axis along the target's edge that the hand on that side faces.
+int AcrossAxis(RotationType side) {
+    return PointsAcross(side) ? 1 : 0;
+}
+
+/// The sides that a hand shown on one side may turn to, the better first among equals: the side authored,
+/// its opposite, and the two across.
+std::vector<RotationType> ListSidesToTry(RotationType authored, RotationType shown) {
+    constexpr int SIDES = 4;
+    std::vector<RotationType> sides;
+    for (const int turn : {0, 2, 1, 3}) {
+        if (const auto side = static_cast<RotationType>((static_cast<int>(authored) + turn) % SIDES);
+            side != shown) {
+            sides.push_back(side);
+        }
+    }
+    return sides;
+}
+
+Rect GetScreenRect() {
+    return {{}, Screen::GetSize()};
+}
+
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.position + by, rect.size};
 }
 
 bool IsWithinAny(const SceneNode& node, const std::vector<Ref<SceneNode>>& holders) {
@@ -128,10 +162,13 @@ std::vector<Rect> FindShownParts(const SceneNode& readout) {
     return parts;
 }
 
-/// The part of the hand's picture that its fingers and cuff ink.
-Rect FindInk(const Rect& picture) {
-    const float margin = CLEAR_MARGIN_SHARE * std::min(picture.size.x, picture.size.y);
-    return {picture.position + Vec2(margin), picture.size - Vec2(2 * margin)};
+/// The part of the hand's picture on that side that its fingers and cuff ink.
+Rect FindInk(RotationType side, const Rect& picture) {
+    Vec2 margin{};
+    margin[AcrossAxis(side)] = CLEAR_ACROSS_SHARE;
+    margin[AlongAxis(side)] = CLEAR_ALONG_SHARE;
+    margin *= std::min(picture.size.x, picture.size.y);
+    return {picture.position + margin, picture.size - 2.0f * margin};
 }
 
 /// How far the rectangle must slide, along each axis, to lie within `screen`.
@@ -324,6 +361,7 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     _shownSide = rotationType;
     _isPointing = true;
     _isHandShown = true;
+    _shownSlide = {};
     ShowHand(WeighSides().clearest);
 }
 
@@ -340,25 +378,27 @@ void TutorialObjectPointer::FollowTarget() {
     }
 }
 
-void TutorialObjectPointer::ShowHand(RotationType side) {
-    _shownSide = side;
-    _turnedAt = Time::GetRealTime();
-    _shownRate.reset();
-    animatedPointer->Show(side, FindShift(side));
+void TutorialObjectPointer::ShowHand(const Place& place) {
+    TakePlace(place);
+    animatedPointer->Show(place.side, FindShift(place.side));
     PlaceHand();
 }
 
-void TutorialObjectPointer::TurnHand(RotationType side) {
-    _shownSide = side;
+void TutorialObjectPointer::TurnHand(const Place& place) {
+    TakePlace(place);
+    animatedPointer->TurnTo(place.side, FindShift(place.side));
+    PlaceHand();
+}
+
+void TutorialObjectPointer::TakePlace(const Place& place) {
+    _shownSide = place.side;
+    _shownSlide = place.slide;
     _turnedAt = Time::GetRealTime();
     _shownRate.reset();
-    animatedPointer->TurnTo(side, FindShift(side));
-    PlaceHand();
 }
 
 void TutorialObjectPointer::PlaceHand() {
-    animatedPointer->StandBackBy(FindStandBack(_shownSide),
-                                 FindSlideAcross(_shownSide, FindScreenSlide(_shownSide)));
+    animatedPointer->StandBackBy(FindStandBack(_shownSide), _shownSlide);
 }
 
 Vec2 TutorialObjectPointer::FindShift(RotationType side) const {
@@ -366,20 +406,9 @@ Vec2 TutorialObjectPointer::FindShift(RotationType side) const {
     return side == _authoredSide ? _handShift : Vec2();
 }
 
-Vec2 TutorialObjectPointer::FindScreenSlide(RotationType side) {
-    const float back = FindStandBack(side);
-    const Rect atRest = FindInk(animatedPointer->FindRestOnScreen(side, FindShift(side), back));
-    const Rect beckoning =
-        FindInk(animatedPointer->FindRestOnScreen(side, FindShift(side), back + IDLE_DISTANCE));
-    const Rect span = Rect::FromCorners(glm::min(atRest.GetMin(), beckoning.GetMin()),
-                                        glm::max(atRest.GetMax(), beckoning.GetMax()));
-    return FindSlideOnto(span, {{}, Screen::GetSize()});
-}
-
 float TutorialObjectPointer::FindStandBack(RotationType side) const {
-    const bool pointsAcross = side == RotationType::Left || side == RotationType::Right;
     const Vec2 depth = FindDrawnTargetSize();
-    return (pointsAcross ? depth.x : depth.y) / 2;
+    return depth[AlongAxis(side)] / 2;
 }
 
 Vec2 TutorialObjectPointer::FindDrawnTargetSize() const {
@@ -397,59 +426,148 @@ Vec2 TutorialObjectPointer::FindDrawnTargetSize() const {
     return glm::min(drawn->size * (_targetSize / patch), _targetSize);
 }
 
+float TutorialObjectPointer::FindReach(int across) const {
+    const Vec2 patch = selfTransform->GetScreenRect().size;
+    const float pixelsPerUnit = _targetSize[across] > 0 ? patch[across] / _targetSize[across] : 0;
+    return FindDrawnTargetSize()[across] * pixelsPerUnit / 2;
+}
+
 TutorialObjectPointer::Sides TutorialObjectPointer::WeighSides() {
-    const Camera* camera = Camera::GetMain();
-    const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
-    const std::vector<Rect> others = FindOthers();
-    const std::vector<Rect> lines = FindLines();
-    constexpr int SIDES = 4;
-    const int authored = static_cast<int>(_authoredSide);
-    std::vector<RotationType> sides{_shownSide};
-    for (const int turn : {0, 2, 1, 3}) {
-        if (const auto side = static_cast<RotationType>((authored + turn) % SIDES); side != _shownSide) {
-            sides.push_back(side);
-        }
-    }
-    Sides weighed{.clearest = _shownSide, .clearestRate = std::numeric_limits<int>::max()};
-    for (const RotationType side : sides) {
-        const int rate = RateSide(side, hero, others, lines);
-        if (side == _shownSide) {
-            weighed.shownRate = rate;
-        }
-        if (rate < weighed.clearestRate) {
-            weighed.clearest = side;
-            weighed.clearestRate = rate;
-        }
-        if (weighed.clearestRate == 0) {
+    const Obstacles obstacles = FindObstacles();
+    Sides weighed{.shown = FindPlace(_shownSide, obstacles)};
+    weighed.clearest = weighed.shown;
+    for (const RotationType side : ListSidesToTry(_authoredSide, _shownSide)) {
+        if (weighed.clearest.rate == 0) {
             break;
+        }
+        if (const Place place = FindPlace(side, obstacles); place.rate < weighed.clearest.rate) {
+            weighed.clearest = place;
         }
     }
     return weighed;
 }
 
-int TutorialObjectPointer::RateSide(RotationType side, const std::optional<Rect>& hero,
-                                    const std::vector<Rect>& others, const std::vector<Rect>& lines) {
-    // A hand that would pass the screen's edge is slid onto it along the target's edge; one that would have
-    // to slide onto its target is cut.
-    const Vec2 slide = FindScreenSlide(side);
-    const Vec2 across = FindSlideAcross(side, slide);
-    const Rect unslid = animatedPointer->FindRestOnScreen(side, FindShift(side), FindStandBack(side));
-    const Rect rest{unslid.position + across, unslid.size};
+TutorialObjectPointer::Obstacles TutorialObjectPointer::FindObstacles() const {
+    const Camera* camera = Camera::GetMain();
+    return {.hero = camera ? FindHeroOnScreen(*camera) : std::nullopt,
+            .others = FindOthers(),
+            .lines = FindLines()};
+}
+
+TutorialObjectPointer::Place TutorialObjectPointer::FindPlace(RotationType side, const Obstacles& obstacles) {
+    const Rect rest = animatedPointer->FindRestOnScreen(side, FindShift(side), FindStandBack(side));
+    const Rect span = FindBeckonSpan(side, rest);
+    // Among equals the shown hand keeps its slide, so that it does not hop from one end of a gap to the
+    // other.
+    const Vec2 kept = side == _shownSide ? _shownSlide : Vec2();
+    Place best{.side = side, .rate = std::numeric_limits<int>::max()};
+    for (const Vec2 slide : ListSlides(side, rest, span, obstacles)) {
+        const int rate = RatePlace(side, slide, rest, span, obstacles);
+        const bool isNearer = glm::length(slide - kept) < glm::length(best.slide - kept);
+        if (rate < best.rate || (rate == best.rate && isNearer)) {
+            best = {.side = side, .slide = slide, .rate = rate};
+        }
+    }
+    return best;
+}
+
+std::vector<Vec2> TutorialObjectPointer::ListSlides(RotationType side, const Rect& rest, const Rect& span,
+                                                    const Obstacles& obstacles) const {
+    std::vector<Vec2> slides;
+    for (const Vec2 press : ListPressesOnto(side, rest, obstacles)) {
+        for (const Vec2 across : ListSlidesAcross(side, Moved(rest, press), Moved(span, press), obstacles)) {
+            slides.push_back(press + across);
+        }
+    }
+    return slides;
+}
+
+std::vector<Vec2> TutorialObjectPointer::ListSlidesAcross(RotationType side, const Rect& rest,
+                                                          const Rect& span,
+                                                          const Obstacles& obstacles) const {
+    const int across = AcrossAxis(side);
+    const int along = AlongAxis(side);
+    std::vector<float> wanted{0};
+    const auto clearOf = [&](const Rect& obstacle) {
+        const bool isBeside = obstacle.GetMin()[along] < rest.GetMax()[along] &&
+                              obstacle.GetMax()[along] > rest.GetMin()[along];
+        if (isBeside) {
+            wanted.push_back(obstacle.GetMin()[across] - rest.GetMax()[across]);
+            wanted.push_back(obstacle.GetMax()[across] - rest.GetMin()[across]);
+        }
+    };
+    std::ranges::for_each(obstacles.others, clearOf);
+    std::ranges::for_each(obstacles.lines, clearOf);
+    if (obstacles.hero) {
+        clearOf(*obstacles.hero);
+    }
+    // Slid onto the screen, the hand keeps its fingertip as near the target as the edge lets it, however
+    // far that is; to clear an obstacle it slides no further than its fingertip stays on the target.
+    const float reach = FindReach(across);
+    std::vector<Vec2> slides;
+    for (const float each : wanted) {
+        Vec2 slide{};
+        slide[across] = each;
+        slide[across] += FindSlideOnto(Moved(span, slide), GetScreenRect())[across];
+        if (slides.empty() || std::abs(slide[across]) <= reach) {
+            slides.push_back(slide);
+        }
+    }
+    return slides;
+}
+
+std::vector<Vec2> TutorialObjectPointer::ListPressesOnto(RotationType side, const Rect& rest,
+                                                         const Obstacles& obstacles) const {
+    const int along = AlongAxis(side);
+    const float way = side == RotationType::Top || side == RotationType::Right ? 1.0f : -1.0f;
+    // The fingertip comes no further than the target's middle.
+    const float deepest = FindReach(along);
+    std::vector<Vec2> presses{Vec2()};
+    for (const Rect& obstacle : obstacles.others) {
+        const float press = way > 0 ? obstacle.GetMax()[along] - rest.GetMin()[along]
+                                    : rest.GetMax()[along] - obstacle.GetMin()[along];
+        if (rest.Overlaps(obstacle) && press > 0 && press <= deepest) {
+            Vec2 slide{};
+            slide[along] = way * press;
+            presses.push_back(slide);
+        }
+    }
+    return presses;
+}
+
+Rect TutorialObjectPointer::FindBeckonSpan(RotationType side, const Rect& rest) {
+    const Rect beckoning =
+        animatedPointer->FindRestOnScreen(side, FindShift(side), FindStandBack(side) + IDLE_DISTANCE);
+    const Rect atRest = FindInk(side, rest);
+    const Rect atFarEnd = FindInk(side, beckoning);
+    return Rect::FromCorners(glm::min(atRest.GetMin(), atFarEnd.GetMin()),
+                             glm::max(atRest.GetMax(), atFarEnd.GetMax()));
+}
+
+int TutorialObjectPointer::RatePlace(RotationType side, Vec2 slide, const Rect& rest, const Rect& span,
+                                     const Obstacles& obstacles) const {
+    // Only the slide along the target's edge is taken: one along the way the hand points would push it onto
+    // its target, so what is left beyond the screen's edge is cut off.
+    const Vec2 cut = FindSlideOnto(Moved(span, slide), GetScreenRect());
+    const float inkDepth = FindInk(side, rest).size[AlongAxis(side)];
+    const Rect lying = Moved(rest, slide);
     int rate = 0;
-    if (across != Vec2()) {
+    if (slide[AlongAxis(side)] != 0) {
+        rate |= ONTO_TARGET;
+    } else if (slide != Vec2()) {
         rate |= SLID;
     }
-    if (slide != across) {
-        rate |= CUT;
+    if (cut != Vec2()) {
+        rate |= glm::length(cut) > inkDepth / 2 ? HIDDEN : CUT;
     }
-    if (OverlapsAny(rest, others)) {
+    if (OverlapsAny(lying, obstacles.others)) {
         rate |= OVER_OTHERS;
     }
-    if (hero && rest.Overlaps(*hero)) {
+    if (obstacles.hero && lying.Overlaps(*obstacles.hero)) {
         rate |= OVER_HERO;
     }
     // The authored side may lie on the lines: the lesson's author placed it.
-    if (side != _authoredSide && OverlapsAny(rest, lines)) {
+    if (side != _authoredSide && OverlapsAny(lying, obstacles.lines)) {
         rate |= OVER_LINES;
     }
     return rate;
@@ -551,13 +669,14 @@ void TutorialObjectPointer::Settle() {
     }
     const Sides weighed = WeighSides();
     // The hand turns at once from what comes its way; to a clearer side only once it has rested a while.
-    const bool isNewlyInTheWay = _shownRate && weighed.shownRate > *_shownRate;
+    const bool isNewlyInTheWay = _shownRate && weighed.shown.rate > *_shownRate;
     const bool hasRested = Time::GetRealTime() - _turnedAt >= LEAST_REST_SECONDS;
-    if (weighed.clearest != _shownSide && (isNewlyInTheWay || hasRested)) {
+    if (weighed.clearest.side != _shownSide && (isNewlyInTheWay || hasRested)) {
         TurnHand(weighed.clearest);
         return;
     }
-    _shownRate = weighed.shownRate;
+    _shownRate = weighed.shown.rate;
+    _shownSlide = weighed.shown.slide;
     PlaceHand();
 }
 

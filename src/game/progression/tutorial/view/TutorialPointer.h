@@ -117,27 +117,54 @@ private:
     void OnWake() override { objectButton->Deactivate(); }
     /// Shows or sends away the hand as its target comes into reach or leaves it.
     void FollowTarget();
-    void ShowHand(RotationType side);
-    void TurnHand(RotationType side);
-    /// Draws the hand on its side standing back from the target, slid onto the screen where it would pass
-    /// the edge.
+    struct Place;
+    void ShowHand(const Place& place);
+    void TurnHand(const Place& place);
+    /// Takes the place as the hand's own, as it shows or turns there.
+    void TakePlace(const Place& place);
+    /// Draws the hand on its side standing back from the target, slid along the target's edge to its place.
     void PlaceHand();
-    /// How much the hand is in the way on the side shown, and the clearest side.
-    struct Sides {
-        RotationType clearest = RotationType::Top;
-        int clearestRate = 0;
-        int shownRate = 0;
+    /// What the hand keeps off, on the screen, as it is this frame.
+    struct Obstacles {
+        std::optional<Rect> hero;
+        std::vector<Rect> others; ///< Controls and texts that it does not point at.
+        std::vector<Rect> lines;  ///< Lines that come and go, as the building hints.
     };
-    /// The clearest side is the one shown, or, where its hand would lie over a control or a text that it does
-    /// not point at, over the hero's figure or partly off the screen, the first of the others, from the side
-    /// authored, its opposite and the two across, that is clear of all of these and of the lines; else the
-    /// one that is clear of the worst of them (in that order, the lines before a cut by the screen's edge,
-    /// and that before a slide along it), the shown side first among equals, so that a hand turns only to a
-    /// side that is better.
+    /// Where the hand lies on one side: how far it slides along the target's edge, in pixels, and how much it
+    /// is in the way there, the worse the higher; 0 where it is not.
+    struct Place {
+        RotationType side = RotationType::Top;
+        Vec2 slide{};
+        int rate = 0;
+    };
+    /// The place that the hand on the side shown lies at, and the clearest place on any side: that of the
+    /// side shown, or where it is in the way, the first clearer one from the side authored, its opposite and
+    /// the two across, so that a hand turns only to a side that is better.
+    struct Sides {
+        Place shown;
+        Place clearest;
+    };
     [[nodiscard]] Sides WeighSides();
-    /// How much the hand at rest on that side is in the way, the worse the higher; 0 where it is not.
-    [[nodiscard]] int RateSide(RotationType side, const std::optional<Rect>& hero,
-                               const std::vector<Rect>& others, const std::vector<Rect>& lines);
+    [[nodiscard]] Obstacles FindObstacles() const;
+    /// The clearest place on that side, sliding the hand along the target's edge, its fingertip kept on the
+    /// target, clear of the screen's edge and of each obstacle in turn; the least slide among equals.
+    [[nodiscard]] Place FindPlace(RotationType side, const Obstacles& obstacles);
+    /// The slides to try on a side: along the target's edge, from where the hand rests and from each place
+    /// that it may be pressed onto the target to.
+    [[nodiscard]] std::vector<Vec2> ListSlides(RotationType side, const Rect& rest, const Rect& span,
+                                               const Obstacles& obstacles) const;
+    /// The slides along the target's edge: none, and those that bring the hand just clear of each obstacle
+    /// beside it, each kept on the screen across the way it points.
+    [[nodiscard]] std::vector<Vec2> ListSlidesAcross(RotationType side, const Rect& rest, const Rect& span,
+                                                     const Obstacles& obstacles) const;
+    /// No slide, and the slides along the way the hand points, onto the target's edge, that bring it just
+    /// clear of each control or text that it lies over, as where every side of a button in a row is in the
+    /// way.
+    [[nodiscard]] std::vector<Vec2> ListPressesOnto(RotationType side, const Rect& rest,
+                                                    const Obstacles& obstacles) const;
+    /// How much the hand slid so far from `rest`, and beckoning within `span`, is in the way where it lies.
+    [[nodiscard]] int RatePlace(RotationType side, Vec2 slide, const Rect& rest, const Rect& span,
+                                const Obstacles& obstacles) const;
     /// The screen rectangles of the shown lines of `stayOffLinesOf`.
     [[nodiscard]] std::vector<Rect> FindLines() const;
     /// The screen rectangles of the shown controls and texts of `keepOffOf` that are neither the target's
@@ -148,8 +175,10 @@ private:
     [[nodiscard]] float FindStandBack(RotationType side) const;
     /// The hand's own shift on that side.
     [[nodiscard]] Vec2 FindShift(RotationType side) const;
-    /// How far, in pixels, the hand on that side must slide to lie on the screen at rest and as it beckons.
-    [[nodiscard]] Vec2 FindScreenSlide(RotationType side);
+    /// The inked span of the hand on that side, at rest and at the far end of its beckon, unslid.
+    [[nodiscard]] Rect FindBeckonSpan(RotationType side, const Rect& rest);
+    /// How far, in pixels, the fingertip may slide along the target's edge and still be on it.
+    [[nodiscard]] float FindReach(int across) const;
     /// The target's size in the canvas as it is drawn: a thing in the world's own, not its button's.
     [[nodiscard]] Vec2 FindDrawnTargetSize() const;
 
@@ -161,6 +190,7 @@ private:
     double _turnedAt = 0;
     /// How much the hand was in the way on its side at the last frame; none just after it turned.
     std::optional<int> _shownRate;
+    Vec2 _shownSlide{};              ///< Along the target's edge, in pixels.
     std::vector<bool> _readoutsAway; ///< Of `givingWay`: whether each is fading or faded away.
     bool _isPointing = false;        ///< From its showing to its hiding.
     bool _isHandShown = false;
