@@ -128,9 +128,10 @@ void AddOverlays(const Gui& gui) {
     // its frame, and wait unseen.
     SceneNode& hud = *gui.hud.root;
     SceneNode& banners = Widget("Announcements").Fill().Fading().Untouchable().BuildUnder(hud);
-    banners.AddComponent<ClearOfPopups>().group = *banners.GetComponent<CanvasGroup>();
-    View<LevelUpPopup>(LevelUp).BuildUnder(banners);
-    View<QuestCompletedPopup>(QuestCompleted).BuildUnder(banners);
+    auto& clear = banners.AddComponent<ClearOfPopups>();
+    clear.group = *banners.GetComponent<CanvasGroup>();
+    clear.banners = {RectTransform::Of(View<LevelUpPopup>(LevelUp).BuildUnder(banners)),
+                     RectTransform::Of(View<QuestCompletedPopup>(QuestCompleted).BuildUnder(banners))};
     auto& line = *gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive);
     for (const AnimatedPopup* banner : hud.GetComponentsInChildren<AnimatedPopup>(Search::IncludeInactive)) {
         line.bannersAbove.emplace_back(RectTransform::Of(banner->GetNode()));

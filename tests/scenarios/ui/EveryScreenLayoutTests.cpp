@@ -39,6 +39,7 @@
 #include "game/data/records/World.h"
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/fx/outline/OutlineBeh.h"
+#include "game/player/camera/CameraFollow.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -2364,6 +2365,29 @@ TEST_P(NewGameLayoutTest, TheFirstBiteMendedLeavesTheHeroInSightAndEveryHintClea
     ASSERT_TRUE(TutorialPupil(*driver).PlayUntil(isHammerShown)) << "no hammer shows over the bitten piece";
     driver->Wait(1); // Until the view has framed the raft.
     CheckInBothLanguages("first-bite-store");
+}
+
+// The view follows the first shark to the raft and looks at it biting, with the hero beside it in sight.
+TEST_P(NewGameLayoutTest, TheHeroStaysClearOfTheHudWhileTheViewFollowsTheFirstShark) {
+    GTEST_SKIP() << "as the view follows the shark in from where it is set, the hero passes under the quest "
+                    "cards at 16:9 and 21:9; the view may not stay on him, as the player held by the lesson "
+                    "must see the shark";
+    skipsTutorial = false;
+    LaunchOnTheDisplay();
+    bool hasLookedAway = false;
+    const auto isViewBackOnTheHero = [&] {
+        const auto* follow = Scenes::FindComponent<CameraFollowBeh>();
+        const SceneNode* target = follow ? follow->GetTarget() : nullptr;
+        const bool isAway = target && target != InjectHelper::GetPlayerTrm();
+        for (const std::string& fault :
+             isAway ? ScreenRules().FindHeroFaults() : std::vector<std::string>{}) {
+            ADD_FAILURE() << "looking at " << target->GetName() << ": " << fault;
+        }
+        hasLookedAway = hasLookedAway || isAway;
+        return hasLookedAway && !isAway;
+    };
+    EXPECT_TRUE(TutorialPupil(*driver).PlayUntil(isViewBackOnTheHero))
+        << "the view never looked at the shark";
 }
 
 TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {

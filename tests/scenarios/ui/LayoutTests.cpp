@@ -1,8 +1,10 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/ErrorsHandler.h"
@@ -298,6 +300,31 @@ TEST_F(SpeechLayoutTest, TheRulesFindABannerOverOrUnderTheCornerOfAButton) {
         }
         EXPECT_THAT(ScreenRules().FindFaults(), testing::Contains(testing::HasSubstr("over the button")));
         button.Destroy();
+        driver->RunFrames(1);
+    }
+}
+
+/// A picture laid over a third of a button, its middle left clear, hides the button as a whole one does; one
+/// of the HUD's over the hero hides him: the layout's rules find both.
+TEST_F(SpeechLayoutTest, TheRulesFindAPictureOverPartOfAButtonAndTheHudOverTheHero) {
+    Launch({.size = {1280, HEIGHT}});
+    AwaitHeroIn("Raft");
+    ASSERT_THAT(ScreenRules().FindFaults(), testing::IsEmpty());
+    const Rect bag = RectTransform::Of(NodeAt("BottomBar/BagButton")).GetWorldRect();
+    const Vec3 feet = Camera::GetMain()->WorldToScreenPoint(Hero().GetPosition());
+    const Vec2 hero = (Vec2(feet) - Screen::GetSize() / 2.0f) / Canvas::GetScaleFactor();
+    const std::vector<std::tuple<std::string, std::string, Rect>> patches{
+        {"MainCanvas", "% under", {bag.position, {bag.size.x / 3, bag.size.y}}},
+        {"MainCanvas/Hud", "over the hero", {hero, Vec2(40)}},
+    };
+    for (const auto& [parent, fault, place] : patches) {
+        SCOPED_TRACE(fault);
+        SceneNode& patch = NodeAt(parent).AddChild("Patch");
+        patch.AddComponent<Image>();
+        RectTransform::Of(patch).SetSize(place.size / patch.GetWorldScale().x);
+        patch.SetPosition(Vec3(place.GetCenter(), 0));
+        EXPECT_THAT(ScreenRules().FindFaults(), testing::Contains(testing::HasSubstr(fault)));
+        patch.Destroy();
         driver->RunFrames(1);
     }
 }

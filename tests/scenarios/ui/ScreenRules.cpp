@@ -438,6 +438,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffHero(faults);
     CheckHandOnScreen(faults);
     CheckMarksOffHero(faults);
+    CheckHudOffHero(faults);
     CheckHandOffControls(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
@@ -456,6 +457,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWindowsNearTheirSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
+    CheckControlsInSight(faults);
     CheckControlsInTheirWindows(faults);
     CheckControlsApart(faults);
     CheckPicturesInTheirWindows(faults);
@@ -727,6 +729,38 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
     }
 }
 
+void ScreenRules::CheckControlsInSight(std::vector<std::string>& faults) const {
+    // A picture fainter than this is a glow or a shadow through which the control reads whole.
+    constexpr float LEAST_HIDING_ALPHA = 0.5f;
+    for (const Control& control : _controls) {
+        if (!control.isReached || IsInBubble(*control.node) || FindCover(control)) {
+            continue;
+        }
+        const int own = OrderOf(*control.node);
+        // A label of the control's own widget, as a place's name on its picture, that hands a tap on to it.
+        const auto isOwnLabel = [&control](const Drawn& drawn, const Rect& shared) {
+            const SceneNode* hit = EventSystem::Raycast(shared.GetCenter());
+            return IsLabelOf(*drawn.node, *control.node) && hit &&
+                   FindNearestHandler(*hit) == control.node.Get();
+        };
+        for (const Drawn& drawn : _drawn) {
+            const Rect overlap = drawn.visible.Intersection(control.visible);
+            const float shared = AreaOf(overlap);
+            if (drawn.order > own && shared > TOLERATED_OVERLAP * AreaOf(control.visible) &&
+                !isOwnLabel(drawn, overlap) && drawn.alpha >= LEAST_HIDING_ALPHA &&
+                !dynamic_cast<const Text*>(drawn.graphic) && !IsRelated(*drawn.node, *control.node) &&
+                !ArePannedApart(*drawn.node, *control.node) && !IsBackdrop(*drawn.node, _screen) &&
+                !IsInBubble(*drawn.node) && !IsDemonstration(*drawn.node) && !IsVeil(*drawn.node) &&
+                !IsMooredRaft(drawn.node.Get(), *control.node) && !IsInBanners(*drawn.node) &&
+                !IsTutorialHand(*drawn.node)) {
+                faults.push_back(fmt::format("button {} lies {:.0f} % under {}", Describe(*control.node),
+                                             100 * shared / AreaOf(control.visible), Describe(*drawn.node)));
+                break;
+            }
+        }
+    }
+}
+
 void ScreenRules::CheckControlsApart(std::vector<std::string>& faults) const {
     for (auto one = _controls.begin(); one != _controls.end(); ++one) {
         for (auto other = _controls.begin(); other != one; ++other) {
@@ -768,6 +802,12 @@ void ScreenRules::CheckControlsLargeEnough(std::vector<std::string>& faults) con
                                          Describe(*control.node), across, least + SLACK));
         }
     }
+}
+
+std::vector<std::string> ScreenRules::FindHeroFaults() const {
+    std::vector<std::string> faults;
+    CheckHudOffHero(faults);
+    return faults;
 }
 
 std::vector<std::string> ScreenRules::FindControlsCutSmall() const {
@@ -1516,6 +1556,25 @@ void ScreenRules::CheckMarksOffHero(std::vector<std::string>& faults) const {
             AreaOf(shared) > 0) {
             faults.push_back(fmt::format("the mark {} hides the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*mark.node), shared.size.x, shared.size.y));
+        }
+    }
+}
+
+void ScreenRules::CheckHudOffHero(std::vector<std::string>& faults) const {
+    constexpr float LEAST_HIDING_ALPHA = 0.5f;
+    const Rect hero = Grown(FindHeroOnScreen(_screen), -SLACK);
+    if (hero.IsEmpty() || IsHeroUnderAWindow()) {
+        return;
+    }
+    for (const Drawn& drawn : _drawn) {
+        const Rect shared = drawn.visible.Intersection(hero);
+        // A blow's number rises from whom it struck, the hero too.
+        const bool isOfHud = (FindAncestorNamed(*drawn.node, "Hud") || IsInBanners(*drawn.node)) &&
+                             !FindAncestorNamed(*drawn.node, "HUDDamageNumbers");
+        if (isOfHud && AreaOf(shared) > 0 && drawn.alpha >= LEAST_HIDING_ALPHA && !drawn.isDimmed &&
+            !IsBackdrop(*drawn.node, _screen) && !IsInBubble(*drawn.node) && !IsTutorialHand(*drawn.node)) {
+            faults.push_back(fmt::format("{} lies over the hero, {:.0f}x{:.0f} px of him",
+                                         Describe(*drawn.node), shared.size.x, shared.size.y));
         }
     }
 }

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] std::vector<std::string> FindFaults() const;
     /// Only the faults of the hero's speech: over him, over a window's title, or its tail pointing elsewhere.
     [[nodiscard]] std::vector<std::string> FindSpeechFaults() const;
+    /// Only what of the HUD, the warnings and the banners lies over the hero.
+    [[nodiscard]] std::vector<std::string> FindHeroFaults() const;
     /// Only the faults of the texts of a lesson card or a tutor's bubble, and of texts over texts.
     [[nodiscard]] std::vector<std::string> FindCardFaults() const;
     /// Only the controls, full-sized, that the screen or their window's frame cuts to a sliver.
@@ -109,6 +111,9 @@ private:
     /// A mark that stands in the world drawn over the hero's figure, as the hammer over the piece he stands
     /// on: what stands between the camera and him lets him be seen.
     void CheckMarksOffHero(std::vector<std::string>& faults) const;
+    /// A picture or a text of the HUD, or a warning or a banner, drawn over the hero's figure, as a quest
+    /// card over him or the top bar over what he holds: the HUD stands over the world, but never over him.
+    void CheckHudOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand over a control other than the one it points at, as the tab beside the one it
     /// shows, or over the edge of the one it points at.
     void CheckHandOffControls(std::vector<std::string>& faults) const;
@@ -157,6 +162,9 @@ private:
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
+    /// A control whose pixels a picture drawn after it covers in good part, though its middle stays clear:
+    /// it looks to lie under that picture, and a tap on it seems to reach the picture.
+    void CheckControlsInSight(std::vector<std::string>& faults) const;
     void CheckControlsInTheirWindows(std::vector<std::string>& faults) const;
     /// Two controls whose places for a finger overlap, as round buttons whose squares share a corner: a tap
     /// by the rim of one reaches the other.

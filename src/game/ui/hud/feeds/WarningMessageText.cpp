@@ -9,9 +9,11 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/popups/MessengerPopup.h"
 
 #include <algorithm>
@@ -32,6 +34,12 @@ bool IsFadedOut(const SceneNode& node) {
         }
     }
     return false;
+}
+
+/// The hero's figure, which a line over the world must never hide, as the camera frames a piece far from him.
+std::optional<Rect> FindHero() {
+    const Camera* camera = Camera::GetMain();
+    return camera ? FindHeroOnScreen(*camera) : std::nullopt;
 }
 
 } // namespace
@@ -109,8 +117,11 @@ std::optional<float> WarningMessageText::FindClearDrop(Vec2 size) const {
     const float scale = Canvas::GetScaleFactor();
     const Vec2 screen = Screen::GetSize();
     const auto* canvas = GetComponentInParent<Canvas>();
-    const std::vector<Rect> controls =
+    std::vector<Rect> controls =
         canvas ? ListControlsShown(canvas->GetRootCanvas().GetNode()) : std::vector<Rect>();
+    if (const std::optional<Rect> hero = FindHero()) {
+        controls.push_back(*hero);
+    }
     const float left = (screen.x - size.x) / 2;
     float drop = FindDropBelowBanners();
     // Down past each control that the line would lie on, as long as it stays on the screen.
@@ -170,6 +181,9 @@ WarningMessageText::Obstacles WarningMessageText::ListObstacles(const SceneNode&
         obstacles.push_back(text);
     }
     std::ranges::copy(ListPlatesShown(root, own), std::back_inserter(obstacles));
+    if (const std::optional<Rect> hero = FindHero()) {
+        obstacles.push_back(*hero);
+    }
     if (keptClear && keptClear->IsActiveInHierarchy() && !IsFadedOut(*keptClear)) {
         std::ranges::copy(ListPicturesShown(*keptClear), std::back_inserter(obstacles));
     }
