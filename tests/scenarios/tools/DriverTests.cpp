@@ -84,7 +84,7 @@ TEST_F(DriverTest, EveryKindOfTargetGoesThroughRealInput) {
 TEST_F(DriverTest, BadCommandsAreAnsweredAndSpoilTheExitStatus) {
     for (const char* command :
          {"sail", "wait", "wait -1", "wait nan", "tap 5", "tap #9", "tap \"Hidden\"", "up 3", "down 12 1,1",
-          "key w sideways", "key anchor down", "state now", "until @Kraken 1"}) {
+          "key w sideways", "key anchor down", "state now", "until @Kraken 1", "soak 1 0", "soak 1 2.5"}) {
         const Json answer = Ask(command);
         EXPECT_EQ(answer["ok"], false) << command;
         EXPECT_NE(answer["error"], "") << command;

@@ -33,6 +33,19 @@ int TakeFinger(Words& words) {
     return word[0] - '0';
 }
 
+/// A count of moves, if one is given.
+std::optional<int> TakeSteps(Words& words) {
+    if (words.IsEmpty()) {
+        return std::nullopt;
+    }
+    const std::string_view word = words.Take("STEPS");
+    const std::optional<double> steps = Words::ToNumber(word);
+    if (!steps || *steps < 1 || *steps != static_cast<int>(*steps)) {
+        Fail("{} is not a count of steps", word);
+    }
+    return static_cast<int>(*steps);
+}
+
 Vec2 ParsePixel(std::string_view target) {
     const std::size_t comma = target.find(',');
     const auto x = Words::ToNumber(target.substr(0, comma));
@@ -87,7 +100,8 @@ const std::vector<CommandShell::Command>& CommandShell::GetCommands() {
         {"type", "TEXT", "typed characters and one frame", &CommandShell::Type},
         {"monkey", "SECONDS", "seeded random play, failing on a broken rule of play",
          &CommandShell::PlayMonkey},
-        {"soak", "SECONDS", "monkey, failing on a broken rule, a stuck game or an untranslated text",
+        {"soak", "SECONDS [STEPS]",
+         "monkey, failing on a broken rule, a stuck game or an untranslated text; it stops after STEPS moves",
          &CommandShell::RunSoak},
         {"ui", "", "list the visible texts and controls", &CommandShell::Ui},
         {"find", "COMPONENT|@PATH", "list the active nodes of that class or path", &CommandShell::Find},
@@ -211,7 +225,9 @@ void CommandShell::PlayMonkey(Words& words, Json& answer) {
 }
 
 void CommandShell::RunSoak(Words& words, Json& answer) {
-    const SoakReport report = Soak(_driver, _monkey).Run(words.TakeSeconds());
+    const double seconds = words.TakeSeconds();
+    const std::optional<int> steps = TakeSteps(words);
+    const SoakReport report = Soak(_driver, _monkey).Run(seconds, steps);
     _hasFailed |= !report.faults.empty();
     answer["ok"] = report.faults.empty();
     answer["faults"] = report.faults;

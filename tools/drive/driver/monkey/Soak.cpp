@@ -65,8 +65,9 @@ template <class Message> void Soak::Count(const char* deed) {
     std::ignore = MessageHub::Subscribe<Message>({this, [this, deed] { ++_report.reached[deed]; }});
 }
 
-SoakReport Soak::Run(double seconds) {
-    for (int stretch = 0; stretch < STRETCHES; ++stretch) {
+SoakReport Soak::Run(double seconds, std::optional<int> steps) {
+    _lastStep = steps;
+    for (int stretch = 0; stretch < STRETCHES && !IsOver(); ++stretch) {
         _report.objects.push_back(0);
         _report.residentMegabytes.push_back(0);
         // A new run fills its pools afresh: the growth of memory is measured over the last third without one.
@@ -82,7 +83,7 @@ SoakReport Soak::Run(double seconds) {
 }
 
 void Soak::PlayStretch(double seconds) {
-    for (double played = 0; played < seconds;) {
+    for (double played = 0; played < seconds && !IsOver();) {
         const double start = Time::GetRealTime();
         _rules.SetStep(fmt::format("step {}", ++_step));
         _monkey.MakeMove();
@@ -93,6 +94,10 @@ void Soak::PlayStretch(double seconds) {
         NoteSize();
         Disturb();
     }
+}
+
+bool Soak::IsOver() const {
+    return _lastStep && _step >= *_lastStep;
 }
 
 void Soak::Disturb() {

@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,15 @@ class Soak final : public Object {
 public:
     Soak(Driver& driver, Monkey& monkey);
 
-    SoakReport Run(double seconds);
+    /// Ends early after `steps` moves, so that the state at a fault's step can be looked at.
+    SoakReport Run(double seconds, std::optional<int> steps = std::nullopt);
 
 private:
     /// In the run that is going on.
     void CountDeeds();
     template <class Message> void Count(const char* deed);
     void PlayStretch(double seconds);
+    [[nodiscard]] bool IsOver() const;
     /// After a move: now and then a trial, a time away or a relaunch.
     void Disturb();
     void NoteWhereabouts();
@@ -48,6 +51,7 @@ private:
     RuleWatch _rules;
     Trials _trials;
     int _step = 0;
+    std::optional<int> _lastStep;
     bool _mayRelaunch = true;
     std::vector<std::string> _whereabouts;
     SoakReport _report;
