@@ -17,6 +17,9 @@ namespace {
 /// In the western wall, so that a hero who walks on as he came in heads up the chamber, away from it.
 constexpr Vec2 WAY_OUT{-16.4f, 3};
 constexpr Vec2 LANDING{-13.2f, 4.2f};
+/// In the open before the landing, clear of the cargo and the crystals against the north wall, so that the
+/// hero walks up to his bag from any side.
+constexpr Vec2 DEATH_BAG{-10.2f, 4.2f};
 constexpr Vec2 POOL{-1, -6.5f};
 constexpr Vec2 GROTTO{13, 3};
 constexpr Vec2 VAULT_GATE{0, 3.5f};
@@ -185,7 +188,7 @@ void AddScenery(Island& island) {
 
 void BuildGullCave(Scene& scene) {
     Island island(scene, DrawGullCave());
-    island.SetSpawnPoint({LANDING.x, LANDING.y, 90});
+    island.SetSpawnPoint({LANDING.x, LANDING.y, 90}, DEATH_BAG);
     AddStory(island);
     SceneObjectBeh& vaultGate = AddVault(island);
     AddAmbush(island);
