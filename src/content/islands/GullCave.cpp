@@ -14,7 +14,8 @@ using enum SceneObjectState;
 
 namespace {
 
-/// In the western wall, so that a hero who walks on as he came in heads up the chamber, away from it.
+/// In the western wall, so that a hero who walks on as he came in heads up the chamber, away from it. The
+/// daylight that it lets in lies on the floor before it, where the camera sees it from across the hall.
 constexpr Vec2 WAY_OUT{-16.4f, 3};
 constexpr Vec2 LANDING{-13.2f, 4.2f};
 /// In the open before the landing, clear of the cargo and the crystals against the north wall, so that the
@@ -87,7 +88,8 @@ void BuildPool(MeshKit& kit) {
 }
 
 void AddStory(Island& island) {
-    AddCaveEntrance(island, {WAY_OUT.x, WAY_OUT.y, 270}, "IslandGullRock", "CaveMouth");
+    AddCaveEntrance(island, {WAY_OUT.x, WAY_OUT.y, 270}, "IslandGullRock", "CaveMouth",
+                    MouthLook::ToDaylight);
     AddNote(island, "note_gull_cave", {GROTTO.x - 2, GROTTO.y + 1, -15});
     AddChest(island, "chest_cave", {GROTTO.x + 0.4f, GROTTO.y + 2}, {.lootId = "6103"});
 }
