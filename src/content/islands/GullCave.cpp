@@ -165,7 +165,8 @@ void AddScenery(Island& island) {
                      {15.4f, -2.8f, 200, 0.8f},
                      {-4.1f, 7.3f, 20, 0.8f},
                      {-14.6f, -3.6f, 0, 0.7f}});
-    island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {10, -1.2f}});
+    // By the way in, and along the way from the hall to the grotto, so that its lights lead the eye east.
+    island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {7.6f, -1.6f}, {10, -1.2f}});
     // Against the north wall, with a hero's width and more between it and the amethyst in the corner.
     island.Place(Cargo(), {-12.1f, 7.2f});
     AddCampfire(island, {GROTTO.x + 2, GROTTO.y - 0.8f});
