@@ -29,7 +29,7 @@ Landscape DrawAshShoal() {
 
 void AddSpoils(Island& island) {
     using enum Resource;
-    AddChest(island, "ShrineChest", {SHRINE.x, SHRINE.y + 1.4f}, {.lootId = "2008", .canDoubleForAd = true});
+    AddChest(island, "ShrineChest", {SHRINE.x, SHRINE.y + 0.9f}, {.lootId = "2008", .canDoubleForAd = true});
     MakeOccasional(
         island,
         AddChest(island, "AshShoalStrongbox", {-12, 3}, {.lootId = "2018", .look = ChestLook::Strongbox}),
@@ -49,7 +49,7 @@ void AddScenery(Island& island) {
     AddScorchedAir(island);
     AddCrater(island, {VENT.x, VENT.y, 0, 0.75f});
     AddLavaFlow(island, "AshShoalFlow", {{-5, 0}, {-6, -3}, {-9, -5}, {-11.2f, -7.6f}});
-    for (const Spot spot : {Spot{5.4f, 6.4f, 180}, Spot{7.2f, 8}, Spot{9.4f, 8}, Spot{11, 5.4f}}) {
+    for (const Spot spot : {Spot{5.4f, 6.4f, 180}, Spot{7.05f, 8.5f}, Spot{9.4f, 8}, Spot{11, 5.4f}}) {
         PlaceOneOf(island, {Pillar(), FallenPillar()}, spot);
     }
     island.PlaceAll(Flagstones(), {{8, 4.6f}, {6.8f, 3, 70}, {9.2f, 3.6f, 160}});

@@ -46,8 +46,7 @@ void BuildBoatShelter(MeshKit& kit) {
 
 void AddStory(Island& island) {
     AddNote(island, "note_cinder_key", {CAPTAINS_CAMP.x - 2.4f, CAPTAINS_CAMP.y + 0.2f, -15});
-    AddChest(island, "chest_captain", {CAPTAINS_CAMP.x + 2.2f, CAPTAINS_CAMP.y + 0.2f, 20},
-             {.lootId = "6104"});
+    AddChest(island, "chest_captain", {CAPTAINS_CAMP.x + 2.5f, CAPTAINS_CAMP.y, 20}, {.lootId = "6104"});
     AddVendingMachine(island, "CinderKeyTrader", {RUIN.x - 0.4f, RUIN.y + 2.6f}, "6900");
 }
 
@@ -107,7 +106,7 @@ void AddScenery(Island& island) {
     AddCampfire(island, {CAPTAINS_CAMP.x + 1.6f, CAPTAINS_CAMP.y - 2.2f});
     island.PlaceAll(
         Pillar(),
-        {{RUIN.x - 2.2f, RUIN.y + 3}, {RUIN.x + 1.4f, RUIN.y + 3.2f}, {RUIN.x + 4.2f, RUIN.y + 0.2f}});
+        {{RUIN.x - 2.6f, RUIN.y + 3}, {RUIN.x + 1.8f, RUIN.y + 3.2f}, {RUIN.x + 4.2f, RUIN.y + 0.2f}});
     island.PlaceAll(FallenPillar(), {{RUIN.x - 3.8f, RUIN.y + 0.6f, 170}, {RUIN.x + 1.4f, RUIN.y - 3, 10}});
     island.PlaceAll(Flagstones(),
                     {{6.4f, -4}, {8, -4.6f, 90}, {6.2f, -5.8f, 200}, {4, -6.8f, 30}, {9.6f, -3, 140}});

@@ -45,7 +45,7 @@ void BuildDolmen(MeshKit& kit) {
 void AddSpoils(Island& island) {
     using enum Resource;
     auto& chest =
-        AddChest(island, "SkerryChest", {STONE_RING.x, STONE_RING.y + 0.8f}, {.canDoubleForAd = true});
+        AddChest(island, "SkerryChest", {STONE_RING.x, STONE_RING.y + 0.4f}, {.canDoubleForAd = true});
     OverrideLoot(chest, COLD_SEA, "2008");
     AddChest(island, "ColonyStrongbox", {-14.4f, 3.4f, -20},
              {.lootId = "2018", .look = ChestLook::Strongbox});

@@ -14,9 +14,13 @@ using enum SceneObjectState;
 
 namespace {
 
-/// In the western wall, so that a hero who walks on as he came in heads up the chamber, away from it.
+/// In the western wall, so that a hero who walks on as he came in heads up the chamber, away from it. The
+/// daylight that it lets in lies on the floor before it, where the camera sees it from across the hall.
 constexpr Vec2 WAY_OUT{-16.4f, 3};
 constexpr Vec2 LANDING{-13.2f, 4.2f};
+/// In the open before the landing, clear of the cargo and the crystals against the north wall, so that the
+/// hero walks up to his bag from any side.
+constexpr Vec2 DEATH_BAG{-10.2f, 4.2f};
 constexpr Vec2 POOL{-1, -6.5f};
 constexpr Vec2 GROTTO{13, 3};
 constexpr Vec2 VAULT_GATE{0, 3.5f};
@@ -84,7 +88,8 @@ void BuildPool(MeshKit& kit) {
 }
 
 void AddStory(Island& island) {
-    AddCaveEntrance(island, {WAY_OUT.x, WAY_OUT.y, 270}, "IslandGullRock", "CaveMouth");
+    AddCaveEntrance(island, {WAY_OUT.x, WAY_OUT.y, 270}, "IslandGullRock", "CaveMouth",
+                    MouthLook::ToDaylight);
     AddNote(island, "note_gull_cave", {GROTTO.x - 2, GROTTO.y + 1, -15});
     AddChest(island, "chest_cave", {GROTTO.x + 0.4f, GROTTO.y + 2}, {.lootId = "6103"});
 }
@@ -160,7 +165,8 @@ void AddScenery(Island& island) {
                      {15.4f, -2.8f, 200, 0.8f},
                      {-4.1f, 7.3f, 20, 0.8f},
                      {-14.6f, -3.6f, 0, 0.7f}});
-    island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {10, -1.2f}});
+    // By the way in, and along the way from the hall to the grotto, so that its lights lead the eye east.
+    island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {7.6f, -1.6f}, {10, -1.2f}});
     // Against the north wall, with a hero's width and more between it and the amethyst in the corner.
     island.Place(Cargo(), {-12.1f, 7.2f});
     AddCampfire(island, {GROTTO.x + 2, GROTTO.y - 0.8f});
@@ -185,7 +191,7 @@ void AddScenery(Island& island) {
 
 void BuildGullCave(Scene& scene) {
     Island island(scene, DrawGullCave());
-    island.SetSpawnPoint({LANDING.x, LANDING.y, 90});
+    island.SetSpawnPoint({LANDING.x, LANDING.y, 90}, DEATH_BAG);
     AddStory(island);
     SceneObjectBeh& vaultGate = AddVault(island);
     AddAmbush(island);

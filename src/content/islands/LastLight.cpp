@@ -110,7 +110,7 @@ void AddLairFence(Island& island) {
 
 /// Gives the lair's gate.
 SceneObjectBeh& AddStory(Island& island) {
-    AddNote(island, "note_last_light", {HUT.x - 2.8f, HUT.y - 0.8f, -10});
+    AddNote(island, "note_last_light", {HUT.x - 2.2f, HUT.y - 0.5f, -10});
     auto& gate = AddLockedDoor(island, "gate_lair", {GATE.x, GATE.y}, "1063");
     AddMilestone(gate, SceneObjectState::Activated, std::string(StoryItems::LAIR_OPENED));
     AddWreckback(island, LAIR, LAIR_RADIUS - 0.6f);
@@ -122,8 +122,8 @@ SceneObjectBeh& AddStory(Island& island) {
 /// The strongbox lies in the lair, and says so to a tap while its gate is shut.
 void AddSpoils(Island& island, SceneObjectBeh& lairGate) {
     using enum Resource;
-    AddChest(island, "OdilesChest", {HUT.x + 2.8f, HUT.y - 1, 20}, {.lootId = "6105"});
-    AddChest(island, "LastLightCrate", {SHIP.x - 0.5f, SHIP.y - 3.2f, -10},
+    AddChest(island, "OdilesChest", {HUT.x + 3.3f, HUT.y - 1.3f, 20}, {.lootId = "6105"});
+    AddChest(island, "LastLightCrate", {SHIP.x - 0.5f, SHIP.y - 3.6f, -10},
              {.lootId = "2008", .look = ChestLook::Crate, .canDoubleForAd = true});
     auto& strongbox = AddChest(island, "LairStrongbox", {LAIR.x, LAIR.y + 6.6f},
                                {.lootId = "2018", .look = ChestLook::Strongbox});
@@ -161,8 +161,8 @@ void AddScenery(Island& island) {
     AddCampfire(island, {HUT.x + 0.8f, HUT.y - 3.4f});
     island.Place(Snowman(), {6.6f, -4.4f, -15});
     island.PlaceAll(LampPost(), {{-2.4f, -10.8f}, {2, -5.6f, 180}, {-2.6f, -0.2f}, {2.6f, -0.2f, 180}});
-    island.PlaceAll(Cargo(), {{-7.6f, -7.6f}, {14.7f, -0.6f, 90}});
-    island.Place(WhaleBones(), {-4.4f, 14.6f, -35, 0.8f});
+    island.PlaceAll(Cargo(), {{-7.3f, -7.9f}, {14.7f, -0.6f, 90}});
+    island.Place(WhaleBones(), {-4.9f, 14.1f, -35, 0.8f});
     island.Place(HullRibs(), {4.8f, 14.4f, 40, 0.8f});
     island.PlaceAll(LoosePlanks(),
                     {{-3, 7}, {2.6f, 9, 70}, {4.6f, 6.4f, 150}, {-1.6f, 13, 30}, {-5, 10.4f, 100}});

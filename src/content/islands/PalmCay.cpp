@@ -46,7 +46,7 @@ void AddSpoils(Island& island) {
                    50);
     MakeOccasional(island, AddGroundLoot(island, "PalmCayBundle", {-11, -4.3f}, "2007"), 60);
     AddResources(island, Palm,
-                 {{-1.6f, -4.6f}, {-9, -5.5f, 180, 1.1f}, {1.4f, 2.4f, 60}, {12.6f, 5, -20, 1.1f}});
+                 {{-1.9f, -4.4f}, {-9, -5.5f, 180, 1.1f}, {0.9f, 2.7f, 60}, {12.6f, 5, -20, 1.1f}});
     for (const Spot spot :
          {Spot{-10.5f, 0, 170}, Spot{-2.4f, -0.8f}, Spot{1, 7.6f}, Spot{7.4f, 8}, Spot{-11, 6, 200}}) {
         AddOneOf(island, {Palm, Thicket, Rock}, spot);

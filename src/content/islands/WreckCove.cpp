@@ -131,9 +131,9 @@ void AddSpoils(Island& island) {
     AddGroundLoot(island, "WreckCoveBundle", {-15.5f, -6}, "2007");
     AddResources(island, Palm,
                  {{-9.5f, -7.5f, 170},
-                  {-1.8f, -7, -10, 1.1f},
+                  {-2.3f, -7.3f, -10, 1.1f},
                   {-13, -2.3f, 200, 0.9f},
-                  {14.5f, -1, 190},
+                  {14.9f, -1.2f, 190},
                   {19, 2, 0, 1.1f}});
     AddResources(island, Rock, {{-6, 2.5f}, {7, 10.8f, 50}});
     AddResources(island, IronVein, {{10.6f, 11.8f}, {15.8f, 10.9f, 40}});
@@ -152,7 +152,7 @@ void AddScenery(Island& island) {
     AddCampfire(island, {PURSERS_CAMP.x - 1.2f, PURSERS_CAMP.y - 1.5f});
     island.Place(Anchor(), {9.5f, -1.4f, -15});
     island.PlaceAfloat(HullRibs(), {8.5f, -5, 25});
-    island.PlaceAll(Cargo(), {{1.1f, 4.3f}, {4.9f, 4.2f, 100, 0.9f}, {-8.4f, -10.5f, 40}, {-8.6f, 11.2f}});
+    island.PlaceAll(Cargo(), {{0.8f, 4.6f}, {5.2f, 4.5f, 100, 0.9f}, {-8.4f, -10.5f, 40}, {-8.3f, 11.5f}});
     island.PlaceAll(LampPost(), {{-7.4f, -4.6f}, {-10.4f, 4}});
     island.PlaceAll(Lifebuoy(), {{-2.2f, -9.6f}, {15, -7}});
     island.PlaceAll(Gull(), {{6.4f, -1.3f, 200}, {1.4f, -8, -20}, {0.8f, -8.8f, 140}});

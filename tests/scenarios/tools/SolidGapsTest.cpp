@@ -70,6 +70,39 @@ TEST_F(SolidGaps, AGapClosedByAThirdSolidOrOneUnderTheSeaIsNone) {
     EXPECT_THAT(Check(), IsEmpty()) << "out in the sea, where no hero walks";
 }
 
+TEST_F(SolidGaps, MeasuresABoxFromItsNearestFaceOrCornerAsItIsTurned) {
+    struct Case {
+        const char* what;
+        Vec2 post; ///< A post 0.5 round, beside a box 2 wide and 1 deep at the middle.
+        float yaw; ///< Of the box.
+        bool isFault;
+    } const cases[] = {
+        {"a slot off its long side", {0, 1.3f}, 0, true},
+        {"wide enough off its long side", {0, 2.1f}, 0, false},
+        {"off its short end, turned", {0, 1.8f}, 90, true},
+        {"off its corner", {1.5f, 1}, 0, true},
+        {"touching its face", {0, 1}, 0, false},
+    };
+    for (const Case& each : cases) {
+        SceneNode& hut = ground.AddChild("Hut").SetLocalEuler({0, each.yaw, 0});
+        hut.AddChild("Obstacle").AddComponent<BoxCollider>(Vec3(2, 3, 1));
+        SceneNode& chest = AddPost("Chest", each.post, 0.5f);
+        EXPECT_EQ(!Check().empty(), each.isFault) << each.what;
+        hut.Destroy();
+        chest.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(SolidGaps, FindsTheSlotBetweenTwoBoxesAtTheCornerOfEither) {
+    ground.AddChild("Cargo").AddChild("Obstacle").AddComponent<BoxCollider>(Vec3(2, 3, 1));
+    SceneNode& hull = ground.AddChild("Hull", {2.6f, 0, 0.4f}).SetLocalEuler({0, 45, 0});
+    hull.AddChild("Obstacle").AddComponent<BoxCollider>(Vec3(1, 3, 1));
+    EXPECT_THAT(Check(), ElementsAre(AllOf(HasSubstr("Static/Cargo"), HasSubstr("Static/Hull"))));
+    hull.SetPosition({1.6f, 0, 0.4f});
+    EXPECT_THAT(Check(), IsEmpty()) << "Its corner in the cargo's side";
+}
+
 TEST_F(SolidGaps, ThePartsOfOneThingAreItsOwnShape) {
     SceneNode& wreck = AddPost("Wreck", {0, 0}, 0.5f);
     wreck.AddChild("Obstacle", {1.3f, 0, 0}).AddComponent<CapsuleCollider>(0.5f, 3.0f);

@@ -768,7 +768,7 @@ TEST_P(DeathBagAround, IsNamedFromEverySideAndTakenWithTheHerosBackToIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheRaftAndIslands, DeathBagAround,
-                         testing::Values("Raft", "IslandGullRock", "IslandCinderKey"),
+                         testing::Values("Raft", "IslandGullRock", "IslandCinderKey", "IslandGullCave"),
                          [](const auto& info) { return std::string(info.param); });
 
 /// A swimmer in a gap that a shark left in the deck beside the late raft's row of chests reaches up over the

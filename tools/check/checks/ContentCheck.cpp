@@ -1,5 +1,6 @@
 #include "check/checks/ContentCheck.h"
 
+#include "check/checks/BagRoom.h"
 #include "check/checks/DataRules.h"
 #include "check/checks/SolidGaps.h"
 #include "engine/assets/Sprite.h"
@@ -42,6 +43,7 @@ public:
             Scenes::Inspect(name, [this](Scene& scene) {
                 CheckTree(scene.GetHolder());
                 CheckSolidGaps(scene.GetHolder(), _place, _findings);
+                CheckBagRoom(scene.GetHolder(), _place, _findings);
             });
         }
         CheckStoryItemsComeAgain();

@@ -6,8 +6,9 @@ namespace tide {
 
 class SceneNode;
 
-/// Finds where two round solids under `root` stand so close that the hero cannot pass between them, yet not
-/// so close that he cannot walk in: a gap that stops a walking hero, and that a planned path may lead into.
+/// Finds where two solids under `root`, round posts or upright boxes, stand so close that the hero cannot
+/// pass between them, yet not so close that he cannot walk in: a gap that stops a walking hero, and that a
+/// planned path may lead into.
 void CheckSolidGaps(const SceneNode& root, const std::string& place, Findings& findings);
 
 } // namespace tide

@@ -78,10 +78,11 @@ void Island::AddLanding(Spot spot, Spot boat) {
     zone.AddComponent<LeaveIslandArea>();
 }
 
-void Island::SetSpawnPoint(Spot spot) {
+void Island::SetSpawnPoint(Spot spot, std::optional<Vec2> bagAt) {
     SceneNode& point = AddNode("SpawnPoint", spot, 1);
     _spawner.spawnPoint = point.SetPosition(point.GetPosition() + DROP_HEIGHT);
-    _spawner.deathBagPoint = AddNode("DeathBagPoint", {spot.x + 1.2f, spot.z + 1.2f}, 1);
+    const Vec2 bag = bagAt.value_or(Vec2(spot.x + 1.2f, spot.z + 1.2f));
+    _spawner.deathBagPoint = AddNode("DeathBagPoint", {bag.x, bag.y}, 1);
 }
 
 void Island::AddArrival(std::string name, Spot spot) {

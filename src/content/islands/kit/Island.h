@@ -5,6 +5,8 @@
 #include "content/scenes/GameplayScene.h"
 #include "game/world/objects/SceneObjectBeh.h"
 
+#include <optional>
+
 namespace tide {
 
 class IslandSceneManager;
@@ -50,8 +52,9 @@ public:
 
     /// Where the hero arrives and may leave, and where he finds his death bag. His boat lies at `boat`.
     void AddLanding(Spot spot, Spot boat);
-    /// Where the hero arrives in a scene that has no landing.
-    void SetSpawnPoint(Spot spot);
+    /// Where the hero arrives in a scene that has no landing, and where he finds his death bag: by default a
+    /// little beyond him, or at `bagAt` where that leaves more room round it.
+    void SetSpawnPoint(Spot spot, std::optional<Vec2> bagAt = {});
     /// Where an entrance in another scene may send him.
     void AddArrival(std::string name, Spot spot);
 

@@ -84,15 +84,29 @@ void AddGate(SceneObjectBeh& door) {
     ShowIn(door, Activated, std::move(open));
 }
 
-void BuildCaveMouth(MeshKit& kit) {
+/// Rock round a propped opening, which shows `beyond` and faces -z.
+void BuildCaveMouth(MeshKit& kit, Color beyond) {
     const Color rock = Color::Hex(0x8C8478);
     kit.Rock({1.9f, 2.9f, 2.6f}, rock).At(1.6f, -0.2f, 0.5f).MirrorX();
     kit.Rock({4.4f, 3.4f, 2.6f}, rock.Shaded(0.9f)).At(0, -0.2f, 2);
     kit.Blob({3.6f, 1.2f, 2}, rock).At(0, 2.55f, 0.8f);
-    kit.Box({2, 2.4f, 0.9f}, Color::Hex(0x15131C), 0).At(0, 1, 0.75f).Glow();
+    kit.Box({2, 2.4f, 0.9f}, beyond, 0).At(0, 1, 0.75f).Glow();
     kit.Log({0.85f, -0.1f, -0.1f}, {0.8f, 2.05f, -0.1f}, 0.11f, WOOD).MirrorX();
     kit.Log({-1.1f, 2.05f, -0.15f}, {1.1f, 2.05f, -0.15f}, 0.12f, WOOD);
     kit.Ball(0.13f, FLAME, 5).At(0.8f, 1.6f, -0.32f).Glow();
+}
+
+/// From outside, the dark of the cave.
+void BuildCaveMouthIn(MeshKit& kit) {
+    BuildCaveMouth(kit, Color::Hex(0x15131C));
+}
+
+/// From inside, the day: the opening shines, and its light lies in a fan on the floor before it, so that the
+/// way out is seen from across a dark cave.
+void BuildCaveMouthOut(MeshKit& kit) {
+    BuildCaveMouth(kit, Color::Hex(0xFFF4CF));
+    kit.Disc(1, Color::Hex(0xD9C9A3), 10).Scale(1.3f, 1, 1.9f).At(0, 0.03f, -1.3f).Glow();
+    kit.Disc(1, Color::Hex(0xF2E6C4), 10).Scale(0.8f, 1, 1.1f).At(0, 0.05f, -0.8f).Glow();
 }
 
 void BuildNote(MeshKit& kit) {
@@ -224,7 +238,7 @@ void AddMilestone(SceneObjectBeh& object, SceneObjectState state, std::string mi
 }
 
 SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName,
-                                          std::string arrival) {
+                                          std::string arrival, MouthLook look) {
     auto& entrance = island.AddObject<SceneEntranceSceneObject>("EntranceTo" + sceneName, spot, 2.8f);
     entrance.resetType = ResetType::AlwaysReset;
     entrance.newSceneName = std::move(sceneName);
@@ -232,7 +246,11 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
 
     SceneNode& node = entrance.GetNode();
     node.AddComponent<BoxCollider>(Vec3(1.2f, 2, 0.4f), Vec3(0, 1, 0.25f)).SetTrigger(true);
-    AddModel(node, "CaveMouth", BuildCaveMouth);
+    if (look == MouthLook::ToDaylight) {
+        AddModel(node, "CaveWayOut", BuildCaveMouthOut);
+    } else {
+        AddModel(node, "CaveMouth", BuildCaveMouthIn);
+    }
     AddObstacle(node, {4, 3, 2.4f}).SetLocalPosition({0, 0, 1.7f});
     for (const float side : {-1.0f, 1.0f}) {
         AddObstacle(node, 0.85f).SetLocalPosition({side * 1.65f, 0, 0.2f});

@@ -32,9 +32,12 @@ SceneObjectWatcher& Connect(Island& island, std::vector<SceneObjectStateConditio
 /// Reports the milestone when the object reaches the state.
 void AddMilestone(SceneObjectBeh& object, SceneObjectState state, std::string milestone);
 
+/// What a cave's mouth shows through its opening: the dark within, or the day without.
+enum class MouthLook { IntoTheDark, ToDaylight };
+
 /// A mouth of rock that leads to another scene, and there to the arrival of that name if it has one.
 SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName,
-                                          std::string arrival = {});
+                                          std::string arrival = {}, MouthLook look = MouthLook::IntoTheDark);
 /// A board that shows the story's note of that name; without one, a page for each localisation key.
 MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot,
                               std::vector<std::string> pageKeys = {});
