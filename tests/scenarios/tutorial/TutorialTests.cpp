@@ -525,8 +525,17 @@ TEST_F(TutorialTest, ALessonStandsAsideOverTheDeadAndCountsNoTapOnWhatItCannotSh
     driver->RunFrames(2);
     EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Repair");
     driver->TapText("Rise again");
-    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 5))
+    // The fall left the planks in the sack: the lesson goes on by saying where planks come from.
+    EXPECT_TRUE(driver->WaitUntil(
+        [] { return TutorialPupil::FindPointer() || FindText("Not enough to mend").has_value(); }, 5))
         << "the lesson goes on once he rises";
+    auto& items = Get<InventoryController>();
+    for (const char* id : {"4", "234"}) {
+        int some = 5;
+        items.PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(id), some);
+    }
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 5))
+        << "no way to the mending once it can be paid";
     ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }

@@ -16,6 +16,7 @@
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/Inventory.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/speech/DialogPhrasesManager.h"
 #include "game/raft/GameRaft.h"
@@ -243,6 +244,11 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
                                                    {this, &ActionWaitForRepair::ShowTheWay}));
     }
     void ShowTheWay() {
+        // The lesson stands aside over a fallen hero, who says nothing; he is shown the way once he rises.
+        if (const StatusController* statuses = InjectHelper::GetStatusController();
+            statuses && statuses->IsDead()) {
+            return;
+        }
         if (!CanPayForAMending()) {
             PutTheHandAway();
             SayWhatTheMendingWants();
