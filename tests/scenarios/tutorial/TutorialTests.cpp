@@ -22,6 +22,8 @@
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/records/Production.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/data/rules/story/TutorialExtension.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
@@ -34,6 +36,7 @@
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
@@ -522,8 +525,17 @@ TEST_F(TutorialTest, ALessonStandsAsideOverTheDeadAndCountsNoTapOnWhatItCannotSh
     driver->RunFrames(2);
     EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Repair");
     driver->TapText("Rise again");
-    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 5))
+    // The fall left the planks in the sack: the lesson goes on by saying where planks come from.
+    EXPECT_TRUE(driver->WaitUntil(
+        [] { return TutorialPupil::FindPointer() || FindText("Not enough to mend").has_value(); }, 5))
         << "the lesson goes on once he rises";
+    auto& items = Get<InventoryController>();
+    for (const char* id : {"4", "234"}) {
+        int some = 5;
+        items.PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(id), some);
+    }
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 5))
+        << "no way to the mending once it can be paid";
     ASSERT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
@@ -651,6 +663,46 @@ TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceWhileBuilding) {
     EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
 }
 
+/// A player who spent the planks the mending needs is shown no way round to a grey Repair: the hand goes, the
+/// hero says where planks come from, and the lesson points at Build again once the mending can be paid.
+TEST_F(TutorialTest, TheRepairLessonSendsAPlayerWithoutPlanksToTheSeaNotRoundInALoop) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    ASSERT_GT(CountDamaged(), 0);
+    auto& items = Get<InventoryController>();
+    std::map<const models::ItemModel*, int> spent;
+    for (const char* id : {"4", "234"}) {
+        const auto* item = DataEditor::GetModelByBexelId<models::ItemModel>(id);
+        spent[item] = items.GetCarriedCount(item);
+        items.TakeItems(item, spent[item]);
+    }
+    const auto isWantSaid = [] { return FindText("Not enough to mend").has_value(); };
+    EXPECT_TRUE(driver->WaitUntil(isWantSaid, 3)) << "nothing says where the planks come from";
+    EXPECT_FALSE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
+        << "the hand leads round to a Repair that cannot be paid";
+    // Tried all the same: the grey Repair is explained again.
+    std::ignore = driver->WaitUntil(std::not_fn(isWantSaid), 15);
+    driver->TapNode("BuildButton");
+    for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+        if (piece->GetCurrentHP() < piece->GetMaxHP()) {
+            GlobalEvents::General().SceneNodeWasPicked.Invoke(&piece->GetNode());
+        }
+    }
+    EXPECT_TRUE(driver->WaitUntil(isWantSaid, 3)) << "a grey Repair with no word of why";
+    SetGameMode(GameMode::MainGamePlay);
+
+    for (auto& [item, count] : spent) {
+        items.PickUpItem(item, count);
+    }
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
+        << "no way back to the mending once it can be paid";
+    EXPECT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+}
+
 /// A quit right after the mending, before its last card is read: the lesson does not ask for it again.
 TEST_F(TutorialTest, ARelaunchJustAfterTheRepairAsksForNoRepairAgain) {
     TutorialPupil pupil(Launch());
@@ -685,6 +737,25 @@ TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
 
 /// Off the raft while he is taught to walk, the hero stays where the player left him; no lesson holds him out
 /// at sea, and he swims back and hooks what floats by.
+/// A hero who swims off while the leaves wait to be hooked cannot throw from the water: he is told to go
+/// back.
+TEST_F(TutorialTest, AHeroWhoSwimsOffWhileTheLeavesWaitIsToldToGoBackAboard) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
+    constexpr Vec2 THUMB{420, 400};
+    const auto isCalledBack = [] { return FindText("Swim back aboard").has_value(); };
+    bool wasCalledBack = false;
+    for (int push = 0; push < 24 && !wasCalledBack; ++push) {
+        driver->Down(0, THUMB);
+        driver->Move(0, THUMB + Vec2(0, -90));
+        driver->Wait(0.25);
+        driver->Up(0);
+        wasCalledBack = isCalledBack();
+    }
+    ASSERT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
+    EXPECT_TRUE(wasCalledBack || driver->WaitUntil(isCalledBack, 4)) << "a swimmer is not told to go back";
+}
+
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackToHook) {
     const auto hero = [] { return InjectHelper::GetPlayerTrm()->GetPosition(); };
     const auto isAfloat = [&hero] { return hero().y < -0.2f; };
@@ -853,6 +924,28 @@ TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
     EXPECT_FALSE(FindText(" pockets").has_value()) << FindText("Water, water everywhere")->text;
 }
 
+/// Thirst that comes while the first tutorial waits for the hook is held back until that tutorial ends; a
+/// quit meanwhile does not count it as shown, and its lesson still comes once the hook has been learnt.
+TEST_F(TutorialTest, AHintHeldBackBehindTheFirstTutorialIsNotLostByAQuit) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
+    const auto isCounted = [] {
+        const auto* thirst = DataEditor::GetModelByBexelId<models::TutorialStepModel>("8610");
+        return TutorialExtension::IsStepCompleted(GameData::GetGameProgress()->GetTutorial(), thirst);
+    };
+    ChangeStatus(HeroStatType::Thirst, 3);
+    driver->Wait(1);
+    EXPECT_FALSE(isCounted()) << "counted as shown while held back";
+    driver->Restart();
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 30));
+    ChangeStatus(HeroStatType::Thirst, 4);
+    ASSERT_TRUE(pupil.PlayUntil([] { return ListBegunTutorials().starts_with("Adrift: done"); }, 300))
+        << "stuck in " << SavedStep();
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("Water, water everywhere").has_value(); }, 10))
+        << ListBegunTutorials();
+    EXPECT_TRUE(isCounted());
+}
+
 TEST_F(TutorialTest, TheDeckStepAsksForNoDragWhileItHoldsTheFingersMoves) {
     TutorialPupil pupil(Launch());
     const auto isTickPointedAt = [] {
@@ -870,7 +963,14 @@ TEST_F(TutorialTest, TheDeckLessonWaitsForWhatTheDeckCostsAndBuildsWithoutAWordO
     auto& items = Get<InventoryController>();
     const auto* plastic = DataEditor::GetModelByBexelId<models::ItemModel>("234");
     items.TakeItems(plastic, items.GetCarriedCount(plastic));
-    std::ignore = pupil.PlayUntil([] { return false; }, 8);
+    bool saidWhere = false;
+    std::ignore = pupil.PlayUntil(
+        [&saidWhere] {
+            saidWhere = saidWhere || FindText("Tap plastic as it floats by").has_value();
+            return false;
+        },
+        8);
+    EXPECT_TRUE(saidWhere) << "nothing says where plastic comes from";
     EXPECT_EQ(SavedStep(), "Build");
     EXPECT_FALSE(TutorialPupil::FindPointer()) << "the lesson points at a deck that cannot be paid for";
     ExpectFreePlay();

@@ -11,6 +11,7 @@
 #include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/records/Tutorials.h"
+#include "game/data/rules/story/TutorialExtension.h"
 #include "game/player/input/TouchListener.h"
 #include "game/progression/tutorial/TutorialController.h"
 #include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
@@ -114,16 +115,20 @@ void TutorialsManager::SetUnnecessaryInputEnabled(bool enabled) {
     _longTapHandler->SetActive(enabled);
 }
 
+/// A step held back behind the running tutorial has shown nothing yet: it counts as done only once its own
+/// lesson comes, so a quit or a fall meanwhile arms it again rather than lose it unseen.
 void TutorialsManager::OnTutorialStepComplete(TutorStep& step) {
     const std::shared_ptr<TutorStep> shared = step.shared_from_this();
     if (!IsRunning()) {
         DoTutorialStepComplete(shared);
     } else if (std::ranges::count(_pendingSteps, shared) == 0) {
+        TutorialExtension::UnmarkStep(*_tutorialData, &step.GetModel());
         _pendingSteps.push_back(shared);
     }
 }
 
 void TutorialsManager::DoTutorialStepComplete(const std::shared_ptr<TutorStep>& step) {
+    TutorialExtension::MarkStepAsCompleted(*_tutorialData, &step->GetModel());
     if (const models::TutorialModel* tutorial = step->GetModel().tutorialModel) {
         StartNewTutorial(*tutorial);
     } else if (!IsTutorPopupOpen()) {

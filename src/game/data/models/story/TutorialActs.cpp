@@ -153,12 +153,15 @@ void TutActWaitForItem::ReadFields(FieldReader& fields) {
     fields.Read("count", count);
     fields.Read("objectId", objectId);
     fields.Read("rotationType", rotationType);
+    fields.Read("wantText", wantText);
+    fields.Read("awayText", awayText);
 }
 
 void TutActWaitForRepair::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("objectId", objectId);
     fields.Read("rotationType", rotationType);
+    fields.Read("wantText", wantText);
 }
 
 void TutActWaitForOpenWindow::ReadFields(FieldReader& fields) {

@@ -222,6 +222,10 @@ struct TutActWaitForItem : TutActBase {
     /// (a tap whose throw missed, a swim) and he stands aboard with his hook free once more; none if empty.
     std::string objectId;
     RotationType rotationType{};
+    /// Said by the hero as the wait begins short with none of the lesson's loot afloat; none if empty.
+    std::string wantText;
+    /// Said by the hero once he has swum a while as the lesson's loot waits to be hooked; none if empty.
+    std::string awayText;
 
     void ReadFields(FieldReader& fields) override;
 };
@@ -232,6 +236,7 @@ struct TutActWaitForRepair : TutActBase {
     /// piece still bitten; none if empty.
     std::string objectId;
     RotationType rotationType{};
+    std::string wantText; ///< Said by the hero while he cannot pay for any mending; none if empty.
 
     void ReadFields(FieldReader& fields) override;
 };

@@ -24,4 +24,9 @@ void TutorialExtension::MarkStepAsCompleted(records::TutorialData& tutorial,
     tutorial.GetCompletedSteps().Add(completed);
 }
 
+void TutorialExtension::UnmarkStep(records::TutorialData& tutorial, const models::TutorialStepModel* step) {
+    tutorial.GetCompletedSteps().RemoveAll(
+        [step](const TutorialStepCompleted& completed) { return completed.GetModel() == step; });
+}
+
 } // namespace tide

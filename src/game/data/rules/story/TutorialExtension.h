@@ -9,6 +9,8 @@ class TutorialExtension {
 public:
     static bool IsStepCompleted(const records::TutorialData& tutorial, const models::TutorialStepModel* step);
     static void MarkStepAsCompleted(records::TutorialData& tutorial, const models::TutorialStepModel* step);
+    /// Arms the step again at the next launch, as if it had never fired.
+    static void UnmarkStep(records::TutorialData& tutorial, const models::TutorialStepModel* step);
 };
 
 } // namespace tide

@@ -16,17 +16,20 @@
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/Inventory.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/speech/DialogPhrasesManager.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tide {
 
@@ -118,14 +121,14 @@ class ActionWaitForOpenWindow final : public TutorialAction<TutActWaitForOpenWin
 /// Waits until one stack of the item changes and is large enough. Only currencies count from the start. A
 /// hand at the loot that brings the item may go before it comes: a tap sends the hand away as the hook is
 /// thrown, and a throw may miss, or be refused to a swimmer. The loot is pointed at again once the hero
-/// stands aboard with his hook free, for as long as the wait lasts.
+/// stands aboard with his hook free, for as long as the wait lasts. A hero who begins short with no such loot
+/// afloat is told where the item comes from, and a swimmer is told to go back aboard to throw.
 class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
-        return {{"Item", _model.item.GetId()},
-                {"Count", _model.count},
-                {"ObjectId", _model.objectId},
-                {"RotationType", _model.rotationType}};
+        return {{"Item", _model.item.GetId()}, {"Count", _model.count},
+                {"ObjectId", _model.objectId}, {"RotationType", _model.rotationType},
+                {"WantText", _model.wantText}, {"AwayText", _model.awayText}};
     }
     void OnStart() override {
         if (IsCarried()) {
@@ -134,6 +137,17 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
         }
         _subscriptions.Add(GlobalEvents::Inventory().ItemInSlotUpdated,
                            {this, &ActionWaitForItem::OnUpdated});
+        const bool isLootAfloat =
+            !_model.objectId.empty() && ObjectsRegisterer::FindActiveObject(_model.objectId) != nullptr;
+        if (!isLootAfloat) {
+            Say(_model.wantText);
+        }
+        if (!_model.awayText.empty()) {
+            constexpr float LOOK_SECONDS = 0.5f;
+            constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
+            _subscriptions.Add(TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS,
+                                                       {this, &ActionWaitForItem::CallBackASwimmer}));
+        }
         if (!_model.objectId.empty()) {
             _subscriptions.Add(GlobalEvents::Tutorial().HideObjectPointer, {this, [this] {
                                                                                 _isHandGone = true;
@@ -158,6 +172,24 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     [[nodiscard]] bool IsCarried() const {
         return InjectHelper::GetInventoryController()->GetCarriedCount(_model.item) >= _model.count;
     }
+    static void Say(const std::string& key) {
+        if (!key.empty()) {
+            DialogPhrasesManager::ShowMessage(BackendLocalization::Get(key));
+        }
+    }
+    /// Once for each swim that outlasts a dip, while the loot is still afloat.
+    void CallBackASwimmer() {
+        const auto* monitor = _container->TryResolve<PlayerInteractionMonitor>();
+        const bool isSwimming = monitor && monitor->IsPlayerInWater();
+        _swimStartedAt = isSwimming ? _swimStartedAt.value_or(Time::GetRealTime()) : std::optional<double>();
+        constexpr double DIP_SECONDS = 3;
+        if (!_swimStartedAt || _isSwimmerCalled || Time::GetRealTime() - *_swimStartedAt < DIP_SECONDS) {
+            _isSwimmerCalled = _isSwimmerCalled && isSwimming;
+            return;
+        }
+        _isSwimmerCalled = true;
+        Say(_model.awayText);
+    }
     void PointAgainIfGone() {
         const auto* monitor = _container->TryResolve<PlayerInteractionMonitor>();
         ObjectId* loot = _isHandGone ? ObjectsRegisterer::FindActiveObject(_model.objectId) : nullptr;
@@ -175,16 +207,21 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
 
     bool _isHandGone = false;
     double _goneAt = 0;
+    std::optional<double> _swimStartedAt;
+    bool _isSwimmerCalled = false;
 };
 
 /// Waits until the raft has no bitten piece left. A piece eaten whole is gone, and one mended before the wait
 /// began leaves nothing to wait for. Meanwhile the hand shows the way to the mending: while building, at a
 /// bitten piece until one is chosen; back in play with a piece still bitten, at the control that leads into
-/// building.
+/// building. A hero who cannot pay for any mending is shown no way that ends at a grey Repair: the hand goes,
+/// and he says what the mending wants, until what he carries pays for it.
 class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
-        return {{"ObjectId", _model.objectId}, {"RotationType", _model.rotationType}};
+        return {{"ObjectId", _model.objectId},
+                {"RotationType", _model.rotationType},
+                {"WantText", _model.wantText}};
     }
     void OnStart() override {
         GameRaft& raft = *InjectHelper::GetGameRaft();
@@ -207,6 +244,17 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
                                                    {this, &ActionWaitForRepair::ShowTheWay}));
     }
     void ShowTheWay() {
+        // The lesson stands aside over a fallen hero, who says nothing; he is shown the way once he rises.
+        if (const StatusController* statuses = InjectHelper::GetStatusController();
+            statuses && statuses->IsDead()) {
+            return;
+        }
+        if (!CanPayForAMending()) {
+            PutTheHandAway();
+            SayWhatTheMendingWants();
+            return;
+        }
+        _isWantSaid = false;
         const std::string next = FindNextControl();
         ObjectId* control = next.empty() ? nullptr : ObjectsRegisterer::FindActiveObject(next);
         if (!control || next == _pointedAt) {
@@ -214,6 +262,35 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         }
         _pointedAt = next;
         GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*control, {}, _model.rotationType);
+    }
+    [[nodiscard]] bool CanPayForAMending() const {
+        const auto* production = _container->TryResolve<ProductionController>();
+        return !production ||
+               std::ranges::any_of(InjectHelper::GetGameRaft()->GetConstructions(),
+                                   [production](const GameRaft::Construction& piece) {
+                                       return piece && piece->IsDamaged() && production->CanRepair(*piece);
+                                   });
+    }
+    /// The hand, and the spotlight that came with the card, as the want begins.
+    void PutTheHandAway() {
+        if (!_pointedAt.empty()) {
+            GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+        }
+        if (!_isWantSaid) {
+            GlobalEvents::Tutorial().HideFader.Invoke();
+        }
+    }
+    /// Once as the want begins, and again each time the player chooses a bitten piece he cannot pay for, so
+    /// that a grey Repair never stands without a word of why.
+    void SayWhatTheMendingWants() {
+        const bool isRepairShown = ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID) != nullptr;
+        const bool isRepairNewlyShown = isRepairShown && !_wasRepairShown;
+        _wasRepairShown = isRepairShown;
+        if ((_isWantSaid && !isRepairNewlyShown) || _model.wantText.empty()) {
+            return;
+        }
+        _isWantSaid = true;
+        DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.wantText));
     }
     /// The id of what the player taps next on the way to the mending; none once a piece is chosen, for its
     /// Repair then shows beside it with the hint to use it.
@@ -255,6 +332,8 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     static constexpr const char* REPAIR_BUTTON_ID = "RepairButton";
     /// What the hand shows now; empty while it shows nothing of the mending's way.
     std::string _pointedAt;
+    bool _isWantSaid = false;
+    bool _wasRepairShown = false;
 };
 
 /// Waits for a shark to seize the raft.
