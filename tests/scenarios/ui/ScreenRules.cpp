@@ -409,7 +409,7 @@ ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
             const Rect visible = Rect{FlipY(item.rect.GetMin() + Vec2(0, item.rect.size.y)), item.rect.size};
             const Control control{item.node, whole, visible, item.isButton};
             if (AreaOf(whole.Intersection(_screen)) <= LARGEST_CONTROL_SHARE * AreaOf(_screen) &&
-                !IsUnderModalCover(control) && (control.isReached || !IsStripOfItself(control))) {
+                !IsUnderModalCover(control)) {
                 _controls.push_back(control);
             }
         }
@@ -690,13 +690,6 @@ bool ScreenRules::IsDimmed(int order, Vec2 point) const {
     return std::ranges::any_of(_drawn, [&](const Drawn& drawn) {
         return drawn.order > order && drawn.visible.Contains(point) && IsModalCover(*drawn.node, _screen);
     });
-}
-
-bool ScreenRules::IsStripOfItself(const Control& control) {
-    const float scale = Canvas::GetScaleFactor();
-    const Vec2 shown = control.visible.size / scale;
-    const Vec2 whole = control.whole.size / scale;
-    return EventSystem::IsSliver(shown.x, whole.x) || EventSystem::IsSliver(shown.y, whole.y);
 }
 
 bool ScreenRules::IsUnderModalCover(const Control& control) const {

@@ -10,8 +10,6 @@ void DeathBag::ListFields(FieldVisitor& field) {
     field("bexelIdIsland", _island);
     field("inventory", _inventory);
     field("wornCount", _wornCount);
-    field("places", _places);
-    field("movedAside", _movedAside);
 }
 
 void Hero::ListFields(FieldVisitor& field) {
