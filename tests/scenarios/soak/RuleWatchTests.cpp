@@ -1605,40 +1605,8 @@ TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
                                                      HasSubstr("TutorialLeaves"))));
 }
 
-/// The hand left with its cuff a few pixels beyond the screen's edge, as the layout test finds it cut, is
-/// found by the soak too: a hand is cut where its ink, not its picture's margin, passes the edge.
-TEST_F(TutorialRuleScenario, AHandCutAtItsCuffByTheScreensEdgeIsFound) {
-    TutorialPupil pupil(Launch());
-    RuleWatch rules(*driver);
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
-    driver->Wait(1);
-    ASSERT_THAT(rules.GetFaults(), IsEmpty());
-
-    // The view stands still and the hand stops beckoning, so that it stays where it is put.
-    Scenes::FindComponent<TutorialView>()->SetEnabled(false);
-    auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();
-    Tweens::Kill(hand.GetNode());
-    driver->RunFrames(1);
-    const Rect picture = hand.image->GetRectTransform().GetScreenRect();
-    const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
-    const int along = std::abs(way.x) > std::abs(way.y) ? 0 : 1;
-    constexpr float CUT_PIXELS = 6;
-    Vec2 by = Screen::GetSize() * 0.3f - picture.GetCenter();
-    by[along] = way[along] > 0 ? -CUT_PIXELS - picture.GetMin()[along]
-                               : Screen::GetSize()[along] + CUT_PIXELS - picture.GetMax()[along];
-    SceneNode& pointer = Scenes::FindComponent<TutorialObjectPointer>()->GetNode();
-    const RectTransform& holder = RectTransform::Of(*pointer.GetParent());
-    const std::optional<Vec2> from = holder.ScreenToLocal(picture.GetCenter());
-    const std::optional<Vec2> to = holder.ScreenToLocal(picture.GetCenter() + by);
-    ASSERT_TRUE(from && to);
-    pointer.SetLocalPosition(pointer.GetLocalPosition() + Vec3(*to - *from, 0));
-    driver->Wait(1);
-    EXPECT_THAT(rules.GetFaults(), Contains(HasSubstr("the lesson's hand lies off the screen")));
-}
-
 /// The lesson's leaves drift past the raft unhooked: the hand goes along with them on the screen and over no
-/// button, and they come round again until hooked. Leaves gone from the sea take the hand with them, not
-/// leave it over where they were, and leave the lesson with nothing.
+/// button, and they come round again until hooked. Leaves gone from the sea leave the lesson with nothing.
 TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneAreFound) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
@@ -1662,26 +1630,6 @@ TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneA
     EXPECT_THAT(rules.GetFaults(),
                 ElementsAre(AllOf(HasSubstr("a lesson waits with no hand over the thing in the world"),
                                   HasSubstr("TutorialLeaves"))));
-}
-
-/// The hero swims off as the lesson's planks come in, and swims on for as long as they take to drift all the
-/// way: they are set afloat again, not gone from the sea with the lesson waiting for them, and the hand is
-/// over them once he is back aboard.
-TEST_F(TutorialRuleScenario, PlanksThatDriftAllTheWayWhileTheHeroSwimsOffAreSetAfloatAgain) {
-    TutorialPupil pupil(Launch());
-    const TutorialCatch tutorialCatch;
-    ASSERT_TRUE(pupil.PlayUntil([&] { return tutorialCatch.FindAfloat("4") != nullptr; }, 180));
-    driver->SetKey(Key::D, true);
-    driver->Wait(30);
-    driver->SetKey(Key::D, false);
-    EXPECT_TRUE(ObjectsRegisterer::FindActiveObject("TutorialPlanks")) << "the planks left the sea";
-    const auto& hero = Get<PlayerInteractionMonitor>();
-    driver->SetKey(Key::A, true);
-    const bool isAboard = driver->WaitUntil([&] { return !hero.IsPlayerInWater(); }, 60);
-    driver->SetKey(Key::A, false);
-    ASSERT_TRUE(isAboard);
-    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 30));
-    EXPECT_EQ(SavedStep(), "Gather");
 }
 
 namespace {
@@ -1740,27 +1688,6 @@ TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingAndLiesWh
         EXPECT_EQ(faintest, 1) << where;
         EXPECT_THAT(rules.GetFaults(), IsEmpty()) << where;
     }
-}
-
-/// Leaves in the bottom right corner, just beside the hook button: on every side the hand would lie over a
-/// button of the HUD or mostly beyond the screen's edge. It stands aside, as from leaves under a button, and
-/// is back over them once they drift clear of the corner.
-TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesInACornerWithNoRoomForItAndComesBack) {
-    TutorialPupil pupil(Launch());
-    RuleWatch rules(*driver);
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
-    const auto holdLeavesAt = [this](Vec2 point) {
-        for (int frame = 0; frame < 60; ++frame) {
-            PlaceLessonLeaves(point);
-            driver->RunFrames(1);
-        }
-    };
-    holdLeavesAt({0.98f, 0.03f});
-    EXPECT_FALSE(TutorialPupil::FindPointer());
-    EXPECT_THAT(rules.GetFaults(), IsEmpty());
-    holdLeavesAt({0.7f, 0.4f});
-    EXPECT_TRUE(TutorialPupil::FindPointer());
-    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// The Crafting window opened during a lesson that points at its cross, in the screen's top right corner:

@@ -142,11 +142,6 @@ Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.position + by, rect.size};
 }
 
-/// The least rectangle that holds both.
-Rect Covering(const Rect& one, const Rect& other) {
-    return Rect::FromCorners(glm::min(one.GetMin(), other.GetMin()), glm::max(one.GetMax(), other.GetMax()));
-}
-
 bool IsWithinAny(const SceneNode& node, const std::vector<Ref<SceneNode>>& holders) {
     return std::ranges::any_of(
         holders, [&node](const Ref<SceneNode>& holder) { return holder && node.IsWithin(*holder); });
@@ -281,7 +276,6 @@ void TutorialAnimatedPointer::StopTweens() {
 
 void TutorialObjectButton::Activate(ObjectId* object) {
     _currentObjectId = object;
-    _isGivenThing = object != nullptr;
     _currentObjectButton = object ? object->GetComponentInChildren<Button>() : nullptr;
     GetNode().SetActive(true);
 }
@@ -306,7 +300,7 @@ void TutorialObjectButton::OnPointerUp(const PointerEvent& event) {
 
 bool TutorialObjectButton::IsTargetInReach() const {
     if (!_currentObjectId) {
-        return !_isGivenThing;
+        return true;
     }
     const auto* lesson = GetComponentInParent<Canvas>();
     const SceneNode* hit = lesson ? FindHitBelow(lesson->GetNode(), GetScreenPosition()) : nullptr;
@@ -373,9 +367,6 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
 
 void TutorialObjectPointer::FollowTarget() {
     objectButton->Follow();
-    if (objectButton->GetNode().IsActiveSelf() && !HasRoomAtThing()) {
-        objectButton->Deactivate();
-    }
     const bool isInReach = objectButton->GetNode().IsActiveSelf();
     if (std::exchange(_isHandShown, isInReach) == isInReach) {
         return;
@@ -385,14 +376,6 @@ void TutorialObjectPointer::FollowTarget() {
     } else {
         animatedPointer->Hide({this, [] {}});
     }
-}
-
-bool TutorialObjectPointer::HasRoomAtThing() {
-    const ObjectId* target = objectButton->GetTarget();
-    if (!target || target->GetComponent<RectTransform>()) {
-        return true;
-    }
-    return WeighSides().clearest.rate < OVER_OTHERS;
 }
 
 void TutorialObjectPointer::ShowHand(const Place& place) {
@@ -491,8 +474,7 @@ TutorialObjectPointer::Place TutorialObjectPointer::FindPlace(RotationType side,
 std::vector<Vec2> TutorialObjectPointer::ListSlides(RotationType side, const Rect& rest, const Rect& span,
                                                     const Obstacles& obstacles) const {
     std::vector<Vec2> slides;
-    // The hand beckons back from its rest, and is pressed far enough to clear an obstacle there too.
-    for (const Vec2 press : ListPressesOnto(side, Covering(rest, span), obstacles)) {
+    for (const Vec2 press : ListPressesOnto(side, rest, obstacles)) {
         for (const Vec2 across : ListSlidesAcross(side, Moved(rest, press), Moved(span, press), obstacles)) {
             slides.push_back(press + across);
         }
@@ -568,8 +550,7 @@ int TutorialObjectPointer::RatePlace(RotationType side, Vec2 slide, const Rect& 
     // its target, so what is left beyond the screen's edge is cut off.
     const Vec2 cut = FindSlideOnto(Moved(span, slide), GetScreenRect());
     const float inkDepth = FindInk(side, rest).size[AlongAxis(side)];
-    // Where it lies as it beckons, from its rest to the far end of its beckon.
-    const Rect lying = Moved(Covering(rest, span), slide);
+    const Rect lying = Moved(rest, slide);
     int rate = 0;
     if (slide[AlongAxis(side)] != 0) {
         rate |= ONTO_TARGET;

@@ -62,13 +62,10 @@ public:
     void Follow() { GetNode().SetActive(IsTargetInReach()); }
     /// Whether a tap where the button lies would reach what it points at were the lesson not over it: a
     /// control that is drawn and answers, or a thing in the world seen with nothing of the interface before
-    /// it. A mere point of the screen is always in reach; a thing gone from the scene never is, for where it
-    /// was is no longer anything to tap.
+    /// it. A mere point of the screen is always in reach.
     [[nodiscard]] bool IsTargetInReach() const;
-    /// What the button hands its tap on to; null for a mere point of the screen, or once the thing is gone.
+    /// What the button hands its tap on to; null for a mere point of the screen.
     [[nodiscard]] const ObjectId* GetTarget() const { return _currentObjectId.Get(); }
-    /// Whether the button was given a thing that is gone from the scene since.
-    [[nodiscard]] bool IsTargetGone() const { return _isGivenThing && !_currentObjectId; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -81,8 +78,6 @@ private:
 
     Callback<> _clickCallback;
     Ref<ObjectId> _currentObjectId;
-    /// Whether it was given a thing, not a mere point: the reference to a thing empties as the thing goes.
-    bool _isGivenThing = false;
     Ref<Button> _currentObjectButton;
 };
 
@@ -122,11 +117,6 @@ private:
     void OnWake() override { objectButton->Deactivate(); }
     /// Shows or sends away the hand as its target comes into reach or leaves it.
     void FollowTarget();
-    /// Whether the hand has a place at what it points at: a thing in the world may drift into a corner where
-    /// on every side the hand would lie over a control or mostly beyond the screen's edge, and is then as out
-    /// of reach as under a control, until it drifts clear. A control is always pointed at: where every side
-    /// is in the way, the hand comes onto its edge.
-    [[nodiscard]] bool HasRoomAtThing();
     struct Place;
     void ShowHand(const Place& place);
     void TurnHand(const Place& place);
