@@ -1606,7 +1606,8 @@ TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
 }
 
 /// The lesson's leaves drift past the raft unhooked: the hand goes along with them on the screen and over no
-/// button, and they come round again until hooked. Leaves gone from the sea leave the lesson with nothing.
+/// button, and they come round again until hooked. Leaves gone from the sea take the hand with them, not
+/// leave it over where they were, and leave the lesson with nothing.
 TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneAreFound) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);

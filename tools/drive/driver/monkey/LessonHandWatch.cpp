@@ -231,11 +231,15 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
     const auto* button = Scenes::FindComponent<TutorialObjectButton>(Search::IncludeInactive);
     const ObjectId* target = button ? button->GetTarget() : nullptr;
     std::optional<Breach> breach;
+    if (button && button->IsTargetGone()) {
+        breach = Breach{"the lesson's hand is left where the thing that it pointed at was",
+                        fmt::format("{} is gone from the scene", _worldThing.value_or("the thing"))};
+    }
     // A pixel's rounding is not off the screen.
     const Rect screen = GetScreen();
     const bool isOnScreen = ink.GetMin().x > -1 && ink.GetMin().y > -1 &&
                             ink.GetMax().x < screen.size.x + 1 && ink.GetMax().y < screen.size.y + 1;
-    if (!isOnScreen) {
+    if (!breach && !isOnScreen) {
         breach = Breach{"the lesson's hand lies off the screen",
                         fmt::format("its picture is drawn at ({:.0f}, {:.0f}) {:.0f}x{:.0f}", ink.position.x,
                                     ink.position.y, ink.size.x, ink.size.y)};

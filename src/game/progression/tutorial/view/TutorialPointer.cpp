@@ -276,6 +276,7 @@ void TutorialAnimatedPointer::StopTweens() {
 
 void TutorialObjectButton::Activate(ObjectId* object) {
     _currentObjectId = object;
+    _isGivenThing = object != nullptr;
     _currentObjectButton = object ? object->GetComponentInChildren<Button>() : nullptr;
     GetNode().SetActive(true);
 }
@@ -300,7 +301,7 @@ void TutorialObjectButton::OnPointerUp(const PointerEvent& event) {
 
 bool TutorialObjectButton::IsTargetInReach() const {
     if (!_currentObjectId) {
-        return true;
+        return !_isGivenThing;
     }
     const auto* lesson = GetComponentInParent<Canvas>();
     const SceneNode* hit = lesson ? FindHitBelow(lesson->GetNode(), GetScreenPosition()) : nullptr;

@@ -62,10 +62,13 @@ public:
     void Follow() { GetNode().SetActive(IsTargetInReach()); }
     /// Whether a tap where the button lies would reach what it points at were the lesson not over it: a
     /// control that is drawn and answers, or a thing in the world seen with nothing of the interface before
-    /// it. A mere point of the screen is always in reach.
+    /// it. A mere point of the screen is always in reach; a thing gone from the scene never is, for where it
+    /// was is no longer anything to tap.
     [[nodiscard]] bool IsTargetInReach() const;
-    /// What the button hands its tap on to; null for a mere point of the screen.
+    /// What the button hands its tap on to; null for a mere point of the screen, or once the thing is gone.
     [[nodiscard]] const ObjectId* GetTarget() const { return _currentObjectId.Get(); }
+    /// Whether the button was given a thing that is gone from the scene since.
+    [[nodiscard]] bool IsTargetGone() const { return _isGivenThing && !_currentObjectId; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -78,6 +81,8 @@ private:
 
     Callback<> _clickCallback;
     Ref<ObjectId> _currentObjectId;
+    /// Whether it was given a thing, not a mere point: the reference to a thing empties as the thing goes.
+    bool _isGivenThing = false;
     Ref<Button> _currentObjectButton;
 };
 
