@@ -1605,6 +1605,37 @@ TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
                                                      HasSubstr("TutorialLeaves"))));
 }
 
+/// The hand left with its cuff a few pixels beyond the screen's edge, as the layout test finds it cut, is
+/// found by the soak too: a hand is cut where its ink, not its picture's margin, passes the edge.
+TEST_F(TutorialRuleScenario, AHandCutAtItsCuffByTheScreensEdgeIsFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    driver->Wait(1);
+    ASSERT_THAT(rules.GetFaults(), IsEmpty());
+
+    // The view stands still and the hand stops beckoning, so that it stays where it is put.
+    Scenes::FindComponent<TutorialView>()->SetEnabled(false);
+    auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();
+    Tweens::Kill(hand.GetNode());
+    driver->RunFrames(1);
+    const Rect picture = hand.image->GetRectTransform().GetScreenRect();
+    const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
+    const int along = std::abs(way.x) > std::abs(way.y) ? 0 : 1;
+    constexpr float CUT_PIXELS = 6;
+    Vec2 by = Screen::GetSize() * 0.3f - picture.GetCenter();
+    by[along] = way[along] > 0 ? -CUT_PIXELS - picture.GetMin()[along]
+                               : Screen::GetSize()[along] + CUT_PIXELS - picture.GetMax()[along];
+    SceneNode& pointer = Scenes::FindComponent<TutorialObjectPointer>()->GetNode();
+    const RectTransform& holder = RectTransform::Of(*pointer.GetParent());
+    const std::optional<Vec2> from = holder.ScreenToLocal(picture.GetCenter());
+    const std::optional<Vec2> to = holder.ScreenToLocal(picture.GetCenter() + by);
+    ASSERT_TRUE(from && to);
+    pointer.SetLocalPosition(pointer.GetLocalPosition() + Vec3(*to - *from, 0));
+    driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), Contains(HasSubstr("the lesson's hand lies off the screen")));
+}
+
 /// The lesson's leaves drift past the raft unhooked: the hand goes along with them on the screen and over no
 /// button, and they come round again until hooked. Leaves gone from the sea take the hand with them, not
 /// leave it over where they were, and leave the lesson with nothing.

@@ -41,14 +41,20 @@ constexpr int TURNS_WINDOW_FRAMES = 2 * 60;
 /// A hand sent away by a tap is gone while the hook flies; once the hero could throw again, a player left
 /// so long with the thing in plain view and nothing pointing at it has been forsaken by the lesson.
 constexpr int FORSAKEN_FRAMES = 4 * 60;
-/// Of the hand's picture, across the way it points, left clear by its fingers on either side.
+/// Of the hand's picture, across the way it points, left clear by its fingers on either side; along that way
+/// its fingertip and its cuff reach all but so much of it.
 constexpr float CLEAR_SHARE = 0.125f;
+constexpr float CLEAR_ALONG_SHARE = 0.02f;
 
 /// Where the hand's picture inks the screen, in pixels from the top left.
 Rect FindInk(const TutorialAnimatedPointer& hand) {
     const Rect picture = RectTransform::Of(hand.image->GetNode()).GetScreenRect();
-    const float clear = CLEAR_SHARE * std::min(picture.size.x, picture.size.y);
-    const Rect inked{picture.position + Vec2(clear), picture.size - Vec2(2 * clear)};
+    const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
+    const bool pointsAcross = std::abs(way.x) > std::abs(way.y);
+    const Vec2 share =
+        pointsAcross ? Vec2(CLEAR_ALONG_SHARE, CLEAR_SHARE) : Vec2(CLEAR_SHARE, CLEAR_ALONG_SHARE);
+    const Vec2 clear = share * std::min(picture.size.x, picture.size.y);
+    const Rect inked{picture.position + clear, picture.size - 2.0f * clear};
     return {FlipY({inked.GetMin().x, inked.GetMax().y}), inked.size};
 }
 
