@@ -1722,6 +1722,27 @@ TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingAndLiesWh
     }
 }
 
+/// Leaves in the bottom right corner, just beside the hook button: on every side the hand would lie over a
+/// button of the HUD or mostly beyond the screen's edge. It stands aside, as from leaves under a button, and
+/// is back over them once they drift clear of the corner.
+TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesInACornerWithNoRoomForItAndComesBack) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    const auto holdLeavesAt = [this](Vec2 point) {
+        for (int frame = 0; frame < 60; ++frame) {
+            PlaceLessonLeaves(point);
+            driver->RunFrames(1);
+        }
+    };
+    holdLeavesAt({0.98f, 0.03f});
+    EXPECT_FALSE(TutorialPupil::FindPointer());
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    holdLeavesAt({0.7f, 0.4f});
+    EXPECT_TRUE(TutorialPupil::FindPointer());
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// The Crafting window opened during a lesson that points at its cross, in the screen's top right corner:
 /// above it the hand would be beyond the top edge, and beside and below it lie the window's own controls. The
 /// hand slides along the cross's edge to a place whole on the screen and over nothing else.

@@ -368,6 +368,9 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
 
 void TutorialObjectPointer::FollowTarget() {
     objectButton->Follow();
+    if (objectButton->GetNode().IsActiveSelf() && !HasRoomAtThing()) {
+        objectButton->Deactivate();
+    }
     const bool isInReach = objectButton->GetNode().IsActiveSelf();
     if (std::exchange(_isHandShown, isInReach) == isInReach) {
         return;
@@ -377,6 +380,14 @@ void TutorialObjectPointer::FollowTarget() {
     } else {
         animatedPointer->Hide({this, [] {}});
     }
+}
+
+bool TutorialObjectPointer::HasRoomAtThing() {
+    const ObjectId* target = objectButton->GetTarget();
+    if (!target || target->GetComponent<RectTransform>()) {
+        return true;
+    }
+    return WeighSides().clearest.rate < OVER_OTHERS;
 }
 
 void TutorialObjectPointer::ShowHand(const Place& place) {

@@ -122,6 +122,11 @@ private:
     void OnWake() override { objectButton->Deactivate(); }
     /// Shows or sends away the hand as its target comes into reach or leaves it.
     void FollowTarget();
+    /// Whether the hand has a place at what it points at: a thing in the world may drift into a corner where
+    /// on every side the hand would lie over a control or mostly beyond the screen's edge, and is then as out
+    /// of reach as under a control, until it drifts clear. A control is always pointed at: where every side
+    /// is in the way, the hand comes onto its edge.
+    [[nodiscard]] bool HasRoomAtThing();
     struct Place;
     void ShowHand(const Place& place);
     void TurnHand(const Place& place);
