@@ -1664,6 +1664,26 @@ TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneA
                                   HasSubstr("TutorialLeaves"))));
 }
 
+/// The hero swims off as the lesson's planks come in, and swims on for as long as they take to drift all the
+/// way: they are set afloat again, not gone from the sea with the lesson waiting for them, and the hand is
+/// over them once he is back aboard.
+TEST_F(TutorialRuleScenario, PlanksThatDriftAllTheWayWhileTheHeroSwimsOffAreSetAfloatAgain) {
+    TutorialPupil pupil(Launch());
+    const TutorialCatch tutorialCatch;
+    ASSERT_TRUE(pupil.PlayUntil([&] { return tutorialCatch.FindAfloat("4") != nullptr; }, 180));
+    driver->SetKey(Key::D, true);
+    driver->Wait(30);
+    driver->SetKey(Key::D, false);
+    EXPECT_TRUE(ObjectsRegisterer::FindActiveObject("TutorialPlanks")) << "the planks left the sea";
+    const auto& hero = Get<PlayerInteractionMonitor>();
+    driver->SetKey(Key::A, true);
+    const bool isAboard = driver->WaitUntil([&] { return !hero.IsPlayerInWater(); }, 60);
+    driver->SetKey(Key::A, false);
+    ASSERT_TRUE(isAboard);
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 30));
+    EXPECT_EQ(SavedStep(), "Gather");
+}
+
 namespace {
 
 /// Where the lesson's leaves are seen at that point of the view, 0..1 from the bottom left.
