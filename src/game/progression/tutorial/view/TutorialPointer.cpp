@@ -142,6 +142,11 @@ Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.position + by, rect.size};
 }
 
+/// The least rectangle that holds both.
+Rect Covering(const Rect& one, const Rect& other) {
+    return Rect::FromCorners(glm::min(one.GetMin(), other.GetMin()), glm::max(one.GetMax(), other.GetMax()));
+}
+
 bool IsWithinAny(const SceneNode& node, const std::vector<Ref<SceneNode>>& holders) {
     return std::ranges::any_of(
         holders, [&node](const Ref<SceneNode>& holder) { return holder && node.IsWithin(*holder); });
@@ -486,7 +491,8 @@ TutorialObjectPointer::Place TutorialObjectPointer::FindPlace(RotationType side,
 std::vector<Vec2> TutorialObjectPointer::ListSlides(RotationType side, const Rect& rest, const Rect& span,
                                                     const Obstacles& obstacles) const {
     std::vector<Vec2> slides;
-    for (const Vec2 press : ListPressesOnto(side, rest, obstacles)) {
+    // The hand beckons back from its rest, and is pressed far enough to clear an obstacle there too.
+    for (const Vec2 press : ListPressesOnto(side, Covering(rest, span), obstacles)) {
         for (const Vec2 across : ListSlidesAcross(side, Moved(rest, press), Moved(span, press), obstacles)) {
             slides.push_back(press + across);
         }
@@ -562,7 +568,8 @@ int TutorialObjectPointer::RatePlace(RotationType side, Vec2 slide, const Rect& 
     // its target, so what is left beyond the screen's edge is cut off.
     const Vec2 cut = FindSlideOnto(Moved(span, slide), GetScreenRect());
     const float inkDepth = FindInk(side, rest).size[AlongAxis(side)];
-    const Rect lying = Moved(rest, slide);
+    // Where it lies as it beckons, from its rest to the far end of its beckon.
+    const Rect lying = Moved(Covering(rest, span), slide);
     int rate = 0;
     if (slide[AlongAxis(side)] != 0) {
         rate |= ONTO_TARGET;
