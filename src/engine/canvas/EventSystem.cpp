@@ -43,6 +43,27 @@ void BeginDrag(PointerEvent& gesture) {
     }
 }
 
+/// In the graphic's own units, as reference pixels: a strip this thin is too little of a thing to be seen for
+/// what it is.
+constexpr float SLIVER = 40;
+
+/// Whether the masks above a graphic leave of it no more than a strip at their edge, as of a card that a
+/// list has scrolled out of sight: a tap there would choose what the player cannot see. A large part of a
+/// wide thing, as the content of a list, is no sliver.
+bool IsCutToASliver(const RectTransform& rect, const std::optional<Rect>& clip) {
+    if (!clip) {
+        return false;
+    }
+    const SceneNode& node = rect.GetNode();
+    const Vec3 low = node.InverseTransformPoint({clip->GetMin(), 0});
+    const Vec3 high = node.InverseTransformPoint({clip->GetMax(), 0});
+    const Rect whole = rect.GetRect();
+    const Rect shown = whole.Intersection(
+        Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))));
+    const auto isThin = [](float seen, float all) { return seen < SLIVER && 3 * seen < all; };
+    return !shown.IsEmpty() && (isThin(shown.size.x, whole.size.x) || isThin(shown.size.y, whole.size.y));
+}
+
 } // namespace
 
 /// A graphic that takes pointers, with where it lies read once: a point of the screen is cast onto its plane
@@ -99,6 +120,9 @@ EventSystem::Targets::Targets() {
             continue;
         }
         const RectTransform& rect = item.graphic->GetRectTransform();
+        if (IsCutToASliver(rect, item.clip)) {
+            continue;
+        }
         const SceneNode& node = rect.GetNode();
         const Vec2 margin(item.graphic->touchMargin);
         _targets.push_back({
