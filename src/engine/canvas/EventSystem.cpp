@@ -43,13 +43,10 @@ void BeginDrag(PointerEvent& gesture) {
     }
 }
 
-/// In the graphic's own units, as reference pixels: a strip this thin is too little of a thing to be seen for
-/// what it is.
+/// In reference pixels, as a graphic's own units are: a strip this thin is too little of a thing to be seen
+/// for what it is.
 constexpr float SLIVER = 40;
 
-/// Whether the masks above a graphic leave of it no more than a strip at their edge, as of a card that a
-/// list has scrolled out of sight: a tap there would choose what the player cannot see. A large part of a
-/// wide thing, as the content of a list, is no sliver.
 bool IsCutToASliver(const RectTransform& rect, const std::optional<Rect>& clip) {
     if (!clip) {
         return false;
@@ -60,8 +57,8 @@ bool IsCutToASliver(const RectTransform& rect, const std::optional<Rect>& clip) 
     const Rect whole = rect.GetRect();
     const Rect shown = whole.Intersection(
         Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))));
-    const auto isThin = [](float seen, float all) { return seen < SLIVER && 3 * seen < all; };
-    return !shown.IsEmpty() && (isThin(shown.size.x, whole.size.x) || isThin(shown.size.y, whole.size.y));
+    return !shown.IsEmpty() && (EventSystem::IsSliver(shown.size.x, whole.size.x) ||
+                                EventSystem::IsSliver(shown.size.y, whole.size.y));
 }
 
 } // namespace
@@ -103,6 +100,10 @@ std::vector<SceneNode*> EventSystem::RaycastAll(Vec2 screenPoint, const SceneNod
 
 SceneNode* EventSystem::Raycast(Vec2 screenPoint) {
     return Targets().Raycast(screenPoint);
+}
+
+bool EventSystem::IsSliver(float shown, float whole) {
+    return shown < SLIVER && 3 * shown < whole;
 }
 
 EventSystem::Targets::Targets() {

@@ -409,7 +409,7 @@ ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
             const Rect visible = Rect{FlipY(item.rect.GetMin() + Vec2(0, item.rect.size.y)), item.rect.size};
             const Control control{item.node, whole, visible, item.isButton};
             if (AreaOf(whole.Intersection(_screen)) <= LARGEST_CONTROL_SHARE * AreaOf(_screen) &&
-                !IsUnderModalCover(control)) {
+                !IsUnderModalCover(control) && (control.isReached || !IsStripOfItself(control))) {
                 _controls.push_back(control);
             }
         }
@@ -692,6 +692,13 @@ bool ScreenRules::IsDimmed(int order, Vec2 point) const {
     });
 }
 
+bool ScreenRules::IsStripOfItself(const Control& control) {
+    const float scale = Canvas::GetScaleFactor();
+    const Vec2 shown = control.visible.size / scale;
+    const Vec2 whole = control.whole.size / scale;
+    return EventSystem::IsSliver(shown.x, whole.x) || EventSystem::IsSliver(shown.y, whole.y);
+}
+
 bool ScreenRules::IsUnderModalCover(const Control& control) const {
     return IsDimmed(OrderOf(*control.node), control.visible.GetCenter());
 }
@@ -837,6 +844,14 @@ void ScreenRules::CheckControlsUncutToSlivers(std::vector<std::string>& faults) 
             faults.push_back(
                 fmt::format("button {} is cut by an edge to {:.0f}x{:.0f} px, under {:.0f} across",
                             Describe(*control.node), seen.size.x, seen.size.y, least + SLACK));
+        }
+        // A list's strip of a card takes no tap, for the card cannot be seen for what it is.
+        if (control.isReached && IsStripOfItself(control) &&
+            control.node->GetParent()->GetComponentInParent<ScrollView>()) {
+            faults.push_back(
+                fmt::format("button {} is scrolled to a strip of {:.0f}x{:.0f} px, yet a tap there "
+                            "chooses it",
+                            Describe(*control.node), control.visible.size.x, control.visible.size.y));
         }
     }
 }

@@ -236,6 +236,9 @@ private:
     /// Under a window's or a popup's dimmer drawn later than `order`.
     [[nodiscard]] bool IsDimmed(int order, Vec2 point) const;
     [[nodiscard]] bool IsUnderModalCover(const Control& control) const;
+    /// A control of which no more than a strip at an edge is left, as of a card that a list has scrolled
+    /// out of sight; one that takes no tap there is no control to a finger.
+    [[nodiscard]] static bool IsStripOfItself(const Control& control);
     /// What is drawn over the middle of the control, other than its own parts and the dimmers.
     [[nodiscard]] const Drawn* FindCover(const Control& control) const;
     /// Of the last graphic drawn at or below the node.
