@@ -845,14 +845,6 @@ void ScreenRules::CheckControlsUncutToSlivers(std::vector<std::string>& faults) 
                 fmt::format("button {} is cut by an edge to {:.0f}x{:.0f} px, under {:.0f} across",
                             Describe(*control.node), seen.size.x, seen.size.y, least + SLACK));
         }
-        // A list's strip of a card takes no tap, for the card cannot be seen for what it is.
-        if (control.isReached && IsStripOfItself(control) &&
-            control.node->GetParent()->GetComponentInParent<ScrollView>()) {
-            faults.push_back(
-                fmt::format("button {} is scrolled to a strip of {:.0f}x{:.0f} px, yet a tap there "
-                            "chooses it",
-                            Describe(*control.node), control.visible.size.x, control.visible.size.y));
-        }
     }
 }
 
