@@ -83,7 +83,7 @@ std::optional<Rect> FindTargetOnScreen(const ObjectId& target) {
         return box->GetScreenRect();
     }
     const Camera* camera = Camera::GetMain();
-    return camera ? FindDrawnOnScreen(*camera, target.GetNode()) : std::nullopt;
+    return camera ? FindShapeOnScreen(*camera, target.GetNode()) : std::nullopt;
 }
 
 /// The inked tip of the hand's finger, in pixels from the bottom left of the screen.

@@ -26,8 +26,9 @@ public:
     /// comes in is faded in.
     void TurnTo(RotationType rotationType, Vec2 shift = {});
     void Hide(const Callback<>& completeCallback) { AnimateDisappear(completeCallback); }
-    /// Draws the hand so much further back, in the direction it points from, than it was authored: by half
-    /// the target's depth, so that its tip comes to the target's edge, not its middle, and covers none of it.
+    /// Draws the hand so much further back, in the direction it points from, than it was authored, so that
+    /// its tip comes to the target's edge, not its middle, and covers none of it; a small thing in the world
+    /// brings it nearer than authored.
     /// `screenNudge`, in pixels, slides it further, as onto the screen from its edge.
     void StandBackBy(float distance, Vec2 screenNudge = {});
     /// Where the hand would be drawn at rest, in pixels from the bottom left of the screen, were it shown
@@ -172,7 +173,13 @@ private:
     [[nodiscard]] std::vector<Rect> FindOthers() const;
     /// Fades the readouts that give way while the hand lies over them, and brings them back as it goes.
     void MakeWay();
+    /// How far the hand on that side stands back from the middle of its button, in the canvas's units: to
+    /// the edge of what it points at as drawn.
     [[nodiscard]] float FindStandBack(RotationType side) const;
+    /// Whether the target is a thing in the world seen through the main camera.
+    [[nodiscard]] bool IsThingInTheWorld() const;
+    /// Where the thing in the world that is pointed at is drawn, in pixels from the bottom left.
+    [[nodiscard]] std::optional<Rect> FindThingOnScreen() const;
     /// The hand's own shift on that side.
     [[nodiscard]] Vec2 FindShift(RotationType side) const;
     /// The inked span of the hand on that side, at rest and at the far end of its beckon, unslid.
