@@ -11,6 +11,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/inject/Context.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -1709,6 +1710,30 @@ TEST_F(TutorialRuleScenario, TheHandAtTheCraftWindowsCrossInTheCornerLiesWholeOn
             EXPECT_THAT(fault, Not(HasSubstr("tutorial's hand"))) << "authored " << static_cast<int>(side);
         }
     }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The hero speaks as the leaves drift just over his bubble, where the hand below them, as the lesson has it,
+/// would lie on his words: it keeps off them as it keeps off the HUD's.
+TEST_F(TutorialRuleScenario, TheHandAtTheLeavesKeepsOffTheHerosSpeech) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    GlobalEvents::General().CharacterSaid.Invoke(Ref<SceneNode>{}, "Speech/IDLE_3");
+    driver->RunFrames(2);
+    const auto popups = Scenes::FindComponents<MessengerPopup>();
+    const auto bubble = std::ranges::find_if(popups, [](const MessengerPopup* popup) {
+        return popup->GetWindowType() == WindowType::DialogueBubble;
+    });
+    ASSERT_NE(bubble, popups.end());
+    const Rect words = RectTransform::Of((*bubble)->background->GetNode()).GetScreenRect();
+    const Vec2 overWords = (words.GetCenter() + Vec2(0, words.size.y / 2 + 30)) / Screen::GetSize();
+    for (int frame = 0; frame < 90; ++frame) {
+        PlaceLessonLeaves(overWords);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the hand stood aside";
+    EXPECT_THAT(ListOpenWindows(), Contains("DialogueBubble"));
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

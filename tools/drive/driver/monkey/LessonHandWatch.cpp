@@ -19,6 +19,7 @@
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/popups/MessengerPopup.h"
 
 #include <fmt/format.h>
 
@@ -62,6 +63,11 @@ bool IsHudPiece(const UiItem& item) {
     const float share = item.rect.size.x * item.rect.size.y / (GetScreen().size.x * GetScreen().size.y);
     return item.node && item.node->GetPath().find("MainCanvas/Hud/") != std::string::npos &&
            share <= LARGEST_SHARE;
+}
+
+/// The words of a speech bubble or a note over the world, which the hand must leave to be read.
+bool IsSpeech(const UiItem& item) {
+    return item.node && !item.text.empty() && item.node->GetComponentInParent<MessengerPopup>();
 }
 
 /// A piece of the HUD that the hand may lie on: what it points at, and what is part of that or holds it.
@@ -246,6 +252,12 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
                 Breach{"the lesson's hand lies over a control or text of the HUD that it does not point at",
                        fmt::format("{} \"{}\" under the hand pointing at {}", item.node->GetPath(), item.text,
                                    target ? target->GetId() : "a point")};
+            break;
+        }
+        if (IsSpeech(item) && ink.Overlaps(item.rect)) {
+            breach = Breach{"the lesson's hand lies over the words of a speech bubble",
+                            fmt::format("\"{}\" under the hand pointing at {}", item.text,
+                                        target ? target->GetId() : "a point")};
             break;
         }
     }

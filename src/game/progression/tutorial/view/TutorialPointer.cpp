@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace tide {
@@ -473,9 +474,21 @@ TutorialObjectPointer::Sides TutorialObjectPointer::WeighSides() {
 
 TutorialObjectPointer::Obstacles TutorialObjectPointer::FindObstacles() const {
     const Camera* camera = Camera::GetMain();
-    return {.hero = camera ? FindHeroOnScreen(*camera) : std::nullopt,
-            .others = FindOthers(),
-            .lines = FindLines()};
+    Obstacles obstacles{.hero = camera ? FindHeroOnScreen(*camera) : std::nullopt,
+                        .others = FindOthers(),
+                        .lines = FindLines()};
+    std::ranges::copy(FindShownStayOff(), std::back_inserter(obstacles.others));
+    return obstacles;
+}
+
+std::vector<Rect> TutorialObjectPointer::FindShownStayOff() const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& box : stayOff) {
+        if (box && IsSeen(box->GetNode())) {
+            shown.push_back(box->GetScreenRect());
+        }
+    }
+    return shown;
 }
 
 TutorialObjectPointer::Place TutorialObjectPointer::FindPlace(RotationType side, const Obstacles& obstacles) {

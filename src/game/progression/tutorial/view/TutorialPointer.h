@@ -95,6 +95,9 @@ public:
     /// thing in the world, as the HUD's and the building widget's: it turns to a side that lies on none of
     /// them but its target.
     std::vector<Ref<SceneNode>> keepOffOf;
+    /// Boxes that come and go over everything, as the hero's speech bubble and the note he reads: the hand
+    /// keeps off each while it is shown, whatever it points at.
+    std::vector<Ref<RectTransform>> stayOff;
     /// Readouts among those of `keepOffOf` that fade away while the hand lies over them and come back as it
     /// goes, as the target's health above the bottom bar, where a hand pointing down at a button must lie.
     std::vector<Ref<CanvasGroup>> givingWay;
@@ -128,7 +131,7 @@ private:
     /// What the hand keeps off, on the screen, as it is this frame.
     struct Obstacles {
         std::optional<Rect> hero;
-        std::vector<Rect> others; ///< Controls and texts that it does not point at.
+        std::vector<Rect> others; ///< Controls, texts and bubbles that it does not point at.
         std::vector<Rect> lines;  ///< Lines that come and go, as the building hints.
     };
     /// Where the hand lies on one side: how far it slides along the target's edge, in pixels, and how much it
@@ -171,6 +174,8 @@ private:
     /// The screen rectangles of the shown controls and texts of `keepOffOf` that are neither the target's
     /// nor a readout that gives way; none while the target lies elsewhere, as in a window.
     [[nodiscard]] std::vector<Rect> FindOthers() const;
+    /// The screen rectangles of the shown boxes of `stayOff`.
+    [[nodiscard]] std::vector<Rect> FindShownStayOff() const;
     /// Fades the readouts that give way while the hand lies over them, and brings them back as it goes.
     void MakeWay();
     /// How far the hand on that side stands back from the middle of its button, in the canvas's units: to
