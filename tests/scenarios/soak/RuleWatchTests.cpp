@@ -1737,6 +1737,31 @@ TEST_F(TutorialRuleScenario, TheHandAtTheLeavesKeepsOffTheHerosSpeech) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// The building widget's tick slides on the screen after the lesson has lit it, as when it steps off the hero
+/// or the view moves, and the lesson points at it there: the spotlight goes along with it and with the hand.
+TEST_F(TutorialRuleScenario, TheSpotlightKeepsToTheTickAsItSlides) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const auto findLitTick = []() -> ObjectId* {
+        const auto* view = Scenes::FindComponent<TutorialView>();
+        const ObjectId* lit = view ? view->GetSpotlit() : nullptr;
+        const bool isTick = lit && lit->GetId() == "AcceptConstructionButton" && TutorialPupil::FindPointer();
+        return isTick ? ObjectsRegisterer::FindActiveObject("AcceptConstructionButton") : nullptr;
+    };
+    ASSERT_TRUE(pupil.PlayUntil([&] { return findLitTick() != nullptr; }, 240));
+    driver->Wait(1);
+    SceneNode& view = Camera::GetMain()->GetNode();
+    for (const float slide : {1.5f, -1.5f}) {
+        Tweens::Move(view, view.GetPosition() + Vec3(slide, 0, 0), 0.001f);
+        driver->RunFrames(5);
+        ObjectId* tick = ObjectsRegisterer::FindActiveObject("AcceptConstructionButton");
+        ASSERT_TRUE(tick);
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*tick, {}, RotationType::Top);
+        driver->RunFrames(60);
+    }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// A hand that turns to and fro over the leaves flickers over them.
 TEST_F(TutorialRuleScenario, AHandTurningToAndFroIsFound) {
     TutorialPupil pupil(Launch());
