@@ -1,4 +1,5 @@
 #include "content/islands/Wildlife.h"
+#include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Island.h"
 #include "content/scenes/SeaAndSky.h"
 #include "engine/physics/CharacterController.h"
@@ -8,8 +9,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Template.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/toolkit/states/StateMachine.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/EnemyModelSpawner.h"
 #include "game/sea/enemies/attacks/RaftAttackConditions.h"
@@ -336,6 +342,38 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
             });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
+}
+
+/// An open lid stands up behind its box, where the hero may not stand either.
+TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
+    LandOnBareIsland([](Island& island) {
+        AddChest(island, "Chest", {-3, 4}, {.lootId = "2018"});
+        AddChest(island, "Strongbox", {3, 4}, {.lootId = "2018", .look = ChestLook::Strongbox});
+    });
+    for (const char* name : {"Chest", "Strongbox"}) {
+        ObjectNamed(name).SetState(SceneObjectState::Opened, false);
+    }
+    driver->Wait(1);
+    const auto found =
+        ListDrawnOutsideTheirObstacles(*Scenes::FindNode("Static"), [](const SceneNode&) { return true; });
+    EXPECT_TRUE(found.empty()) << Describe(found);
+}
+
+/// What stands on the raft stops the hero where it is drawn, the potted palm's fronds too.
+TEST_F(SolidModels, FurnitureOnTheRaftLiesWithinWhatStopsTheHero) {
+    const auto palm = GameConstruction::Instantiate(
+        *DataEditor::GetModelByBexelId<models::ConstructionModel>("1205"), Vector2i(1, 1));
+    InjectHelper::GetGameRaft()->PlaceConstruction(palm, /*force=*/true);
+    driver->Wait(0.5);
+    const auto constructions = Scenes::FindComponents<GameConstructionBeh>();
+    const auto shown = std::ranges::find_if(constructions, [&palm](const GameConstructionBeh* piece) {
+        return piece->GetGameConstruction() == palm;
+    });
+    ASSERT_NE(shown, constructions.end());
+    const SceneNode& node = (*shown)->GetNode();
+    const auto found = ListDrawnOutsideTheirObstacles(
+        *node.GetParent(), [&node](const SceneNode& thing) { return &thing == &node; });
+    EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
 /// A creature's body stops the hero where it is drawn, whichever way it turns, and a chase stops before its
