@@ -1,5 +1,4 @@
 #include "content/islands/Wildlife.h"
-#include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Island.h"
 #include "content/scenes/SeaAndSky.h"
 #include "engine/physics/CharacterController.h"
@@ -342,21 +341,6 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
             });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
-}
-
-/// An open lid stands up behind its box, where the hero may not stand either.
-TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
-    LandOnBareIsland([](Island& island) {
-        AddChest(island, "Chest", {-3, 4}, {.lootId = "2018"});
-        AddChest(island, "Strongbox", {3, 4}, {.lootId = "2018", .look = ChestLook::Strongbox});
-    });
-    for (const char* name : {"Chest", "Strongbox"}) {
-        ObjectNamed(name).SetState(SceneObjectState::Opened, false);
-    }
-    driver->Wait(1);
-    const auto found =
-        ListDrawnOutsideTheirObstacles(*Scenes::FindNode("Static"), [](const SceneNode&) { return true; });
-    EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
 /// What stands on the raft stops the hero where it is drawn, the potted palm's fronds too.

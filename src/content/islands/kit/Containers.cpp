@@ -10,8 +10,6 @@ using enum SceneObjectState;
 namespace {
 
 constexpr Vec3 CHEST_SIZE{1.1f, 0.55f, 0.75f};
-/// How far an open lid leans out behind its box.
-constexpr float OPEN_LID_REACH = 0.35f;
 constexpr float CHEST_RADIUS = 0.55f;
 
 /// The colours and the lid of one kind of chest.
@@ -114,10 +112,8 @@ ChestSceneObject& AddChest(Island& island, const std::string& name, Spot spot, c
     MakeTargetable(chest, style.nameKey, CHEST_RADIUS);
 
     SceneNode& node = chest.GetNode();
-    // As wide as the box is drawn, too tall to be stepped onto, and deep enough for the lid that stands up
-    // behind it once it is open.
-    AddObstacle(node, {CHEST_SIZE.x, 2.4f, CHEST_SIZE.z + OPEN_LID_REACH})
-        .SetLocalPosition({0, 0, OPEN_LID_REACH / 2});
+    // As wide and deep as the box is drawn, and too tall to be stepped onto.
+    AddObstacle(node, {CHEST_SIZE.x, 2.4f, CHEST_SIZE.z});
     AddModel(node, style.name, [&](MeshKit& kit) { BuildChestBody(kit, style); });
     SceneNode& lid = AddModel(node, style.name + "Lid", [&](MeshKit& kit) { BuildChestLid(kit, style); },
                               {0, CHEST_SIZE.y, CHEST_SIZE.z / 2});
