@@ -227,6 +227,9 @@ private:
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
     /// A picture of a control's widget that lies beneath the control, as a tab's backing.
+    /// A control that takes a tap drawn at less than half, as a mark faded over the hero or near the
+    /// screen's edge: it reads as one that cannot be used, or as nothing to tap at all.
+    void CheckGhostsTakeNoTap(std::vector<std::string>& faults) const;
     [[nodiscard]] bool IsBackingOfAControl(const Drawn& drawn) const;
     /// A picture that takes a tap, as a button does, which nothing hears of.
     void CheckUnheardControls(std::vector<std::string>& faults) const;
