@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tide {
@@ -89,14 +90,17 @@ std::optional<Vec2> ClearOfHero::FindStep(const Rect& rest, const std::vector<Re
     if (isClear({})) {
         return Vec2{};
     }
-    // Just over each, or beyond either side of it; the way it stands aside now first, then the nearest.
+    // Just over each, or beyond either side of it: the way it stands aside now first, then up, as a mark
+    // over a piece that he stands on rises over his head, then the nearer side.
     std::vector<Vec2> steps;
     for (const Rect& one : hidden) {
         steps.emplace_back(0, one.GetMax().y + GAP - rest.GetMin().y);
         steps.emplace_back(one.GetMax().x + GAP - rest.GetMin().x, 0);
         steps.emplace_back(one.GetMin().x - GAP - rest.GetMax().x, 0);
     }
-    const auto rank = [this](Vec2 step) { return std::pair(glm::dot(_step, step) <= 0, Length(step)); };
+    const auto rank = [this](Vec2 step) {
+        return std::tuple(glm::dot(_step, step) <= 0, step.x != 0, Length(step));
+    };
     std::ranges::sort(steps, {}, rank);
     const auto clear = std::ranges::find_if(steps, isClear);
     return clear == steps.end() ? std::nullopt : std::optional(*clear);

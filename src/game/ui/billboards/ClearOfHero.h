@@ -14,10 +14,10 @@ class CanvasGroup;
 /// Lets a marker that stands in the world give way while the hero, or the bag that he lost at his death,
 /// stands behind it: the hero shows through whatever stands before him, and the marker alone, drawn over the
 /// world, would hide him or the bag he must find again. The marker is a control, so it does not fade over
-/// them: it steps up over them or aside by as little as clears both and the other markers, keeping the way it
-/// took while that stays clear, and comes back once they are clear. Only where no step within its reach
-/// clears them does it fade to a ghost, which takes no tap. It looks once the view has moved for the frame.
-/// Its node needs a `CanvasGroup`.
+/// them: it steps up over them, or else aside by as little as clears both and the other markers, keeping the
+/// way it took while that stays clear, and comes back once they are clear. Only where no step within its
+/// reach clears them does it fade to a ghost, which takes no tap. It looks once the view has moved for the
+/// frame. Its node needs a `CanvasGroup`.
 class ClearOfHero final : public Component {
 public:
     static constexpr float GHOST_ALPHA = 0.25f;
