@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -1388,17 +1389,25 @@ void ScreenRules::CheckHintsApartFromControls(std::vector<std::string>& faults) 
 
 void ScreenRules::CheckWidgetOffHero(std::vector<std::string>& faults) const {
     const auto* widget = Scenes::FindComponent<WinConstruction>();
-    const SceneNode* panel = widget ? widget->GetNode().FindDescendant("RepairPanel") : nullptr;
-    const Rect hero = FindHeroOnScreen(_screen);
-    if (!panel || !panel->IsActiveInHierarchy() || !widget->HasTarget() || hero.IsEmpty()) {
+    const Rect hero = Grown(FindHeroOnScreen(_screen), -SLACK);
+    if (!widget || !widget->GetNode().IsActiveInHierarchy() || !widget->HasTarget() || hero.IsEmpty()) {
         return;
     }
-    const Rect shared =
-        RectTransform::Of(const_cast<SceneNode&>(*panel)).GetScreenRect().Intersection(Grown(hero, -SLACK));
-    if (AreaOf(shared) > 0) {
-        faults.push_back(
-            fmt::format("the building widget's repair panel lies over the hero, {:.0f}x{:.0f} px of him",
-                        shared.size.x, shared.size.y));
+    // The repair panel whole, and each button of the row under the piece that is shown.
+    std::vector<const SceneNode*> parts{widget->GetNode().FindDescendant("RepairPanel")};
+    if (const SceneNode* row = widget->GetNode().FindDescendant("Buttons")) {
+        std::ranges::copy(row->GetChildren(), std::back_inserter(parts));
+    }
+    for (const SceneNode* part : parts) {
+        const Rect shared =
+            part && part->IsActiveInHierarchy()
+                ? RectTransform::Of(const_cast<SceneNode&>(*part)).GetScreenRect().Intersection(hero)
+                : Rect{};
+        if (AreaOf(shared) > 0) {
+            faults.push_back(
+                fmt::format("the building widget's {} lies over the hero, {:.0f}x{:.0f} px of him",
+                            part->GetName(), shared.size.x, shared.size.y));
+        }
     }
 }
 
