@@ -168,6 +168,22 @@ protected:
     static GameMode GetGameMode() { return Scenes::FindComponent<CurrentGameMode>()->GetGameMode(); }
     static void SetGameMode(GameMode mode) { Scenes::FindComponent<CurrentGameMode>()->SetGameMode(mode); }
 
+    /// By the widget's tick and the store's cross, as a player leaves.
+    void LeaveBuilding() {
+        for (int tap = 0; tap < 3 && GetGameMode() != GameMode::MainGamePlay; ++tap) {
+            std::optional<Vec2> way;
+            for (const char* name : {"Accept", "Close"}) {
+                for (const UiItem& item : ListUi()) {
+                    way = !way && item.isButton && item.node->GetName() == name ? item.rect.GetCenter() : way;
+                }
+            }
+            if (way) {
+                driver->Tap(*way);
+            }
+            driver->Wait(0.5);
+        }
+    }
+
     static void ChangeStatus(HeroStatType status, int value) {
         GlobalEvents::Hero().StatusWasChanged.Invoke(status, value + 1, value);
     }
@@ -663,6 +679,64 @@ TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceWhileBuilding) {
     EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
 }
 
+/// Whichever piece was bitten, once it is chosen the hand rests on its Repair, which stays where it is: the
+/// hand and the panel do not push each other about, and a tap on the hand mends the piece.
+TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    const auto pointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return pointer && pointer->GetTarget() ? pointer->GetTarget()->GetId() : std::string();
+    };
+    const auto findRepair = [] {
+        std::optional<Rect> repair;
+        for (const UiItem& item : ListUi()) {
+            repair = item.node->GetName() == "Repair" ? item.rect : repair;
+        }
+        return repair;
+    };
+    RuleWatch rules(*driver);
+    const std::vector<GameRaft::Construction> pieces = Get<GameRaft>().GetConstructions();
+    for (std::size_t bitten = 0; bitten < pieces.size(); ++bitten) {
+        SCOPED_TRACE(testing::Message() << "piece at " << pieces[bitten]->GetPosition().x << ", "
+                                        << pieces[bitten]->GetPosition().y);
+        // Bitten before the others are mended, or the lesson would end.
+        pieces[bitten]->SetDurability(pieces[bitten]->GetModel()->durability - 16);
+        for (std::size_t each = 0; each < pieces.size(); ++each) {
+            if (each != bitten) {
+                pieces[each]->SetDurability(pieces[each]->GetModel()->durability);
+            }
+        }
+        LeaveBuilding();
+        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == "BuildButton"; }, 3));
+        driver->Tap(*TutorialPupil::FindPointer());
+        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3));
+        driver->Wait(1);
+        driver->Tap(*TutorialPupil::FindPointer());
+        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == "RepairButton"; }, 3))
+            << "no hand at the chosen piece's Repair, only at " << pointedAt();
+        driver->Wait(1);
+        const Vec2 hand = *TutorialPupil::FindPointer();
+        const Rect repair = *findRepair();
+        driver->Wait(2);
+        ASSERT_TRUE(TutorialPupil::FindPointer()) << "the hand left the Repair";
+        EXPECT_LT(Distance(*TutorialPupil::FindPointer(), hand), 8) << "the hand moved";
+        EXPECT_LT(Distance(findRepair()->GetCenter(), repair.GetCenter()), 8) << "the Repair moved";
+        EXPECT_TRUE(repair.Contains(hand)) << "the hand lies off the Repair";
+        // Broken off for the next piece, once it is seen that the hand's tap mends it.
+        if (bitten + 1 == pieces.size()) {
+            driver->Tap(*TutorialPupil::FindPointer());
+            EXPECT_TRUE(driver->WaitUntil([] { return CountDamaged() == 0; }, 3));
+        }
+    }
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
+}
+
 /// A player who spent the planks the mending needs is shown no way round to a grey Repair: the hand goes, the
 /// hero says where planks come from, and the lesson points at Build again once the mending can be paid.
 TEST_F(TutorialTest, TheRepairLessonSendsAPlayerWithoutPlanksToTheSeaNotRoundInALoop) {
@@ -729,7 +803,7 @@ TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
         if (const auto* text = Scenes::FindComponent<TutorialPopup>()) {
             driver->Tap(FindMiddle(text->GetNode()).value_or(Vec2{640, 360}));
         }
-        farthest = std::max(farthest, glm::distance(InjectHelper::GetPlayerTrm()->GetPosition(), stood));
+        farthest = std::max(farthest, Distance(InjectHelper::GetPlayerTrm()->GetPosition(), stood));
     }
     EXPECT_TRUE(TutorialPupil::FindPointer()) << "the loot is pointed at";
     EXPECT_LT(farthest, 0.05f) << "the hero is moved by no one";
@@ -779,7 +853,7 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackT
     ASSERT_LT(swum.y, -0.2f) << "he never left the raft";
 
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
-    EXPECT_LT(glm::distance(Flattened(hero()), Flattened(swum)), 0.5f) << "the lesson set the hero back";
+    EXPECT_LT(Distance(Flattened(hero()), Flattened(swum)), 0.5f) << "the lesson set the hero back";
     ASSERT_TRUE(isAfloat());
     pupil.DismissHints();
     steer(Key::A, Key::W, true);
@@ -826,8 +900,8 @@ TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {
         const std::optional<Vec2> hand = TutorialPupil::FindPointer();
         if (leaves && hand) {
             const Vec2 seen = castaway::ToScreen(leaves->GetNode().GetPosition());
-            farthestApart = std::max(farthestApart, glm::distance(seen, *hand));
-            drift = glm::distance(leaves->GetNode().GetPosition(), spawned);
+            farthestApart = std::max(farthestApart, Distance(seen, *hand));
+            drift = Distance(leaves->GetNode().GetPosition(), spawned);
         }
     }
     EXPECT_GT(drift, 1) << "the game was held";
@@ -842,7 +916,7 @@ TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {
         const FloatingLootBeh* leaves = findLeaves();
         const std::optional<Vec2> hand = TutorialPupil::FindPointer();
         return leaves && hand && !isBelowTheView() &&
-               glm::distance(castaway::ToScreen(leaves->GetNode().GetPosition()), *hand) < 20;
+               Distance(castaway::ToScreen(leaves->GetNode().GetPosition()), *hand) < 20;
     };
     EXPECT_TRUE(driver->WaitUntil(isPointedAtInView, 2)) << "the lesson waits with nothing to point at";
 }
