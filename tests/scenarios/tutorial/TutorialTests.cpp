@@ -557,7 +557,8 @@ TEST_F(TutorialTest, ALessonStandsAsideOverTheDeadAndCountsNoTapOnWhatItCannotSh
 }
 
 /// A launch into a save where the hero lies dead shows neither a lesson's card nor a cutscene's bars over
-/// the splash or the death window; both come once he rises, one after the other.
+/// the splash or the death window; both come once he rises, one after the other, the card on low health once
+/// he is hurt again.
 TEST_F(TutorialTest, ALaunchAtTheDeathWindowKeepsLessonsAndCutscenesTillTheHeroRises) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(
@@ -576,6 +577,9 @@ TEST_F(TutorialTest, ALaunchAtTheDeathWindowKeepsLessonsAndCutscenesTillTheHeroR
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
     EXPECT_FALSE(FindText("You have looked better").has_value());
     driver->TapText("Rise again");
+    // Risen whole, he is told nothing of low health until he is hurt again.
+    driver->Wait(1);
+    Get<StatusController>().ChangeStatus(HeroStatType::Health, -80, HeroStatType::Health);
     bool isCardOverCurtains = false;
     const auto isCardShown = [&isCardOverCurtains] {
         const bool isShown = FindText("You have looked better").has_value();
@@ -1007,17 +1011,57 @@ TEST_F(TutorialTest, AHintHeldBackBehindTheFirstTutorialIsNotLostByAQuit) {
         const auto* thirst = DataEditor::GetModelByBexelId<models::TutorialStepModel>("8610");
         return TutorialExtension::IsStepCompleted(GameData::GetGameProgress()->GetTutorial(), thirst);
     };
-    ChangeStatus(HeroStatType::Thirst, 3);
-    driver->Wait(1);
+    Get<StatusController>().SetStatusValue(HeroStatType::Water, 10);
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return Get<StatusController>().GetStatusValue(HeroStatType::Thirst) > 0; }));
     EXPECT_FALSE(isCounted()) << "counted as shown while held back";
     driver->Restart();
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 30));
-    ChangeStatus(HeroStatType::Thirst, 4);
     ASSERT_TRUE(pupil.PlayUntil([] { return ListBegunTutorials().starts_with("Adrift: done"); }, 300))
         << "stuck in " << SavedStep();
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("Water, water everywhere").has_value(); }, 10))
         << ListBegunTutorials();
     EXPECT_TRUE(isCounted());
+}
+
+/// Hunger and a wound that come while the first tutorial runs are held back behind it, and a death meanwhile
+/// leaves the hero fed and whole: no card then tells him to eat or to heal once that tutorial ends, and each
+/// hint comes at its next moment instead.
+TEST_F(TutorialTest, HintsHeldBackPastADeathComeAtTheirNextMomentAndNeverStale) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
+    auto& statuses = Get<StatusController>();
+    statuses.SetStatusValue(HeroStatType::Food, 0);
+    ASSERT_TRUE(driver->WaitUntil([&] { return statuses.GetStatusValue(HeroStatType::Hunger) > 0; }, 10));
+    statuses.ChangeStatus(HeroStatType::Health, -75, HeroStatType::Health);
+    driver->Wait(1);
+    statuses.SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    driver->TapText("Rise again");
+    driver->Wait(1);
+    ASSERT_EQ(statuses.GetStatusValue(HeroStatType::Hunger), 0);
+    ASSERT_GT(statuses.GetStatusValue(HeroStatType::Health), 30);
+
+    // The first tutorial ends, and what it held back comes.
+    Get<TutorialsManager>().ForceFinish();
+    std::vector<std::string> stale;
+    const auto isStale = [&] {
+        if (FindText("That growl was you") && statuses.GetStatusValue(HeroStatType::Hunger) == 0) {
+            stale.emplace_back("hunger");
+        }
+        if (FindText("You have looked better") && statuses.GetStatusValue(HeroStatType::Health) > 30) {
+            stale.emplace_back("low health");
+        }
+        return !stale.empty();
+    };
+    std::ignore = driver->WaitUntil(isStale, 15);
+    EXPECT_THAT(stale, testing::IsEmpty());
+    EXPECT_EQ(ListBegunTutorials(), "Adrift: done") << "a lesson withdrawn is kept, or comes again at once";
+
+    statuses.SetStatusValue(HeroStatType::Food, 0);
+    ReadHint("That growl was you");
+    statuses.ChangeStatus(HeroStatType::Health, -80, HeroStatType::Health);
+    ReadHint("You have looked better");
 }
 
 TEST_F(TutorialTest, TheDeckStepAsksForNoDragWhileItHoldsTheFingersMoves) {
@@ -1204,18 +1248,21 @@ TEST_F(TutorialTest, AForcedFinishLeavesNothingWaiting) {
 
 TEST_F(TutorialTest, HintsComeOnceAndOneAtATime) {
     LaunchPastFirstTutorial();
-    ChangeStatus(HeroStatType::Health, 31);
+    auto& statuses = Get<StatusController>();
+    statuses.SetStatusValue(HeroStatType::Health, 32);
+    statuses.ChangeStatusAlreadyMultiplied(HeroStatType::Health, -1, HeroStatType::Health);
+    driver->Wait(1);
     EXPECT_FALSE(TutorialPupil::IsTextShown());
 
-    ChangeStatus(HeroStatType::Health, 30);
-    ChangeStatus(HeroStatType::Hunger, 1);
+    statuses.ChangeStatusAlreadyMultiplied(HeroStatType::Health, -1, HeroStatType::Health);
+    statuses.SetStatusValue(HeroStatType::Food, 0);
     driver->Wait(3);
     EXPECT_TRUE(FindText("You have looked better"));
     EXPECT_TRUE(IsPaused());
     TutorialPupil(*driver).Obey();
     ReadHint("That growl was you");
 
-    ChangeStatus(HeroStatType::Health, 10);
+    statuses.ChangeStatusAlreadyMultiplied(HeroStatType::Health, -20, HeroStatType::Health);
     ExpectFreePlay();
 }
 
@@ -1302,8 +1349,12 @@ TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToC
          })},
         {"Water, water everywhere",
          inTheStore([] { Get<StatusController>().SetStatusValue(HeroStatType::Water, 0); })},
-        {"That growl was you", inTheBag([] { ChangeStatus(HeroStatType::Hunger, 1); })},
-        {"You have looked better", inTheStore([] { ChangeStatus(HeroStatType::Health, 30); })},
+        {"That growl was you",
+         inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Food, 0); })},
+        {"You have looked better", inTheStore([] {
+             Get<StatusController>().ChangeStatusAlreadyMultiplied(HeroStatType::Health, -75,
+                                                                   HeroStatType::Health);
+         })},
         {"Green is not your colour",
          inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Poison, 1); })},
     };
