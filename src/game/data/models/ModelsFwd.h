@@ -121,6 +121,7 @@ struct TutActBase;
 struct TutActCanSkipCurrentStep;
 struct TutActChangeGameMode;
 struct TutActDelay;
+struct TutActGiveWay;
 struct TutActHidePopup;
 struct TutActMoveCamera;
 struct TutActOpenWindow;

@@ -157,6 +157,11 @@ void TutActWaitForItem::ReadFields(FieldReader& fields) {
     fields.Read("awayText", awayText);
 }
 
+void TutActGiveWay::ReadFields(FieldReader& fields) {
+    TutActBase::ReadFields(fields);
+    fields.Read("window", window);
+}
+
 void TutActWithdrawIfMoot::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("status", status);
