@@ -165,11 +165,6 @@ protected:
             }));
     }
 
-    /// The harpoon's lesson, its card read, shows the way to its bolts.
-    static bool IsLeadingTheBolts() {
-        return ListBegunTutorials().ends_with("Harpoon: Bolts") && TutorialPupil::FindPointer();
-    }
-
     static GameMode GetGameMode() { return Scenes::FindComponent<CurrentGameMode>()->GetGameMode(); }
     static void SetGameMode(GameMode mode) { Scenes::FindComponent<CurrentGameMode>()->SetGameMode(mode); }
 
@@ -1067,52 +1062,6 @@ TEST_F(TutorialTest, HintsHeldBackPastADeathComeAtTheirNextMomentAndNeverStale) 
     ReadHint("That growl was you");
     statuses.ChangeStatus(HeroStatType::Health, -80, HeroStatType::Health);
     ReadHint("You have looked better");
-}
-
-/// The harpoon's lesson leads the craft of its bolts and a spear, hand by hand, and floats in the scrap that
-/// a bolt needs for a player who has spent his.
-TEST_F(TutorialTest, TheHarpoonLessonLeadsTheBoltsAndTheSpearAndBringsTheScrap) {
-    TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil([] { return ListBegunTutorials().ends_with("Harpoon: Harpoon"); }, 400));
-    auto& items = Get<InventoryController>();
-    const auto* scrap = DataEditor::GetModelByBexelId<models::ItemModel>("311");
-    items.TakeItems(scrap, items.GetCarriedCount(scrap));
-    const auto carried = [&items](const char* id) {
-        return items.GetCarriedCount(DataEditor::GetModelByBexelId<models::ItemModel>(id));
-    };
-    EXPECT_TRUE(pupil.PlayUntil([&] { return carried("1020") > 0 && carried("1046") > 0; }, 120))
-        << ListBegunTutorials() << " with " << carried("311") << " scrap";
-    EXPECT_TRUE(pupil.PlayUntil([] { return !TutorialPupil::IsTutorialRunning(); }, 10));
-    EXPECT_THAT(ListBegunTutorials(), testing::EndsWith("Harpoon: done"));
-    EXPECT_THAT(ListOpenWindows(), testing::Not(testing::Contains("Craft")))
-        << "the lesson left its window open";
-    ExpectFreePlay();
-}
-
-/// While it leads the craft, the harpoon's lesson holds no other back: one that comes ends it.
-TEST_F(TutorialTest, TheHarpoonLessonGivesWayToALessonThatComes) {
-    TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil(IsLeadingTheBolts, 400));
-    Get<StatusController>().SetStatusValue(HeroStatType::Water, 10);
-    EXPECT_TRUE(driver->WaitUntil([] { return FindText("Water, water everywhere").has_value(); }, 10))
-        << ListBegunTutorials();
-    EXPECT_THAT(ListBegunTutorials(), testing::HasSubstr("Harpoon: done"));
-}
-
-/// A player who closes the craft window on the way leaves the lead: the lesson ends, and no hand is left.
-TEST_F(TutorialTest, TheHarpoonLessonEndsForAPlayerWhoLeavesTheCraftWindow) {
-    TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil(IsLeadingTheBolts, 400));
-    driver->Restart();
-    ASSERT_TRUE(pupil.PlayUntil(IsLeadingTheBolts, 60))
-        << "no lead after a relaunch: " << ListBegunTutorials();
-    driver->Tap(*TutorialPupil::FindPointer());
-    ASSERT_THAT(ListOpenWindows(), testing::Contains("Craft"));
-    GlobalEvents::Ui().CloseAllWindows.Invoke();
-    EXPECT_TRUE(driver->WaitUntil([] { return !TutorialPupil::IsTutorialRunning(); }, 2))
-        << ListBegunTutorials();
-    EXPECT_FALSE(TutorialPupil::FindPointer());
-    ExpectFreePlay();
 }
 
 TEST_F(TutorialTest, TheDeckStepAsksForNoDragWhileItHoldsTheFingersMoves) {

@@ -121,7 +121,6 @@ struct TutActBase;
 struct TutActCanSkipCurrentStep;
 struct TutActChangeGameMode;
 struct TutActDelay;
-struct TutActGiveWay;
 struct TutActHidePopup;
 struct TutActMoveCamera;
 struct TutActOpenWindow;

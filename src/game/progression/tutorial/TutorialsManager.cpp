@@ -1,7 +1,6 @@
 #include "game/progression/tutorial/TutorialsManager.h"
 
 #include "engine/scene/Scenes.h"
-#include "game/core/TimedRoutines.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/core/events/TutorialEvents.h"
@@ -64,11 +63,6 @@ void TutorialsManager::Initialize() {
     GlobalEvents::Tutorial().TutorialStepComplete.Add({this, &TutorialsManager::OnTutorialStepComplete});
     GlobalEvents::Islands().VisitIsland.Add({this, [this](const models::IslandModel*) { OnLeavingScene(); }});
     GlobalEvents::Islands().GoingToRaft.Add({this, &TutorialsManager::OnLeavingScene});
-    GlobalEvents::Ui().WindowWasClosed.Add({this, [this](WindowType type) {
-                                                if (_isGivingWay && type == _leaveWith) {
-                                                    EndGivingWay();
-                                                }
-                                            }});
     _tutorialData = GameData::GetGameProgress()->GetTutorial().Share();
     RestoreLastingSwitches();
     if (!_tutorialData->IsEnabled()) {
@@ -131,23 +125,6 @@ void TutorialsManager::WithdrawCurrent() {
     ForceFinish();
 }
 
-void TutorialsManager::GiveWay(WindowType leaveWith) {
-    _isGivingWay = IsRunning();
-    _leaveWith = leaveWith;
-    if (!_pendingSteps.empty()) {
-        EndGivingWay();
-    }
-}
-
-void TutorialsManager::EndGivingWay() {
-    constexpr float SETTLE_SECONDS = 0.05f;
-    TimedRoutines::Wait(SETTLE_SECONDS, {this, [this] {
-                                             if (_isGivingWay && IsRunning()) {
-                                                 ForceFinish();
-                                             }
-                                         }});
-}
-
 void TutorialsManager::OnLeavingScene() {
     if (const std::shared_ptr<TutorialController> controller = _currentTutorialController) {
         controller->LeaveScene();
@@ -168,9 +145,6 @@ void TutorialsManager::OnTutorialStepComplete(TutorStep& step) {
     } else if (std::ranges::count(_pendingSteps, shared) == 0) {
         TutorialExtension::UnmarkStep(*_tutorialData, &step.GetModel());
         _pendingSteps.push_back(shared);
-        if (_isGivingWay) {
-            EndGivingWay();
-        }
     }
 }
 
@@ -202,7 +176,6 @@ void TutorialsManager::Run(std::shared_ptr<TutorialProgress> progress) {
 }
 
 void TutorialsManager::OnCurrentTutorialFinish() {
-    _isGivingWay = false;
     SetUnnecessaryInputEnabled(true);
     _currentTutorialController = nullptr;
     if (!_pendingSteps.empty()) {

@@ -2,7 +2,6 @@
 
 #include "engine/inject/Binding.h"
 #include "game/data/models/ModelsFwd.h"
-#include "game/data/models/WindowType.h"
 #include "game/data/records/RecordsFwd.h"
 
 #include <deque>
@@ -32,9 +31,6 @@ public:
     /// Ends the running tutorial as though it had never begun, for a lesson whose moment has passed: its
     /// saved progress goes, and the hints that start it wait for their next moment.
     void WithdrawCurrent();
-    /// Until the running tutorial ends, it gives way: it ends once another lesson is held back behind it, at
-    /// once if one already is, and once that window closes.
-    void GiveWay(WindowType leaveWith);
     /// Dragging the world, and long taps.
     void SetUnnecessaryInputEnabled(bool enabled);
 
@@ -48,8 +44,6 @@ private:
     void StartNewTutorial(const models::TutorialModel& model);
     void Run(std::shared_ptr<records::TutorialProgress> progress);
     void OnCurrentTutorialFinish();
-    /// A frame later, so as not to end the tutorial inside the handler of what made it give way.
-    void EndGivingWay();
 
     Container& _container;
     TouchListener& _touchListener;
@@ -58,8 +52,6 @@ private:
     std::shared_ptr<records::TutorialData> _tutorialData;
     std::shared_ptr<TutorialController> _currentTutorialController;
     std::deque<std::shared_ptr<TutorStep>> _pendingSteps;
-    bool _isGivingWay = false;
-    WindowType _leaveWith = WindowType::None;
 };
 
 } // namespace tide

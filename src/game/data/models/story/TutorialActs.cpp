@@ -157,11 +157,6 @@ void TutActWaitForItem::ReadFields(FieldReader& fields) {
     fields.Read("awayText", awayText);
 }
 
-void TutActGiveWay::ReadFields(FieldReader& fields) {
-    TutActBase::ReadFields(fields);
-    fields.Read("window", window);
-}
-
 void TutActWithdrawIfMoot::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("status", status);

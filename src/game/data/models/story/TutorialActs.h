@@ -231,15 +231,6 @@ struct TutActWaitForItem : TutActBase {
     void ReadFields(FieldReader& fields) override;
 };
 
-/// From here to its end the tutorial gives way: it ends as soon as another lesson is held back behind it, and
-/// once the window it leads the player through closes, so that a lesson that leads no further never holds the
-/// others up.
-struct TutActGiveWay : TutActBase {
-    WindowType window{}; ///< None for none.
-
-    void ReadFields(FieldReader& fields) override;
-};
-
 /// Lets the lesson go on only while the hero's status still calls for it, as a hint on hunger only while he
 /// is hungry. Otherwise the lesson is withdrawn: it ends as though it had never begun, and the hint that
 /// brought it waits again for its moment.

@@ -177,17 +177,6 @@ class ActionShowCutscene final : public TutorialAction<TutActShowCutscene> {
     }
 };
 
-/// The rest of the tutorial gives way to the other lessons.
-class ActionGiveWay final : public InstantAction<TutActGiveWay> {
-    using InstantAction::InstantAction;
-    Fields ListFields() const override { return {{"Window", _model.window}}; }
-    void Apply() override {
-        if (auto* tutorials = _container->TryResolve<TutorialsManager>()) {
-            tutorials->GiveWay(_model.window);
-        }
-    }
-};
-
 /// Goes on while the hero's status still calls for the lesson. Otherwise the lesson is withdrawn and its hint
 /// waits for its next moment, as one on hunger held back past a death that left the hero fed.
 class ActionWithdrawIfMoot final : public TutorialAction<TutActWithdrawIfMoot> {
@@ -215,8 +204,7 @@ TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateGameAction(cons
     return CreateMatchingAction<ActionCanSkipCurrentStep, ActionChangeGameMode, ActionSetGamePause,
                                 ActionSetCraftFreeSkip, ActionSetResearchFreeSkip, ActionSetCraftTimer,
                                 ActionSetResearchTimer, ActionSetEnemiesActive, ActionSetRain,
-                                ActionSpawnLoot, ActionShowCutscene, ActionWithdrawIfMoot, ActionGiveWay>(
-        model);
+                                ActionSpawnLoot, ActionShowCutscene, ActionWithdrawIfMoot>(model);
 }
 
 TutorialStepActionsUtils::Action
