@@ -151,7 +151,6 @@ struct TutActWaitForRepair;
 struct TutActWaitForOpenWindow;
 struct TutActWaitSharkAttack;
 struct TutActWaitSharkStopAttack;
-struct TutActWithdrawIfMoot;
 struct TutorialModel;
 struct TutorialStep;
 struct TutorialStepModel;

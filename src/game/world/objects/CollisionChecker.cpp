@@ -93,9 +93,7 @@ void CollisionChecker::SetImportanceNotificator() {
     if (const auto* marker = GetComponentInChildren<ImportantInteractionObjectBeh>(Search::IncludeInactive)) {
         marker->GetNode().SetActive(isImportant);
     } else if (isImportant) {
-        SceneNode& marker = _notificatorFactory->Create({}, {}).GetNode();
-        marker.SetParent(&GetNode(), KeepPose::Local);
-        marker.SetLocalPosition(axis::UP * markLift);
+        _notificatorFactory->Create({}, {}).GetNode().SetParent(&GetNode(), KeepPose::Local);
     }
 }
 

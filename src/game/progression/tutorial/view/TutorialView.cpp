@@ -210,7 +210,6 @@ void TutorialView::HideFaderForStory() {
 
 void TutorialView::ShowFader() {
     _isSpotShown = false;
-    _spotlit = nullptr;
     UnveilFilm();
     faderController->Show();
     faderImage->ShowForStory();
@@ -219,13 +218,10 @@ void TutorialView::ShowFader() {
 
 void TutorialView::ShowFaderForObject(ObjectId& object, Vec2 offset) {
     ShowFaderAround(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object));
-    _spotlit = &object;
-    _spotOffset = offset;
 }
 
 void TutorialView::ShowFaderForPoint(Vec2 screenPoint) {
     ShowFaderAround(ScaleScreenPoint(screenPoint), DefaultObjectSize);
-    _spotlit = nullptr;
 }
 
 void TutorialView::ShowFaderAround(Vec2 position, Vec2 size) {
@@ -239,7 +235,6 @@ void TutorialView::ShowFaderAround(Vec2 position, Vec2 size) {
 void TutorialView::HideFader() {
     // A veiled film stays veiled as it goes, and is unveiled when it is next shown.
     _isSpotShown = false;
-    _spotlit = nullptr;
     faderImage->Hide({faderController.Get(), &TutorialFaderController::Hide});
     highlighter->Hide();
 }
@@ -295,13 +290,10 @@ void TutorialView::HideObjectPointer() {
 
 void TutorialView::FollowPointedThing() {
     const ObjectId* target = objectPointer->IsActive() ? objectPointer->objectButton->GetTarget() : nullptr;
-    if (target) {
+    if (target && !target->GetComponent<RectTransform>()) {
         objectPointer->MoveTo(CalcObjectScreenPosition(*target));
     }
     objectPointer->Settle();
-    if (_spotlit && _isSpotShown && highlighter->IsActive()) {
-        highlighter->FollowTo(CalcObjectScreenPosition(*_spotlit) + _spotOffset);
-    }
 }
 
 void TutorialView::LetGo() {
