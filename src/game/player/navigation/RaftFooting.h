@@ -27,7 +27,8 @@ struct Body {
 Body FindBody(const SceneNode& walker);
 
 /// Whether the cell of the raft's board under the place has a floor: there the hero counts as out of the
-/// water, and nowhere else, though the planks' edge may stand a little past the cell.
+/// water, though the planks' edge may stand a little past the cell. Past it he is in the water, except that
+/// one who steps off the floors goes on counting as out of it for a little way.
 bool IsOverTheFloors(Vec3 place);
 
 /// Whether the path ends where its footing asks. The hero stops a little short of the end, up to the nearness
