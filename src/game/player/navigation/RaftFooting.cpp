@@ -53,8 +53,9 @@ std::vector<Vec3> FindFloorsBetween(Vec3 from, Vec3 to) {
     return middles;
 }
 
-/// How far short of a walk's end on the raft the hero may stop.
-constexpr float STOPPING_SHORT = PlayerRemote::DISTANCE_WHILE_WALKING_ON_RAFT + 0.05f;
+/// How far short of a walk's end on the raft the hero may stop: he goes all the way, but for the half stride
+/// that would take him no nearer, which at a run in a long frame of a slow device comes to some 8 cm.
+constexpr float STOPPING_SHORT = PlayerRemote::END_NEARNESS + 0.08f;
 
 /// The point so far back along the path from its end, or its start if it is shorter.
 Vec3 FindPointBackFromTheEnd(const NavMeshPath& path, float distance) {

@@ -31,9 +31,9 @@ Body FindBody(const SceneNode& walker);
 /// one who steps off the floors goes on counting as out of it for a little way.
 bool IsOverTheFloors(Vec3 place);
 
-/// Whether the path ends where its footing asks. The hero stops a little short of the end, up to the nearness
-/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too,
-/// where his body comes to rest beside what he stops by. A walk that is to end aboard keeps to the floors on
+/// Whether the path ends where its footing asks. The hero stops at the end, or short of it by no more than
+/// half a stride, and stands on the floors only if they lie under that stretch too, where his body comes to
+/// rest beside what he stops by. A walk that is to end aboard keeps to the floors on
 /// its way as well.
 bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter,
                      const Body& body);
