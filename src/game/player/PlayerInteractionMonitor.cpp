@@ -98,7 +98,9 @@ bool PlayerInteractionMonitor::IsPlayerMoving() const {
 }
 
 bool PlayerInteractionMonitor::IsPlayerOnRaftEdgeCell() const {
-    if (_isDead || !_playerCharacterController || IsOnIsland() || IsInWater(GetPlayerPosition())) {
+    // By the water flag, and not the floor under his middle, which a shove across the deck's edge by a
+    // finger's breadth takes away and gives back.
+    if (_isDead || !_playerCharacterController || IsOnIsland() || _isInWater) {
         return false;
     }
     return !_gameRaft->GetBoard().HasAllBaseAroundCell(

@@ -83,8 +83,9 @@ TEST_F(SharkScenario, ItBitesASwimmerOnceAndLetsHimClimbOut) {
 }
 
 /// Pressed against a machine moored at the deck's edge, the hero is shoved to and fro across the edge of the
-/// floor by a finger's breadth: he stays on deck, for himself and for the shark, so that it neither chases
-/// him nor is aimed at and let go by turns. A step clear of the floor still takes him into the water.
+/// floor by a finger's breadth: he stays on deck, for himself, for the shark and for the hook, so that it
+/// neither chases him nor is aimed at and let go by turns, and the hook button does not blink. A step clear
+/// of the floor still takes him into the water.
 TEST_F(SharkScenario, AHeroShovedToAndFroAcrossTheDecksEdgeStaysOnDeck) {
     constexpr Vec3 EDGE{-1, 0, 1};
     constexpr float SHOVE = 0.02f;
@@ -96,6 +97,7 @@ TEST_F(SharkScenario, AHeroShovedToAndFroAcrossTheDecksEdgeStaysOnDeck) {
     PlayerRadar& radar = *Scenes::FindComponent<PlayerRadar>();
     int sensed = 0;
     int sensedInWater = 0;
+    int offTheEdge = 0;
 
     for (int shove = 0; shove < 40; ++shove) {
         Hero().SetPosition(EDGE + axis::RIGHT * (shove % 2 == 0 ? -SHOVE : SHOVE));
@@ -103,12 +105,14 @@ TEST_F(SharkScenario, AHeroShovedToAndFroAcrossTheDecksEdgeStaysOnDeck) {
             driver->RunFrames();
             sensed += radar.GetAnyPlayer() ? 1 : 0;
             sensedInWater += radar.IsAnyPlayerInWater() ? 1 : 0;
+            offTheEdge += Monitor().IsPlayerOnRaftEdgeCell() ? 0 : 1;
         }
     }
     EXPECT_EQ(splashes, 0);
     EXPECT_EQ(aims, 0);
     EXPECT_GT(sensed, 0);
     EXPECT_EQ(sensedInWater, 0);
+    EXPECT_EQ(offTheEdge, 0) << "frames in which he could not throw the hook from the deck's edge";
 
     Hero().SetPosition(EDGE + axis::RIGHT * -0.3f);
     driver->RunFrames(2);

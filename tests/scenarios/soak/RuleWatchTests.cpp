@@ -310,6 +310,22 @@ TEST_F(RuleScenario, AFallenHeroHooksNothing) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// Shoved to and fro across the deck's west edge by a finger's breadth with loot in view, as a machine moored
+/// beside him shoves him, the hero keeps the hook at the ready: the button that blinked so is found.
+TEST_F(RuleScenario, TheHookStaysReadyForAHeroShovedAcrossTheDecksEdge) {
+    constexpr Vec3 EDGE{-1, 0, 1};
+    constexpr float SHOVE = 0.02f;
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    Hero().SetPosition(EDGE + axis::RIGHT * 0.1f);
+    Hero().LookAlong(-axis::RIGHT);
+    ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.CanHook(); }, 60));
+    for (int shove = 0; shove < 20 && monitor.GetLootInFov() > 0; ++shove) {
+        Hero().SetPosition(EDGE + axis::RIGHT * (shove % 2 == 0 ? -SHOVE : SHOVE));
+        driver->RunFrames(6);
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, AHeroSetOnTopOfAStationWhileAFloorIsFreeIsFound) {
     BuildAt(RAIN_CATCHER, {1, 1});
     driver->Wait(0.2);

@@ -122,6 +122,11 @@ constexpr float DEEPEST_GRAZE = 0.05f;
 /// Of an enemy let go and aimed at again within so many frames, without dying between: it blinks.
 constexpr int AIM_BLINKS = 3;
 constexpr int AIM_BLINK_FRAMES = 300;
+/// Of the hook made ready again within so many frames, the loot in view the same and the hero all but still:
+/// the hook button blinks.
+constexpr int HOOK_BLINKS = 3;
+constexpr int HOOK_BLINK_FRAMES = 300;
+constexpr float HOOK_BLINK_SPOT = 0.25f;
 /// Within the reach of every weapon and of the bare hands, so that no approach is needed.
 constexpr float SURE_REACH = 1.5f;
 /// Beyond the cooldown, for the strike to begin: a frame or two, and a blow in flight that must land first.
@@ -496,6 +501,7 @@ void RuleWatch::OnFrame() {
     CheckWearOnTheDead();
     CheckAimedInSight();
     CheckAimSteady();
+    CheckHookSteady();
     CheckHealsInAFight();
     CheckHeldHero();
     CheckCarriedBack();
@@ -984,6 +990,35 @@ void RuleWatch::CheckAimSteady() {
                fmt::format("{} let go and aimed at again {} times in {:.0f} s", DescribeEnemy(*target),
                            _aimReturns.size(), AIM_BLINK_FRAMES * Driver::FRAME_SECONDS));
         _aimReturns.clear();
+    }
+}
+
+/// The hook button that a hero at the deck's edge may use stays usable while he stands there with the same
+/// loot in view: a shove of a finger's breadth across the edge of the floor, as a machine moored beside him
+/// gives, does not make it pale and bright by turns.
+void RuleWatch::CheckHookSteady() {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const bool canHook = monitor.CanHook();
+    const bool isLootInView = monitor.GetLootInFov() > 0;
+    const Vec3 feet = FindHero()->GetPosition();
+    if (isLootInView != _wasLootInView ||
+        (!_hookReturns.empty() && glm::length(Flattened(feet - _hookReturnSpot)) > HOOK_BLINK_SPOT)) {
+        _hookReturns.clear();
+    }
+    if (canHook && !_couldHook) {
+        if (_hookReturns.empty()) {
+            _hookReturnSpot = feet;
+        }
+        _hookReturns.push_back(_frame);
+    }
+    _couldHook = canHook;
+    _wasLootInView = isLootInView;
+    std::erase_if(_hookReturns, [this](long frame) { return _frame - frame > HOOK_BLINK_FRAMES; });
+    if (static_cast<int>(_hookReturns.size()) >= HOOK_BLINKS) {
+        Report("the hook button comes and goes",
+               fmt::format("made ready again {} times in {:.0f} s about ({:.2f}, {:.2f})",
+                           _hookReturns.size(), HOOK_BLINK_FRAMES * Driver::FRAME_SECONDS, feet.x, feet.z));
+        _hookReturns.clear();
     }
 }
 
