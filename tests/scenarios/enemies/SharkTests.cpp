@@ -115,8 +115,7 @@ TEST_F(SharkScenario, AHeroShovedToAndFroAcrossTheDecksEdgeStaysOnDeck) {
     EXPECT_EQ(offTheEdge, 0) << "frames in which he could not throw the hook from the deck's edge";
 
     Hero().SetPosition(EDGE + axis::RIGHT * -0.3f);
-    driver->RunFrames(2);
-    EXPECT_TRUE(Monitor().IsPlayerInWater());
+    EXPECT_TRUE(driver->WaitUntil([] { return Monitor().IsPlayerInWater(); }, 0.5));
     EXPECT_EQ(splashes, 1);
     EXPECT_TRUE(radar.IsAnyPlayerInWater());
 }

@@ -164,11 +164,14 @@ protected:
     RandomGenerator random{1};
 };
 
-/// From past the harpoon, the tap walks the hero over the deck to the engine; a swim for it is a fault.
+/// From past the harpoon, the tap walks the hero over the deck to the engine, where he comes to rest on the
+/// deck; a swim for it is a fault.
 TEST_P(TapWatchOnAMooredEngine, ATapFromPastItsNeighbourKeepsTheHeroOnTheDeck) {
     Trials(*driver, *rules, random).TapThingFromBeyond(Engine());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "SteamEngine"), 1);
+    driver->Wait(1);
+    EXPECT_FALSE(Monitor().IsPlayerInWater());
 }
 
 /// From the far corner of the deck, as the hand button uses it from beside the two stations, so does a tap:
