@@ -994,15 +994,18 @@ void RuleWatch::CheckAimSteady() {
 }
 
 /// The hook button that a hero at the deck's edge may use stays usable while he stands there with the same
-/// loot in view: a shove of a finger's breadth across the edge of the floor, as a machine moored beside him
-/// gives, does not make it pale and bright by turns.
+/// loot in view and throws nothing: a shove of a finger's breadth across the edge of the floor, as a machine
+/// moored beside him gives, does not make it pale and bright by turns.
 void RuleWatch::CheckHookSteady() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const bool canHook = monitor.CanHook();
     const bool isLootInView = monitor.GetLootInFov() > 0;
     const Vec3 feet = FindHero()->GetPosition();
-    if (isLootInView != _wasLootInView ||
-        (!_hookReturns.empty() && glm::length(Flattened(feet - _hookReturnSpot)) > HOOK_BLINK_SPOT)) {
+    // A throw of the hook or the rod takes it away, and gives it back once it is over.
+    const bool isBusy = monitor.IsHookingInProgress() || monitor.IsFishingInProgress() || monitor.IsDead();
+    const bool hasMoved =
+        !_hookReturns.empty() && glm::length(Flattened(feet - _hookReturnSpot)) > HOOK_BLINK_SPOT;
+    if (isBusy || isLootInView != _wasLootInView || hasMoved) {
         _hookReturns.clear();
     }
     if (canHook && !_couldHook) {
