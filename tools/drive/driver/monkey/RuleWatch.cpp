@@ -1001,13 +1001,16 @@ void RuleWatch::CheckHookSteady() {
     const bool canHook = monitor.CanHook();
     const bool isLootInView = monitor.GetLootInFov() > 0;
     const Vec3 feet = FindHero()->GetPosition();
-    // A throw of the hook or the rod takes it away, and gives it back once it is over.
+    // A throw of the hook or the rod takes it away, and gives it back once it is over; so does a step into
+    // the water and out of it, which is no blink of the button.
     const bool isBusy = monitor.IsHookingInProgress() || monitor.IsFishingInProgress() || monitor.IsDead();
+    const bool isInWater = monitor.IsPlayerInWater();
     const bool hasMoved =
         !_hookReturns.empty() && glm::length(Flattened(feet - _hookReturnSpot)) > HOOK_BLINK_SPOT;
-    if (isBusy || isLootInView != _wasLootInView || hasMoved) {
+    if (isBusy || isInWater != _wasInWater || isLootInView != _wasLootInView || hasMoved) {
         _hookReturns.clear();
     }
+    _wasInWater = isInWater;
     if (canHook && !_couldHook) {
         if (_hookReturns.empty()) {
             _hookReturnSpot = feet;

@@ -165,6 +165,7 @@ private:
     std::vector<long> _aimReturns; ///< The frames in which it was aimed at again.
     bool _couldHook = false;
     bool _wasLootInView = false;
+    bool _wasInWater = false;
     std::vector<long> _hookReturns; ///< The frames in which the hook was made ready again, about one spot.
     Vec3 _hookReturnSpot;
     Ref<EnemyLogic> _sharkAtTheRaft;
