@@ -43,6 +43,24 @@ void BeginDrag(PointerEvent& gesture) {
     }
 }
 
+/// In reference pixels, as a graphic's own units are: a strip this thin is too little of a thing to be seen
+/// for what it is.
+constexpr float SLIVER = 40;
+
+bool IsCutToASliver(const RectTransform& rect, const std::optional<Rect>& clip) {
+    if (!clip) {
+        return false;
+    }
+    const SceneNode& node = rect.GetNode();
+    const Vec3 low = node.InverseTransformPoint({clip->GetMin(), 0});
+    const Vec3 high = node.InverseTransformPoint({clip->GetMax(), 0});
+    const Rect whole = rect.GetRect();
+    const Rect shown = whole.Intersection(
+        Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))));
+    return !shown.IsEmpty() && (EventSystem::IsSliver(shown.size.x, whole.size.x) ||
+                                EventSystem::IsSliver(shown.size.y, whole.size.y));
+}
+
 } // namespace
 
 /// A graphic that takes pointers, with where it lies read once: a point of the screen is cast onto its plane
@@ -84,6 +102,10 @@ SceneNode* EventSystem::Raycast(Vec2 screenPoint) {
     return Targets().Raycast(screenPoint);
 }
 
+bool EventSystem::IsSliver(float shown, float whole) {
+    return shown < SLIVER && 3 * shown < whole;
+}
+
 EventSystem::Targets::Targets() {
     // Any canvas of the screen casts a point as the nearest would; one in the world, through its own camera.
     std::vector<std::pair<CanvasItem, const Canvas*>> items;
@@ -99,6 +121,9 @@ EventSystem::Targets::Targets() {
             continue;
         }
         const RectTransform& rect = item.graphic->GetRectTransform();
+        if (IsCutToASliver(rect, item.clip)) {
+            continue;
+        }
         const SceneNode& node = rect.GetNode();
         const Vec2 margin(item.graphic->touchMargin);
         _targets.push_back({

@@ -19,6 +19,10 @@ public:
     [[nodiscard]] static std::vector<SceneNode*> RaycastAll(Vec2 screenPoint,
                                                             const SceneNode* within = nullptr);
     [[nodiscard]] static SceneNode* Raycast(Vec2 screenPoint);
+    /// Whether masks that leave `shown` of a thing `whole` across, in reference pixels, leave no more than a
+    /// strip at their edge, as of a card that a list has scrolled out of sight: too little to be seen for
+    /// what it is, so that it takes no pointer. A large part of a wide thing, as a list's content, is more.
+    [[nodiscard]] static bool IsSliver(float shown, float whole);
 
     /// The graphics that may take pointers, gathered once, for asking where many points of the same frame
     /// go: as `Raycast` asks, without gathering them again for each.

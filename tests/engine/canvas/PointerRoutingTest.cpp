@@ -176,6 +176,16 @@ TEST_F(PointerRoutingTest, HitsFollowOrderMasksAndGroups) {
     EXPECT_THAT(HitsAt({}), IsEmpty());
 }
 
+TEST_F(PointerRoutingTest, AThingThatAMaskCutsToASliverAtItsEdgeTakesNoTaps) {
+    SceneNode& list = AddBox(root, "list", {});
+    list.AddComponent<RectMask>();
+    AddBox(list, "sliver", {0, 97});
+    AddBox(list, "half", {0, -50});
+    AddBox(list, "content", {0, 300}, 1000);
+    EXPECT_THAT(HitsAt({0, 49}), ElementsAre("content", "list"));
+    EXPECT_THAT(HitsAt({0, -25}), ElementsAre("content", "half", "list"));
+}
+
 TEST_F(PointerRoutingTest, AWorldCanvasIsHitThroughItsCamera) {
     auto& camera = SceneNode::Create("Camera").SetPosition({0, 5, -5}).LookAt({}).AddComponent<Camera>();
     SceneNode& sign = SceneNode::Create("Sign").SetPosition({1, 0, 0}).SetLocalScale(0.01f).SetActive(false);

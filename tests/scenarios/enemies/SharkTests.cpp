@@ -180,7 +180,7 @@ TEST_F(SharkScenario, ABlowOrABiteThatOutlivesItsSharkComesToNothing) {
 }
 
 TEST_F(SharkScenario, WhileItBitesTheHeroTalksOfItAndOfRepairsOnlyOnceItHasGone) {
-    constexpr const char* REPAIRS = "Some of my planks need mending.";
+    constexpr const char* REPAIRS = "I must mend what the sharks chewed.";
     const auto says = [](std::string_view text) {
         return std::ranges::any_of(ListUi(), [text](const UiItem& item) { return item.text == text; });
     };

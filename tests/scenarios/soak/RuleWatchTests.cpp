@@ -11,6 +11,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/inject/Context.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -1621,8 +1622,40 @@ TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
                                                      HasSubstr("TutorialLeaves"))));
 }
 
+/// The hand left with its cuff a few pixels beyond the screen's edge, as the layout test finds it cut, is
+/// found by the soak too: a hand is cut where its ink, not its picture's margin, passes the edge.
+TEST_F(TutorialRuleScenario, AHandCutAtItsCuffByTheScreensEdgeIsFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    driver->Wait(1);
+    ASSERT_THAT(rules.GetFaults(), IsEmpty());
+
+    // The view stands still and the hand stops beckoning, so that it stays where it is put.
+    Scenes::FindComponent<TutorialView>()->SetEnabled(false);
+    auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();
+    Tweens::Kill(hand.GetNode());
+    driver->RunFrames(1);
+    const Rect picture = hand.image->GetRectTransform().GetScreenRect();
+    const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
+    const int along = std::abs(way.x) > std::abs(way.y) ? 0 : 1;
+    constexpr float CUT_PIXELS = 6;
+    Vec2 by = Screen::GetSize() * 0.3f - picture.GetCenter();
+    by[along] = way[along] > 0 ? -CUT_PIXELS - picture.GetMin()[along]
+                               : Screen::GetSize()[along] + CUT_PIXELS - picture.GetMax()[along];
+    SceneNode& pointer = Scenes::FindComponent<TutorialObjectPointer>()->GetNode();
+    const RectTransform& holder = RectTransform::Of(*pointer.GetParent());
+    const std::optional<Vec2> from = holder.ScreenToLocal(picture.GetCenter());
+    const std::optional<Vec2> to = holder.ScreenToLocal(picture.GetCenter() + by);
+    ASSERT_TRUE(from && to);
+    pointer.SetLocalPosition(pointer.GetLocalPosition() + Vec3(*to - *from, 0));
+    driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), Contains(HasSubstr("the lesson's hand lies off the screen")));
+}
+
 /// The lesson's leaves drift past the raft unhooked: the hand goes along with them on the screen and over no
-/// button, and they come round again until hooked. Leaves gone from the sea leave the lesson with nothing.
+/// button, and they come round again until hooked. Leaves gone from the sea take the hand with them, not
+/// leave it over where they were, and leave the lesson with nothing.
 TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneAreFound) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
@@ -1646,6 +1679,26 @@ TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneA
     EXPECT_THAT(rules.GetFaults(),
                 ElementsAre(AllOf(HasSubstr("a lesson waits with no hand over the thing in the world"),
                                   HasSubstr("TutorialLeaves"))));
+}
+
+/// The hero swims off as the lesson's planks come in, and swims on for as long as they take to drift all the
+/// way: they are set afloat again, not gone from the sea with the lesson waiting for them, and the hand is
+/// over them once he is back aboard.
+TEST_F(TutorialRuleScenario, PlanksThatDriftAllTheWayWhileTheHeroSwimsOffAreSetAfloatAgain) {
+    TutorialPupil pupil(Launch());
+    const TutorialCatch tutorialCatch;
+    ASSERT_TRUE(pupil.PlayUntil([&] { return tutorialCatch.FindAfloat("4") != nullptr; }, 180));
+    driver->SetKey(Key::D, true);
+    driver->Wait(30);
+    driver->SetKey(Key::D, false);
+    EXPECT_TRUE(ObjectsRegisterer::FindActiveObject("TutorialPlanks")) << "the planks left the sea";
+    const auto& hero = Get<PlayerInteractionMonitor>();
+    driver->SetKey(Key::A, true);
+    const bool isAboard = driver->WaitUntil([&] { return !hero.IsPlayerInWater(); }, 60);
+    driver->SetKey(Key::A, false);
+    ASSERT_TRUE(isAboard);
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 30));
+    EXPECT_EQ(SavedStep(), "Gather");
 }
 
 namespace {
@@ -1706,6 +1759,27 @@ TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingAndLiesWh
     }
 }
 
+/// Leaves in the bottom right corner, just beside the hook button: on every side the hand would lie over a
+/// button of the HUD or mostly beyond the screen's edge. It stands aside, as from leaves under a button, and
+/// is back over them once they drift clear of the corner.
+TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesInACornerWithNoRoomForItAndComesBack) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    const auto holdLeavesAt = [this](Vec2 point) {
+        for (int frame = 0; frame < 60; ++frame) {
+            PlaceLessonLeaves(point);
+            driver->RunFrames(1);
+        }
+    };
+    holdLeavesAt({0.98f, 0.03f});
+    EXPECT_FALSE(TutorialPupil::FindPointer());
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    holdLeavesAt({0.7f, 0.4f});
+    EXPECT_TRUE(TutorialPupil::FindPointer());
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// The Crafting window opened during a lesson that points at its cross, in the screen's top right corner:
 /// above it the hand would be beyond the top edge, and beside and below it lie the window's own controls. The
 /// hand slides along the cross's edge to a place whole on the screen and over nothing else.
@@ -1724,6 +1798,55 @@ TEST_F(TutorialRuleScenario, TheHandAtTheCraftWindowsCrossInTheCornerLiesWholeOn
         for (const std::string& fault : ScreenRules().FindFaults()) {
             EXPECT_THAT(fault, Not(HasSubstr("tutorial's hand"))) << "authored " << static_cast<int>(side);
         }
+    }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The hero speaks as the leaves drift just over his bubble, where the hand below them, as the lesson has it,
+/// would lie on his words: it keeps off them as it keeps off the HUD's.
+TEST_F(TutorialRuleScenario, TheHandAtTheLeavesKeepsOffTheHerosSpeech) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    GlobalEvents::General().CharacterSaid.Invoke(Ref<SceneNode>{}, "Speech/IDLE_3");
+    driver->RunFrames(2);
+    const auto popups = Scenes::FindComponents<MessengerPopup>();
+    const auto bubble = std::ranges::find_if(popups, [](const MessengerPopup* popup) {
+        return popup->GetWindowType() == WindowType::DialogueBubble;
+    });
+    ASSERT_NE(bubble, popups.end());
+    const Rect words = RectTransform::Of((*bubble)->background->GetNode()).GetScreenRect();
+    const Vec2 overWords = (words.GetCenter() + Vec2(0, words.size.y / 2 + 30)) / Screen::GetSize();
+    for (int frame = 0; frame < 90; ++frame) {
+        PlaceLessonLeaves(overWords);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the hand stood aside";
+    EXPECT_THAT(ListOpenWindows(), Contains("DialogueBubble"));
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The building widget's tick slides on the screen after the lesson has lit it, as when it steps off the hero
+/// or the view moves, and the lesson points at it there: the spotlight goes along with it and with the hand.
+TEST_F(TutorialRuleScenario, TheSpotlightKeepsToTheTickAsItSlides) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const auto findLitTick = []() -> ObjectId* {
+        const auto* view = Scenes::FindComponent<TutorialView>();
+        const ObjectId* lit = view ? view->GetSpotlit() : nullptr;
+        const bool isTick = lit && lit->GetId() == "AcceptConstructionButton" && TutorialPupil::FindPointer();
+        return isTick ? ObjectsRegisterer::FindActiveObject("AcceptConstructionButton") : nullptr;
+    };
+    ASSERT_TRUE(pupil.PlayUntil([&] { return findLitTick() != nullptr; }, 240));
+    driver->Wait(1);
+    SceneNode& view = Camera::GetMain()->GetNode();
+    for (const float slide : {1.5f, -1.5f}) {
+        Tweens::Move(view, view.GetPosition() + Vec3(slide, 0, 0), 0.001f);
+        driver->RunFrames(5);
+        ObjectId* tick = ObjectsRegisterer::FindActiveObject("AcceptConstructionButton");
+        ASSERT_TRUE(tick);
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*tick, {}, RotationType::Top);
+        driver->RunFrames(60);
     }
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }

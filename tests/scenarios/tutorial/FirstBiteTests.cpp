@@ -2,10 +2,12 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -13,6 +15,8 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
+#include "game/world/objects/BreakInConfig.h"
+#include "game/world/objects/SceneObjectRoles.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
 #include <gmock/gmock.h>
@@ -200,6 +204,41 @@ TEST_F(FirstBiteTest, TheHandAtBuildWithEverySideInTheWayComesOntoItsEdge) {
         (bar[1]->GetRectTransform().GetScreenRect().position - moved.position) / (to - moved.position);
     above.SetPosition(from + Vec3((to - moved.position) / scale, 0));
     driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// A locked thing that the hero stands by, whose lock asks for nothing.
+class LockedThing final : public Component, public ISearchableSceneObject {
+public:
+    InventoryError Interact() override { return InventoryError::None; }
+    InventoryError CanInteract() const override { return InventoryError::None; }
+    SceneObjectState GetState() const override { return SceneObjectState::Normal; }
+    ItemType GetInteractionItemType() const override { return ItemType::Hook; }
+    SceneNode& GetSceneNode() const override { return GetNode(); }
+    bool IsActive() const override { return GetNode().IsActiveSelf(); }
+    const BreakInConfig& GetBreakInConfig() const override { return BreakInConfig::OrDefault({}); }
+    void HandleSearch() override {}
+};
+
+/// The repair card points down at Build while the hero stands by a lock, whose offer to search it stands
+/// above the bar: the hand at rest lies clear of the offer's words, and beckoning back it would reach them,
+/// so it comes down onto Build's edge far enough to stay clear of them all the while.
+TEST_F(FirstBiteTest, TheHandAtBuildBeckonsClearOfTheOfferToSearchAboveIt) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    RuleWatch rules(*driver);
+    SceneNode& hero = Scenes::FindComponent<PlayerInteractionMonitor>()->GetNode();
+    GlobalEvents::Hero().ReadyToBreakIn.Invoke(hero.AddChild("Lock", {0, 0, 1}).AddComponent<LockedThing>(),
+                                               true);
+    SceneNode* offer = Scenes::FindNode("GUI/MainCanvas/Hud/SearchWidget/SearchWidget_LockedState");
+    ASSERT_TRUE(offer && offer->IsActiveInHierarchy());
+    // The words that the offer shows at a lock of the world.
+    offer->FindDescendant("Label")->GetComponent<Text>()->SetText("Search");
+    driver->Wait(2);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

@@ -2369,9 +2369,6 @@ TEST_P(NewGameLayoutTest, TheFirstBiteMendedLeavesTheHeroInSightAndEveryHintClea
 
 // The view follows the first shark to the raft and looks at it biting, with the hero beside it in sight.
 TEST_P(NewGameLayoutTest, TheHeroStaysClearOfTheHudWhileTheViewFollowsTheFirstShark) {
-    GTEST_SKIP() << "as the view follows the shark in from where it is set, the hero passes under the quest "
-                    "cards at 16:9 and 21:9; the view may not stay on him, as the player held by the lesson "
-                    "must see the shark";
     skipsTutorial = false;
     LaunchOnTheDisplay();
     bool hasLookedAway = false;

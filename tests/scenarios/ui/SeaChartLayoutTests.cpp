@@ -867,12 +867,35 @@ protected:
         return faults;
     }
 
-    /// No island or buoy of a charted sea in the first view waits for a drag to show: each is a tap away.
+    /// From home, the buoy of every other charted sea, which the chart shows as the way there.
+    static std::vector<std::string> FindBuoysOutOfTheFirstViewFromHome() {
+        const LocationsController& seas = *InjectHelper::GetLocationController();
+        const models::LocationConfig* home = DataEditor::GetLocationAtIndex(0);
+        std::vector<std::string> faults;
+        if (Profile().GetCurrentLocation() != home) {
+            return faults;
+        }
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        for (const ScenarioLocationView* sea :
+             NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>()) {
+            const Rect buoy = RectTransform::Of(sea->button->GetNode()).GetScreenRect();
+            if (sea->GetLocationConfig() != home && seas.IsLocationAvailable(sea->GetLocationConfig()) &&
+                !view.Encloses(buoy)) {
+                faults.push_back(sea->GetNode().GetName() + "'s buoy is not in view");
+            }
+        }
+        return faults;
+    }
+
+    /// No island or buoy of a charted sea in the first view waits for a drag to show: each is a tap away; and
+    /// from home the way to every charted sea is in that view.
     void CheckAsItOpens(const std::string& state) {
         OpenChart();
         driver->Wait(1);
         ShowWarning();
-        for (const std::string& fault : FindPlacesGivenWayInView()) {
+        std::vector<std::string> faults = FindPlacesGivenWayInView();
+        std::ranges::copy(FindBuoysOutOfTheFirstViewFromHome(), std::back_inserter(faults));
+        for (const std::string& fault : faults) {
             ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
                                          GetParam().height, fault);
         }

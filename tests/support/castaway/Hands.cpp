@@ -1,5 +1,7 @@
 #include "support/castaway/Hands.h"
 
+#include "drive/driver/Survey.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -34,6 +36,22 @@ std::vector<Vec3> FindPath(Vec3 goal) {
 
 bool IsInTheWay(const std::string& windowType) {
     return windowType != "DialogueBubble";
+}
+
+/// Whether most of a thing shows, as a player scrolls a list before he taps what is in it: a card scrolled to
+/// a strip at the list's edge takes no tap.
+bool IsMostlyInView(const SceneNode& node) {
+    const auto* rect = node.GetComponent<RectTransform>();
+    if (!rect) {
+        return FindMiddle(node).has_value();
+    }
+    const Vec2 whole = rect->GetScreenRect().size;
+    for (const UiItem& item : ListShown()) {
+        if (item.node == &node) {
+            return 2 * item.rect.size.x >= whole.x && 2 * item.rect.size.y >= whole.y;
+        }
+    }
+    return FindMiddle(node).has_value();
 }
 
 bool IsScreenClear() {
@@ -119,7 +137,7 @@ void Hands::ScrollTo(const SceneNode& node) {
     constexpr int MOST_SWIPES = 12;
     constexpr float SWIPE_PIXELS = 150;
     const auto* list = node.GetComponentInParent<ScrollView>();
-    for (int swipe = 0; list && swipe < MOST_SWIPES && !FindMiddle(node); ++swipe) {
+    for (int swipe = 0; list && swipe < MOST_SWIPES && !IsMostlyInView(node); ++swipe) {
         // A list that has closed meanwhile leaves nothing to swipe.
         const std::optional<Vec2> listMiddle = FindMiddle(list->GetNode());
         if (!listMiddle) {

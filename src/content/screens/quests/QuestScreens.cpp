@@ -4,6 +4,7 @@
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/kit/Kit.h"
 #include "engine/assets/Sprite.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -13,6 +14,7 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/TabSwitcher.h"
 #include "game/ui/hud/quests/QuestsInHud.h"
+#include "game/ui/overlays/GhostOverHero.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/quests/QuestsInstallers.h"
 #include "game/ui/windows/quests/TabQuests.h"
@@ -160,6 +162,8 @@ void RegisterQuestTemplates() {
 
 void AddQuestCards(const Gui& gui) {
     View<QuestsInHud>([](QuestsInHud& list) { return Column({.gap = 8}, {}).Bind(list.container); })
+        .With<CanvasGroup>()
+        .With<GhostOverHero>()
         .With<Context>()
         .With<QuestsHudInstaller>(
             [](auto& installer) { installer.cardTemplate = Template::Get(CARD_TEMPLATE); })

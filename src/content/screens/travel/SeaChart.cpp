@@ -51,7 +51,8 @@ struct ChartedIsland {
 // width of screen, and keep clear of one another and of the title ribbon and the close button. A place may
 // lie across the view's edge; the chart then moves the least way that shows at least half of it (see
 // ChartClearance), so that every island and buoy of a charted sea in that view shows there rather than
-// giving way at the frame, and from any sea the way home is one tap.
+// giving way at the frame; from any sea the way home is one tap, and from home the buoy of every other sea
+// shows in that first view.
 // Centred close on a mooring, the sea's name still shows whole below the ribbon. Chosen, each island keeps
 // its name and its buttons within the reach that the island panel leaves clear (ISLAND_REACH in
 // WorldMap.cpp); names that the frame or the panel would cut give way.
@@ -68,10 +69,10 @@ constexpr std::array SCORCH_SIGHTS{
     Sight{"map_fin", {-200, -380}},
 };
 constexpr std::array FROST_SIGHTS{
-    Sight{"map_iceberg", {-450, 172}, 1.2f}, Sight{"map_iceberg", {-350, 229}, 0.7f},
-    Sight{"map_iceberg", {800, -330}, 1.1f}, Sight{"map_iceberg", {-120, 330}, 0.8f},
+    Sight{"map_iceberg", {-20, -100}, 1.2f}, Sight{"map_iceberg", {60, 370}, 0.7f},
+    Sight{"map_iceberg", {800, -330}, 1.1f}, Sight{"map_iceberg", {-90, 50}, 0.8f},
     Sight{"map_floe", {41, -308}},           Sight{"map_floe", {131, -338}},
-    Sight{"map_floe", {511, 142}},           Sight{"map_floe", {-600, -250}},
+    Sight{"map_floe", {511, 142}},           Sight{"map_floe", {-560, -420}},
 };
 
 constexpr std::array SEAS{
@@ -98,8 +99,8 @@ constexpr std::array SEAS{
                "SEA_FROST",
                "map_sea_frost",
                {900, 560},
-               {-60, 40},
-               {300, 370},
+               {-340, -160},
+               {-100, 180},
                {-420, -60},
                FROST_SIGHTS},
 };

@@ -10,6 +10,8 @@ void DeathBag::ListFields(FieldVisitor& field) {
     field("bexelIdIsland", _island);
     field("inventory", _inventory);
     field("wornCount", _wornCount);
+    field("places", _places);
+    field("movedAside", _movedAside);
 }
 
 void Hero::ListFields(FieldVisitor& field) {

@@ -30,12 +30,21 @@ public:
     [[nodiscard]] int GetWornCount() const { return _wornCount; }
     void SetWornCount(int wornCount) { Change(_wornCount, wornCount); }
 
+    /// Where each stack of the bag lay on the hero, one for each of its slots, as the inventory service
+    /// numbers the hero's places; empty once the bag has been taken back.
+    [[nodiscard]] RecordList<int>& GetPlaces() const { return *_places; }
+    /// Pairs of places, from and to, of what the hero kept but found another place for, as when the bag
+    /// it lay in went into this one.
+    [[nodiscard]] RecordList<int>& GetMovedAside() const { return *_movedAside; }
+
     void ListFields(FieldVisitor& field) override;
 
 private:
     ModelReference<models::IslandModel> _island;
     Child<Inventory> _inventory;
     int _wornCount = 0;
+    Child<RecordList<int>> _places;
+    Child<RecordList<int>> _movedAside;
 };
 
 /// The hero's statuses and belongings.

@@ -202,6 +202,10 @@ public:
     /// The slots of the death bag that hold what the hero wore when he died, told once: asked again, none.
     /// Empty for any other inventory.
     std::vector<SharedSlot> TakeWornFromDeathBag(const records::Inventory& bag);
+    /// Once the hero is dressed again from the death bag: what he kept goes back where it lay before the bag
+    /// took its place, then each stack of the bag goes back where it lay, where that place is free. Told
+    /// once; the rest is put away as any pick-up is.
+    void PutBackWhereTheyLay(const records::Inventory& bag);
 
 private:
     template <class Search> SharedStack SearchHero(Search search) const {
@@ -239,14 +243,22 @@ private:
     [[nodiscard]] bool IsResourceEnough_impl(const models::Ingredient& price,
                                              const records::Inventory* source) const;
 
-    /// A stack taken from the hero at death, and the slot it lay in.
+    /// A stack taken from the hero at death, the slot it lay in and that slot's place.
     struct DroppedStack {
         SharedSlot from;
         SharedSlot held;
+        int place;
     };
     std::vector<DroppedStack> DropEverything();
-    void KeepWithHero(records::ItemSlot& kept, records::ItemSlot& from);
-    void FillDeathBag(std::span<const SharedSlot> slots, int worn, const models::IslandModel* island);
+    void KeepWithHero(const DroppedStack& kept, bool isBagLeft);
+    void FillDeathBag(std::span<const DroppedStack> lost, int worn, const models::IslandModel* island);
+    /// A slot of the pockets, the bag or the equipment, numbered so that a place outlasts the bag's slots
+    /// coming and going; -1 for none of these.
+    [[nodiscard]] int PlaceOf(const records::ItemSlot& slot) const;
+    [[nodiscard]] SharedSlot SlotAt(int place) const;
+    /// The first of the pockets' and the bag's empty slots, as they stand, that holds the item now.
+    [[nodiscard]] int FindPlaceTaken(std::span<const SharedSlot> wereEmpty, Item item) const;
+    void ReturnToPlace(const SharedSlot& stack, int place);
 
     GameProfile& _profile;
     const models::GeneralSettings& _generalSettings;

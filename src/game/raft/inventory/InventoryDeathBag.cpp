@@ -13,10 +13,25 @@ using SharedSlot = InventoryController::SharedSlot;
 
 namespace {
 
+/// Far more than any inventory has slots.
+constexpr int PLACES_PER_INVENTORY = 1000;
+
 bool IsIn(const InventoryController::Inventories& inventories, const records::ItemSlot& slot) {
     return std::ranges::any_of(inventories, [&](const records::Inventory* inventory) {
         return InventoryExtension::Contains(*inventory, slot);
     });
+}
+
+std::vector<SharedSlot> ListEmptySlots(const InventoryController::Inventories& inventories) {
+    std::vector<SharedSlot> empty;
+    for (const records::Inventory* inventory : inventories) {
+        for (const SharedSlot& slot : inventory->GetItemSlots()) {
+            if (!ItemSlotExtension::AnyItem(*slot)) {
+                empty.push_back(slot);
+            }
+        }
+    }
+    return empty;
 }
 
 } // namespace
@@ -39,65 +54,141 @@ void InventoryController::MoveItemsAfterDeath(const models::IslandModel* island)
     }
     const auto important = std::ranges::stable_partition(
         dropped, [](const DroppedStack& stack) { return ItemSlotExtension::CanRemoveItem(*stack.held); });
-    std::vector<SharedSlot> lost;
-    int worn = 0;
-    for (const DroppedStack& stack : std::ranges::subrange(dropped.begin(), important.begin())) {
-        lost.push_back(stack.held);
-        worn += IsEquippedSlot(*stack.from) ? 1 : 0;
-    }
+    const std::span<const DroppedStack> lost(dropped.begin(), important.begin());
+    const auto worn = std::ranges::count_if(
+        lost, [this](const DroppedStack& stack) { return IsEquippedSlot(*stack.from); });
     // A hero who carries only what he keeps loses nothing, and the sack he left before stays as it was.
     if (!lost.empty()) {
-        FillDeathBag(lost, worn, island);
+        FillDeathBag(lost, static_cast<int>(worn), island);
     }
     for (const DroppedStack& stack : important) {
-        KeepWithHero(*stack.held, *stack.from);
+        KeepWithHero(stack, !lost.empty());
     }
 }
 
 /// Empties the hero's slots into new ones, which belong to no inventory. The equipment comes last.
+/// Each place is noted before the first slot empties, while the bag still has its slots.
 std::vector<InventoryController::DroppedStack> InventoryController::DropEverything() {
     std::vector<DroppedStack> dropped;
     for (const SharedSlot& slot : GetAllSlotsToMoveToDeathBag()) {
-        dropped.push_back({.from = slot, .held = ItemSlotExtension::Create(SlotType::None)});
-        ItemInSlotExtension::MoveItemToAnotherSlot(slot->GetItemInSlot(),
-                                                   dropped.back().held->GetItemInSlot());
-        if (IsBagSlot(*slot)) {
-            ApplyNewBag(slot->GetItemInSlot());
+        dropped.push_back(
+            {.from = slot, .held = ItemSlotExtension::Create(SlotType::None), .place = PlaceOf(*slot)});
+    }
+    for (const DroppedStack& stack : dropped) {
+        ItemInSlotExtension::MoveItemToAnotherSlot(stack.from->GetItemInSlot(), stack.held->GetItemInSlot());
+        if (IsBagSlot(*stack.from)) {
+            ApplyNewBag(stack.from->GetItemInSlot());
         }
     }
     return dropped;
 }
 
 /// An important stack goes back where it lay, or where there is room when a lost bag took its slot, and by
-/// mail when there is none. Dying uses nothing up and tells of nothing, so this is no pick-up.
-void InventoryController::KeepWithHero(records::ItemSlot& kept, records::ItemSlot& from) {
-    records::ItemInSlot& stack = kept.GetItemInSlot();
-    if (IsIn(_inventoriesToUseItems, from) && !ItemSlotExtension::AnyItem(from)) {
-        ItemInSlotExtension::MoveItemToAnotherSlot(stack, from.GetItemInSlot());
+/// mail when there is none. Dying uses nothing up and tells of nothing, so this is no pick-up. Where a bag is
+/// left, the place found is noted, for the stack to go home when the bag is taken back.
+void InventoryController::KeepWithHero(const DroppedStack& kept, bool isBagLeft) {
+    records::ItemInSlot& stack = kept.held->GetItemInSlot();
+    if (IsIn(_inventoriesToUseItems, *kept.from) && !ItemSlotExtension::AnyItem(*kept.from)) {
+        ItemInSlotExtension::MoveItemToAnotherSlot(stack, kept.from->GetItemInSlot());
     }
     int left = stack.GetCount();
-    if (left > 0) {
-        Store(stack.GetItem(), left, _inventoriesToTakeResources, /*notify=*/false);
-        SendByMail(stack.GetItem(), left);
-        ItemInSlotExtension::RemoveItemFromSlot(stack);
+    if (left == 0) {
+        return;
+    }
+    const Item item = stack.GetItem();
+    const std::vector<SharedSlot> wereEmpty = ListEmptySlots(_inventories);
+    Store(item, left, _inventoriesToTakeResources, /*notify=*/false);
+    SendByMail(item, left);
+    ItemInSlotExtension::RemoveItemFromSlot(stack);
+    const int taken = FindPlaceTaken(wereEmpty, item);
+    if (isBagLeft && kept.place >= 0 && taken >= 0) {
+        records::RecordList<int>& aside = _profile.GetHero().GetDeathBag().GetMovedAside();
+        aside.Add(kept.place);
+        aside.Add(taken);
     }
 }
 
 /// Whatever lay in it before is gone. On an unsafe island the new slots are too. The last `worn` slots hold
 /// what the hero wore.
-void InventoryController::FillDeathBag(std::span<const SharedSlot> slots, int worn,
+void InventoryController::FillDeathBag(std::span<const DroppedStack> lost, int worn,
                                        const models::IslandModel* island) {
     records::DeathBag& deathBag = _profile.GetHero().GetDeathBag();
     deathBag.GetInventory().GetItemSlots().Clear();
+    deathBag.GetPlaces().Clear();
+    deathBag.GetMovedAside().Clear();
     deathBag.SetWornCount(0);
     if (island && !island->safeDeath) {
         return;
     }
     deathBag.SetIsland(island);
     deathBag.SetWornCount(worn);
-    for (const SharedSlot& slot : slots) {
-        deathBag.GetInventory().GetItemSlots().Add(slot);
+    for (const DroppedStack& stack : lost) {
+        deathBag.GetInventory().GetItemSlots().Add(stack.held);
+        deathBag.GetPlaces().Add(stack.place);
     }
+}
+
+void InventoryController::PutBackWhereTheyLay(const records::Inventory& bag) {
+    records::DeathBag& deathBag = _profile.GetHero().GetDeathBag();
+    if (&bag != &deathBag.GetInventory()) {
+        return;
+    }
+    const std::vector<int> aside = deathBag.GetMovedAside().ToVector();
+    for (std::size_t pair = 0; pair + 1 < aside.size(); pair += 2) {
+        const SharedSlot kept = SlotAt(aside[pair + 1]);
+        if (kept && ItemSlotExtension::HasItemSpecialType(*kept, ItemSpecialType::ImportantItem)) {
+            ReturnToPlace(kept, aside[pair]);
+        }
+    }
+    const auto slots = bag.GetItemSlots().ToVector();
+    const std::vector<int> places = deathBag.GetPlaces().ToVector();
+    // A save's list that does not match the bag's slots says nothing of where they lay.
+    if (places.size() == slots.size()) {
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            ReturnToPlace(slots[index], places[index]);
+        }
+    }
+    deathBag.GetPlaces().Clear();
+    deathBag.GetMovedAside().Clear();
+}
+
+void InventoryController::ReturnToPlace(const SharedSlot& stack, int place) {
+    const SharedSlot home = SlotAt(place);
+    if (!home || home == stack || !ItemSlotExtension::AnyItem(*stack) || ItemSlotExtension::AnyItem(*home) ||
+        !ItemSlotExtension::CanAcceptItem(*home, stack->GetItemInSlot().GetItem())) {
+        return;
+    }
+    MoveItemToAnotherSlot(*stack, *home);
+}
+
+int InventoryController::PlaceOf(const records::ItemSlot& slot) const {
+    for (std::size_t inventory = 0; inventory < _inventoriesToUseItems.size(); ++inventory) {
+        const int index = _inventoriesToUseItems[inventory]->GetItemSlots().FindIndex(
+            [&slot](const records::ItemSlot& candidate) { return &candidate == &slot; });
+        if (index >= 0) {
+            return static_cast<int>(inventory) * PLACES_PER_INVENTORY + index;
+        }
+    }
+    return -1;
+}
+
+SharedSlot InventoryController::SlotAt(int place) const {
+    const auto inventory = static_cast<std::size_t>(place / PLACES_PER_INVENTORY);
+    const int index = place % PLACES_PER_INVENTORY;
+    if (place < 0 || inventory >= _inventoriesToUseItems.size()) {
+        return nullptr;
+    }
+    const auto& slots = _inventoriesToUseItems[inventory]->GetItemSlots();
+    return index < slots.GetCount() ? slots[index] : nullptr;
+}
+
+int InventoryController::FindPlaceTaken(std::span<const SharedSlot> wereEmpty, Item item) const {
+    for (const SharedSlot& slot : wereEmpty) {
+        if (ItemSlotExtension::AnyItem(*slot) && slot->GetItemInSlot().GetItem() == item) {
+            return PlaceOf(*slot);
+        }
+    }
+    return -1;
 }
 
 std::vector<SharedSlot> InventoryController::TakeWornFromDeathBag(const records::Inventory& bag) {

@@ -20,6 +20,8 @@
 #include "game/player/interaction/InteractionListeners.h"
 #include "game/sea/loot/LocationLootSelector.h"
 
+#include <utility>
+
 namespace tide {
 
 void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& objectId) {
@@ -27,6 +29,8 @@ void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& ob
     GetNode().SetPosition(position);
     OnStartFloating();
     _isLessonLoot = !objectId.empty();
+    _setAfloatAt = position;
+    _isDriftOver = false;
     _firstSeen.reset();
     _outOfViewSeconds = 0;
     if (!objectId.empty()) {
@@ -91,6 +95,10 @@ void FloatingLootBeh::OnUpdate() {
     // A lesson points at its loot until it is hooked: drifted away, it would leave the lesson waiting for a
     // chance catch, with nothing to point at.
     constexpr float LONGEST_UNSEEN_SECONDS = 0.5f;
+    if (std::exchange(_isDriftOver, false) && !_isOnHook) {
+        SetAfloatAgain();
+        return;
+    }
     const Camera* camera = Camera::GetMain();
     if (!_isLessonLoot || _isOnHook || !_process || !camera) {
         return;
@@ -119,6 +127,22 @@ void FloatingLootBeh::ComeRound(const Camera& camera) {
         return;
     }
     GetNode().SetPosition(look.origin + look.direction * ((height - look.origin.y) / look.direction.y));
+    _outOfViewSeconds = 0;
+    OnStartFloating();
+}
+
+void FloatingLootBeh::OnDriftEnded() {
+    // A lesson waits for its loot, and no other brings it.
+    if (_isLessonLoot) {
+        _isDriftOver = true;
+    } else {
+        Dispose();
+    }
+}
+
+void FloatingLootBeh::SetAfloatAgain() {
+    GetNode().SetPosition(_setAfloatAt);
+    _firstSeen.reset();
     _outOfViewSeconds = 0;
     OnStartFloating();
 }
@@ -176,7 +200,7 @@ void FloatingLootBeh::RemoveModel() {
 void FloatingLootBeh::MakeItFloat(float speed) {
     OnStopFloating();
     _process = _moveByProcFactory->Create(-floatingDistance, speed, GetNode());
-    _process->AttachChild(_callbackProcessFactory->Create({this, [this] { Dispose(); }}),
+    _process->AttachChild(_callbackProcessFactory->Create({this, &FloatingLootBeh::OnDriftEnded}),
                           ProcessFlag::MainGameplay);
     _processManager->AttachProcess(_process, ProcessFlag::MainGameplay);
 }

@@ -22,7 +22,9 @@ class ProcessManager;
 
 /// One stack of items adrift. It floats against its own forward axis, and then goes back to its pool. A
 /// lesson's loot, named by an id, comes round again instead: once it has drifted out of the view, it floats
-/// in once more from where it first came, as seen from where the view now looks, until it is hooked.
+/// in once more from where it first came, as seen from where the view now looks, until it is hooked; should
+/// it drift all the way while it could not come round, as while the hero swims far off, it is set afloat
+/// again where the lesson first set it.
 class FloatingLootBeh final : public Component,
                               public Poolable,
                               public IItemData,
@@ -62,6 +64,9 @@ private:
     void OnUpdate() override;
     /// Sets a lesson's loot back where in the view it was first seen.
     void ComeRound(const Camera& camera);
+    /// At the end of its drift: back to the pool, or a lesson's loot to where it was first set afloat.
+    void OnDriftEnded();
+    void SetAfloatAgain();
 
     void SetView();
     void OnModelArrived(int request, SceneNode* model);
@@ -82,6 +87,10 @@ private:
     std::optional<Vec2> _firstSeen;
     float _outOfViewSeconds = 0;
     bool _isLessonLoot = false;
+    /// Of a lesson's loot: where it was first set afloat, and whether its drift is over, so that it is set
+    /// afloat there again once the drift's process is done with.
+    Vec3 _setAfloatAt{};
+    bool _isDriftOver = false;
     std::shared_ptr<MoveByProcess> _process;
     Stack _itemData;
     int _modelRequests = 0; ///< Only the latest one is answered.

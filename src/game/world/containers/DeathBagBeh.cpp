@@ -78,7 +78,8 @@ InventoryError DeathBagBeh::Interact() {
 }
 
 /// What the hero wore goes back on, the bag first, so that there is room for the rest, and what he has put on
-/// since comes off. Without a worn bag the biggest one goes on, when the hero has none.
+/// since comes off. Without a worn bag the biggest one goes on, when the hero has none. Then the rest goes
+/// back where it lay, where that is free.
 void DeathBagBeh::DressHero() {
     const auto worn = _inventoryController->TakeWornFromDeathBag(*_inventory);
     const auto bagSlot = _inventoryController->GetEquippedSlotByType(SlotType::Bag);
@@ -92,6 +93,7 @@ void DeathBagBeh::DressHero() {
         }
     }
     _inventoryController->PutBackOn(worn);
+    _inventoryController->PutBackWhereTheyLay(*_inventory);
 }
 
 void DeathBagBeh::PickUpAll() {

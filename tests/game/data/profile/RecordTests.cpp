@@ -38,7 +38,8 @@ constexpr std::string_view FULL_SAVE = R"({
   "inventory": {"itemSlots": [{"type": 1, "itemInSlot": {"count": 9, "bexelIdItem": "plank"}},
                               {"type": 1, "itemInSlot": {"count": 2, "bexelIdItem": "long gone"}}]},
   "bag": {"itemSlots": [{"type": 1, "itemInSlot": {"count": 0, "bexelIdItem": "0"}}]},
-  "deathBag": {"bexelIdIsland": "isle", "inventory": {"itemSlots": []}, "wornCount": 2},
+  "deathBag": {"bexelIdIsland": "isle", "inventory": {"itemSlots": []}, "wornCount": 2, "places": [3, 1002],
+               "movedAside": [1004, 0]},
   "equippedItems": {"itemSlots": [{"type": 2, "itemInSlot": {"count": 0, "bexelIdItem": null}}]}},
 "playerInfo": {"level": 2, "experience": 11},
 "production": {
@@ -184,8 +185,9 @@ TEST_F(RecordsTest, ReadingToleratesOddKeysAndMissingChildren) {
     EXPECT_EQ(profile->GetRaft().GetLastConstructionId(), 9u);
     EXPECT_TRUE(profile->GetRaft().GetConstructions().IsEmpty());
     EXPECT_TRUE(profile->GetAnalytics().GetEventCounts().empty());
-    EXPECT_EQ(ToJson(profile->GetHero().GetDeathBag()),
-              R"({"bexelIdIsland":null,"inventory":{"itemSlots":[]},"wornCount":0})");
+    EXPECT_EQ(
+        ToJson(profile->GetHero().GetDeathBag()),
+        R"({"bexelIdIsland":null,"inventory":{"itemSlots":[]},"wornCount":0,"places":[],"movedAside":[]})");
 }
 
 TEST_F(RecordsTest, AValueThatDoesNotFitIsNamed) {

@@ -19,6 +19,7 @@
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/popups/MessengerPopup.h"
 
 #include <fmt/format.h>
 
@@ -41,14 +42,20 @@ constexpr int TURNS_WINDOW_FRAMES = 2 * 60;
 /// A hand sent away by a tap is gone while the hook flies; once the hero could throw again, a player left
 /// so long with the thing in plain view and nothing pointing at it has been forsaken by the lesson.
 constexpr int FORSAKEN_FRAMES = 4 * 60;
-/// Of the hand's picture, across the way it points, left clear by its fingers on either side.
+/// Of the hand's picture, across the way it points, left clear by its fingers on either side; along that way
+/// its fingertip and its cuff reach all but so much of it.
 constexpr float CLEAR_SHARE = 0.125f;
+constexpr float CLEAR_ALONG_SHARE = 0.02f;
 
 /// Where the hand's picture inks the screen, in pixels from the top left.
 Rect FindInk(const TutorialAnimatedPointer& hand) {
     const Rect picture = RectTransform::Of(hand.image->GetNode()).GetScreenRect();
-    const float clear = CLEAR_SHARE * std::min(picture.size.x, picture.size.y);
-    const Rect inked{picture.position + Vec2(clear), picture.size - Vec2(2 * clear)};
+    const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
+    const bool pointsAcross = std::abs(way.x) > std::abs(way.y);
+    const Vec2 share =
+        pointsAcross ? Vec2(CLEAR_ALONG_SHARE, CLEAR_SHARE) : Vec2(CLEAR_SHARE, CLEAR_ALONG_SHARE);
+    const Vec2 clear = share * std::min(picture.size.x, picture.size.y);
+    const Rect inked{picture.position + clear, picture.size - 2.0f * clear};
     return {FlipY({inked.GetMin().x, inked.GetMax().y}), inked.size};
 }
 
@@ -62,6 +69,11 @@ bool IsHudPiece(const UiItem& item) {
     const float share = item.rect.size.x * item.rect.size.y / (GetScreen().size.x * GetScreen().size.y);
     return item.node && item.node->GetPath().find("MainCanvas/Hud/") != std::string::npos &&
            share <= LARGEST_SHARE;
+}
+
+/// The words of a speech bubble or a note over the world, which the hand must leave to be read.
+bool IsSpeech(const UiItem& item) {
+    return item.node && !item.text.empty() && item.node->GetComponentInParent<MessengerPopup>();
 }
 
 /// A piece of the HUD that the hand may lie on: what it points at, and what is part of that or holds it.
@@ -83,7 +95,7 @@ std::optional<Rect> FindTargetOnScreen(const ObjectId& target) {
         return box->GetScreenRect();
     }
     const Camera* camera = Camera::GetMain();
-    return camera ? FindDrawnOnScreen(*camera, target.GetNode()) : std::nullopt;
+    return camera ? FindShapeOnScreen(*camera, target.GetNode()) : std::nullopt;
 }
 
 /// The inked tip of the hand's finger, in pixels from the bottom left of the screen.
@@ -231,11 +243,15 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
     const auto* button = Scenes::FindComponent<TutorialObjectButton>(Search::IncludeInactive);
     const ObjectId* target = button ? button->GetTarget() : nullptr;
     std::optional<Breach> breach;
+    if (button && button->IsTargetGone()) {
+        breach = Breach{"the lesson's hand is left where the thing that it pointed at was",
+                        fmt::format("{} is gone from the scene", _worldThing.value_or("the thing"))};
+    }
     // A pixel's rounding is not off the screen.
     const Rect screen = GetScreen();
     const bool isOnScreen = ink.GetMin().x > -1 && ink.GetMin().y > -1 &&
                             ink.GetMax().x < screen.size.x + 1 && ink.GetMax().y < screen.size.y + 1;
-    if (!isOnScreen) {
+    if (!breach && !isOnScreen) {
         breach = Breach{"the lesson's hand lies off the screen",
                         fmt::format("its picture is drawn at ({:.0f}, {:.0f}) {:.0f}x{:.0f}", ink.position.x,
                                     ink.position.y, ink.size.x, ink.size.y)};
@@ -246,6 +262,12 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
                 Breach{"the lesson's hand lies over a control or text of the HUD that it does not point at",
                        fmt::format("{} \"{}\" under the hand pointing at {}", item.node->GetPath(), item.text,
                                    target ? target->GetId() : "a point")};
+            break;
+        }
+        if (IsSpeech(item) && ink.Overlaps(item.rect)) {
+            breach = Breach{"the lesson's hand lies over the words of a speech bubble",
+                            fmt::format("\"{}\" under the hand pointing at {}", item.text,
+                                        target ? target->GetId() : "a point")};
             break;
         }
     }

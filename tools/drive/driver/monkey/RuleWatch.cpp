@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/tween/Tween.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/SceneNames.h"
 #include "game/core/events/BattleEvents.h"
@@ -57,6 +58,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
+#include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
@@ -516,6 +518,7 @@ void RuleWatch::OnFrame() {
     CheckLessonAsks();
     FollowLessonPointer();
     CheckLessonHandOnItsThing();
+    CheckLessonSpotOnItsControl();
     if (const auto breach = _lessonHand.Check()) {
         Report(breach->rule, breach->detail + DescribeLesson());
     }
@@ -834,21 +837,56 @@ void RuleWatch::FollowLessonPointer() {
 }
 
 /// The lesson's hand, shown over a thing in the world, lies over where the thing is drawn, however the thing
-/// drifts or walks, so that it never points at open sea.
+/// drifts or walks, so that it never points at open sea; shown over a control, it lies over the control
+/// wherever that slides, and so does a spotlight that shows it.
 void RuleWatch::CheckLessonHandOnItsThing() {
     const TutorialObjectButton* button = _lessonPointer.Get();
     const ObjectId* target = button ? button->GetTarget() : nullptr;
     const Camera* camera = Camera::GetMain();
-    if (!target || !camera || target->GetComponent<RectTransform>() ||
-        !button->GetNode().IsActiveInHierarchy()) {
+    if (!target || !camera || !button->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    const Rect covered = button->GetRectTransform().GetScreenRect();
+    if (const auto* control = target->GetComponent<RectTransform>()) {
+        const Vec2 middle = control->GetScreenRect().GetCenter();
+        if (!covered.Contains(middle)) {
+            Report("the lesson's hand lies away from the control that it points at",
+                   fmt::format("{} is drawn at ({:.0f}, {:.0f}), {:.0f} px from the hand's middle",
+                               target->GetId(), middle.x, middle.y,
+                               glm::distance(middle, covered.GetCenter())));
+        }
         return;
     }
     const Vec3 seen = camera->WorldToScreenPoint(target->GetNode().GetPosition());
-    const Rect covered = button->GetRectTransform().GetScreenRect();
     if (seen.z > 0 && !covered.Contains(Vec2(seen))) {
         Report("the lesson's hand lies away from the thing in the world that it points at",
                fmt::format("{} is drawn at ({:.0f}, {:.0f}), {:.0f} px from the hand's middle",
                            target->GetId(), seen.x, seen.y, glm::distance(Vec2(seen), covered.GetCenter())));
+    }
+}
+
+/// A spotlight that has come to rest on a control lights it wherever it slides, not where it was.
+void RuleWatch::CheckLessonSpotOnItsControl() {
+    const auto* view = Scenes::FindComponent<TutorialView>();
+    const auto* spot = Scenes::FindComponent<TutorialHighlighter>();
+    const ObjectId* lit = view ? view->GetSpotlit() : nullptr;
+    const auto* control = lit ? lit->GetComponent<RectTransform>() : nullptr;
+    const bool isAtRest = control && spot && view->GetCoverAroundSpot() > 0 && !Tweens::IsTweening(*spot);
+    // In the canvas's units, from its middle, as the view places the spot.
+    const Vec2 middle = control ? control->GetWorldRect().GetCenter() + view->GetSpotOffset() : Vec2();
+    const float away = isAtRest ? glm::distance(middle, Vec2(spot->GetNode().GetLocalPosition()) /
+                                                            TutorialHighlighter::RESOLUTION_SHARE)
+                                : 0;
+    // The spotlight is as large as the control, or as the first box around it that has a size.
+    const RectTransform* sized = control;
+    while (sized && (sized->GetSize().x == 0 || sized->GetSize().y == 0)) {
+        sized = sized->GetParentRect();
+    }
+    const float slack = sized ? std::min(sized->GetSize().x, sized->GetSize().y) / 2 : 0;
+    _straySpotFrames = away > slack ? _straySpotFrames + 1 : 0;
+    if (_straySpotFrames == SETTLING_FRAMES) {
+        Report("the lesson's spotlight lies away from the control that it lights",
+               fmt::format("{} lies {:.0f} canvas units from the spotlight's middle", lit->GetId(), away));
     }
 }
 

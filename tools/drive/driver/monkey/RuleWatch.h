@@ -132,6 +132,7 @@ private:
     void CheckLessonAsks();
     void FollowLessonPointer();
     void CheckLessonHandOnItsThing();
+    void CheckLessonSpotOnItsControl();
     void OnLessonPointerTapped();
     void CheckBagTakenBack();
     void CheckItemPanels();
@@ -247,6 +248,7 @@ private:
     LessonHandWatch _lessonHand;
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
+    int _straySpotFrames = 0;                 ///< At rest away from the control that the spotlight shows.
     int _curtainsOverTheDeadFrames = 0;       ///< Without a break, up to the last frame.
     int _bareHoldFrames = 0;                  ///< Touch held with nothing asked, without a break.
     int _barePauseFrames = 0;                 ///< The game paused by a lesson with nothing asked, so too.

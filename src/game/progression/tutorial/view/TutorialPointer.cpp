@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace tide {
@@ -140,6 +141,11 @@ Rect GetScreenRect() {
 
 Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.position + by, rect.size};
+}
+
+/// The least rectangle that holds both.
+Rect Covering(const Rect& one, const Rect& other) {
+    return Rect::FromCorners(glm::min(one.GetMin(), other.GetMin()), glm::max(one.GetMax(), other.GetMax()));
 }
 
 bool IsWithinAny(const SceneNode& node, const std::vector<Ref<SceneNode>>& holders) {
@@ -276,6 +282,7 @@ void TutorialAnimatedPointer::StopTweens() {
 
 void TutorialObjectButton::Activate(ObjectId* object) {
     _currentObjectId = object;
+    _isGivenThing = object != nullptr;
     _currentObjectButton = object ? object->GetComponentInChildren<Button>() : nullptr;
     GetNode().SetActive(true);
 }
@@ -300,7 +307,7 @@ void TutorialObjectButton::OnPointerUp(const PointerEvent& event) {
 
 bool TutorialObjectButton::IsTargetInReach() const {
     if (!_currentObjectId) {
-        return true;
+        return !_isGivenThing;
     }
     const auto* lesson = GetComponentInParent<Canvas>();
     const SceneNode* hit = lesson ? FindHitBelow(lesson->GetNode(), GetScreenPosition()) : nullptr;
@@ -367,6 +374,9 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
 
 void TutorialObjectPointer::FollowTarget() {
     objectButton->Follow();
+    if (objectButton->GetNode().IsActiveSelf() && !HasRoomAtThing()) {
+        objectButton->Deactivate();
+    }
     const bool isInReach = objectButton->GetNode().IsActiveSelf();
     if (std::exchange(_isHandShown, isInReach) == isInReach) {
         return;
@@ -376,6 +386,14 @@ void TutorialObjectPointer::FollowTarget() {
     } else {
         animatedPointer->Hide({this, [] {}});
     }
+}
+
+bool TutorialObjectPointer::HasRoomAtThing() {
+    const ObjectId* target = objectButton->GetTarget();
+    if (!target || target->GetComponent<RectTransform>()) {
+        return true;
+    }
+    return WeighSides().clearest.rate < OVER_OTHERS;
 }
 
 void TutorialObjectPointer::ShowHand(const Place& place) {
@@ -407,18 +425,42 @@ Vec2 TutorialObjectPointer::FindShift(RotationType side) const {
 }
 
 float TutorialObjectPointer::FindStandBack(RotationType side) const {
-    const Vec2 depth = FindDrawnTargetSize();
-    return depth[AlongAxis(side)] / 2;
+    const int along = AlongAxis(side);
+    if (!IsThingInTheWorld()) {
+        return _targetSize[along] / 2;
+    }
+    // A thing is seldom drawn around the middle of its button, and it is as large as it is drawn: the hand at
+    // rest comes with the front of its picture to the thing's edge on its own side.
+    const std::optional<Rect> drawn = FindThingOnScreen();
+    const Rect patch = selfTransform->GetScreenRect();
+    if (!drawn || patch.size[along] <= 0) {
+        return 0;
+    }
+    const Rect unmoved = animatedPointer->FindRestOnScreen(side, FindShift(side), 0);
+    const float middle = patch.GetCenter()[along];
+    // Pointing up or to the right, the hand lies below or left of its target.
+    const bool isBefore = side == RotationType::Top || side == RotationType::Right;
+    const float edge =
+        std::max(isBefore ? middle - drawn->GetMin()[along] : drawn->GetMax()[along] - middle, 0.0f);
+    const float front = isBefore ? middle - unmoved.GetMax()[along] : unmoved.GetMin()[along] - middle;
+    return std::min((edge - front) * _targetSize[along] / patch.size[along], _targetSize[along]);
+}
+
+bool TutorialObjectPointer::IsThingInTheWorld() const {
+    const ObjectId* target = objectButton->GetTarget();
+    return target && !target->GetComponent<RectTransform>() && Camera::GetMain();
+}
+
+std::optional<Rect> TutorialObjectPointer::FindThingOnScreen() const {
+    return FindShapeOnScreen(*Camera::GetMain(), objectButton->GetTarget()->GetNode());
 }
 
 Vec2 TutorialObjectPointer::FindDrawnTargetSize() const {
-    const ObjectId* target = objectButton->GetTarget();
-    const Camera* camera = Camera::GetMain();
-    if (!target || target->GetComponent<RectTransform>() || !camera) {
+    if (!IsThingInTheWorld()) {
         return _targetSize;
     }
     // The button over a thing in the world is a broad patch to tap; the hand comes to the thing as drawn.
-    const std::optional<Rect> drawn = FindDrawnOnScreen(*camera, target->GetNode());
+    const std::optional<Rect> drawn = FindThingOnScreen();
     const Vec2 patch = selfTransform->GetScreenRect().size;
     if (!drawn || patch.x <= 0 || patch.y <= 0) {
         return {};
@@ -449,9 +491,21 @@ TutorialObjectPointer::Sides TutorialObjectPointer::WeighSides() {
 
 TutorialObjectPointer::Obstacles TutorialObjectPointer::FindObstacles() const {
     const Camera* camera = Camera::GetMain();
-    return {.hero = camera ? FindHeroOnScreen(*camera) : std::nullopt,
-            .others = FindOthers(),
-            .lines = FindLines()};
+    Obstacles obstacles{.hero = camera ? FindHeroOnScreen(*camera) : std::nullopt,
+                        .others = FindOthers(),
+                        .lines = FindLines()};
+    std::ranges::copy(FindShownStayOff(), std::back_inserter(obstacles.others));
+    return obstacles;
+}
+
+std::vector<Rect> TutorialObjectPointer::FindShownStayOff() const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& box : stayOff) {
+        if (box && IsSeen(box->GetNode())) {
+            shown.push_back(box->GetScreenRect());
+        }
+    }
+    return shown;
 }
 
 TutorialObjectPointer::Place TutorialObjectPointer::FindPlace(RotationType side, const Obstacles& obstacles) {
@@ -474,7 +528,8 @@ TutorialObjectPointer::Place TutorialObjectPointer::FindPlace(RotationType side,
 std::vector<Vec2> TutorialObjectPointer::ListSlides(RotationType side, const Rect& rest, const Rect& span,
                                                     const Obstacles& obstacles) const {
     std::vector<Vec2> slides;
-    for (const Vec2 press : ListPressesOnto(side, rest, obstacles)) {
+    // The hand beckons back from its rest, and is pressed far enough to clear an obstacle there too.
+    for (const Vec2 press : ListPressesOnto(side, Covering(rest, span), obstacles)) {
         for (const Vec2 across : ListSlidesAcross(side, Moved(rest, press), Moved(span, press), obstacles)) {
             slides.push_back(press + across);
         }
@@ -550,7 +605,8 @@ int TutorialObjectPointer::RatePlace(RotationType side, Vec2 slide, const Rect& 
     // its target, so what is left beyond the screen's edge is cut off.
     const Vec2 cut = FindSlideOnto(Moved(span, slide), GetScreenRect());
     const float inkDepth = FindInk(side, rest).size[AlongAxis(side)];
-    const Rect lying = Moved(rest, slide);
+    // Where it lies as it beckons, from its rest to the far end of its beckon.
+    const Rect lying = Moved(Covering(rest, span), slide);
     int rate = 0;
     if (slide[AlongAxis(side)] != 0) {
         rate |= ONTO_TARGET;
