@@ -127,6 +127,18 @@ bool KeepsToTheFloors(const NavMeshPath& path, const Body& body) {
     return true;
 }
 
+/// Whether every step of the straight way between the two places is over the floors.
+bool IsLegOverTheFloors(Vec3 from, Vec3 to) {
+    constexpr float STEP = 0.1f;
+    const int steps = static_cast<int>(Distance(from, to) / STEP) + 1;
+    for (int step = 0; step <= steps; ++step) {
+        if (!IsOverTheFloors(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Body FindBody(const SceneNode& walker) {
@@ -176,6 +188,31 @@ Vec3 FindWhereTheWalkRests(const NavMeshPath& path) {
     const Vec3 stop = FindPointBackFromTheEnd(path, STOPPING_SHORT);
     const GameRaft* raft = InjectHelper::GetGameRaft();
     return IsOverTheFloors(stop) || !raft ? stop : raft->FindNearestPointAboard(stop).value_or(stop);
+}
+
+NavMeshPath KeepOverTheFloors(const NavMeshPath& path) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    if (!raft || !path.IsFound() || !IsOverTheFloors(path.corners.front())) {
+        return path;
+    }
+    const Vec3 rest = FindWhereTheWalkRests(path);
+    if (!IsOverTheFloors(rest)) {
+        return path;
+    }
+    std::vector<Vec3> points(path.corners.begin() + 1, path.corners.end() - 1);
+    for (Vec3& point : points) {
+        point = IsOverTheFloors(point) ? point : raft->FindNearestPointAboard(point).value_or(point);
+    }
+    points.push_back(rest);
+    NavMeshPath aboard{.status = path.status, .corners = {path.corners.front()}};
+    for (const Vec3 point : points) {
+        if (!IsLegOverTheFloors(aboard.corners.back(), point)) {
+            const std::vector<Vec3> middles = FindFloorsBetween(aboard.corners.back(), point);
+            aboard.corners.insert(aboard.corners.end(), middles.begin(), middles.end());
+        }
+        aboard.corners.push_back(point);
+    }
+    return aboard;
 }
 
 } // namespace tide::walking

@@ -47,4 +47,13 @@ NavMeshPath FindPathOverTheFloors(Vec3 from, Vec3 to, const NavMeshFilter& filte
 /// and from there on the rim, drawn straight back aboard.
 Vec3 FindWhereTheWalkRests(const NavMeshPath& path);
 
+/// The path on the raft with its end moved to where the hero comes to rest on the floors after it, and led
+/// over the floors all the way. The dry way keeps a body's width from what stands on the deck, which in a
+/// lane no wider than the hero lies wholly on the rim, and it cuts across the rim where the deck turns a
+/// corner; past the floors the rim counts as the sea, and he would go into the water and out again on his
+/// way. Led by points over the floors, by the floors' middles where the deck turns, he brushes along the
+/// stations beside his way instead, as near the floors' edge as they let him. A path that does not start
+/// over the floors, or that comes to rest off them, is kept as it is.
+NavMeshPath KeepOverTheFloors(const NavMeshPath& path);
+
 } // namespace tide::walking
