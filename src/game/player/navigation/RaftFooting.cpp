@@ -139,6 +139,16 @@ bool IsLegOverTheFloors(Vec3 from, Vec3 to) {
     return true;
 }
 
+/// Whether every step of the path is over the floors.
+bool IsWhollyOverTheFloors(const NavMeshPath& path) {
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        if (!IsLegOverTheFloors(path.corners[corner - 1], path.corners[corner])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Body FindBody(const SceneNode& walker) {
@@ -192,7 +202,8 @@ Vec3 FindWhereTheWalkRests(const NavMeshPath& path) {
 
 NavMeshPath KeepOverTheFloors(const NavMeshPath& path) {
     const GameRaft* raft = InjectHelper::GetGameRaft();
-    if (!raft || !path.IsFound() || !IsOverTheFloors(path.corners.front())) {
+    if (!raft || !path.IsFound() || path.corners.size() < 2 || !IsOverTheFloors(path.corners.front()) ||
+        IsWhollyOverTheFloors(path)) {
         return path;
     }
     const Vec3 rest = FindWhereTheWalkRests(path);

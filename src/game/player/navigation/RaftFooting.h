@@ -53,7 +53,7 @@ Vec3 FindWhereTheWalkRests(const NavMeshPath& path);
 /// corner; past the floors the rim counts as the sea, and he would go into the water and out again on his
 /// way. Led by points over the floors, by the floors' middles where the deck turns, he brushes along the
 /// stations beside his way instead, as near the floors' edge as they let him. A path that does not start
-/// over the floors, or that comes to rest off them, is kept as it is.
+/// over the floors, that comes to rest off them, or that keeps over them already, is kept as it is.
 NavMeshPath KeepOverTheFloors(const NavMeshPath& path);
 
 } // namespace tide::walking
