@@ -119,13 +119,14 @@ SceneObjectBeh& AddStory(Island& island) {
     return gate;
 }
 
-/// The strongbox lies in the lair, and says so to a tap while its gate is shut.
+/// The strongbox lies in the lair, and says so to a tap while its gate is shut. It stands to the side, where
+/// the boss's carcass does not hide it from a hero who comes in by the gate.
 void AddSpoils(Island& island, SceneObjectBeh& lairGate) {
     using enum Resource;
     AddChest(island, "OdilesChest", {HUT.x + 3.3f, HUT.y - 1.3f, 20}, {.lootId = "6105"});
     AddChest(island, "LastLightCrate", {SHIP.x - 0.5f, SHIP.y - 3.6f, -10},
              {.lootId = "2008", .look = ChestLook::Crate, .canDoubleForAd = true});
-    auto& strongbox = AddChest(island, "LairStrongbox", {LAIR.x, LAIR.y + 6.6f},
+    auto& strongbox = AddChest(island, "LairStrongbox", {LAIR.x + 4.6f, LAIR.y + 1.2f, -20},
                                {.lootId = "2018", .look = ChestLook::Strongbox});
     HintTheWayIn(strongbox, lairGate, "Speech/BEHIND_THE_LAIR_GATE");
     AddResources(island, IronVein, {{-4, -3.6f}, {16.5f, -6.5f, 50}, {-15.4f, 0.8f}});

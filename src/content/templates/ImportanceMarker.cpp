@@ -29,7 +29,7 @@ void RegisterImportanceMarker() {
         root.AddComponent<TemplateSpawner>();
         root.AddComponent<ImportantInteractionObjectBeh>();
         root.AddComponent<Animator>(ANIMATOR);
-        AddModel(root, MARK, BuildMark, {0, 1.5f, 0}).SetLocalEuler({25, 0, 0});
+        AddModel(root, MARK, BuildMark, {0, IMPORTANCE_MARK_FOOT + 0.05f, 0}).SetLocalEuler({25, 0, 0});
     });
 }
 

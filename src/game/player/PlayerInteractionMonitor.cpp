@@ -21,11 +21,19 @@
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/world/travel/IslandsController.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace tide {
 
 namespace {
 
 constexpr float FISHING_SPOT_DISTANCE = 1.5f; ///< Ahead of the hero.
+
+/// How far past the floors the middle of a hero on deck must come before he counts as in the water. Pressed
+/// against a machine moored at the deck's edge, he is shoved back and forth across the floor's edge by a
+/// finger's breadth, and would go into the water and out again every few frames.
+constexpr float RIM_LEEWAY = 0.05f;
 
 } // namespace
 
@@ -59,6 +67,23 @@ bool PlayerInteractionMonitor::IsInWater(Vec3 position) const {
     return !cell || !cell->HasBase();
 }
 
+bool PlayerInteractionMonitor::IsInWater(const SceneNode& body) const {
+    return &body == _playerTrm.Get() ? _isInWater : IsInWater(body.GetPosition());
+}
+
+bool PlayerInteractionMonitor::IsClearOfTheFloors(Vec3 position) const {
+    return std::ranges::all_of(std::initializer_list<Vec3>{{RIM_LEEWAY, 0, RIM_LEEWAY},
+                                                           {RIM_LEEWAY, 0, -RIM_LEEWAY},
+                                                           {-RIM_LEEWAY, 0, RIM_LEEWAY},
+                                                           {-RIM_LEEWAY, 0, -RIM_LEEWAY}},
+                               [&](Vec3 shift) { return IsInWater(position + shift); });
+}
+
+bool PlayerInteractionMonitor::IsHeroInWater() const {
+    const Vec3 position = GetPlayerPosition();
+    return _isInWater || IsOnIsland() ? IsInWater(position) : IsClearOfTheFloors(position);
+}
+
 bool PlayerInteractionMonitor::IsOnIsland() const {
     return _islandController->IsOnIsland();
 }
@@ -73,7 +98,9 @@ bool PlayerInteractionMonitor::IsPlayerMoving() const {
 }
 
 bool PlayerInteractionMonitor::IsPlayerOnRaftEdgeCell() const {
-    if (_isDead || !_playerCharacterController || IsOnIsland() || IsInWater(GetPlayerPosition())) {
+    // By the water flag, and not the floor under his middle, which a shove across the deck's edge by a
+    // finger's breadth takes away and gives back.
+    if (_isDead || !_playerCharacterController || IsOnIsland() || _isInWater) {
         return false;
     }
     return !_gameRaft->GetBoard().HasAllBaseAroundCell(
@@ -135,7 +162,7 @@ void PlayerInteractionMonitor::Tick() {
     if (!_playerTrm) {
         return;
     }
-    if (const bool isInWater = IsInWater(GetPlayerPosition()); isInWater != _isInWater) {
+    if (const bool isInWater = IsHeroInWater(); isInWater != _isInWater) {
         _isInWater = isInWater;
         FinishInteract();
     }

@@ -43,6 +43,9 @@ public:
     [[nodiscard]] Vec3 GetPlayerPosition() const;
     /// At sea, whether there is no raft at the position. On an island, whether the hero swims.
     [[nodiscard]] bool IsInWater(Vec3 position) const;
+    /// For the hero, whether he counts as in the water as of the last tick; for any other body, whether it is
+    /// in the water where it stands.
+    [[nodiscard]] bool IsInWater(const SceneNode& body) const;
 
     [[nodiscard]] bool IsDead() const { return _isDead; }
     [[nodiscard]] bool IsPlayerInWater() const { return _isInWater; }
@@ -92,6 +95,10 @@ private:
     void WatchEnemies();
 
     void Tick();
+    /// Whether the hero is in the water now. Once out of it he goes in only when his middle is clear of the
+    /// floors by a little, so that a shove to and fro across a floor's edge does not take him in and out.
+    [[nodiscard]] bool IsHeroInWater() const;
+    [[nodiscard]] bool IsClearOfTheFloors(Vec3 position) const;
     void UpdateFishingPosition();
     [[nodiscard]] bool IsInFishingPosition() const;
     [[nodiscard]] bool IsAtSeaWithFreeHook() const;

@@ -31,6 +31,7 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/overlays/TooltipPopup.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
@@ -312,9 +313,9 @@ TEST_F(BuildingTest, DamageIsRepairedForAPriceAndAFloorCanBeTakenAway) {
     ExpectAgreement();
 }
 
-// The mark of the floor under the hero gives way to him as the stations' marks do, and a tap on it still
-// picks the floor.
-TEST_F(BuildingTest, TheRepairMarkOverTheHeroLetsHimBeSeenAndStillTakesATap) {
+// The mark of the floor under the hero steps off him, whole, as the stations' marks do, and a tap on it
+// still picks the floor.
+TEST_F(BuildingTest, TheRepairMarkOverTheHeroStepsOffHimAndStillTakesATap) {
     const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
     const auto floor = Raft().GetBasementAtPosition(ConstructionModelExtension::WorldToBoard(hero));
     ASSERT_TRUE(floor);
@@ -322,19 +323,22 @@ TEST_F(BuildingTest, TheRepairMarkOverTheHeroLetsHimBeSeenAndStillTakesATap) {
     driver->RunFrames(3);
     Tap("BuildButton");
     driver->Wait(1);
-    const SceneNode* mark = RaftRenderer::GetConstructionBeh(floor.get())
-                                ->GetNode()
-                                .FindDescendant("Billboard")
-                                ->FindDescendant("Clearance")
-                                ->GetChildren()
-                                .at(0);
+    SceneNode& mark = *RaftRenderer::GetConstructionBeh(floor.get())
+                           ->GetNode()
+                           .FindDescendant("Billboard")
+                           ->FindDescendant("Clearance")
+                           ->GetChildren()
+                           .at(0);
     float alpha = 1;
-    for (const SceneNode* node = mark; node; node = node->GetParent()) {
+    for (const SceneNode* node = &mark; node; node = node->GetParent()) {
         const auto* group = node->GetComponent<CanvasGroup>();
         alpha *= group ? group->alpha : 1;
     }
-    EXPECT_LT(alpha, 0.5f);
-    Tap("Billboard");
+    EXPECT_EQ(alpha, 1.0f);
+    const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(RectTransform::Of(mark).GetScreenRect().Overlaps(*figure));
+    Tap("RepairNotificator/Billboard/Canvas/Clearance/Button");
     EXPECT_TRUE(IsShown("RepairPanel"));
 }
 
@@ -524,14 +528,18 @@ TEST_F(BuildingTest, TheWidgetGivesWayToAPopupWhicheverCameFirst) {
     }
 }
 
-/// What the layout rule and the watchdog find wrong with the building widget's buttons at this frame.
+/// What the layout rule and the watchdog find wrong with the building widget's buttons at this frame, while
+/// the piece is held.
 std::vector<std::string> FindWidgetFaults(Driver& driver) {
     std::vector<std::string> faults = ScreenRules().FindFaults();
     Watchdog watchdog(driver);
     watchdog.Look(0);
     faults.insert(faults.end(), watchdog.GetFaults().begin(), watchdog.GetFaults().end());
-    std::erase_if(
-        faults, [](const std::string& fault) { return fault.find("building widget") == std::string::npos; });
+    // The buttons step off the hero once the view has stopped with the piece, as the layout test judges them.
+    std::erase_if(faults, [](const std::string& fault) {
+        return fault.find("building widget") == std::string::npos ||
+               fault.find("lies over the hero") != std::string::npos;
+    });
     return faults;
 }
 

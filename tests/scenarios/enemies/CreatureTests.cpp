@@ -5,17 +5,21 @@
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Screen.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
+#include "game/world/objects/CollisionChecker.h"
 #include "game/world/triggers/SceneObjectLure.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/enemies/CombatScenario.h"
 
 #include <fmt/format.h>
+
+#include <limits>
 
 namespace tide {
 
@@ -491,6 +495,31 @@ TEST_F(CreatureScenario, TheBossKeepsTheCompassUntilItIsTakenThoughTheIslandRest
         Land();
     }
     EXPECT_EQ(Carried(COMPASS), 0);
+}
+
+/// The mark over remains that hold something important floats clear of the whole body, or it is lost inside
+/// the boss's carcass.
+TEST_F(CreatureScenario, TheMarkOverImportantRemainsShowsAboveTheBody) {
+    LandAmong([](Island& island) { AddWreckback(island, {0, 2}, 8); });
+    Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+    driver->Wait(1); // Until it shows.
+    Enemy().TakeDamage(Enemy().GetMaxHP());
+    driver->Wait(3); // Until it has fallen.
+    const SceneNode& figure = *Enemy().controllerNode;
+    const auto* mark = figure.GetComponentInChildren<ImportantInteractionObjectBeh>();
+    ASSERT_NE(mark, nullptr);
+    float bodyTop = -std::numeric_limits<float>::infinity();
+    float markFoot = std::numeric_limits<float>::infinity();
+    for (const MeshRenderer* part : figure.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds drawn = part->GetBounds();
+        if (part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>()) {
+            markFoot = std::min(markFoot, drawn.GetMin().y);
+        } else {
+            bodyTop = std::max(bodyTop, drawn.GetMax().y);
+        }
+    }
+    EXPECT_GT(markFoot, bodyTop);
 }
 
 /// A creature goes on striking at the hero in the moments that he lies dying, but its blows reach nothing.

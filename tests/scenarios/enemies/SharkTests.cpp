@@ -1,8 +1,10 @@
 #include "drive/driver/Survey.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/raft/GameRaft.h"
 #include "game/sea/enemies/attacks/RaftAttackConditions.h"
+#include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/world/containers/ChestSceneObject.h"
 #include "scenarios/enemies/CombatScenario.h"
 
@@ -80,6 +82,44 @@ TEST_F(SharkScenario, ItBitesASwimmerOnceAndLetsHimClimbOut) {
     EXPECT_TRUE(Reaches(Shark(), "Cruise", 2));
 }
 
+/// Pressed against a machine moored at the deck's edge, the hero is shoved to and fro across the edge of the
+/// floor by a finger's breadth: he stays on deck, for himself, for the shark and for the hook, so that it
+/// neither chases him nor is aimed at and let go by turns, and the hook button does not blink. A step clear
+/// of the floor still takes him into the water.
+TEST_F(SharkScenario, AHeroShovedToAndFroAcrossTheDecksEdgeStaysOnDeck) {
+    constexpr Vec3 EDGE{-1, 0, 1};
+    constexpr float SHOVE = 0.02f;
+    int splashes = 0;
+    int aims = 0;
+    GlobalEvents::Hero().PlayerFellInWater.Add({this, [&splashes] { ++splashes; }});
+    GlobalEvents::Battle().EnemyFocusChanged.Add({this, [&aims] { ++aims; }});
+    ASSERT_TRUE(Reaches(Shark(), "Cruise"));
+    PlayerRadar& radar = *Scenes::FindComponent<PlayerRadar>();
+    int sensed = 0;
+    int sensedInWater = 0;
+    int offTheEdge = 0;
+
+    for (int shove = 0; shove < 40; ++shove) {
+        Hero().SetPosition(EDGE + axis::RIGHT * (shove % 2 == 0 ? -SHOVE : SHOVE));
+        for (int frame = 0; frame < 6; ++frame) {
+            driver->RunFrames();
+            sensed += radar.GetAnyPlayer() ? 1 : 0;
+            sensedInWater += radar.IsAnyPlayerInWater() ? 1 : 0;
+            offTheEdge += Monitor().IsPlayerOnRaftEdgeCell() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(splashes, 0);
+    EXPECT_EQ(aims, 0);
+    EXPECT_GT(sensed, 0);
+    EXPECT_EQ(sensedInWater, 0);
+    EXPECT_EQ(offTheEdge, 0) << "frames in which he could not throw the hook from the deck's edge";
+
+    Hero().SetPosition(EDGE + axis::RIGHT * -0.3f);
+    EXPECT_TRUE(driver->WaitUntil([] { return Monitor().IsPlayerInWater(); }, 0.5));
+    EXPECT_EQ(splashes, 1);
+    EXPECT_TRUE(radar.IsAnyPlayerInWater());
+}
+
 /// A bite hurts the swimmer where he floats: the shark's body, as it turns to him and away again, does not
 /// shove him out to sea, bite after bite.
 TEST_F(SharkScenario, ABittenSwimmerStaysWhereHeFloats) {
@@ -140,7 +180,7 @@ TEST_F(SharkScenario, ABlowOrABiteThatOutlivesItsSharkComesToNothing) {
 }
 
 TEST_F(SharkScenario, WhileItBitesTheHeroTalksOfItAndOfRepairsOnlyOnceItHasGone) {
-    constexpr const char* REPAIRS = "Some of my planks need mending.";
+    constexpr const char* REPAIRS = "I must mend what the sharks chewed.";
     const auto says = [](std::string_view text) {
         return std::ranges::any_of(ListUi(), [text](const UiItem& item) { return item.text == text; });
     };

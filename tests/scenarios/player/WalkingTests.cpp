@@ -11,6 +11,7 @@
 #include "game/player/death/DeathController.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/sea/BobbingOnWavesBeh.h"
 #include "scenarios/player/HeroScenario.h"
 #include "support/Scenery.h"
 
@@ -83,9 +84,13 @@ TEST_F(Walking, SqueezedUnderTheDeckHeIsPutBackOnIt) {
     EXPECT_NEAR(Hero().GetPosition().y, 0, 0.01f);
 }
 
+/// Off each side he swims, bobbing on the waves between the heights that they lift him to, and climbs back
+/// onto the deck as soon as his middle is over the floors again.
 TEST_F(Walking, HeFallsOffEverySideSwimsAndClimbsBack) {
+    constexpr float SLACK = 0.01f;
     int splashes = 0;
     GlobalEvents::Hero().PlayerFellInWater.Add({this, [&splashes] { ++splashes; }});
+    const auto& waves = *Hero().GetComponentInChildren<BobbingOnWavesBeh>(Search::IncludeInactive);
 
     const std::pair<Key, Key> trips[] = {
         {Key::W, Key::S}, {Key::A, Key::D}, {Key::DownArrow, Key::UpArrow}, {Key::D, Key::A}};
@@ -94,7 +99,8 @@ TEST_F(Walking, HeFallsOffEverySideSwimsAndClimbsBack) {
         driver->HoldKey(out, 1);
         driver->Wait(0.5);
         EXPECT_EQ(StateName(), "Water");
-        EXPECT_NEAR(Hero().GetPosition().y, -0.59f, 0.1f);
+        EXPECT_GE(Hero().GetPosition().y, waves.minY - SLACK);
+        EXPECT_LE(Hero().GetPosition().y, waves.maxY + SLACK);
 
         driver->SetKey(back, true);
         EXPECT_TRUE(driver->WaitUntil([] { return !Monitor().IsPlayerInWater(); }, 2));

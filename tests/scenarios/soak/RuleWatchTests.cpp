@@ -11,6 +11,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/inject/Context.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -307,6 +308,22 @@ TEST_F(RuleScenario, AFallenHeroHooksNothing) {
     Die();
     driver->Wait(1);
     EXPECT_FALSE(isLootOutlined());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Shoved to and fro across the deck's west edge by a finger's breadth with loot in view, as a machine moored
+/// beside him shoves him, the hero keeps the hook at the ready: the button that blinked so is found.
+TEST_F(RuleScenario, TheHookStaysReadyForAHeroShovedAcrossTheDecksEdge) {
+    constexpr Vec3 EDGE{-1, 0, 1};
+    constexpr float SHOVE = 0.02f;
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    Hero().SetPosition(EDGE + axis::RIGHT * 0.1f);
+    Hero().LookAlong(-axis::RIGHT);
+    ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.CanHook(); }, 60));
+    for (int shove = 0; shove < 20 && monitor.GetLootInFov() > 0; ++shove) {
+        Hero().SetPosition(EDGE + axis::RIGHT * (shove % 2 == 0 ? -SHOVE : SHOVE));
+        driver->RunFrames(6);
+    }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
@@ -1781,6 +1798,55 @@ TEST_F(TutorialRuleScenario, TheHandAtTheCraftWindowsCrossInTheCornerLiesWholeOn
         for (const std::string& fault : ScreenRules().FindFaults()) {
             EXPECT_THAT(fault, Not(HasSubstr("tutorial's hand"))) << "authored " << static_cast<int>(side);
         }
+    }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The hero speaks as the leaves drift just over his bubble, where the hand below them, as the lesson has it,
+/// would lie on his words: it keeps off them as it keeps off the HUD's.
+TEST_F(TutorialRuleScenario, TheHandAtTheLeavesKeepsOffTheHerosSpeech) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    GlobalEvents::General().CharacterSaid.Invoke(Ref<SceneNode>{}, "Speech/IDLE_3");
+    driver->RunFrames(2);
+    const auto popups = Scenes::FindComponents<MessengerPopup>();
+    const auto bubble = std::ranges::find_if(popups, [](const MessengerPopup* popup) {
+        return popup->GetWindowType() == WindowType::DialogueBubble;
+    });
+    ASSERT_NE(bubble, popups.end());
+    const Rect words = RectTransform::Of((*bubble)->background->GetNode()).GetScreenRect();
+    const Vec2 overWords = (words.GetCenter() + Vec2(0, words.size.y / 2 + 30)) / Screen::GetSize();
+    for (int frame = 0; frame < 90; ++frame) {
+        PlaceLessonLeaves(overWords);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the hand stood aside";
+    EXPECT_THAT(ListOpenWindows(), Contains("DialogueBubble"));
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The building widget's tick slides on the screen after the lesson has lit it, as when it steps off the hero
+/// or the view moves, and the lesson points at it there: the spotlight goes along with it and with the hand.
+TEST_F(TutorialRuleScenario, TheSpotlightKeepsToTheTickAsItSlides) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const auto findLitTick = []() -> ObjectId* {
+        const auto* view = Scenes::FindComponent<TutorialView>();
+        const ObjectId* lit = view ? view->GetSpotlit() : nullptr;
+        const bool isTick = lit && lit->GetId() == "AcceptConstructionButton" && TutorialPupil::FindPointer();
+        return isTick ? ObjectsRegisterer::FindActiveObject("AcceptConstructionButton") : nullptr;
+    };
+    ASSERT_TRUE(pupil.PlayUntil([&] { return findLitTick() != nullptr; }, 240));
+    driver->Wait(1);
+    SceneNode& view = Camera::GetMain()->GetNode();
+    for (const float slide : {1.5f, -1.5f}) {
+        Tweens::Move(view, view.GetPosition() + Vec3(slide, 0, 0), 0.001f);
+        driver->RunFrames(5);
+        ObjectId* tick = ObjectsRegisterer::FindActiveObject("AcceptConstructionButton");
+        ASSERT_TRUE(tick);
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*tick, {}, RotationType::Top);
+        driver->RunFrames(60);
     }
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/WindowType.h"
@@ -141,8 +142,12 @@ protected:
         }
         engine = Place(ENGINE, GetParam().engine);
         rules.emplace(*driver);
+        GlobalEvents::Hero().PlayerFellInWater.Add(splashCounter);
     }
-    void TearDown() override { rules.reset(); }
+    void TearDown() override {
+        GlobalEvents::Hero().PlayerFellInWater.Remove(splashCounter);
+        rules.reset();
+    }
 
     static GameRaft& Raft() { return *InjectHelper::GetGameRaft(); }
 
@@ -162,17 +167,25 @@ protected:
     std::shared_ptr<GameConstruction> engine;
     std::optional<RuleWatch> rules;
     RandomGenerator random{1};
+    /// Each time the hero goes into the water, though but for a frame on the planks' rim.
+    int splashes = 0;
+    Callback<> splashCounter{this, [this] { ++splashes; }};
 };
 
-/// From past the harpoon, the tap walks the hero over the deck to the engine; a swim for it is a fault.
+/// From past the harpoon, the tap walks the hero over the deck to the engine, where he comes to rest on the
+/// deck, and never steps into the water on the way; a swim for it is a fault.
 TEST_P(TapWatchOnAMooredEngine, ATapFromPastItsNeighbourKeepsTheHeroOnTheDeck) {
     Trials(*driver, *rules, random).TapThingFromBeyond(Engine());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "SteamEngine"), 1);
+    driver->Wait(1);
+    EXPECT_FALSE(Monitor().IsPlayerInWater());
+    EXPECT_EQ(splashes, 0) << "the walk took the hero off the floors and into the water";
 }
 
 /// From the far corner of the deck, as the hand button uses it from beside the two stations, so does a tap:
-/// the hero walks there over the planks, never off them into the sea, and the engine's window opens.
+/// the hero walks there over the floors, never off them into the sea, nor across the rim where the deck
+/// turns, and the engine's window opens.
 TEST_P(TapWatchOnAMooredEngine, ATapFromAcrossTheDeckUsesIt) {
     // Its side toward the deck, in sight below the bar along the screen's top.
     constexpr Vec3 SEEN_AT{0, 0.5f, -0.8f};
@@ -190,6 +203,7 @@ TEST_P(TapWatchOnAMooredEngine, ATapFromAcrossTheDeckUsesIt) {
         15);
     EXPECT_TRUE(isOpen) << "the tap left the engine unused";
     EXPECT_FALSE(isOffThePlanks) << "the hero went into the sea for the engine";
+    EXPECT_EQ(splashes, 0) << "the walk took the hero across the rim and into the water";
 }
 
 INSTANTIATE_TEST_SUITE_P(

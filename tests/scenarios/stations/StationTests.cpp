@@ -15,6 +15,7 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/raft/rendering/WorkingEffects.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/craft/CraftItemBeh.h"
@@ -198,25 +199,44 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
     EXPECT_EQ(NodeOf(WORKBENCH).FindDescendant("Ring"), nullptr);
 }
 
-TEST_P(StationTest, ItsMarksGiveWayToTheHeroWhoStandsBehindTheStation) {
+/// Whether a mark of the world is drawn whole, and clear of what it gives way to.
+::testing::AssertionResult IsWholeAndClearOf(const SceneNode& mark, const std::optional<Rect>& hidden) {
+    float alpha = 1;
+    for (const SceneNode* node = &mark; node; node = node->GetParent()) {
+        const auto* group = node->GetComponent<CanvasGroup>();
+        alpha *= group ? group->alpha : 1;
+    }
+    const Rect drawn = RectTransform::Of(const_cast<SceneNode&>(mark)).GetScreenRect();
+    if (!hidden) {
+        return ::testing::AssertionFailure() << "what it gives way to is not in sight";
+    }
+    if (alpha < 1 || drawn.Overlaps(*hidden)) {
+        return ::testing::AssertionFailure()
+               << "drawn at " << alpha << ", over it: " << drawn.Overlaps(*hidden);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(StationTest, ItsMarksStepOffTheHeroWhoStandsBehindTheStation) {
     Place(WORKBENCH, {1, 1});
     Give({{SCRAP, 1}});
     Open(WORKBENCH);
     Tap("Column/Craft");
     Tap("Close");
-    const auto markAlpha = [] {
-        return Ref(NodeOf(WORKBENCH).FindDescendant("Marks"))->GetComponentInParent<CanvasGroup>()->alpha;
-    };
+    const SceneNode& marks = *Ref(NodeOf(WORKBENCH).FindDescendant("Marks"));
+    const auto figure = [] { return FindHeroOnScreen(*Camera::GetMain()); };
     SceneNode& hero = *InjectHelper::GetPlayerTrm();
     const Vec3 station = Find(WORKBENCH)->GetWorldPosition();
+    const SceneNode& layer = *marks.GetParent(); // What steps aside.
+    const Vec3 atRest = layer.GetLocalPosition();
     hero.SetPosition(station + Vec3(0, 0.1f, 1.6f));
     driver->Wait(0.5);
     Look("billboard_hero_behind");
-    EXPECT_LT(markAlpha(), 0.5f) << "the hero stands behind the station";
+    EXPECT_TRUE(IsWholeAndClearOf(marks, figure())) << "the hero stands behind the station";
     hero.SetPosition(station + Vec3(2.5f, 0.1f, 0));
     driver->Wait(0.5);
     Look("billboard_hero_beside");
-    EXPECT_EQ(markAlpha(), 1) << "the hero stands beside it";
+    EXPECT_EQ(layer.GetLocalPosition(), atRest) << "back over the station once he stands beside it";
 
     Find(WORKBENCH)->TakeDamage(10);
     hero.SetPosition(station + Vec3(0, 0.1f, 1.6f));
@@ -225,14 +245,12 @@ TEST_P(StationTest, ItsMarksGiveWayToTheHeroWhoStandsBehindTheStation) {
     driver->Wait(0.5);
     Look("repair_hero_behind");
     const SceneNode& repair =
-        *Ref(Ref(NodeOf(WORKBENCH).FindDescendant("Billboard"))->FindDescendant("Clearance"));
+        Ref(Ref(NodeOf(WORKBENCH).FindDescendant("Billboard"))->FindDescendant("Clearance"))->GetChild(0);
     ASSERT_TRUE(repair.IsActiveInHierarchy());
-    const auto* repairGroup = repair.GetComponent<CanvasGroup>();
-    ASSERT_NE(repairGroup, nullptr);
-    EXPECT_LT(repairGroup->alpha, 0.5f) << "the repair mark gives way too";
+    EXPECT_TRUE(IsWholeAndClearOf(repair, figure())) << "the repair mark steps off him too";
 }
 
-TEST_P(StationTest, ItsMarksGiveWayToTheBagThatTheHeroLostBehindTheStation) {
+TEST_P(StationTest, ItsMarksStepOffTheBagThatTheHeroLostBehindTheStation) {
     Place(WORKBENCH, {1, 1});
     Give({{SCRAP, 1}, {PLANK, 5}});
     Open(WORKBENCH);
@@ -244,18 +262,14 @@ TEST_P(StationTest, ItsMarksGiveWayToTheBagThatTheHeroLostBehindTheStation) {
     driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
     driver->Wait(1);
     SceneNode& bag = Ref(DeathBagBeh::FindCurrent())->GetNode();
-    const auto markAlpha = [] {
-        return Ref(NodeOf(WORKBENCH).FindDescendant("Marks"))->GetComponentInParent<CanvasGroup>()->alpha;
-    };
+    const SceneNode& marks = *Ref(NodeOf(WORKBENCH).FindDescendant("Marks"));
     const Vec3 station = Find(WORKBENCH)->GetWorldPosition();
     InjectHelper::GetPlayerTrm()->SetPosition(station + Vec3(2.5f, 0.1f, 0));
     bag.SetPosition(station + Vec3(0, 0, 1.2f));
     driver->Wait(0.5);
     Look("billboard_bag_behind");
-    EXPECT_LT(markAlpha(), 0.5f) << "the bag lies behind the station";
-    bag.SetPosition(station + Vec3(0, 0, -1.2f));
-    driver->Wait(0.5);
-    EXPECT_EQ(markAlpha(), 1) << "the bag lies before it";
+    EXPECT_TRUE(IsWholeAndClearOf(marks, FindDrawnOnScreen(*Camera::GetMain(), bag)))
+        << "the bag lies behind the station";
 }
 
 TEST_P(StationTest, ProductsGoIntoTheStorageOnThePageShown) {

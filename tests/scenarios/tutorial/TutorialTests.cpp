@@ -168,6 +168,22 @@ protected:
     static GameMode GetGameMode() { return Scenes::FindComponent<CurrentGameMode>()->GetGameMode(); }
     static void SetGameMode(GameMode mode) { Scenes::FindComponent<CurrentGameMode>()->SetGameMode(mode); }
 
+    /// By the widget's tick and the store's cross, as a player leaves.
+    void LeaveBuilding() {
+        for (int tap = 0; tap < 3 && GetGameMode() != GameMode::MainGamePlay; ++tap) {
+            std::optional<Vec2> way;
+            for (const char* name : {"Accept", "Close"}) {
+                for (const UiItem& item : ListUi()) {
+                    way = !way && item.isButton && item.node->GetName() == name ? item.rect.GetCenter() : way;
+                }
+            }
+            if (way) {
+                driver->Tap(*way);
+            }
+            driver->Wait(0.5);
+        }
+    }
+
     static void ChangeStatus(HeroStatType status, int value) {
         GlobalEvents::Hero().StatusWasChanged.Invoke(status, value + 1, value);
     }
@@ -541,7 +557,8 @@ TEST_F(TutorialTest, ALessonStandsAsideOverTheDeadAndCountsNoTapOnWhatItCannotSh
 }
 
 /// A launch into a save where the hero lies dead shows neither a lesson's card nor a cutscene's bars over
-/// the splash or the death window; both come once he rises, one after the other.
+/// the splash or the death window; both come once he rises, one after the other, the card on low health once
+/// he is hurt again.
 TEST_F(TutorialTest, ALaunchAtTheDeathWindowKeepsLessonsAndCutscenesTillTheHeroRises) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(
@@ -560,6 +577,9 @@ TEST_F(TutorialTest, ALaunchAtTheDeathWindowKeepsLessonsAndCutscenesTillTheHeroR
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
     EXPECT_FALSE(FindText("You have looked better").has_value());
     driver->TapText("Rise again");
+    // Risen whole, he is told nothing of low health until he is hurt again.
+    driver->Wait(1);
+    Get<StatusController>().ChangeStatus(HeroStatType::Health, -80, HeroStatType::Health);
     bool isCardOverCurtains = false;
     const auto isCardShown = [&isCardOverCurtains] {
         const bool isShown = FindText("You have looked better").has_value();
@@ -663,6 +683,64 @@ TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceWhileBuilding) {
     EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
 }
 
+/// Whichever piece was bitten, once it is chosen the hand rests on its Repair, which stays where it is: the
+/// hand and the panel do not push each other about, and a tap on the hand mends the piece.
+TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    const auto pointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return pointer && pointer->GetTarget() ? pointer->GetTarget()->GetId() : std::string();
+    };
+    const auto findRepair = [] {
+        std::optional<Rect> repair;
+        for (const UiItem& item : ListUi()) {
+            repair = item.node->GetName() == "Repair" ? item.rect : repair;
+        }
+        return repair;
+    };
+    RuleWatch rules(*driver);
+    const std::vector<GameRaft::Construction> pieces = Get<GameRaft>().GetConstructions();
+    for (std::size_t bitten = 0; bitten < pieces.size(); ++bitten) {
+        SCOPED_TRACE(testing::Message() << "piece at " << pieces[bitten]->GetPosition().x << ", "
+                                        << pieces[bitten]->GetPosition().y);
+        // Bitten before the others are mended, or the lesson would end.
+        pieces[bitten]->SetDurability(pieces[bitten]->GetModel()->durability - 16);
+        for (std::size_t each = 0; each < pieces.size(); ++each) {
+            if (each != bitten) {
+                pieces[each]->SetDurability(pieces[each]->GetModel()->durability);
+            }
+        }
+        LeaveBuilding();
+        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == "BuildButton"; }, 3));
+        driver->Tap(*TutorialPupil::FindPointer());
+        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3));
+        driver->Wait(1);
+        driver->Tap(*TutorialPupil::FindPointer());
+        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == "RepairButton"; }, 3))
+            << "no hand at the chosen piece's Repair, only at " << pointedAt();
+        driver->Wait(1);
+        const Vec2 hand = *TutorialPupil::FindPointer();
+        const Rect repair = *findRepair();
+        driver->Wait(2);
+        ASSERT_TRUE(TutorialPupil::FindPointer()) << "the hand left the Repair";
+        EXPECT_LT(Distance(*TutorialPupil::FindPointer(), hand), 8) << "the hand moved";
+        EXPECT_LT(Distance(findRepair()->GetCenter(), repair.GetCenter()), 8) << "the Repair moved";
+        EXPECT_TRUE(repair.Contains(hand)) << "the hand lies off the Repair";
+        // Broken off for the next piece, once it is seen that the hand's tap mends it.
+        if (bitten + 1 == pieces.size()) {
+            driver->Tap(*TutorialPupil::FindPointer());
+            EXPECT_TRUE(driver->WaitUntil([] { return CountDamaged() == 0; }, 3));
+        }
+    }
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
+}
+
 /// A player who spent the planks the mending needs is shown no way round to a grey Repair: the hand goes, the
 /// hero says where planks come from, and the lesson points at Build again once the mending can be paid.
 TEST_F(TutorialTest, TheRepairLessonSendsAPlayerWithoutPlanksToTheSeaNotRoundInALoop) {
@@ -729,7 +807,7 @@ TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
         if (const auto* text = Scenes::FindComponent<TutorialPopup>()) {
             driver->Tap(FindMiddle(text->GetNode()).value_or(Vec2{640, 360}));
         }
-        farthest = std::max(farthest, glm::distance(InjectHelper::GetPlayerTrm()->GetPosition(), stood));
+        farthest = std::max(farthest, Distance(InjectHelper::GetPlayerTrm()->GetPosition(), stood));
     }
     EXPECT_TRUE(TutorialPupil::FindPointer()) << "the loot is pointed at";
     EXPECT_LT(farthest, 0.05f) << "the hero is moved by no one";
@@ -779,7 +857,7 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackT
     ASSERT_LT(swum.y, -0.2f) << "he never left the raft";
 
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
-    EXPECT_LT(glm::distance(Flattened(hero()), Flattened(swum)), 0.5f) << "the lesson set the hero back";
+    EXPECT_LT(Distance(Flattened(hero()), Flattened(swum)), 0.5f) << "the lesson set the hero back";
     ASSERT_TRUE(isAfloat());
     pupil.DismissHints();
     steer(Key::A, Key::W, true);
@@ -826,8 +904,8 @@ TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {
         const std::optional<Vec2> hand = TutorialPupil::FindPointer();
         if (leaves && hand) {
             const Vec2 seen = castaway::ToScreen(leaves->GetNode().GetPosition());
-            farthestApart = std::max(farthestApart, glm::distance(seen, *hand));
-            drift = glm::distance(leaves->GetNode().GetPosition(), spawned);
+            farthestApart = std::max(farthestApart, Distance(seen, *hand));
+            drift = Distance(leaves->GetNode().GetPosition(), spawned);
         }
     }
     EXPECT_GT(drift, 1) << "the game was held";
@@ -842,7 +920,7 @@ TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {
         const FloatingLootBeh* leaves = findLeaves();
         const std::optional<Vec2> hand = TutorialPupil::FindPointer();
         return leaves && hand && !isBelowTheView() &&
-               glm::distance(castaway::ToScreen(leaves->GetNode().GetPosition()), *hand) < 20;
+               Distance(castaway::ToScreen(leaves->GetNode().GetPosition()), *hand) < 20;
     };
     EXPECT_TRUE(driver->WaitUntil(isPointedAtInView, 2)) << "the lesson waits with nothing to point at";
 }
@@ -933,17 +1011,57 @@ TEST_F(TutorialTest, AHintHeldBackBehindTheFirstTutorialIsNotLostByAQuit) {
         const auto* thirst = DataEditor::GetModelByBexelId<models::TutorialStepModel>("8610");
         return TutorialExtension::IsStepCompleted(GameData::GetGameProgress()->GetTutorial(), thirst);
     };
-    ChangeStatus(HeroStatType::Thirst, 3);
-    driver->Wait(1);
+    Get<StatusController>().SetStatusValue(HeroStatType::Water, 10);
+    ASSERT_TRUE(
+        driver->WaitUntil([] { return Get<StatusController>().GetStatusValue(HeroStatType::Thirst) > 0; }));
     EXPECT_FALSE(isCounted()) << "counted as shown while held back";
     driver->Restart();
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 30));
-    ChangeStatus(HeroStatType::Thirst, 4);
     ASSERT_TRUE(pupil.PlayUntil([] { return ListBegunTutorials().starts_with("Adrift: done"); }, 300))
         << "stuck in " << SavedStep();
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("Water, water everywhere").has_value(); }, 10))
         << ListBegunTutorials();
     EXPECT_TRUE(isCounted());
+}
+
+/// Hunger and a wound that come while the first tutorial runs are held back behind it, and a death meanwhile
+/// leaves the hero fed and whole: no card then tells him to eat or to heal once that tutorial ends, and each
+/// hint comes at its next moment instead.
+TEST_F(TutorialTest, HintsHeldBackPastADeathComeAtTheirNextMomentAndNeverStale) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
+    auto& statuses = Get<StatusController>();
+    statuses.SetStatusValue(HeroStatType::Food, 0);
+    ASSERT_TRUE(driver->WaitUntil([&] { return statuses.GetStatusValue(HeroStatType::Hunger) > 0; }, 10));
+    statuses.ChangeStatus(HeroStatType::Health, -75, HeroStatType::Health);
+    driver->Wait(1);
+    statuses.SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    driver->TapText("Rise again");
+    driver->Wait(1);
+    ASSERT_EQ(statuses.GetStatusValue(HeroStatType::Hunger), 0);
+    ASSERT_GT(statuses.GetStatusValue(HeroStatType::Health), 30);
+
+    // The first tutorial ends, and what it held back comes.
+    Get<TutorialsManager>().ForceFinish();
+    std::vector<std::string> stale;
+    const auto isStale = [&] {
+        if (FindText("That growl was you") && statuses.GetStatusValue(HeroStatType::Hunger) == 0) {
+            stale.emplace_back("hunger");
+        }
+        if (FindText("You have looked better") && statuses.GetStatusValue(HeroStatType::Health) > 30) {
+            stale.emplace_back("low health");
+        }
+        return !stale.empty();
+    };
+    std::ignore = driver->WaitUntil(isStale, 15);
+    EXPECT_THAT(stale, testing::IsEmpty());
+    EXPECT_EQ(ListBegunTutorials(), "Adrift: done") << "a lesson withdrawn is kept, or comes again at once";
+
+    statuses.SetStatusValue(HeroStatType::Food, 0);
+    ReadHint("That growl was you");
+    statuses.ChangeStatus(HeroStatType::Health, -80, HeroStatType::Health);
+    ReadHint("You have looked better");
 }
 
 TEST_F(TutorialTest, TheDeckStepAsksForNoDragWhileItHoldsTheFingersMoves) {
@@ -1130,18 +1248,21 @@ TEST_F(TutorialTest, AForcedFinishLeavesNothingWaiting) {
 
 TEST_F(TutorialTest, HintsComeOnceAndOneAtATime) {
     LaunchPastFirstTutorial();
-    ChangeStatus(HeroStatType::Health, 31);
+    auto& statuses = Get<StatusController>();
+    statuses.SetStatusValue(HeroStatType::Health, 32);
+    statuses.ChangeStatusAlreadyMultiplied(HeroStatType::Health, -1, HeroStatType::Health);
+    driver->Wait(1);
     EXPECT_FALSE(TutorialPupil::IsTextShown());
 
-    ChangeStatus(HeroStatType::Health, 30);
-    ChangeStatus(HeroStatType::Hunger, 1);
+    statuses.ChangeStatusAlreadyMultiplied(HeroStatType::Health, -1, HeroStatType::Health);
+    statuses.SetStatusValue(HeroStatType::Food, 0);
     driver->Wait(3);
     EXPECT_TRUE(FindText("You have looked better"));
     EXPECT_TRUE(IsPaused());
     TutorialPupil(*driver).Obey();
     ReadHint("That growl was you");
 
-    ChangeStatus(HeroStatType::Health, 10);
+    statuses.ChangeStatusAlreadyMultiplied(HeroStatType::Health, -20, HeroStatType::Health);
     ExpectFreePlay();
 }
 
@@ -1228,8 +1349,12 @@ TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToC
          })},
         {"Water, water everywhere",
          inTheStore([] { Get<StatusController>().SetStatusValue(HeroStatType::Water, 0); })},
-        {"That growl was you", inTheBag([] { ChangeStatus(HeroStatType::Hunger, 1); })},
-        {"You have looked better", inTheStore([] { ChangeStatus(HeroStatType::Health, 30); })},
+        {"That growl was you",
+         inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Food, 0); })},
+        {"You have looked better", inTheStore([] {
+             Get<StatusController>().ChangeStatusAlreadyMultiplied(HeroStatType::Health, -75,
+                                                                   HeroStatType::Health);
+         })},
         {"Green is not your colour",
          inTheBag([] { Get<StatusController>().SetStatusValue(HeroStatType::Poison, 1); })},
     };

@@ -347,7 +347,7 @@ Rect FindPointedOnScreen(const TutorialObjectButton& button) {
     const ObjectId* target = button.GetTarget();
     const Camera* camera = Camera::GetMain();
     if (target && !target->GetComponent<RectTransform>() && camera) {
-        return FindDrawnOnScreen(*camera, target->GetNode()).value_or(Rect{});
+        return FindShapeOnScreen(*camera, target->GetNode()).value_or(Rect{});
     }
     return button.GetRectTransform().GetScreenRect();
 }

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -267,6 +268,17 @@ bool IsOnLessonCard(const SceneNode& hit) {
     return hit.GetComponentInParent<TutorialPopup>() != nullptr;
 }
 
+/// Under a group that lets taps pass through it, as a mark faded to a ghost: what lies under it takes them.
+bool PassesTapsOn(const SceneNode& node) {
+    for (const SceneNode* above = &node; above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->blocksRaycasts) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Lies unseen over what the tutorial points at, and hands the tap on to it.
 bool IsHandedOn(const SceneNode* hit) {
     return hit && hit->GetComponent<TutorialObjectButton>();
@@ -478,6 +490,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLockedLooks(faults);
     CheckBadgesOfLockedControls(faults);
     CheckFacesSolid(faults);
+    CheckGhostsTakeNoTap(faults);
     CheckCaptionsClear(faults);
     CheckPricesBesidePaleButtons(faults);
     CheckHeldLooks(faults);
@@ -728,8 +741,8 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
             faults.push_back(
                 fmt::format("button {} lies under {}", Describe(*control.node), Describe(*cover->node)));
         } else if (const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
-                   !control.isReached && !IsHeldByTutorial(hit) && !IsHandedOn(hit) &&
-                   !IsMooredRaft(hit, *control.node)) {
+                   !control.isReached && !PassesTapsOn(*control.node) && !IsHeldByTutorial(hit) &&
+                   !IsHandedOn(hit) && !IsMooredRaft(hit, *control.node)) {
             faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
                                          hit ? hit->GetPath() : "nothing"));
         }
@@ -911,6 +924,27 @@ void ScreenRules::CheckFacesSolid(std::vector<std::string>& faults) const {
                 ? "can be used, but is drawn see-through, as one that cannot"
                 : "cannot be used, and is drawn see-through, a ghost over what lies behind it";
         faults.push_back(fmt::format("button {} {}", Describe(*control.node), reading));
+    }
+}
+
+void ScreenRules::CheckGhostsTakeNoTap(std::vector<std::string>& faults) const {
+    // Fainter than this, a control reads as a ghost of one out of use, whatever it is for.
+    constexpr float LEAST_USABLE_ALPHA = 0.5f;
+    for (const Control& control : _controls) {
+        const auto* selectable = control.node->GetComponent<Selectable>();
+        if (!control.isReached || !selectable || !selectable->AcceptsInput() || IsInBubble(*control.node)) {
+            continue;
+        }
+        std::optional<float> strongest;
+        for (const Drawn& drawn : _drawn) {
+            if (drawn.node->IsWithin(*control.node) && !drawn.isDimmed) {
+                strongest = std::max(strongest.value_or(0.0f), drawn.alpha);
+            }
+        }
+        if (strongest && *strongest < LEAST_USABLE_ALPHA) {
+            faults.push_back(fmt::format("button {} takes a tap, but is drawn at {:.0f}%, a ghost of itself",
+                                         Describe(*control.node), 100 * *strongest));
+        }
     }
 }
 
@@ -1362,17 +1396,25 @@ void ScreenRules::CheckHintsApartFromControls(std::vector<std::string>& faults) 
 
 void ScreenRules::CheckWidgetOffHero(std::vector<std::string>& faults) const {
     const auto* widget = Scenes::FindComponent<WinConstruction>();
-    const SceneNode* panel = widget ? widget->GetNode().FindDescendant("RepairPanel") : nullptr;
-    const Rect hero = FindHeroOnScreen(_screen);
-    if (!panel || !panel->IsActiveInHierarchy() || !widget->HasTarget() || hero.IsEmpty()) {
+    const Rect hero = Grown(FindHeroOnScreen(_screen), -SLACK);
+    if (!widget || !widget->GetNode().IsActiveInHierarchy() || !widget->HasTarget() || hero.IsEmpty()) {
         return;
     }
-    const Rect shared =
-        RectTransform::Of(const_cast<SceneNode&>(*panel)).GetScreenRect().Intersection(Grown(hero, -SLACK));
-    if (AreaOf(shared) > 0) {
-        faults.push_back(
-            fmt::format("the building widget's repair panel lies over the hero, {:.0f}x{:.0f} px of him",
-                        shared.size.x, shared.size.y));
+    // The repair panel whole, and each button of the row under the piece that is shown.
+    std::vector<const SceneNode*> parts{widget->GetNode().FindDescendant("RepairPanel")};
+    if (const SceneNode* row = widget->GetNode().FindDescendant("Buttons")) {
+        std::ranges::copy(row->GetChildren(), std::back_inserter(parts));
+    }
+    for (const SceneNode* part : parts) {
+        const Rect shared =
+            part && part->IsActiveInHierarchy()
+                ? RectTransform::Of(const_cast<SceneNode&>(*part)).GetScreenRect().Intersection(hero)
+                : Rect{};
+        if (AreaOf(shared) > 0) {
+            faults.push_back(
+                fmt::format("the building widget's {} lies over the hero, {:.0f}x{:.0f} px of him",
+                            part->GetName(), shared.size.x, shared.size.y));
+        }
     }
 }
 
@@ -1551,7 +1593,7 @@ void ScreenRules::CheckHandOnScreen(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckMarksOffHero(std::vector<std::string>& faults) const {
-    // Drawn fainter, a mark is a ghost through which he is seen, as the stations' marks give way.
+    // Drawn fainter, a mark is a ghost through which he is seen, as a mark with no room to step aside.
     constexpr float LEAST_HIDING_ALPHA = 0.5f;
     const Rect hero = FindHeroOnScreen(_screen);
     if (hero.IsEmpty()) {

@@ -191,7 +191,8 @@ private:
     /// A building hint's plate that touches a control, with no room between them, as the store's tabs under
     /// the hint that asks for a choice.
     void CheckHintsApartFromControls(std::vector<std::string>& faults) const;
-    /// The building widget's repair panel over the hero's figure, as where he stands beyond the piece.
+    /// The building widget's repair panel or a button of its row over the hero's figure, as where he stands
+    /// beyond the piece.
     void CheckWidgetOffHero(std::vector<std::string>& faults) const;
     /// A note's or a speech bubble, or a popup, partly beyond the screen's edge, as a note whose board was
     /// walked off the screen: its text cut to an empty strip at the edge. A bubble's tail may point beyond.
@@ -227,6 +228,9 @@ private:
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
     /// A picture of a control's widget that lies beneath the control, as a tab's backing.
+    /// A control that takes a tap drawn at less than half, as a mark faded over the hero or near the
+    /// screen's edge: it reads as one that cannot be used, or as nothing to tap at all.
+    void CheckGhostsTakeNoTap(std::vector<std::string>& faults) const;
     [[nodiscard]] bool IsBackingOfAControl(const Drawn& drawn) const;
     /// A picture that takes a tap, as a button does, which nothing hears of.
     void CheckUnheardControls(std::vector<std::string>& faults) const;

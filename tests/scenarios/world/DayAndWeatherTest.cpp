@@ -15,6 +15,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/day/SunMoon.h"
+#include "game/world/travel/IslandsController.h"
 #include "support/ScenarioTest.h"
 
 namespace tide {
@@ -60,6 +61,29 @@ TEST_F(DayAndWeather, MidnightCountsADayAndRainIsScheduledAcrossIt) {
 
     GlobalEvents::Hero().PlayerResurrected.Invoke();
     EXPECT_EQ(Profile().GetEnvironment().GetCurrentDay(), 0);
+}
+
+/// The cave's way out shows the day by day, and by night no daylight glows in the dark.
+TEST_F(DayAndWeather, TheCaveLetsInTheDayOnlyByDay) {
+    Driver& game = LaunchAt(12);
+    InjectHelper::GetIslandController()->LaunchIsland("IslandGullCave", "");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.GetScene() == "IslandGullCave"; }));
+    game.Wait(0.5);
+    const SceneNode* mouth = Scenes::FindNode("Static/EntranceToIslandGullRock");
+    ASSERT_NE(mouth, nullptr);
+    const SceneNode* byDay = mouth->Find("CaveWayOut");
+    const SceneNode* byNight = mouth->Find("CaveWayOutByNight");
+    ASSERT_TRUE(byDay && byNight);
+    for (const bool isNight : {false, true}) {
+        SCOPED_TRACE(isNight ? "night" : "day");
+        EXPECT_EQ(byDay->IsActiveInHierarchy(), !isNight);
+        EXPECT_EQ(byNight->IsActiveInHierarchy(), isNight);
+        Day().SetTimeMultiplier(1000);
+        ASSERT_TRUE(game.WaitUntil(
+            [] { return Day().GetPartOfTheDayData().partOfTheDay == PartOfTheDay::Night; }, 30));
+        Day().SetTimeMultiplier(1);
+        game.Wait(0.2);
+    }
 }
 
 /// A hero who lies dead holds the day: relaunched at his death window, however often and however long, just

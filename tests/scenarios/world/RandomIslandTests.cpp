@@ -1,6 +1,8 @@
+#include "engine/scene/Scenes.h"
 #include "game/data/models/GameConfig.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
+#include "game/ui/hud/travel/IslandButtons.h"
 #include "platform/backend/Backend.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -8,7 +10,12 @@ namespace tide {
 
 using RandomIslands = IslandScenario;
 
+/// The Islands button's badge tells of an island in sight, and goes when the last one has gone.
 TEST_F(RandomIslands, AreOfferedAfterTheFirstVisitOnceEachAndExpire) {
+    const auto isBadgeLit = [] {
+        const auto* button = Scenes::FindComponent<RandomIslandButton>(Search::IncludeInactive);
+        return button && button->notificator->IsActiveInHierarchy();
+    };
     const auto* beach = DataEditor::GetScenarioIsland(0);
     // The real seas' lists are the artists' to change; this one has a single candidate.
     const_cast<models::LocationConfig*>(Profile().GetCurrentLocation())->randomIslands =
@@ -21,6 +28,7 @@ TEST_F(RandomIslands, AreOfferedAfterTheFirstVisitOnceEachAndExpire) {
     Leave();
     driver->Wait(5);
     ASSERT_EQ(offers.GetCount(), 1);
+    EXPECT_TRUE(isBadgeLit());
     const ServerSeconds lifetime = offers[0]->GetEndTime() - Backend::GetServerTime();
 
     Profile().GetVisitedIslands().SetNextIslandsGeneration(0);
@@ -31,6 +39,7 @@ TEST_F(RandomIslands, AreOfferedAfterTheFirstVisitOnceEachAndExpire) {
     driver->Away(static_cast<double>(lifetime));
     driver->Wait(1.5);
     EXPECT_TRUE(offers.IsEmpty());
+    EXPECT_FALSE(isBadgeLit());
 }
 
 } // namespace tide

@@ -8,8 +8,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Template.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/toolkit/states/StateMachine.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/EnemyModelSpawner.h"
 #include "game/sea/enemies/attacks/RaftAttackConditions.h"
@@ -336,6 +341,23 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
             });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
+}
+
+/// What stands on the raft stops the hero where it is drawn, the potted palm's fronds too.
+TEST_F(SolidModels, FurnitureOnTheRaftLiesWithinWhatStopsTheHero) {
+    const auto palm = GameConstruction::Instantiate(
+        *DataEditor::GetModelByBexelId<models::ConstructionModel>("1205"), Vector2i(1, 1));
+    InjectHelper::GetGameRaft()->PlaceConstruction(palm, /*force=*/true);
+    driver->Wait(0.5);
+    const auto constructions = Scenes::FindComponents<GameConstructionBeh>();
+    const auto shown = std::ranges::find_if(constructions, [&palm](const GameConstructionBeh* piece) {
+        return piece->GetGameConstruction() == palm;
+    });
+    ASSERT_NE(shown, constructions.end());
+    const SceneNode& node = (*shown)->GetNode();
+    const auto found = ListDrawnOutsideTheirObstacles(
+        *node.GetParent(), [&node](const SceneNode& thing) { return &thing == &node; });
+    EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
 /// A creature's body stops the hero where it is drawn, whichever way it turns, and a chase stops before its

@@ -2,9 +2,12 @@
 #include "content/islands/kit/Mechanisms.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/story/QuestModel.h"
 #include "game/data/records/World.h"
+#include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/enemies/EnemySpawners.h"
@@ -203,6 +206,28 @@ TEST_F(IslandLayouts, TheCaptainsKeyIsFetchedUnharmedAndOpensTheLair) {
     const auto& remains = ObjectNamed<ChestSceneObject>("Wreckback/WreckbackBody");
     EXPECT_EQ(InventoryExtension::GetItemsCount(*remains.GetInventory(), "1067"), 1);
     EXPECT_TRUE(ListOutOfReach().empty());
+}
+
+/// Once the boss has fallen, its strongbox is seen from the middle of the lair, clear of the carcass and of
+/// the HUD's top bar.
+TEST_F(IslandLayouts, TheLairsStrongboxIsInSightOverTheFallenBoss) {
+    Land("Island3");
+    driver->TapNode("Close");
+    driver->Wait(0.6);
+    Hero().SetPosition({0, 0.5f, 4}); // Inside the gate, where the boss wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    driver->Wait(1);
+    EnemyLogic& boss = *Scenes::FindComponent<EnemyLogic>();
+    boss.TakeDamage(boss.GetMaxHP());
+    driver->Wait(3); // Until it has fallen.
+    Hero().SetPosition({0, 0.5f, 9});
+    driver->Wait(0.8);
+    const Vec3 box =
+        Camera::GetMain()->WorldToScreenPoint(ObjectNamed("LairStrongbox").GetNode().GetPosition());
+    const Vec2 screen = Screen::GetSize();
+    EXPECT_GT(box.z, 0);
+    EXPECT_TRUE(box.x > 0 && box.x < screen.x) << box.x;
+    EXPECT_TRUE(box.y > 0 && box.y < screen.y * 0.8f) << "from the foot of the screen: " << box.y;
 }
 
 TEST_F(IslandLayouts, NobodyWadesThroughLava) {

@@ -8,20 +8,24 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/utilities/LayerMaskStruct.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -462,6 +466,12 @@ struct PastANeighbour {
     const char* station;
     Vec3 near; ///< Of those of that name, the one nearest this.
     Vec3 stand;
+    /// A station of that model placed on the cell beforehand, when the cell is given.
+    std::optional<Vector2i> placedAt;
+    const char* placed = nullptr;
+    /// Than any other, so that he stands at it and not between the two; a station that others box in is
+    /// come up to by the corner between it and one of them.
+    float nearerBy = 0.3f;
 };
 
 void PrintTo(const PastANeighbour& past, std::ostream* out) {
@@ -475,6 +485,15 @@ const PastANeighbour PAST_NEIGHBOURS[]{
     {"GrillPastTheRainCatcher", "middle", "Raft/RaftGrill1", {0, 0, -2}, {-3.4f, 0, -0.6f}},
     {"RainCatcherPastTheGrill", "middle", "Raft/RaftRainCatcher", {-2, 0, -2}, {1.2f, 0, -0.6f}},
     {"EnginePastTheHarpoon", "middle", "Raft/RaftEngine1", {1, 0, 8}, {2.6f, 0, 3.6f}},
+    // A rain catcher set before its south side too: the way left to it runs by the rim past the other one.
+    {"ResearchTableBetweenRainCatchers",
+     "middle",
+     "Raft/RaftResearchTable",
+     {-2, 0, 2},
+     {0.3f, 0, 3.85f},
+     Vector2i{0, 0},
+     "1210",
+     0.02f},
 };
 
 class TappingPastANeighbour : public Tapping, public testing::WithParamInterface<PastANeighbour> {
@@ -502,14 +521,18 @@ protected:
 /// He walks past the neighbour to the station tapped, and stands at it, facing it: not at the neighbour,
 /// though what he uses from there be the station tapped.
 TEST_P(TappingPastANeighbour, WalksTheHeroToItAndUsesItFacingIt) {
-    constexpr float USE_REACH = 1.2f;      ///< From its side, as far as his rays reach.
-    constexpr float CLEARLY_NEARER = 0.3f; ///< Than any other: not between the two.
+    constexpr float USE_REACH = 1.2f; ///< From its side, as far as his rays reach.
     const PastANeighbour& past = GetParam();
     const std::vector<SceneNode*> named = FindNodesAt(past.station);
     ASSERT_FALSE(named.empty());
     const SceneNode& station = **std::ranges::min_element(
         named, {}, [&past](const SceneNode* node) { return Distance(node->GetPosition(), past.near); });
     const auto& usable = *station.GetComponent<GameConstructionBeh>();
+    if (past.placedAt) {
+        const auto placed = GameConstruction::Instantiate(
+            *DataEditor::GetModelByBexelId<models::ConstructionModel>(past.placed), *past.placedAt);
+        InjectHelper::GetGameRaft()->PlaceConstruction(placed, /*force=*/true);
+    }
     Hero().SetPosition(past.stand + Vec3(0, 0.4f, 0));
     driver->Wait(1.5);
     GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
@@ -518,12 +541,15 @@ TEST_P(TappingPastANeighbour, WalksTheHeroToItAndUsesItFacingIt) {
     EXPECT_TRUE(IsUsed(usable));
     ASSERT_TRUE(driver->WaitUntil(
         [] { return !Context::GetProjectContainer().Resolve<PlayerRemote>().IsWalking(); }, 10));
+    // Where he comes to rest, on the deck.
+    driver->Wait(0.5);
+    EXPECT_FALSE(Monitor().IsPlayerInWater());
 
     const Vec3 at = Hero().GetPosition();
     const float fromIt = DistanceFromSide(at, station);
     EXPECT_LE(fromIt, USE_REACH) << "at " << at.x << ", " << at.z;
     for (const SceneNode* other : ListOthers(station)) {
-        EXPECT_GT(DistanceFromSide(at, *other), fromIt + CLEARLY_NEARER)
+        EXPECT_GT(DistanceFromSide(at, *other), fromIt + past.nearerBy)
             << "at " << at.x << ", " << at.z << ", beside " << other->GetPath() << " at "
             << other->GetPosition().x << ", " << other->GetPosition().z;
     }

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/world/containers/CollectorSceneObject.h"
+#include "game/world/day/WeatherViews.h"
 #include "game/world/objects/ShutAwayHint.h"
 
 namespace tide {
@@ -107,6 +108,25 @@ void BuildCaveMouthOut(MeshKit& kit) {
     BuildCaveMouth(kit, Color::Hex(0xFFF4CF));
     kit.Disc(1, Color::Hex(0xD9C9A3), 10).Scale(1.3f, 1, 1.9f).At(0, 0.03f, -1.3f).Glow();
     kit.Disc(1, Color::Hex(0xF2E6C4), 10).Scale(0.8f, 1, 1.1f).At(0, 0.05f, -0.8f).Glow();
+}
+
+/// From inside, the night: the opening shows the sky, and only a faint moonlit fan lies before it.
+void BuildCaveMouthOutByNight(MeshKit& kit) {
+    BuildCaveMouth(kit, Color::Hex(0x2E3D6B));
+    kit.Disc(1, Color::Hex(0x27304A), 10).Scale(1.3f, 1, 1.9f).At(0, 0.03f, -1.3f).Glow();
+    kit.Disc(1, Color::Hex(0x34405E), 10).Scale(0.8f, 1, 1.1f).At(0, 0.05f, -0.8f).Glow();
+}
+
+/// Shows one look of the way out by day and the other by night.
+void ShowByDayOrNight(SceneNode& node, SceneNode& byDay, SceneNode& byNight) {
+    auto& night = node.AddComponent<PartOfTheDayChangedListener>();
+    night.shouldBe = PartOfTheDay::Night;
+    const auto show = [&byDay, &byNight](bool isNight) {
+        byDay.SetActive(!isNight);
+        byNight.SetActive(isNight);
+    };
+    night.onEnter.Add({&night, [show] { show(true); }});
+    night.onExit.Add({&night, [show] { show(false); }});
 }
 
 void BuildNote(MeshKit& kit) {
@@ -247,7 +267,8 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     SceneNode& node = entrance.GetNode();
     node.AddComponent<BoxCollider>(Vec3(1.2f, 2, 0.4f), Vec3(0, 1, 0.25f)).SetTrigger(true);
     if (look == MouthLook::ToDaylight) {
-        AddModel(node, "CaveWayOut", BuildCaveMouthOut);
+        ShowByDayOrNight(node, AddModel(node, "CaveWayOut", BuildCaveMouthOut),
+                         AddModel(node, "CaveWayOutByNight", BuildCaveMouthOutByNight));
     } else {
         AddModel(node, "CaveMouth", BuildCaveMouthIn);
     }

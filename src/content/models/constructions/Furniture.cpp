@@ -102,7 +102,9 @@ void BuildPottedPalm(MeshKit& kit) {
               CORAL.Shaded(0.9f), 7)
         .NoBottom();
     kit.Disc(0.41f, SOIL, 7).At(0, 0.56f, 0);
-    kit.Add([=](MeshKit& palm) { BuildPalm(palm, 2.6f, detail); }).Scale(0.5f).At(-0.05f, 0.55f, 0);
+    kit.Add([=](MeshKit& palm) { BuildPalm(palm, 2.6f, detail); })
+        .Scale(0.24f, 0.8f, 0.24f)
+        .At(-0.05f, 0.55f, 0);
 }
 
 void BuildBox(MeshKit& kit) {

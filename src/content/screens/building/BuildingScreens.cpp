@@ -192,6 +192,7 @@ SceneNode& AddStore(const Gui& gui) {
 void KeepAboveHints(SceneNode& widget, ConstructionTooltipManager& hints) {
     auto& setter = *widget.GetComponent<WorldObjectToCanvasPositionSetter>();
     setter.foot = RectTransform::Of(*widget.FindDescendant("Buttons"));
+    setter.footOffHero = true;
     setter.floors.emplace_back(hints.home.Get());
     hints.givesWayTo.emplace_back(setter.foot.Get());
 }

@@ -178,9 +178,11 @@ void AddTutorialView(const Gui& gui) {
         hints->GetComponent<ConstructionTooltipManager>()->givesWayTo.emplace_back(
             view.objectPointer->animatedPointer->image->GetRectTransform());
     }
+    // The hero's speech and the notes he reads, which the card and the hand leave to be read.
     for (const MessengerPopup* speech :
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));
+        view.objectPointer->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/templates/enemies/EnemyRig.h"
 
 #include "content/models/enemies/Anatomy.h"
+#include "content/templates/ImportanceMarker.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/scene/TemplateSpawner.h"
 #include "game/core/toolkit/movement/MovementBehaviour.h"
@@ -18,11 +19,16 @@
 #include "game/sea/enemies/sensing/SharkSenses.h"
 #include "game/world/objects/BreakInConfig.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
 
 using Layer = LayerMaskStruct;
+
+/// Between the top of a body and the foot of the mark over its remains, with room for the mark's bob.
+constexpr float MARK_CLEARANCE = 0.3f;
 
 /// The holder's node carries the selection circle, so it sits at the figure's middle and has the circle's
 /// scale.
@@ -140,6 +146,7 @@ EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
     chest.objectName = "ENEMY_REMAINS";
     chest.resetType = SceneObjectBeh::ResetType::AlwaysReset;
     chest.breakInConfig = Assets::Get<BreakInConfig>(breakInConfig);
+    chest.markLift = std::max(0.0f, build.top + MARK_CLEARANCE - IMPORTANCE_MARK_FOOT);
     return {dead, gone, chest};
 }
 

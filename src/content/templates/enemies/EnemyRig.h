@@ -19,6 +19,7 @@ struct EnemyRig {
         float reach = 1;  ///< Of what can be tapped, and searched once it is dead.
         float circle = 1; ///< Scales the selection circle.
         Vec3 middle{};    ///< Of the figure, on the ground or the water.
+        float top = 1;    ///< The figure's highest point over its middle, which the importance mark clears.
     };
 
     /// The root already has the installer.

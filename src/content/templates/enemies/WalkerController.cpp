@@ -122,8 +122,12 @@ void RegisterWalkerControllers() {
         search.charAnimation = BreakInConfig::Animations::Body;
     });
     RegisterWalker(enemy_controller::WALKER, {.radius = 0.45f, .height = 1, .reach = 0.9f});
-    RegisterWalker(enemy_controller::BOSS,
-                   {.radius = 0.68f, .height = 2, .reach = 1.8f, .circle = 2.3f, .middle = {0, 0, -2.3f}});
+    RegisterWalker(enemy_controller::BOSS, {.radius = 0.68f,
+                                            .height = 2,
+                                            .reach = 1.8f,
+                                            .circle = 2.3f,
+                                            .middle = {0, 0, -2.3f},
+                                            .top = 3.5f}); // The wreck's mast, on its back.
 }
 
 } // namespace tide

@@ -52,8 +52,8 @@ void BuildRepairMarker(SceneNode& root) {
     SceneNode& billboard = root.AddChild("Billboard", {0, HEIGHT, 0}).SetActive(false);
     billboard.AddComponent<BillboardBeh>().updateEachFrame = true;
     marker.notificator = billboard;
-    // Shown only while building, when the hero is not steered; like the stations' marks it fades to a ghost
-    // while it would hide him, and still takes a tap.
+    // Shown only while building, when the hero is not steered; like the stations' marks it steps aside
+    // while it would hide him, and stays whole and tappable there.
     WorldCanvas(PIXELS_PER_METRE,
                 {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})
                      .Fading()

@@ -212,7 +212,7 @@ void AddSteam(SceneNode& root) {
 void RegisterFurniture() {
     Register({.name = "RaftRailing", .model = BuildRailing, .size = {0.2f, 1, 2}, .foot = {-1, 0, 0}});
     Register({"RaftLantern", BuildLantern, {0.8f, 1.8f, 0.6f}, AddFireflies});
-    Register({"RaftPottedPalm", BuildPottedPalm, {0.9f, 1.6f, 0.9f}});
+    Register({"RaftPottedPalm", BuildPottedPalm, {0.9f, 2, 0.9f}});
     Register({"RaftChest1", BuildBox, {1.2f, 1, 1}});
     Register({"RaftChest2", BuildChest, {1.3f, 1, 1}});
     Register({"RaftChest3", BuildSeaChest});

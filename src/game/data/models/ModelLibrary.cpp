@@ -66,7 +66,7 @@ struct ModelLibrary::ModelClass {
             WeatherModel, SharkWithCondition, QuestTaskSceneObject, TutActSetInteractable, ItemActionCost,
             EnergySettings, ItemActionCooldown, TutActCanSkipCurrentStep, TutActWaitSharkAttack,
             TutActWaitSharkStopAttack, ItemAction, TutActBase, TutActSharkAttackRaft, TutActHidePopup,
-            ItemActionDurability, TutActWaitForCloseAll, TutActWaitForRepair>();
+            ItemActionDurability, TutActWaitForCloseAll, TutActWaitForRepair, TutActWithdrawIfMoot>();
     }
 };
 

@@ -151,6 +151,7 @@ struct TutActWaitForRepair;
 struct TutActWaitForOpenWindow;
 struct TutActWaitSharkAttack;
 struct TutActWaitSharkStopAttack;
+struct TutActWithdrawIfMoot;
 struct TutorialModel;
 struct TutorialStep;
 struct TutorialStepModel;

@@ -33,8 +33,9 @@ void PlayerRemote::MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attrac
     _goal = goal;
     _attractionPoint = attractionPoint;
     _isTargetReached = std::move(isTargetReached);
-    _distanceForPoint = _islandsController.IsOnIsland() && !isToTheEnd ? DISTANCE_WHILE_WALKING_ON_ISLAND
-                                                                       : DISTANCE_WHILE_WALKING_ON_RAFT;
+    const bool isShortOfTheEnd = _islandsController.IsOnIsland() && !isToTheEnd;
+    _distanceForPoint = isShortOfTheEnd ? DISTANCE_WHILE_WALKING_ON_ISLAND : DISTANCE_WHILE_WALKING_ON_RAFT;
+    _distanceForEnd = isShortOfTheEnd ? DISTANCE_WHILE_WALKING_ON_ISLAND : END_NEARNESS;
     _isWalking = true;
     _stalledSeconds = 0;
 
@@ -55,7 +56,7 @@ void PlayerRemote::Stop() {
 }
 
 bool PlayerRemote::IsDestinationReached(float distance) const {
-    return _path.IsOnLastCorner() && distance < _distanceForPoint;
+    return _path.IsOnLastCorner() && distance < _distanceForEnd;
 }
 
 void PlayerRemote::StopIfWalking() {
@@ -70,20 +71,25 @@ void PlayerRemote::Move(float dt) {
         return;
     }
     const Vec3 position = _walker->GetPosition();
-    const Vec3 offset = _path.GetOffset(position, LocateGoal());
-    // In a long frame one stride is wider than a corner, and the hero would dither about it for ever.
+    const Vec3 goal = LocateGoal();
+    const Vec3 offset = _path.GetOffset(position, goal);
+    // In a long frame one stride is wider than a corner, and the hero would dither about it for ever. The
+    // stride under way lands whatever is asked now, so the end is judged from where it takes him.
     const auto* controller = _walker->GetComponent<CharacterController>();
-    const float halfStride = controller ? Length(Flattened(controller->GetVelocity())) * dt / 2 : 0;
+    const Vec3 stride = controller ? Flattened(controller->GetVelocity()) * dt : Vec3();
+    const float halfStride = Length(stride) / 2;
     const float distance = Length(offset) - halfStride;
+    const float distanceAfterStride = Length(_path.GetOffset(position + stride, goal)) - halfStride;
 
     // A walk bound for the deck does not end while he climbs its rim, where he still counts as in the water.
     const bool isAtLarge = !_isBoundAboard || walking::IsOverTheFloors(position);
-    if ((isAtLarge && _isTargetReached()) || IsDestinationReached(distance) || IsStalled(position, dt)) {
+    if ((isAtLarge && _isTargetReached()) || IsDestinationReached(distanceAfterStride) ||
+        IsStalled(position, dt)) {
         TargetReached.Invoke();
         Stop();
         return;
     }
-    if (distance < _distanceForPoint) {
+    if (distance < _distanceForPoint && !_path.IsOnLastCorner()) {
         _path.Advance();
     }
     _axes.Set(_path.ToInput(offset));

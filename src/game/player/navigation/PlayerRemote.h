@@ -20,6 +20,11 @@ public:
     // How near a corner counts as reached.
     static constexpr float DISTANCE_WHILE_WALKING_ON_ISLAND = 1;
     static constexpr float DISTANCE_WHILE_WALKING_ON_RAFT = 0.2f;
+    /// How near the end of a walk that goes all the way, as every walk on the raft does, he comes before it
+    /// ends, over the half stride that would take him no nearer: there he stands where the walk was chosen
+    /// for, and not a step short of it by the neighbour of what he was sent to. A walk begun so near its end
+    /// takes no step, which would carry him past it.
+    static constexpr float END_NEARNESS = 0.04f;
     /// A walk that has brought the hero no nearer than `STALL_DISTANCE` to its end in so many seconds has
     /// arrived: he is as near as he can get, pressed against the thing or a wall before it, or shoved to and
     /// fro on the spot.
@@ -44,8 +49,8 @@ public:
     Event<> Stopped;
 
     /// When no path reaches the goal, it is shifted toward `attractionPoint`. `isTargetReached` may end the
-    /// walk early. On an island a walk ends a stride or so short of the path's end, unless `isToTheEnd`. A
-    /// walk that stalls ends as one that arrives.
+    /// walk early. On an island a walk ends a stride or so short of the path's end, unless `isToTheEnd`; on
+    /// the raft it goes all the way. A walk that stalls ends as one that arrives.
     void MoveTo(SceneNode& objectToMove, const Goal& goal, Vec3 attractionPoint, Predicate<> isTargetReached,
                 bool updatePath = false, bool isToTheEnd = false);
     void Stop();
@@ -54,7 +59,8 @@ public:
     void SetLocked(bool isLocked) { _isLocked = isLocked; }
     [[nodiscard]] bool IsLocked() const { return _isLocked; }
     [[nodiscard]] bool IsWalking() const { return _isWalking; }
-    /// `distance` is to the next corner.
+    /// `distance` is to the next corner, from where the stride under way takes him, less the half stride that
+    /// would bring him no nearer.
     [[nodiscard]] bool IsDestinationReached(float distance) const;
 
     void Initialize() override;
@@ -78,7 +84,8 @@ private:
     Vec3 _attractionPoint;
     Predicate<> _isTargetReached;
     PathFollower _path;
-    float _distanceForPoint = 0;
+    float _distanceForPoint = 0;  ///< How near a corner on the way counts as reached.
+    float _distanceForEnd = 0;    ///< How near the path's end counts as reached.
     float _leastDistanceLeft = 0; ///< The nearest to the walk's end that he has come.
     bool _isBoundAboard = false;  ///< Whether the walk ends on the raft's floors.
     float _stalledSeconds = 0;

@@ -53,8 +53,9 @@ std::vector<Vec3> FindFloorsBetween(Vec3 from, Vec3 to) {
     return middles;
 }
 
-/// How far short of a walk's end on the raft the hero may stop.
-constexpr float STOPPING_SHORT = PlayerRemote::DISTANCE_WHILE_WALKING_ON_RAFT + 0.05f;
+/// How far short of a walk's end on the raft the hero may stop: he goes all the way, but for the half stride
+/// that would take him no nearer, which at a run in a long frame of a slow device comes to some 8 cm.
+constexpr float STOPPING_SHORT = PlayerRemote::END_NEARNESS + 0.08f;
 
 /// The point so far back along the path from its end, or its start if it is shorter.
 Vec3 FindPointBackFromTheEnd(const NavMeshPath& path, float distance) {
@@ -126,6 +127,28 @@ bool KeepsToTheFloors(const NavMeshPath& path, const Body& body) {
     return true;
 }
 
+/// Whether every step of the straight way between the two places is over the floors.
+bool IsLegOverTheFloors(Vec3 from, Vec3 to) {
+    constexpr float STEP = 0.1f;
+    const int steps = static_cast<int>(Distance(from, to) / STEP) + 1;
+    for (int step = 0; step <= steps; ++step) {
+        if (!IsOverTheFloors(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether every step of the path is over the floors.
+bool IsWhollyOverTheFloors(const NavMeshPath& path) {
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        if (!IsLegOverTheFloors(path.corners[corner - 1], path.corners[corner])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Body FindBody(const SceneNode& walker) {
@@ -175,6 +198,32 @@ Vec3 FindWhereTheWalkRests(const NavMeshPath& path) {
     const Vec3 stop = FindPointBackFromTheEnd(path, STOPPING_SHORT);
     const GameRaft* raft = InjectHelper::GetGameRaft();
     return IsOverTheFloors(stop) || !raft ? stop : raft->FindNearestPointAboard(stop).value_or(stop);
+}
+
+NavMeshPath KeepOverTheFloors(const NavMeshPath& path) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    if (!raft || !path.IsFound() || path.corners.size() < 2 || !IsOverTheFloors(path.corners.front()) ||
+        IsWhollyOverTheFloors(path)) {
+        return path;
+    }
+    const Vec3 rest = FindWhereTheWalkRests(path);
+    if (!IsOverTheFloors(rest)) {
+        return path;
+    }
+    std::vector<Vec3> points(path.corners.begin() + 1, path.corners.end() - 1);
+    for (Vec3& point : points) {
+        point = IsOverTheFloors(point) ? point : raft->FindNearestPointAboard(point).value_or(point);
+    }
+    points.push_back(rest);
+    NavMeshPath aboard{.status = path.status, .corners = {path.corners.front()}};
+    for (const Vec3 point : points) {
+        if (!IsLegOverTheFloors(aboard.corners.back(), point)) {
+            const std::vector<Vec3> middles = FindFloorsBetween(aboard.corners.back(), point);
+            aboard.corners.insert(aboard.corners.end(), middles.begin(), middles.end());
+        }
+        aboard.corners.push_back(point);
+    }
+    return aboard;
 }
 
 } // namespace tide::walking

@@ -27,12 +27,13 @@ struct Body {
 Body FindBody(const SceneNode& walker);
 
 /// Whether the cell of the raft's board under the place has a floor: there the hero counts as out of the
-/// water, and nowhere else, though the planks' edge may stand a little past the cell.
+/// water, though the planks' edge may stand a little past the cell. Past it he is in the water, except that
+/// one who steps off the floors goes on counting as out of it for a little way.
 bool IsOverTheFloors(Vec3 place);
 
-/// Whether the path ends where its footing asks. The hero stops a little short of the end, up to the nearness
-/// at which a corner counts as reached, and stands on the floors only if they lie under that stretch too,
-/// where his body comes to rest beside what he stops by. A walk that is to end aboard keeps to the floors on
+/// Whether the path ends where its footing asks. The hero stops at the end, or short of it by no more than
+/// half a stride, and stands on the floors only if they lie under that stretch too, where his body comes to
+/// rest beside what he stops by. A walk that is to end aboard keeps to the floors on
 /// its way as well.
 bool EndsWithFooting(const NavMeshPath& path, Footing footing, const NavMeshFilter& dryFilter,
                      const Body& body);
@@ -45,5 +46,14 @@ NavMeshPath FindPathOverTheFloors(Vec3 from, Vec3 to, const NavMeshFilter& filte
 /// Where the hero comes to rest at the end of a walk along the path on the raft: a little short of its end,
 /// and from there on the rim, drawn straight back aboard.
 Vec3 FindWhereTheWalkRests(const NavMeshPath& path);
+
+/// The path on the raft with its end moved to where the hero comes to rest on the floors after it, and led
+/// over the floors all the way. The dry way keeps a body's width from what stands on the deck, which in a
+/// lane no wider than the hero lies wholly on the rim, and it cuts across the rim where the deck turns a
+/// corner; past the floors the rim counts as the sea, and he would go into the water and out again on his
+/// way. Led by points over the floors, by the floors' middles where the deck turns, he brushes along the
+/// stations beside his way instead, as near the floors' edge as they let him. A path that does not start
+/// over the floors, that comes to rest off them, or that keeps over them already, is kept as it is.
+NavMeshPath KeepOverTheFloors(const NavMeshPath& path);
 
 } // namespace tide::walking

@@ -215,9 +215,9 @@ NavMeshPath FindDryPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attra
 }
 
 /// A path on the deck or its rim to the spot round the goal's thing from which, once he has come to rest, he
-/// reaches it as the standing asks and stands nearest its side, the shorter of two as near. He is drawn back
-/// aboard from wherever he stops on the rim, and there he stands by the thing he came for, not by the
-/// neighbour that fills the floor beside it.
+/// reaches it as the standing asks and stands nearest its side, the shorter of two as near. The spots are
+/// sought on the rim as well, and the walk ends where he would be drawn back aboard from there: he stands by
+/// the thing he came for, not by the neighbour that fills the floor beside it, and never steps off the deck.
 NavMeshPath FindRimPath(Vec3 start, const PlayerRemote::Goal& target, const NavMeshFilter& dryFilter,
                         Standing standing, const Body& body) {
     if (!target.node) {
@@ -251,7 +251,7 @@ NavMeshPath FindRimPath(Vec3 start, const PlayerRemote::Goal& target, const NavM
             }
         }
     }
-    return nearest;
+    return nearest.IsFound() ? KeepOverTheFloors(nearest) : nearest;
 }
 
 /// A path by the walker's own way, over the deck, the ground and the water alike, that ends at the goal's

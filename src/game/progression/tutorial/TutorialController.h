@@ -25,6 +25,7 @@ public:
     /// Starts, or resumes with the first action of the saved step.
     void Initialize(Callback<TutorialController&> tutorialFinishCallback);
     void ForceFinish();
+    [[nodiscard]] const std::shared_ptr<records::TutorialProgress>& GetProgress() const { return _progress; }
     /// As saved: after a skip mark in the last step this is true while actions still run.
     [[nodiscard]] bool IsComplete() const;
     /// The scene is about to go. A step that waited for its scene is taken back and its view cleared. Once

@@ -8,6 +8,7 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/records/Tutorials.h"
@@ -15,6 +16,7 @@
 #include "game/player/input/TouchListener.h"
 #include "game/progression/tutorial/TutorialController.h"
 #include "game/progression/tutorial/actions/TutorialStepActionsUtils.h"
+#include "game/progression/tutorial/tutor/TutorManager.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/ui/controls/LongTapHandler.h"
@@ -102,6 +104,25 @@ void TutorialsManager::ForceFinish() {
     if (controller) {
         OnCurrentTutorialFinish();
     }
+}
+
+void TutorialsManager::WithdrawCurrent() {
+    const std::shared_ptr<TutorialController> controller = _currentTutorialController;
+    if (!controller) {
+        return;
+    }
+    const std::shared_ptr<TutorialProgress>& progress = controller->GetProgress();
+    _tutorialData->GetTutorials().Remove(progress);
+    if (TutorManager* hints = TutorManager::GetInstance()) {
+        hints->Rearm(*progress->GetTutorial());
+    } else {
+        for (const models::TutorialStepModel* model : DataEditor::GetTutorialStepModels()) {
+            if (model && model->tutorialModel.Get() == progress->GetTutorial()) {
+                TutorialExtension::UnmarkStep(*_tutorialData, model);
+            }
+        }
+    }
+    ForceFinish();
 }
 
 void TutorialsManager::OnLeavingScene() {

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] bool IsRunning() const { return _currentTutorialController != nullptr; }
     /// Ends the running tutorial, clears the view and sets the game going again.
     void ForceFinish();
+    /// Ends the running tutorial as though it had never begun, for a lesson whose moment has passed: its
+    /// saved progress goes, and the hints that start it wait for their next moment.
+    void WithdrawCurrent();
     /// Dragging the world, and long taps.
     void SetUnnecessaryInputEnabled(bool enabled);
 

@@ -4,79 +4,119 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Engine.h"
 #include "game/core/InjectHelper.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/world/containers/DeathBagBeh.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace tide {
 
-namespace {
-
-/// The screen box around a box of the world, as the camera sees it.
-Rect ScreenBoxAround(const Camera& camera, const Bounds& bounds) {
-    const Vec3 low = bounds.GetMin();
-    const Vec3 high = bounds.GetMax();
-    Vec2 min{std::numeric_limits<float>::max()};
-    Vec2 max{std::numeric_limits<float>::lowest()};
-    for (const float x : {low.x, high.x}) {
-        for (const float y : {low.y, high.y}) {
-            for (const float z : {low.z, high.z}) {
-                const Vec2 point{camera.WorldToScreenPoint({x, y, z})};
-                min = glm::min(min, point);
-                max = glm::max(max, point);
-            }
-        }
-    }
-    return Rect::FromCorners(min, max);
-}
-
-/// The box around the bag that the hero lost at his death, if it lies in the world.
-std::optional<Bounds> FindDeathBag() {
-    const DeathBagBeh* bag = DeathBagBeh::FindCurrent();
-    if (!bag) {
-        return std::nullopt;
-    }
-    std::optional<Bounds> around;
-    for (const MeshRenderer* mesh : bag->GetNode().GetComponentsInChildren<MeshRenderer>()) {
-        around ? around->Encapsulate(mesh->GetBounds()) : void(around = mesh->GetBounds());
-    }
-    return around;
-}
-
-} // namespace
-
 void ClearOfHero::OnCreate() {
     _group = GetComponent<CanvasGroup>();
+    _rest = GetNode().GetLocalPosition();
 }
 
-void ClearOfHero::OnUpdate() {
-    const float target = IsHidingAny() ? GHOST_ALPHA : 1.0f;
-    const float step = Time::GetDelta() / FADE_SECONDS;
-    _group->alpha = std::clamp(target, _group->alpha - step, _group->alpha + step);
+void ClearOfHero::OnEnable() {
+    _enabled.push_back(this);
+    Engine::AddToPhase(FramePhase::Layout, {this, &ClearOfHero::Settle});
 }
 
-bool ClearOfHero::IsHidingAny() const {
+void ClearOfHero::OnDisable() {
+    std::erase(_enabled, this);
+    Engine::RemoveFromPhase(FramePhase::Layout, {this, &ClearOfHero::Settle});
+    _step = {};
+    GetNode().SetLocalPosition(_rest);
+}
+
+void ClearOfHero::Settle() {
     const Ref<Camera> camera = Camera::GetMain();
-    const Rect shown = GetShownRect();
-    if (!camera || shown.IsEmpty()) {
-        return false;
-    }
-    const SceneNode* hero = InjectHelper::GetPlayerTrm();
-    const auto* body = hero ? hero->GetComponent<CharacterController>() : nullptr;
-    const std::optional<Bounds> bag = FindDeathBag();
-    return (body && IsHiding(*camera, body->GetBounds(), shown)) || (bag && IsHiding(*camera, *bag, shown));
+    GetNode().SetLocalPosition(_rest);
+    const Rect rest = GetShownRect();
+    const std::vector<Rect> hidden = camera && !rest.IsEmpty() ? FindHidden(*camera) : std::vector<Rect>{};
+    const std::optional<Vec2> step = FindStep(rest, hidden, FindOtherMarkers());
+    const Vec2 pixelsPerUnit = rest.IsEmpty() ? Vec2{} : FindPixelsPerUnit(rest);
+    const bool isClear = step && (*step == Vec2{} || (pixelsPerUnit.x != 0 && pixelsPerUnit.y != 0));
+    _step = isClear ? *step : Vec2{};
+    StandAside(_step, pixelsPerUnit);
+    // A ghost cannot be told from a control out of use, so it takes no tap.
+    const float target = isClear ? 1.0f : GHOST_ALPHA;
+    const float fade = Time::GetDelta() / FADE_SECONDS;
+    _group->alpha = std::clamp(target, _group->alpha - fade, _group->alpha + fade);
+    _group->blocksRaycasts = isClear;
 }
 
-bool ClearOfHero::IsHiding(const Camera& camera, const Bounds& bounds, const Rect& shown) const {
+std::vector<Rect> ClearOfHero::FindHidden(const Camera& camera) const {
     const Vec3 eye = camera.GetNode().GetPosition();
-    const bool isBehind = glm::distance(eye, bounds.center) > glm::distance(eye, GetNode().GetPosition());
-    return isBehind && shown.Overlaps(ScreenBoxAround(camera, bounds));
+    const float ownDistance = glm::distance(eye, GetNode().GetPosition());
+    std::vector<Rect> hidden;
+    const auto addIfBehind = [&](Vec3 middle, const std::optional<Rect>& drawn) {
+        if (drawn && glm::distance(eye, middle) > ownDistance) {
+            hidden.push_back(*drawn);
+        }
+    };
+    if (const SceneNode* hero = InjectHelper::GetPlayerTrm()) {
+        addIfBehind(hero->GetPosition(), FindHeroOnScreen(camera));
+    }
+    if (const DeathBagBeh* bag = DeathBagBeh::FindCurrent()) {
+        addIfBehind(bag->GetNode().GetPosition(), FindDrawnOnScreen(camera, bag->GetNode()));
+    }
+    return hidden;
+}
+
+std::vector<Rect> ClearOfHero::FindOtherMarkers() const {
+    std::vector<Rect> others;
+    for (const ClearOfHero* other : _enabled) {
+        if (const Rect shown = other != this ? other->GetShownRect() : Rect{}; !shown.IsEmpty()) {
+            others.push_back(shown);
+        }
+    }
+    return others;
+}
+
+std::optional<Vec2> ClearOfHero::FindStep(const Rect& rest, const std::vector<Rect>& hidden,
+                                          const std::vector<Rect>& others) const {
+    const auto isClear = [&](Vec2 step) {
+        const Rect moved{rest.position + step, rest.size};
+        const auto meets = [&moved](const Rect& one) { return one.Overlaps(moved); };
+        return Length(step) <= REACH * rest.size.x && std::ranges::none_of(hidden, meets) &&
+               (step == Vec2{} || std::ranges::none_of(others, meets));
+    };
+    if (isClear({})) {
+        return Vec2{};
+    }
+    // Just over each, or beyond either side of it: the way it stands aside now first, then up, as a mark
+    // over a piece that he stands on rises over his head, then the nearer side.
+    std::vector<Vec2> steps;
+    for (const Rect& one : hidden) {
+        steps.emplace_back(0, one.GetMax().y + GAP - rest.GetMin().y);
+        steps.emplace_back(one.GetMax().x + GAP - rest.GetMin().x, 0);
+        steps.emplace_back(one.GetMin().x - GAP - rest.GetMax().x, 0);
+    }
+    const auto rank = [this](Vec2 step) {
+        return std::tuple(glm::dot(_step, step) <= 0, step.x != 0, Length(step));
+    };
+    std::ranges::sort(steps, {}, rank);
+    const auto clear = std::ranges::find_if(steps, isClear);
+    return clear == steps.end() ? std::nullopt : std::optional(*clear);
+}
+
+Vec2 ClearOfHero::FindPixelsPerUnit(const Rect& rest) {
+    GetNode().SetLocalPosition(_rest + Vec3(1, 0, 0));
+    const float across = GetShownRect().GetMin().x - rest.GetMin().x;
+    GetNode().SetLocalPosition(_rest + Vec3(0, 1, 0));
+    const float up = GetShownRect().GetMin().y - rest.GetMin().y;
+    GetNode().SetLocalPosition(_rest);
+    return {across, up};
+}
+
+void ClearOfHero::StandAside(Vec2 pixels, Vec2 pixelsPerUnit) {
+    GetNode().SetLocalPosition(pixels == Vec2{} ? _rest : _rest + Vec3(pixels / pixelsPerUnit, 0));
 }
 
 Rect ClearOfHero::GetShownRect() const {

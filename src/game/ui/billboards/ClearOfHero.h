@@ -1,33 +1,55 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
+#include <vector>
 
 namespace tide {
 
 class Camera;
 class CanvasGroup;
-struct Bounds;
-struct Rect;
 
 /// Lets a marker that stands in the world give way while the hero, or the bag that he lost at his death,
 /// stands behind it: the hero shows through whatever stands before him, and the marker alone, drawn over the
-/// world, would hide him or the bag he must find again. It fades to a ghost while its children cover either
-/// on the screen, and comes back when they are clear. Its node needs a `CanvasGroup`.
+/// world, would hide him or the bag he must find again. The marker is a control, so it does not fade over
+/// them: it steps up over them, or else aside by as little as clears both and the other markers, keeping the
+/// way it took while that stays clear, and comes back once they are clear. Only where no step within its
+/// reach clears them does it fade to a ghost, which takes no tap. It looks once the view has moved for the
+/// frame. Its node needs a `CanvasGroup`.
 class ClearOfHero final : public Component {
 public:
     static constexpr float GHOST_ALPHA = 0.25f;
     static constexpr float FADE_SECONDS = 0.2f;
+    /// Screen pixels left between the marker and what it steps aside from.
+    static constexpr float GAP = 8;
+    /// How far the marker may step, in widths of itself.
+    static constexpr float REACH = 2;
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Settle();
 
-    [[nodiscard]] bool IsHidingAny() const;
-    [[nodiscard]] bool IsHiding(const Camera& camera, const Bounds& bounds, const Rect& shown) const;
+    /// The screen boxes of the hero and the bag where they stand behind the marker.
+    [[nodiscard]] std::vector<Rect> FindHidden(const Camera& camera) const;
+    /// Where the other markers that give way are shown.
+    [[nodiscard]] std::vector<Rect> FindOtherMarkers() const;
+    /// The screen pixels to step by, from `rest`, that clear `hidden` and `others`, if any within its reach.
+    [[nodiscard]] std::optional<Vec2> FindStep(const Rect& rest, const std::vector<Rect>& hidden,
+                                               const std::vector<Rect>& others) const;
+    /// Screen pixels that one unit of the node's local x and y moves it by.
+    [[nodiscard]] Vec2 FindPixelsPerUnit(const Rect& rest);
+    void StandAside(Vec2 pixels, Vec2 pixelsPerUnit);
     /// The screen box around the children shown, or an empty one.
     [[nodiscard]] Rect GetShownRect() const;
 
     Ref<CanvasGroup> _group;
+    Vec3 _rest{};
+    Vec2 _step{}; ///< Screen pixels it stands aside by now.
+    static inline std::vector<ClearOfHero*> _enabled;
 };
 
 } // namespace tide

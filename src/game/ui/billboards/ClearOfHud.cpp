@@ -120,7 +120,7 @@ void ClearOfHud::Settle() {
                     ? 0.0f
                     : std::min(1.0f, _hudAlpha + Time::GetDelta() / FADE_SECONDS);
     _group->alpha = std::min(FindEdgeAlpha(), _hudAlpha);
-    _group->blocksRaycasts = _group->alpha > 0;
+    _group->blocksRaycasts = _group->alpha >= LEAST_TAPPED_ALPHA;
 }
 
 float ClearOfHud::FindEdgeAlpha() const {

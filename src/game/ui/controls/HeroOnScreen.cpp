@@ -1,6 +1,7 @@
 #include "game/ui/controls/HeroOnScreen.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneNode.h"
 #include "game/core/InjectHelper.h"
@@ -27,6 +28,27 @@ std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& nod
         const Vec2 place(point);
         drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place), glm::max(drawn->GetMax(), place))
                       : Rect{place, {}};
+    }
+    return drawn;
+}
+
+std::optional<Rect> FindShapeOnScreen(const Camera& camera, const SceneNode& node) {
+    std::optional<Rect> drawn;
+    for (const MeshRenderer* renderer : node.GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->GetMesh()) {
+            continue;
+        }
+        const Mat4& place = renderer->GetNode().GetWorldMatrix();
+        for (const MeshVertex& corner : renderer->GetMesh()->GetVertices()) {
+            const Vec3 point = camera.WorldToScreenPoint(Vec3(place * Vec4(corner.position, 1)));
+            if (point.z <= 0) {
+                return std::nullopt;
+            }
+            const Vec2 seen(point);
+            drawn = drawn
+                        ? Rect::FromCorners(glm::min(drawn->GetMin(), seen), glm::max(drawn->GetMax(), seen))
+                        : Rect{seen, {}};
+        }
     }
     return drawn;
 }

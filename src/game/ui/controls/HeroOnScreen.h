@@ -13,6 +13,11 @@ class SceneNode;
 /// the bottom of their box on its axis and between its sides at its middle. None when they are not in sight.
 std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& node);
 
+/// Where the meshes under the node are drawn, in pixels from the bottom left of the screen: around every
+/// corner of them as they lie, turned and tilted, not the box around them, which a thing lying askew fills
+/// twice over. None when any of them is not in sight.
+std::optional<Rect> FindShapeOnScreen(const Camera& camera, const SceneNode& node);
+
 /// Where the hero's figure is drawn, in pixels from the bottom left of the screen: from his crown to his feet
 /// on his axis and between his sides at his waist. None when he is not in sight.
 std::optional<Rect> FindHeroOnScreen(const Camera& camera);

@@ -184,6 +184,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         StandBodyOverThing(*camera, canvasSize);
         KeepBelowCeilings();
         KeepFootClear(*camera, canvasSize);
+        KeepFootBesideHero(*camera, canvasSize);
         KeepAboveHero(*camera, canvasSize);
         KeepBesideCeilings(canvasSize);
         KeepBodyBesideHero(*camera, canvasSize);
@@ -410,15 +411,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
     if (!foot || !space) {
         return;
     }
-    // Each floor with the room around it that keeps `foot` from reading as a part of it, or touching it.
-    std::vector<Rect> below;
-    for (const Ref<RectTransform>& floor : floors) {
-        if (floor && floor->GetNode().IsActiveInHierarchy()) {
-            if (const Rect shown = ShownRectIn(*floor, *space); !shown.IsEmpty()) {
-                below.push_back({shown.position - Vec2(CLEARANCE), shown.size + Vec2(2 * CLEARANCE)});
-            }
-        }
-    }
+    const std::vector<Rect> below = FindShownFloors(*space);
     const Rect laidOut = RectIn(*foot, *space);
     Rect own = laidOut;
     for (const Rect& floor : below) {
@@ -457,6 +450,60 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
         const Rect ownBody = RectIn(*body, *space);
         const float bodyShift = FindBodyShift({ownBody.position - Vec2(0, shift), ownBody.size}, own, shift);
         body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(0, bodyShift - shift));
+    }
+}
+
+std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownFloors(const SceneNode& space) const {
+    // Each floor with the room around it that keeps `foot` from reading as a part of it, or touching it.
+    std::vector<Rect> below;
+    for (const Ref<RectTransform>& floor : floors) {
+        if (floor && floor->GetNode().IsActiveInHierarchy()) {
+            if (const Rect shown = ShownRectIn(*floor, space); !shown.IsEmpty()) {
+                below.push_back({shown.position - Vec2(CLEARANCE), shown.size + Vec2(2 * CLEARANCE)});
+            }
+        }
+    }
+    return below;
+}
+
+void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    const std::optional<Rect> hero = footOffHero ? FindHeroOnScreen(camera) : std::nullopt;
+    if (!hero || !foot || !space || !IsShown(*foot)) {
+        return;
+    }
+    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+    const Rect own = ShownRectIn(*foot, *space);
+    if (!own.Overlaps(figure)) {
+        return;
+    }
+    // A `body` apart from `foot` keeps its place right over the thing; only `foot` moves then.
+    const bool isBodyApart = AreBodyAndFootApart() && body->GetNode().IsActiveInHierarchy();
+    const std::optional<Rect> thing = FindTargetRect(camera, canvasSize);
+    const std::vector<Rect> below = FindShownFloors(*space);
+    const Rect whole = isBodyApart ? own : ShownRectIn(RectTransform::Of(GetNode()), *space);
+    const Rect canvas{-canvasSize / 2.0f, canvasSize};
+    const auto isClear = [&](Vec2 shift) {
+        const Rect place{own.position + shift, own.size};
+        return canvas.Encloses(place) && canvas.Encloses({whole.position + shift, whole.size}) &&
+               !OverlapsAny(place, below) && !place.Overlaps(figure) &&
+               (!thing || (!place.Overlaps(*thing) && SharesColumns(place, *thing)));
+    };
+    // Along its row, by as little as clears him; else, where nothing stands over the thing, right over it.
+    std::vector<Vec2> shifts{{figure.GetMax().x + CLEARANCE - own.GetMin().x, 0},
+                             {figure.GetMin().x - CLEARANCE - own.GetMax().x, 0}};
+    std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::abs(shift.x); });
+    if (thing && !isBodyApart) {
+        shifts.emplace_back(0, thing->GetMax().y + CLEARANCE - own.GetMin().y);
+    }
+    const auto clear = std::ranges::find_if(shifts, isClear);
+    if (clear == shifts.end()) {
+        return;
+    }
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*clear, 0));
+    if (isBodyApart) {
+        body->SetAnchoredPosition(body->GetAnchoredPosition() - *clear);
     }
 }
 

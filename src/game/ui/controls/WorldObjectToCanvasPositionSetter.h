@@ -40,6 +40,11 @@ public:
     /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
     /// it: above him, or beside him where a ceiling leaves no room above.
     bool staysAboveHero = false;
+    /// Whether `foot`, where it would lie on the hero's figure, slides along its row off him, as the building
+    /// widget's buttons under a piece that he stands just beyond, or else, with no `body` shown apart, stands
+    /// right over the thing; only where it stays by the thing, off it, off the floors and on the canvas with
+    /// all that the node shows. A `body` apart from it keeps its place.
+    bool footOffHero = false;
     /// Whether `body`, apart from `foot`, slides aside off the hero's figure at the height it stands at, as a
     /// panel over a piece beside the hero, where it stays on the canvas and off its ceilings.
     bool bodyBesideHero = false;
@@ -106,6 +111,8 @@ private:
     [[nodiscard]] float FindBodyShift(const Rect& ownBody, const Rect& footPlace, float footShift) const;
     /// Where the thing is drawn, in the space of this node's parent.
     [[nodiscard]] std::optional<Rect> FindTargetRect(const Camera& camera, Vec2 canvasSize) const;
+    [[nodiscard]] std::vector<Rect> FindShownFloors(const SceneNode& space) const;
+    void KeepFootBesideHero(const Camera& camera, Vec2 canvasSize);
     /// Off the hero's figure, as `FindWayOffHero` finds.
     void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
     /// How far to move the node from where `own`, the shown `foot`, lies on the hero: up over his head, or,

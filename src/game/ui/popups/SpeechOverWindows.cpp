@@ -71,8 +71,12 @@ void SpeechOverWindows::OnLateUpdate() {
 void SpeechOverWindows::Follow() {
     const bool isOutOfSight = IsHeroOutOfSight();
     const bool pointsAtNoOne = isOutOfSight || IsHeroHidden();
+    const bool wasPointing = tail && tail->IsActiveSelf();
     if (tail) {
         tail->SetActive(!pointsAtNoOne && IsHeroWithinTailReach());
+    }
+    if (_setter && tail && tail->IsActiveSelf() && !wasPointing) {
+        _setter->Refresh(); // A tail shown again points at him at once, not from where it rests.
     }
     if (_setter) {
         _setter->staysAboveHero = !pointsAtNoOne;

@@ -93,7 +93,9 @@ void CollisionChecker::SetImportanceNotificator() {
     if (const auto* marker = GetComponentInChildren<ImportantInteractionObjectBeh>(Search::IncludeInactive)) {
         marker->GetNode().SetActive(isImportant);
     } else if (isImportant) {
-        _notificatorFactory->Create({}, {}).GetNode().SetParent(&GetNode(), KeepPose::Local);
+        SceneNode& marker = _notificatorFactory->Create({}, {}).GetNode();
+        marker.SetParent(&GetNode(), KeepPose::Local);
+        marker.SetLocalPosition(axis::UP * markLift);
     }
 }
 

@@ -15,6 +15,8 @@ class ImportantInteractionObjectBeh final : public GameBeh {};
 class CollisionChecker : public SceneObjectBeh, public IObjectWithName, public ITriggerListener {
 public:
     std::string objectName; ///< A localisation key.
+    /// Raises the importance mark above its own height, over a figure drawn round the object.
+    float markLift = 0;
 
     /// The hero has entered (true) or left the trigger.
     Event<bool> OnCanInteract;

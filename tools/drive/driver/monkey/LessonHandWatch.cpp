@@ -19,6 +19,7 @@
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/popups/MessengerPopup.h"
 
 #include <fmt/format.h>
 
@@ -70,6 +71,11 @@ bool IsHudPiece(const UiItem& item) {
            share <= LARGEST_SHARE;
 }
 
+/// The words of a speech bubble or a note over the world, which the hand must leave to be read.
+bool IsSpeech(const UiItem& item) {
+    return item.node && !item.text.empty() && item.node->GetComponentInParent<MessengerPopup>();
+}
+
 /// A piece of the HUD that the hand may lie on: what it points at, and what is part of that or holds it.
 bool IsPointedAt(const UiItem& item, const ObjectId* target) {
     if (!target) {
@@ -89,7 +95,7 @@ std::optional<Rect> FindTargetOnScreen(const ObjectId& target) {
         return box->GetScreenRect();
     }
     const Camera* camera = Camera::GetMain();
-    return camera ? FindDrawnOnScreen(*camera, target.GetNode()) : std::nullopt;
+    return camera ? FindShapeOnScreen(*camera, target.GetNode()) : std::nullopt;
 }
 
 /// The inked tip of the hand's finger, in pixels from the bottom left of the screen.
@@ -256,6 +262,12 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
                 Breach{"the lesson's hand lies over a control or text of the HUD that it does not point at",
                        fmt::format("{} \"{}\" under the hand pointing at {}", item.node->GetPath(), item.text,
                                    target ? target->GetId() : "a point")};
+            break;
+        }
+        if (IsSpeech(item) && ink.Overlaps(item.rect)) {
+            breach = Breach{"the lesson's hand lies over the words of a speech bubble",
+                            fmt::format("\"{}\" under the hand pointing at {}", item.text,
+                                        target ? target->GetId() : "a point")};
             break;
         }
     }

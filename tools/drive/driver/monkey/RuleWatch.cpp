@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/tween/Tween.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/SceneNames.h"
 #include "game/core/events/BattleEvents.h"
@@ -57,6 +58,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
+#include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
@@ -122,6 +124,11 @@ constexpr float DEEPEST_GRAZE = 0.05f;
 /// Of an enemy let go and aimed at again within so many frames, without dying between: it blinks.
 constexpr int AIM_BLINKS = 3;
 constexpr int AIM_BLINK_FRAMES = 300;
+/// Of the hook made ready again within so many frames, the loot in view the same and the hero all but still:
+/// the hook button blinks.
+constexpr int HOOK_BLINKS = 3;
+constexpr int HOOK_BLINK_FRAMES = 300;
+constexpr float HOOK_BLINK_SPOT = 0.25f;
 /// Within the reach of every weapon and of the bare hands, so that no approach is needed.
 constexpr float SURE_REACH = 1.5f;
 /// Beyond the cooldown, for the strike to begin: a frame or two, and a blow in flight that must land first.
@@ -496,6 +503,7 @@ void RuleWatch::OnFrame() {
     CheckWearOnTheDead();
     CheckAimedInSight();
     CheckAimSteady();
+    CheckHookSteady();
     CheckHealsInAFight();
     CheckHeldHero();
     CheckCarriedBack();
@@ -510,6 +518,7 @@ void RuleWatch::OnFrame() {
     CheckLessonAsks();
     FollowLessonPointer();
     CheckLessonHandOnItsThing();
+    CheckLessonSpotOnItsControl();
     if (const auto breach = _lessonHand.Check()) {
         Report(breach->rule, breach->detail + DescribeLesson());
     }
@@ -828,21 +837,56 @@ void RuleWatch::FollowLessonPointer() {
 }
 
 /// The lesson's hand, shown over a thing in the world, lies over where the thing is drawn, however the thing
-/// drifts or walks, so that it never points at open sea.
+/// drifts or walks, so that it never points at open sea; shown over a control, it lies over the control
+/// wherever that slides, and so does a spotlight that shows it.
 void RuleWatch::CheckLessonHandOnItsThing() {
     const TutorialObjectButton* button = _lessonPointer.Get();
     const ObjectId* target = button ? button->GetTarget() : nullptr;
     const Camera* camera = Camera::GetMain();
-    if (!target || !camera || target->GetComponent<RectTransform>() ||
-        !button->GetNode().IsActiveInHierarchy()) {
+    if (!target || !camera || !button->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    const Rect covered = button->GetRectTransform().GetScreenRect();
+    if (const auto* control = target->GetComponent<RectTransform>()) {
+        const Vec2 middle = control->GetScreenRect().GetCenter();
+        if (!covered.Contains(middle)) {
+            Report("the lesson's hand lies away from the control that it points at",
+                   fmt::format("{} is drawn at ({:.0f}, {:.0f}), {:.0f} px from the hand's middle",
+                               target->GetId(), middle.x, middle.y,
+                               glm::distance(middle, covered.GetCenter())));
+        }
         return;
     }
     const Vec3 seen = camera->WorldToScreenPoint(target->GetNode().GetPosition());
-    const Rect covered = button->GetRectTransform().GetScreenRect();
     if (seen.z > 0 && !covered.Contains(Vec2(seen))) {
         Report("the lesson's hand lies away from the thing in the world that it points at",
                fmt::format("{} is drawn at ({:.0f}, {:.0f}), {:.0f} px from the hand's middle",
                            target->GetId(), seen.x, seen.y, glm::distance(Vec2(seen), covered.GetCenter())));
+    }
+}
+
+/// A spotlight that has come to rest on a control lights it wherever it slides, not where it was.
+void RuleWatch::CheckLessonSpotOnItsControl() {
+    const auto* view = Scenes::FindComponent<TutorialView>();
+    const auto* spot = Scenes::FindComponent<TutorialHighlighter>();
+    const ObjectId* lit = view ? view->GetSpotlit() : nullptr;
+    const auto* control = lit ? lit->GetComponent<RectTransform>() : nullptr;
+    const bool isAtRest = control && spot && view->GetCoverAroundSpot() > 0 && !Tweens::IsTweening(*spot);
+    // In the canvas's units, from its middle, as the view places the spot.
+    const Vec2 middle = control ? control->GetWorldRect().GetCenter() + view->GetSpotOffset() : Vec2();
+    const float away = isAtRest ? glm::distance(middle, Vec2(spot->GetNode().GetLocalPosition()) /
+                                                            TutorialHighlighter::RESOLUTION_SHARE)
+                                : 0;
+    // The spotlight is as large as the control, or as the first box around it that has a size.
+    const RectTransform* sized = control;
+    while (sized && (sized->GetSize().x == 0 || sized->GetSize().y == 0)) {
+        sized = sized->GetParentRect();
+    }
+    const float slack = sized ? std::min(sized->GetSize().x, sized->GetSize().y) / 2 : 0;
+    _straySpotFrames = away > slack ? _straySpotFrames + 1 : 0;
+    if (_straySpotFrames == SETTLING_FRAMES) {
+        Report("the lesson's spotlight lies away from the control that it lights",
+               fmt::format("{} lies {:.0f} canvas units from the spotlight's middle", lit->GetId(), away));
     }
 }
 
@@ -984,6 +1028,41 @@ void RuleWatch::CheckAimSteady() {
                fmt::format("{} let go and aimed at again {} times in {:.0f} s", DescribeEnemy(*target),
                            _aimReturns.size(), AIM_BLINK_FRAMES * Driver::FRAME_SECONDS));
         _aimReturns.clear();
+    }
+}
+
+/// The hook button that a hero at the deck's edge may use stays usable while he stands there with the same
+/// loot in view and throws nothing: a shove of a finger's breadth across the edge of the floor, as a machine
+/// moored beside him gives, does not make it pale and bright by turns.
+void RuleWatch::CheckHookSteady() {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const bool canHook = monitor.CanHook();
+    const bool isLootInView = monitor.GetLootInFov() > 0;
+    const Vec3 feet = FindHero()->GetPosition();
+    // A throw of the hook or the rod takes it away, and gives it back once it is over; so does a step into
+    // the water and out of it, which is no blink of the button.
+    const bool isBusy = monitor.IsHookingInProgress() || monitor.IsFishingInProgress() || monitor.IsDead();
+    const bool isInWater = monitor.IsPlayerInWater();
+    const bool hasMoved =
+        !_hookReturns.empty() && glm::length(Flattened(feet - _hookReturnSpot)) > HOOK_BLINK_SPOT;
+    if (isBusy || isInWater != _wasInWater || isLootInView != _wasLootInView || hasMoved) {
+        _hookReturns.clear();
+    }
+    _wasInWater = isInWater;
+    if (canHook && !_couldHook) {
+        if (_hookReturns.empty()) {
+            _hookReturnSpot = feet;
+        }
+        _hookReturns.push_back(_frame);
+    }
+    _couldHook = canHook;
+    _wasLootInView = isLootInView;
+    std::erase_if(_hookReturns, [this](long frame) { return _frame - frame > HOOK_BLINK_FRAMES; });
+    if (static_cast<int>(_hookReturns.size()) >= HOOK_BLINKS) {
+        Report("the hook button comes and goes",
+               fmt::format("made ready again {} times in {:.0f} s about ({:.2f}, {:.2f})",
+                           _hookReturns.size(), HOOK_BLINK_FRAMES * Driver::FRAME_SECONDS, feet.x, feet.z));
+        _hookReturns.clear();
     }
 }
 

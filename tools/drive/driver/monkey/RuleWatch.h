@@ -37,21 +37,21 @@ struct ItemWasTaken;
 struct Touch;
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
-/// let go, an enemy aimed at is one the player sees, a hold on touch holds the hero too, a hero walking on
-/// out of a passage is not carried back, dying takes only what the death rules take and gives the worn gear
-/// back with the bag and loses nothing of it, the day stands while he lies dead, nothing opens on a dying
-/// hero and no speech hangs over him nor a target mark beside him nor anything of a lesson or the cinema's
-/// bars, a lesson counts only a tap on what the player sees and may use, its hand lies on the screen over no
-/// control or text of the HUD but its target and stays with a thing in the world that it waits for, an item
-/// panel and the frame of its slot follow the slot, a story item is not lost, an advertisement for energy
-/// gives energy, a recipe is announced only when it is new, a hero set on the raft stands on its deck, and
-/// the hero's body never stands inside a solid thing, a relaunch neither gives nor takes a free skip nor
-/// changes what an opened container holds, the pick-up feed shows only what came while the HUD was in sight,
-/// the game's timed work goes on, a lock is broken only with the item that it asks for, a finger held on the
-/// weapon button strikes as each cooldown ends, an enemy does not heal while it fights, a lesson's step is
-/// counted done only once the player has done what it asks, a lesson never keeps the game held or paused
-/// with nothing asked, and the raft falls apart only where a shark breaks it. It only reads the game, but for
-/// a short wait that it schedules now and then.
+/// let go, an enemy aimed at is one the player sees, the hook button does not blink, a hold on touch holds
+/// the hero too, a hero walking on out of a passage is not carried back, dying takes only what the death
+/// rules take and gives the worn gear back with the bag and loses nothing of it, the day stands while he lies
+/// dead, nothing opens on a dying hero and no speech hangs over him nor a target mark beside him nor anything
+/// of a lesson or the cinema's bars, a lesson counts only a tap on what the player sees and may use, its hand
+/// lies on the screen over no control or text of the HUD but its target and stays with a thing in the world
+/// that it waits for, an item panel and the frame of its slot follow the slot, a story item is not lost, an
+/// advertisement for energy gives energy, a recipe is announced only when it is new, a hero set on the raft
+/// stands on its deck, and the hero's body never stands inside a solid thing, a relaunch neither gives nor
+/// takes a free skip nor changes what an opened container holds, the pick-up feed shows only what came while
+/// the HUD was in sight, the game's timed work goes on, a lock is broken only with the item that it asks for,
+/// a finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights,
+/// a lesson's step is counted done only once the player has done what it asks, a lesson never keeps the game
+/// held or paused with nothing asked, and the raft falls apart only where a shark breaks it. It only reads
+/// the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -113,6 +113,7 @@ private:
     void CheckWearOnTheDead();
     void CheckAimedInSight();
     void CheckAimSteady();
+    void CheckHookSteady();
     void CheckHealsInAFight();
     void CheckHeldHero();
     void CheckCarriedBack();
@@ -131,6 +132,7 @@ private:
     void CheckLessonAsks();
     void FollowLessonPointer();
     void CheckLessonHandOnItsThing();
+    void CheckLessonSpotOnItsControl();
     void OnLessonPointerTapped();
     void CheckBagTakenBack();
     void CheckItemPanels();
@@ -162,6 +164,11 @@ private:
     Ref<EnemyLogic> _aimed;        ///< At the last frame.
     Ref<EnemyLogic> _aimLetGo;     ///< Alive when it was let go for nothing, and not aimed at since.
     std::vector<long> _aimReturns; ///< The frames in which it was aimed at again.
+    bool _couldHook = false;
+    bool _wasLootInView = false;
+    bool _wasInWater = false;
+    std::vector<long> _hookReturns; ///< The frames in which the hook was made ready again, about one spot.
+    Vec3 _hookReturnSpot;
     Ref<EnemyLogic> _sharkAtTheRaft;
     Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
     Ref<EnemyLogic> _fought;            ///< The enemy in focus at the last frame, while it attacked.
@@ -241,6 +248,7 @@ private:
     LessonHandWatch _lessonHand;
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
+    int _straySpotFrames = 0;                 ///< At rest away from the control that the spotlight shows.
     int _curtainsOverTheDeadFrames = 0;       ///< Without a break, up to the last frame.
     int _bareHoldFrames = 0;                  ///< Touch held with nothing asked, without a break.
     int _barePauseFrames = 0;                 ///< The game paused by a lesson with nothing asked, so too.

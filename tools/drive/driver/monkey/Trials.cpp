@@ -92,6 +92,8 @@ constexpr double SETTLING_SECONDS = 0.5;
 constexpr double MOMENT_SECONDS = 0.4;
 constexpr double ACTION_SECONDS = 1.5; ///< Long enough for the rod to be cast.
 constexpr float SIGHT = 60;
+/// Of two stations, how much nearer the hero one must stand to count as the one he stands at.
+constexpr float AS_NEAR = 0.02f;
 // Of the trials in free play.
 constexpr float DEATH_SHARE = 0.2f;
 constexpr float RESEARCH_SHARE = 0.2f;
@@ -551,6 +553,26 @@ void Trials::TapAndJudge(const Ref<SceneNode>& thing) {
     }
 }
 
+bool Trials::WaitForTheHeroToRest() {
+    constexpr double LONGEST_SETTLING_SECONDS = 2;
+    constexpr int STILL_FRAMES = 10;
+    constexpr float STILL = 0.002f;
+    std::optional<Vec3> last;
+    int stillFrames = 0;
+    return _driver.WaitUntil(
+        [&] {
+            const SceneNode* hero = FindHero();
+            if (!hero) {
+                return true;
+            }
+            const Vec3 feet = hero->GetPosition();
+            stillFrames = last && glm::length(Flattened(feet - *last)) < STILL ? stillFrames + 1 : 0;
+            last = feet;
+            return stillFrames >= STILL_FRAMES;
+        },
+        LONGEST_SETTLING_SECONDS);
+}
+
 void Trials::JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing) {
     std::set<const SceneNode*> usable;
     for (const Collider* collider : FindUsableColliders()) {
@@ -562,8 +584,8 @@ void Trials::JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing) {
     };
     const PlayerRemote& remote = Context::GetProjectContainer().Resolve<PlayerRemote>();
     if (!_wasThingUsed || !thing || !isStation(*thing) ||
-        !_driver.WaitUntil([&remote] { return !remote.IsWalking(); }, WALK_AND_USE_SECONDS) || !thing ||
-        !FindHero()) {
+        !_driver.WaitUntil([&remote] { return !remote.IsWalking(); }, WALK_AND_USE_SECONDS) ||
+        !WaitForTheHeroToRest() || !thing || !FindHero()) {
         return;
     }
     const Vec3 feet = FindHero()->GetPosition();
@@ -572,7 +594,7 @@ void Trials::JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing) {
     };
     const float fromIt = fromSide(*thing);
     for (const SceneNode* other : ListUsableThings()) {
-        if (other != thing.Get() && isStation(*other) && fromSide(*other) < fromIt) {
+        if (other != thing.Get() && isStation(*other) && fromSide(*other) < fromIt - AS_NEAR) {
             const Vec3 tapped = thing->GetPosition();
             const Vec3 beside = other->GetPosition();
             _rules.Report(

@@ -84,8 +84,12 @@ private:
     enum class Use { OfAnything, OfThatThing };
     /// Taps it where it shows; if that uses nothing, walks up to it and tries the hand button.
     void TapAndJudge(const Ref<SceneNode>& thing);
-    /// After a tap that used the station tapped: he stands at it, and no other stands nearer him.
+    /// After a tap that used the station tapped, where he comes to rest once drawn back aboard from the rim:
+    /// he stands at it, and no other stands clearly nearer him. Wedged in a corner between two, he touches
+    /// both, and neither is nearer than the other by more than the breadth of a finger.
     void JudgeWhereTheWalkEnded(const Ref<SceneNode>& thing);
+    /// Whether the hero stands still for a moment, soon.
+    [[nodiscard]] bool WaitForTheHeroToRest();
     /// Taps there and waits for the hero to use something, walking first if need be.
     [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
     void OnItemPickedUp(const models::ItemModel* item, int count);

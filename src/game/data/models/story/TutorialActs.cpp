@@ -157,6 +157,13 @@ void TutActWaitForItem::ReadFields(FieldReader& fields) {
     fields.Read("awayText", awayText);
 }
 
+void TutActWithdrawIfMoot::ReadFields(FieldReader& fields) {
+    TutActBase::ReadFields(fields);
+    fields.Read("status", status);
+    fields.Read("least", least);
+    fields.Read("most", most);
+}
+
 void TutActWaitForRepair::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("objectId", objectId);

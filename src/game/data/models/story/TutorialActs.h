@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "game/data/models/ModelRef.h"
 #include "game/data/models/WindowType.h"
+#include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/items/Ingredient.h"
 #include "game/data/models/story/StoryEnums.h"
 
@@ -226,6 +227,17 @@ struct TutActWaitForItem : TutActBase {
     std::string wantText;
     /// Said by the hero once he has swum a while as the lesson's loot waits to be hooked; none if empty.
     std::string awayText;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
+/// Lets the lesson go on only while the hero's status still calls for it, as a hint on hunger only while he
+/// is hungry. Otherwise the lesson is withdrawn: it ends as though it had never begun, and the hint that
+/// brought it waits again for its moment.
+struct TutActWithdrawIfMoot : TutActBase {
+    HeroStatType status{};
+    int least = 0; ///< The lowest value at which the lesson still holds.
+    int most = 0;  ///< The highest.
 
     void ReadFields(FieldReader& fields) override;
 };

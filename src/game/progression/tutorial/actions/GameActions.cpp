@@ -11,8 +11,10 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/Cutscene.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/actions/TutorialLootLedger.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
@@ -175,13 +177,34 @@ class ActionShowCutscene final : public TutorialAction<TutActShowCutscene> {
     }
 };
 
+/// Goes on while the hero's status still calls for the lesson. Otherwise the lesson is withdrawn and its hint
+/// waits for its next moment, as one on hunger held back past a death that left the hero fed.
+class ActionWithdrawIfMoot final : public TutorialAction<TutActWithdrawIfMoot> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override {
+        return {{"Status", _model.status}, {"Least", _model.least}, {"Most", _model.most}};
+    }
+    void OnStart() override {
+        const StatusController* statuses = InjectHelper::GetStatusController();
+        auto* tutorials = _container->TryResolve<TutorialsManager>();
+        const int value = statuses ? statuses->GetStatusValue(_model.status) : _model.least;
+        if (!tutorials || (value >= _model.least && value <= _model.most)) {
+            Finish();
+            return;
+        }
+        // Withdrawing finishes this action too, and may begin the next lesson.
+        const auto self = shared_from_this();
+        tutorials->WithdrawCurrent();
+    }
+};
+
 } // namespace
 
 TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateGameAction(const TutActBase& model) {
     return CreateMatchingAction<ActionCanSkipCurrentStep, ActionChangeGameMode, ActionSetGamePause,
                                 ActionSetCraftFreeSkip, ActionSetResearchFreeSkip, ActionSetCraftTimer,
                                 ActionSetResearchTimer, ActionSetEnemiesActive, ActionSetRain,
-                                ActionSpawnLoot, ActionShowCutscene>(model);
+                                ActionSpawnLoot, ActionShowCutscene, ActionWithdrawIfMoot>(model);
 }
 
 TutorialStepActionsUtils::Action

@@ -213,9 +213,9 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
 
 /// Waits until the raft has no bitten piece left. A piece eaten whole is gone, and one mended before the wait
 /// began leaves nothing to wait for. Meanwhile the hand shows the way to the mending: while building, at a
-/// bitten piece until one is chosen; back in play with a piece still bitten, at the control that leads into
-/// building. A hero who cannot pay for any mending is shown no way that ends at a grey Repair: the hand goes,
-/// and he says what the mending wants, until what he carries pays for it.
+/// bitten piece until one is chosen, and then at its Repair; back in play with a piece still bitten, at the
+/// control that leads into building. A hero who cannot pay for any mending is shown no way that ends at a
+/// grey Repair: the hand goes, and he says what the mending wants, until what he carries pays for it.
 class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
@@ -292,14 +292,13 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         _isWantSaid = true;
         DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.wantText));
     }
-    /// The id of what the player taps next on the way to the mending; none once a piece is chosen, for its
-    /// Repair then shows beside it with the hint to use it.
+    /// The id of what the player taps next on the way to the mending.
     [[nodiscard]] std::string FindNextControl() const {
         const auto* mode = _container->TryResolve<CurrentGameMode>();
         if (!mode || mode->GetGameMode() == GameMode::MainGamePlay) {
             return _model.objectId;
         }
-        return ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID) ? "" : FindBittenPiece();
+        return ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID) ? REPAIR_BUTTON_ID : FindBittenPiece();
     }
     /// The mark over a bitten piece gives way to the hero who stands behind it, as he often does on the
     /// piece just bitten, and it is drawn in the world, where the hand does not follow it: the hand shows the

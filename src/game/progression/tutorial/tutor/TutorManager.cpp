@@ -4,6 +4,7 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/data/rules/story/TutorialExtension.h"
 #include "game/progression/tutorial/tutor/TutorStep.h"
 #include "game/progression/tutorial/tutor/TutorSteps.h"
@@ -35,6 +36,7 @@ void TutorManager::Initialize() {
 }
 
 void TutorManager::Dispose() {
+    _hasEnded = true;
     for (const std::shared_ptr<TutorStep>& step : std::exchange(_steps, {})) {
         step->Executing.Remove({this, &TutorManager::OnExecute});
         step->Dispose();
@@ -47,6 +49,27 @@ void TutorManager::RemoveTutorial() {
         TutorialExtension::MarkStepAsCompleted(_gameProfile.GetTutorial(), &step->GetModel());
     }
     Dispose();
+}
+
+void TutorManager::Rearm(const models::TutorialModel& tutorial) {
+    for (const models::TutorialStepModel* model : _tutorialStepModels) {
+        if (!model || model->tutorialModel.Get() != &tutorial) {
+            continue;
+        }
+        TutorialExtension::UnmarkStep(_gameProfile.GetTutorial(), model);
+        if (_hasEnded || !model->active) {
+            continue;
+        }
+        std::erase_if(_steps, [this, model](const std::shared_ptr<TutorStep>& step) {
+            if (&step->GetModel() != model) {
+                return false;
+            }
+            step->Executing.Remove({this, &TutorManager::OnExecute});
+            step->Dispose();
+            return true;
+        });
+        Arm(*model);
+    }
 }
 
 void TutorManager::Arm(const models::TutorialStepModel& model) {

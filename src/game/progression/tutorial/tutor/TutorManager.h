@@ -30,6 +30,9 @@ public:
     void Dispose() override;
     /// Ends the hints for good, and lifts the popup's pause.
     void RemoveTutorial();
+    /// The hints that start this tutorial count as never come, and wait for their moment again, in this run
+    /// too unless the hints have ended.
+    void Rearm(const models::TutorialModel& tutorial);
 
 private:
     void Arm(const models::TutorialStepModel& model);
@@ -40,6 +43,7 @@ private:
     Delay::Factory& _delayFactory;
     IslandsController& _islandsController;
     std::vector<std::shared_ptr<TutorStep>> _steps;
+    bool _hasEnded = false;
 };
 
 } // namespace tide

@@ -100,7 +100,9 @@ void TutorialHighlighter::ShowForObject(Vec2 position, Vec2 size) {
         MoveToPosition(targetPosition, OBJECT_SECONDS);
     } else {
         selfTransform->SetSize(CalcInitialSize(targetSize));
-        GetNode().SetLocalPosition(Vec3(targetPosition, 0));
+        _positionTween.Kill();
+        _aimedAt = targetPosition;
+        SetGapShare(0);
     }
     SizeToTarget(targetSize, OBJECT_SECONDS);
     SetIsActive(true);
@@ -111,8 +113,15 @@ void TutorialHighlighter::Hide() {
                  {this, &TutorialHighlighter::Reset});
 }
 
+void TutorialHighlighter::FollowTo(Vec2 position) {
+    _aimedAt = position * RESOLUTION_SHARE;
+    SetGapShare(_gapShare);
+}
+
 void TutorialHighlighter::Reset() {
     _positionTween.Kill();
+    _aimedAt = _gap = {};
+    _gapShare = 0;
     _sizeTween.Kill();
     GetNode().SetLocalScale(1).SetLocalPosition({});
     selfTransform->SetSize(_initialSize);
@@ -121,7 +130,18 @@ void TutorialHighlighter::Reset() {
 
 void TutorialHighlighter::MoveToPosition(Vec2 position, float seconds) {
     _positionTween.Kill();
-    _positionTween = Tweens::LocalMove(GetNode(), Vec3(position, 0), seconds).SetEase(Ease::OutSine);
+    _gap = Vec2(GetNode().GetLocalPosition()) - position;
+    _aimedAt = position;
+    SetGapShare(1);
+    _positionTween = Tweens::To(
+        *this, [](const TutorialHighlighter& spot) { return spot._gapShare; },
+        [](TutorialHighlighter& spot, float share) { spot.SetGapShare(share); }, 0.0f, seconds);
+    _positionTween.SetEase(Ease::OutSine);
+}
+
+void TutorialHighlighter::SetGapShare(float share) {
+    _gapShare = share;
+    GetNode().SetLocalPosition(Vec3(_aimedAt + _gap * share, 0));
 }
 
 void TutorialHighlighter::SizeToTarget(Vec2 size, float seconds, const Callback<>& onComplete) {

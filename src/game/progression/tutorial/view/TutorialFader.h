@@ -64,18 +64,28 @@ public:
     void ShowForStory();
     /// A fresh spotlight closes in on the object; one that is lit glides to it.
     void ShowForObject(Vec2 position, Vec2 size);
+    /// Goes along with the object that it shows, to where it has moved, gliding on if it is under way.
+    void FollowTo(Vec2 position);
     void Hide();
     void Reset();
 
 private:
     void OnWake() override { Reset(); }
+    /// Glides from where it is to `position` over so many seconds.
     void MoveToPosition(Vec2 position, float seconds);
+    /// Places it so much of its gap short of where it is headed.
+    void SetGapShare(float share);
     void SizeToTarget(Vec2 size, float seconds, const Callback<>& onComplete = {});
     /// Of the same proportions, but so large that it lights everything.
     [[nodiscard]] Vec2 CalcInitialSize(Vec2 target) const;
 
     Vec2 _initialSize{512, 512};
     Vec2 _storySize{512, 512};
+    /// Where it is headed, at its own resolution, and how far it has yet to glide there: `_gap` times
+    /// `_gapShare`, which the glide takes from 1 to 0.
+    Vec2 _aimedAt{};
+    Vec2 _gap{};
+    float _gapShare = 0;
     Tween _positionTween;
     Tween _sizeTween;
 };

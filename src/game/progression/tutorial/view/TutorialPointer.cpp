@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace tide {
@@ -424,18 +425,42 @@ Vec2 TutorialObjectPointer::FindShift(RotationType side) const {
 }
 
 float TutorialObjectPointer::FindStandBack(RotationType side) const {
-    const Vec2 depth = FindDrawnTargetSize();
-    return depth[AlongAxis(side)] / 2;
+    const int along = AlongAxis(side);
+    if (!IsThingInTheWorld()) {
+        return _targetSize[along] / 2;
+    }
+    // A thing is seldom drawn around the middle of its button, and it is as large as it is drawn: the hand at
+    // rest comes with the front of its picture to the thing's edge on its own side.
+    const std::optional<Rect> drawn = FindThingOnScreen();
+    const Rect patch = selfTransform->GetScreenRect();
+    if (!drawn || patch.size[along] <= 0) {
+        return 0;
+    }
+    const Rect unmoved = animatedPointer->FindRestOnScreen(side, FindShift(side), 0);
+    const float middle = patch.GetCenter()[along];
+    // Pointing up or to the right, the hand lies below or left of its target.
+    const bool isBefore = side == RotationType::Top || side == RotationType::Right;
+    const float edge =
+        std::max(isBefore ? middle - drawn->GetMin()[along] : drawn->GetMax()[along] - middle, 0.0f);
+    const float front = isBefore ? middle - unmoved.GetMax()[along] : unmoved.GetMin()[along] - middle;
+    return std::min((edge - front) * _targetSize[along] / patch.size[along], _targetSize[along]);
+}
+
+bool TutorialObjectPointer::IsThingInTheWorld() const {
+    const ObjectId* target = objectButton->GetTarget();
+    return target && !target->GetComponent<RectTransform>() && Camera::GetMain();
+}
+
+std::optional<Rect> TutorialObjectPointer::FindThingOnScreen() const {
+    return FindShapeOnScreen(*Camera::GetMain(), objectButton->GetTarget()->GetNode());
 }
 
 Vec2 TutorialObjectPointer::FindDrawnTargetSize() const {
-    const ObjectId* target = objectButton->GetTarget();
-    const Camera* camera = Camera::GetMain();
-    if (!target || target->GetComponent<RectTransform>() || !camera) {
+    if (!IsThingInTheWorld()) {
         return _targetSize;
     }
     // The button over a thing in the world is a broad patch to tap; the hand comes to the thing as drawn.
-    const std::optional<Rect> drawn = FindDrawnOnScreen(*camera, target->GetNode());
+    const std::optional<Rect> drawn = FindThingOnScreen();
     const Vec2 patch = selfTransform->GetScreenRect().size;
     if (!drawn || patch.x <= 0 || patch.y <= 0) {
         return {};
@@ -466,9 +491,21 @@ TutorialObjectPointer::Sides TutorialObjectPointer::WeighSides() {
 
 TutorialObjectPointer::Obstacles TutorialObjectPointer::FindObstacles() const {
     const Camera* camera = Camera::GetMain();
-    return {.hero = camera ? FindHeroOnScreen(*camera) : std::nullopt,
-            .others = FindOthers(),
-            .lines = FindLines()};
+    Obstacles obstacles{.hero = camera ? FindHeroOnScreen(*camera) : std::nullopt,
+                        .others = FindOthers(),
+                        .lines = FindLines()};
+    std::ranges::copy(FindShownStayOff(), std::back_inserter(obstacles.others));
+    return obstacles;
+}
+
+std::vector<Rect> TutorialObjectPointer::FindShownStayOff() const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& box : stayOff) {
+        if (box && IsSeen(box->GetNode())) {
+            shown.push_back(box->GetScreenRect());
+        }
+    }
+    return shown;
 }
 
 TutorialObjectPointer::Place TutorialObjectPointer::FindPlace(RotationType side, const Obstacles& obstacles) {

@@ -26,8 +26,9 @@ public:
     /// comes in is faded in.
     void TurnTo(RotationType rotationType, Vec2 shift = {});
     void Hide(const Callback<>& completeCallback) { AnimateDisappear(completeCallback); }
-    /// Draws the hand so much further back, in the direction it points from, than it was authored: by half
-    /// the target's depth, so that its tip comes to the target's edge, not its middle, and covers none of it.
+    /// Draws the hand so much further back, in the direction it points from, than it was authored, so that
+    /// its tip comes to the target's edge, not its middle, and covers none of it; a small thing in the world
+    /// brings it nearer than authored.
     /// `screenNudge`, in pixels, slides it further, as onto the screen from its edge.
     void StandBackBy(float distance, Vec2 screenNudge = {});
     /// Where the hand would be drawn at rest, in pixels from the bottom left of the screen, were it shown
@@ -99,6 +100,9 @@ public:
     /// thing in the world, as the HUD's and the building widget's: it turns to a side that lies on none of
     /// them but its target.
     std::vector<Ref<SceneNode>> keepOffOf;
+    /// Boxes that come and go over everything, as the hero's speech bubble and the note he reads: the hand
+    /// keeps off each while it is shown, whatever it points at.
+    std::vector<Ref<RectTransform>> stayOff;
     /// Readouts among those of `keepOffOf` that fade away while the hand lies over them and come back as it
     /// goes, as the target's health above the bottom bar, where a hand pointing down at a button must lie.
     std::vector<Ref<CanvasGroup>> givingWay;
@@ -137,7 +141,7 @@ private:
     /// What the hand keeps off, on the screen, as it is this frame.
     struct Obstacles {
         std::optional<Rect> hero;
-        std::vector<Rect> others; ///< Controls and texts that it does not point at.
+        std::vector<Rect> others; ///< Controls, texts and bubbles that it does not point at.
         std::vector<Rect> lines;  ///< Lines that come and go, as the building hints.
     };
     /// Where the hand lies on one side: how far it slides along the target's edge, in pixels, and how much it
@@ -180,9 +184,17 @@ private:
     /// The screen rectangles of the shown controls and texts of `keepOffOf` that are neither the target's
     /// nor a readout that gives way; none while the target lies elsewhere, as in a window.
     [[nodiscard]] std::vector<Rect> FindOthers() const;
+    /// The screen rectangles of the shown boxes of `stayOff`.
+    [[nodiscard]] std::vector<Rect> FindShownStayOff() const;
     /// Fades the readouts that give way while the hand lies over them, and brings them back as it goes.
     void MakeWay();
+    /// How far the hand on that side stands back from the middle of its button, in the canvas's units: to
+    /// the edge of what it points at as drawn.
     [[nodiscard]] float FindStandBack(RotationType side) const;
+    /// Whether the target is a thing in the world seen through the main camera.
+    [[nodiscard]] bool IsThingInTheWorld() const;
+    /// Where the thing in the world that is pointed at is drawn, in pixels from the bottom left.
+    [[nodiscard]] std::optional<Rect> FindThingOnScreen() const;
     /// The hand's own shift on that side.
     [[nodiscard]] Vec2 FindShift(RotationType side) const;
     /// The inked span of the hand on that side, at rest and at the far end of its beckon, unslid.

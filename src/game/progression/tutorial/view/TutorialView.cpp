@@ -210,6 +210,7 @@ void TutorialView::HideFaderForStory() {
 
 void TutorialView::ShowFader() {
     _isSpotShown = false;
+    _spotlit = nullptr;
     UnveilFilm();
     faderController->Show();
     faderImage->ShowForStory();
@@ -218,10 +219,13 @@ void TutorialView::ShowFader() {
 
 void TutorialView::ShowFaderForObject(ObjectId& object, Vec2 offset) {
     ShowFaderAround(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object));
+    _spotlit = &object;
+    _spotOffset = offset;
 }
 
 void TutorialView::ShowFaderForPoint(Vec2 screenPoint) {
     ShowFaderAround(ScaleScreenPoint(screenPoint), DefaultObjectSize);
+    _spotlit = nullptr;
 }
 
 void TutorialView::ShowFaderAround(Vec2 position, Vec2 size) {
@@ -235,6 +239,7 @@ void TutorialView::ShowFaderAround(Vec2 position, Vec2 size) {
 void TutorialView::HideFader() {
     // A veiled film stays veiled as it goes, and is unveiled when it is next shown.
     _isSpotShown = false;
+    _spotlit = nullptr;
     faderImage->Hide({faderController.Get(), &TutorialFaderController::Hide});
     highlighter->Hide();
 }
@@ -290,10 +295,13 @@ void TutorialView::HideObjectPointer() {
 
 void TutorialView::FollowPointedThing() {
     const ObjectId* target = objectPointer->IsActive() ? objectPointer->objectButton->GetTarget() : nullptr;
-    if (target && !target->GetComponent<RectTransform>()) {
+    if (target) {
         objectPointer->MoveTo(CalcObjectScreenPosition(*target));
     }
     objectPointer->Settle();
+    if (_spotlit && _isSpotShown && highlighter->IsActive()) {
+        highlighter->FollowTo(CalcObjectScreenPosition(*_spotlit) + _spotOffset);
+    }
 }
 
 void TutorialView::LetGo() {

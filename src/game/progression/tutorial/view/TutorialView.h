@@ -45,6 +45,10 @@ public:
     /// How dark the fader draws the screen around a spotlight that shows an object or a point, 0..1; 0 while
     /// it shows none.
     [[nodiscard]] float GetCoverAroundSpot() const;
+    /// What the spotlight shows, and how far from its middle in the canvas's units; null while it shows a
+    /// point or nothing.
+    [[nodiscard]] const ObjectId* GetSpotlit() const { return _spotlit.Get(); }
+    [[nodiscard]] Vec2 GetSpotOffset() const { return _spotOffset; }
 
 private:
     void Construct(Container& container) override;
@@ -91,8 +95,9 @@ private:
     void ShowObjectPointer(ObjectId& object, Vec2 offset, RotationType rotationType);
     void ShowPointPointer(Vec2 screenPoint, RotationType rotationType);
     void HideObjectPointer();
-    /// A thing in the world may drift or walk while the game runs, and the camera may move after it: the hand
-    /// goes along with it once both have moved, so that no frame draws it where the thing was.
+    /// A thing in the world may drift or walk while the game runs, and the camera may move after it; a
+    /// control may slide, as the building widget's off the hero: the hand and the spotlight go along with
+    /// what they show once everything has moved, so that no frame draws them where it was.
     void FollowPointedThing();
     /// The control that the pointer showed is drawn as the rest again.
     void LetGo();
@@ -114,6 +119,9 @@ private:
     Ref<SceneNode> _pointedObject;
     /// The groups of the world's canvases greyed while the screen is held.
     std::vector<Ref<CanvasGroup>> _heldMarks;
+    /// What the spotlight shows, and how far from its middle; none while it shows a point or nothing.
+    Ref<ObjectId> _spotlit;
+    Vec2 _spotOffset{};
     /// On the view's own node: fades and lets through all of it while the hero lies dead.
     Ref<CanvasGroup> _stage;
     /// On the film's node: fades it away while the hand stands aside.

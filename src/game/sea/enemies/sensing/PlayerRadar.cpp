@@ -26,7 +26,7 @@ DamageHandler* PlayerRadar::GetAnyPlayerInWater() {
         return nullptr;
     }
     for (const Ref<DamageHandler>& player : GetAllTargets()) {
-        if (player && _playerMonitor->IsInWater(player->GetNode().GetPosition())) {
+        if (player && _playerMonitor->IsInWater(player->GetNode())) {
             return player.Get();
         }
     }

@@ -10,6 +10,8 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/world/travel/IslandsController.h"
 
+#include <algorithm>
+
 namespace tide {
 
 void IslandButtonBase::OnCreate() {
@@ -34,7 +36,18 @@ void RandomIslandButton::Construct(Container& container) {
 void RandomIslandButton::OnCreate() {
     IslandButtonBase::OnCreate();
     GlobalEvents::Islands().NewRandomIslandAppeared.Add({this, &RandomIslandButton::NewRandomIslandAppeared});
+    GlobalEvents::Islands().RandomIslandDisappeared.Add({this, &RandomIslandButton::RandomIslandDisappeared});
     UpdateNotificatorStatus(IsAnyOnOffer());
+}
+
+/// The badge goes out with the last island in sight. The list still holds the island that is going.
+void RandomIslandButton::RandomIslandDisappeared(const std::shared_ptr<records::RandomIslandInfo>& info) {
+    const auto& offers = _visitedIslands->GetAvailableRandomIslands();
+    const bool isAnotherInSight =
+        std::ranges::any_of(offers, [&info](const auto& offer) { return offer != info; });
+    if (!isAnotherInSight) {
+        notificator->SetActive(false);
+    }
 }
 
 void RandomIslandButton::NewRandomIslandAppeared(const std::shared_ptr<records::RandomIslandInfo>& info) {

@@ -35,6 +35,7 @@ private:
     void Construct(Container& container) override;
     void OnCreate() override;
     void NewRandomIslandAppeared(const std::shared_ptr<records::RandomIslandInfo>& info);
+    void RandomIslandDisappeared(const std::shared_ptr<records::RandomIslandInfo>& info);
     void UpdateNotificatorStatus(bool isNew);
     [[nodiscard]] bool IsAnyOnOffer() const;
 
