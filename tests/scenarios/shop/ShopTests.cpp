@@ -8,6 +8,8 @@
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/services/offers/Offer.h"
 #include "game/services/shop/StoreItemExtension.h"
+#include "game/ui/buttons/ButtonView.h"
+#include "game/ui/windows/shop/ShopLot.h"
 #include "platform/backend/Backend.h"
 #include "scenarios/items/WindowScenario.h"
 
@@ -107,6 +109,28 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
     driver->TapNode("Take");
     EXPECT_EQ(Carried("311"), 10);
     EXPECT_EQ(NodeAt("Deliveries").GetChildCount(), letters - 1);
+}
+
+// Each price button is bright exactly while the player can pay it, as his gold goes down with a purchase
+// in the shop and up with gold that comes while it is open.
+TEST_F(Shop, EveryPriceButtonFollowsTheGoldThePlayerHas) {
+    const auto expectEveryLotDrawnAsItCanBePaid = [] {
+        for (const ShopLot* lot : Scenes::FindComponents<ShopLot>()) {
+            EXPECT_EQ(lot->buttonView->IsInteractable(), Inventory().IsResourcesEnough(lot->GetData()->price))
+                << lot->GetData()->bexelId << " with " << Profile().GetGold() << " gold";
+        }
+    };
+    driver->TapNode("ShopButton");
+    driver->RunFrames(2);
+    expectEveryLotDrawnAsItCanBePaid();
+    Buy(0, 0);
+    ASSERT_EQ(Profile().GetGold(), 10);
+    GUIManager::CloseWindow();
+    driver->RunFrames(2);
+    expectEveryLotDrawnAsItCanBePaid();
+    Give(GOLD, 30);
+    driver->RunFrames(1);
+    expectEveryLotDrawnAsItCanBePaid();
 }
 
 TEST_F(Shop, AFreeOfferPaysOnceAndComesBackAfterItsCooldown) {

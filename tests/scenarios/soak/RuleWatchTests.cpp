@@ -75,6 +75,7 @@
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
+#include "game/ui/windows/shop/ShopLot.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/day/DayManager.h"
@@ -985,6 +986,58 @@ TEST_F(RuleScenario, EveryLotInTheShopChargesWhatItShowsThoughBarrelsBringGoldBa
     EXPECT_GT(goldBrought, 0) << "the barrels were never bought";
     EXPECT_LT(Profile().GetGold() + 40, gold) << "a few lots were bought";
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A purchase leaves too little gold for other lots on the shelf; one that stayed bright would take nothing
+// and say nothing when pressed, as a lot that a player cannot pay for is drawn pale.
+TEST_F(RuleScenario, ALotLeftBrightForMoreGoldThanTheHeroHasIsFound) {
+    struct Case {
+        const char* name;
+        void (*plant)();
+        bool isFault;
+    };
+    const Case cases[] = {
+        {"as the shop draws its lots", [] {}, false},
+        {"a lot kept bright",
+         [] {
+             for (ShopLot* lot : Scenes::FindComponents<ShopLot>()) {
+                 lot->buttonView->SetInteractable(true);
+             }
+         },
+         true},
+    };
+    for (const Case& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        rules.emplace(*driver);
+        ASSERT_LE(Profile().GetGold(), 20);
+        Give(GOLD, 20 - Profile().GetGold());
+        driver->TapNode("ShopButton");
+        driver->RunFrames(2);
+        driver->Tap(FindMiddle(*NodeAt("Shelves").GetChild(0).GetChild(0).FindDescendant("Buy")).value());
+        driver->RunFrames(2);
+        GUIManager::CloseWindow();
+        driver->RunFrames(2);
+        ASSERT_EQ(Profile().GetGold(), 10);
+        Trials trials(*driver, *rules, random);
+        for (int press = 0; press < 4; ++press) {
+            planted.plant();
+            trials.PayPrice(0);
+            while (GUIManager::GetInstance()->IsAnyPopupOpened()) {
+                GUIManager::CloseWindow();
+            }
+            driver->RunFrames(2);
+        }
+        if (planted.isFault) {
+            EXPECT_THAT(
+                rules->GetFaults(),
+                Contains(AllOf(HasSubstr("a button of an item drawn usable does nothing and says nothing"),
+                               HasSubstr("the shop's lot"))));
+        } else {
+            EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        }
+        GUIManager::CloseWindow();
+        driver->RunFrames(2);
+    }
 }
 
 TEST_F(RuleScenario, AnAdvertisementForEnergyIsWatchedOnlyForEnergy) {

@@ -625,11 +625,16 @@ void Trials::PayPrice(double seconds) {
     const GameProfile* profile = GameData::GetGameProgress();
     const std::optional<Vec2> point = chosen.button ? FindMiddle(chosen.button->GetNode()) : std::nullopt;
     const SceneNode* hit = point ? EventSystem::Raycast(FlipY(*point)) : nullptr;
-    if (!profile || !hit || !hit->IsWithin(chosen.button->GetNode()) || ReadPrice(*chosen.button) != price ||
-        profile->GetGold() < price) {
+    if (!profile || !hit || !hit->IsWithin(chosen.button->GetNode()) || ReadPrice(*chosen.button) != price) {
         return;
     }
     const int gold = profile->GetGold();
+    // Bright for more gold than he has: pressed, it must at least tell him why it takes nothing.
+    if (gold < price) {
+        PressAndHear(*chosen.button, nullptr,
+                     fmt::format("{} showing {} with {} gold", chosen.name, price, gold));
+        return;
+    }
     _goldReceived = 0;
     GlobalEvents::Inventory().ItemPickedUp.Add({this, &Trials::OnItemPickedUp});
     // What counts is the price shown as the finger lifts, for the clock goes on while it rests on the button.
@@ -929,7 +934,7 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     }
     const bool isDrawnPale = IsDrawnPale(button);
     const bool isCoolingDown = IsCoolingDown(button);
-    const Stack stack = Stack::Of(*slot);
+    const std::optional<Stack> stack = slot ? std::optional(Stack::Of(*slot)) : std::nullopt;
     const Census everything = Census::OfEverything();
     const std::vector<std::string> windows = ListAnswers();
     const bool wasBuilding = IsBuilding();
@@ -939,7 +944,7 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     _driver.Tap(*point);
     _driver.Wait(MOMENT_SECONDS);
     token.Dispose();
-    const bool isUsed = Stack::Of(*slot) != stack && !IsOnlyWornDown(*slot, stack);
+    const bool isUsed = stack && Stack::Of(*slot) != *stack && !IsOnlyWornDown(*slot, *stack);
     const std::vector<std::string> answers = ListAnswers();
     const bool isScreenChanged = answers != windows || IsBuilding() != wasBuilding;
     // Something else may close a window meanwhile, as a fall into the sea does; a pale button opens nothing.

@@ -53,7 +53,8 @@ public:
     /// he faces, or it is a fault.
     void FetchBag(bool isTurnedAway);
     /// Lets the clock run so long with a price on the screen, then presses it and sees what it took. Gold
-    /// that the purchase itself brings, as a barrel bought in the shop may hold, was not taken.
+    /// that the purchase itself brings, as a barrel bought in the shop may hold, was not taken. One drawn
+    /// bright for more gold than the hero has is held to what every button drawn usable owes.
     void PayPrice(double seconds);
     /// Opens the research window from the HUD, starts a research if one can be, and pays for its skip.
     void ResearchAndSkip();
@@ -93,9 +94,10 @@ private:
     /// Taps there and waits for the hero to use something, walking first if need be.
     [[nodiscard]] bool TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, double seconds);
     void OnItemPickedUp(const models::ItemModel* item, int count);
-    /// Presses a button for the slot's stack, and holds what it does against how it is drawn: one drawn
-    /// usable answers, with the item used, a word on the screen why not, or a window or the building mode;
-    /// one drawn pale leaves the stack and the screen as they were.
+    /// Presses a button for the slot's stack, or for a price when there is no slot, and holds what it does
+    /// against how it is drawn: one drawn usable answers, with the item used, a word on the screen why not,
+    /// a window or the building mode, or something counted; one drawn pale leaves the stack and the screen
+    /// as they were.
     void PressAndHear(const Selectable& button, const std::shared_ptr<records::ItemSlot>& slot,
                       const std::string& name);
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/OfferEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/utilities/TransformExtensions.h"
@@ -65,6 +66,15 @@ void ShopLot::OnCreate() {
     openOfferWndButton->onClick.Add({this, &ShopLot::OnClickOfferWndButton});
 }
 
+void ShopLot::OnEnable() {
+    Refresh();
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &ShopLot::OnItemInSlotUpdated});
+}
+
+void ShopLot::OnDisable() {
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &ShopLot::OnItemInSlotUpdated});
+}
+
 void ShopLot::OnDespawned() {
     GenericFactory1::OnDespawned();
     OnPurchased.Clear();
@@ -86,7 +96,7 @@ void ShopLot::SetBadge(const models::StoreBadge& look) {
 void ShopLot::SetButton() {
     buttonView->Clear();
     buttonView->SetButtonSprite(buttonSprite.Get());
-    buttonView->SetInteractable(_inventoryController->IsResourcesEnough(_data->price));
+    FollowWhatCanBePaid();
     buttonView->AddListener({this, &ShopLot::OnClick});
     if (_data->price.empty()) {
         buttonView->SetText(_localizer->GetText("FREE"));
@@ -97,13 +107,23 @@ void ShopLot::SetButton() {
     buttonView->SetText(std::to_string(price.count));
 }
 
+void ShopLot::FollowWhatCanBePaid() {
+    if (_data) {
+        buttonView->SetInteractable(_inventoryController->IsResourcesEnough(_data->price));
+    }
+}
+
+void ShopLot::OnItemInSlotUpdated(std::shared_ptr<records::ItemInSlot> /*content*/) {
+    FollowWhatCanBePaid();
+}
+
 void ShopLot::OnClick() {
     buttonView->SetInteractable(false);
     StoreItemExtension::Purchase(*_data, {this, &ShopLot::OnPurchaseComplete});
 }
 
 void ShopLot::OnPurchaseComplete(InventoryError result) {
-    buttonView->SetInteractable(true);
+    FollowWhatCanBePaid();
     if (result == InventoryError::NotEnoughResources) {
         return;
     }

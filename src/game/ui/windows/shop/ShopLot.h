@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/InventoryError.h"
+#include "game/data/records/RecordsFwd.h"
 #include "game/ui/windows/items/GenericFactory1.h"
 #include "game/ui/windows/items/RecipeItemBeh.h"
 
@@ -53,12 +54,17 @@ protected:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDespawned() override;
 
     void SetIconAndDescription();
     void SetBadge(const models::StoreBadge& look);
     void SetButton();
+    /// Bright exactly while the hero can pay the price, which a purchase here or anything that reaches or
+    /// leaves his inventories changes.
+    void FollowWhatCanBePaid();
+    void OnItemInSlotUpdated(std::shared_ptr<records::ItemInSlot> content);
     void OnClick();
     void OnPurchaseComplete(InventoryError result);
     void OnClickOfferWndButton();
