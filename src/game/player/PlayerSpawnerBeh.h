@@ -48,6 +48,7 @@ private:
     void CreateDeathBag();
     void PlaceDeathBag(SceneNode* bag, Vec3 position);
     [[nodiscard]] Vec3 GetBestBagPosition(Vec3 playerPosition) const;
+    [[nodiscard]] std::optional<Vec3> FindRimBeside(Vec3 playerPosition) const;
 
     Ref<TemplateSpawner::Factory> _factory;
     Ref<Delay::Factory> _delay;

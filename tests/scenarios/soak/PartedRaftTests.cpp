@@ -1,0 +1,82 @@
+// A raft that a shark has eaten down to the harpoon's deck alone, with no free floor left on it: the death
+// bag of a hero who dies there lies on that deck, where the hand button reaches it, not in the sea.
+
+#include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Trials.h"
+#include "game/core/events/UiEvents.h"
+#include "game/data/models/WindowType.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+#include "game/world/containers/DeathBagBeh.h"
+#include "platform/backend/BackendLocalization.h"
+#include "platform/storage/Files.h"
+#include "scenarios/world/IslandScenario.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The harpoon's deck in the middle save.
+constexpr Vector2i HARPOON_DECK{1, 3};
+
+class RaftEatenToTheHarpoon : public IslandScenario {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandScenario::SetUp();
+        rules.emplace(*driver);
+        harpoon = Scenes::FindNode("Raft/RaftHarpoon");
+        ASSERT_TRUE(harpoon);
+        Hero().SetPosition(harpoon->GetPosition() + Vec3(0, 1.3f, 0));
+        EatAllDecksButTheHarpoons();
+        driver->Wait(0.5);
+        ASSERT_FALSE(InjectHelper::GetGameRaft()->GetClosestEmptyCellOnRaft({}, false));
+    }
+    void TearDown() override { rules.reset(); }
+
+    static void EatAllDecksButTheHarpoons() {
+        GameRaft& raft = *InjectHelper::GetGameRaft();
+        for (const auto& floor : raft.GetConstructions([](const GameConstruction& each) {
+                 return each.IsBase() && each.GetPosition() != HARPOON_DECK;
+             })) {
+            floor->TakeDamage(floor->GetDurability());
+        }
+    }
+
+    void DieAndRise() {
+        Give("4", 7);
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+        driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+        AwaitHeroIn("Raft");
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        driver->Wait(0.5);
+    }
+
+    std::optional<RuleWatch> rules;
+    RandomGenerator random{1};
+    const SceneNode* harpoon = nullptr;
+};
+
+TEST_F(RaftEatenToTheHarpoon, TheDeathBagLiesOnTheLastDeckWithinReach) {
+    DieAndRise();
+    Ref<DeathBagBeh> bag = DeathBagBeh::FindCurrent();
+    ASSERT_TRUE(bag);
+    const Vec3 lies = bag->GetNode().GetPosition();
+    const Vec3 deck = ConstructionModelExtension::BoardToWorld(HARPOON_DECK);
+    EXPECT_TRUE(std::abs(lies.x - deck.x) < 1 && std::abs(lies.z - deck.z) < 1 && std::abs(lies.y) < 0.5f)
+        << "the bag lies off the deck, at (" << lies.x << ", " << lies.y << ", " << lies.z << ")";
+
+    Trials(*driver, *rules, random).FetchBag(false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_FALSE(bag);
+}
+
+} // namespace
+
+} // namespace tide
