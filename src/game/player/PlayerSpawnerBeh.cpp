@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/InjectTag.h"
+#include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/CombatMessages.h"
@@ -101,6 +102,7 @@ void PlayerSpawnerBeh::OnEnable() {
     _token = MessageHub::Subscribe<PlayerHadDied>({this, &PlayerSpawnerBeh::WaitUntilDeadForGood}, isJustNow);
     GlobalEvents::Hero().PlayerResurrected.Add({this, &PlayerSpawnerBeh::OnPlayerResurrected});
     GlobalEvents::General().GameModeChanged.Add({this, &PlayerSpawnerBeh::OnGameModeChanged});
+    GlobalEvents::Battle().RaftWasDestroyed.Add({this, &PlayerSpawnerBeh::OnRaftWasDestroyed});
 }
 
 void PlayerSpawnerBeh::OnStart() {
@@ -119,6 +121,7 @@ void PlayerSpawnerBeh::OnDisable() {
     _token.Dispose();
     GlobalEvents::Hero().PlayerResurrected.Remove({this, &PlayerSpawnerBeh::OnPlayerResurrected});
     GlobalEvents::General().GameModeChanged.Remove({this, &PlayerSpawnerBeh::OnGameModeChanged});
+    GlobalEvents::Battle().RaftWasDestroyed.Remove({this, &PlayerSpawnerBeh::OnRaftWasDestroyed});
 }
 
 void PlayerSpawnerBeh::SpawnPlayer() {
@@ -182,6 +185,24 @@ void PlayerSpawnerBeh::OnGameModeChanged(GameMode mode) {
     }
     if (const std::optional<Vec3> floor = FindClearFloor(heldAt)) {
         _player->SetPosition(*floor);
+    }
+}
+
+/// A death bag whose deck a shark has eaten goes onto the nearest floor left, rather than stay in the sea.
+void PlayerSpawnerBeh::OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& /*destroyed*/) {
+    DeathBagBeh* bag = DeathBagBeh::FindCurrent();
+    if (!bag || !_player || _islandsController->IsOnIsland()) {
+        return;
+    }
+    const Vec3 lies = bag->GetNode().GetPosition();
+    const BoardCell* cell =
+        _gameRaft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(lies), false);
+    if (cell && cell->HasBase()) {
+        return;
+    }
+    const std::optional<Vec3> free = _gameRaft->GetClosestEmptyCellOnRaft(lies, false);
+    if (const std::optional<Vec3> floor = free ? free : FindRimBeside(lies)) {
+        bag->GetNode().SetPosition(*floor);
     }
 }
 

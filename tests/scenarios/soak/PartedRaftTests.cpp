@@ -1,5 +1,6 @@
-// A raft that a shark has eaten down to the harpoon's deck alone, with no free floor left on it: the death
-// bag of a hero who dies there lies on that deck, where the hand button reaches it, not in the sea.
+// Death bags on a raft that sharks eat away: the bag of a hero who dies on a raft eaten down to the harpoon's
+// deck, with no free floor left, lies on that deck; a bag whose deck is eaten under it goes onto the nearest
+// floor left. Either way the hand button reaches it, and it never floats in the sea.
 
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Trials.h"
@@ -8,6 +9,8 @@
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
@@ -25,29 +28,14 @@ using testing::IsEmpty;
 /// The harpoon's deck in the middle save.
 constexpr Vector2i HARPOON_DECK{1, 3};
 
-class RaftEatenToTheHarpoon : public IslandScenario {
+class BagOnAnEatenRaft : public IslandScenario {
 protected:
     void SetUp() override {
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
         IslandScenario::SetUp();
         rules.emplace(*driver);
-        harpoon = Scenes::FindNode("Raft/RaftHarpoon");
-        ASSERT_TRUE(harpoon);
-        Hero().SetPosition(harpoon->GetPosition() + Vec3(0, 1.3f, 0));
-        EatAllDecksButTheHarpoons();
-        driver->Wait(0.5);
-        ASSERT_FALSE(InjectHelper::GetGameRaft()->GetClosestEmptyCellOnRaft({}, false));
     }
     void TearDown() override { rules.reset(); }
-
-    static void EatAllDecksButTheHarpoons() {
-        GameRaft& raft = *InjectHelper::GetGameRaft();
-        for (const auto& floor : raft.GetConstructions([](const GameConstruction& each) {
-                 return each.IsBase() && each.GetPosition() != HARPOON_DECK;
-             })) {
-            floor->TakeDamage(floor->GetDurability());
-        }
-    }
 
     void DieAndRise() {
         Give("4", 7);
@@ -60,6 +48,28 @@ protected:
 
     std::optional<RuleWatch> rules;
     RandomGenerator random{1};
+};
+
+class RaftEatenToTheHarpoon : public BagOnAnEatenRaft {
+protected:
+    void SetUp() override {
+        BagOnAnEatenRaft::SetUp();
+        harpoon = Scenes::FindNode("Raft/RaftHarpoon");
+        ASSERT_TRUE(harpoon);
+        Hero().SetPosition(harpoon->GetPosition() + Vec3(0, 1.3f, 0));
+        EatAllDecksButTheHarpoons();
+        driver->Wait(0.5);
+        ASSERT_FALSE(InjectHelper::GetGameRaft()->GetClosestEmptyCellOnRaft({}, false));
+    }
+    static void EatAllDecksButTheHarpoons() {
+        GameRaft& raft = *InjectHelper::GetGameRaft();
+        for (const auto& floor : raft.GetConstructions([](const GameConstruction& each) {
+                 return each.IsBase() && each.GetPosition() != HARPOON_DECK;
+             })) {
+            floor->TakeDamage(floor->GetDurability());
+        }
+    }
+
     const SceneNode* harpoon = nullptr;
 };
 
@@ -72,6 +82,25 @@ TEST_F(RaftEatenToTheHarpoon, TheDeathBagLiesOnTheLastDeckWithinReach) {
     EXPECT_TRUE(std::abs(lies.x - deck.x) < 1 && std::abs(lies.z - deck.z) < 1 && std::abs(lies.y) < 0.5f)
         << "the bag lies off the deck, at (" << lies.x << ", " << lies.y << ", " << lies.z << ")";
 
+    Trials(*driver, *rules, random).FetchBag(false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_FALSE(bag);
+}
+
+TEST_F(BagOnAnEatenRaft, ABagWhoseDeckIsEatenGoesOntoTheNearestFloor) {
+    DieAndRise();
+    Ref<DeathBagBeh> bag = DeathBagBeh::FindCurrent();
+    ASSERT_TRUE(bag);
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    const Vector2i under = ConstructionModelExtension::WorldToBoard(bag->GetNode().GetPosition());
+    raft.GetBasementAtPosition(under)->TakeDamage(1000);
+    driver->Wait(0.5);
+
+    const Vector2i lies = ConstructionModelExtension::WorldToBoard(bag->GetNode().GetPosition());
+    const BoardCell* cell = raft.GetBoard().GetBoardCell(lies, false);
+    EXPECT_TRUE(cell && cell->HasBase())
+        << "the bag is left in the sea at (" << lies.x << ", " << lies.y << ")";
+    EXPECT_LT(std::abs(bag->GetNode().GetPosition().y), 0.5f);
     Trials(*driver, *rules, random).FetchBag(false);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_FALSE(bag);
