@@ -6,7 +6,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/InjectTag.h"
-#include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/CombatMessages.h"
@@ -102,7 +101,6 @@ void PlayerSpawnerBeh::OnEnable() {
     _token = MessageHub::Subscribe<PlayerHadDied>({this, &PlayerSpawnerBeh::WaitUntilDeadForGood}, isJustNow);
     GlobalEvents::Hero().PlayerResurrected.Add({this, &PlayerSpawnerBeh::OnPlayerResurrected});
     GlobalEvents::General().GameModeChanged.Add({this, &PlayerSpawnerBeh::OnGameModeChanged});
-    GlobalEvents::Battle().RaftWasDestroyed.Add({this, &PlayerSpawnerBeh::OnRaftWasDestroyed});
 }
 
 void PlayerSpawnerBeh::OnStart() {
@@ -115,13 +113,13 @@ void PlayerSpawnerBeh::OnUpdate() {
         Log::Warning("The hero fell out of the world, and is put back");
         _player->SetPosition(GetRespawnPosition());
     }
+    KeepBagAboard();
 }
 
 void PlayerSpawnerBeh::OnDisable() {
     _token.Dispose();
     GlobalEvents::Hero().PlayerResurrected.Remove({this, &PlayerSpawnerBeh::OnPlayerResurrected});
     GlobalEvents::General().GameModeChanged.Remove({this, &PlayerSpawnerBeh::OnGameModeChanged});
-    GlobalEvents::Battle().RaftWasDestroyed.Remove({this, &PlayerSpawnerBeh::OnRaftWasDestroyed});
 }
 
 void PlayerSpawnerBeh::SpawnPlayer() {
@@ -188,8 +186,9 @@ void PlayerSpawnerBeh::OnGameModeChanged(GameMode mode) {
     }
 }
 
-/// A death bag whose deck a shark has eaten goes onto the nearest floor left, rather than stay in the sea.
-void PlayerSpawnerBeh::OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& /*destroyed*/) {
+/// A death bag whose deck is gone, eaten by a shark or taken away by the player, goes onto the nearest floor
+/// left, rather than stay in the sea. A floor that is replaced by its upgrade is back by the next frame.
+void PlayerSpawnerBeh::KeepBagAboard() {
     DeathBagBeh* bag = DeathBagBeh::FindCurrent();
     if (!bag || !_player || _islandsController->IsOnIsland()) {
         return;

@@ -5,13 +5,11 @@
 #include "game/core/processes/Delay.h"
 #include "game/core/scene/TemplateSpawner.h"
 
-#include <memory>
 #include <optional>
 
 namespace tide {
 
 class CameraFollowBeh;
-class GameConstruction;
 class GameProfile;
 class GameRaft;
 class IslandsController;
@@ -42,7 +40,7 @@ private:
     void AnnounceDeadForGood();
     void OnPlayerResurrected();
     void OnGameModeChanged(GameMode mode);
-    void OnRaftWasDestroyed(const std::shared_ptr<GameConstruction>& destroyed);
+    void KeepBagAboard();
     /// The middle of the nearest floor on which nothing stands, and none within him; failing that, the
     /// nearest floor on which nothing stands.
     [[nodiscard]] std::optional<Vec3> FindClearFloor(Vec3 near) const;

@@ -1,6 +1,6 @@
 // Death bags on a raft that sharks eat away: the bag of a hero who dies on a raft eaten down to the harpoon's
-// deck, with no free floor left, lies on that deck; a bag whose deck is eaten under it goes onto the nearest
-// floor left. Either way the hand button reaches it, and it never floats in the sea.
+// deck, with no free floor left, lies on that deck; a bag whose deck is eaten or taken away under it goes
+// onto the nearest floor left. Either way the hand button reaches it, and it never floats in the sea.
 
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Trials.h"
@@ -18,6 +18,8 @@
 #include "scenarios/world/IslandScenario.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace tide {
 
@@ -87,23 +89,33 @@ TEST_F(RaftEatenToTheHarpoon, TheDeathBagLiesOnTheLastDeckWithinReach) {
     EXPECT_FALSE(bag);
 }
 
-TEST_F(BagOnAnEatenRaft, ABagWhoseDeckIsEatenGoesOntoTheNearestFloor) {
-    DieAndRise();
-    Ref<DeathBagBeh> bag = DeathBagBeh::FindCurrent();
-    ASSERT_TRUE(bag);
+TEST_F(BagOnAnEatenRaft, ABagWhoseDeckGoesIsMovedOntoTheNearestFloor) {
     GameRaft& raft = *InjectHelper::GetGameRaft();
-    const Vector2i under = ConstructionModelExtension::WorldToBoard(bag->GetNode().GetPosition());
-    raft.GetBasementAtPosition(under)->TakeDamage(1000);
-    driver->Wait(0.5);
+    const struct {
+        const char* how;
+        std::function<void(const GameRaft::Construction&)> take;
+    } ways[] = {
+        {"eaten by a shark", [](const GameRaft::Construction& floor) { floor->TakeDamage(1000); }},
+        {"taken away by the player",
+         [&raft](const GameRaft::Construction& floor) { raft.RemoveConstruction(floor); }},
+    };
+    for (const auto& way : ways) {
+        DieAndRise();
+        Ref<DeathBagBeh> bag = DeathBagBeh::FindCurrent();
+        ASSERT_TRUE(bag) << way.how;
+        way.take(raft.GetBasementAtPosition(
+            ConstructionModelExtension::WorldToBoard(bag->GetNode().GetPosition())));
+        driver->Wait(0.5);
 
-    const Vector2i lies = ConstructionModelExtension::WorldToBoard(bag->GetNode().GetPosition());
-    const BoardCell* cell = raft.GetBoard().GetBoardCell(lies, false);
-    EXPECT_TRUE(cell && cell->HasBase())
-        << "the bag is left in the sea at (" << lies.x << ", " << lies.y << ")";
-    EXPECT_LT(std::abs(bag->GetNode().GetPosition().y), 0.5f);
-    Trials(*driver, *rules, random).FetchBag(false);
-    EXPECT_THAT(rules->GetFaults(), IsEmpty());
-    EXPECT_FALSE(bag);
+        const Vector2i lies = ConstructionModelExtension::WorldToBoard(bag->GetNode().GetPosition());
+        const BoardCell* cell = raft.GetBoard().GetBoardCell(lies, false);
+        EXPECT_TRUE(cell && cell->HasBase())
+            << way.how << ": the bag is left in the sea at (" << lies.x << ", " << lies.y << ")";
+        EXPECT_LT(std::abs(bag->GetNode().GetPosition().y), 0.5f) << way.how;
+        Trials(*driver, *rules, random).FetchBag(false);
+        EXPECT_THAT(rules->GetFaults(), IsEmpty()) << way.how;
+        EXPECT_FALSE(bag) << way.how;
+    }
 }
 
 } // namespace
