@@ -39,6 +39,9 @@ constexpr float LOST_DEPTH = -8; ///< Far below any plunge into the sea.
 // Where the death bag lies for want of a better place.
 constexpr Vec3 BESIDE_SPAWN_POINT{3, 0, 0};
 constexpr Vec3 BESIDE_HERO{2, 0, 0};
+// A deck's width off him on each side, to find the edges of the decks round him.
+constexpr std::array AROUND_HERO{BESIDE_HERO, -BESIDE_HERO, Vec3{0, 0, 2}, Vec3{0, 0, -2}};
+constexpr float BAG_RADIUS = 0.3f;
 
 // Of his body, above the soles, and how far it may touch into a thing.
 constexpr std::array BODY_HEIGHTS{0.5f, 1.2f};
@@ -67,6 +70,15 @@ bool IsAnythingWithin(const SceneNode& hero, Vec3 feet, const std::array<float, 
                 return !collider->IsTrigger() && !collider->GetNode().IsWithin(hero);
             });
     });
+}
+
+/// Whether a solid thing stands where a bag laid down there would lie.
+bool IsAnythingAt(const SceneNode& hero, Vec3 place) {
+    return std::ranges::any_of(
+        Physics::OverlapSphere(place + axis::UP * BAG_RADIUS, BAG_RADIUS, MaskOfSolids(hero)),
+        [&hero](const Collider* collider) {
+            return !collider->IsTrigger() && !collider->GetNode().IsWithin(hero);
+        });
 }
 
 /// Whether a solid thing stands within his body, other than a creature.
@@ -101,6 +113,7 @@ void PlayerSpawnerBeh::OnUpdate() {
         Log::Warning("The hero fell out of the world, and is put back");
         _player->SetPosition(GetRespawnPosition());
     }
+    KeepBagAboard();
 }
 
 void PlayerSpawnerBeh::OnDisable() {
@@ -173,6 +186,25 @@ void PlayerSpawnerBeh::OnGameModeChanged(GameMode mode) {
     }
 }
 
+/// A death bag whose deck is gone, eaten by a shark or taken away by the player, goes onto the nearest floor
+/// left, rather than stay in the sea. A floor that is replaced by its upgrade is back by the next frame.
+void PlayerSpawnerBeh::KeepBagAboard() {
+    DeathBagBeh* bag = DeathBagBeh::FindCurrent();
+    if (!bag || !_player || _islandsController->IsOnIsland()) {
+        return;
+    }
+    const Vec3 lies = bag->GetNode().GetPosition();
+    const BoardCell* cell =
+        _gameRaft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(lies), false);
+    if (cell && cell->HasBase()) {
+        return;
+    }
+    const std::optional<Vec3> free = _gameRaft->GetClosestEmptyCellOnRaft(lies, false);
+    if (const std::optional<Vec3> floor = free ? free : FindRimBeside(lies)) {
+        bag->GetNode().SetPosition(*floor);
+    }
+}
+
 std::optional<Vec3> PlayerSpawnerBeh::FindClearFloor(Vec3 near) const {
     Board& board = _gameRaft->GetBoard();
     std::vector<Vector2i> free;
@@ -242,7 +274,28 @@ Vec3 PlayerSpawnerBeh::GetBestBagPosition(Vec3 playerPosition) const {
     if (spawnPoint) {
         return spawnPoint->GetPosition() + BESIDE_SPAWN_POINT;
     }
-    return _gameRaft->GetClosestEmptyCellOnRaft(playerPosition, true).value_or(playerPosition + BESIDE_HERO);
+    if (const std::optional<Vec3> cell = _gameRaft->GetClosestEmptyCellOnRaft(playerPosition, true)) {
+        return *cell;
+    }
+    return FindRimBeside(playerPosition).value_or(playerPosition + BESIDE_HERO);
+}
+
+/// A raft with no free floor but his own, or none at all, as one that sharks have eaten down to a deck that
+/// carries a station: the edge of the nearest deck beside him, where nothing stands, else where something
+/// does.
+std::optional<Vec3> PlayerSpawnerBeh::FindRimBeside(Vec3 playerPosition) const {
+    std::vector<Vec3> rims;
+    for (const Vec3 side : AROUND_HERO) {
+        if (const std::optional<Vec3> rim = _gameRaft->FindNearestPointAboard(playerPosition + side)) {
+            rims.push_back({rim->x, 0, rim->z});
+        }
+    }
+    std::ranges::stable_sort(rims, {}, [&](Vec3 rim) { return SqrLength(Flattened(rim - playerPosition)); });
+    const auto clear = std::ranges::find_if(rims, [this](Vec3 rim) { return !IsAnythingAt(*_player, rim); });
+    if (clear != rims.end()) {
+        return *clear;
+    }
+    return rims.empty() ? std::nullopt : std::optional(rims.front());
 }
 
 } // namespace tide

@@ -40,6 +40,7 @@ private:
     void AnnounceDeadForGood();
     void OnPlayerResurrected();
     void OnGameModeChanged(GameMode mode);
+    void KeepBagAboard();
     /// The middle of the nearest floor on which nothing stands, and none within him; failing that, the
     /// nearest floor on which nothing stands.
     [[nodiscard]] std::optional<Vec3> FindClearFloor(Vec3 near) const;
@@ -48,6 +49,7 @@ private:
     void CreateDeathBag();
     void PlaceDeathBag(SceneNode* bag, Vec3 position);
     [[nodiscard]] Vec3 GetBestBagPosition(Vec3 playerPosition) const;
+    [[nodiscard]] std::optional<Vec3> FindRimBeside(Vec3 playerPosition) const;
 
     Ref<TemplateSpawner::Factory> _factory;
     Ref<Delay::Factory> _delay;

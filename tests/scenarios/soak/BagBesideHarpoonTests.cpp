@@ -75,8 +75,8 @@ TEST_P(BagBesideHarpoon, ATapTakesTheBagLyingOnTheDeck) {
     EXPECT_FALSE(bag);
 }
 
-// A raft with no free floor leaves the bag in the sea under the deck's edge, and rises the hero on top of the
-// harpoon beside it: from up there the bag lies below his reach, and the hand button is not to blame.
+// A bag in the sea under the deck's edge, with the hero risen on top of the harpoon beside it: from up there
+// the bag lies below his reach, and the hand button is not to blame.
 TEST_P(BagBesideHarpoon, ABagFarBelowTheHeroIsNotInHisReach) {
     bag->GetNode().SetPosition(harpoon->GetPosition() + Vec3(-0.95f, -0.64f, 0.23f));
     Hero().SetPosition(harpoon->GetPosition() + Vec3(0, 1.4f, 0));

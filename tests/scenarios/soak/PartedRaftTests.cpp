@@ -1,0 +1,123 @@
+// Death bags on a raft that sharks eat away: the bag of a hero who dies on a raft eaten down to the harpoon's
+// deck, with no free floor left, lies on that deck; a bag whose deck is eaten or taken away under it goes
+// onto the nearest floor left. Either way the hand button reaches it, and it never floats in the sea.
+
+#include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Trials.h"
+#include "game/core/events/UiEvents.h"
+#include "game/data/models/WindowType.h"
+#include "game/data/models/hero/HeroEnums.h"
+#include "game/player/statuses/StatusController.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/BoardCell.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+#include "game/world/containers/DeathBagBeh.h"
+#include "platform/backend/BackendLocalization.h"
+#include "platform/storage/Files.h"
+#include "scenarios/world/IslandScenario.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace tide {
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The harpoon's deck in the middle save.
+constexpr Vector2i HARPOON_DECK{1, 3};
+
+class BagOnAnEatenRaft : public IslandScenario {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandScenario::SetUp();
+        rules.emplace(*driver);
+    }
+    void TearDown() override { rules.reset(); }
+
+    void DieAndRise() {
+        Give("4", 7);
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+        driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+        AwaitHeroIn("Raft");
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        driver->Wait(0.5);
+    }
+
+    std::optional<RuleWatch> rules;
+    RandomGenerator random{1};
+};
+
+class RaftEatenToTheHarpoon : public BagOnAnEatenRaft {
+protected:
+    void SetUp() override {
+        BagOnAnEatenRaft::SetUp();
+        harpoon = Scenes::FindNode("Raft/RaftHarpoon");
+        ASSERT_TRUE(harpoon);
+        Hero().SetPosition(harpoon->GetPosition() + Vec3(0, 1.3f, 0));
+        EatAllDecksButTheHarpoons();
+        driver->Wait(0.5);
+        ASSERT_FALSE(InjectHelper::GetGameRaft()->GetClosestEmptyCellOnRaft({}, false));
+    }
+    static void EatAllDecksButTheHarpoons() {
+        GameRaft& raft = *InjectHelper::GetGameRaft();
+        for (const auto& floor : raft.GetConstructions([](const GameConstruction& each) {
+                 return each.IsBase() && each.GetPosition() != HARPOON_DECK;
+             })) {
+            floor->TakeDamage(floor->GetDurability());
+        }
+    }
+
+    const SceneNode* harpoon = nullptr;
+};
+
+TEST_F(RaftEatenToTheHarpoon, TheDeathBagLiesOnTheLastDeckWithinReach) {
+    DieAndRise();
+    Ref<DeathBagBeh> bag = DeathBagBeh::FindCurrent();
+    ASSERT_TRUE(bag);
+    const Vec3 lies = bag->GetNode().GetPosition();
+    const Vec3 deck = ConstructionModelExtension::BoardToWorld(HARPOON_DECK);
+    EXPECT_TRUE(std::abs(lies.x - deck.x) < 1 && std::abs(lies.z - deck.z) < 1 && std::abs(lies.y) < 0.5f)
+        << "the bag lies off the deck, at (" << lies.x << ", " << lies.y << ", " << lies.z << ")";
+
+    Trials(*driver, *rules, random).FetchBag(false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_FALSE(bag);
+}
+
+TEST_F(BagOnAnEatenRaft, ABagWhoseDeckGoesIsMovedOntoTheNearestFloor) {
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    const struct {
+        const char* how;
+        std::function<void(const GameRaft::Construction&)> take;
+    } ways[] = {
+        {"eaten by a shark", [](const GameRaft::Construction& floor) { floor->TakeDamage(1000); }},
+        {"taken away by the player",
+         [&raft](const GameRaft::Construction& floor) { raft.RemoveConstruction(floor); }},
+    };
+    for (const auto& way : ways) {
+        DieAndRise();
+        Ref<DeathBagBeh> bag = DeathBagBeh::FindCurrent();
+        ASSERT_TRUE(bag) << way.how;
+        way.take(raft.GetBasementAtPosition(
+            ConstructionModelExtension::WorldToBoard(bag->GetNode().GetPosition())));
+        driver->Wait(0.5);
+
+        const Vector2i lies = ConstructionModelExtension::WorldToBoard(bag->GetNode().GetPosition());
+        const BoardCell* cell = raft.GetBoard().GetBoardCell(lies, false);
+        EXPECT_TRUE(cell && cell->HasBase())
+            << way.how << ": the bag is left in the sea at (" << lies.x << ", " << lies.y << ")";
+        EXPECT_LT(std::abs(bag->GetNode().GetPosition().y), 0.5f) << way.how;
+        Trials(*driver, *rules, random).FetchBag(false);
+        EXPECT_THAT(rules->GetFaults(), IsEmpty()) << way.how;
+        EXPECT_FALSE(bag) << way.how;
+    }
+}
+
+} // namespace
+
+} // namespace tide
