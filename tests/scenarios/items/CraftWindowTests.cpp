@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
@@ -5,6 +6,7 @@
 #include "game/data/models/store/StoreItem.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "platform/backend/BackendLocalization.h"
@@ -36,6 +38,12 @@ protected:
     static bool Owns(const char* id) {
         return InjectHelper::GetInventoryController()->GetItemById(id) != nullptr;
     }
+    /// Pale, as a button that cannot be used, yet still answering a tap with what is short.
+    static bool CraftLooksPale() {
+        const SceneNode& craft = NodeAt("Row/Craft");
+        const auto* group = craft.GetComponent<CanvasGroup>();
+        return group && group->greyscale && craft.GetComponent<MyButton>()->AcceptsInput();
+    }
 };
 
 TEST_F(CraftWindowTest, AToolIsCraftedOnceItsIngredientsAreThere) {
@@ -46,15 +54,20 @@ TEST_F(CraftWindowTest, AToolIsCraftedOnceItsIngredientsAreThere) {
     driver->RunFrames(3);
     driver->Tap(FindMiddle(NodeAt("Recipes").GetChild(1)).value());
     EXPECT_TRUE(Shows("Scrap Axe") && Shows("5/3") && Shows("1/2"));
+    EXPECT_TRUE(CraftLooksPale());
     driver->TapNode("Row/Craft");
     EXPECT_FALSE(Owns(SCRAP_AXE));
+    EXPECT_TRUE(Shows("Not enough resources"));
     Inspect("craft-short");
 
+    // The button follows the pockets while the window stays open, and again after the craft has paid.
     Put(Pocket(1), SCRAP, 2);
     EXPECT_TRUE(Shows("2/2"));
+    EXPECT_FALSE(CraftLooksPale());
     driver->TapNode("Row/Craft");
     EXPECT_TRUE(Owns(SCRAP_AXE));
     EXPECT_TRUE(Shows("2/3"));
+    EXPECT_TRUE(CraftLooksPale());
 }
 
 TEST_F(CraftWindowTest, ItOpensAtWhatIsAskedForAndSaysWhatLocksIt) {

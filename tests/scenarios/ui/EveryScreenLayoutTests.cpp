@@ -1765,6 +1765,15 @@ TEST_P(MiddleSaveLayoutTest, ALockWhoseItemIsMissingOffersNothingToTap) {
     }
 }
 
+/// The middle save holds three iron ingots, and the iron pickaxe takes two: the craft leaves one short.
+TEST_P(MiddleSaveLayoutTest, ACraftThatLeavesAnIngredientShortLeavesTheCraftButtonPale) {
+    constexpr const char* IRON_PICKAXE_RECIPE = "1735";
+    OpenWindow(WindowType::Craft, Find<models::RecipeModel>(IRON_PICKAXE_RECIPE));
+    Check("craft-iron-pickaxe");
+    driver->TapNode("Row/Craft");
+    Check("craft-iron-pickaxe-paid");
+}
+
 TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWidget) {
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);

@@ -493,6 +493,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckGhostsTakeNoTap(faults);
     CheckCaptionsClear(faults);
     CheckPricesBesidePaleButtons(faults);
+    CheckShortPricesBesideBrightButtons(faults);
     CheckHeldLooks(faults);
     CheckDeadLooks(faults);
     CheckUnheardControls(faults);
@@ -1007,6 +1008,49 @@ void ScreenRules::CheckPricesBesidePaleButtons(std::vector<std::string>& faults)
                             Describe(*control.node)));
         }
     }
+}
+
+void ScreenRules::CheckShortPricesBesideBrightButtons(std::vector<std::string>& faults) const {
+    std::vector<const SceneNode*> prices;
+    for (const RecipeItemBeh* part : Scenes::FindComponents<RecipeItemBeh>()) {
+        const SceneNode* price = part->GetNode().GetParent();
+        const bool isShort =
+            part->IsActiveAndEnabled() && !part->IsActive() && !IsGreyedByGroup(part->GetNode());
+        if (price && isShort && std::ranges::find(prices, price) == prices.end()) {
+            prices.push_back(price);
+        }
+    }
+    for (const SceneNode* price : prices) {
+        for (const Control* control : FindButtonsOfPrice(*price)) {
+            const auto* selectable = control->node->GetComponent<Selectable>();
+            if (selectable->AcceptsInput() && !LooksLocked(*selectable)) {
+                faults.push_back(
+                    fmt::format("button {} is drawn as usable, but the price beside it is short, so "
+                                "a tap can only refuse",
+                                Describe(*control->node)));
+            }
+        }
+    }
+}
+
+std::vector<const ScreenRules::Control*> ScreenRules::FindButtonsOfPrice(const SceneNode& price) const {
+    const auto holdsAPrice = [](const SceneNode& node) {
+        return !node.GetComponentsInChildren<RecipeItemBeh>().empty();
+    };
+    std::vector<const Control*> buttons;
+    for (const SceneNode* above = price.GetParent(); above && buttons.empty(); above = above->GetParent()) {
+        for (const Control& control : _controls) {
+            const auto* selectable = control.node->GetComponent<Selectable>();
+            if (selectable && selectable->IsActiveAndEnabled() && control.node->IsWithin(*above) &&
+                !price.IsWithin(*control.node) && !holdsAPrice(*control.node)) {
+                buttons.push_back(&control);
+            }
+        }
+        if (above->GetComponent<WinBase>()) {
+            break;
+        }
+    }
+    return buttons;
 }
 
 void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {

@@ -225,6 +225,11 @@ private:
     /// A pale button beside a price whose every part is drawn green, as if it could be paid and the button
     /// used; grey or red parts tell why it cannot.
     void CheckPricesBesidePaleButtons(std::vector<std::string>& faults) const;
+    /// A button drawn as usable beside a price with a part drawn short, which it cannot pay: a tap can do no
+    /// more than refuse.
+    void CheckShortPricesBesideBrightButtons(std::vector<std::string>& faults) const;
+    /// The controls that go with a price: those nearest to it in the tree, outside it and every other price.
+    [[nodiscard]] std::vector<const Control*> FindButtonsOfPrice(const SceneNode& price) const;
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;
     /// A picture of a control's widget that lies beneath the control, as a tab's backing.

@@ -1,9 +1,11 @@
 #include "game/ui/windows/craft/WinCraft.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
 #include "game/core/ErrorsHandler.h"
 #include "game/core/InventoryError.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/utilities/TransformExtensions.h"
@@ -54,6 +56,7 @@ void WinCraft::HideWindow() {
         tab->ButtonClickedEvent.Remove({this, &WinCraft::OnCategoryButtonClicked});
     }
     TransformExtensions::RemoveChildren(*ingredientsContainer);
+    _shownRecipe = nullptr;
     _itemsView->Hide();
     WinBase::HideWindow();
 }
@@ -73,10 +76,12 @@ void WinCraft::Construct(Container& container) {
 
 void WinCraft::OnEnable() {
     GlobalEvents::Ui().ItemSelected.Add({this, &WinCraft::OnItemSelected});
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &WinCraft::OnInventoryChanged});
 }
 
 void WinCraft::OnDisable() {
     GlobalEvents::Ui().ItemSelected.Remove({this, &WinCraft::OnItemSelected});
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &WinCraft::OnInventoryChanged});
 }
 
 void WinCraft::AddCategories() {
@@ -143,6 +148,7 @@ void WinCraft::OnItemSelected(const Value&, const ItemSelectedArgs& args) {
 }
 
 void WinCraft::ItemSelected(Recipe recipe) {
+    _shownRecipe = recipe;
     ShowRequiredItems(recipe);
     UpdateCraftButton(recipe);
     ShowInfoTab(recipe);
@@ -165,6 +171,19 @@ void WinCraft::UpdateCraftButton(Recipe recipe) {
         IsItemAvailable(recipe) && _gameProfile->GetPlayerInfo().GetLevel() >= recipe->requiredLevel;
     craftButton->GetNode().SetActive(canCraft);
     craftButton->SetInteractable(canCraft);
+    PaleCraftButtonWhileShort(recipe);
+}
+
+void WinCraft::PaleCraftButtonWhileShort(Recipe recipe) {
+    // The button stays usable, to say what is short; only its look follows what the player holds.
+    craftButton->GetNode().GetOrAddComponent<CanvasGroup>().greyscale =
+        !_useController->IsResourcesEnough(recipe);
+}
+
+void WinCraft::OnInventoryChanged() {
+    if (_shownRecipe) {
+        PaleCraftButtonWhileShort(_shownRecipe);
+    }
 }
 
 void WinCraft::ShowInfoTab(Recipe recipe) {

@@ -54,12 +54,16 @@ private:
     void ItemSelected(Recipe recipe);
     void ShowRequiredItems(Recipe recipe);
     void UpdateCraftButton(Recipe recipe);
+    /// Pale while the recipe cannot be paid for; a tap still says what is short.
+    void PaleCraftButtonWhileShort(Recipe recipe);
+    void OnInventoryChanged();
     void ShowInfoTab(Recipe recipe);
     void ListenCraftButton(Recipe recipe);
     [[nodiscard]] bool IsItemAvailable(Recipe recipe) const;
     void OnCraft(Recipe recipe);
 
     std::vector<Ref<CraftCategoryButton>> _categories; ///< The tabs shown now, in order.
+    Recipe _shownRecipe = nullptr;
     Ref<UseController> _useController;
     Ref<ILocalizationManager> _localizer;
     Ref<CraftCategoryButton::Factory> _categoryFactory;
