@@ -74,16 +74,32 @@ bool IsSaidOnlyAtSea(const models::DialogPhrase& phrase) {
     });
 }
 
-/// Words that place the hero on his raft or at sea, in either language.
-bool SpeaksAsIfAtSea(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    for (char& letter : text) {
-        letter = std::isalpha(static_cast<unsigned char>(letter)) ? letter : ' ';
+/// The words of a text in lower case. Bytes past ASCII are kept as letters, so that accented words stay
+/// whole, but the Spanish opening marks are not.
+std::vector<std::string> WordsOf(std::string text) {
+    for (const std::string_view mark : {"¡", "¿"}) {
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+            text.replace(at, mark.size(), " ");
+        }
     }
-    std::istringstream words(" " + text + " ");
-    for (std::string word; words >> word;) {
-        constexpr std::array AT_SEA{"raft",  "sea", "deck",     "creak", "overboard", "ballast", "afloat",
-                                    "balsa", "mar", "cubierta", "cruje", "borda",     "lastre",  "flote"};
+    for (char& letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        letter = std::isalpha(byte) ? static_cast<char>(std::tolower(byte)) : byte >= 0x80 ? letter : ' ';
+    }
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+/// Words that place the hero on his raft or at sea, in either language.
+bool SpeaksAsIfAtSea(const std::string& text) {
+    for (const std::string& word : WordsOf(text)) {
+        constexpr std::array AT_SEA{"raft",   "sea",   "deck",   "creak", "overboard", "ballast",
+                                    "afloat", "plank", "planks", "balsa", "mar",       "cubierta",
+                                    "cruje",  "borda", "lastre", "flote", "tablón",    "tablones"};
         if (std::ranges::count(AT_SEA, word) > 0) {
             return true;
         }
