@@ -37,6 +37,7 @@
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/fishing/FishingManager.h"
@@ -153,24 +154,39 @@ std::vector<SceneNode*> ListUsableThings() {
     return things;
 }
 
+/// Where the hero who stops on that spot of the walking mesh stands: there, over the floors, or, from the
+/// planks' rim past them, drawn straight back aboard. None where he is in the water and no floor is near.
+std::optional<Vec3> FindWhereHeStands(Vec3 spot) {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    if (!monitor.IsInWater(spot)) {
+        return spot;
+    }
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const std::optional<Vec3> aboard = raft ? raft->FindNearestPointAboard(spot) : std::nullopt;
+    return aboard && !monitor.IsInWater(*aboard) ? aboard : std::nullopt;
+}
+
 /// Whether the hero, standing on the raft's floors at `start`, could walk over them to a spot within his
 /// reach of the station's side: then a tap on it never takes him into the sea. The spots are sought at the
-/// height of his feet, for a machine moored in the water reaches down below the deck.
+/// height of his feet, for a machine moored in the water reaches down below the deck. Beside a station that
+/// fills its floor the walking mesh may lie wholly on the rim past the floors; a walk that ends there leaves
+/// him drawn back aboard, and that is where he must reach the station from.
 bool IsReachedOverTheDeck(Vec3 start, const SceneNode& station) {
     constexpr float USE_REACH = 1;
     constexpr float STEP = 0.25f;
     const std::optional<Bounds> bulk = FindSolidBulk(station);
-    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     if (!bulk) {
         return false;
     }
     const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    const auto isWithinReach = [&bulk](Vec3 place) {
+        return glm::length(Flattened(bulk->ClosestPoint(place) - place)) <= USE_REACH;
+    };
     for (float x = bulk->GetMin().x - USE_REACH; x <= bulk->GetMax().x + USE_REACH; x += STEP) {
         for (float z = bulk->GetMin().z - USE_REACH; z <= bulk->GetMax().z + USE_REACH; z += STEP) {
-            const Vec3 spot{x, start.y, z};
-            const std::optional<Vec3> onIt = NavMesh::SamplePosition(spot, STEP / 2, deck);
-            if (onIt && glm::length(Flattened(bulk->ClosestPoint(*onIt) - *onIt)) <= USE_REACH &&
-                !monitor.IsInWater(*onIt) &&
+            const std::optional<Vec3> onIt = NavMesh::SamplePosition({x, start.y, z}, STEP / 2, deck);
+            const std::optional<Vec3> stands = onIt ? FindWhereHeStands(*onIt) : std::nullopt;
+            if (stands && isWithinReach(*stands) &&
                 NavMesh::CalculatePath(start, *onIt, deck).status == PathStatus::Complete) {
                 return true;
             }
