@@ -27,7 +27,10 @@
 #include "game/data/models/Flags.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/store/StoreItem.h"
+#include "game/data/models/world/IslandModel.h"
+#include "game/data/records/Hero.h"
 #include "game/data/records/Inventory.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -41,6 +44,7 @@
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/fishing/FishingManager.h"
+#include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
 #include "game/ui/buttons/ButtonView.h"
@@ -62,6 +66,7 @@
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/objects/SceneObjectBeh.h"
 #include "game/world/objects/SceneObjectRoles.h"
+#include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
 
 #include <fmt/format.h>
@@ -102,6 +107,10 @@ constexpr float USE_SHARE = 0.2f;
 /// Of the trials with something open.
 constexpr float CLOSE_SHARE = 0.15f;
 constexpr double RISING_SECONDS = 30;
+/// From landing until the bag left ashore lies beside the hero, in sight.
+constexpr double BAG_SHOWING_SECONDS = 3;
+/// Of a hero risen on the raft before he goes back to the island where he fell.
+constexpr double LOOKING_ROUND_SECONDS = 1;
 // Of a neighbour that may stand in the way, and of the place past it.
 constexpr float BESIDE = 2.5f;
 constexpr float BEYOND = 1.6f;
@@ -710,11 +719,44 @@ void Trials::DieAndComeBack() {
         return;
     }
     _driver.Tap(FindText(rise)->rect.GetCenter());
-    const auto isUp = [] { return FindHero() && IsAtLarge(); };
-    if (!_driver.WaitUntil(isUp, RISING_SECONDS) || _driver.GetScene() != "Raft") {
+    // He rises on the raft, from an island too once the scene has changed.
+    const auto isUp = [this] {
+        const IslandsController* islands = InjectHelper::GetIslandController();
+        return _driver.GetScene() == "Raft" && islands && !islands->IsChangingScene() && FindHero() &&
+               IsAtLarge();
+    };
+    if (!_driver.WaitUntil(isUp, RISING_SECONDS) || !ReturnToTheBag()) {
         return;
     }
     FetchBag(_random.NextFloat() < BEYOND_SHARE);
+}
+
+bool Trials::ReturnToTheBag() {
+    const GameProfile* profile = GameData::GetGameProgress();
+    IslandsController* islands = InjectHelper::GetIslandController();
+    if (!profile || !islands) {
+        return false;
+    }
+    const records::DeathBag& bag = profile->GetHero().GetDeathBag();
+    const models::IslandModel* island = bag.GetIsland();
+    if (!island) {
+        return true;
+    }
+    if (InventoryExtension::IsEmpty(bag.GetInventory())) {
+        return false;
+    }
+    // He looks round the raft for a moment before he sets off: he does not go straight back as he came.
+    _driver.Wait(LOOKING_ROUND_SECONDS);
+    islands->LaunchIsland(island);
+    const auto isAshore = [this, island] {
+        return _driver.GetScene() == island->sceneName && FindHero() && IsAtLarge();
+    };
+    // The splash over the landing takes every tap until it has faded.
+    const auto isBagInSight = [] {
+        return DeathBagBeh::FindCurrent() && !Scenes::FindComponent<WinSplash>();
+    };
+    return _driver.WaitUntil(isAshore, RISING_SECONDS) &&
+           _driver.WaitUntil(isBagInSight, BAG_SHOWING_SECONDS);
 }
 
 void Trials::FetchBag(bool isTurnedAway) {
