@@ -1,8 +1,9 @@
-// The watchdog's trials around the death bag, on the middle save's raft, where a hero who drowns off its west
-// side leaves his bag between stations.
+// The watchdog's trials around the death bag: on the middle save's raft, where a hero who drowns off its west
+// side leaves his bag between stations, and on an island, where the bag waits for him to land again.
 
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Trials.h"
+#include "engine/physics/Collider.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
@@ -18,6 +19,8 @@ namespace tide {
 
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class BagWatch : public IslandScenario {
@@ -54,6 +57,46 @@ TEST_F(BagWatch, ATapFromPastAStationBesideTheBagTakesIt) {
     Trials(*driver, *rules, random).TapThingFromBeyond(bag->GetNode());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_FALSE(bag);
+}
+
+/// A new game's hero who carries some planks ashore on Shell Beach, where a death leaves them in his bag.
+class BagAshore : public IslandScenario {
+protected:
+    void SetUp() override {
+        IslandScenario::SetUp();
+        rules.emplace(*driver);
+        Land();
+        Give("4", 7);
+    }
+    void TearDown() override { rules.reset(); }
+
+    std::optional<RuleWatch> rules;
+    RandomGenerator random{1};
+};
+
+/// He rises on the raft, lands on the island again and takes the bag back with the hand button.
+TEST_F(BagAshore, ADeathAshoreIsFollowedByTheBagTakenBackThere) {
+    Trials(*driver, *rules, random).DieAndComeBack();
+    EXPECT_EQ(driver->GetScene(), SHELL_BEACH);
+    EXPECT_EQ(Carried("4"), 7);
+    EXPECT_FALSE(DeathBagBeh::FindCurrent());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A bag ashore that the hand button cannot take, lying beside him, is found as on the raft.
+TEST_F(BagAshore, ABagAshoreThatTheHandButtonLeavesIsFound) {
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    Trials trials(*driver, *rules, random);
+    ASSERT_TRUE(trials.ReturnToTheBag());
+    for (Collider* collider : DeathBagBeh::FindCurrent()->GetNode().GetComponentsInChildren<Collider>()) {
+        collider->SetEnabled(false);
+    }
+    trials.FetchBag(false);
+    EXPECT_THAT(
+        rules->GetFaults(),
+        ElementsAre(HasSubstr("the hand button leaves the death bag that lies within the hero's reach")));
 }
 
 } // namespace

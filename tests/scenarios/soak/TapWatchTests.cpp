@@ -30,6 +30,8 @@ namespace tide {
 
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class TapWatch : public IslandScenario {
@@ -204,6 +206,27 @@ TEST_P(TapWatchOnAMooredEngine, ATapFromAcrossTheDeckUsesIt) {
     EXPECT_TRUE(isOpen) << "the tap left the engine unused";
     EXPECT_FALSE(isOffThePlanks) << "the hero went into the sea for the engine";
     EXPECT_EQ(splashes, 0) << "the walk took the hero across the rim and into the water";
+}
+
+/// A tap from the far floors that sends the hero into the sea beside the engine, as a walk once did, is found
+/// on either row: beside the harpoon that fills the floor jutting out alone, the walking mesh lies wholly on
+/// the rim, and the deck reaches the engine only from where he is drawn back aboard from there.
+TEST_P(TapWatchOnAMooredEngine, ASwimForItFromTheFarFloorsIsFound) {
+    const Vec3 inTheSea = Engine().GetPosition() + Vec3(-2, -0.5f, 0.5f);
+    int taps = 0;
+    const Callback<const Value&> slip{this, [&](const Value&) {
+                                          ++taps;
+                                          Hero().SetPosition(inTheSea);
+                                      }};
+    GlobalEvents::General().SceneNodeWasPicked.Add(slip);
+    for (int tries = 0; tries < 5 && taps == 0; ++tries) {
+        Trials(*driver, *rules, random).TapThingFromAfar(Engine());
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    }
+    GlobalEvents::General().SceneNodeWasPicked.Remove(slip);
+    ASSERT_GT(taps, 0) << "never in sight from the far floors";
+    EXPECT_THAT(rules->GetFaults(),
+                Contains(HasSubstr("a tap on a station that the deck reaches takes the hero into the sea")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,7 +27,10 @@
 #include "game/data/models/Flags.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/store/StoreItem.h"
+#include "game/data/models/world/IslandModel.h"
+#include "game/data/records/Hero.h"
 #include "game/data/records/Inventory.h"
+#include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -37,9 +40,11 @@
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/fishing/FishingManager.h"
+#include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
 #include "game/ui/buttons/ButtonView.h"
@@ -61,6 +66,7 @@
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/objects/SceneObjectBeh.h"
 #include "game/world/objects/SceneObjectRoles.h"
+#include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
 
 #include <fmt/format.h>
@@ -101,6 +107,10 @@ constexpr float USE_SHARE = 0.2f;
 /// Of the trials with something open.
 constexpr float CLOSE_SHARE = 0.15f;
 constexpr double RISING_SECONDS = 30;
+/// From landing until the bag left ashore lies beside the hero, in sight.
+constexpr double BAG_SHOWING_SECONDS = 3;
+/// Of a hero risen on the raft before he goes back to the island where he fell.
+constexpr double LOOKING_ROUND_SECONDS = 1;
 // Of a neighbour that may stand in the way, and of the place past it.
 constexpr float BESIDE = 2.5f;
 constexpr float BEYOND = 1.6f;
@@ -153,24 +163,39 @@ std::vector<SceneNode*> ListUsableThings() {
     return things;
 }
 
+/// Where the hero who stops on that spot of the walking mesh stands: there, over the floors, or, from the
+/// planks' rim past them, drawn straight back aboard. None where he is in the water and no floor is near.
+std::optional<Vec3> FindWhereHeStands(Vec3 spot) {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    if (!monitor.IsInWater(spot)) {
+        return spot;
+    }
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const std::optional<Vec3> aboard = raft ? raft->FindNearestPointAboard(spot) : std::nullopt;
+    return aboard && !monitor.IsInWater(*aboard) ? aboard : std::nullopt;
+}
+
 /// Whether the hero, standing on the raft's floors at `start`, could walk over them to a spot within his
 /// reach of the station's side: then a tap on it never takes him into the sea. The spots are sought at the
-/// height of his feet, for a machine moored in the water reaches down below the deck.
+/// height of his feet, for a machine moored in the water reaches down below the deck. Beside a station that
+/// fills its floor the walking mesh may lie wholly on the rim past the floors; a walk that ends there leaves
+/// him drawn back aboard, and that is where he must reach the station from.
 bool IsReachedOverTheDeck(Vec3 start, const SceneNode& station) {
     constexpr float USE_REACH = 1;
     constexpr float STEP = 0.25f;
     const std::optional<Bounds> bulk = FindSolidBulk(station);
-    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     if (!bulk) {
         return false;
     }
     const NavMeshFilter deck = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    const auto isWithinReach = [&bulk](Vec3 place) {
+        return glm::length(Flattened(bulk->ClosestPoint(place) - place)) <= USE_REACH;
+    };
     for (float x = bulk->GetMin().x - USE_REACH; x <= bulk->GetMax().x + USE_REACH; x += STEP) {
         for (float z = bulk->GetMin().z - USE_REACH; z <= bulk->GetMax().z + USE_REACH; z += STEP) {
-            const Vec3 spot{x, start.y, z};
-            const std::optional<Vec3> onIt = NavMesh::SamplePosition(spot, STEP / 2, deck);
-            if (onIt && glm::length(Flattened(bulk->ClosestPoint(*onIt) - *onIt)) <= USE_REACH &&
-                !monitor.IsInWater(*onIt) &&
+            const std::optional<Vec3> onIt = NavMesh::SamplePosition({x, start.y, z}, STEP / 2, deck);
+            const std::optional<Vec3> stands = onIt ? FindWhereHeStands(*onIt) : std::nullopt;
+            if (stands && isWithinReach(*stands) &&
                 NavMesh::CalculatePath(start, *onIt, deck).status == PathStatus::Complete) {
                 return true;
             }
@@ -694,11 +719,44 @@ void Trials::DieAndComeBack() {
         return;
     }
     _driver.Tap(FindText(rise)->rect.GetCenter());
-    const auto isUp = [] { return FindHero() && IsAtLarge(); };
-    if (!_driver.WaitUntil(isUp, RISING_SECONDS) || _driver.GetScene() != "Raft") {
+    // He rises on the raft, from an island too once the scene has changed.
+    const auto isUp = [this] {
+        const IslandsController* islands = InjectHelper::GetIslandController();
+        return _driver.GetScene() == "Raft" && islands && !islands->IsChangingScene() && FindHero() &&
+               IsAtLarge();
+    };
+    if (!_driver.WaitUntil(isUp, RISING_SECONDS) || !ReturnToTheBag()) {
         return;
     }
     FetchBag(_random.NextFloat() < BEYOND_SHARE);
+}
+
+bool Trials::ReturnToTheBag() {
+    const GameProfile* profile = GameData::GetGameProgress();
+    IslandsController* islands = InjectHelper::GetIslandController();
+    if (!profile || !islands) {
+        return false;
+    }
+    const records::DeathBag& bag = profile->GetHero().GetDeathBag();
+    const models::IslandModel* island = bag.GetIsland();
+    if (!island) {
+        return true;
+    }
+    if (InventoryExtension::IsEmpty(bag.GetInventory())) {
+        return false;
+    }
+    // He looks round the raft for a moment before he sets off: he does not go straight back as he came.
+    _driver.Wait(LOOKING_ROUND_SECONDS);
+    islands->LaunchIsland(island);
+    const auto isAshore = [this, island] {
+        return _driver.GetScene() == island->sceneName && FindHero() && IsAtLarge();
+    };
+    // The splash over the landing takes every tap until it has faded.
+    const auto isBagInSight = [] {
+        return DeathBagBeh::FindCurrent() && !Scenes::FindComponent<WinSplash>();
+    };
+    return _driver.WaitUntil(isAshore, RISING_SECONDS) &&
+           _driver.WaitUntil(isBagInSight, BAG_SHOWING_SECONDS);
 }
 
 void Trials::FetchBag(bool isTurnedAway) {

@@ -59,8 +59,12 @@ public:
     /// Opens the research window from the HUD, starts a research if one can be, and pays for its skip.
     void ResearchAndSkip();
     /// Ends the hero's life as a bite would, taps the HUD as he falls, rises again by the death window, and
-    /// fetches the bag if it lies on the raft: so that dying with whatever the hero holds is tried too.
+    /// fetches the bag, on the raft or, landing there again, on the island where he fell: so that dying
+    /// with whatever the hero holds is tried too.
     void DieAndComeBack();
+    /// Lands the risen hero again on the island where his bag was left, if it was, and waits for the bag to
+    /// lie there. False if he could not, or if the bag holds nothing to fetch.
+    [[nodiscard]] bool ReturnToTheBag();
     /// The item panel's buttons.
     enum class PanelButton { Use, Info, Discard };
 
