@@ -2123,6 +2123,14 @@ void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const
         if (speech.node->GetName() == "Bubble") {
             CheckSpeechOffControls(speech, faults);
         }
+        // Nor on a warning or a banner, or under one, which it gives way to wherever they stand.
+        for (const Drawn& banner : _drawn) {
+            if (speech.node->GetName() == "Bubble" && IsBanner(*banner.node) && !banner.isDimmed &&
+                speech.visible.Overlaps(Grown(banner.visible, -SLACK))) {
+                faults.push_back(fmt::format("the speech {} and the banner {} lie on each other",
+                                             Describe(*speech.node), Describe(*banner.node)));
+            }
+        }
         for (const Drawn& under : _drawn) {
             const bool covers =
                 under.order < speech.order && speech.visible.Overlaps(Grown(under.visible, -SLACK));

@@ -86,7 +86,8 @@ private:
     /// A note's bubble over the hero who reads it, or his speech over him.
     void CheckBubblesOffHero(std::vector<std::string>& faults) const;
     /// The hero's speech over part of a window's title, or, while a window hides the hero, pointing with its
-    /// tail at what the window shows, or over the chosen island's warning or panel on the chart.
+    /// tail at what the window shows, or over the chosen island's warning or panel on the chart; or on a
+    /// warning or a banner, or under one.
     void CheckSpeechOverWindows(std::vector<std::string>& faults) const;
     /// The hero's speech over a control, as a window's button or the hammer over a damaged piece, or over a
     /// text of a window, as a description, where it could stand clear of every control, text, title, banner
