@@ -469,6 +469,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWindowsNearTheirSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
+    CheckStripsTakeNoTap(faults);
     CheckControlsInSight(faults);
     CheckControlsInTheirWindows(faults);
     CheckControlsApart(faults);
@@ -706,10 +707,26 @@ bool ScreenRules::IsDimmed(int order, Vec2 point) const {
 }
 
 bool ScreenRules::IsStripOfItself(const Control& control) {
-    const float scale = Canvas::GetScaleFactor();
-    const Vec2 shown = control.visible.size / scale;
-    const Vec2 whole = control.whole.size / scale;
-    return EventSystem::IsSliver(shown.x, whole.x) || EventSystem::IsSliver(shown.y, whole.y);
+    // In the control's own units, as the pointer routing measures what the masks leave of a graphic.
+    const Vec2 own = RectTransform::Of(*control.node).GetRect().size;
+    if (own.x <= 0 || own.y <= 0 || control.whole.IsEmpty()) {
+        return false;
+    }
+    const Vec2 shown = control.visible.size * own / control.whole.size;
+    return EventSystem::IsSliver(shown.x, own.x) || EventSystem::IsSliver(shown.y, own.y);
+}
+
+void ScreenRules::CheckStripsTakeNoTap(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const SceneNode* above = control.node->GetParent();
+        const bool isInAList = above && above->GetComponentInParent<ScrollView>();
+        if (control.isReached && isInAList && IsStripOfItself(control)) {
+            faults.push_back(fmt::format("button {} is scrolled to a strip of {:.0f}x{:.0f} px at its list's "
+                                         "edge, yet a tap at its middle chooses it",
+                                         Describe(*control.node), control.visible.size.x,
+                                         control.visible.size.y));
+        }
+    }
 }
 
 bool ScreenRules::IsUnderModalCover(const Control& control) const {

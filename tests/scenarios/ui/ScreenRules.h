@@ -244,6 +244,9 @@ private:
     /// A control of which no more than a strip at an edge is left, as of a card that a list has scrolled
     /// out of sight; one that takes no tap there is no control to a finger.
     [[nodiscard]] static bool IsStripOfItself(const Control& control);
+    /// A card that a list has scrolled to a strip at its edge that a tap at the strip's middle still reaches:
+    /// what cannot be seen for what it is must not be chosen.
+    void CheckStripsTakeNoTap(std::vector<std::string>& faults) const;
     /// What is drawn over the middle of the control, other than its own parts and the dimmers.
     [[nodiscard]] const Drawn* FindCover(const Control& control) const;
     /// Of the last graphic drawn at or below the node.
