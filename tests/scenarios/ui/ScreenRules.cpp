@@ -1098,6 +1098,13 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
                 report(*other.node, "the banner");
             }
         }
+        // Nor, as the warning line that finds its own place, over the piece that the player places or moves.
+        const std::optional<Rect> piece =
+            banner.node->GetName() == "Warning" ? FindWidgetsPiece() : std::nullopt;
+        if (piece && AreaOf(banner.visible.Intersection(Grown(*piece, -SLACK))) > 0) {
+            faults.push_back(
+                fmt::format("banner {} lies over the piece being placed", Describe(*banner.node)));
+        }
         // Over a button or under it, by any part of it: a small one may lie under a wide banner's corner
         // though it is a sliver of the banner, and a banner beneath a button reads as its plate.
         for (const Control& control : _controls) {
