@@ -994,6 +994,10 @@ protected:
             driver->Wait(GlobalMapZoomer::ANIMATION_DURATION + 0.1);
             Speak();
             CheckSpeech("chart-speech-" + island);
+            // The longest warning finds no room at the chart's foot, beside the island's panel and its Land,
+            // and stands under the title, where the remark is.
+            Warn(FindLongestWarning());
+            CheckSpeech("chart-speech-long-warning-" + island);
         }
     }
 

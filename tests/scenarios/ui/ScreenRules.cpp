@@ -469,6 +469,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWindowsNearTheirSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
+    CheckStripsTakeNoTap(faults);
     CheckControlsInSight(faults);
     CheckControlsInTheirWindows(faults);
     CheckControlsApart(faults);
@@ -707,10 +708,26 @@ bool ScreenRules::IsDimmed(int order, Vec2 point) const {
 }
 
 bool ScreenRules::IsStripOfItself(const Control& control) {
-    const float scale = Canvas::GetScaleFactor();
-    const Vec2 shown = control.visible.size / scale;
-    const Vec2 whole = control.whole.size / scale;
-    return EventSystem::IsSliver(shown.x, whole.x) || EventSystem::IsSliver(shown.y, whole.y);
+    // In the control's own units, as the pointer routing measures what the masks leave of a graphic.
+    const Vec2 own = RectTransform::Of(*control.node).GetRect().size;
+    if (own.x <= 0 || own.y <= 0 || control.whole.IsEmpty()) {
+        return false;
+    }
+    const Vec2 shown = control.visible.size * own / control.whole.size;
+    return EventSystem::IsSliver(shown.x, own.x) || EventSystem::IsSliver(shown.y, own.y);
+}
+
+void ScreenRules::CheckStripsTakeNoTap(std::vector<std::string>& faults) const {
+    for (const Control& control : _controls) {
+        const SceneNode* above = control.node->GetParent();
+        const bool isInAList = above && above->GetComponentInParent<ScrollView>();
+        if (control.isReached && isInAList && IsStripOfItself(control)) {
+            faults.push_back(fmt::format("button {} is scrolled to a strip of {:.0f}x{:.0f} px at its list's "
+                                         "edge, yet a tap at its middle chooses it",
+                                         Describe(*control.node), control.visible.size.x,
+                                         control.visible.size.y));
+        }
+    }
 }
 
 bool ScreenRules::IsUnderModalCover(const Control& control) const {
@@ -1124,6 +1141,13 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
             if (IsBanner(*other.node) && covers(other.visible, other.order)) {
                 report(*other.node, "the banner");
             }
+        }
+        // Nor, as the warning line that finds its own place, over the piece that the player places or moves.
+        const std::optional<Rect> piece =
+            banner.node->GetName() == "Warning" ? FindWidgetsPiece() : std::nullopt;
+        if (piece && AreaOf(banner.visible.Intersection(Grown(*piece, -SLACK))) > 0) {
+            faults.push_back(
+                fmt::format("banner {} lies over the piece being placed", Describe(*banner.node)));
         }
         // Over a button or under it, by any part of it: a small one may lie under a wide banner's corner
         // though it is a sliver of the banner, and a banner beneath a button reads as its plate.
@@ -2166,6 +2190,14 @@ void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const
         }
         if (speech.node->GetName() == "Bubble") {
             CheckSpeechOffControls(speech, faults);
+        }
+        // Nor on a warning or a banner, or under one, which it gives way to wherever they stand.
+        for (const Drawn& banner : _drawn) {
+            if (speech.node->GetName() == "Bubble" && IsBanner(*banner.node) && !banner.isDimmed &&
+                speech.visible.Overlaps(Grown(banner.visible, -SLACK))) {
+                faults.push_back(fmt::format("the speech {} and the banner {} lie on each other",
+                                             Describe(*speech.node), Describe(*banner.node)));
+            }
         }
         for (const Drawn& under : _drawn) {
             const bool covers =

@@ -86,7 +86,8 @@ private:
     /// A note's bubble over the hero who reads it, or his speech over him.
     void CheckBubblesOffHero(std::vector<std::string>& faults) const;
     /// The hero's speech over part of a window's title, or, while a window hides the hero, pointing with its
-    /// tail at what the window shows, or over the chosen island's warning or panel on the chart.
+    /// tail at what the window shows, or over the chosen island's warning or panel on the chart; or on a
+    /// warning or a banner, or under one.
     void CheckSpeechOverWindows(std::vector<std::string>& faults) const;
     /// The hero's speech over a control, as a window's button or the hammer over a damaged piece, or over a
     /// text of a window, as a description, where it could stand clear of every control, text, title, banner
@@ -248,6 +249,9 @@ private:
     /// A control of which no more than a strip at an edge is left, as of a card that a list has scrolled
     /// out of sight; one that takes no tap there is no control to a finger.
     [[nodiscard]] static bool IsStripOfItself(const Control& control);
+    /// A card that a list has scrolled to a strip at its edge that a tap at the strip's middle still reaches:
+    /// what cannot be seen for what it is must not be chosen.
+    void CheckStripsTakeNoTap(std::vector<std::string>& faults) const;
     /// What is drawn over the middle of the control, other than its own parts and the dimmers.
     [[nodiscard]] const Drawn* FindCover(const Control& control) const;
     /// Of the last graphic drawn at or below the node.

@@ -30,6 +30,9 @@ constexpr float SPEECH_DROP = 240 + BUBBLE_TAIL_REACH;
 /// How far the hero's speech may step aside off the controls beneath it, and still stand near the middle of
 /// the view.
 constexpr float SPEECH_REACH = 270;
+/// How far it may go where it is held on a warning or a title with no room near, as between the chart's title
+/// and a warning lifted under it: anywhere it is read.
+constexpr float SPEECH_CEILINGS_REACH = 1920;
 
 // clang-format off
 Widget Message(MessengerPopup& popup, const TextStyle& style) {
@@ -72,6 +75,7 @@ Widget Speech(MessengerPopup& popup) {
         setter.tailAtHero = true;
         // It takes no taps, but would hide the buttons of a window under it, or a piece's hammer.
         setter.controlsReach = SPEECH_REACH;
+        setter.ceilingsReach = SPEECH_CEILINGS_REACH;
     };
     return Widget("Speech").Size(0).With<WorldObjectToCanvasPositionSetter>(drop).Untouchable().Add({
         Message(popup, BODY.Sized(32)).Pin(anchor::BOTTOM, {0, BUBBLE_TAIL_REACH}),

@@ -4,6 +4,7 @@
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
@@ -102,6 +103,21 @@ void WinConstruction::SetTarget(SceneNode* node) {
 
 std::optional<Bounds> WinConstruction::FindTargetBounds() const {
     return _targetBeh ? _targetBeh->FindDrawnBounds() : std::nullopt;
+}
+
+std::optional<Rect> WinConstruction::FindTargetOnScreen(const Camera& camera) const {
+    const std::optional<Bounds> bounds = FindTargetBounds();
+    if (!bounds) {
+        return std::nullopt;
+    }
+    std::optional<Rect> drawn;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec2 at(camera.WorldToScreenPoint(bounds->GetMin() + bounds->size * share));
+        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), at), glm::max(drawn->GetMax(), at))
+                      : Rect{at, {}};
+    }
+    return drawn;
 }
 
 void WinConstruction::ShowButtons(GameConstructionBeh* beh) {

@@ -10,6 +10,7 @@
 namespace tide {
 
 class Button;
+class Camera;
 class GUIManager;
 class ProductionController;
 class WorldObjectToCanvasPositionSetter;
@@ -38,6 +39,9 @@ public:
     void SetCoveredByPopup(bool isCovered);
     /// What the target's meshes fill of the world; none without a target or a mesh shown.
     [[nodiscard]] std::optional<Bounds> FindTargetBounds() const;
+    /// Where what the target's meshes fill is drawn, in pixels from the bottom left of the screen; none
+    /// without a target or a mesh shown.
+    [[nodiscard]] std::optional<Rect> FindTargetOnScreen(const Camera& camera) const;
 
 private:
     void Construct(Container& container) override;

@@ -697,9 +697,9 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShown(Vec2 canvasSize) 
 }
 
 std::vector<float> WorldObjectToCanvasPositionSetter::FindShiftsAlong(float low, float high,
-                                                                      const std::vector<Rect>& near,
-                                                                      int axis) const {
-    const float step = controlsReach / REACH_STEPS;
+                                                                      const std::vector<Rect>& near, int axis,
+                                                                      float reach) {
+    const float step = reach / REACH_STEPS;
     std::vector<float> shifts;
     for (int at = -REACH_STEPS; at <= REACH_STEPS; ++at) {
         shifts.push_back(static_cast<float>(at) * step);
@@ -709,7 +709,7 @@ std::vector<float> WorldObjectToCanvasPositionSetter::FindShiftsAlong(float low,
     for (const Rect& other : near) {
         for (const float shift : {other.GetMax()[axis] + 1 - low, other.GetMin()[axis] - 1 - high,
                                   other.GetMin()[axis] - low, other.GetMax()[axis] - high}) {
-            if (std::abs(shift) <= controlsReach) {
+            if (std::abs(shift) <= reach) {
                 shifts.push_back(shift);
             }
         }
@@ -736,46 +736,61 @@ void WorldObjectToCanvasPositionSetter::KeepOffControls(const Camera& camera, Ve
             controls.push_back(Rect::FromCorners(toSpace(thing.GetMin()), toSpace(thing.GetMax())));
         }
     }
-    if (!OverlapsAny(own, controls)) {
+    const std::vector<Rect> ceilingsShown = FindShownCeilings(*space);
+    const bool isOnACeiling = OverlapsAny(own, ceilingsShown);
+    if (!OverlapsAny(own, controls) && !isOnACeiling) {
         return;
     }
-    std::vector<Rect> blocked = FindShownCeilings(*space);
+    std::vector<Rect> blocked = ceilingsShown;
     if (const std::optional<Rect> hero = staysAboveHero ? FindHeroOnScreen(camera) : std::nullopt) {
         const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
         blocked.push_back(Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax())));
     }
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
-    const auto isClear = [&](Vec2 shift) {
-        const Rect moved{own.position + shift, own.size};
-        return Length(shift) <= controlsReach && canvas.Encloses(moved) && !OverlapsAny(moved, controls) &&
-               !OverlapsAny(moved, blocked);
-    };
-    // The nearest place within its reach: across, on a fine grid or with an edge just beyond an edge of what
-    // stands near; up or down, wherever in its columns it is clear, as a gap between two texts that is barely
-    // taller than it.
-    const Rect area{own.position - Vec2(controlsReach), own.size + Vec2(2 * controlsReach)};
-    std::vector<Rect> near = controls;
-    std::ranges::copy(blocked, std::back_inserter(near));
-    std::erase_if(near, [&area](const Rect& other) { return !area.Overlaps(other); });
-    std::vector<Rect> edges = near;
-    edges.push_back(canvas);
-    std::optional<Vec2> nearest;
-    for (const float x : FindShiftsAlong(own.GetMin().x, own.GetMax().x, edges, 0)) {
-        for (const float y : FindClearRises(own, x, near, canvas)) {
-            if (const Vec2 shift{x, y}; (!nearest || Length(shift) < Length(*nearest)) && isClear(shift)) {
-                nearest = shift;
-            }
-        }
+    std::optional<Vec2> nearest = FindNearestClearShift(own, controls, blocked, canvas, controlsReach);
+    // Held on a ceiling between it and what lies below, as the warning line that a full chart lifts to just
+    // under its title, it goes as far as it must to be read.
+    if (!nearest && isOnACeiling && ceilingsReach > controlsReach) {
+        nearest = FindNearestClearShift(own, controls, blocked, canvas, ceilingsReach);
     }
     if (nearest) {
         GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*nearest, 0));
     }
 }
 
+std::optional<Vec2>
+WorldObjectToCanvasPositionSetter::FindNearestClearShift(const Rect& own, const std::vector<Rect>& controls,
+                                                         const std::vector<Rect>& blocked, const Rect& canvas,
+                                                         float reach) {
+    const auto isClear = [&](Vec2 shift) {
+        const Rect moved{own.position + shift, own.size};
+        return Length(shift) <= reach && canvas.Encloses(moved) && !OverlapsAny(moved, controls) &&
+               !OverlapsAny(moved, blocked);
+    };
+    // The nearest place within its reach: across, on a fine grid or with an edge just beyond an edge of what
+    // stands near; up or down, wherever in its columns it is clear, as a gap between two texts that is barely
+    // taller than it.
+    const Rect area{own.position - Vec2(reach), own.size + Vec2(2 * reach)};
+    std::vector<Rect> near = controls;
+    std::ranges::copy(blocked, std::back_inserter(near));
+    std::erase_if(near, [&area](const Rect& other) { return !area.Overlaps(other); });
+    std::vector<Rect> edges = near;
+    edges.push_back(canvas);
+    std::optional<Vec2> nearest;
+    for (const float x : FindShiftsAlong(own.GetMin().x, own.GetMax().x, edges, 0, reach)) {
+        for (const float y : FindClearRises(own, x, near, canvas, reach)) {
+            if (const Vec2 shift{x, y}; (!nearest || Length(shift) < Length(*nearest)) && isClear(shift)) {
+                nearest = shift;
+            }
+        }
+    }
+    return nearest;
+}
+
 std::vector<float> WorldObjectToCanvasPositionSetter::FindClearRises(const Rect& own, float across,
                                                                      const std::vector<Rect>& near,
-                                                                     const Rect& canvas) const {
-    const float left = controlsReach * controlsReach - across * across;
+                                                                     const Rect& canvas, float reach) {
+    const float left = reach * reach - across * across;
     if (left < 0) {
         return {};
     }

@@ -64,6 +64,10 @@ public:
     /// canvas units up, down or aside, staying on the canvas, below its ceilings and off the hero whom it
     /// stays above. Where it cannot, it stays where the rest put it.
     float controlsReach = 0;
+    /// How far `body` may go to step off a ceiling that it lies on where no place within `controlsReach` is
+    /// clear, as between a window's title and the warning line lifted just under it; no further than
+    /// `controlsReach` if not above it.
+    float ceilingsReach = 0;
     /// Layers whose shown texts and pictures `body` keeps off as it does the controls, as a window's title,
     /// the description the player reads there or an item's icon. May be left empty.
     std::vector<Ref<SceneNode>> textLayers;
@@ -129,13 +133,20 @@ private:
     void KeepOffControls(const Camera& camera, Vec2 canvasSize);
     /// For `KeepOffControls`, the rises of `own`, shifted `across`, that leave it clear of each of `near` in
     /// its columns and on `canvas`, within `controlsReach`: none, the ends of its reach, or beside a span.
-    [[nodiscard]] std::vector<float> FindClearRises(const Rect& own, float across,
-                                                    const std::vector<Rect>& near, const Rect& canvas) const;
+    [[nodiscard]] static std::vector<float> FindClearRises(const Rect& own, float across,
+                                                           const std::vector<Rect>& near, const Rect& canvas,
+                                                           float reach);
+    /// For `KeepOffControls`, the shortest shift within `reach` that leaves `own` on `canvas` and off each of
+    /// `controls` and `blocked`, if there is one.
+    [[nodiscard]] static std::optional<Vec2> FindNearestClearShift(const Rect& own,
+                                                                   const std::vector<Rect>& controls,
+                                                                   const std::vector<Rect>& blocked,
+                                                                   const Rect& canvas, float reach);
     /// The shifts along one axis (0 across, 1 up) of a body that spans `low` to `high` on it, for
     /// `KeepOffControls`: the grid's, and those that set an edge of it just beyond, or on, an edge of each of
     /// `near`.
-    [[nodiscard]] std::vector<float> FindShiftsAlong(float low, float high, const std::vector<Rect>& near,
-                                                     int axis) const;
+    [[nodiscard]] static std::vector<float>
+    FindShiftsAlong(float low, float high, const std::vector<Rect>& near, int axis, float reach);
     /// The controls that `body` keeps off, in the space of the node's parent: shown and usable, none of this
     /// node's own, none that a window's backdrop keeps from taps, and none so large that it fills much of the
     /// screen, as a backdrop itself.

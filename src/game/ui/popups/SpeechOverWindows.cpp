@@ -50,18 +50,8 @@ void SpeechOverWindows::OnEnable() {
 std::vector<Rect> SpeechOverWindows::FindPlacedPiece() {
     const Camera* camera = Camera::GetMain();
     const auto* widget = Scenes::FindComponent<WinConstruction>();
-    const std::optional<Bounds> bounds = widget && camera ? widget->FindTargetBounds() : std::nullopt;
-    if (!bounds) {
-        return {};
-    }
-    std::optional<Rect> drawn;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-        const Vec2 at(camera->WorldToScreenPoint(bounds->GetMin() + bounds->size * share));
-        drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), at), glm::max(drawn->GetMax(), at))
-                      : Rect{at, {}};
-    }
-    return {*drawn};
+    const std::optional<Rect> drawn = widget && camera ? widget->FindTargetOnScreen(*camera) : std::nullopt;
+    return drawn ? std::vector<Rect>{*drawn} : std::vector<Rect>{};
 }
 
 void SpeechOverWindows::OnLateUpdate() {

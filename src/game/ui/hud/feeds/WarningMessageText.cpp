@@ -10,9 +10,11 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/popups/MessengerPopup.h"
 
@@ -40,6 +42,13 @@ bool IsFadedOut(const SceneNode& node) {
 std::optional<Rect> FindHero() {
     const Camera* camera = Camera::GetMain();
     return camera ? FindHeroOnScreen(*camera) : std::nullopt;
+}
+
+/// The piece that the building widget is for, which the player places or moves and must see as he does.
+std::optional<Rect> FindPlacedPiece() {
+    const Camera* camera = Camera::GetMain();
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    return camera && widget ? widget->FindTargetOnScreen(*camera) : std::nullopt;
 }
 
 } // namespace
@@ -122,12 +131,15 @@ std::optional<float> WarningMessageText::FindClearDrop(Vec2 size) const {
     if (const std::optional<Rect> hero = FindHero()) {
         controls.push_back(*hero);
     }
+    // Below the piece being placed lie the widget's buttons and the hints: a line that would stand on the
+    // piece looks for its place away from the top, where it keeps clear of them all.
+    const std::optional<Rect> piece = FindPlacedPiece();
     const float left = (screen.x - size.x) / 2;
     float drop = FindDropBelowBanners();
     // Down past each control that the line would lie on, as long as it stays on the screen.
     for (std::size_t tries = 0; tries <= controls.size(); ++tries) {
         const Rect there{{left, screen.y - drop * scale - size.y}, size};
-        if (there.GetMin().y < 0) {
+        if (there.GetMin().y < 0 || (piece && piece->Overlaps(there))) {
             return std::nullopt;
         }
         const auto below =
@@ -181,8 +193,10 @@ WarningMessageText::Obstacles WarningMessageText::ListObstacles(const SceneNode&
         obstacles.push_back(text);
     }
     std::ranges::copy(ListPlatesShown(root, own), std::back_inserter(obstacles));
-    if (const std::optional<Rect> hero = FindHero()) {
-        obstacles.push_back(*hero);
+    for (const std::optional<Rect>& kept : {FindHero(), FindPlacedPiece()}) {
+        if (kept) {
+            obstacles.push_back(*kept);
+        }
     }
     if (keptClear && keptClear->IsActiveInHierarchy() && !IsFadedOut(*keptClear)) {
         std::ranges::copy(ListPicturesShown(*keptClear), std::back_inserter(obstacles));
