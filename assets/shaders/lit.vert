@@ -10,6 +10,7 @@ layout(location = 2) in vec4 aNormalAndGlow;
 flat out vec3 vShaded;
 flat out vec3 vSunlit;
 out vec4 vShadowPointAndDepth;
+out vec3 vPosition;
 
 const float VISIBLE_DEPTH = 2.6; // Units of water that hide what is under them.
 
@@ -27,5 +28,6 @@ void main() {
     vShaded = mix(shaded, uFogColor, fog);
     vSunlit = mix(sunlit, uFogColor, fog);
     vShadowPointAndDepth = vec4((uShadowMatrix * vec4(aPosition, 1.0)).xyz, (uWaterLine - aPosition.y) / VISIBLE_DEPTH);
+    vPosition = aPosition;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }

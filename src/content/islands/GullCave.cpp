@@ -18,7 +18,7 @@ namespace {
 /// daylight that it lets in lies on the floor before it, where the camera sees it from across the hall.
 constexpr Vec2 WAY_OUT{-16.4f, 3};
 constexpr Vec2 LANDING{-13.2f, 4.2f};
-/// In the open before the landing, clear of the cargo and the crystals against the north wall, so that the
+/// In the open before the landing, clear of the spires and the crystals against the north wall, so that the
 /// hero walks up to his bag from any side.
 constexpr Vec2 DEATH_BAG{-10.2f, 4.2f};
 constexpr Vec2 POOL{-1, -6.5f};
@@ -152,12 +152,15 @@ void AddScenery(Island& island) {
                                                      {-11, -5.2f, 50, 0.9f},
                                                      {12.8f, 7.4f},
                                                      {17.4f, 1.5f, 10}});
-    // The lesser spire at the foot of each.
+    // The lesser spire at the foot of each. One stands against the north wall by the way in, with a hero's
+    // width and more between it and the amethyst in the corner: rock, like the cave, where a barrel would
+    // look like salvage to be searched.
     island.PlaceAll({.name = "Stalagmites",
                      .recipe = BuildStalagmites,
                      .solidRadius = 0.5f,
                      .sideSolids = {{0.5f, -0.25f, 0.3f}}},
-                    {{-16.6f, 5.85f},
+                    {{-12.1f, 7.2f},
+                     {-16.6f, 5.85f},
                      {-9.2f, 0.2f, 80, 0.8f},
                      {-8.3f, -6.3f, 160},
                      {3.6f, -9.2f, 40, 0.9f},
@@ -167,8 +170,6 @@ void AddScenery(Island& island) {
                      {-14.6f, -3.6f, 0, 0.7f}});
     // By the way in, and along the way from the hall to the grotto, so that its lights lead the eye east.
     island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {7.6f, -1.6f}, {10, -1.2f}});
-    // Against the north wall, with a hero's width and more between it and the amethyst in the corner.
-    island.Place(Cargo(), {-12.1f, 7.2f});
     AddCampfire(island, {GROTTO.x + 2, GROTTO.y - 0.8f});
     island.Scatter({"Glowcaps", BuildGlowcaps}, 50, Zone::Turf);
     island.Scatter({"Scree", BuildScree}, 40, Zone::Turf);

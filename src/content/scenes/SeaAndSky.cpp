@@ -27,6 +27,9 @@ constexpr float HIDER_MARGIN = 0.6f;
 /// Over his soles, what the margin is kept for: his feet and shins. What stands before more of him than that
 /// lets his shape through, however near it stands.
 constexpr float HIDER_MARGIN_HEIGHT = 0.45f;
+/// Units beyond his figure, as seen, to which what stands before the hero thins out, so that he is seen as
+/// himself behind an umbrella or a canopy and not as his shape alone.
+constexpr float CLEARING_REACH = 0.25f;
 
 Sea& AddSea(SceneNode& root) {
     SceneNode& water = root.AddChild("Water", {0, WATER_LINE, 0});
@@ -72,6 +75,8 @@ Camera& AddWorldCamera(SceneNode& node, Vec3 target) {
     camera.seenThroughRimWidth = SEEN_THROUGH_RIM_WIDTH;
     camera.seenThroughMargin = HIDER_MARGIN;
     camera.seenThroughMarginHeight = HIDER_MARGIN_HEIGHT;
+    camera.clearedTag = "Player";
+    camera.clearingReach = CLEARING_REACH;
     return camera;
 }
 

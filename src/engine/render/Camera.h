@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace tide {
 
@@ -70,6 +71,13 @@ public:
     /// much again, so that what stands right before the rest of him, as a trellis before his chest, never
     /// hides him plainly. A figure is the topmost node on those layers, with all that it carries.
     float seenThroughMarginHeight = 0;
+    /// The figure, among those on `seenThroughMask`, whose topmost node bears this tag is also seen as
+    /// itself through what stands before it: whatever is nearer than its middle, higher than
+    /// `seenThroughMarginHeight` over its lowest point, and within its half width and half height and
+    /// `clearingReach` units more of its middle as seen, thins out to an even sieve round it. Empty, or no
+    /// reach, thins nothing.
+    std::string clearedTag;
+    float clearingReach = 0;
 
 private:
     /// Half the width and height of the view at that distance, in units.

@@ -191,6 +191,69 @@ TEST_F(RendererTest, TheHeroShowsThroughAnOutlinedPieceAsThroughAnyOtherAndOnlyW
     }
 }
 
+// The hero is seen as himself through an umbrella or a canopy before him, not as his shape alone; what
+// stands before anyone else, or before the hero but off his figure, or low at his feet, stays whole.
+TEST_F(RendererTest, WhatStandsBeforeTheHeroThinsOutRoundHimAndNowhereElse) {
+    const Color wood = Color::Hex(0x8A5A2B);
+    const Vec3 towardCamera = -camera.GetNode().GetForward();
+    const Vec3 across = camera.GetNode().GetRight();
+    const auto addFigure = [&](Vec3 at) -> SceneNode& {
+        SceneNode& figure = AddModel(
+            root, "Figure",
+            [](MeshKit& kit) {
+                kit.Box({0.6f, 1.8f, 0.6f}, RED).At(0, 0.9f, 0);
+            },
+            at);
+        figure.SetLayerRecursively(LayerMaskStruct::Player);
+        return figure;
+    };
+    // Named by size, as models are kept by name.
+    const auto addBox = [&](const char* name, Vec3 at, Vec3 size) {
+        AddModel(
+            root, name, [wood, size](MeshKit& kit) { kit.Box(size, wood); }, at);
+    };
+    const Vec3 hero{-3, 0, 0};
+    const Vec3 someoneElse{3, 0, 0};
+    SceneNode& theHero = addFigure(hero);
+    addFigure(someoneElse);
+    for (const Vec3 at : {hero, someoneElse}) {
+        addBox("Box", at + Vec3(0, 0.9f, 0) + towardCamera * 4.0f, {2.5f, 2.5f, 2.5f});
+    }
+    const Vec3 inTheOpen{0, 0, -2};
+    SceneNode& heroLater = addFigure(inTheOpen); // The hero again, with a low box at his feet.
+    addBox("LowBox", inTheOpen + Vec3(0, 0.2f, -1.2f), {1.5f, 0.4f, 0.6f});
+    const auto shareRedRound = [&](Vec3 point) {
+        const Vec3 pixel = camera.WorldToScreenPoint(point);
+        int red = 0;
+        int all = 0;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx) {
+                red += static_cast<int>(
+                    IsRed(shot.GetPixel(FloorToInt(pixel.x) + dx, HEIGHT - 1 - FloorToInt(pixel.y) + dy)));
+                ++all;
+            }
+        }
+        return static_cast<float>(red) / static_cast<float>(all);
+    };
+    const Vec3 middle{0, 0.9f, 0};
+    const Vec3 feet = inTheOpen + Vec3(0, 0.2f, -1.2f);
+    for (const auto level : {Quality::Level::Low, Quality::Level::High}) {
+        Quality::SetLevel(level);
+        theHero.SetTag("Player");
+        heroLater.SetTag("");
+        Draw(2);
+        const Color feetOfSomeoneElse = GetColorAt(feet);
+        EXPECT_GT(shareRedRound(hero + middle), 0.5f) << "the hero is seen as himself through the box";
+        EXPECT_EQ(shareRedRound(someoneElse + middle), 0.0f) << "anyone else only as his shape";
+        const Color beside = GetColorAt(hero + middle - across * 1.1f);
+        EXPECT_GT(beside.r, beside.b + 0.2f) << "the box beside the hero stays whole";
+        theHero.SetTag("");
+        heroLater.SetTag("Player");
+        Draw(2);
+        EXPECT_EQ(GetColorAt(feet), feetOfSomeoneElse) << "the low box at the hero's feet stays whole";
+    }
+}
+
 TEST_F(RendererTest, ParticlesBeforeTheHeroLeaveHimShowingAndHideAnythingElse) {
     const Color green = Color::Hex(0x2FB34A);
     const Vec3 towardCamera = -camera.GetNode().GetForward();

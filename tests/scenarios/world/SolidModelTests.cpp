@@ -1,4 +1,5 @@
 #include "content/islands/Wildlife.h"
+#include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Island.h"
 #include "content/scenes/SeaAndSky.h"
 #include "engine/physics/CharacterController.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace tide {
 
@@ -341,6 +343,24 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
             });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
+}
+
+/// An open lid stands up over its box's hind edge, where the hero may stand close behind it.
+TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
+    LandOnBareIsland([](Island& island) {
+        for (const auto& [name, look, x] :
+             {std::tuple{"Crate", ChestLook::Crate, -4.0f}, std::tuple{"Chest", ChestLook::Chest, 0.0f},
+              std::tuple{"Strongbox", ChestLook::Strongbox, 4.0f}}) {
+            AddChest(island, name, {x, 4}, {.lootId = "2018", .look = look});
+        }
+    });
+    for (const char* name : {"Crate", "Chest", "Strongbox"}) {
+        ObjectNamed(name).SetState(SceneObjectState::Opened, false);
+    }
+    driver->Wait(1);
+    const auto found =
+        ListDrawnOutsideTheirObstacles(*Scenes::FindNode("Static"), [](const SceneNode&) { return true; });
+    EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
 /// What stands on the raft stops the hero where it is drawn, the potted palm's fronds too.

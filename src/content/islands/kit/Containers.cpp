@@ -11,6 +11,10 @@ namespace {
 
 constexpr Vec3 CHEST_SIZE{1.1f, 0.55f, 0.75f};
 constexpr float CHEST_RADIUS = 0.55f;
+/// Degrees that an open lid stands up from the box: no further, so that it reaches behind the box's hind edge
+/// by less than the hero's capsule is wider than his figure, and a hero close behind the chest is not drawn
+/// through it.
+constexpr float OPEN_LID_ANGLE = 35;
 
 /// The colours and the lid of one kind of chest.
 struct ChestStyle {
@@ -118,7 +122,7 @@ ChestSceneObject& AddChest(Island& island, const std::string& name, Spot spot, c
     SceneNode& lid = AddModel(node, style.name + "Lid", [&](MeshKit& kit) { BuildChestLid(kit, style); },
                               {0, CHEST_SIZE.y, CHEST_SIZE.z / 2});
     for (const SceneObjectState open : {Opened, Collected}) {
-        ShowIn(chest, open, {Turned(lid, {105, 0, 0}, 0.35f)});
+        ShowIn(chest, open, {Turned(lid, {OPEN_LID_ANGLE, 0, 0}, 0.35f)});
     }
     return chest;
 }

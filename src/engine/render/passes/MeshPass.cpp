@@ -69,6 +69,7 @@ void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
         return SqrLength(batch->GetBounds().center - eye);
     };
     FindFeet(batcher, view.camera.seenThroughMask);
+    FindClearedFigure(view);
     std::ranges::stable_sort(_opaque, std::less(), distanceTo);
     std::ranges::stable_sort(_translucent, std::greater(), distanceTo);
 }
@@ -90,6 +91,38 @@ void MeshPass::FindFeet(const MeshBatcher& batcher, LayerMask layers) {
     }
 }
 
+void MeshPass::FindClearedFigure(const View& view) {
+    _clearedFigure.reset();
+    const Camera& camera = view.camera;
+    if (camera.clearedTag.empty() || camera.clearingReach <= 0) {
+        return;
+    }
+    for (const MeshBatch* batch : _seenThrough) {
+        for (const MeshRenderer* member : batch->GetMembers()) {
+            if (FigureOf(member->GetNode(), camera.seenThroughMask).GetTag() != camera.clearedTag) {
+                continue;
+            }
+            if (_clearedFigure) {
+                _clearedFigure->Encapsulate(member->GetBounds());
+            } else {
+                _clearedFigure = member->GetBounds();
+            }
+        }
+    }
+}
+
+void MeshPass::SetClearing(const View& view, bool isOn) const {
+    const Bounds figure = _clearedFigure.value_or(Bounds{});
+    const float pad = view.camera.clearingReach;
+    const Vec2 reach = isOn && _clearedFigure
+                           ? Vec2(std::max(figure.size.x, figure.size.z) / 2 + pad, figure.size.y / 2 + pad)
+                           : Vec2();
+    _lit.Set("uClearing", figure.center);
+    _lit.Set("uClearingReach", reach);
+    _lit.Set("uClearingAcross", view.camera.GetNode().GetRight());
+    _lit.Set("uClearingFloor", figure.GetMin().y + view.camera.seenThroughMarginHeight);
+}
+
 float MeshPass::GetFootOf(const MeshBatch& batch, LayerMask layers) const {
     float foot = std::numeric_limits<float>::max();
     for (const MeshRenderer* member : batch.GetMembers()) {
@@ -103,6 +136,7 @@ float MeshPass::GetFootOf(const MeshBatch& batch, LayerMask layers) const {
 void MeshPass::DrawOpaque(const View& view) {
     if (!_opaque.empty() && _lit.Use()) {
         view.Apply(_lit);
+        SetClearing(view, true);
         for (MeshBatch* batch : _opaque) {
             DrawLit(view, *batch);
         }
@@ -113,6 +147,7 @@ void MeshPass::DrawOpaque(const View& view) {
     DrawHiddenShapes(view);
     if (_lit.Use()) {
         view.Apply(_lit);
+        SetClearing(view, false);
         MarkShown();
         for (MeshBatch* batch : _seenThrough) {
             DrawLit(view, *batch);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/scene/Layers.h"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +35,11 @@ public:
 private:
     /// The lowest point drawn of each figure on the layers, from all its batches, seen or not.
     void FindFeet(const MeshBatcher& batcher, LayerMask layers);
+    /// Where the figure seen as itself through what stands before it is drawn, if the camera names one and it
+    /// is drawn.
+    void FindClearedFigure(const View& view);
+    /// Thins what stands before the cleared figure round it, or thins nothing.
+    void SetClearing(const View& view, bool isOn) const;
     /// The lowest foot among the figures that the batch draws.
     [[nodiscard]] float GetFootOf(const MeshBatch& batch, LayerMask layers) const;
     static void MarkShown();
@@ -55,6 +62,7 @@ private:
     std::vector<MeshBatch*> _seenThrough; ///< Opaque too, on the camera's `seenThroughMask`.
     std::vector<MeshBatch*> _translucent;
     std::unordered_map<const SceneNode*, float> _feet;
+    std::optional<Bounds> _clearedFigure;
 };
 
 } // namespace tide
