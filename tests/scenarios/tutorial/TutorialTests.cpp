@@ -49,6 +49,7 @@
 #include "platform/storage/Files.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 #include "support/TutorialCatch.h"
+#include "support/castaway/Hands.h"
 #include "support/castaway/Senses.h"
 
 #include <algorithm>
@@ -739,6 +740,49 @@ TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
     }
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
     EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
+}
+
+/// A card tapped in the store that the player cannot pay for, as a piece of furniture at the list's end,
+/// leaves the store as it was: the lit tab's hint, the bitten piece's mark, and the hand at that piece. The
+/// furnishing tab, which greys the piece, has the hand show the way back.
+TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCannotBePaid) {
+    const auto pointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return pointer && pointer->GetTarget() ? pointer->GetTarget()->GetId() : std::string();
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [&] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && pointedAt() == "BuildButton";
+        },
+        300));
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3));
+    const std::string bitten = pointedAt();
+    RuleWatch rules(*driver);
+    castaway::Hands hands(*driver);
+    hands.Allow(1);
+    const SceneNode* palm = nullptr;
+    for (const ObjectId* card : Scenes::FindComponents<ObjectId>()) {
+        palm = card->GetId() == "Slot_RaftPottedPalm" ? &card->GetNode() : palm;
+    }
+    ASSERT_TRUE(palm);
+    ASSERT_TRUE(hands.Tap(*palm));
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("Not enough").has_value(); }, 2));
+    driver->Wait(2);
+    EXPECT_TRUE(FindText("Choose something to build").has_value()) << "the hint of another tab";
+    EXPECT_EQ(pointedAt(), bitten);
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "no hand at the bitten piece";
+
+    // The furnishing tab greys the bitten piece: the way back to it is the building tab.
+    driver->TapNode("InventoryTab");
+    EXPECT_TRUE(driver->WaitUntil([&] { return pointedAt() == "BuildTab"; }, 2))
+        << "pointing at " << pointedAt();
+    driver->Wait(1);
+    ASSERT_TRUE(TutorialPupil::FindPointer());
+    driver->Tap(*TutorialPupil::FindPointer());
+    EXPECT_TRUE(driver->WaitUntil([&] { return pointedAt() == bitten; }, 2)) << "pointing at " << pointedAt();
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
 /// A player who spent the planks the mending needs is shown no way round to a grey Repair: the hand goes, the

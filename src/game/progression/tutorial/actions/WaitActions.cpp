@@ -257,11 +257,22 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         _isWantSaid = false;
         const std::string next = FindNextControl();
         ObjectId* control = next.empty() ? nullptr : ObjectsRegisterer::FindActiveObject(next);
-        if (!control || next == _pointedAt) {
+        if (!control) {
+            // Where the way is not in sight, as while a piece of furniture is placed, no hand is better than
+            // one at what no longer leads there.
+            if (!_pointedAt.empty()) {
+                GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+            }
+            return;
+        }
+        if (next == _pointedAt) {
             return;
         }
         _pointedAt = next;
-        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*control, {}, _model.rotationType);
+        // The building tab stands between the hint above it and the strip below: the hand comes from beside
+        // it.
+        const RotationType side = next == BUILD_TAB_ID ? RotationType::Left : _model.rotationType;
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*control, {}, side);
     }
     [[nodiscard]] bool CanPayForAMending() const {
         const auto* production = _container->TryResolve<ProductionController>();
@@ -292,13 +303,18 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         _isWantSaid = true;
         DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.wantText));
     }
-    /// The id of what the player taps next on the way to the mending.
+    /// The id of what the player taps next on the way to the mending. The furnishing tab greys the bitten
+    /// pieces, which then take no tap: the way goes back by the building tab.
     [[nodiscard]] std::string FindNextControl() const {
         const auto* mode = _container->TryResolve<CurrentGameMode>();
         if (!mode || mode->GetGameMode() == GameMode::MainGamePlay) {
             return _model.objectId;
         }
-        return ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID) ? REPAIR_BUTTON_ID : FindBittenPiece();
+        if (ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID)) {
+            return REPAIR_BUTTON_ID;
+        }
+        const std::string piece = FindBittenPiece();
+        return piece.empty() ? BUILD_TAB_ID : piece;
     }
     /// The mark over a bitten piece gives way to the hero who stands behind it, as he often does on the
     /// piece just bitten, and it is drawn in the world, where the hand does not follow it: the hand shows the
@@ -329,6 +345,7 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     }
 
     static constexpr const char* REPAIR_BUTTON_ID = "RepairButton";
+    static constexpr const char* BUILD_TAB_ID = "BuildTab";
     /// What the hand shows now; empty while it shows nothing of the mending's way.
     std::string _pointedAt;
     bool _isWantSaid = false;
