@@ -6,6 +6,9 @@
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/progression/cutscenes/Deliveries.h"
 #include "game/progression/tutorial/TutorialsManager.h"
@@ -120,6 +123,22 @@ std::optional<Vec2> FindLostThings() {
     return FindMiddle(bag->GetNode());
 }
 
+/// Whether the lesson waits for a walk, with nothing on the screen to read or tap.
+bool IsWalkAsked() {
+    const GameProfile* profile = GameData::GetGameProgress();
+    if (!profile || FindLesson() || TutorialPupil::FindPointer() ||
+        Scenes::FindComponent<TutorialInputBlocker>()) {
+        return false;
+    }
+    for (const auto& tutorial : profile->GetTutorial().GetTutorials()) {
+        const models::TutorialStep* step = tutorial->GetTutorialStep();
+        if (!tutorial->IsCompleted() && step) {
+            return step->name == "Walk";
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool TutorialPupil::FinishFirstAct() {
@@ -135,6 +154,16 @@ bool TutorialPupil::PlayUntil(const std::function<bool()>& goal, double patience
         Obey();
     }
     return goal();
+}
+
+void TutorialPupil::Walk() {
+    // There and back, to where the lesson that follows wants him.
+    constexpr double STRIDE_SECONDS = 0.5;
+    for (const Key key : {Key::W, Key::S}) {
+        _game.SetKey(key, true);
+        _game.Wait(STRIDE_SECONDS);
+        _game.SetKey(key, false);
+    }
 }
 
 void TutorialPupil::DismissHints() {
@@ -155,6 +184,10 @@ void TutorialPupil::TidyUp() {
 }
 
 bool TutorialPupil::Obey() {
+    if (IsWalkAsked()) {
+        Walk();
+        return true;
+    }
     for (const auto find :
          {FindLostThings, FindRepairMaterials, FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
         if (const std::optional<Vec2> point = find()) {

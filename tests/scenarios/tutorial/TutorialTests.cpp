@@ -839,28 +839,32 @@ TEST_F(TutorialTest, ARelaunchJustAfterTheRepairAsksForNoRepairAgain) {
     EXPECT_EQ(CountBuilt(HARPOON), 1);
 }
 
-TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
+/// The walk lesson waits for the player's walk, however long, and moves no one: the loot comes once he walks.
+TEST_F(TutorialTest, TheWalkLessonWaitsForAWalkAndMovesNoOne) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
     pupil.DismissHints();
     const Vec3 stood = InjectHelper::GetPlayerTrm()->GetPosition();
     float farthest = 0;
     // The player only taps the lesson's texts away, and never drags.
-    for (double waited = 0; waited < 20 && !TutorialPupil::FindPointer(); waited += 0.25) {
+    for (double waited = 0; waited < 40 && !TutorialPupil::FindPointer(); waited += 0.25) {
         driver->Wait(0.25);
         if (const auto* text = Scenes::FindComponent<TutorialPopup>()) {
             driver->Tap(FindMiddle(text->GetNode()).value_or(Vec2{640, 360}));
         }
         farthest = std::max(farthest, Distance(InjectHelper::GetPlayerTrm()->GetPosition(), stood));
     }
-    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the loot is pointed at";
+    EXPECT_EQ(SavedStep(), "Walk") << "the lesson went on without a walk";
     EXPECT_LT(farthest, 0.05f) << "the hero is moved by no one";
+    pupil.Walk();
+    EXPECT_TRUE(pupil.PlayUntil([] { return TutorialPupil::FindPointer().has_value(); }, 20))
+        << "the loot is pointed at";
 }
 
 /// Off the raft while he is taught to walk, the hero stays where the player left him; no lesson holds him out
 /// at sea, and he swims back and hooks what floats by.
 /// A hero who swims off while the leaves wait to be hooked cannot throw from the water: he is told to go
-/// back.
+/// back, and keeps the hand at the leaves.
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileTheLeavesWaitIsToldToGoBackAboard) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
@@ -876,6 +880,14 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileTheLeavesWaitIsToldToGoBackAboard) {
     }
     ASSERT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
     EXPECT_TRUE(wasCalledBack || driver->WaitUntil(isCalledBack, 4)) << "a swimmer is not told to go back";
+
+    // His tap on the loot from the water throws nothing, and the hand that it sent away comes back to it.
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_FALSE(TutorialPupil::FindPointer());
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
+        << "the swimmer is left with no hand";
+    EXPECT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
 }
 
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackToHook) {
