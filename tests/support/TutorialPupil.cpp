@@ -8,6 +8,8 @@
 #include "game/core/scene/ObjectId.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/items/ItemModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/progression/cutscenes/Deliveries.h"
@@ -16,6 +18,7 @@
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
@@ -84,6 +87,42 @@ std::optional<Vec2> FindRepairMaterials() {
     return std::nullopt;
 }
 
+/// Whether the lesson that is resumed at that step is under way.
+bool IsAtStep(std::string_view name) {
+    const GameProfile* profile = GameData::GetGameProgress();
+    if (!profile) {
+        return false;
+    }
+    for (const auto& tutorial : profile->GetTutorial().GetTutorials()) {
+        const models::TutorialStep* step = tutorial->GetTutorialStep();
+        if (!tutorial->IsCompleted() && step) {
+            return step->name == name;
+        }
+    }
+    return false;
+}
+
+/// While the deck lesson waits for planks or plastic that were spent on something else, with nothing shown:
+/// a thing afloat in sight, which the hero hooks.
+std::optional<Vec2> FindDeckMaterials() {
+    const InventoryController* items = InjectHelper::GetInventoryController();
+    const auto isShort = [items](const char* id, int count) {
+        return items->GetCarriedCount(DataEditor::GetModelByBexelId<models::ItemModel>(id)) < count;
+    };
+    if (!items || !IsAtStep("Build") || FindLesson() || TutorialPupil::FindPointer() ||
+        Scenes::FindComponent<TutorialInputBlocker>() || !(isShort("4", 3) || isShort("234", 2))) {
+        return std::nullopt;
+    }
+    for (const FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+        if (loot->IsActive() && !loot->IsOnHook()) {
+            if (const std::optional<Vec2> middle = FindMiddle(loot->GetNode())) {
+                return middle;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 /// While building and asked for nothing: the chosen piece's Repair, else the hammer over a bitten piece, else
 /// done with the chosen piece, else the way out of building. A repair that the bag cannot pay for is left
 /// for the sea to bring its price.
@@ -125,18 +164,8 @@ std::optional<Vec2> FindLostThings() {
 
 /// Whether the lesson waits for a walk, with nothing on the screen to read or tap.
 bool IsWalkAsked() {
-    const GameProfile* profile = GameData::GetGameProgress();
-    if (!profile || FindLesson() || TutorialPupil::FindPointer() ||
-        Scenes::FindComponent<TutorialInputBlocker>()) {
-        return false;
-    }
-    for (const auto& tutorial : profile->GetTutorial().GetTutorials()) {
-        const models::TutorialStep* step = tutorial->GetTutorialStep();
-        if (!tutorial->IsCompleted() && step) {
-            return step->name == "Walk";
-        }
-    }
-    return false;
+    return IsAtStep("Walk") && !FindLesson() && !TutorialPupil::FindPointer() &&
+           !Scenes::FindComponent<TutorialInputBlocker>();
 }
 
 } // namespace
@@ -188,8 +217,8 @@ bool TutorialPupil::Obey() {
         Walk();
         return true;
     }
-    for (const auto find :
-         {FindLostThings, FindRepairMaterials, FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
+    for (const auto find : {FindLostThings, FindRepairMaterials, FindDeckMaterials, FindPointer, FindLesson,
+                            FindStrikeButton, FindRepairWork}) {
         if (const std::optional<Vec2> point = find()) {
             _game.Tap(*point);
             return true;

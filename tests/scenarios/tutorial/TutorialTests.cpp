@@ -436,7 +436,8 @@ TEST_F(TutorialTest, StrayTapsNeverStopIt) {
     Driver& game = Launch();
     TutorialPupil pupil(game);
     Monkey monkey(game);
-    for (int round = 0; round < 150 && !TutorialPupil::IsFirstActOver(); ++round) {
+    // The walk lesson waits for a walk, and the strays may lead the hero into a fight at sea on the way.
+    for (int round = 0; round < 400 && !TutorialPupil::IsFirstActOver(); ++round) {
         monkey.Play(1);
         pupil.TidyUp();
         std::ignore = pupil.PlayUntil(TutorialPupil::IsFirstActOver, 1.5);

@@ -260,9 +260,10 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         const std::string next = FindNextControl();
         ObjectId* control = next.empty() ? nullptr : ObjectsRegisterer::FindActiveObject(next);
         if (!control) {
-            // Where the way is not in sight, as while a piece of furniture is placed, no hand is better than
-            // one at what no longer leads there.
-            if (!_pointedAt.empty()) {
+            // Where the way is not in sight while building, as while a piece of furniture is placed, no hand
+            // is better than one at what no longer leads there. In play the hand stands aside by itself while
+            // Build is under a window.
+            if (!_pointedAt.empty() && next != _model.objectId) {
                 GlobalEvents::Tutorial().HideObjectPointer.Invoke();
             }
             return;
