@@ -8,8 +8,6 @@
 #include "game/core/scene/ObjectId.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
-#include "game/data/models/DataEditor.h"
-#include "game/data/models/items/ItemModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/progression/cutscenes/Deliveries.h"
@@ -18,7 +16,6 @@
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/raft/GameRaft.h"
-#include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
@@ -100,27 +97,6 @@ bool IsAtStep(std::string_view name) {
         }
     }
     return false;
-}
-
-/// While the deck lesson waits for planks or plastic that were spent on something else, with nothing shown:
-/// a thing afloat in sight, which the hero hooks.
-std::optional<Vec2> FindDeckMaterials() {
-    const InventoryController* items = InjectHelper::GetInventoryController();
-    const auto isShort = [items](const char* id, int count) {
-        return items->GetCarriedCount(DataEditor::GetModelByBexelId<models::ItemModel>(id)) < count;
-    };
-    if (!items || !IsAtStep("Build") || FindLesson() || TutorialPupil::FindPointer() ||
-        Scenes::FindComponent<TutorialInputBlocker>() || !(isShort("4", 3) || isShort("234", 2))) {
-        return std::nullopt;
-    }
-    for (const FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
-        if (loot->IsActive() && !loot->IsOnHook()) {
-            if (const std::optional<Vec2> middle = FindMiddle(loot->GetNode())) {
-                return middle;
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 /// While building and asked for nothing: the chosen piece's Repair, else the hammer over a bitten piece, else
@@ -217,8 +193,8 @@ bool TutorialPupil::Obey() {
         Walk();
         return true;
     }
-    for (const auto find : {FindLostThings, FindRepairMaterials, FindDeckMaterials, FindPointer, FindLesson,
-                            FindStrikeButton, FindRepairWork}) {
+    for (const auto find :
+         {FindLostThings, FindRepairMaterials, FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
         if (const std::optional<Vec2> point = find()) {
             _game.Tap(*point);
             return true;
