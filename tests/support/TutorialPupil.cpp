@@ -6,6 +6,9 @@
 #include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/models/story/TutorialModel.h"
 #include "game/progression/PlayerStatisticManager.h"
 #include "game/progression/cutscenes/Deliveries.h"
 #include "game/progression/tutorial/TutorialsManager.h"
@@ -81,6 +84,21 @@ std::optional<Vec2> FindRepairMaterials() {
     return std::nullopt;
 }
 
+/// Whether the lesson that is resumed at that step is under way.
+bool IsAtStep(std::string_view name) {
+    const GameProfile* profile = GameData::GetGameProgress();
+    if (!profile) {
+        return false;
+    }
+    for (const auto& tutorial : profile->GetTutorial().GetTutorials()) {
+        const models::TutorialStep* step = tutorial->GetTutorialStep();
+        if (!tutorial->IsCompleted() && step) {
+            return step->name == name;
+        }
+    }
+    return false;
+}
+
 /// While building and asked for nothing: the chosen piece's Repair, else the hammer over a bitten piece, else
 /// done with the chosen piece, else the way out of building. A repair that the bag cannot pay for is left
 /// for the sea to bring its price.
@@ -120,6 +138,12 @@ std::optional<Vec2> FindLostThings() {
     return FindMiddle(bag->GetNode());
 }
 
+/// Whether the lesson waits for a walk, with nothing on the screen to read or tap.
+bool IsWalkAsked() {
+    return IsAtStep("Walk") && !FindLesson() && !TutorialPupil::FindPointer() &&
+           !Scenes::FindComponent<TutorialInputBlocker>();
+}
+
 } // namespace
 
 bool TutorialPupil::FinishFirstAct() {
@@ -135,6 +159,16 @@ bool TutorialPupil::PlayUntil(const std::function<bool()>& goal, double patience
         Obey();
     }
     return goal();
+}
+
+void TutorialPupil::Walk() {
+    // There and back, to where the lesson that follows wants him.
+    constexpr double STRIDE_SECONDS = 0.5;
+    for (const Key key : {Key::W, Key::S}) {
+        _game.SetKey(key, true);
+        _game.Wait(STRIDE_SECONDS);
+        _game.SetKey(key, false);
+    }
 }
 
 void TutorialPupil::DismissHints() {
@@ -155,6 +189,10 @@ void TutorialPupil::TidyUp() {
 }
 
 bool TutorialPupil::Obey() {
+    if (IsWalkAsked()) {
+        Walk();
+        return true;
+    }
     for (const auto find :
          {FindLostThings, FindRepairMaterials, FindPointer, FindLesson, FindStrikeButton, FindRepairWork}) {
         if (const std::optional<Vec2> point = find()) {

@@ -28,8 +28,11 @@ public:
     /// Closes the windows and leaves building, as a player does who has wandered off; unless the tutorial is
     /// asking for something.
     void TidyUp();
-    /// One tap on what the screen asks for; false if it asks for nothing.
+    /// One tap on what the screen asks for, or a walk where the lesson asks for one; false if it asks for
+    /// nothing.
     bool Obey();
+    /// A few steps there and back.
+    void Walk();
 
     [[nodiscard]] static std::optional<Vec2> FindPointer();
     [[nodiscard]] static bool IsTextShown();

@@ -1669,10 +1669,11 @@ TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 
     // The view stands still, as one that placed the hand once and never moved it; the hand goes on beckoning.
+    // As the leaves drift on, the hand left behind may fall short of them too.
     Scenes::FindComponent<TutorialView>()->SetEnabled(false);
     driver->Wait(2);
-    EXPECT_THAT(rules.GetFaults(), ElementsAre(AllOf(HasSubstr("lies away from the thing in the world"),
-                                                     HasSubstr("TutorialLeaves"))));
+    EXPECT_THAT(rules.GetFaults(), Contains(AllOf(HasSubstr("lies away from the thing in the world"),
+                                                  HasSubstr("TutorialLeaves"))));
 }
 
 /// The hand left with its cuff a few pixels beyond the screen's edge, as the layout test finds it cut, is

@@ -49,6 +49,7 @@
 #include "platform/storage/Files.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 #include "support/TutorialCatch.h"
+#include "support/castaway/Hands.h"
 #include "support/castaway/Senses.h"
 
 #include <algorithm>
@@ -435,7 +436,8 @@ TEST_F(TutorialTest, StrayTapsNeverStopIt) {
     Driver& game = Launch();
     TutorialPupil pupil(game);
     Monkey monkey(game);
-    for (int round = 0; round < 150 && !TutorialPupil::IsFirstActOver(); ++round) {
+    // The walk lesson waits for a walk, and the strays may lead the hero into a fight at sea on the way.
+    for (int round = 0; round < 400 && !TutorialPupil::IsFirstActOver(); ++round) {
         monkey.Play(1);
         pupil.TidyUp();
         std::ignore = pupil.PlayUntil(TutorialPupil::IsFirstActOver, 1.5);
@@ -741,6 +743,49 @@ TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
     EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
 }
 
+/// A card tapped in the store that the player cannot pay for, as a piece of furniture at the list's end,
+/// leaves the store as it was: the lit tab's hint, the bitten piece's mark, and the hand at that piece. The
+/// furnishing tab, which greys the piece, has the hand show the way back.
+TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCannotBePaid) {
+    const auto pointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return pointer && pointer->GetTarget() ? pointer->GetTarget()->GetId() : std::string();
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [&] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && pointedAt() == "BuildButton";
+        },
+        300));
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3));
+    const std::string bitten = pointedAt();
+    RuleWatch rules(*driver);
+    castaway::Hands hands(*driver);
+    hands.Allow(1);
+    const SceneNode* palm = nullptr;
+    for (const ObjectId* card : Scenes::FindComponents<ObjectId>()) {
+        palm = card->GetId() == "Slot_RaftPottedPalm" ? &card->GetNode() : palm;
+    }
+    ASSERT_TRUE(palm);
+    ASSERT_TRUE(hands.Tap(*palm));
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("Not enough").has_value(); }, 2));
+    driver->Wait(2);
+    EXPECT_TRUE(FindText("Choose something to build").has_value()) << "the hint of another tab";
+    EXPECT_EQ(pointedAt(), bitten);
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "no hand at the bitten piece";
+
+    // The furnishing tab greys the bitten piece: the way back to it is the building tab.
+    driver->TapNode("InventoryTab");
+    EXPECT_TRUE(driver->WaitUntil([&] { return pointedAt() == "BuildTab"; }, 2))
+        << "pointing at " << pointedAt();
+    driver->Wait(1);
+    ASSERT_TRUE(TutorialPupil::FindPointer());
+    driver->Tap(*TutorialPupil::FindPointer());
+    EXPECT_TRUE(driver->WaitUntil([&] { return pointedAt() == bitten; }, 2)) << "pointing at " << pointedAt();
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
 /// A player who spent the planks the mending needs is shown no way round to a grey Repair: the hand goes, the
 /// hero says where planks come from, and the lesson points at Build again once the mending can be paid.
 TEST_F(TutorialTest, TheRepairLessonSendsAPlayerWithoutPlanksToTheSeaNotRoundInALoop) {
@@ -795,28 +840,32 @@ TEST_F(TutorialTest, ARelaunchJustAfterTheRepairAsksForNoRepairAgain) {
     EXPECT_EQ(CountBuilt(HARPOON), 1);
 }
 
-TEST_F(TutorialTest, AHeroWhoIsNotWalkedStandsStillTillTheLootComes) {
+/// The walk lesson waits for the player's walk, however long, and moves no one: the loot comes once he walks.
+TEST_F(TutorialTest, TheWalkLessonWaitsForAWalkAndMovesNoOne) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
     pupil.DismissHints();
     const Vec3 stood = InjectHelper::GetPlayerTrm()->GetPosition();
     float farthest = 0;
     // The player only taps the lesson's texts away, and never drags.
-    for (double waited = 0; waited < 20 && !TutorialPupil::FindPointer(); waited += 0.25) {
+    for (double waited = 0; waited < 40 && !TutorialPupil::FindPointer(); waited += 0.25) {
         driver->Wait(0.25);
         if (const auto* text = Scenes::FindComponent<TutorialPopup>()) {
             driver->Tap(FindMiddle(text->GetNode()).value_or(Vec2{640, 360}));
         }
         farthest = std::max(farthest, Distance(InjectHelper::GetPlayerTrm()->GetPosition(), stood));
     }
-    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the loot is pointed at";
+    EXPECT_EQ(SavedStep(), "Walk") << "the lesson went on without a walk";
     EXPECT_LT(farthest, 0.05f) << "the hero is moved by no one";
+    pupil.Walk();
+    EXPECT_TRUE(pupil.PlayUntil([] { return TutorialPupil::FindPointer().has_value(); }, 20))
+        << "the loot is pointed at";
 }
 
 /// Off the raft while he is taught to walk, the hero stays where the player left him; no lesson holds him out
 /// at sea, and he swims back and hooks what floats by.
 /// A hero who swims off while the leaves wait to be hooked cannot throw from the water: he is told to go
-/// back.
+/// back, and keeps the hand at the leaves.
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileTheLeavesWaitIsToldToGoBackAboard) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
@@ -832,6 +881,14 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileTheLeavesWaitIsToldToGoBackAboard) {
     }
     ASSERT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
     EXPECT_TRUE(wasCalledBack || driver->WaitUntil(isCalledBack, 4)) << "a swimmer is not told to go back";
+
+    // His tap on the loot from the water throws nothing, and the hand that it sent away comes back to it.
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_FALSE(TutorialPupil::FindPointer());
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
+        << "the swimmer is left with no hand";
+    EXPECT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
 }
 
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackToHook) {

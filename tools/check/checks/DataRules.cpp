@@ -232,6 +232,7 @@ bool IsStillTeaching(const TutActBase& action) {
     return dynamic_cast<const TutActWaitForItem*>(&action) ||
            dynamic_cast<const TutActWaitForOpenWindow*>(&action) ||
            dynamic_cast<const TutActWaitForRepair*>(&action) ||
+           dynamic_cast<const TutActWaitForWalk*>(&action) ||
            dynamic_cast<const TutActWaitSharkAttack*>(&action) ||
            dynamic_cast<const TutActWaitSharkStopAttack*>(&action);
 }

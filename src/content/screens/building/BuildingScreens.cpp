@@ -121,7 +121,7 @@ Widget Store(WinConstructionsStore& store) {
     return Column({.gap = 8, .stretch = true}, {
         Row({
             Spacer(),
-            StoreTab("BUILD_TAB_RAFT", "ui_build", "RaftTab", store.raftButton),
+            KnownAs("BuildTab", StoreTab("BUILD_TAB_RAFT", "ui_build", "RaftTab", store.raftButton)),
             StoreTab("BUILD_TAB_INVENTORY", "ui_bag", "InventoryTab", store.inventoryButton),
             SwitchingTo(GameMode::MainGamePlay, RoundButton(Tone::Primary, "ui_cross"))
                 .Named("Close").Bind(store.closeButton),

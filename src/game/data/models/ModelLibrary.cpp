@@ -66,7 +66,8 @@ struct ModelLibrary::ModelClass {
             WeatherModel, SharkWithCondition, QuestTaskSceneObject, TutActSetInteractable, ItemActionCost,
             EnergySettings, ItemActionCooldown, TutActCanSkipCurrentStep, TutActWaitSharkAttack,
             TutActWaitSharkStopAttack, ItemAction, TutActBase, TutActSharkAttackRaft, TutActHidePopup,
-            ItemActionDurability, TutActWaitForCloseAll, TutActWaitForRepair, TutActWithdrawIfMoot>();
+            ItemActionDurability, TutActWaitForCloseAll, TutActWaitForRepair, TutActWithdrawIfMoot,
+            TutActWaitForWalk>();
     }
 };
 

@@ -148,6 +148,7 @@ struct TutActWaitForChangeScene;
 struct TutActWaitForCloseAll;
 struct TutActWaitForItem;
 struct TutActWaitForRepair;
+struct TutActWaitForWalk;
 struct TutActWaitForOpenWindow;
 struct TutActWaitSharkAttack;
 struct TutActWaitSharkStopAttack;

@@ -169,6 +169,14 @@ void ConstructionModeController::OnBuildRequested(const NewConstructionRequested
     }
 }
 
+bool ConstructionModeController::CanPlace(const NewConstructionRequestedToBeBuiltArgs& request) const {
+    const auto [model, recipe] = request;
+    const bool isPaid = recipe ? _inventoryController->IsResourcesEnough(recipe->ingredients)
+                               : _inventoryController->Contains(model);
+    const int limit = ConstructionModelExtension::GetLimit(model);
+    return model && isPaid && (limit < 0 || _gameRaft->GetConstructionsCount(model) < limit);
+}
+
 void ConstructionModeController::OnAccepted(const ConstructionWasAccepted& message) {
     if (!message.content.target) {
         return;

@@ -24,6 +24,9 @@ public:
     bool ConstructFromRecipe(const Construction& construction, const models::RecipeModel& recipe);
     bool ConstructFromInventory(const Construction& construction);
 
+    /// Whether the request would have its piece placed: the inventories pay for it, or hold it, and the raft
+    /// has room for another under its limit. Tells the player nothing.
+    [[nodiscard]] bool CanPlace(const NewConstructionRequestedToBeBuiltArgs& request) const;
     [[nodiscard]] bool CanRemoveConstruction(const GameConstruction& construction) const;
     /// Refuses, with a warning, the last research station while a research runs.
     bool CanStashConstruction(const GameConstruction& construction);

@@ -13,6 +13,7 @@
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/raft/building/ConstructionModeController.h"
 #include "game/raft/constructions/ConstructionTabs.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
@@ -176,6 +177,12 @@ void WinConstructionsStore::OnConstructionRequestedToBeBuilt(
     const NewConstructionRequestedToBeBuilt& message) {
     _buildRequestSender = message.sender;
     _currentBuildRequest = message.content;
+    // A piece that is not placed leaves the store on the tab it shows: the other tab's pieces would grey out
+    // on the raft, and its hint show under this one lit.
+    const ConstructionModeController* mode = ConstructionModeController::GetInstance();
+    if (mode && !mode->CanPlace(message.content)) {
+        return;
+    }
     const models::ConstructionModel* model = message.content.constructionModel;
     SetCurrTab(model ? GetTabOf(*model) : TabType::Raft);
 }

@@ -18,6 +18,7 @@
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/popups/MessengerPopup.h"
 
@@ -108,6 +109,13 @@ Vec2 FindFingertip(const TutorialAnimatedPointer& hand) {
 
 float FindDistance(Vec2 point, const Rect& rect) {
     return glm::length(glm::max(glm::max(rect.GetMin() - point, point - rect.GetMax()), Vec2(0)));
+}
+
+/// A piece of the raft greyed while building, as the furnishing tab greys the decks: a tap on it chooses
+/// nothing.
+bool IsGreyedPiece(const ObjectId* target) {
+    const auto* piece = target ? target->GetComponent<GameConstructionBeh>() : nullptr;
+    return piece && !piece->IsActive();
 }
 
 bool IsHeroDead() {
@@ -246,6 +254,10 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
     if (button && button->IsTargetGone()) {
         breach = Breach{"the lesson's hand is left where the thing that it pointed at was",
                         fmt::format("{} is gone from the scene", _worldThing.value_or("the thing"))};
+    }
+    if (!breach && IsGreyedPiece(target)) {
+        breach = Breach{"the lesson's hand points at a piece of the raft that cannot be chosen",
+                        fmt::format("{} is greyed for the store's tab", target->GetId())};
     }
     // A pixel's rounding is not off the screen.
     const Rect screen = GetScreen();

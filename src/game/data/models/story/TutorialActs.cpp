@@ -164,6 +164,11 @@ void TutActWithdrawIfMoot::ReadFields(FieldReader& fields) {
     fields.Read("most", most);
 }
 
+void TutActWaitForWalk::ReadFields(FieldReader& fields) {
+    TutActBase::ReadFields(fields);
+    fields.Read("distance", distance);
+}
+
 void TutActWaitForRepair::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("objectId", objectId);

@@ -215,6 +215,13 @@ struct TutActWaitForChangeScene : TutActBase {
 /// Waits until no window is open.
 struct TutActWaitForCloseAll : TutActBase {};
 
+/// Waits until the hero has gone so far from where he stood, walking or swimming.
+struct TutActWaitForWalk : TutActBase {
+    float distance = 0; ///< Metres, across the sea's plane.
+
+    void ReadFields(FieldReader& fields) override;
+};
+
 /// Waits until the hero holds enough of an item.
 struct TutActWaitForItem : TutActBase {
     ModelRef<ItemModel> item;

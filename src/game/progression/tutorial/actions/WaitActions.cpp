@@ -121,8 +121,8 @@ class ActionWaitForOpenWindow final : public TutorialAction<TutActWaitForOpenWin
 /// Waits until one stack of the item changes and is large enough. Only currencies count from the start. A
 /// hand at the loot that brings the item may go before it comes: a tap sends the hand away as the hook is
 /// thrown, and a throw may miss, or be refused to a swimmer. The loot is pointed at again once the hero
-/// stands aboard with his hook free, for as long as the wait lasts. A hero who begins short with no such loot
-/// afloat is told where the item comes from, and a swimmer is told to go back aboard to throw.
+/// stands aboard with his hook free, or swims, for as long as the wait lasts. A hero who begins short with no
+/// such loot afloat is told where the item comes from, and a swimmer is told to go back aboard to throw.
 class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
@@ -195,10 +195,12 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
         ObjectId* loot = _isHandGone ? ObjectsRegisterer::FindActiveObject(_model.objectId) : nullptr;
         // Loot on the hook is on its way in; loot gone from the sea is pointed at only if it floats again.
         const auto* floating = loot ? loot->GetComponent<FloatingLootBeh>() : nullptr;
-        // The hero goes to the raft's edge before he throws.
+        // The hero goes to the raft's edge before he throws. A swimmer throws nothing: his tap is refused
+        // with a word, and the hand shows the loot again as it does to any swimmer.
         constexpr double THROW_SECONDS = 1;
         const bool isStandingFree = monitor && monitor->CanNavigateToHookPos() && !monitor->IsPlayerMoving();
-        if (!floating || floating->IsOnHook() || !isStandingFree ||
+        const bool isSwimming = monitor && monitor->IsPlayerInWater();
+        if (!floating || floating->IsOnHook() || !(isStandingFree || isSwimming) ||
             Time::GetRealTime() - _goneAt < THROW_SECONDS) {
             return;
         }
@@ -257,11 +259,23 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         _isWantSaid = false;
         const std::string next = FindNextControl();
         ObjectId* control = next.empty() ? nullptr : ObjectsRegisterer::FindActiveObject(next);
-        if (!control || next == _pointedAt) {
+        if (!control) {
+            // Where the way is not in sight while building, as while a piece of furniture is placed, no hand
+            // is better than one at what no longer leads there. In play the hand stands aside by itself while
+            // Build is under a window.
+            if (!_pointedAt.empty() && next != _model.objectId) {
+                GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+            }
+            return;
+        }
+        if (next == _pointedAt) {
             return;
         }
         _pointedAt = next;
-        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*control, {}, _model.rotationType);
+        // The building tab stands between the hint above it and the strip below: the hand comes from beside
+        // it.
+        const RotationType side = next == BUILD_TAB_ID ? RotationType::Left : _model.rotationType;
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*control, {}, side);
     }
     [[nodiscard]] bool CanPayForAMending() const {
         const auto* production = _container->TryResolve<ProductionController>();
@@ -292,13 +306,18 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         _isWantSaid = true;
         DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.wantText));
     }
-    /// The id of what the player taps next on the way to the mending.
+    /// The id of what the player taps next on the way to the mending. The furnishing tab greys the bitten
+    /// pieces, which then take no tap: the way goes back by the building tab.
     [[nodiscard]] std::string FindNextControl() const {
         const auto* mode = _container->TryResolve<CurrentGameMode>();
         if (!mode || mode->GetGameMode() == GameMode::MainGamePlay) {
             return _model.objectId;
         }
-        return ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID) ? REPAIR_BUTTON_ID : FindBittenPiece();
+        if (ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID)) {
+            return REPAIR_BUTTON_ID;
+        }
+        const std::string piece = FindBittenPiece();
+        return piece.empty() ? BUILD_TAB_ID : piece;
     }
     /// The mark over a bitten piece gives way to the hero who stands behind it, as he often does on the
     /// piece just bitten, and it is drawn in the world, where the hand does not follow it: the hand shows the
@@ -329,10 +348,37 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     }
 
     static constexpr const char* REPAIR_BUTTON_ID = "RepairButton";
+    static constexpr const char* BUILD_TAB_ID = "BuildTab";
     /// What the hand shows now; empty while it shows nothing of the mending's way.
     std::string _pointedAt;
     bool _isWantSaid = false;
     bool _wasRepairShown = false;
+};
+
+/// Waits until the hero has gone so far from where he first stood while it waited. A hero not yet in the
+/// scene is waited for.
+class ActionWaitForWalk final : public TutorialAction<TutActWaitForWalk> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override { return {{"Distance", _model.distance}}; }
+    void OnStart() override {
+        constexpr float LOOK_SECONDS = 0.1f;
+        constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
+        _subscriptions.Add(
+            TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS, {this, &ActionWaitForWalk::Measure}));
+    }
+    void Measure() {
+        const SceneNode* hero = InjectHelper::GetPlayerTrm();
+        if (!hero) {
+            return;
+        }
+        const Vec3 at = hero->GetPosition() * Vec3(1, 0, 1);
+        _stoodAt = _stoodAt.value_or(at);
+        if (glm::length(at - *_stoodAt) >= _model.distance) {
+            Finish();
+        }
+    }
+
+    std::optional<Vec3> _stoodAt;
 };
 
 /// Waits for a shark to seize the raft.
@@ -387,7 +433,7 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
 TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateWaitAction(const TutActBase& model) {
     return CreateMatchingAction<ActionDelay, ActionWaitForChangeScene, ActionWaitForCloseAll,
                                 ActionWaitForOpenWindow, ActionWaitForItem, ActionWaitForRepair,
-                                ActionWaitSharkAttack, ActionWaitSharkStopAttack>(model);
+                                ActionWaitForWalk, ActionWaitSharkAttack, ActionWaitSharkStopAttack>(model);
 }
 
 } // namespace tide
