@@ -23,6 +23,8 @@
 #include "game/ui/windows/islands/TabRandomIslands.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/map/WinWorldMap.h"
+#include "game/world/LocationsController.h"
+#include "game/world/map/ChartLabels.h"
 #include "game/world/map/GlobalMapLineRenderer.h"
 #include "game/world/map/ScenarioLocationView.h"
 #include "platform/backend/Backend.h"
@@ -346,6 +348,28 @@ TEST_F(WorldMap, AnOfferThatAsksForAnItemShowsItAndTakesIt) {
     driver->TapNode("Travel");
     AwaitHeroIn(SHELL_BEACH);
     EXPECT_EQ(Carried(ROPE), 1);
+}
+
+/// The raft glides on to the new sea without the chart moving, so zoomed in on a sea's buoy to sail
+/// there, the chart already shows the islands of that sea, clear of the frame and its buttons.
+TEST_F(WorldMap, ArrivingInASeaShowsItsIslandsWhereTheChartStands) {
+    for (const auto& [sea, island] : {std::pair{"ScorchSea", "CinderKey"}, {"FrostSea", "LastLight"}}) {
+        SCOPED_TRACE(sea);
+        GUIManager::GetInstance()->CloseAll(true);
+        GUIManager::OpenWindow(WindowType::WorldMap);
+        driver->Wait(0.5);
+        const models::LocationConfig* location = Sea(sea).GetLocationConfig();
+        LocationsController& seas = *InjectHelper::GetLocationController();
+        seas.OpenNewLocation(location);
+        GUIManager::GetInstance()->CloseAll(true);
+        GUIManager::OpenWindow(WindowType::WorldMap);
+        driver->Wait(3);
+        TapAndWait(std::string(sea) + "/Mooring/Buoy");
+        seas.ChangeLocationConfirmed(location);
+        driver->Wait(2);
+        const SceneNode& picture = *Map().GetNode().FindDescendant(island)->FindDescendant("Picture");
+        EXPECT_GT(picture.GetComponent<ChartLabel>()->fade->alpha, 0.5f) << island << " has given way";
+    }
 }
 
 } // namespace tide

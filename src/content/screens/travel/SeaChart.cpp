@@ -71,7 +71,7 @@ constexpr std::array SCORCH_SIGHTS{
 constexpr std::array FROST_SIGHTS{
     Sight{"map_iceberg", {-20, -100}, 1.2f}, Sight{"map_iceberg", {60, 370}, 0.7f},
     Sight{"map_iceberg", {800, -330}, 1.1f}, Sight{"map_iceberg", {-90, 50}, 0.8f},
-    Sight{"map_floe", {41, -308}},           Sight{"map_floe", {131, -338}},
+    Sight{"map_floe", {200, -430}},          Sight{"map_floe", {290, -460}},
     Sight{"map_floe", {511, 142}},           Sight{"map_floe", {-560, -420}},
 };
 
@@ -110,7 +110,7 @@ constexpr std::array ISLANDS{
     ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1050, -300}},
     ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-300, 300}},
     ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -520}},
-    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1320, 640}},
+    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1240, 560}},
 };
 
 constexpr Color OPEN_WATER = Color::Hex(0xA5D3CC);
