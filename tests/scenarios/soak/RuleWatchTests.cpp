@@ -1921,6 +1921,48 @@ TEST_F(TutorialRuleScenario, AHandTurningToAndFroIsFound) {
                 ElementsAre(HasSubstr("the lesson's hand keeps turning from side to side")));
 }
 
+/// The leaves lie on the deck and the hero steps under the hand wherever it is drawn, on each side in turn,
+/// as when a catch is hauled in to him: the hand rests a moment over him rather than turn to and fro, and
+/// once he stands still it leaves him in sight.
+TEST_F(TutorialRuleScenario, AHandThatTheHeroKeepsSteppingUnderRestsBeforeItTurnsFromHim) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    driver->Wait(1);
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    const auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();
+    const auto holdLeavesOnTheDeck = [] {
+        for (ObjectId* leaves : Scenes::FindComponents<ObjectId>()) {
+            if (leaves->GetId() == "TutorialLeaves") {
+                leaves->GetNode().SetPosition({1, leaves->GetNode().GetPosition().y, 1});
+            }
+        }
+    };
+    const auto stepUnderTheHand = [&] {
+        constexpr float HERO_MIDDLE = 0.8f;
+        const Vec3 stood = hero.GetPosition();
+        const Rect drawn = hand.image->GetRectTransform().GetScreenRect();
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(drawn.GetCenter());
+        hero.SetPosition(ray.GetPoint((stood.y + HERO_MIDDLE - ray.origin.y) / ray.direction.y) -
+                         axis::UP * HERO_MIDDLE);
+    };
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        holdLeavesOnTheDeck();
+        if (frame % 10 == 0) {
+            stepUnderTheHand();
+        }
+        driver->RunFrames(1);
+    }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    for (int frame = 0; frame < 90; ++frame) {
+        holdLeavesOnTheDeck();
+        driver->RunFrames(1);
+    }
+    for (const std::string& fault : ScreenRules().FindFaults()) {
+        EXPECT_THAT(fault, Not(HasSubstr("tutorial's hand lies over the hero")));
+    }
+}
+
 /// The hand over the leaves goes with a tap, as the hook is thrown: tapped by a swimmer, who cannot throw,
 /// and tapped from aboard by one whose throw misses. Each time it is back over the leaves once he stands
 /// aboard with his hook free, while the step still waits for them.

@@ -34,6 +34,10 @@ constexpr float DISAPPEAR_DISTANCE = 30;
 constexpr float FADE_SECONDS = 0.2f;
 /// A hand rests so long on a side before it turns to a clearer one, unless something comes its way there.
 constexpr double LEAST_REST_SECONDS = 0.5;
+/// A hand that lies only over the hero, a line or slid along its target rests so long before it turns, even
+/// from what comes its way: a thing hauled in to the hero brings each side over him in turn, and a hand that
+/// fled him at once would turn to and fro.
+constexpr double LEAST_REST_FROM_HERO_SECONDS = 1.0;
 constexpr float APPEAR_SECONDS = 0.5f;
 constexpr float IDLE_SECONDS = 0.6f;
 constexpr Color UNSEEN = Color::White().WithAlpha(0);
@@ -724,16 +728,24 @@ void TutorialObjectPointer::Settle() {
         return;
     }
     const Sides weighed = WeighSides();
-    // The hand turns at once from what comes its way; to a clearer side only once it has rested a while.
-    const bool isNewlyInTheWay = _shownRate && weighed.shown.rate > *_shownRate;
-    const bool hasRested = Time::GetRealTime() - _turnedAt >= LEAST_REST_SECONDS;
-    if (weighed.clearest.side != _shownSide && (isNewlyInTheWay || hasRested)) {
+    if (weighed.clearest.side != _shownSide && IsDueToTurn(weighed.shown.rate)) {
         TurnHand(weighed.clearest);
         return;
     }
     _shownRate = weighed.shown.rate;
     _shownSlide = weighed.shown.slide;
     PlaceHand();
+}
+
+bool TutorialObjectPointer::IsDueToTurn(int shownRate) const {
+    const double rested = Time::GetRealTime() - _turnedAt;
+    // Unseen, cut or over a control, the hand turns at once from what comes its way, and to a clearer side
+    // once it has rested a while; from the hero and the lesser things only once it has rested longer.
+    if ((shownRate & (HIDDEN | OVER_OTHERS | CUT)) == 0) {
+        return rested >= LEAST_REST_FROM_HERO_SECONDS;
+    }
+    const bool isNewlyInTheWay = _shownRate && shownRate > *_shownRate;
+    return isNewlyInTheWay || rested >= LEAST_REST_SECONDS;
 }
 
 void TutorialObjectPointer::Hide() {

@@ -159,6 +159,8 @@ private:
         Place clearest;
     };
     [[nodiscard]] Sides WeighSides();
+    /// Whether the hand, lying so badly in the way on its side, may turn to a clearer one this frame.
+    [[nodiscard]] bool IsDueToTurn(int shownRate) const;
     [[nodiscard]] Obstacles FindObstacles() const;
     /// The clearest place on that side, sliding the hand along the target's edge, its fingertip kept on the
     /// target, clear of the screen's edge and of each obstacle in turn; the least slide among equals.
