@@ -141,8 +141,10 @@ void AddSpoils(Island& island) {
     AddResources(island, Thicket, {{-11.7f, 1.1f}, {-16, 4, 70}, {2.5f, 11.5f, 20}});
     AddResources(island, Wreck, {{0.6f, -6.1f, -20}, {12, 0, 60}});
     AddResource(island, SandPit, {-11, -10.3f});
-    AddBaitFor(island, {-4.5f, 10.5f},
-               {&AddBoar(island, {{-7, 13}, {-1, 8.6f}}), &AddBoar(island, {{15, 7}, {6, 8.6f}, {17, 1}})});
+    // One boar roams the western hill and takes the bait; the other keeps to the east shore, far enough from
+    // the first and from the hold that a hero meets them one at a time.
+    AddBaitFor(island, {-4.5f, 10.5f}, {&AddBoar(island, {{-7, 13}, {-1, 8.6f}})});
+    AddBoar(island, {{19.5f, 10}, {20, 5}});
     AddCrab(island, {{19, -5}, {16, -5}});
 }
 

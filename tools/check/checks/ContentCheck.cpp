@@ -2,6 +2,7 @@
 
 #include "check/checks/BagRoom.h"
 #include "check/checks/DataRules.h"
+#include "check/checks/PatrolSpacing.h"
 #include "check/checks/SolidGaps.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Log.h"
@@ -44,6 +45,7 @@ public:
                 CheckTree(scene.GetHolder());
                 CheckSolidGaps(scene.GetHolder(), _place, _findings);
                 CheckBagRoom(scene.GetHolder(), _place, _findings);
+                CheckPatrolSpacing(scene.GetHolder(), _place, _findings);
             });
         }
         CheckStoryItemsComeAgain();
