@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 namespace tide {
 
@@ -20,6 +22,13 @@ template <class T> std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& l
     std::unique_ptr<T> owned = std::move(*place);
     list.erase(place);
     return owned;
+}
+
+/// The components held by nodes, by their own class. Never freed, so that nodes destroyed as the program
+/// ends can still leave it.
+std::unordered_map<std::type_index, std::vector<Component*>>& GetIndex() {
+    static auto* index = new std::unordered_map<std::type_index, std::vector<Component*>>();
+    return *index;
 }
 
 template <class T> std::vector<T*> PointersTo(const std::vector<std::unique_ptr<T>>& list) {
@@ -38,6 +47,7 @@ SceneNode::~SceneNode() {
     // Destructors of components may still ask for their node.
     _children.clear();
     while (!_components.empty()) {
+        Unindex(*_components.back());
         Extract(_components, *_components.back()).reset();
     }
 }
@@ -322,6 +332,7 @@ void SceneNode::Adopt(Component* component, Container* container) {
     component->_node = this;
     component->_order = _components.empty() ? 0 : _components.back()->_order + 1;
     _components.emplace_back(component);
+    Index(*component);
     if (container) {
         container->Inject(*component);
     }
@@ -329,7 +340,36 @@ void SceneNode::Adopt(Component* component, Container* container) {
 }
 
 void SceneNode::Discard(Component& component) {
+    Unindex(component);
     SceneGraph::Get().Bury(Extract(_components, component));
+}
+
+std::span<Component* const> SceneNode::GetComponentsOfClass(const std::type_info& type) {
+    const auto found = GetIndex().find(type);
+    return found == GetIndex().end() ? std::span<Component* const>() : found->second;
+}
+
+void SceneNode::Index(Component& component) {
+    GetIndex()[typeid(component)].push_back(&component);
+}
+
+void SceneNode::Unindex(Component& component) {
+    std::vector<Component*>& made = GetIndex()[typeid(component)];
+    const auto place = std::ranges::find(made, &component);
+    if (place == made.end()) {
+        return;
+    }
+    *place = made.back();
+    made.pop_back();
+}
+
+bool SceneNode::IsBelow(const Component& component, Search search) const {
+    for (const SceneNode* node = component._node; node != this; node = node->_parent) {
+        if (!node || (search == Search::ActiveOnly && !node->_isActiveSelf)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SceneNode::Notify(void (Component::*notice)()) {

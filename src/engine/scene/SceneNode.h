@@ -4,8 +4,11 @@
 #include "engine/base/Ref.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace tide {
@@ -145,6 +148,13 @@ public:
     /// On this node, active or not, or else on a descendant. `ActiveOnly` skips children that are switched
     /// off.
     template <class T> [[nodiscard]] T* GetComponentInChildren(Search search = Search::ActiveOnly) const {
+        if constexpr (IsIndexed<T>) {
+            const std::span<Component* const> made = GetComponentsOfClass(typeid(T));
+            if (made.size() < 2) {
+                return made.empty() || !IsBelow(*made.front(), search) ? nullptr
+                                                                       : static_cast<T*>(made.front());
+            }
+        }
         return static_cast<T*>(FindBelow(&CastTo<T>, search));
     }
 
@@ -157,6 +167,15 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> found;
+        if constexpr (IsIndexed<T>) {
+            const std::span<Component* const> made = GetComponentsOfClass(typeid(T));
+            if (made.size() < 2) {
+                if (!made.empty() && IsBelow(*made.front(), search)) {
+                    found.push_back(static_cast<T*>(made.front()));
+                }
+                return found;
+            }
+        }
         CollectBelow(&CollectInto<T>, &found, search);
         return found;
     }
@@ -167,6 +186,15 @@ private:
     friend class Context;
     friend class SceneGraph;
     friend class Template;
+
+    /// Every component held by a node is listed by its own class. A search for a final class, which no other
+    /// class derives from, asks that list first: with none or one made it need not walk the nodes below.
+    template <class T> static constexpr bool IsIndexed = std::is_final_v<T>&& std::is_base_of_v<Component, T>;
+    [[nodiscard]] static std::span<Component* const> GetComponentsOfClass(const std::type_info& type);
+    static void Index(Component& component);
+    static void Unindex(Component& component);
+    /// Whether a search from this node for the component's class would come to it.
+    [[nodiscard]] bool IsBelow(const Component& component, Search search) const;
 
     using Cast = void* (*)(Component*);
     using Collect = void (*)(Component*, void* list);
