@@ -344,9 +344,27 @@ void SceneNode::Discard(Component& component) {
     SceneGraph::Get().Bury(Extract(_components, component));
 }
 
-std::span<Component* const> SceneNode::GetComponentsOfClass(const std::type_info& type) {
-    const auto found = GetIndex().find(type);
-    return found == GetIndex().end() ? std::span<Component* const>() : found->second;
+bool SceneNode::IsWalkedBefore(const Component* first, const Component* second) {
+    return first->_node == second->_node ? first->_order < second->_order
+                                         : first->_node->Precedes(*second->_node);
+}
+
+Component* SceneNode::FindIndexedBelow(const std::type_info& type, Search search) const {
+    Component* first = nullptr;
+    for (Component* component : GetIndex()[type]) {
+        if (IsBelow(*component, search) && (!first || IsWalkedBefore(component, first))) {
+            first = component;
+        }
+    }
+    return first;
+}
+
+std::vector<Component*> SceneNode::CollectIndexedBelow(const std::type_info& type, Search search) const {
+    std::vector<Component*> found;
+    std::ranges::copy_if(GetIndex()[type], std::back_inserter(found),
+                         [&](const Component* component) { return IsBelow(*component, search); });
+    std::ranges::sort(found, IsWalkedBefore);
+    return found;
 }
 
 void SceneNode::Index(Component& component) {

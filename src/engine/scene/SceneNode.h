@@ -4,7 +4,6 @@
 #include "engine/base/Ref.h"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -149,11 +148,7 @@ public:
     /// off.
     template <class T> [[nodiscard]] T* GetComponentInChildren(Search search = Search::ActiveOnly) const {
         if constexpr (IsIndexed<T>) {
-            const std::span<Component* const> made = GetComponentsOfClass(typeid(T));
-            if (made.size() < 2) {
-                return made.empty() || !IsBelow(*made.front(), search) ? nullptr
-                                                                       : static_cast<T*>(made.front());
-            }
+            return static_cast<T*>(FindIndexedBelow(typeid(T), search));
         }
         return static_cast<T*>(FindBelow(&CastTo<T>, search));
     }
@@ -168,13 +163,10 @@ public:
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> found;
         if constexpr (IsIndexed<T>) {
-            const std::span<Component* const> made = GetComponentsOfClass(typeid(T));
-            if (made.size() < 2) {
-                if (!made.empty() && IsBelow(*made.front(), search)) {
-                    found.push_back(static_cast<T*>(made.front()));
-                }
-                return found;
+            for (Component* component : CollectIndexedBelow(typeid(T), search)) {
+                found.push_back(static_cast<T*>(component));
             }
+            return found;
         }
         CollectBelow(&CollectInto<T>, &found, search);
         return found;
@@ -188,13 +180,18 @@ private:
     friend class Template;
 
     /// Every component held by a node is listed by its own class. A search for a final class, which no other
-    /// class derives from, asks that list first: with none or one made it need not walk the nodes below.
+    /// class derives from, takes those of the list that a walk of the nodes below would come to, in the
+    /// walk's order, and walks no nodes.
     template <class T> static constexpr bool IsIndexed = std::is_final_v<T>&& std::is_base_of_v<Component, T>;
-    [[nodiscard]] static std::span<Component* const> GetComponentsOfClass(const std::type_info& type);
     static void Index(Component& component);
     static void Unindex(Component& component);
-    /// Whether a search from this node for the component's class would come to it.
+    [[nodiscard]] Component* FindIndexedBelow(const std::type_info& type, Search search) const;
+    [[nodiscard]] std::vector<Component*> CollectIndexedBelow(const std::type_info& type,
+                                                              Search search) const;
+    /// Whether a walk from this node would come to the component.
     [[nodiscard]] bool IsBelow(const Component& component, Search search) const;
+    /// Whether a walk of the nodes comes to the first before the second.
+    [[nodiscard]] static bool IsWalkedBefore(const Component* first, const Component* second);
 
     using Cast = void* (*)(Component*);
     using Collect = void (*)(Component*, void* list);

@@ -24,13 +24,19 @@ TEST_F(Searches, AFinalClassIsFoundWhereAWalkOfTheNodesWouldFindIt) {
         << "it is not below the deck";
 
     SceneNode& bow = SceneNode::Create("bow");
-    Buoy& ahead = SceneNode::Create("stern").AddComponent<Buoy>();
-    Buoy& first = bow.AddChild("rail").AddComponent<Buoy>();
-    EXPECT_EQ(Scenes::FindComponent<Buoy>(), &first) << "the first in the nodes' order, not the first made";
-    EXPECT_THAT(Scenes::FindComponents<Buoy>(), testing::ElementsAre(&first, &ahead));
+    Buoy& aft = SceneNode::Create("stern").AddComponent<Buoy>();
+    Buoy& onRail = bow.AddChild("rail").AddComponent<Buoy>();
+    Buoy& onBow = bow.AddComponent<Buoy>();
+    EXPECT_EQ(Scenes::FindComponent<Buoy>(), &onBow) << "the first in the nodes' order, not the first made";
+    EXPECT_THAT(Scenes::FindComponents<Buoy>(), testing::ElementsAre(&onBow, &onRail, &aft));
+    Scenes::FindNode("stern")->SetSiblingIndex(0);
+    EXPECT_THAT(Scenes::FindComponents<Buoy>(), testing::ElementsAre(&aft, &onBow, &onRail));
 
-    first.Destroy();
-    EXPECT_EQ(Scenes::FindComponent<Buoy>(), &ahead);
+    onBow.Destroy();
+    aft.GetNode().SetSiblingIndex(3);
+    EXPECT_EQ(Scenes::FindComponent<Buoy>(), &onRail);
+    onRail.Destroy();
+    EXPECT_EQ(Scenes::FindComponent<Buoy>(), &aft);
     Scenes::FindNode("stern")->Destroy();
     EXPECT_EQ(Scenes::FindComponent<Buoy>(), nullptr);
     EXPECT_THAT(Scenes::FindComponents<Buoy>(Search::IncludeInactive), testing::ElementsAre(&asleep));
