@@ -106,6 +106,25 @@ TEST_F(ResearchWindow, AFinishedResearchComesFirstAndIsClaimedOnceOnOpening) {
     EXPECT_FALSE(Shows("Start research"));
 }
 
+// The craft window says a finished research waits at the table from the moment its time runs out, with the
+// window open and when it is opened again, until the research is claimed.
+TEST_F(ResearchWindow, ACraftPageTellsOfItsResearchFinishedByTheClock) {
+    Build(RESEARCH_TABLE);
+    Open(WindowType::Craft, Recipe(LEAF_PACK_RECIPE));
+    driver->TapNode("Research");
+    driver->TapText("Start research");
+    Open(WindowType::Craft, Recipe(LEAF_PACK_RECIPE));
+    EXPECT_TRUE(Shows("Study it at a research table first"));
+    const int seconds = Find<models::ResearchModel>(LEAF_PACK_RESEARCH)->duration;
+    driver->Wait(static_cast<float>(seconds) + 1);
+    EXPECT_TRUE(Shows("Its study is finished")) << "with the window open";
+    Open(WindowType::Craft, Recipe(LEAF_PACK_RECIPE));
+    EXPECT_TRUE(Shows("Its study is finished")) << "opened again";
+    driver->TapNode("Research");
+    driver->Wait(0.5);
+    EXPECT_TRUE(Shows("Research complete"));
+}
+
 TEST_F(ResearchWindow, WithoutGoldTheShopIsOfferedAndAnAdvertisementStillHelps) {
     Build(RESEARCH_TABLE);
     Inventory().TakeItems(Item(GOLD), Profile().GetGold());

@@ -2405,6 +2405,36 @@ TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {
     CheckWorkbench();
 }
 
+// With the pockets of a new game, every price short: the harpoon's upgrade page and the workbench's, for a
+// hero of the workbench's level, and the building store, whose short counts stand among enough ones.
+TEST_P(NewGameLayoutTest, PagesWithShortPricesLookSo) {
+    constexpr const char* HARPOON = "3572";
+    LaunchOnTheDisplay();
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
+    PlaceWorkbench();
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    raft.PlaceConstruction(GameConstruction::Instantiate(*Find<models::ConstructionModel>(HARPOON), {2, 0}),
+                           true);
+    driver->RunFrames(3);
+    const auto harpoon = raft.GetGameConstruction(Find<models::ConstructionModel>(HARPOON));
+    ASSERT_TRUE(harpoon) << "the harpoon was not placed";
+    OpenWindow(WindowType::Harpoon, harpoon);
+    CheckInBothLanguages("harpoon-short");
+    // Paid for while the window stays open, the first upgrade's button comes alive.
+    Give("311", 6);
+    Give("1001", 2);
+    driver->RunFrames(3);
+    Check("harpoon-paid");
+    OpenWorkbench();
+    driver->TapNode("OpenUpgrade");
+    driver->RunFrames(3);
+    CheckInBothLanguages("upgrade-short");
+    CloseAll();
+    driver->TapNode("BuildButton");
+    driver->RunFrames(3);
+    CheckInBothLanguages("build-store-short");
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, NewGameLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 } // namespace

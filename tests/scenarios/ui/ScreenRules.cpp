@@ -32,6 +32,7 @@
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/popups/MessengerPopup.h"
+#include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/RecipeItemBeh.h"
 
 #include <algorithm>
@@ -493,6 +494,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckFacesSolid(faults);
     CheckGhostsTakeNoTap(faults);
     CheckCaptionsClear(faults);
+    CheckRedCountsEdgedInRed(faults);
     CheckPricesBesidePaleButtons(faults);
     CheckShortPricesBesideBrightButtons(faults);
     CheckHeldLooks(faults);
@@ -992,6 +994,22 @@ void ScreenRules::CheckCaptionsClear(std::vector<std::string>& faults) const {
     }
 }
 
+void ScreenRules::CheckRedCountsEdgedInRed(std::vector<std::string>& faults) const {
+    const auto isRedAtLeast = [](Color color, float least) {
+        return color.r > least && color.r > 2 * std::max(color.g, color.b);
+    };
+    for (const Drawn* drawn : _texts) {
+        const auto* text = dynamic_cast<const Text*>(drawn->graphic);
+        const auto* item = drawn->node->GetComponentInParent<BaseItem>();
+        if (text && item && item->text.Get() == text && text->effects.outlineWidth > 0 &&
+            isRedAtLeast(text->GetColor(), 0.6f) && !isRedAtLeast(text->effects.outlineColor, 0.25f)) {
+            faults.push_back(fmt::format("the red count {} has a dark edge: a narrow figure in it reads as "
+                                         "black, as a count that is not short",
+                                         Describe(*drawn->node)));
+        }
+    }
+}
+
 bool ScreenRules::IsBacked(const Drawn& face, const SceneNode& control) const {
     const SceneNode* widget = control.GetParent();
     return widget && std::ranges::any_of(_drawn, [&](const Drawn& drawn) {
@@ -1054,8 +1072,15 @@ std::vector<const ScreenRules::Control*> ScreenRules::FindButtonsOfPrice(const S
     const auto holdsAPrice = [](const SceneNode& node) {
         return !node.GetComponentsInChildren<RecipeItemBeh>().empty();
     };
+    // Above a node that holds another price as well, the controls are as near to that one.
+    const auto holdsAnotherPrice = [&price](const SceneNode& node) {
+        return std::ranges::any_of(
+            node.GetComponentsInChildren<RecipeItemBeh>(),
+            [&](const RecipeItemBeh* part) { return !part->GetNode().IsWithin(price); });
+    };
     std::vector<const Control*> buttons;
-    for (const SceneNode* above = price.GetParent(); above && buttons.empty(); above = above->GetParent()) {
+    for (const SceneNode* above = price.GetParent(); above && buttons.empty() && !holdsAnotherPrice(*above);
+         above = above->GetParent()) {
         for (const Control& control : _controls) {
             const auto* selectable = control.node->GetComponent<Selectable>();
             if (selectable && selectable->IsActiveAndEnabled() && control.node->IsWithin(*above) &&

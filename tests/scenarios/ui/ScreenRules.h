@@ -223,13 +223,17 @@ private:
     void CheckCaptionsClear(std::vector<std::string>& faults) const;
     /// Whether an opaque picture of the control's own widget lies beneath its face's middle.
     [[nodiscard]] bool IsBacked(const Drawn& face, const SceneNode& control) const;
+    /// An item's count drawn red, as short, inside the dark edge of the other counts: a narrow figure is then
+    /// mostly edge, and reads as black.
+    void CheckRedCountsEdgedInRed(std::vector<std::string>& faults) const;
     /// A pale button beside a price whose every part is drawn green, as if it could be paid and the button
     /// used; grey or red parts tell why it cannot.
     void CheckPricesBesidePaleButtons(std::vector<std::string>& faults) const;
     /// A button drawn as usable beside a price with a part drawn short, which it cannot pay: a tap can do no
     /// more than refuse.
     void CheckShortPricesBesideBrightButtons(std::vector<std::string>& faults) const;
-    /// The controls that go with a price: those nearest to it in the tree, outside it and every other price.
+    /// The controls that go with a price: those nearest to it in the tree, outside it and every other price,
+    /// and nearer to it than to any other.
     [[nodiscard]] std::vector<const Control*> FindButtonsOfPrice(const SceneNode& price) const;
     [[nodiscard]] static bool IsGreyedByGroup(const SceneNode& node);
     void CheckDeadLooks(std::vector<std::string>& faults) const;

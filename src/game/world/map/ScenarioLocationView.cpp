@@ -28,7 +28,6 @@ constexpr float CLOUDS_LINGER_SECONDS = 1;
 constexpr float BOUNCE_SECONDS = 0.7f;
 constexpr float BOUNCE_SWELL = 0.3f;
 constexpr int BOUNCES_PER_SECOND = 6;
-constexpr Color LACKING_COLOR{1, 0, 0, 1};
 
 } // namespace
 
@@ -153,7 +152,7 @@ void ScenarioLocationView::ShowItemPrice(const models::ConstructionModel* constr
 
 void ScenarioLocationView::MarkPrice(BaseItem& view, const models::Ingredient* price) const {
     if (view.text && price && price->item) {
-        view.SetTextColor(_inventoryController->IsResourceEnough(*price) ? _affordableColor : LACKING_COLOR);
+        view.ShowTextShort(!_inventoryController->IsResourceEnough(*price), _affordableColor);
     }
 }
 

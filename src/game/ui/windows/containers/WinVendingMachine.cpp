@@ -21,14 +21,6 @@ namespace tide {
 namespace {
 
 constexpr Color SOLD_COLOR{0.5f, 0.5f, 0.5f, 1};
-constexpr Color LACKING_COLOR{1, 0, 0, 1};
-
-Color ChoosePriceColor(bool isSold, bool isAffordable) {
-    if (isSold) {
-        return SOLD_COLOR;
-    }
-    return isAffordable ? Color::White() : LACKING_COLOR;
-}
 
 } // namespace
 
@@ -102,7 +94,7 @@ void WinVendingMachine::Refresh() {
     _selected->SetSoldVisible(isSold);
     price->SetImage(ItemModelExtension::GetIconName(cost.item, cost.count));
     price->SetText(FormatText("{0}/{1}", held, cost.count));
-    price->SetTextColor(ChoosePriceColor(isSold, held >= cost.count));
+    price->ShowTextShort(!isSold && held < cost.count, isSold ? SOLD_COLOR : Color::White());
 }
 
 void WinVendingMachine::BuyClicked() {

@@ -29,12 +29,16 @@ void LockedByLevelInfo::Construct(Container& container) {
 }
 
 void LockedRecipeInfo::Show(const models::RecipeModel* recipe) {
+    _shownRecipe = recipe;
     infoText->SetText(GetInfoText(recipe));
     OfferResearch(recipe);
     GetNode().SetActive(true);
 }
 
 std::string LockedRecipeInfo::GetInfoText(const models::RecipeModel* recipe) const {
+    if (IsResearchFinished(recipe)) {
+        return _localizer->GetText("RESEARCH_FINISHED");
+    }
     if (CanResearch(recipe)) {
         return _localizer->GetText("RESEARCH_REQUIRED");
     }
@@ -47,6 +51,11 @@ bool LockedRecipeInfo::CanResearch(const models::RecipeModel* recipe) const {
         return research->recipe.Get() == recipe && research->visible &&
                _research->IsResearchAvailable(research);
     });
+}
+
+bool LockedRecipeInfo::IsResearchFinished(const models::RecipeModel* recipe) const {
+    const models::ResearchModel* research = _research->GetLinkedResearchModel(recipe);
+    return research && _research->CanClaim(research);
 }
 
 bool LockedRecipeInfo::HasResearchTableOnRaft() const {
@@ -63,6 +72,20 @@ void LockedRecipeInfo::Construct(Container& container) {
     _research = container.Resolve<ResearchFacade>();
     _localizer = container.Resolve<ILocalizationManager>();
     _gameRaft = container.Resolve<GameRaft>();
+}
+
+void LockedRecipeInfo::OnEnable() {
+    _research->SubscribeOnComplete({this, &LockedRecipeInfo::OnResearchComplete});
+}
+
+void LockedRecipeInfo::OnDisable() {
+    _research->UnSubscribeOnComplete({this, &LockedRecipeInfo::OnResearchComplete});
+}
+
+void LockedRecipeInfo::OnResearchComplete(const Value&, const models::ResearchModel* research) {
+    if (_shownRecipe && research && research->recipe.Get() == _shownRecipe) {
+        Show(_shownRecipe);
+    }
 }
 
 void LockedRecipeInfo::OfferResearch(const models::RecipeModel* recipe) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Value.h"
 #include "engine/scene/Component.h"
 #include "game/data/models/ModelsFwd.h"
 
@@ -32,7 +33,8 @@ private:
     Ref<GameProfile> _gameProfile;
 };
 
-/// Leads to the research that unlocks a recipe, or says where its blueprint can be found.
+/// Leads to the research that unlocks a recipe, or says where its blueprint can be found. A research whose
+/// time has run out is told as finished, waiting at the table, from the moment it ends.
 class LockedRecipeInfo final : public Component {
 public:
     Link<Text> infoText{this, "infoText"};
@@ -44,13 +46,19 @@ public:
 
     [[nodiscard]] std::string GetInfoText(const models::RecipeModel* recipe) const;
     [[nodiscard]] bool CanResearch(const models::RecipeModel* recipe) const;
+    /// The recipe's research has run its time and waits to be claimed at the table.
+    [[nodiscard]] bool IsResearchFinished(const models::RecipeModel* recipe) const;
     [[nodiscard]] bool HasResearchTableOnRaft() const;
     [[nodiscard]] std::string GetIslandName(const models::RecipeModel* recipe) const;
 
 private:
     void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OfferResearch(const models::RecipeModel* recipe);
+    void OnResearchComplete(const Value& sender, const models::ResearchModel* research);
 
+    const models::RecipeModel* _shownRecipe = nullptr;
     Ref<SceneName2LootConfigs> _sceneName2LootConfigs;
     Ref<ResearchFacade> _research;
     Ref<ILocalizationManager> _localizer;

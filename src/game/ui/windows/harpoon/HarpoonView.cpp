@@ -1,9 +1,11 @@
 #include "game/ui/windows/harpoon/HarpoonView.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
 #include "game/core/ErrorsHandler.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/data/models/items/ItemActions.h"
@@ -84,6 +86,22 @@ void HarpoonView::OnCreate() {
     upgradeButton->onClick.Add({this, &HarpoonView::UpgradeClicked});
 }
 
+void HarpoonView::OnEnable() {
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &HarpoonView::PaleUpgradeButtonWhileShort});
+}
+
+void HarpoonView::OnDisable() {
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &HarpoonView::PaleUpgradeButtonWhileShort});
+}
+
+void HarpoonView::PaleUpgradeButtonWhileShort() {
+    // As the craft window's: the button stays usable, to say what is short; only its look follows the
+    // pockets.
+    const bool isShort =
+        _selectedUpgrade && !_inventoryController->IsResourcesEnough(_selectedUpgrade->price);
+    upgradeButton->GetNode().GetOrAddComponent<CanvasGroup>().greyscale = isShort;
+}
+
 const models::HarpoonUpgrade* HarpoonView::FindUpgrade(const std::string& name) const {
     for (const models::HarpoonUpgrade* upgrade : _itemActionHarpoon->upgrades) {
         if (upgrade->upgradeName == name) {
@@ -130,6 +148,7 @@ void HarpoonView::ShowPrice(bool isForSale) {
                               [this](const auto& part) { return &_recipeFactory->Create(part); });
     priceContent->SetActive(isForSale);
     upgradeButton->GetNode().SetActive(isForSale);
+    PaleUpgradeButtonWhileShort();
     fittedMark->SetActive(!isForSale);
 }
 

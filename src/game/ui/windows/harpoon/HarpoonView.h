@@ -51,12 +51,15 @@ public:
 private:
     void Construct(Container& container) override;
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     [[nodiscard]] const models::HarpoonUpgrade* FindUpgrade(const std::string& name) const;
     void SubscribeButtons();
     void SelectFirstButton();
     void ShowCurrentUpgrades();
     void ShowPrice(bool isForSale);
+    void PaleUpgradeButtonWhileShort();
     void MoveGlow();
 
     Ref<RecipeItemBase::Factory> _recipeFactory;

@@ -6,6 +6,13 @@
 
 namespace tide {
 
+namespace {
+
+constexpr Color SHORT_COLOR{1, 0, 0, 1};
+constexpr Color SHORT_EDGE_COLOR = Color::Hex(0x6E0B05);
+
+} // namespace
+
 Sprite* BaseItem::GetSprite() const {
     return image->GetSprite();
 }
@@ -94,6 +101,17 @@ void BaseItem::SetTextColor(Color color) {
     if (text) {
         text->SetColor(color);
     }
+}
+
+void BaseItem::ShowTextShort(bool isShort, Color enoughColor) {
+    if (!text) {
+        return;
+    }
+    if (!_textEdgeColor) {
+        _textEdgeColor = text->effects.outlineColor;
+    }
+    text->SetColor(isShort ? SHORT_COLOR : enoughColor);
+    text->effects.outlineColor = isShort ? SHORT_EDGE_COLOR : *_textEdgeColor;
 }
 
 void BaseItem::SetText2Color(Color color) {

@@ -47,6 +47,10 @@ public:
     void SetText2(std::string_view second);
     void SetTextColor(Color color);
     void SetText2Color(Color color);
+    /// Draws the count red while what it counts is short, else in `enoughColor` with the edge it was authored
+    /// with. A short count's edge is a dark red: in the dark edge of the others, a narrow figure such as a
+    /// one is mostly edge, and reads as black.
+    void ShowTextShort(bool isShort, Color enoughColor = Color::White());
 
 protected:
     void OnCreate() override;
@@ -57,6 +61,8 @@ private:
     Sprite* GetDefaultBgSprite();
 
     std::optional<Sprite*> _defaultBgSprite;
+    /// The edge that the count was authored with.
+    std::optional<Color> _textEdgeColor;
     std::string _currIcon;
     int _imageLoadingIndex = 0;
     bool _isLoading = false;

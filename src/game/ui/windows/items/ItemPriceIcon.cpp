@@ -7,12 +7,6 @@
 
 namespace tide {
 
-namespace {
-
-constexpr Color UNAFFORDABLE_COLOR{1, 0, 0, 1};
-
-} // namespace
-
 void ItemPriceIcon::Spawn(const models::Ingredient& ingredient) {
     _data = ingredient;
     Refresh();
@@ -24,8 +18,7 @@ void ItemPriceIcon::Refresh() {
     }
     _baseItem->SetImage(_data->item->iconName);
     _baseItem->SetText(std::to_string(_data->count));
-    _baseItem->SetTextColor(_inventoryController->IsResourceEnough(*_data) ? Color::White()
-                                                                           : UNAFFORDABLE_COLOR);
+    _baseItem->ShowTextShort(!_inventoryController->IsResourceEnough(*_data));
 }
 
 void ItemPriceIcon::Construct(Container& container) {
