@@ -141,6 +141,21 @@ TEST_F(CreatureScenario, ItsFigureAliveAndDeadShowsThroughWhatStandsBeforeIt) {
     EXPECT_EQ(ShowsThroughCover(Enemy()), true);
 }
 
+/// Emptied remains sink into the ground and are gone: the ground that covers them does not show their
+/// shape through it, as a pale ghost of the creature left on the grass.
+TEST_F(CreatureScenario, EmptiedRemainsSinkOutOfSightAndLeaveNoShapeThroughTheGround) {
+    LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB); });
+    StandBy(Enemy(), 1.5f);
+    Enemy().TakeDamage(Enemy().GetMaxHP());
+    ASSERT_TRUE(Reaches(Enemy(), "Dead", 3));
+    auto* remains = Enemy().controllerNode->GetComponentInChildren<ChestSceneObject>();
+    ASSERT_TRUE(remains && remains->OpenChest());
+    ASSERT_TRUE(remains->AutoCollectAllItems());
+    ASSERT_TRUE(Reaches(Enemy(), "Gone", 2));
+    driver->Wait(4); // Until it has sunk.
+    EXPECT_NE(ShowsThroughCover(Enemy()), true);
+}
+
 // A dead creature lies on its side or its back, not in the upright pose of the living, whatever its kind.
 TEST_F(CreatureScenario, EachKindLiesDeadOnceItFalls) {
     constexpr float LEAST_TILT = 60; // Degrees of its body from upright.

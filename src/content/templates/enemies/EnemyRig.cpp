@@ -128,6 +128,9 @@ EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
     State& gone = AddState("Gone");
     SetAggro(dead, false);
     ShowAs(gone, enemy_animation::GONE);
+    // Sinking, it goes under the ground as any prop would, rather than show its shape through it.
+    gone.enterEvent.Add(
+        {&animator, [&figure = animator.GetNode()] { figure.SetLayerRecursively(Layer::Default); }});
     AddTransition<BodyEmptiedCondition>(dead, gone);
 
     auto& anyState = machine.GetNode().AddComponent<GlobalStateBeh>();
