@@ -114,6 +114,7 @@ void PlayerSpawnerBeh::OnUpdate() {
         _player->SetPosition(GetRespawnPosition());
     }
     KeepBagAboard();
+    KeepClearOfBuilt();
 }
 
 void PlayerSpawnerBeh::OnDisable() {
@@ -184,6 +185,34 @@ void PlayerSpawnerBeh::OnGameModeChanged(GameMode mode) {
     if (const std::optional<Vec3> floor = FindClearFloor(heldAt)) {
         _player->SetPosition(*floor);
     }
+}
+
+/// A piece built on the floor where the hero stands, as the player goes on building or by any other hand,
+/// takes his place at once: he is set on the nearest free floor, rather than be left inside it or standing on
+/// top of it. A piece that already stood on the floor he stepped onto leaves him be.
+void PlayerSpawnerBeh::KeepClearOfBuilt() {
+    if (!_player || _islandsController->IsOnIsland()) {
+        _floorSeen.reset();
+        return;
+    }
+    const FloorSeen now = LookAtFloor(_player->GetPosition());
+    const std::optional<FloorSeen> before = std::exchange(_floorSeen, now);
+    if (!now.isTaken || !before || before->cell != now.cell || before->isTaken) {
+        return;
+    }
+    if (const std::optional<Vec3> floor = FindClearFloor(_player->GetPosition())) {
+        _player->SetPosition(*floor);
+        _floorSeen = LookAtFloor(*floor);
+        if (_heldAt) {
+            _heldAt = *floor;
+        }
+    }
+}
+
+PlayerSpawnerBeh::FloorSeen PlayerSpawnerBeh::LookAtFloor(Vec3 place) const {
+    const Vector2i cell = ConstructionModelExtension::WorldToBoard(place);
+    const BoardCell* floor = _gameRaft->GetBoard().GetBoardCell(cell, false);
+    return {.cell = cell, .isTaken = floor && floor->HasConstruction()};
 }
 
 /// A death bag whose deck is gone, eaten by a shark or taken away by the player, goes onto the nearest floor

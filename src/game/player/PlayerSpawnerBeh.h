@@ -4,6 +4,7 @@
 #include "game/core/messages/MessageToken.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/scene/TemplateSpawner.h"
+#include "game/data/Vector2i.h"
 
 #include <optional>
 
@@ -41,6 +42,13 @@ private:
     void OnPlayerResurrected();
     void OnGameModeChanged(GameMode mode);
     void KeepBagAboard();
+    /// The floor under a place, and whether a piece other than a floor stands on it.
+    struct FloorSeen {
+        Vector2i cell;
+        bool isTaken = false;
+    };
+    void KeepClearOfBuilt();
+    [[nodiscard]] FloorSeen LookAtFloor(Vec3 place) const;
     /// The middle of the nearest floor on which nothing stands, and none within him; failing that, the
     /// nearest floor on which nothing stands.
     [[nodiscard]] std::optional<Vec3> FindClearFloor(Vec3 near) const;
@@ -63,6 +71,8 @@ private:
     bool _isAwaitingDeath = false;
     /// Where he stood as the building began, while it goes on.
     std::optional<Vec3> _heldAt;
+    /// The floor under him, as last seen.
+    std::optional<FloorSeen> _floorSeen;
 };
 
 } // namespace tide

@@ -729,6 +729,24 @@ TEST_F(BuildingOnTheLateRaft, APieceSetDownOverTheHeroLeavesHimClearOnceTheBuild
     EXPECT_NEAR(hero.GetPosition().y, 0, 0.1f) << "on the deck";
 }
 
+/// A box built on the floor where the hero stands takes his place as it is built: while the player goes on
+/// building he already stands on a free floor beside it, on the deck and clear of it, not inside it or on
+/// top.
+TEST_F(BuildingOnTheLateRaft, APieceBuiltOverTheHeroSetsHimAsideAtOnce) {
+    constexpr float GRAZE = 0.05f;
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    const Vector2i hisFloor = ConstructionModelExtension::WorldToBoard(hero.GetPosition());
+    Tap("BuildButton");
+    Place(BOX, hisFloor);
+    driver->Wait(0.5);
+    ASSERT_NE(GetMode(), GameMode::MainGamePlay);
+    const Vec3 at = hero.GetPosition();
+    EXPECT_NE(ConstructionModelExtension::WorldToBoard(at), hisFloor);
+    EXPECT_NEAR(at.y, 0, 0.1f) << "on the deck";
+    const auto inside = FindSolidWithin(hero, GRAZE);
+    EXPECT_FALSE(inside) << "his " << inside->part->GetName() << " in " << inside->solid->GetNode().GetPath();
+}
+
 /// The middle save, whose hero starts on the floor between the grill and a rain catcher, with free floors
 /// to either side.
 class BuildingOnTheMiddleRaft : public BuildingTest {

@@ -37,6 +37,7 @@
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/PlayerSpawnerBeh.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
@@ -47,6 +48,7 @@
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/special/RainCatcherManager.h"
@@ -337,6 +339,26 @@ TEST_F(RuleScenario, AHeroSetOnTopOfAStationWhileAFloorIsFreeIsFound) {
     driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("a hero set on the raft stands on something else than its deck")));
+}
+
+/// A box built on the hero's floor sets him on another; left on it by a game that no longer does, he is
+/// found.
+TEST_F(RuleScenario, AHeroLeftOnTheFloorOfABoxBuiltThereIsFound) {
+    constexpr const char* BOX = "1206";
+    const auto hisFloor = [] { return ConstructionModelExtension::WorldToBoard(Hero().GetPosition()); };
+    driver->Wait(0.2);
+    const Vector2i first = hisFloor();
+    BuildAt(BOX, first);
+    driver->Wait(1);
+    EXPECT_NE(hisFloor(), first);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Scenes::FindComponent<PlayerSpawnerBeh>()->SetEnabled(false);
+    const Vector2i second = hisFloor();
+    BuildAt(BOX, second);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a piece built on the hero's floor leaves him on it")));
 }
 
 /// Two piers off the square of a new game: the one whose neck a shark breaks floats apart as it may; the one

@@ -63,6 +63,8 @@
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/BoardCell.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -509,6 +511,7 @@ void RuleWatch::OnFrame() {
     CheckCarriedBack();
     CheckStandingOnTheDeck();
     CheckStandingInsideSolids();
+    CheckLeftOnABuiltFloor();
     FollowDeath();
     CheckDayWhileDead();
     CheckSpeechOverTheDead();
@@ -556,6 +559,8 @@ void RuleWatch::FollowRun() {
     _clockProbe.reset();
     _framesSinceSpawned = -1;
     _framesInsideSolid = 0;
+    _heroFloor.reset();
+    _framesOnBuiltFloor = -1;
     _sharkAtTheRaft = nullptr;
     _aimedForAttacking = nullptr;
     _lessonStep = nullptr;
@@ -1197,6 +1202,30 @@ void RuleWatch::CheckStandingInsideSolids() {
         Report("the hero stands inside a solid thing",
                fmt::format("his {} in {} in {}, at ({:.2f}, {:.2f}, {:.2f})", inside->part->GetName(),
                            inside->solid->GetNode().GetPath(), _driver.GetScene(), at.x, at.y, at.z));
+    }
+}
+
+/// A piece built on the floor where the hero stands, while the player builds or by any other hand, takes his
+/// place: he does not stay on that floor, inside the piece or on top of it. A piece that already stood on a
+/// floor he steps onto is no matter here.
+void RuleWatch::CheckLeftOnABuiltFloor() {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    if (!raft || _driver.GetScene() != scene_name::RAFT) {
+        _heroFloor.reset();
+        _framesOnBuiltFloor = -1;
+        return;
+    }
+    const Vector2i cell = ConstructionModelExtension::WorldToBoard(FindHero()->GetPosition());
+    const BoardCell* floor = raft->GetBoard().GetBoardCell(cell, false);
+    const bool isTaken = floor && floor->HasConstruction();
+    const auto before = std::exchange(_heroFloor, std::pair(cell, isTaken));
+    if (!before || before->first != cell || !isTaken) {
+        _framesOnBuiltFloor = -1;
+    } else if (!before->second) {
+        _framesOnBuiltFloor = 0;
+    } else if (_framesOnBuiltFloor >= 0 && ++_framesOnBuiltFloor == SETTLING_FRAMES) {
+        Report("a piece built on the hero's floor leaves him on it",
+               fmt::format("on cell {}, {}{}", cell.x, cell.y, IsBuilding() ? ", while building" : ""));
     }
 }
 

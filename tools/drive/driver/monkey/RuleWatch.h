@@ -8,6 +8,7 @@
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
 #include "game/core/messages/MessageToken.h"
+#include "game/data/Vector2i.h"
 #include "game/data/models/WindowType.h"
 
 #include <map>
@@ -120,6 +121,7 @@ private:
     void OnHeroSpawned();
     void CheckStandingOnTheDeck();
     void CheckStandingInsideSolids();
+    void CheckLeftOnABuiltFloor();
     void FollowDeath();
     void CheckDeathLosses();
     void CheckTakenFromTheBag(const Living& lastFrame);
@@ -209,6 +211,9 @@ private:
     int _framesSinceSpawned = -1; ///< Since the hero was last set in the scene; -1 before.
     bool _wasFloorFreeAtSpawn = false;
     int _framesInsideSolid = 0; ///< Without a break, up to the last frame.
+    /// The floor under the hero on the raft, and whether a piece other than a floor stood on it.
+    std::optional<std::pair<Vector2i, bool>> _heroFloor;
+    int _framesOnBuiltFloor = -1; ///< Since a piece was built on the floor where he stands; -1 when none was.
 
     std::optional<Living> _living;
     int _deadFrames = -1;                               ///< Since the hero died; -1 while he lives.
