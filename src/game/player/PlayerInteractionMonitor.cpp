@@ -22,7 +22,7 @@
 #include "game/world/travel/IslandsController.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 
 namespace tide {
 
@@ -34,6 +34,26 @@ constexpr float FISHING_SPOT_DISTANCE = 1.5f; ///< Ahead of the hero.
 /// against a machine moored at the deck's edge, he is shoved back and forth across the floor's edge by a
 /// finger's breadth, and would go into the water and out again every few frames.
 constexpr float RIM_LEEWAY = 0.05f;
+
+/// The corners of the square, a leeway wide on each side, about the hero's middle.
+constexpr std::array<Vec3, 4> RIM_CORNERS{Vec3{RIM_LEEWAY, 0, RIM_LEEWAY}, Vec3{RIM_LEEWAY, 0, -RIM_LEEWAY},
+                                          Vec3{-RIM_LEEWAY, 0, RIM_LEEWAY},
+                                          Vec3{-RIM_LEEWAY, 0, -RIM_LEEWAY}};
+
+/// Whether the square about a middle touches the cell: well inside a cell it touches one, on its lines two or
+/// four.
+bool IsTouchedBySquareAbout(Vec3 middle, Vector2i cell) {
+    return std::ranges::any_of(RIM_CORNERS, [&](Vec3 shift) {
+        return ConstructionModelExtension::WorldToBoard(middle + shift) == cell;
+    });
+}
+
+/// Whether the square about a middle lies wholly in the cell.
+bool LiesWellInside(Vec3 middle, Vector2i cell) {
+    return std::ranges::all_of(RIM_CORNERS, [&](Vec3 shift) {
+        return ConstructionModelExtension::WorldToBoard(middle + shift) == cell;
+    });
+}
 
 } // namespace
 
@@ -72,11 +92,16 @@ bool PlayerInteractionMonitor::IsInWater(const SceneNode& body) const {
 }
 
 bool PlayerInteractionMonitor::IsClearOfTheFloors(Vec3 position) const {
-    return std::ranges::all_of(std::initializer_list<Vec3>{{RIM_LEEWAY, 0, RIM_LEEWAY},
-                                                           {RIM_LEEWAY, 0, -RIM_LEEWAY},
-                                                           {-RIM_LEEWAY, 0, RIM_LEEWAY},
-                                                           {-RIM_LEEWAY, 0, -RIM_LEEWAY}},
-                               [&](Vec3 shift) { return IsInWater(position + shift); });
+    return std::ranges::all_of(RIM_CORNERS, [&](Vec3 shift) { return IsInWater(position + shift); });
+}
+
+Vector2i PlayerInteractionMonitor::GetStandingCell() const {
+    const Vec3 middle = GetPlayerPosition();
+    const Vector2i under = ConstructionModelExtension::WorldToBoard(middle);
+    if (_standingCell && !LiesWellInside(middle, under) && IsTouchedBySquareAbout(middle, *_standingCell)) {
+        return *_standingCell;
+    }
+    return under;
 }
 
 bool PlayerInteractionMonitor::IsHeroInWater() const {
@@ -98,13 +123,12 @@ bool PlayerInteractionMonitor::IsPlayerMoving() const {
 }
 
 bool PlayerInteractionMonitor::IsPlayerOnRaftEdgeCell() const {
-    // By the water flag, and not the floor under his middle, which a shove across the deck's edge by a
-    // finger's breadth takes away and gives back.
+    // By the water flag and the cell he stands on, and not by the floor or the cell under his middle: a shove
+    // of a finger's breadth across the deck's edge or a cell line would take either away and give it back.
     if (_isDead || !_playerCharacterController || IsOnIsland() || _isInWater) {
         return false;
     }
-    return !_gameRaft->GetBoard().HasAllBaseAroundCell(
-        ConstructionModelExtension::WorldToBoard(GetPlayerPosition()), true);
+    return !_gameRaft->GetBoard().HasAllBaseAroundCell(GetStandingCell(), true);
 }
 
 bool PlayerInteractionMonitor::CanFishing() const {
@@ -166,6 +190,7 @@ void PlayerInteractionMonitor::Tick() {
         _isInWater = isInWater;
         FinishInteract();
     }
+    _standingCell = GetStandingCell();
     UpdateFishingPosition();
 }
 
@@ -180,6 +205,7 @@ bool PlayerInteractionMonitor::IsInFishingPosition() const {
 
 void PlayerInteractionMonitor::OnPlayerWasSpawned(SceneNode& player) {
     _isDead = false;
+    _standingCell.reset();
     _playerTrm = player;
     _playerCharacterController = player.GetComponent<CharacterController>();
     _lootInViewDetector =
@@ -246,6 +272,7 @@ void PlayerInteractionMonitor::OnSceneUnloaded() {
     _update->Stop();
     _playerTrm = nullptr;
     _playerCharacterController = nullptr;
+    _standingCell.reset();
     _lootInViewDetector = nullptr;
     _actions = {};
     _canAttack = _lootNear = _lootInFOV = _isFishingInProgress = _isInteractionObjectNear = false;

@@ -4,9 +4,11 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Component.h"
 #include "game/core/GameMode.h"
+#include "game/data/Vector2i.h"
 #include "game/data/models/ModelsFwd.h"
 
 #include <memory>
+#include <optional>
 
 namespace tide {
 
@@ -99,6 +101,10 @@ private:
     /// floors by a little, so that a shove to and fro across a floor's edge does not take him in and out.
     [[nodiscard]] bool IsHeroInWater() const;
     [[nodiscard]] bool IsClearOfTheFloors(Vec3 position) const;
+    /// The board cell that the hero stands on. It is the cell under his middle, save within a finger's
+    /// breadth of a cell line, where it stays the one he came from: walking along the line between an inner
+    /// floor and an edge floor, and shoved to and fro across it, he does not stand on each by turns.
+    [[nodiscard]] Vector2i GetStandingCell() const;
     void UpdateFishingPosition();
     [[nodiscard]] bool IsInFishingPosition() const;
     [[nodiscard]] bool IsAtSeaWithFreeHook() const;
@@ -125,6 +131,7 @@ private:
     bool _isFishingInProgress = false;
     bool _isInFishingPos = false;
     bool _isInWater = false;
+    std::optional<Vector2i> _standingCell; ///< As of the last tick; none before the first.
     bool _isDead = false;
     bool _canAttack = false;
     bool _lootNear = false;

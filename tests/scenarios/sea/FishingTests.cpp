@@ -60,8 +60,8 @@ TEST_F(Angling, AFishIsTakenByEitherButtonOrLostAndEachWearsTheRod) {
     EXPECT_TRUE(HasControl());
 }
 
-/// As the rules have it, a catch with no room is lost, not set afloat, and the rod wears all the same; only
-/// the warning tells of it.
+/// As the rules have it, a catch with no room is lost, not set afloat, and the rod wears all the same; the
+/// warning and the feed tell of it.
 TEST_F(Angling, ACatchWithNoRoomIsLostWithAWarningAndWearsTheRod) {
     const auto fill = [](const records::Inventory& inventory, const char* id) {
         for (const auto& slot : inventory.GetItemSlots()) {

@@ -6,6 +6,7 @@
 #include "game/data/models/world/LocationConfig.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/sea/hook/HookBeh.h"
 #include "scenarios/sea/SeaScenario.h"
 
@@ -14,6 +15,7 @@ namespace tide {
 namespace {
 
 constexpr const char* RAIN_CATCHER = "1210";
+constexpr const char* FLOOR = "184";
 
 class Hooking : public SeaScenario {
 protected:
@@ -57,6 +59,42 @@ TEST_F(Hooking, AStationOnTheFloorNearestTheLootSendsHimToAFreeOneAndNotIntoTheS
         },
         12));
     EXPECT_FALSE(hasSwum);
+}
+
+/// Walking along the line between an inner floor and an edge floor, a hero shoved to and fro across it by a
+/// finger's breadth keeps the floor he came from, so that the hook button neither lights nor pales by turns;
+/// a step clearly over the line takes him onto the other.
+TEST_F(Hooking, AShoveAcrossTheLineBetweenAnInnerAndAnEdgeFloorKeepsTheFloorHeCameFrom) {
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    const auto* floor = DataEditor::GetModelByBexelId<models::ConstructionModel>(FLOOR);
+    for (int cell = 0; cell < 9; ++cell) {
+        if (const Vector2i place{cell % 3, cell / 3}; !raft.GetBasementAtPosition(place)) {
+            raft.TryToPlaceConstruction(GameConstruction::Instantiate(*floor, place), true);
+        }
+    }
+    const Vec3 line = (ConstructionModelExtension::BoardToWorld({1, 1}) +
+                       ConstructionModelExtension::BoardToWorld({2, 1})) /
+                      2.0f;
+    constexpr float SHOVE = 0.005f;
+    struct Start {
+        float side;
+        bool isOnEdge;
+    };
+    for (const Start start : {Start{-0.5f, false}, Start{0.5f, true}}) {
+        Hero().SetPosition(line + axis::RIGHT * start.side);
+        driver->RunFrames(2);
+        ASSERT_EQ(Monitor().IsPlayerOnRaftEdgeCell(), start.isOnEdge);
+        int flips = 0;
+        for (int shove = 0; shove < 20; ++shove) {
+            Hero().SetPosition(line + axis::RIGHT * (shove % 2 == 0 ? -SHOVE : SHOVE));
+            driver->RunFrames(3);
+            flips += Monitor().IsPlayerOnRaftEdgeCell() == start.isOnEdge ? 0 : 1;
+        }
+        EXPECT_EQ(flips, 0) << "frames off the floor he came from, starting on the edge: " << start.isOnEdge;
+        Hero().SetPosition(line - axis::RIGHT * start.side / 5.0f);
+        driver->RunFrames(2);
+        EXPECT_NE(Monitor().IsPlayerOnRaftEdgeCell(), start.isOnEdge);
+    }
 }
 
 TEST_F(Hooking, AHundredThrowsAllCatchAndLeaveNothingBehind) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/items/ItemActions.h"
@@ -277,6 +278,33 @@ TEST_F(IslandObjects, APalmFallsToAnAxeAndRemembersItsWounds) {
     EXPECT_FALSE(palm().GetNode().FindDescendant("WholePalm")->IsActiveSelf());
     EXPECT_GE(Carried(PLANK), 6);
     EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 36);
+}
+
+/// Felled with no room in the pockets, the palm's planks are lost, as the rules have it; the feed names what
+/// was left behind beside the warning, so that nothing goes without a word.
+TEST_F(IslandObjects, WhatAPalmGivesThatFindsNoRoomIsNamedInTheFeed) {
+    Land();
+    Give(AXE, 40);
+    const records::Hero& hero = GameData::GetGameProgress()->GetHero();
+    for (const records::Inventory* inventory : {&hero.GetInventory(), &hero.GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            if (!ItemSlotExtension::AnyItem(*slot)) {
+                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"),
+                                                      Item("1004")->maxStack);
+            }
+        }
+    }
+    int planksLeftBehind = 0;
+    GlobalEvents::Inventory().ItemNotPickedUp.Add({this, [&](const models::ItemModel* item, int count) {
+                                                       planksLeftBehind += item == Item(PLANK) ? count : 0;
+                                                   }});
+    auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    for (int hit = 0; hit < 10 && palm.GetState() != Collected; ++hit) {
+        palm.Interact();
+    }
+    ASSERT_EQ(palm.GetState(), Collected);
+    EXPECT_EQ(Carried(PLANK), 0);
+    EXPECT_GE(planksLeftBehind, 6);
 }
 
 TEST_F(IslandObjects, AGateOpensForGoodEvenIfTheHeroLeavesBeforeItMoves) {

@@ -52,7 +52,7 @@ public:
     /// Into the resources, the pockets and the bag, announced; nothing is put on. The stack keeps what found
     /// no room.
     InventoryError PutAway(records::ItemInSlot& stack);
-    /// Rolls the loot. What does not fit is lost.
+    /// Rolls the loot. What does not fit is lost, and announced as left behind.
     InventoryError PickUpLoot(const models::ItemsLoot* loot);
     InventoryError AutoOpenBarrel(Item item);
     /// Into the resources inventory only, and unannounced.
@@ -221,6 +221,7 @@ private:
     static std::vector<SharedSlot> ListFilledSlots(const Inventories& inventories);
     /// An item that wears out is announced as one.
     static void AnnouncePickUp(Item item, int amount);
+    static void AnnounceLeftBehind(Item item, int amount);
 
     void ApplyEquippedItems();
     void OnItemInSlotWasUpdated(const SharedStack& stack);

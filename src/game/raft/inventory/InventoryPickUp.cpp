@@ -142,6 +142,11 @@ void InventoryController::AnnouncePickUp(Item item, int amount) {
     }
 }
 
+void InventoryController::AnnounceLeftBehind(Item item, int amount) {
+    const int count = ItemModelExtension::HasDurabilityAction(item) ? 1 : amount;
+    GlobalEvents::Inventory().ItemNotPickedUp.Invoke(item, count);
+}
+
 InventoryError InventoryController::PickUpLoot(const models::ItemsLoot* loot) {
     if (!loot) {
         return PLACED;
@@ -149,6 +154,10 @@ InventoryError InventoryController::PickUpLoot(const models::ItemsLoot* loot) {
     LootTally tally;
     for (const SharedStack& stack : ItemsLootExtension::GenerateLoot(*loot)) {
         tally.Add(PickUpItem(*stack));
+        // What found no room is gone; the feed names it beside the warning, so that none goes unseen.
+        if (ItemInSlotExtension::AnyItem(*stack)) {
+            AnnounceLeftBehind(stack->GetItem(), stack->GetCount());
+        }
     }
     return tally.GetResult();
 }
