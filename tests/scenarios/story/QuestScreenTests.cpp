@@ -147,11 +147,11 @@ TEST_F(QuestScreens, TheLogbookSaysSoWhenTheLastQuestIsClaimed) {
     GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
     driver->TapNode("QuestsButton");
     driver->Wait(0.3);
-    EXPECT_FALSE(FindText("Nothing left to do but enjoy the view."));
+    EXPECT_FALSE(FindText("Every quest is done. Whatever still wears a gold mark is yours to take."));
     driver->TapText("Claim");
     driver->Wait(1);
     EXPECT_TRUE(Scenes::FindComponents<QuestView>().empty());
-    EXPECT_TRUE(FindText("Nothing left to do but enjoy the view."));
+    EXPECT_TRUE(FindText("Every quest is done. Whatever still wears a gold mark is yours to take."));
 }
 
 TEST_F(QuestScreens, TheHudShowsTwoQuestsAndBringsForwardOneThatProgresses) {
