@@ -397,7 +397,12 @@ bool TutorialObjectPointer::HasRoomAtThing() {
     if (!target || target->GetComponent<RectTransform>()) {
         return true;
     }
-    return WeighSides().clearest.rate < OVER_OTHERS;
+    return IsThingClearOfControls() && WeighSides().clearest.rate < OVER_OTHERS;
+}
+
+bool TutorialObjectPointer::IsThingClearOfControls() const {
+    const std::optional<Rect> drawn = IsThingInTheWorld() ? FindThingOnScreen() : std::nullopt;
+    return drawn && !OverlapsAny(*drawn, FindOthers());
 }
 
 void TutorialObjectPointer::ShowHand(const Place& place) {
