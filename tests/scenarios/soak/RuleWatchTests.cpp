@@ -19,6 +19,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
@@ -59,6 +60,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
 #include "game/ui/billboards/ClearOfHud.h"
+#include "game/ui/building/WinConstructionsStore.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
@@ -1862,6 +1864,31 @@ TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesPartlyUnderAButton) {
     Scenes::FindComponent<TutorialView>()->SetEnabled(false);
     holdLeavesAt({0.9f, 0.84f});
     EXPECT_THAT(rules.GetFaults(), Contains(HasSubstr("lies partly under a control")));
+}
+
+/// The build store open on the bag's tab, and the lesson's leaves above the build tab with the hand below
+/// them: that tab, not chosen, shows only its wood face, yet a tap on it turns the store. The hand keeps off
+/// it as it keeps off any other control.
+TEST_F(TutorialRuleScenario, TheHandKeepsOffTheStoresTabNotChosen) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    Scenes::FindComponent<CurrentGameMode>()->SetGameMode(GameMode::ConstructionsStore);
+    driver->Wait(1);
+    auto* store = Scenes::FindComponent<WinConstructionsStore>();
+    ASSERT_TRUE(store);
+    store->ShowTab(TabType::Inventory);
+    const Rect tab = store->raftButton->GetRectTransform().GetScreenRect();
+    const Vec2 aboveTab = Vec2(tab.GetCenter().x, tab.GetMax().y + 140) / Screen::GetSize();
+    PlaceLessonLeaves(aboveTab);
+    GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*ObjectsRegisterer::FindActiveObject("TutorialLeaves"),
+                                                      {}, RotationType::Top);
+    for (int frame = 0; frame < 120; ++frame) {
+        PlaceLessonLeaves(aboveTab);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the leaves float clear, with room above them";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// The light over Craft and then over Build, in the bottom bar among their neighbours, once it has come to
