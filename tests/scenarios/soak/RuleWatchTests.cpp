@@ -12,12 +12,14 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/Spotlight.h"
 #include "engine/inject/Context.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
@@ -60,6 +62,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
 #include "game/ui/billboards/ClearOfHud.h"
+#include "game/ui/building/WinConstructionsStore.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
@@ -1741,7 +1744,8 @@ TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneA
         driver->Wait(0.5);
         shown += TutorialPupil::FindPointer().has_value();
     }
-    EXPECT_GE(shown, 45) << "the hand is gone for long while the leaves drift";
+    // The hand stands aside for the last of each pass, as the leaves drift in under the hand button.
+    EXPECT_GE(shown, 40) << "the hand is gone for long while the leaves drift";
     ASSERT_EQ(SavedStep(), "Hook");
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 
@@ -1854,6 +1858,78 @@ TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesInACornerWithNoRoomForI
     holdLeavesAt({0.7f, 0.4f});
     EXPECT_TRUE(TutorialPupil::FindPointer());
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// Leaves drifting partly under a button of the HUD, though their middle lies clear of it: a tap where the
+/// hand would show them may reach the button, and the sliver of leaf beside it is hardly to be hit. The hand
+/// stands aside until they float in open sea.
+TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesPartlyUnderAButton) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    const auto holdLeavesAt = [this](Vec2 point) {
+        for (int frame = 0; frame < 60; ++frame) {
+            PlaceLessonLeaves(point);
+            driver->RunFrames(1);
+        }
+    };
+    // Below the hand button at the bottom edge, and between the Shop button and the one asking for land.
+    for (const Vec2 point : {Vec2(0.81f, 0.04f), Vec2(0.9f, 0.84f)}) {
+        holdLeavesAt(point);
+        EXPECT_FALSE(TutorialPupil::FindPointer()) << point.x << ", " << point.y;
+        holdLeavesAt({0.45f, 0.6f});
+        EXPECT_TRUE(TutorialPupil::FindPointer()) << point.x << ", " << point.y;
+    }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+
+    // A view that no longer weighs the hand's place leaves it shown as the leaves drift under the button.
+    Scenes::FindComponent<TutorialView>()->SetEnabled(false);
+    holdLeavesAt({0.9f, 0.84f});
+    EXPECT_THAT(rules.GetFaults(), Contains(HasSubstr("lies partly under a control")));
+}
+
+/// The build store open on the bag's tab, and the lesson's leaves above the build tab with the hand below
+/// them: that tab, not chosen, shows only its wood face, yet a tap on it turns the store. The hand keeps off
+/// it as it keeps off any other control.
+TEST_F(TutorialRuleScenario, TheHandKeepsOffTheStoresTabNotChosen) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    Scenes::FindComponent<CurrentGameMode>()->SetGameMode(GameMode::ConstructionsStore);
+    driver->Wait(1);
+    auto* store = Scenes::FindComponent<WinConstructionsStore>();
+    ASSERT_TRUE(store);
+    store->ShowTab(TabType::Inventory);
+    const Rect tab = store->raftButton->GetRectTransform().GetScreenRect();
+    const Vec2 aboveTab = Vec2(tab.GetCenter().x, tab.GetMax().y + 140) / Screen::GetSize();
+    PlaceLessonLeaves(aboveTab);
+    GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*ObjectsRegisterer::FindActiveObject("TutorialLeaves"),
+                                                      {}, RotationType::Top);
+    for (int frame = 0; frame < 120; ++frame) {
+        PlaceLessonLeaves(aboveTab);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the leaves float clear, with room above them";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The light over Craft and then over Build, in the bottom bar among their neighbours, once it has come to
+/// rest: it lights the one the lesson asks for, and leaves the buttons beside it in the dark.
+TEST_F(TutorialRuleScenario, TheLightOnAButtonOfTheBottomBarLeavesItsNeighboursDark) {
+    TutorialPupil pupil(Launch());
+    for (const std::string id : {"CraftButton", "BuildButton"}) {
+        ASSERT_TRUE(pupil.PlayUntil(
+            [&id] {
+                const auto* view = Scenes::FindComponent<TutorialView>();
+                return view && view->GetSpotlit() && view->GetSpotlit()->GetId() == id;
+            },
+            240))
+            << id;
+        driver->Wait(1);
+        for (const std::string& fault : ScreenRules().FindFaults()) {
+            EXPECT_THAT(fault, Not(HasSubstr("the spotlight on"))) << id;
+        }
+    }
 }
 
 /// The Crafting window opened during a lesson that points at its cross, in the screen's top right corner:

@@ -460,6 +460,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLessonOffControls(faults);
     CheckTextsWholeInLight(faults);
     CheckLightUndimmed(faults);
+    CheckLightOnOneControl(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
     CheckTextsWithinTheirControls(faults);
@@ -2017,6 +2018,34 @@ void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {
                 faults.push_back(fmt::format("the spotlight's light falls on the dim of {}, which darkens "
                                              "part of it",
                                              dim.node->GetPath()));
+            }
+        }
+    }
+}
+
+void ScreenRules::CheckLightOnOneControl(std::vector<std::string>& faults) const {
+    // As far out, as a share of the oval's radius, as the light has faded halfway to the cover.
+    constexpr float HALF_LIT = 0.68f;
+    for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
+        const std::optional<Light> light = FindLight(*spotlight);
+        if (!light) {
+            continue;
+        }
+        const auto isHud = [](const Control& control) {
+            return control.node && FindAncestorNamed(*control.node, "Hud");
+        };
+        const auto shown = std::ranges::find_if(_controls, [&](const Control& control) {
+            return isHud(control) && control.visible.Contains(light->center);
+        });
+        if (shown == _controls.end()) {
+            continue;
+        }
+        for (const Control& other : _controls) {
+            const bool isLit = Length((other.visible.GetCenter() - light->center) / light->radii) < HALF_LIT;
+            if (&other != &*shown && isHud(other) && isLit && !other.node->IsWithin(*shown->node) &&
+                !shown->node->IsWithin(*other.node)) {
+                faults.push_back(fmt::format("the spotlight on {} lights {} beside it as much",
+                                             Describe(*shown->node), Describe(*other.node)));
             }
         }
     }

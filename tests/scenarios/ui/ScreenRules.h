@@ -139,6 +139,9 @@ private:
     /// A dim drawn over the screen beneath the spotlight, as a window's, where the light falls: it darkens
     /// the part of the light beyond the window's frame, and the light seems to stand off what it shows.
     void CheckLightUndimmed(std::vector<std::string>& faults) const;
+    /// A spotlight over one control of the HUD that lights the middle of another beside it as much as the
+    /// light's halfway fade, so that the player is not told which of the two to tap.
+    void CheckLightOnOneControl(std::vector<std::string>& faults) const;
     /// The middle and the radii of a spotlight's oval, in screen pixels, while it lights anything.
     struct Light {
         Vec2 center;

@@ -71,6 +71,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
@@ -406,6 +407,34 @@ std::vector<std::string> ListDrawnBelow(const SceneNode& root) {
         }
     }
     return drawn;
+}
+
+/// A control of the interface on the screen, no larger than a button, that a tap on part of the rectangle
+/// would reach before the world; none if taps all over it reach the world, a backdrop or a mark that the
+/// world holds up over a thing, as a bitten piece's.
+std::optional<std::string> FindControlOver(const Rect& drawn) {
+    constexpr float LARGEST_CONTROL_SHARE = 0.25f;
+    const auto* lesson = Scenes::FindComponent<TutorialView>();
+    const Vec2 screen = Screen::GetSize();
+    for (const float across : {0.1f, 0.5f, 0.9f}) {
+        for (const float up : {0.1f, 0.5f, 0.9f}) {
+            for (const SceneNode* hit :
+                 EventSystem::RaycastAll(drawn.position + drawn.size * Vec2(across, up))) {
+                if (lesson && hit->IsWithin(lesson->GetNode())) {
+                    continue;
+                }
+                const auto* control = hit->GetComponentInParent<Selectable>();
+                const auto* canvas = control ? control->GetComponentInParent<Canvas>() : nullptr;
+                const Vec2 face = control ? control->GetRectTransform().GetScreenRect().size : Vec2();
+                if (canvas && canvas->IsOnScreen() &&
+                    face.x * face.y <= LARGEST_CONTROL_SHARE * screen.x * screen.y) {
+                    return control->GetNode().GetPath();
+                }
+                break;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool AreCurtainsDrawn(const CutsceneManager& cinema) {
@@ -867,6 +896,19 @@ void RuleWatch::CheckLessonHandOnItsThing() {
         Report("the lesson's hand lies away from the thing in the world that it points at",
                fmt::format("{} is drawn at ({:.0f}, {:.0f}), {:.0f} px from the hand's middle",
                            target->GetId(), seen.x, seen.y, glm::distance(Vec2(seen), covered.GetCenter())));
+    }
+    CheckLessonHandAtThingInTheOpen(*target);
+}
+
+/// The hand shows a thing in the world only while it floats clear of the interface: one partly under a
+/// button shows the player a place where his tap may reach the button instead.
+void RuleWatch::CheckLessonHandAtThingInTheOpen(const ObjectId& thing) {
+    const std::optional<Rect> drawn = FindShapeOnScreen(*Camera::GetMain(), thing.GetNode());
+    const std::optional<std::string> control = drawn ? FindControlOver(*drawn) : std::nullopt;
+    _handAtCoveredThingFrames = control ? _handAtCoveredThingFrames + 1 : 0;
+    if (_handAtCoveredThingFrames == SETTLING_FRAMES) {
+        Report("the lesson's hand points at a thing in the world that lies partly under a control",
+               fmt::format("{} lies under {}", thing.GetId(), *control));
     }
 }
 

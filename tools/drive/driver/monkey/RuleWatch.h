@@ -21,6 +21,7 @@
 namespace tide {
 
 class Driver;
+class ObjectId;
 class EnemyLogic;
 class GameProfile;
 class Process;
@@ -134,6 +135,7 @@ private:
     void CheckLessonAsks();
     void FollowLessonPointer();
     void CheckLessonHandOnItsThing();
+    void CheckLessonHandAtThingInTheOpen(const ObjectId& thing);
     void CheckLessonSpotOnItsControl();
     void OnLessonPointerTapped();
     void CheckBagTakenBack();
@@ -254,9 +256,10 @@ private:
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
     int _straySpotFrames = 0;                 ///< At rest away from the control that the spotlight shows.
-    int _curtainsOverTheDeadFrames = 0;       ///< Without a break, up to the last frame.
-    int _bareHoldFrames = 0;                  ///< Touch held with nothing asked, without a break.
-    int _barePauseFrames = 0;                 ///< The game paused by a lesson with nothing asked, so too.
+    int _handAtCoveredThingFrames = 0;  ///< Shown at a thing in the world that lies partly under a control.
+    int _curtainsOverTheDeadFrames = 0; ///< Without a break, up to the last frame.
+    int _bareHoldFrames = 0;            ///< Touch held with nothing asked, without a break.
+    int _barePauseFrames = 0;           ///< The game paused by a lesson with nothing asked, so too.
 
     /// The lesson's step under way, and the raft's floors as it began.
     const models::TutorialStep* _lessonStep = nullptr;

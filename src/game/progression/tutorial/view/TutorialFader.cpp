@@ -95,7 +95,7 @@ void TutorialHighlighter::ShowForStory() {
 
 void TutorialHighlighter::ShowForObject(Vec2 position, Vec2 size) {
     const Vec2 targetPosition = position * RESOLUTION_SHARE;
-    const Vec2 targetSize = size * RESOLUTION_SHARE + AdditionalSize;
+    const Vec2 targetSize = size * RESOLUTION_SHARE * SPAN_PER_TARGET;
     if (IsActive()) {
         MoveToPosition(targetPosition, OBJECT_SECONDS);
     } else {

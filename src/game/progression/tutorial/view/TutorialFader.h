@@ -55,8 +55,9 @@ private:
 class TutorialHighlighter final : public TutorialElement {
 public:
     static constexpr float RESOLUTION_SHARE = 0.5f;
-    /// Room for the soft edge.
-    static constexpr Vec2 AdditionalSize{200, 200};
+    /// The light's oval to the size of what it shows: the oval is fully lit to half its radius, so that the
+    /// target lies whole in the full light, and has faded halfway by the middle of a button beside it.
+    static constexpr float SPAN_PER_TARGET = 2.3f;
 
     Link<RectTransform> selfTransform{this, "selfTransform"};
 

@@ -397,7 +397,12 @@ bool TutorialObjectPointer::HasRoomAtThing() {
     if (!target || target->GetComponent<RectTransform>()) {
         return true;
     }
-    return WeighSides().clearest.rate < OVER_OTHERS;
+    return IsThingClearOfControls() && WeighSides().clearest.rate < OVER_OTHERS;
+}
+
+bool TutorialObjectPointer::IsThingClearOfControls() const {
+    const std::optional<Rect> drawn = IsThingInTheWorld() ? FindThingOnScreen() : std::nullopt;
+    return drawn && !OverlapsAny(*drawn, FindOthers());
 }
 
 void TutorialObjectPointer::ShowHand(const Place& place) {
@@ -675,6 +680,15 @@ std::vector<Rect> TutorialObjectPointer::FindOthers() const {
             others.push_back(rect);
         }
     };
+    const auto keepOffBacking = [&](const SceneNode& control) {
+        const SceneNode* place = control.GetParent();
+        for (int index = 0; place && index < place->GetChildCount(); ++index) {
+            const SceneNode& beside = place->GetChild(index);
+            if (&beside != &control && beside.GetComponent<Graphic>()) {
+                keepOff(beside);
+            }
+        }
+    };
     for (const Ref<SceneNode>& holder : keepOffOf) {
         if (!holder || !holder->IsActiveInHierarchy()) {
             continue;
@@ -684,10 +698,12 @@ std::vector<Rect> TutorialObjectPointer::FindOthers() const {
                 keepOff(control->GetNode());
                 continue;
             }
-            // A control whose face is faded may still show its icon and caption, as a tab not chosen does.
+            // A control whose face is faded may still show its icon and caption, or stand over a backing
+            // that shows where a tap presses it, as a tab not chosen shows its wood face.
             for (const Graphic* part : control->GetNode().GetComponentsInChildren<Graphic>()) {
                 keepOff(part->GetNode());
             }
+            keepOffBacking(control->GetNode());
         }
         for (const Text* text : holder->GetComponentsInChildren<Text>()) {
             if (!text->GetPlainText().empty()) {

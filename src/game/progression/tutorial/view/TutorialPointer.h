@@ -131,6 +131,10 @@ private:
     /// of reach as under a control, until it drifts clear. A control is always pointed at: where every side
     /// is in the way, the hand comes onto its edge.
     [[nodiscard]] bool HasRoomAtThing();
+    /// Whether the thing in the world is drawn clear of every control and text that the hand keeps off: loot
+    /// that drifts partly under a button shows the player a place where his tap may reach the button, or a
+    /// sliver of leaf beside it that he can hardly hit.
+    [[nodiscard]] bool IsThingClearOfControls() const;
     struct Place;
     void ShowHand(const Place& place);
     void TurnHand(const Place& place);
