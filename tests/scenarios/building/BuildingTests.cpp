@@ -386,6 +386,25 @@ TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {
 /// A floor's preview tapped onto a cell just below the top of the screen, nearer it than the room that the
 /// widget keeps there, goes to that cell, not to its neighbour nearer the middle; and the view then brings it
 /// in, so that a second tap there is no longer needed.
+/// Left red over another piece, the chosen one is still what a finger on it drags, though that piece stands
+/// nearer the eye under the finger.
+TEST_F(BuildingTest, APieceLeftOverAnotherIsDraggedOnFromThere) {
+    const auto bench = Place(WORKBENCH, {0, 1});
+    const auto box = Place(BOX, {0, 0});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    DragFurniture({0, 0}, {1, 1});
+    const auto* boxBeh = RaftRenderer::GetConstructionBeh(box.get());
+    ASSERT_TRUE(boxBeh->IsSelected());
+    ASSERT_EQ(boxBeh->GetCellAt(boxBeh->GetNode().GetPosition()), (Vector2i{1, 1}));
+
+    DragFurniture({1, 1}, {1, 0});
+    EXPECT_TRUE(boxBeh->IsSelected()) << "the bench was taken in its place";
+    EXPECT_FALSE(RaftRenderer::GetConstructionBeh(bench.get())->IsSelected());
+    EXPECT_EQ(boxBeh->GetCellAt(boxBeh->GetNode().GetPosition()), (Vector2i{1, 0}));
+    EXPECT_EQ(bench->GetPosition(), (Vector2i{0, 1}));
+}
+
 TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
     constexpr float TOP_SHARE = 0.12f;
     constexpr Vector2i BESIDE_THE_RAFT{0, 2};
