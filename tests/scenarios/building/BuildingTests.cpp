@@ -766,6 +766,42 @@ TEST_F(BuildingOnTheLateRaft, APieceBuiltOverTheHeroSetsHimAsideAtOnce) {
     EXPECT_FALSE(inside) << "his " << inside->part->GetName() << " in " << inside->solid->GetNode().GetPath();
 }
 
+/// Held at the screen's edge on a slow screen, a preview pans the view after it; let go, it and the view stay
+/// where the finger left them, at either edge.
+TEST_F(BuildingOnTheLateRaft, APreviewLetGoAtTheEdgeOnSlowFramesStaysWhereItWasShown) {
+    constexpr double SLOW_FRAME = 0.1; // Seconds, as on a screen drawn in software.
+    constexpr int MOVE_STEPS = 10;
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const SceneNode& eye = Camera::GetMain()->GetNode();
+    const Vec2 size = Screen::GetSize();
+    for (const float edge : {size.x - 2, 2.0f}) {
+        const Vec2 from = OnScreen(preview->GetPosition(), 0.1f);
+        const Vec2 to(edge, from.y);
+        driver->Down(0, from);
+        for (int step = 1; step <= MOVE_STEPS; ++step) {
+            driver->Move(0, glm::mix(from, to, static_cast<float>(step) / MOVE_STEPS));
+            driver->RunFrameLasting(SLOW_FRAME);
+        }
+        const Vec3 reached = eye.GetPosition();
+        for (int frame = 0; frame < 8; ++frame) {
+            driver->RunFrameLasting(SLOW_FRAME);
+        }
+        ASSERT_GT(glm::distance(eye.GetPosition(), reached), 0.1f) << "the view did not follow to " << edge;
+        const Vec3 held = eye.GetPosition();
+        const Vector2i shown = preview->GetPosition();
+        driver->Up(0);
+        for (int frame = 0; frame < 10; ++frame) {
+            driver->RunFrameLasting(SLOW_FRAME);
+        }
+        driver->Wait(1);
+        EXPECT_LT(glm::distance(eye.GetPosition(), held), 0.05f) << "the view moved on after " << edge;
+        EXPECT_EQ(preview->GetPosition(), shown) << "let go at " << edge;
+    }
+}
+
 /// The middle save, whose hero starts on the floor between the grill and a rain catcher, with free floors
 /// to either side.
 class BuildingOnTheMiddleRaft : public BuildingTest {
