@@ -386,6 +386,25 @@ TEST_F(BuildingTest, APreviewLeavesTheHeroAloneAndADragOnWaterPansTheView) {
 /// A floor's preview tapped onto a cell just below the top of the screen, nearer it than the room that the
 /// widget keeps there, goes to that cell, not to its neighbour nearer the middle; and the view then brings it
 /// in, so that a second tap there is no longer needed.
+/// Left red over another piece, the chosen one is still what a finger on it drags, though that piece stands
+/// nearer the eye under the finger.
+TEST_F(BuildingTest, APieceLeftOverAnotherIsDraggedOnFromThere) {
+    const auto bench = Place(WORKBENCH, {0, 1});
+    const auto box = Place(BOX, {0, 0});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    DragFurniture({0, 0}, {1, 1});
+    const auto* boxBeh = RaftRenderer::GetConstructionBeh(box.get());
+    ASSERT_TRUE(boxBeh->IsSelected());
+    ASSERT_EQ(boxBeh->GetCellAt(boxBeh->GetNode().GetPosition()), (Vector2i{1, 1}));
+
+    DragFurniture({1, 1}, {1, 0});
+    EXPECT_TRUE(boxBeh->IsSelected()) << "the bench was taken in its place";
+    EXPECT_FALSE(RaftRenderer::GetConstructionBeh(bench.get())->IsSelected());
+    EXPECT_EQ(boxBeh->GetCellAt(boxBeh->GetNode().GetPosition()), (Vector2i{1, 0}));
+    EXPECT_EQ(bench->GetPosition(), (Vector2i{0, 1}));
+}
+
 TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
     constexpr float TOP_SHARE = 0.12f;
     constexpr Vector2i BESIDE_THE_RAFT{0, 2};
@@ -745,6 +764,42 @@ TEST_F(BuildingOnTheLateRaft, APieceBuiltOverTheHeroSetsHimAsideAtOnce) {
     EXPECT_NEAR(at.y, 0, 0.1f) << "on the deck";
     const auto inside = FindSolidWithin(hero, GRAZE);
     EXPECT_FALSE(inside) << "his " << inside->part->GetName() << " in " << inside->solid->GetNode().GetPath();
+}
+
+/// Held at the screen's edge on a slow screen, a preview pans the view after it; let go, it and the view stay
+/// where the finger left them, at either edge.
+TEST_F(BuildingOnTheLateRaft, APreviewLetGoAtTheEdgeOnSlowFramesStaysWhereItWasShown) {
+    constexpr double SLOW_FRAME = 0.1; // Seconds, as on a screen drawn in software.
+    constexpr int MOVE_STEPS = 10;
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const SceneNode& eye = Camera::GetMain()->GetNode();
+    const Vec2 size = Screen::GetSize();
+    for (const float edge : {size.x - 2, 2.0f}) {
+        const Vec2 from = OnScreen(preview->GetPosition(), 0.1f);
+        const Vec2 to(edge, from.y);
+        driver->Down(0, from);
+        for (int step = 1; step <= MOVE_STEPS; ++step) {
+            driver->Move(0, glm::mix(from, to, static_cast<float>(step) / MOVE_STEPS));
+            driver->RunFrameLasting(SLOW_FRAME);
+        }
+        const Vec3 reached = eye.GetPosition();
+        for (int frame = 0; frame < 8; ++frame) {
+            driver->RunFrameLasting(SLOW_FRAME);
+        }
+        ASSERT_GT(glm::distance(eye.GetPosition(), reached), 0.1f) << "the view did not follow to " << edge;
+        const Vec3 held = eye.GetPosition();
+        const Vector2i shown = preview->GetPosition();
+        driver->Up(0);
+        for (int frame = 0; frame < 10; ++frame) {
+            driver->RunFrameLasting(SLOW_FRAME);
+        }
+        driver->Wait(1);
+        EXPECT_LT(glm::distance(eye.GetPosition(), held), 0.05f) << "the view moved on after " << edge;
+        EXPECT_EQ(preview->GetPosition(), shown) << "let go at " << edge;
+    }
 }
 
 /// The middle save, whose hero starts on the floor between the grill and a rain catcher, with free floors

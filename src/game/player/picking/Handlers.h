@@ -19,6 +19,8 @@ public:
     /// Whether a hit on that node is meant for it. A tap passes through the others, on its layers, to what
     /// lies behind them.
     [[nodiscard]] virtual bool Accepts(const SceneNode& /*hit*/) const { return true; }
+    /// Whether a hit on that node, if it accepts it, goes before the nearer ones.
+    [[nodiscard]] virtual bool Prefers(const SceneNode& /*hit*/) const { return false; }
     virtual void Handle(SceneNode& picked) = 0;
 };
 

@@ -13,17 +13,24 @@ namespace tide {
 ObjectPicker::ObjectPicker(Ref<Camera> camera) : _camera(camera) {}
 
 SceneNode* ObjectPicker::PickObject(Vec2 screenPosition, LayerMask mask, float rayLength,
-                                    const std::function<bool(const SceneNode&)>& accepts) const {
+                                    const std::function<bool(const SceneNode&)>& accepts,
+                                    const std::function<bool(const SceneNode&)>& prefers) const {
     const Ray ray = _camera->ScreenPointToRay(screenPosition);
     if (Physics::Raycast(ray, rayLength, GetUiLayer())) {
         return nullptr;
     }
+    SceneNode* nearest = nullptr;
     for (const RaycastHit& hit : Physics::RaycastAll(ray, rayLength, mask)) {
-        if (!accepts || accepts(hit.collider->GetNode())) {
-            return &hit.collider->GetNode();
+        SceneNode& node = hit.collider->GetNode();
+        if (accepts && !accepts(node)) {
+            continue;
         }
+        if (prefers && prefers(node)) {
+            return &node;
+        }
+        nearest = nearest ? nearest : &node;
     }
-    return nullptr;
+    return nearest;
 }
 
 std::optional<Vec3> ObjectPicker::GetProjectionHitPoint(Vec2 screenPosition, float rayLength) const {
@@ -91,8 +98,10 @@ SceneNode* MouseObjectPicker::Pick(const Ref<PointerHandler>& handler, Vec2 scre
     if (!handler) {
         return nullptr;
     }
-    return _objectPicker->PickObject(screenPosition, handler->layer, MAX_RAY_LENGTH,
-                                     [&handler](const SceneNode& hit) { return handler->Accepts(hit); });
+    return _objectPicker->PickObject(
+        screenPosition, handler->layer, MAX_RAY_LENGTH,
+        [&handler](const SceneNode& hit) { return handler->Accepts(hit); },
+        [&handler](const SceneNode& hit) { return handler->Prefers(hit); });
 }
 
 } // namespace tide

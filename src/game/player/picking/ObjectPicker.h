@@ -22,10 +22,11 @@ class ObjectPicker : public Object {
 public:
     explicit ObjectPicker(Ref<Camera> camera);
 
-    /// The nearest hit on those layers that `accepts`, if given, takes. Null when there is none, or when a
-    /// collider of the interface is in the way.
+    /// The nearest hit on those layers that `accepts`, if given, takes, unless it takes one that `prefers`:
+    /// then the nearest of those. Null when there is none, or when a collider of the interface is in the way.
     [[nodiscard]] SceneNode* PickObject(Vec2 screenPosition, LayerMask mask, float rayLength,
-                                        const std::function<bool(const SceneNode&)>& accepts = {}) const;
+                                        const std::function<bool(const SceneNode&)>& accepts = {},
+                                        const std::function<bool(const SceneNode&)>& prefers = {}) const;
     /// The point of the building board.
     [[nodiscard]] std::optional<Vec3> GetProjectionHitPoint(Vec2 screenPosition, float rayLength) const;
     /// Where a box of the world is drawn, in pixels from the bottom left: the smallest rectangle round its

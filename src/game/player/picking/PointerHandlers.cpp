@@ -19,6 +19,11 @@ void DefaultPointerPickerHandler::Handle(SceneNode& picked) {
     GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
 }
 
+bool ConstructionPickerHandler::Prefers(const SceneNode& hit) const {
+    const GameConstructionBeh* beh = GameConstructionBeh::Of(&hit);
+    return beh && beh->IsSelected();
+}
+
 void ConstructionPickerHandler::Handle(SceneNode& picked) {
     const GameConstructionBeh* beh = GameConstructionBeh::Of(&picked);
     if (beh && beh->CanBeMoved() != takesFixed) {

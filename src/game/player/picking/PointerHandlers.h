@@ -21,11 +21,13 @@ public:
 };
 
 /// Announces a picked construction that can be moved, or with `takesFixed` one that cannot, as a floor of the
-/// raft; it ignores the others.
+/// raft; it ignores the others. The chosen construction goes before any other under the finger, so that one
+/// left standing over another piece can still be taken up again.
 class ConstructionPickerHandler final : public PointerHandler {
 public:
     bool takesFixed = false;
 
+    [[nodiscard]] bool Prefers(const SceneNode& hit) const override;
     void Handle(SceneNode& picked) override;
 };
 
