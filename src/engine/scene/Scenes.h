@@ -58,8 +58,8 @@ public:
     /// Raised for every unloaded scene, after its nodes are destroyed.
     static Event<Scene&>& OnUnloaded();
 
-    // Look-ups across all scenes, kept nodes first. A look-up of a component of a final class is answered from
-    // the list of those made; any other walks every node, and is not for use in every frame.
+    // Look-ups across all scenes, kept nodes first. One for a component of a final class is answered from the
+    // list of those made; any other walks every node, and is not for use in every frame.
 
     [[nodiscard]] static std::vector<SceneNode*> GetAllRoots();
     /// The first node at a path from a root, such as "World/Dynamic"; active or not.
