@@ -27,6 +27,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
@@ -458,6 +459,53 @@ TEST_P(TappingTheRaftsStations, KeepsTheHeroOnTheDeck) {
 
 INSTANTIATE_TEST_SUITE_P(OfEachSave, TappingTheRaftsStations, testing::ValuesIn(RAFT_DECKS),
                          [](const auto& info) { return std::string(info.param.save); });
+
+/// The middle raft with a chest built on the floor before its grill, and a rain catcher beside the chest: the
+/// gap between chest and grill is narrower than the dry way keeps from either, so that one who stands in it
+/// stands over the floors yet off that way, and the way round the grill's east corner is shut.
+class TappingFromBetweenTwoStations : public Tapping {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandScenario::SetUp();
+        Place(CHEST, {0, 0, 0});
+        Place(RAIN_CATCHER, {2, 0, 0});
+        driver->Wait(1);
+    }
+
+    static void Place(const char* model, Vec3 place) {
+        InjectHelper::GetGameRaft()->PlaceConstruction(
+            GameConstruction::Instantiate(*DataEditor::GetModelByBexelId<models::ConstructionModel>(model),
+                                          ConstructionModelExtension::WorldToBoard(place)),
+            /*force=*/true);
+    }
+
+    static constexpr const char* CHEST = "1206";
+    static constexpr const char* RAIN_CATCHER = "1210";
+};
+
+/// Squeezed between the chest and the grill, facing the chest, he is aboard all the same: a tap on the grill
+/// walks him round its corner over the deck and uses it, and never sends him round the raft by the sea.
+TEST_F(TappingFromBetweenTwoStations, KeepsTheHeroOnTheDeck) {
+    const std::vector<SceneNode*> grills = FindNodesAt("Raft/RaftGrill1");
+    ASSERT_EQ(grills.size(), 1U);
+    const SceneNode& grill = *grills.front();
+    Hero().SetPosition({0.08f, 0.4f, -0.95f});
+    driver->Wait(1.5);
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    driver->Wait(0.5);
+    Hero().LookAlong({0, 0, 1});
+    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(grill.GetPosition() + Vec3(0, 0.8f, 0)))));
+    bool gotWet = false;
+    const bool isOpen = driver->WaitUntil(
+        [&] {
+            gotWet |= Monitor().IsPlayerInWater();
+            return std::ranges::count(ListOpenWindows(), "Workbench") == 1;
+        },
+        15);
+    EXPECT_FALSE(gotWet) << "the walk to the grill went into the sea";
+    EXPECT_TRUE(isOpen) << "the tap left the grill unused";
+}
 
 /// A station tapped from past its neighbour in a row.
 struct PastANeighbour {

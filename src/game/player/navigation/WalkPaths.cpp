@@ -332,8 +332,10 @@ NavMeshPath FindWalkPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attr
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
     const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;
-    // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him.
-    const bool isDry = IsDry(start, dryFilter);
+    // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him. One who
+    // stands over the floors is aboard, though he be squeezed between two stations, farther from the dry way
+    // than it keeps from them.
+    const bool isDry = IsDry(start, dryFilter) || (isOnRaft && IsOverTheFloors(start));
     const bool isOutInTheWater = target.node && IsReachedBySwimmingAlone(start, *target.node, dryFilter);
     if (isDry) {
         if (NavMeshPath path =
