@@ -332,8 +332,8 @@ NavMeshPath FindWalkPath(Vec3 start, const PlayerRemote::Goal& target, Vec3 attr
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
     const NavMeshFilter dryFilter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
     const Footing clearOfTheRim = isOnRaft ? Footing::AboardOrAfloat : Footing::Anywhere;
-    // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him. One who
-    // stands over the floors is aboard, though he be squeezed between two stations, farther from the dry way
+    // A swimmer's start would be taken to the deck beyond the railing, where no stroke brings him. A hero
+    // over the floors is aboard even when he stands squeezed between two stations, farther from the dry way
     // than it keeps from them.
     const bool isDry = IsDry(start, dryFilter) || (isOnRaft && IsOverTheFloors(start));
     const bool isOutInTheWater = target.node && IsReachedBySwimmingAlone(start, *target.node, dryFilter);
