@@ -1,6 +1,7 @@
 #include "content/islands/Wildlife.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "drive/driver/Survey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
@@ -535,6 +536,22 @@ TEST_F(CreatureScenario, TheMarkOverImportantRemainsShowsAboveTheBody) {
         }
     }
     EXPECT_GT(markFoot, bodyTop);
+}
+
+/// The story ends with the compass in hand: the hero who empties the beast's remains says so.
+TEST_F(CreatureScenario, EmptyingTheBeastsRemainsTheHeroSaysTheWayHome) {
+    const std::string closing = BackendLocalization::Get("Speech/WAY_HOME");
+    LandAmong([](Island& island) { AddWreckback(island, {0, 2}, 8); });
+    Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+    Enemy().TakeDamage(Enemy().GetMaxHP());
+    driver->Wait(3); // Until it has fallen.
+    EXPECT_FALSE(FindText(closing)) << "not before the remains are taken";
+
+    auto* remains = Enemy().controllerNode->GetComponentInChildren<ChestSceneObject>();
+    ASSERT_NE(remains, nullptr);
+    ASSERT_TRUE(remains->AutoCollectAllItems());
+    EXPECT_TRUE(driver->WaitUntil([&] { return FindText(closing).has_value(); }, 2));
 }
 
 /// A creature goes on striking at the hero in the moments that he lies dying, but its blows reach nothing.

@@ -1,3 +1,4 @@
+#include "drive/driver/Survey.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
@@ -104,8 +105,8 @@ TEST_F(DeathBag, ACarriedBlueprintIsNeitherUsedNorAnnouncedAtDeath) {
     EXPECT_EQ(Get<InventoryController>().GetCarriedCount(Item(GRAPNEL_BLUEPRINT)), 1);
 }
 
-/// A second death before the bag is back leaves only the newer things; a sack taken back and a death with
-/// nothing to lose leave none, and the death window says so.
+/// A second death before the bag is back leaves only the newer things, and says so; a sack taken back and a
+/// death with nothing to lose leave none, and the death window says so.
 TEST_F(DeathBag, TheDeathWindowTellsOfASackOnlyWhileOneHoldsSomething) {
     const auto tellsOfASack = [] {
         const auto& window = *Scenes::FindComponent<WinDeath>();
@@ -119,6 +120,7 @@ TEST_F(DeathBag, TheDeathWindowTellsOfASackOnlyWhileOneHoldsSomething) {
     SetStatus(Health, 0);
     driver->Wait(3);
     EXPECT_TRUE(tellsOfASack());
+    EXPECT_TRUE(FindText("A new sack replaces an older one")) << "and the window tells the older is lost";
     EXPECT_EQ(CountIn(bag, FUR_COAT), 0) << "a newer bag replaces the older";
     EXPECT_EQ(CountIn(bag, WADERS), 1);
     driver->TapText("Rise again");

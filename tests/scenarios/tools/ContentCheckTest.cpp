@@ -50,6 +50,8 @@ void PlantFaults(const fs::path& assets) {
                  R"("1076", "probability": 15, "count": {"min": 1, "max": 1})");
     // A propeller that a chest may not give, so that a hero who empties the chest early never gets it.
     ReplaceFirst(data / "ItemsLoot.json", R"("1066", "probability": -1,)", R"("1066", "probability": 50,)");
+    // A blueprint that no barrel or chest gives any more, so that no recipe can say where it lies.
+    ReplaceFirst(data / "ItemsLoot.json", R"("bexelIdItem": "1073")", R"("bexelIdItem": "1002")");
 }
 
 TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
@@ -87,6 +89,7 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
          "can double its loot for an ad, and its table 2017 holds one-time item 1074"},
         {"Static/SandPit", "is gathered 2 times, and its table 2014 holds one-time item 1076"},
         {"QuestTaskItem.json, id 8127", "one-time item 1066, which no chest that fills again"},
+        {"ResearchModel.json, id 1905", "lies on no island that the recipe in Crafting could name"},
     };
     for (const auto& [place, problem] : expected) {
         EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));

@@ -12,9 +12,11 @@
 #include "game/data/models/ConfigAssets.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/DataReport.h"
+#include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/QuestModel.h"
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
+#include "game/sea/loot/SceneName2LootConfigs.h"
 #include "game/ui/localization/LocalizationUI.h"
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/objects/IslandVariety.h"
@@ -49,6 +51,7 @@ public:
             });
         }
         CheckStoryItemsComeAgain();
+        CheckBlueprintsAreFound();
         return _findings;
     }
 
@@ -200,6 +203,21 @@ private:
                           fmt::format("asks for one-time item {}, which no chest that fills again with its "
                                       "island always gives",
                                       item->bexelId));
+        }
+    }
+
+    /// The research window sends the player to the recipe in Crafting to learn where a blueprint lies, so
+    /// each blueprint that a research waits for lies on an island that the recipe can name.
+    void CheckBlueprintsAreFound() {
+        const auto* places = Assets::Find<SceneName2LootConfigs>(SceneName2LootConfigs::NAME);
+        for (const models::ResearchModel* research : DataEditor::GetResearchModels()) {
+            if (!research->visible || research->available || !research->recipe) {
+                continue;
+            }
+            if (!places || places->GetIslandName(research->recipe.Get()).empty()) {
+                _findings.Add(fmt::format("ResearchModel.json, id {}", research->bexelId),
+                              "its blueprint lies on no island that the recipe in Crafting could name");
+            }
         }
     }
 
