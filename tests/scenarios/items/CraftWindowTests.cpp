@@ -2,10 +2,14 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/messages/CombatMessages.h"
+#include "game/core/messages/MessageHub.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/sea/enemies/attacks/RaftAttackConditions.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/WinBase.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -132,6 +136,34 @@ TEST_F(CraftWindowTest, AConstructionClosesTheWindowWithoutBeingPaidFor) {
     driver->TapNode("Row/Craft");
     EXPECT_TRUE(FindNodesAt("WinCraft").empty());
     EXPECT_EQ(Pocket(0).GetCount(), 5);
+}
+
+/// A shark's bite that begins while a piece is being placed ends the placing, unpaid, and the player is told
+/// what is going on; once the bite is under way, the same taps place the piece.
+TEST_F(CraftWindowTest, ABiteBeginningEndsThePlacingWithAWordAndOneGoingOnLetsItBe) {
+    Put(Pocket(0), PLANK, 5);
+    Put(Pocket(1), ROPE, 1);
+    const auto isPlacing = [] {
+        const WinBase* widget = GUIManager::GetInstance()->GetConstructionWidget();
+        return widget && !widget->IsClosed();
+    };
+    bool isBiting = false;
+    const MessageToken token = MessageHub::Subscribe<BattleModeChanged>(
+        {this, [&isBiting](const BattleModeChanged& battle) { isBiting = battle.content; }});
+    OpenAtRecipe(RAILING_RECIPE);
+    driver->TapNode("Row/Craft");
+    ASSERT_TRUE(driver->WaitUntil(isPlacing, 1));
+    Scenes::FindComponent<WaitForTimeCondition>(Search::IncludeInactive)->Activate();
+    ASSERT_TRUE(driver->WaitUntil([&isBiting] { return isBiting; }, 30));
+    MessageHub::Unsubscribe(token);
+    driver->RunFrames(2);
+    EXPECT_FALSE(isPlacing());
+    EXPECT_TRUE(FindText("A shark is biting the raft!").has_value());
+    EXPECT_EQ(Pocket(0).GetCount(), 5);
+
+    OpenAtRecipe(RAILING_RECIPE);
+    driver->TapNode("Row/Craft");
+    EXPECT_TRUE(driver->WaitUntil(isPlacing, 1));
 }
 
 } // namespace

@@ -50,11 +50,14 @@
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/hook/HookBeh.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/AdCard.h"
@@ -331,6 +334,89 @@ TEST_F(RuleScenario, TheHookStaysReadyForAHeroShovedAcrossTheDecksEdge) {
         driver->RunFrames(6);
     }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A hero at the deck's west edge, the shark kept beside him in the water: stepping off the edge and back
+/// again and again, he aims at it as he falls in and lets it go as he climbs out, which is no blink; the same
+/// aim taken and let go while he stays in the water is found.
+TEST_F(RuleScenario, AnAimThatFollowsTheHeroInAndOutOfTheWaterIsNoBlink) {
+    constexpr Vec3 DECK{-0.6f, 0, 1};
+    constexpr Vec3 WATER{-1.8f, 0, 1};
+    constexpr Vec3 SHARK_FROM_WATER{-1.5f, -0.5f, 0};
+    constexpr int STAY_FRAMES = 30;
+    EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    // So that it does not bite him: an attacker keeps the aim however he steps.
+    for (PlayerRadar* radar : Scenes::FindComponents<PlayerRadar>()) {
+        radar->Enable(false);
+    }
+    const auto stay = [&](Vec3 at, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Hero().SetPosition(at);
+            shark.GetNode().SetPosition(WATER + SHARK_FROM_WATER);
+            driver->RunFrames(1);
+        }
+    };
+    const auto isAimed = [] { return Scenes::FindComponent<FocusTargetManager>()->GetTarget() != nullptr; };
+    stay(WATER, STAY_FRAMES);
+    ASSERT_TRUE(isAimed());
+    for (int step = 0; step < 4; ++step) {
+        stay(DECK, STAY_FRAMES);
+        EXPECT_FALSE(isAimed());
+        stay(WATER, STAY_FRAMES);
+        EXPECT_TRUE(isAimed());
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    for (int blink = 0; blink < 4; ++blink) {
+        GlobalEvents::Hero().PlayerWalkedOutOfTheWater.Invoke();
+        stay(WATER, STAY_FRAMES);
+        GlobalEvents::Hero().PlayerFellInWater.Invoke();
+        stay(WATER, STAY_FRAMES);
+    }
+    EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("the aim at an enemy comes and goes")));
+}
+
+/// A hero at the line between a cell at the deck's edge and one within the deck, loot in view: walked to and
+/// fro across it by the keys, he finds the hook by the cell he stands on, which is no blink; shoved so with
+/// nothing steering him, the button that comes and goes is found.
+TEST_F(RuleScenario, AHookThatFollowsTheCellAHeroIsWalkedToIsNoBlink) {
+    const Vector2i within = ConstructionModelExtension::WorldToBoard({});
+    for (const Vector2i side : {Vector2i{-1, 0}, Vector2i{1, 0}, Vector2i{0, -1}, Vector2i{0, 1}}) {
+        const BoardCell* cell = InjectHelper::GetGameRaft()->GetBoard().GetBoardCell(within + side, true);
+        if (cell && !cell->HasBase()) {
+            BuildAt(FLOOR, within + side);
+        }
+    }
+    const Vec3 line = ConstructionModelExtension::BoardToWorld(within) -
+                      axis::RIGHT * (ConstructionModelExtension::CELL_SIZE / 2);
+    constexpr float ACROSS = 0.1f; ///< Beyond the leeway by which the hero keeps the cell he stood on.
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    Hero().LookAlong(-axis::RIGHT);
+    for (const bool isWalked : {true, false}) {
+        SCOPED_TRACE(isWalked ? "walked" : "shoved");
+        rules.emplace(*driver);
+        Hero().SetPosition(line - axis::RIGHT * ACROSS);
+        ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.CanHook(); }, 60));
+        for (int shove = 0; shove < 12 && monitor.GetLootInFov() > 0; ++shove) {
+            const bool isToTheEdge = shove % 2 == 1;
+            const Vec3 spot = line + axis::RIGHT * (isToTheEdge ? -ACROSS : ACROSS);
+            Hero().SetPosition(spot);
+            if (isWalked) {
+                // Now west, now south-west, for a moment: he faces the loot all the while.
+                driver->SetKey(Key::S, !isToTheEdge);
+                driver->SetKey(Key::A, true);
+                driver->SetKey(Key::A, false);
+                driver->SetKey(Key::S, false);
+                Hero().SetPosition(spot);
+            }
+            Hero().LookAlong(-axis::RIGHT);
+            driver->RunFrames(6);
+        }
+        const bool isBlinkFound = std::ranges::any_of(rules->GetFaults(), [](const std::string& fault) {
+            return fault.find("the hook button comes and goes") != std::string::npos;
+        });
+        EXPECT_EQ(isBlinkFound, !isWalked);
+    }
 }
 
 TEST_F(RuleScenario, AHeroSetOnTopOfAStationWhileAFloorIsFreeIsFound) {

@@ -132,6 +132,8 @@ constexpr int AIM_BLINK_FRAMES = 300;
 constexpr int HOOK_BLINKS = 3;
 constexpr int HOOK_BLINK_FRAMES = 300;
 constexpr float HOOK_BLINK_SPOT = 0.25f;
+/// Between two ways that count as one steering, a turn of some twenty degrees.
+constexpr float STEADY_STEERING = 0.94f;
 /// Within the reach of every weapon and of the bare hands, so that no approach is needed.
 constexpr float SURE_REACH = 1.5f;
 /// Beyond the cooldown, for the strike to begin: a frame or two, and a blow in flight that must land first.
@@ -311,10 +313,22 @@ Vec2 GetSteering() {
     return container ? MovementAxes(*container).Get() : Vec2();
 }
 
+bool IsAnyWay(Vec2 steering) {
+    constexpr float LEAST_INPUT = 0.1f;
+    return glm::length(steering) > LEAST_INPUT;
+}
+
 /// The keys, the stick and the walks to a goal all steer by the movement axes.
 bool IsSteered() {
-    constexpr float LEAST_INPUT = 0.1f;
-    return glm::length(GetSteering()) > LEAST_INPUT;
+    return IsAnyWay(GetSteering());
+}
+
+/// Both not steered, or both steered the same way to within a thumb's wobble on the stick.
+bool IsSteeredAlike(Vec2 steering, Vec2 other) {
+    if (IsAnyWay(steering) != IsAnyWay(other)) {
+        return false;
+    }
+    return !IsAnyWay(steering) || Dot(Normalized(steering), Normalized(other)) > STEADY_STEERING;
 }
 
 /// Whether he stands in the trigger of a way to another scene.
@@ -1060,6 +1074,13 @@ void RuleWatch::CheckHealsInAFight() {
 void RuleWatch::CheckAimSteady() {
     const auto* focus = Scenes::FindComponent<FocusTargetManager>();
     const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
+    // A hero who climbs out of the water lets the enemy go, and one who falls in aims at the nearest again:
+    // stepping in and out at the deck's edge is no blink of the aim.
+    const bool isInWater =
+        Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().IsPlayerInWater();
+    if (isInWater != std::exchange(_wasAimingInWater, isInWater)) {
+        _aimReturns.clear();
+    }
     if (target && target != _aimed && target == _aimLetGo && target->IsAlive()) {
         _aimReturns.push_back(_frame);
     }
@@ -1079,8 +1100,10 @@ void RuleWatch::CheckAimSteady() {
 }
 
 /// The hook button that a hero at the deck's edge may use stays usable while he stands there with the same
-/// loot in view and throws nothing: a shove of a finger's breadth across the edge of the floor, as a machine
-/// moored beside him gives, does not make it pale and bright by turns.
+/// loot in view, steered the same way or not at all, and throws nothing: a shove of a finger's breadth across
+/// the edge of the floor, as a machine moored beside him gives, does not make it pale and bright by turns.
+/// One who is steered now into a cell within the deck and now back to its edge walks there, and the button
+/// follows the cell he stands on.
 void RuleWatch::CheckHookSteady() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const bool canHook = monitor.CanHook();
@@ -1092,13 +1115,15 @@ void RuleWatch::CheckHookSteady() {
     const bool isInWater = monitor.IsPlayerInWater();
     const bool hasMoved =
         !_hookReturns.empty() && glm::length(Flattened(feet - _hookReturnSpot)) > HOOK_BLINK_SPOT;
-    if (isBusy || isInWater != _wasInWater || isLootInView != _wasLootInView || hasMoved) {
+    const bool isSteeredAnew = !_hookReturns.empty() && !IsSteeredAlike(GetSteering(), _hookReturnSteering);
+    if (isBusy || isInWater != _wasInWater || isLootInView != _wasLootInView || hasMoved || isSteeredAnew) {
         _hookReturns.clear();
     }
     _wasInWater = isInWater;
     if (canHook && !_couldHook) {
         if (_hookReturns.empty()) {
             _hookReturnSpot = feet;
+            _hookReturnSteering = GetSteering();
         }
         _hookReturns.push_back(_frame);
     }

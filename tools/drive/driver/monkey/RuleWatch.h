@@ -168,11 +168,13 @@ private:
     Ref<EnemyLogic> _aimed;        ///< At the last frame.
     Ref<EnemyLogic> _aimLetGo;     ///< Alive when it was let go for nothing, and not aimed at since.
     std::vector<long> _aimReturns; ///< The frames in which it was aimed at again.
+    bool _wasAimingInWater = false;
     bool _couldHook = false;
     bool _wasLootInView = false;
     bool _wasInWater = false;
     std::vector<long> _hookReturns; ///< The frames in which the hook was made ready again, about one spot.
     Vec3 _hookReturnSpot;
+    Vec2 _hookReturnSteering; ///< At the first of the returns.
     Ref<EnemyLogic> _sharkAtTheRaft;
     Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
     Ref<EnemyLogic> _fought;            ///< The enemy in focus at the last frame, while it attacked.
