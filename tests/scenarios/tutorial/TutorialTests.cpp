@@ -38,6 +38,7 @@
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/inventory/UseController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/sea/loot/FloatingLootBeh.h"
@@ -208,6 +209,24 @@ TEST_F(TutorialTest, ANewcomerHooksCraftsBuildsAndIsGivenTheHarpoon) {
     EXPECT_FALSE(TutorialPupil::IsTutorialRunning());
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     ExpectFreePlay();
+}
+
+/// The last lesson asks for a harpoon with bolts and a spear; a newcomer who does what it says and then
+/// waits on deck sees the sharks come and go, and keeps his raft and his life.
+TEST_F(TutorialTest, ANewcomerLeftByTheLessonsCanArmTheHarpoonAndKeepsHisRaft) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 240));
+    const auto* bolt = DataEditor::GetModelByBexelId<models::ItemModel>("1020");
+    EXPECT_GT(Get<InventoryController>().GetCarriedCount(bolt), 0)
+        << "the harpoon fires only while it has bolts";
+    EXPECT_TRUE(
+        Get<UseController>().IsResourcesEnough(DataEditor::GetModelByBexelId<models::RecipeModel>("1738")))
+        << "the spear the lesson asks for";
+
+    constexpr double TWO_SHARK_PERIODS = 480;
+    driver->Wait(TWO_SHARK_PERIODS);
+    EXPECT_EQ(CountBuilt(FLOOR), 6);
+    EXPECT_FALSE(Get<PlayerInteractionMonitor>().IsDead());
 }
 
 TEST_F(TutorialTest, SurvivesQuittingInEveryStep) {
