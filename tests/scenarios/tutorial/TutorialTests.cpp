@@ -1,6 +1,7 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -1287,6 +1288,23 @@ TEST_F(TutorialTest, HintsOnStatusesAskToBuildNothingThatTheRaftMayAlreadyHave) 
         Get<StatusController>().SetStatusValue(status, 100);
         driver->Wait(1);
     }
+}
+
+TEST_F(TutorialTest, ALessonsTextTypesOutInTheSameTimeOnASlowDevice) {
+    Driver& game = Launch();
+    ASSERT_TRUE(game.WaitUntil(TutorialPupil::IsTextShown));
+    const TypeTextEffect& typing = *Scenes::FindComponent<TypeTextEffect>();
+    ASSERT_FALSE(typing.IsComplete());
+    // At ten frames a second the text is whole in the time its characters take, and not in ten frames for
+    // every six of them.
+    const int characters = typing.GetComponent<Text>()->GetCharacterCount();
+    ASSERT_GT(characters, 20);
+    const double typingSeconds = typing.delayBetweenChars * (characters + 2) + 0.2;
+    for (double shown = 0; shown < typingSeconds && !typing.IsComplete(); shown += 0.1) {
+        game.RunFrameLasting(0.1);
+    }
+    EXPECT_TRUE(typing.IsComplete()) << characters << " characters";
+    game.Quit();
 }
 
 TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {
