@@ -3,6 +3,7 @@
 
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Errands.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
@@ -12,6 +13,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Spotlight.h"
 #include "engine/inject/Context.h"
 #include "engine/physics/CharacterController.h"
@@ -1830,8 +1832,9 @@ TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneA
         driver->Wait(0.5);
         shown += TutorialPupil::FindPointer().has_value();
     }
-    // The hand stands aside for the last of each pass, as the leaves drift in under the hand button.
-    EXPECT_GE(shown, 40) << "the hand is gone for long while the leaves drift";
+    // The hand stands aside for the last of each pass, as the leaves drift in under the hand button, and from
+    // a late tap before it, which would land on the button.
+    EXPECT_GE(shown, 38) << "the hand is gone for long while the leaves drift";
     ASSERT_EQ(SavedStep(), "Hook");
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 
@@ -2037,6 +2040,65 @@ TEST_F(TutorialRuleScenario, TheHandAtTheCraftWindowsCrossInTheCornerLiesWholeOn
             EXPECT_THAT(fault, Not(HasSubstr("tutorial's hand"))) << "authored " << static_cast<int>(side);
         }
     }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The hero walks off the raft as the leaves are shown and floats there: the hook is thrown from the raft,
+/// and he is told so, not once but as long as he stays out, and at once when he taps the leaves from the
+/// water.
+TEST_F(TutorialRuleScenario, ASwimmerShownTheLeavesIsToldToGoBackAboardForAsLongAsHeSwims) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    driver->SetKey(Key::W, true);
+    EXPECT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
+    driver->Wait(0.5);
+    driver->SetKey(Key::W, false);
+    driver->Wait(25);
+    ASSERT_TRUE(monitor.IsPlayerInWater());
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+
+    const auto isTold = [] { return Scenes::FindComponent<MessengerPopup>() != nullptr; };
+    ASSERT_TRUE(driver->WaitUntil([&isTold] { return !isTold() && TutorialPupil::FindPointer(); }, 10));
+    driver->Tap(*TutorialPupil::FindPointer());
+    EXPECT_TRUE(driver->WaitUntil(isTold, 0.5)) << "his tap from the water is refused without a word";
+}
+
+/// Where the tip of the hand's finger is drawn, in pixels from the top left, as a player sees it.
+Vec2 FindFingertip() {
+    const auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();
+    const Rect picture = RectTransform::Of(hand.image->GetNode()).GetScreenRect();
+    const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
+    constexpr float TIP_SHARE = 0.375f;
+    return FlipY(picture.GetCenter() + way * picture.size * TIP_SHARE);
+}
+
+/// Leaves drifting fast down the screen, as where the view is near, with the hand above them pointing down:
+/// a player's finger comes down where he saw the fingertip a moment before, behind the leaves by then. The
+/// tap still reaches them, and the lesson goes on.
+TEST_F(TutorialRuleScenario, ATapWhereTheFingertipWasAMomentAgoHooksLeavesThatDriftFast) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    ObjectId& leaves = *ObjectsRegisterer::FindActiveObject("TutorialLeaves");
+    PlaceLessonLeaves({0.35f, 0.7f});
+    GlobalEvents::Tutorial().ShowObjectPointer.Invoke(leaves, {}, RotationType::Bottom);
+    // Twice as fast as they drift by themselves.
+    const auto driftFast = [&leaves, this](int frames) {
+        constexpr float EXTRA_PER_FRAME = 1.5f / 60;
+        for (int frame = 0; frame < frames; ++frame) {
+            leaves.GetNode().SetPosition(leaves.GetNode().GetPosition() - Vec3(0, 0, EXTRA_PER_FRAME));
+            driver->RunFrames(1);
+        }
+    };
+    driftFast(60);
+    ASSERT_TRUE(TutorialPupil::FindPointer());
+    const Vec2 seen = FindFingertip();
+    constexpr int REACTION_FRAMES = 24;
+    driftFast(REACTION_FRAMES);
+    driver->Tap(seen);
+    EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() != "Hook"; }, 10)) << "the late tap hooked nothing";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/popups/MessengerPopup.h"
 
@@ -43,6 +44,15 @@ constexpr int TURNS_WINDOW_FRAMES = 2 * 60;
 /// A hand sent away by a tap is gone while the hook flies; once the hero could throw again, a player left
 /// so long with the thing in plain view and nothing pointing at it has been forsaken by the lesson.
 constexpr int FORSAKEN_FRAMES = 4 * 60;
+/// A swimmer whom a lesson's hand shows loot that he cannot hook from the water is told so at least this
+/// often: a word said once is soon gone.
+constexpr int WORDLESS_SWIM_FRAMES = 10 * 60;
+/// A player's finger comes down about so long after he sees where the hand's fingertip is.
+constexpr int LATE_TAP_FRAMES = 24;
+/// Half the breadth of a fingertip's touch.
+constexpr float FINGER_PIXELS = 20;
+/// A thing that crosses a screen's height in fewer frames has jumped, not drifted.
+constexpr float JUMP_FRAMES = 60;
 /// Of the hand's picture, across the way it points, left clear by its fingers on either side; along that way
 /// its fingertip and its cuff reach all but so much of it.
 constexpr float CLEAR_SHARE = 0.125f;
@@ -165,6 +175,12 @@ bool IsInPlainView(const std::string& id) {
     });
 }
 
+bool IsSwimming() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* monitor = container ? container->TryResolve<PlayerInteractionMonitor>() : nullptr;
+    return monitor && monitor->IsPlayerInWater();
+}
+
 bool IsCardShown() {
     const auto* card = Scenes::FindComponent<TutorialPopup>();
     return card && card->IsActive();
@@ -187,6 +203,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
         _handTurn.reset();
         return std::nullopt;
     }
+    if (std::optional<Breach> wordless = CheckSwimmerTold(*pointer)) {
+        return wordless;
+    }
     if (std::optional<Breach> turning = hand ? CheckHandSteady(*hand, *pointer) : std::nullopt) {
         return turning;
     }
@@ -201,7 +220,75 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     if (std::optional<Breach> misplaced = CheckHandInPlace(FindInk(*hand))) {
         return misplaced;
     }
+    if (std::optional<Breach> late = CheckLateTapReaches(*hand, *pointer)) {
+        return late;
+    }
     return CheckHandReaches(*hand, *pointer);
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckSwimmerTold(const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const bool isShowingLoot = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing();
+    const bool isTold = Scenes::FindComponent<MessengerPopup>() != nullptr;
+    // A card or a window over the sea holds the count: the player reads that meanwhile.
+    if (isTold || !isShowingLoot || !IsSwimming()) {
+        _wordlessSwimFrames = 0;
+    } else if (!IsCardShown() && ListOpenWindows().empty()) {
+        ++_wordlessSwimFrames;
+    }
+    if (_wordlessSwimFrames != WORDLESS_SWIM_FRAMES) {
+        return std::nullopt;
+    }
+    return Breach{"a lesson shows loot to a hero in the sea with no word to go back aboard",
+                  fmt::format("{} has been shown for {} frames while he swims, with nothing said",
+                              target->GetId(), WORDLESS_SWIM_FRAMES)};
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckLateTapReaches(const TutorialAnimatedPointer& hand,
+                                     const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const bool isAtThing = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing() &&
+                           !pointer.IsHandAway() && !IsCardShown();
+    // Loot set afloat again where it came into view jumps there: what the player saw before is gone.
+    const std::optional<Rect> drawn = isAtThing ? FindTargetOnScreen(*target) : std::nullopt;
+    const std::optional<Vec2> thingAt = drawn ? std::optional(drawn->GetCenter()) : std::nullopt;
+    const bool hasJumped =
+        thingAt && _lastThingAt && glm::distance(*thingAt, *_lastThingAt) > GetScreen().size.y / JUMP_FRAMES;
+    _lastThingAt = thingAt;
+    if (!isAtThing || hasJumped || (!_fingertips.empty() && _fingertips.back().thing != target->GetId())) {
+        _fingertips.clear();
+        _lateMissFrames = 0;
+        return std::nullopt;
+    }
+    _fingertips.push_back({_frame, FindFingertip(hand), target->GetId()});
+    if (_fingertips.front().frame > _frame - LATE_TAP_FRAMES) {
+        return std::nullopt;
+    }
+    const Vec2 seen = _fingertips.front().at;
+    _fingertips.pop_front();
+    _lateMissFrames = IsReachedByTapAt(seen, pointer, *target) ? 0 : _lateMissFrames + 1;
+    if (_lateMissFrames != MISPLACED_FRAMES) {
+        return std::nullopt;
+    }
+    return Breach{
+        "a tap at the lesson's hand's fingertip, a moment after it is seen, misses what it points at",
+        fmt::format("a tap at ({:.0f}, {:.0f}), where the fingertip was {} frames before, misses {}", seen.x,
+                    seen.y, LATE_TAP_FRAMES, target->GetId())};
+}
+
+bool LessonHandWatch::IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
+                                       const ObjectId& thing) {
+    const SceneNode& hand = pointer.animatedPointer->GetNode();
+    for (const SceneNode* hit : EventSystem::RaycastAll(point)) {
+        if (!hit->IsWithin(hand)) {
+            return hit->IsWithin(pointer.objectButton->GetNode());
+        }
+    }
+    // A finger covers more than a point: one that comes down on the thing's edge takes it.
+    const std::optional<Rect> drawn = FindTargetOnScreen(thing);
+    return drawn && FindDistance(point, *drawn) <= FINGER_PIXELS;
 }
 
 std::optional<LessonHandWatch::Breach>

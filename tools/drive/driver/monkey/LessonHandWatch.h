@@ -8,6 +8,7 @@
 
 namespace tide {
 
+class ObjectId;
 class TutorialAnimatedPointer;
 class TutorialObjectPointer;
 
@@ -42,6 +43,18 @@ private:
     [[nodiscard]] std::optional<Breach> CheckHandReaches(const TutorialAnimatedPointer& hand,
                                                          const TutorialObjectPointer& pointer);
 
+    /// A hero in the sea whom the lesson shows loot to hook is told now and then to go back aboard, where the
+    /// hook is thrown from.
+    [[nodiscard]] std::optional<Breach> CheckSwimmerTold(const TutorialObjectPointer& pointer);
+    /// A tap that lands where the fingertip was a moment ago, as a player's does, still reaches the loot that
+    /// it points at, however fast that drifts.
+    [[nodiscard]] std::optional<Breach> CheckLateTapReaches(const TutorialAnimatedPointer& hand,
+                                                            const TutorialObjectPointer& pointer);
+    /// Whether a tap at the point, in pixels from the bottom left, reaches the thing through the hand's
+    /// button or in the world with nothing before it.
+    [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
+                                               const ObjectId& thing);
+
     int _misplacedFrames = 0; ///< Without a break, up to the last frame.
     int _goneFrames = 0;      ///< The same.
     int _shortFrames = 0;     ///< The same.
@@ -59,6 +72,16 @@ private:
     std::optional<Pointed> _pointedInStep;
     /// The id of the thing in the world that the hand points at, from its showing to its hiding.
     std::optional<std::string> _worldThing;
+    /// Where the fingertip was at each of the last frames, pointing without a break at the thing.
+    struct Fingertip {
+        int frame = 0;
+        Vec2 at{};
+        std::string thing;
+    };
+    std::deque<Fingertip> _fingertips;
+    std::optional<Vec2> _lastThingAt; ///< The middle of the loot pointed at, as drawn at the last frame.
+    int _lateMissFrames = 0;          ///< Without a break, up to the last frame.
+    int _wordlessSwimFrames = 0;      ///< Of swimming, since the last word.
 };
 
 } // namespace tide

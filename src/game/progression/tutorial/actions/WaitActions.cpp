@@ -152,6 +152,7 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
             _subscriptions.Add(GlobalEvents::Tutorial().HideObjectPointer, {this, [this] {
                                                                                 _isHandGone = true;
                                                                                 _goneAt = Time::GetRealTime();
+                                                                                CallBackATappingSwimmer();
                                                                             }});
             _subscriptions.Add(GlobalEvents::Tutorial().ShowObjectPointer,
                                {this, [this](ObjectId&, Vec2, RotationType) { _isHandGone = false; }});
@@ -177,18 +178,32 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
             DialogPhrasesManager::ShowMessage(BackendLocalization::Get(key));
         }
     }
-    /// Once for each swim that outlasts a dip, while the loot is still afloat.
+    /// Once a swim outlasts a dip, and again now and then for as long as it lasts, for a word shown once is
+    /// soon gone and easily missed, and the hand still shows loot that a swimmer cannot hook.
     void CallBackASwimmer() {
-        const auto* monitor = _container->TryResolve<PlayerInteractionMonitor>();
-        const bool isSwimming = monitor && monitor->IsPlayerInWater();
-        _swimStartedAt = isSwimming ? _swimStartedAt.value_or(Time::GetRealTime()) : std::optional<double>();
+        const double now = Time::GetRealTime();
+        _swimStartedAt = IsSwimming() ? _swimStartedAt.value_or(now) : std::optional<double>();
         constexpr double DIP_SECONDS = 3;
-        if (!_swimStartedAt || _isSwimmerCalled || Time::GetRealTime() - *_swimStartedAt < DIP_SECONDS) {
-            _isSwimmerCalled = _isSwimmerCalled && isSwimming;
+        constexpr double REMIND_SECONDS = 8;
+        if (!_swimStartedAt || now - *_swimStartedAt < DIP_SECONDS ||
+            (_swimmerCalledAt && now - *_swimmerCalledAt < REMIND_SECONDS)) {
             return;
         }
-        _isSwimmerCalled = true;
+        CallBackNow();
+    }
+    /// A swimmer's tap at the loot throws nothing: he is told why at once.
+    void CallBackATappingSwimmer() {
+        if (!_model.awayText.empty() && IsSwimming()) {
+            CallBackNow();
+        }
+    }
+    void CallBackNow() {
+        _swimmerCalledAt = Time::GetRealTime();
         Say(_model.awayText);
+    }
+    [[nodiscard]] bool IsSwimming() const {
+        const auto* monitor = _container->TryResolve<PlayerInteractionMonitor>();
+        return monitor && monitor->IsPlayerInWater();
     }
     void PointAgainIfGone() {
         const auto* monitor = _container->TryResolve<PlayerInteractionMonitor>();
@@ -210,7 +225,7 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     bool _isHandGone = false;
     double _goneAt = 0;
     std::optional<double> _swimStartedAt;
-    bool _isSwimmerCalled = false;
+    std::optional<double> _swimmerCalledAt;
 };
 
 /// Waits until the raft has no bitten piece left. A piece eaten whole is gone, and one mended before the wait

@@ -17,6 +17,7 @@
 #include "game/ui/controls/HeroOnScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -51,6 +52,14 @@ constexpr float CLEAR_ACROSS_SHARE = 0.125f;
 constexpr float CLEAR_ALONG_SHARE = 0.02f;
 /// Pixels: a slide of less is a rounding of the hand's place, not a pass over the screen's edge.
 constexpr float LEAST_SLIDE = 0.5f;
+/// A player's finger comes down about so long after he sees where the hand points, and a drifting thing has
+/// moved on meanwhile: the tap lands where the fingertip was so long ago, and the thing is weighed where it
+/// will be by then.
+constexpr double LATE_TAP_SECONDS = 0.5;
+/// Of each frame's measure of how fast a thing drifts across the screen, taken into the running one.
+constexpr float DRIFT_SMOOTHING = 0.3f;
+/// Screen heights a second: a thing that moves faster across the screen has jumped, not drifted.
+constexpr float JUMP_SCREENS_PER_SECOND = 1;
 
 // How badly a hand is in the way where it lies, as flags: more than half beyond the screen's edge is worst,
 // for it is not seen at all; then over a control or a text that it does not point at, then pressed onto the
@@ -373,6 +382,9 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     _isPointing = true;
     _isHandShown = true;
     _shownSlide = {};
+    _drift = {};
+    _lastDrawn.reset();
+    objectButton->GetRectTransform().Stretch();
     ShowHand(WeighSides().clearest);
 }
 
@@ -402,7 +414,41 @@ bool TutorialObjectPointer::HasRoomAtThing() {
 
 bool TutorialObjectPointer::IsThingClearOfControls() const {
     const std::optional<Rect> drawn = IsThingInTheWorld() ? FindThingOnScreen() : std::nullopt;
-    return drawn && !OverlapsAny(*drawn, FindOthers());
+    if (!drawn) {
+        return false;
+    }
+    // Where a late tap finds it, and where it was when the player saw it.
+    const Vec2 lateBy = _drift * static_cast<float>(LATE_TAP_SECONDS);
+    const std::vector<Rect> others = FindOthers();
+    return std::ranges::none_of(std::array{*drawn, Rect{drawn->position + lateBy, drawn->size},
+                                           Rect{drawn->position - lateBy, drawn->size}},
+                                [&others](const Rect& place) { return OverlapsAny(place, others); });
+}
+
+void TutorialObjectPointer::FollowDrift() {
+    const std::optional<Rect> drawn = IsThingInTheWorld() ? FindThingOnScreen() : std::nullopt;
+    const double now = Time::GetRealTime();
+    if (drawn && _lastDrawn && now > _lastDrawnAt) {
+        const Vec2 measured = (drawn->GetCenter() - *_lastDrawn) / static_cast<float>(now - _lastDrawnAt);
+        // Faster than any drift is a jump, as loot set afloat again where it came into view: it drifts on
+        // from there as before.
+        const bool isJump = glm::length(measured) > Screen::GetSize().y * JUMP_SCREENS_PER_SECOND;
+        _drift = isJump ? _drift : glm::mix(_drift, measured, DRIFT_SMOOTHING);
+    }
+    _lastDrawn = drawn ? std::optional(drawn->GetCenter()) : std::nullopt;
+    _lastDrawnAt = now;
+    StretchButtonOverDrift();
+}
+
+void TutorialObjectPointer::StretchButtonOverDrift() {
+    const Rect patch = selfTransform->GetScreenRect();
+    if (patch.size.x <= 0 || patch.size.y <= 0) {
+        return;
+    }
+    // Both ways alike, so that the button's middle, where its taps are handed on, stays on the thing.
+    const Vec2 pixels = glm::abs(_drift) * static_cast<float>(LATE_TAP_SECONDS);
+    const Vec2 units = pixels * selfTransform->GetSize() / patch.size;
+    objectButton->GetRectTransform().Stretch(Insets(-units.x, -units.y));
 }
 
 void TutorialObjectPointer::ShowHand(const Place& place) {
@@ -739,6 +785,7 @@ void TutorialObjectPointer::Settle() {
     if (!IsActive() || !_isPointing) {
         return;
     }
+    FollowDrift();
     FollowTarget();
     if (!_isHandShown) {
         return;

@@ -133,8 +133,13 @@ private:
     [[nodiscard]] bool HasRoomAtThing();
     /// Whether the thing in the world is drawn clear of every control and text that the hand keeps off: loot
     /// that drifts partly under a button shows the player a place where his tap may reach the button, or a
-    /// sliver of leaf beside it that he can hardly hit.
+    /// sliver of leaf beside it that he can hardly hit. A drifting thing is weighed where it was and will be
+    /// a late tap away, for the player's finger comes down a moment after he sees it.
     [[nodiscard]] bool IsThingClearOfControls() const;
+    /// Measures how fast the thing in the world drifts across the screen, and stretches the button over it
+    /// by so much, so that a tap that lands a moment late where the fingertip was still reaches it.
+    void FollowDrift();
+    void StretchButtonOverDrift();
     struct Place;
     void ShowHand(const Place& place);
     void TurnHand(const Place& place);
@@ -212,6 +217,10 @@ private:
 
     Vec2 _targetSize{};
     Vec2 _handShift{};
+    /// Of the thing in the world, in pixels a second across the screen; where it was drawn last, and when.
+    Vec2 _drift{};
+    std::optional<Vec2> _lastDrawn;
+    double _lastDrawnAt = 0;
     RotationType _authoredSide = RotationType::Top;
     RotationType _shownSide = RotationType::Top;
     /// Real time of the hand's last showing or turn.
