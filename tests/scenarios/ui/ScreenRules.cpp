@@ -20,6 +20,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -27,6 +28,7 @@
 #include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
@@ -450,6 +452,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffTexts(faults);
     CheckHandOffHero(faults);
     CheckHandOnScreen(faults);
+    CheckHandAimedAtTarget(faults);
     CheckMarksOffHero(faults);
     CheckHudOffHero(faults);
     CheckHandOffControls(faults);
@@ -1682,6 +1685,34 @@ void ScreenRules::CheckHandOnScreen(std::vector<std::string>& faults) const {
                 fmt::format("the tutorial's hand is cut by the screen's edge: it is drawn at ({:.0f}, "
                             "{:.0f}) {:.0f}x{:.0f}",
                             ink.position.x, ink.position.y, ink.size.x, ink.size.y));
+        }
+    }
+}
+
+void ScreenRules::CheckHandAimedAtTarget(std::vector<std::string>& faults) const {
+    for (const TutorialObjectPointer* pointer : Scenes::FindComponents<TutorialObjectPointer>()) {
+        const ObjectId* target = pointer->objectButton->GetTarget();
+        const SceneNode& hand = pointer->animatedPointer->GetNode();
+        if (!pointer->IsPointing() || pointer->IsHandAway() || !target || !hand.IsActiveInHierarchy()) {
+            continue;
+        }
+        // The hand's own place, not its picture's: a slide along the target's edge, to clear what lies
+        // beside it, moves the picture alone and keeps the fingertip on the target.
+        const Vec2 aim = pointer->animatedPointer->GetComponent<RectTransform>()->GetScreenRect().GetCenter();
+        const std::optional<Rect> drawn =
+            target->GetComponent<RectTransform>()
+                ? std::optional(RectTransform::Of(target->GetNode()).GetScreenRect())
+                : FindShapeOnScreen(*Camera::GetMain(), target->GetNode());
+        if (!drawn) {
+            continue;
+        }
+        const bool pointsAcross = std::abs(std::remainder(hand.GetLocalEuler().z, 180.0f)) > 45;
+        const int across = pointsAcross ? 1 : 0;
+        const float offMiddle = std::abs(aim[across] - drawn->GetCenter()[across]);
+        if (offMiddle > drawn->size[across] / 4 + SLACK) {
+            faults.push_back(fmt::format("the tutorial's hand is aimed {:.0f} px off the middle of {}, "
+                                         "which is {:.0f} px across",
+                                         offMiddle, Describe(target->GetNode()), drawn->size[across]));
         }
     }
 }

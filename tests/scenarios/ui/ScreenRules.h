@@ -109,6 +109,9 @@ private:
     void CheckHandOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand in sight cut by the screen's edge, or wholly beyond it, where it shows nothing.
     void CheckHandOnScreen(std::vector<std::string>& faults) const;
+    /// The tutorial's hand, pointing at rest on its side, aimed off the middle half of what it points at, as
+    /// one moved aside by its lesson onto the piece beside: the fingertip then seems to show something else.
+    void CheckHandAimedAtTarget(std::vector<std::string>& faults) const;
     /// A mark that stands in the world drawn over the hero's figure, as the hammer over the piece he stands
     /// on: what stands between the camera and him lets him be seen.
     void CheckMarksOffHero(std::vector<std::string>& faults) const;
