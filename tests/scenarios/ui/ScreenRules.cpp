@@ -2030,7 +2030,13 @@ std::optional<ScreenRules::Light> ScreenRules::FindLight(const Spotlight& spotli
         onScreen.GetMin() +
         (Vec2(spotlight.shape->GetNode().GetLocalPosition()) * spotlight.shapeScale - local.GetMin()) *
             toScreen;
-    return Light{center, spotlight.shape->GetSize() * spotlight.shapeScale * 0.5f * toScreen};
+    const Vec2 radii = spotlight.shape->GetSize() * spotlight.shapeScale * 0.5f * toScreen;
+    // The light fades from half the oval's radius, over its own soft edge or to most of the radius.
+    constexpr float CORE = 0.5f;
+    constexpr float HALF_LIT = 0.68f;
+    const Vec2 halfLit =
+        spotlight.softEdge > 0 ? radii * CORE + spotlight.softEdge * 0.5f * toScreen : radii * HALF_LIT;
+    return Light{center, radii, halfLit};
 }
 
 void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {
@@ -2055,15 +2061,14 @@ void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckLightOnOneControl(std::vector<std::string>& faults) const {
-    // As far out, as a share of the oval's radius, as the light has faded halfway to the cover.
-    constexpr float HALF_LIT = 0.68f;
     for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
         const std::optional<Light> light = FindLight(*spotlight);
         if (!light) {
             continue;
         }
         const auto isHud = [](const Control& control) {
-            return control.node && FindAncestorNamed(*control.node, "Hud");
+            return control.node &&
+                   (FindAncestorNamed(*control.node, "Hud") || FindAncestorNamed(*control.node, "Panels"));
         };
         const auto shown = std::ranges::find_if(_controls, [&](const Control& control) {
             return isHud(control) && control.visible.Contains(light->center);
@@ -2072,7 +2077,11 @@ void ScreenRules::CheckLightOnOneControl(std::vector<std::string>& faults) const
             continue;
         }
         for (const Control& other : _controls) {
-            const bool isLit = Length((other.visible.GetCenter() - light->center) / light->radii) < HALF_LIT;
+            // A quarter of the way from the point of its edge nearest the light to its middle.
+            const Rect& rect = other.visible;
+            const Vec2 nearest = glm::clamp(light->center, rect.GetMin(), rect.GetMax());
+            const Vec2 inside = Lerp(nearest, rect.GetCenter(), 0.25f);
+            const bool isLit = Length((inside - light->center) / light->halfLit) < 1;
             if (&other != &*shown && isHud(other) && isLit && !other.node->IsWithin(*shown->node) &&
                 !shown->node->IsWithin(*other.node)) {
                 faults.push_back(fmt::format("the spotlight on {} lights {} beside it as much",
@@ -2083,17 +2092,13 @@ void ScreenRules::CheckLightOnOneControl(std::vector<std::string>& faults) const
 }
 
 void ScreenRules::CheckTextsWholeInLight(std::vector<std::string>& faults) const {
-    // How far out, as a share of the oval's radius, the light has faded halfway to the cover.
-    constexpr float HALF_LIT = 0.68f;
     constexpr int SAMPLES = 9;
     for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
         const std::optional<Light> light = FindLight(*spotlight);
         if (!light) {
             continue;
         }
-        const auto isLit = [&](Vec2 point) {
-            return Length((point - light->center) / light->radii) < HALF_LIT;
-        };
+        const auto isLit = [&](Vec2 point) { return Length((point - light->center) / light->halfLit) < 1; };
         for (const Drawn* text : _texts) {
             // The hints of the HUD's panels, as the building's, which tell what to do at the step.
             if (!text->node->Precedes(spotlight->GetNode()) || !FindAncestorNamed(*text->node, "Panels")) {
