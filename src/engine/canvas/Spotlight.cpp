@@ -46,14 +46,16 @@ void Spotlight::Paint(Painter& painter) const {
     const Color lit = cover.WithAlpha(cover.a * (1 - Clamp01(strength)));
     painter.KeepWithin(rect);
 
+    const Vec2 core = radii * CORE;
+    const Vec2 rim = softEdge > 0 ? core + Vec2(softEdge) : radii * RIM;
     Ring inner{{}, lit};
     for (int step = 0; step <= SOFT_RINGS; ++step) {
         const float t = static_cast<float>(step) / SOFT_RINGS;
-        const Ring outer{radii * Lerp(CORE, RIM, t), Lerp(lit, cover, SmoothStep(0, 1, t))};
+        const Ring outer{Lerp(core, rim, t), Lerp(lit, cover, SmoothStep(0, 1, t))};
         FillBetween(painter, center, std::exchange(inner, outer), outer);
     }
     const float reach = Distance(center, rect.GetCenter()) + Length(rect.size);
-    FillBetween(painter, center, inner, {radii * RIM + reach, cover});
+    FillBetween(painter, center, inner, {rim + reach, cover});
 }
 
 } // namespace tide

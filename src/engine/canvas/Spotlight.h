@@ -14,6 +14,9 @@ public:
     float shapeScale = 1;
     /// How much of the cover the middle of the oval takes away, 0..1.
     float strength = 1;
+    /// Where above 0, how wide, in this node's units, the light fades to the cover beyond the fully lit
+    /// middle, in place of a share of the oval: a light that shows one small thing ends before the next.
+    float softEdge = 0;
 
     void Paint(Painter& painter) const override;
 };

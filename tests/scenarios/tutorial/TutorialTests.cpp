@@ -41,6 +41,7 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/inventory/UseController.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
@@ -673,8 +674,9 @@ TEST_F(TutorialTest, TheRepairLessonWaitsForTheRepairAndThenTellsOfTheHarpoon) {
     EXPECT_EQ(CountBuilt(HARPOON), 1);
 }
 
-/// While building, the hand shows the bitten piece; a tap on it chooses it, and its Repair mends it.
-TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceWhileBuilding) {
+/// While building, the hand shows the hammer over the bitten piece, not the piece that the hero on it hides;
+/// a tap on the hammer chooses the piece, and its Repair mends it.
+TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPiecesHammerWhileBuilding) {
     const auto pointedAt = [] {
         const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
         return pointer && pointer->GetTarget() ? pointer->GetTarget()->GetId() : std::string();
@@ -693,11 +695,11 @@ TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPieceWhileBuilding) {
         },
         300));
     driver->Tap(*TutorialPupil::FindPointer());
-    ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3))
-        << "no hand at the bitten piece, only at " << pointedAt();
+    ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == RepairNotificator::MARK_ID; }, 3))
+        << "no hand at the bitten piece's hammer, only at " << pointedAt();
     // Once the hand has come in, as a player's tap.
     driver->Wait(1);
-    ASSERT_TRUE(TutorialPupil::FindPointer()) << "the hand stands aside from the bitten piece";
+    ASSERT_TRUE(TutorialPupil::FindPointer()) << "the hand stands aside from the hammer";
     driver->Tap(*TutorialPupil::FindPointer());
     ASSERT_TRUE(driver->WaitUntil([&] { return findRepair().has_value(); }, 3)) << "the tap chose no piece";
     driver->Tap(*findRepair());
@@ -740,7 +742,7 @@ TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
         LeaveBuilding();
         ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == "BuildButton"; }, 3));
         driver->Tap(*TutorialPupil::FindPointer());
-        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3));
+        ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == RepairNotificator::MARK_ID; }, 3));
         driver->Wait(1);
         driver->Tap(*TutorialPupil::FindPointer());
         ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == "RepairButton"; }, 3))
@@ -764,7 +766,7 @@ TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
 }
 
 /// A card tapped in the store that the player cannot pay for, as a piece of furniture at the list's end,
-/// leaves the store as it was: the lit tab's hint, the bitten piece's mark, and the hand at that piece. The
+/// leaves the store as it was: the lit tab's hint, the bitten piece's mark, and the hand at that mark. The
 /// furnishing tab, which greys the piece, has the hand show the way back.
 TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCannotBePaid) {
     const auto pointedAt = [] {
@@ -778,7 +780,7 @@ TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCan
         },
         300));
     driver->Tap(*TutorialPupil::FindPointer());
-    ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt().starts_with("RaftCell_"); }, 3));
+    ASSERT_TRUE(driver->WaitUntil([&] { return pointedAt() == RepairNotificator::MARK_ID; }, 3));
     const std::string bitten = pointedAt();
     RuleWatch rules(*driver);
     castaway::Hands hands(*driver);
@@ -793,7 +795,7 @@ TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCan
     driver->Wait(2);
     EXPECT_TRUE(FindText("Choose something to build").has_value()) << "the hint of another tab";
     EXPECT_EQ(pointedAt(), bitten);
-    EXPECT_TRUE(TutorialPupil::FindPointer()) << "no hand at the bitten piece";
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "no hand at the bitten piece's hammer";
 
     // The furnishing tab greys the bitten piece: the way back to it is the building tab.
     driver->TapNode("InventoryTab");

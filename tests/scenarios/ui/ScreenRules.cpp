@@ -20,6 +20,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -27,6 +28,7 @@
 #include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
@@ -450,6 +452,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffTexts(faults);
     CheckHandOffHero(faults);
     CheckHandOnScreen(faults);
+    CheckHandAimedAtTarget(faults);
     CheckMarksOffHero(faults);
     CheckHudOffHero(faults);
     CheckHandOffControls(faults);
@@ -1686,6 +1689,34 @@ void ScreenRules::CheckHandOnScreen(std::vector<std::string>& faults) const {
     }
 }
 
+void ScreenRules::CheckHandAimedAtTarget(std::vector<std::string>& faults) const {
+    for (const TutorialObjectPointer* pointer : Scenes::FindComponents<TutorialObjectPointer>()) {
+        const ObjectId* target = pointer->objectButton->GetTarget();
+        const SceneNode& hand = pointer->animatedPointer->GetNode();
+        if (!pointer->IsPointing() || pointer->IsHandAway() || !target || !hand.IsActiveInHierarchy()) {
+            continue;
+        }
+        // The hand's own place, not its picture's: a slide along the target's edge, to clear what lies
+        // beside it, moves the picture alone and keeps the fingertip on the target.
+        const Vec2 aim = pointer->animatedPointer->GetComponent<RectTransform>()->GetScreenRect().GetCenter();
+        const std::optional<Rect> drawn =
+            target->GetComponent<RectTransform>()
+                ? std::optional(RectTransform::Of(target->GetNode()).GetScreenRect())
+                : FindShapeOnScreen(*Camera::GetMain(), target->GetNode());
+        if (!drawn) {
+            continue;
+        }
+        const bool pointsAcross = std::abs(std::remainder(hand.GetLocalEuler().z, 180.0f)) > 45;
+        const int across = pointsAcross ? 1 : 0;
+        const float offMiddle = std::abs(aim[across] - drawn->GetCenter()[across]);
+        if (offMiddle > drawn->size[across] / 4 + SLACK) {
+            faults.push_back(fmt::format("the tutorial's hand is aimed {:.0f} px off the middle of {}, "
+                                         "which is {:.0f} px across",
+                                         offMiddle, Describe(target->GetNode()), drawn->size[across]));
+        }
+    }
+}
+
 void ScreenRules::CheckMarksOffHero(std::vector<std::string>& faults) const {
     // Drawn fainter, a mark is a ghost through which he is seen, as a mark with no room to step aside.
     constexpr float LEAST_HIDING_ALPHA = 0.5f;
@@ -1999,7 +2030,13 @@ std::optional<ScreenRules::Light> ScreenRules::FindLight(const Spotlight& spotli
         onScreen.GetMin() +
         (Vec2(spotlight.shape->GetNode().GetLocalPosition()) * spotlight.shapeScale - local.GetMin()) *
             toScreen;
-    return Light{center, spotlight.shape->GetSize() * spotlight.shapeScale * 0.5f * toScreen};
+    const Vec2 radii = spotlight.shape->GetSize() * spotlight.shapeScale * 0.5f * toScreen;
+    // The light fades from half the oval's radius, over its own soft edge or to most of the radius.
+    constexpr float CORE = 0.5f;
+    constexpr float HALF_LIT = 0.68f;
+    const Vec2 halfLit =
+        spotlight.softEdge > 0 ? radii * CORE + spotlight.softEdge * 0.5f * toScreen : radii * HALF_LIT;
+    return Light{center, radii, halfLit};
 }
 
 void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {
@@ -2024,15 +2061,14 @@ void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckLightOnOneControl(std::vector<std::string>& faults) const {
-    // As far out, as a share of the oval's radius, as the light has faded halfway to the cover.
-    constexpr float HALF_LIT = 0.68f;
     for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
         const std::optional<Light> light = FindLight(*spotlight);
         if (!light) {
             continue;
         }
         const auto isHud = [](const Control& control) {
-            return control.node && FindAncestorNamed(*control.node, "Hud");
+            return control.node &&
+                   (FindAncestorNamed(*control.node, "Hud") || FindAncestorNamed(*control.node, "Panels"));
         };
         const auto shown = std::ranges::find_if(_controls, [&](const Control& control) {
             return isHud(control) && control.visible.Contains(light->center);
@@ -2041,7 +2077,11 @@ void ScreenRules::CheckLightOnOneControl(std::vector<std::string>& faults) const
             continue;
         }
         for (const Control& other : _controls) {
-            const bool isLit = Length((other.visible.GetCenter() - light->center) / light->radii) < HALF_LIT;
+            // A quarter of the way from the point of its edge nearest the light to its middle.
+            const Rect& rect = other.visible;
+            const Vec2 nearest = glm::clamp(light->center, rect.GetMin(), rect.GetMax());
+            const Vec2 inside = Lerp(nearest, rect.GetCenter(), 0.25f);
+            const bool isLit = Length((inside - light->center) / light->halfLit) < 1;
             if (&other != &*shown && isHud(other) && isLit && !other.node->IsWithin(*shown->node) &&
                 !shown->node->IsWithin(*other.node)) {
                 faults.push_back(fmt::format("the spotlight on {} lights {} beside it as much",
@@ -2052,17 +2092,13 @@ void ScreenRules::CheckLightOnOneControl(std::vector<std::string>& faults) const
 }
 
 void ScreenRules::CheckTextsWholeInLight(std::vector<std::string>& faults) const {
-    // How far out, as a share of the oval's radius, the light has faded halfway to the cover.
-    constexpr float HALF_LIT = 0.68f;
     constexpr int SAMPLES = 9;
     for (const Spotlight* spotlight : Scenes::FindComponents<Spotlight>()) {
         const std::optional<Light> light = FindLight(*spotlight);
         if (!light) {
             continue;
         }
-        const auto isLit = [&](Vec2 point) {
-            return Length((point - light->center) / light->radii) < HALF_LIT;
-        };
+        const auto isLit = [&](Vec2 point) { return Length((point - light->center) / light->halfLit) < 1; };
         for (const Drawn* text : _texts) {
             // The hints of the HUD's panels, as the building's, which tell what to do at the step.
             if (!text->node->Precedes(spotlight->GetNode()) || !FindAncestorNamed(*text->node, "Panels")) {

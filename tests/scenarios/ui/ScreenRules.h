@@ -109,6 +109,9 @@ private:
     void CheckHandOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand in sight cut by the screen's edge, or wholly beyond it, where it shows nothing.
     void CheckHandOnScreen(std::vector<std::string>& faults) const;
+    /// The tutorial's hand, pointing at rest on its side, aimed off the middle half of what it points at, as
+    /// one moved aside by its lesson onto the piece beside: the fingertip then seems to show something else.
+    void CheckHandAimedAtTarget(std::vector<std::string>& faults) const;
     /// A mark that stands in the world drawn over the hero's figure, as the hammer over the piece he stands
     /// on: what stands between the camera and him lets him be seen.
     void CheckMarksOffHero(std::vector<std::string>& faults) const;
@@ -139,13 +142,16 @@ private:
     /// A dim drawn over the screen beneath the spotlight, as a window's, where the light falls: it darkens
     /// the part of the light beyond the window's frame, and the light seems to stand off what it shows.
     void CheckLightUndimmed(std::vector<std::string>& faults) const;
-    /// A spotlight over one control of the HUD that lights the middle of another beside it as much as the
-    /// light's halfway fade, so that the player is not told which of the two to tap.
+    /// A spotlight over one control of the HUD or of a panel, as a card of the building strip, that lights
+    /// another beside it as much as the light's halfway fade a quarter of the way in from its edge, so that
+    /// the other looks lit or chosen and the player is not told which of the two to tap.
     void CheckLightOnOneControl(std::vector<std::string>& faults) const;
-    /// The middle and the radii of a spotlight's oval, in screen pixels, while it lights anything.
+    /// The middle and the radii of a spotlight's oval, in screen pixels, while it lights anything, and the
+    /// radii at which its light has faded halfway to the cover.
     struct Light {
         Vec2 center;
         Vec2 radii;
+        Vec2 halfLit;
     };
     [[nodiscard]] static std::optional<Light> FindLight(const Spotlight& spotlight);
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.

@@ -121,7 +121,8 @@ Widget TutorBubble(TutorPopup& popup) {
 Widget Fader(TutorialFaderImage& fader) {
     fader.settings = {.hidden = {.outside = {0, 0.35f}, .inside = {0, 0.35f}},
                       .forStory = {.outside = {0.6f, 0.5f}, .inside = {0.15f, 0.5f}},
-                      .forObject = {.outside = {0.6f, 0.4f}, .inside = {0, 0.4f}}};
+                      .forObject = {.outside = {0.6f, 0.4f}, .inside = {0, 0.4f}},
+                      .objectSoftEdge = 24};
     return Layer("Fader").With<Spotlight>().Tint(NIGHT).Bind(fader.image).Untouchable();
 }
 

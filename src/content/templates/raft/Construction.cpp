@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/core/scene/TemplateSpawner.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/fx/Billboards.h"
@@ -54,10 +55,14 @@ void BuildRepairMarker(SceneNode& root) {
     marker.notificator = billboard;
     // Shown only while building, when the hero is not steered; like the stations' marks it steps aside
     // while it would hide him, and stays whole and tappable there.
-    WorldCanvas(PIXELS_PER_METRE,
-                {Layer("Clearance", {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button)})
-                     .Fading()
-                     .With<ClearOfHero>()})
+    WorldCanvas(
+        PIXELS_PER_METRE,
+        {Layer("Clearance",
+               {RoundButton(Tone::Gold, "ui_hammer").Bind(marker.button).With<ObjectId>([](ObjectId& id) {
+                   id.SetId(RepairNotificator::MARK_ID);
+               })})
+             .Fading()
+             .With<ClearOfHero>()})
         .Fading()
         .With<ClearOfHud>()
         .Bind(marker.canvas)

@@ -13,6 +13,9 @@ class GameConstructionBeh;
 /// The marker over a damaged construction while the player builds. A tap on it picks the construction.
 class RepairNotificator final : public Component {
 public:
+    /// The id that the marker's button goes by, as what the lessons point at.
+    static constexpr const char* MARK_ID = "RepairMark";
+
     Link<SceneNode> notificator{this, "notificator"};
     Link<Canvas> canvas{this, "canvas"};
     Link<Button> button{this, "button"};

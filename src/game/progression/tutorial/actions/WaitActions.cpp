@@ -23,6 +23,7 @@
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/travel/IslandsController.h"
@@ -230,9 +231,9 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
 
 /// Waits until the raft has no bitten piece left. A piece eaten whole is gone, and one mended before the wait
 /// began leaves nothing to wait for. Meanwhile the hand shows the way to the mending: while building, at a
-/// bitten piece until one is chosen, and then at its Repair; back in play with a piece still bitten, at the
-/// control that leads into building. A hero who cannot pay for any mending is shown no way that ends at a
-/// grey Repair: the hand goes, and he says what the mending wants, until what he carries pays for it.
+/// bitten piece's hammer until one is chosen, and then at its Repair; back in play with a piece still bitten,
+/// at the control that leads into building. A hero who cannot pay for any mending is shown no way that ends
+/// at a grey Repair: the hand goes, and he says what the mending wants, until what he carries pays for it.
 class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
@@ -331,12 +332,16 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         if (ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID)) {
             return REPAIR_BUTTON_ID;
         }
+        // The hammer over a bitten piece is what building shows the player to tap; the hero often stands on
+        // the piece just bitten and hides it, and the mark steps aside from him. Where no mark shows, as on
+        // the furnishing tab, the hand shows the piece itself.
+        if (ObjectsRegisterer::FindActiveObject(RepairNotificator::MARK_ID)) {
+            return RepairNotificator::MARK_ID;
+        }
         const std::string piece = FindBittenPiece();
         return piece.empty() ? BUILD_TAB_ID : piece;
     }
-    /// The mark over a bitten piece gives way to the hero who stands behind it, as he often does on the
-    /// piece just bitten, and it is drawn in the world, where the hand does not follow it: the hand shows the
-    /// piece itself, by the name of its cell, and a tap on it chooses it as well.
+    /// A bitten piece by the name of its cell: a tap on it chooses it as well.
     [[nodiscard]] static std::string FindBittenPiece() {
         for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
             const auto* name = piece->GetComponent<ObjectId>();

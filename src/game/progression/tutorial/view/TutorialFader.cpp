@@ -52,7 +52,8 @@ void TutorialFaderImage::OnWake() {
     SetInsideAlpha(0);
 }
 
-void TutorialFaderImage::Show(const FaderSettings::SideSettings& mode) {
+void TutorialFaderImage::Show(const FaderSettings::SideSettings& mode, float softEdge) {
+    image->softEdge = softEdge;
     SetIsActive(true);
     TweenOutsideAlpha(mode.outside);
     TweenInsideAlpha(mode.inside);

@@ -24,6 +24,8 @@ struct FaderSettings {
     SideSettings hidden{};
     SideSettings forStory{};
     SideSettings forObject{};
+    /// In the canvas's units: how wide the light on an object fades to the cover.
+    float objectSoftEdge = 0;
 };
 
 /// Darkens the screen around the highlighter.
@@ -32,8 +34,9 @@ public:
     Link<Spotlight> image{this, "image"};
     FaderSettings settings;
 
-    void ShowForStory() { Show(settings.forStory); }
-    void ShowForObject() { Show(settings.forObject); }
+    /// The story's light fades over much of its oval; an object's ends soon beyond it, short of the next.
+    void ShowForStory() { Show(settings.forStory, 0); }
+    void ShowForObject() { Show(settings.forObject, settings.objectSoftEdge); }
     void Hide(Callback<> completeCallback);
 
     [[nodiscard]] float GetOutsideAlpha() const;
@@ -43,7 +46,7 @@ public:
 
 private:
     void OnWake() override;
-    void Show(const FaderSettings::SideSettings& mode);
+    void Show(const FaderSettings::SideSettings& mode, float softEdge);
     void TweenOutsideAlpha(const FaderSettings::AlphaSettings& target, const Callback<>& onComplete = {});
     void TweenInsideAlpha(const FaderSettings::AlphaSettings& target);
 
@@ -56,7 +59,8 @@ class TutorialHighlighter final : public TutorialElement {
 public:
     static constexpr float RESOLUTION_SHARE = 0.5f;
     /// The light's oval to the size of what it shows: the oval is fully lit to half its radius, so that the
-    /// target lies whole in the full light, and has faded halfway by the middle of a button beside it.
+    /// target lies whole in the full light, and fades over the fader's soft edge, short of a button beside
+    /// it.
     static constexpr float SPAN_PER_TARGET = 2.3f;
 
     Link<RectTransform> selfTransform{this, "selfTransform"};

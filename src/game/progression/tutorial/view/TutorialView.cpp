@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/TutorialEvents.h"
@@ -26,6 +27,12 @@
 namespace tide {
 
 namespace {
+
+/// Whether the rectangle is laid out on the screen, not in the world.
+bool IsOnScreenCanvas(const RectTransform& rect) {
+    const auto* canvas = rect.GetComponentInParent<Canvas>();
+    return !canvas || canvas->IsOnScreen();
+}
 
 /// From the blow that kills him, and from a launch into a save where he lies dead, until he rises.
 bool IsHeroDead() {
@@ -189,7 +196,8 @@ void TutorialView::ShadeHeldMarks() {
     }
     for (Canvas* canvas : Canvas::GetDrawOrder()) {
         SceneNode& node = canvas->GetNode();
-        const bool isPointedAt = _pointedObject && node.IsWithin(*_pointedObject);
+        const bool isPointedAt =
+            _pointedObject && (node.IsWithin(*_pointedObject) || _pointedObject->IsWithin(node));
         if (!canvas->IsOnScreen() && !isPointedAt && node.GetComponentInChildren<Selectable>()) {
             auto& group = node.GetOrAddComponent<CanvasGroup>();
             group.greyscale = true;
@@ -344,8 +352,12 @@ void TutorialView::OnPopupComplete() {
 // Places
 
 Vec2 TutorialView::CalcObjectScreenPosition(const ObjectId& object) const {
-    if (const auto* rect = object.GetComponent<RectTransform>()) {
+    if (const auto* rect = object.GetComponent<RectTransform>(); rect && IsOnScreenCanvas(*rect)) {
         return rect->GetWorldRect().GetCenter();
+    }
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        // A mark that stands in the world is drawn where its canvas's camera sees it.
+        return (rect->GetScreenRect().GetCenter() / Screen::GetSize() - 0.5f) * screenCanvas->GetSize();
     }
     const Camera* camera = Camera::GetMain();
     if (!camera) {
@@ -355,7 +367,10 @@ Vec2 TutorialView::CalcObjectScreenPosition(const ObjectId& object) const {
            screenCanvas->GetSize();
 }
 
-Vec2 TutorialView::CalcObjectScreenSize(const ObjectId& object) {
+Vec2 TutorialView::CalcObjectScreenSize(const ObjectId& object) const {
+    if (const auto* rect = object.GetComponent<RectTransform>(); rect && !IsOnScreenCanvas(*rect)) {
+        return rect->GetScreenRect().size * (screenCanvas->GetSize() / Screen::GetSize());
+    }
     for (const auto* rect = object.GetComponent<RectTransform>(); rect; rect = rect->GetParentRect()) {
         if (rect->GetSize().x != 0 && rect->GetSize().y != 0) {
             return rect->GetSize();

@@ -108,7 +108,7 @@ private:
 
     // In the canvas's units, from its middle.
     [[nodiscard]] Vec2 CalcObjectScreenPosition(const ObjectId& object) const;
-    [[nodiscard]] static Vec2 CalcObjectScreenSize(const ObjectId& object);
+    [[nodiscard]] Vec2 CalcObjectScreenSize(const ObjectId& object) const;
     [[nodiscard]] Vec2 ScaleScreenPoint(Vec2 screenPoint) const;
 
     std::vector<Ref<TutorialElement>> _tutorialElements;
