@@ -2435,6 +2435,17 @@ TEST_P(NewGameLayoutTest, PagesWithShortPricesLookSo) {
     CheckInBothLanguages("build-store-short");
 }
 
+// Each page of the craft window of a new game, whose cards count what one craft makes beside their icons.
+TEST_P(NewGameLayoutTest, EveryCraftPageKeepsItsCountsClearOfTheIcons) {
+    LaunchOnTheDisplay();
+    OpenBy("CraftButton");
+    for (int tab = 0; tab < NodeAt("Categories").GetChildCount(); ++tab) {
+        driver->Tap(PlaceIn("Categories", tab));
+        driver->RunFrames(3);
+        CheckInBothLanguages("craft" + std::to_string(tab));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, NewGameLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 } // namespace

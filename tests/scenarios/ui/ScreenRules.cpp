@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "drive/driver/Survey.h"
+#include "engine/assets/Picture.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -437,6 +438,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsOffPictures(faults);
     CheckTextsOffPortraits(faults);
     CheckNamesOffIcons(faults);
+    CheckCountsOffIconsArt(faults);
     CheckTitlesApart(faults);
     CheckFramesApart(faults);
     CheckBannersClear(faults);
@@ -1328,6 +1330,83 @@ void ScreenRules::CheckNamesOffIcons(std::vector<std::string>& faults) const {
                 faults.push_back(
                     fmt::format("name {} touches the icon {}", Describe(*text->node), Describe(*drawn.node)));
             }
+        }
+    }
+}
+
+namespace {
+
+/// Of each sprite, the drawing at each width it was looked at: rasterising takes long.
+const Picture& RasteriseOnce(const Sprite& sprite, int width) {
+    static std::map<std::pair<ObjectHandle, int>, Picture> pictures;
+    const auto [entry, isNew] = pictures.try_emplace({sprite.GetHandle(), width});
+    if (isNew) {
+        entry->second = sprite.Rasterise(width);
+    }
+    return entry->second;
+}
+
+/// Whether a pixel of the sprite drawn in `painted` that is more than half opaque lies nearer to `ink` than
+/// `gap`, all in screen pixels from the bottom left.
+bool IsArtNear(const Sprite& sprite, const Rect& painted, const Rect& ink, float gap) {
+    constexpr float SOLID = 0.5f;
+    const Picture& picture = RasteriseOnce(sprite, std::max(RoundToInt(painted.size.x), 1));
+    const Rect near = Grown(ink, gap).Intersection(painted);
+    if (picture.IsEmpty() || near.IsEmpty()) {
+        return false;
+    }
+    const float scale = static_cast<float>(picture.GetWidth()) / painted.size.x;
+    const auto column = [&](float x) {
+        return std::clamp(FloorToInt((x - painted.GetMin().x) * scale), 0, picture.GetWidth() - 1);
+    };
+    const auto row = [&](float y) {
+        return std::clamp(FloorToInt((painted.GetMax().y - y) * scale), 0, picture.GetHeight() - 1);
+    };
+    for (int y = row(near.GetMax().y); y <= row(near.GetMin().y); ++y) {
+        for (int x = column(near.GetMin().x); x <= column(near.GetMax().x); ++x) {
+            // The pixel's middle on the screen, and how far it lies from the ink.
+            const Vec2 at = painted.GetMin() + Vec2(x + 0.5f, picture.GetHeight() - y - 0.5f) / scale;
+            const Vec2 off = glm::max(glm::max(ink.GetMin() - at, at - ink.GetMax()), Vec2(0));
+            if (picture.GetPixel(x, y).a > SOLID && glm::length(off) < gap) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ScreenRules::CheckCountsOffIconsArt(std::vector<std::string>& faults) const {
+    // Of the count's type, the room left between its outline and what its icon draws: half a line, or the
+    // figure reads as a part of the picture.
+    constexpr float LEAST_GAP_SHARE = 0.9f;
+    for (const Drawn* text : _texts) {
+        const SceneNode* tile = text->node->GetParent();
+        const SceneNode* iconNode = tile ? tile->FindDescendant("Icon") : nullptr;
+        if (text->node->GetName() != "Count" || !iconNode || IsInBubble(*text->node)) {
+            continue;
+        }
+        const auto found =
+            std::ranges::find_if(_drawn, [&](const Drawn& drawn) { return drawn.node == iconNode; });
+        const auto* image = found == _drawn.end() ? nullptr : dynamic_cast<const Image*>(found->graphic);
+        const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
+        if (!sprite || sprite->HasBorder()) {
+            continue;
+        }
+        // A count that hangs on its icon's corner, as in a slot, is read over it, and one under it, as an
+        // ingredient's, on a line of its own; one set beside the icon keeps clear of what it draws.
+        const Rect painted = FitSprite(*image, found->whole);
+        const float middle = text->whole.GetCenter().x;
+        if (middle >= painted.GetMin().x && middle <= painted.GetMax().x) {
+            continue;
+        }
+        const auto& graphic = *static_cast<const Text*>(text->graphic);
+        const float type = graphic.GetShownFontSize() * Canvas::GetScaleFactor();
+        const float outline = graphic.effects.outlineWidth * type;
+        if (IsArtNear(*sprite, painted, Grown(text->whole, outline), LEAST_GAP_SHARE * type)) {
+            faults.push_back(fmt::format("count {} touches what its icon {} draws", Describe(*text->node),
+                                         Describe(*found->node)));
         }
     }
 }

@@ -72,6 +72,9 @@ private:
     void CheckTextsOffPortraits(std::vector<std::string>& faults) const;
     /// A tile's name that touches the tile's icon, as a name that takes two lines may.
     void CheckNamesOffIcons(std::vector<std::string>& faults) const;
+    /// A count set beside its tile's icon, as a recipe card's, that runs into what the icon draws, as the
+    /// head of an arrow: it reads as part of the picture.
+    void CheckCountsOffIconsArt(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     // Two windows or popups drawn undimmed with their frames on each other.
     void CheckFramesApart(std::vector<std::string>& faults) const;
