@@ -460,6 +460,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLessonTextsApart(faults);
     CheckLessonTextsInFrame(faults);
     CheckLessonOffControls(faults);
+    CheckLessonOffBars(faults);
     CheckTextsWholeInLight(faults);
     CheckLightUndimmed(faults);
     CheckLightOnOneControl(faults);
@@ -1843,6 +1844,21 @@ std::vector<Rect> ScreenRules::FindLessonParts(const TutorialPopup& lesson) cons
         }
     }
     return parts;
+}
+
+void ScreenRules::CheckLessonOffBars(std::vector<std::string>& faults) const {
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        const std::vector<Rect> parts = FindLessonParts(*lesson);
+        for (const Drawn& drawn : _drawn) {
+            const auto overlaps = [&](const Rect& part) {
+                return part.Overlaps(Grown(drawn.visible, -SLACK));
+            };
+            if (drawn.node->GetName() == "Curtain" && std::ranges::any_of(parts, overlaps)) {
+                faults.push_back(
+                    fmt::format("the lesson card lies on the letterbox's bar {}", Describe(*drawn.node)));
+            }
+        }
+    }
 }
 
 void ScreenRules::CheckLessonOffControls(std::vector<std::string>& faults) const {

@@ -135,6 +135,8 @@ private:
     [[nodiscard]] static float LineOf(const Drawn& text);
     /// A lesson card or its hint over a control of a window or of the building widget, or one over it.
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
+    /// A lesson card or its hint on a bar of the letterbox, as the story's are told in.
+    void CheckLessonOffBars(std::vector<std::string>& faults) const;
     /// The card of each lesson that shows, and what it draws.
     [[nodiscard]] std::vector<Rect> FindLessonParts(const TutorialPopup& lesson) const;
     /// A hint of the HUD's panels that the tutorial's spotlight lights in part, leaving the rest in the dark.
