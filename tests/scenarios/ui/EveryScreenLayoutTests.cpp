@@ -2406,13 +2406,18 @@ TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {
     CheckWorkbench();
 }
 
-// With the pockets of a new game, every price short: the harpoon's upgrade page and the workbench's, for a
-// hero of the workbench's level, and the building store, whose short counts stand among enough ones.
+// With the pockets of a new game, every price short: the workbench's upgrade page for a hero below its level,
+// where no button pays, the harpoon's and the workbench's again for a hero of its level, and the building
+// store, whose short counts stand among enough ones.
 TEST_P(NewGameLayoutTest, PagesWithShortPricesLookSo) {
     constexpr const char* HARPOON = "3572";
     LaunchOnTheDisplay();
-    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
     PlaceWorkbench();
+    OpenWorkbench();
+    driver->TapNode("OpenUpgrade");
+    driver->RunFrames(3);
+    CheckInBothLanguages("upgrade-level-locked");
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
     GameRaft& raft = *InjectHelper::GetGameRaft();
     raft.PlaceConstruction(GameConstruction::Instantiate(*Find<models::ConstructionModel>(HARPOON), {2, 0}),
                            true);

@@ -29,6 +29,7 @@
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
@@ -1082,13 +1083,18 @@ std::vector<const ScreenRules::Control*> ScreenRules::FindButtonsOfPrice(const S
             node.GetComponentsInChildren<RecipeItemBeh>(),
             [&](const RecipeItemBeh* part) { return !part->GetNode().IsWithin(price); });
     };
+    // A tile to choose, as a recipe of a station's list, pays for nothing, nor does a window's close: a page
+    // whose price has no button of its own, as one locked by the hero's level, has none beside it.
+    const auto isChoice = [](const SceneNode& node) {
+        return node.GetComponent<SelectableItemBeh>() != nullptr || node.GetName() == "Close";
+    };
     std::vector<const Control*> buttons;
     for (const SceneNode* above = price.GetParent(); above && buttons.empty() && !holdsAnotherPrice(*above);
          above = above->GetParent()) {
         for (const Control& control : _controls) {
             const auto* selectable = control.node->GetComponent<Selectable>();
             if (selectable && selectable->IsActiveAndEnabled() && control.node->IsWithin(*above) &&
-                !price.IsWithin(*control.node) && !holdsAPrice(*control.node)) {
+                !price.IsWithin(*control.node) && !holdsAPrice(*control.node) && !isChoice(*control.node)) {
                 buttons.push_back(&control);
             }
         }
