@@ -1389,8 +1389,11 @@ void ScreenRules::CheckCountsOffIconsArt(std::vector<std::string>& faults) const
     // figure reads as a part of the picture.
     constexpr float LEAST_GAP_SHARE = 0.9f;
     for (const Drawn* text : _texts) {
+        // An item tile's count, which lies on the tile's background with its icon; a count that follows its
+        // icon along a line, as a gain's, keeps the gap of a line's words.
         const SceneNode* tile = text->node->GetParent();
-        const SceneNode* iconNode = tile ? tile->FindDescendant("Icon") : nullptr;
+        const SceneNode* background = tile ? tile->Find("Background") : nullptr;
+        const SceneNode* iconNode = background ? background->FindDescendant("Icon") : nullptr;
         if (text->node->GetName() != "Count" || !iconNode || IsInBubble(*text->node)) {
             continue;
         }
