@@ -41,6 +41,7 @@
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -2405,13 +2406,18 @@ TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {
     CheckWorkbench();
 }
 
-// With the pockets of a new game, every price short: the harpoon's upgrade page and the workbench's, for a
-// hero of the workbench's level, and the building store, whose short counts stand among enough ones.
+// With the pockets of a new game, every price short: the workbench's upgrade page for a hero below its level,
+// where no button pays, the harpoon's and the workbench's again for a hero of its level, and the building
+// store, whose short counts stand among enough ones.
 TEST_P(NewGameLayoutTest, PagesWithShortPricesLookSo) {
     constexpr const char* HARPOON = "3572";
     LaunchOnTheDisplay();
-    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
     PlaceWorkbench();
+    OpenWorkbench();
+    driver->TapNode("OpenUpgrade");
+    driver->RunFrames(3);
+    CheckInBothLanguages("upgrade-level-locked");
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
     GameRaft& raft = *InjectHelper::GetGameRaft();
     raft.PlaceConstruction(GameConstruction::Instantiate(*Find<models::ConstructionModel>(HARPOON), {2, 0}),
                            true);
@@ -2433,6 +2439,46 @@ TEST_P(NewGameLayoutTest, PagesWithShortPricesLookSo) {
     driver->TapNode("BuildButton");
     driver->RunFrames(3);
     CheckInBothLanguages("build-store-short");
+}
+
+// The story's first lessons, told in the letterbox, each card in the picture between the bars.
+TEST_P(NewGameLayoutTest, TheStorysLessonsStandBetweenTheLetterboxsBars) {
+    skipsTutorial = false;
+    LaunchOnTheDisplay();
+    const auto& cinema = *Scenes::FindComponent<CutsceneManager>();
+    const auto isCardInTheLetterbox = [&cinema] {
+        const auto* card = Scenes::FindComponent<TutorialPopup>();
+        return card && card->IsActive() && cinema.downCurtain->GetAnchoredPosition().y > 1;
+    };
+    int cards = 0;
+    for (; cards < 3 && driver->WaitUntil(isCardInTheLetterbox, 10); ++cards) {
+        driver->Wait(1); // Until the card and the bars stand.
+        CheckInBothLanguages("story" + std::to_string(cards));
+        const Vec2 card =
+            RectTransform::Of(Scenes::FindComponent<TutorialPopup>()->contentTransform->GetNode())
+                .GetScreenRect()
+                .GetCenter();
+        driver->Tap(FlipY(card)); // The text shows whole,
+        driver->Wait(0.2);
+        driver->Tap(FlipY(card)); // and the next comes.
+        driver->Wait(0.5);
+    }
+    // A screen as wide as a cinema's shows the picture whole, with no bars.
+    constexpr float CINEMA_ASPECT = 2.35f;
+    if (static_cast<float>(GetParam().width) < CINEMA_ASPECT * static_cast<float>(GetParam().height)) {
+        EXPECT_GE(cards, 1) << "no lesson came in the letterbox";
+    }
+}
+
+// Each page of the craft window of a new game, whose cards count what one craft makes beside their icons.
+TEST_P(NewGameLayoutTest, EveryCraftPageKeepsItsCountsClearOfTheIcons) {
+    LaunchOnTheDisplay();
+    OpenBy("CraftButton");
+    for (int tab = 0; tab < NodeAt("Categories").GetChildCount(); ++tab) {
+        driver->Tap(PlaceIn("Categories", tab));
+        driver->RunFrames(3);
+        CheckInBothLanguages("craft" + std::to_string(tab));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, NewGameLayoutTest, EVERY_DISPLAY, NameDisplay);

@@ -1,4 +1,6 @@
 #include "content/screens/items/ItemWidgets.h"
+#include "engine/assets/Picture.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +9,7 @@
 #include "scenarios/items/WindowScenario.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tide {
 
@@ -69,6 +72,17 @@ TEST_F(LockedLooksTest, AnIngredientsCountStandsInsideItsCellClearOfTheFrame) {
         const Rect count = RectTransform::Of(*cell->FindDescendant("Count")).GetScreenRect();
         EXPECT_GE(count.GetMin().y, whole.GetMin().y + clearance) << "on the bottom of the frame";
     }
+}
+
+// A lesson greys what it holds: the chosen tile's ring tells it from the others by its lightness too, not by
+// its hue alone, or the recipe that the lesson has just chosen looks unchosen.
+TEST_F(LockedLooksTest, AChosenTilesRingReadsAsChosenInGrey) {
+    const auto ringLight = [](const char* sprite) {
+        const Picture picture = Sprite::Get(sprite)->Rasterise(96);
+        const Color ring = picture.GetPixel(2, picture.GetHeight() / 2);
+        return (77 * ring.r + 150 * ring.g + 29 * ring.b) / 256;
+    };
+    EXPECT_GE(std::abs(ringLight("ui_slot_selected") - ringLight("ui_slot")), 0.18f);
 }
 
 } // namespace

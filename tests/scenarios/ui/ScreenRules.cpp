@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "drive/driver/Survey.h"
+#include "engine/assets/Picture.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -30,6 +31,7 @@
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
@@ -439,6 +441,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsOffPictures(faults);
     CheckTextsOffPortraits(faults);
     CheckNamesOffIcons(faults);
+    CheckCountsOffIconsArt(faults);
     CheckTitlesApart(faults);
     CheckFramesApart(faults);
     CheckBannersClear(faults);
@@ -461,6 +464,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLessonTextsApart(faults);
     CheckLessonTextsInFrame(faults);
     CheckLessonOffControls(faults);
+    CheckLessonOffBars(faults);
     CheckTextsWholeInLight(faults);
     CheckLightUndimmed(faults);
     CheckLightOnOneControl(faults);
@@ -1082,13 +1086,18 @@ std::vector<const ScreenRules::Control*> ScreenRules::FindButtonsOfPrice(const S
             node.GetComponentsInChildren<RecipeItemBeh>(),
             [&](const RecipeItemBeh* part) { return !part->GetNode().IsWithin(price); });
     };
+    // A tile to choose, as a recipe of a station's list, pays for nothing, nor does a window's close: a page
+    // whose price has no button of its own, as one locked by the hero's level, has none beside it.
+    const auto isChoice = [](const SceneNode& node) {
+        return node.GetComponent<SelectableItemBeh>() != nullptr || node.GetName() == "Close";
+    };
     std::vector<const Control*> buttons;
     for (const SceneNode* above = price.GetParent(); above && buttons.empty() && !holdsAnotherPrice(*above);
          above = above->GetParent()) {
         for (const Control& control : _controls) {
             const auto* selectable = control.node->GetComponent<Selectable>();
             if (selectable && selectable->IsActiveAndEnabled() && control.node->IsWithin(*above) &&
-                !price.IsWithin(*control.node) && !holdsAPrice(*control.node)) {
+                !price.IsWithin(*control.node) && !holdsAPrice(*control.node) && !isChoice(*control.node)) {
                 buttons.push_back(&control);
             }
         }
@@ -1331,6 +1340,86 @@ void ScreenRules::CheckNamesOffIcons(std::vector<std::string>& faults) const {
                 faults.push_back(
                     fmt::format("name {} touches the icon {}", Describe(*text->node), Describe(*drawn.node)));
             }
+        }
+    }
+}
+
+namespace {
+
+/// Of each sprite, the drawing at each width it was looked at: rasterising takes long.
+const Picture& RasteriseOnce(const Sprite& sprite, int width) {
+    static std::map<std::pair<ObjectHandle, int>, Picture> pictures;
+    const auto [entry, isNew] = pictures.try_emplace({sprite.GetHandle(), width});
+    if (isNew) {
+        entry->second = sprite.Rasterise(width);
+    }
+    return entry->second;
+}
+
+/// Whether a pixel of the sprite drawn in `painted` that is more than half opaque lies nearer to `ink` than
+/// `gap`, all in screen pixels from the bottom left.
+bool IsArtNear(const Sprite& sprite, const Rect& painted, const Rect& ink, float gap) {
+    constexpr float SOLID = 0.5f;
+    const Picture& picture = RasteriseOnce(sprite, std::max(RoundToInt(painted.size.x), 1));
+    const Rect near = Grown(ink, gap).Intersection(painted);
+    if (picture.IsEmpty() || near.IsEmpty()) {
+        return false;
+    }
+    const float scale = static_cast<float>(picture.GetWidth()) / painted.size.x;
+    const auto column = [&](float x) {
+        return std::clamp(FloorToInt((x - painted.GetMin().x) * scale), 0, picture.GetWidth() - 1);
+    };
+    const auto row = [&](float y) {
+        return std::clamp(FloorToInt((painted.GetMax().y - y) * scale), 0, picture.GetHeight() - 1);
+    };
+    for (int y = row(near.GetMax().y); y <= row(near.GetMin().y); ++y) {
+        for (int x = column(near.GetMin().x); x <= column(near.GetMax().x); ++x) {
+            // The pixel's middle on the screen, and how far it lies from the ink.
+            const Vec2 at = painted.GetMin() + Vec2(x + 0.5f, picture.GetHeight() - y - 0.5f) / scale;
+            const Vec2 off = glm::max(glm::max(ink.GetMin() - at, at - ink.GetMax()), Vec2(0));
+            if (picture.GetPixel(x, y).a > SOLID && glm::length(off) < gap) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ScreenRules::CheckCountsOffIconsArt(std::vector<std::string>& faults) const {
+    // Of the count's type, the room left between its outline and what its icon draws: half a line, or the
+    // figure reads as a part of the picture.
+    constexpr float LEAST_GAP_SHARE = 0.9f;
+    for (const Drawn* text : _texts) {
+        // An item tile's count, which lies on the tile's background with its icon; a count that follows its
+        // icon along a line, as a gain's, keeps the gap of a line's words.
+        const SceneNode* tile = text->node->GetParent();
+        const SceneNode* background = tile ? tile->Find("Background") : nullptr;
+        const SceneNode* iconNode = background ? background->FindDescendant("Icon") : nullptr;
+        if (text->node->GetName() != "Count" || !iconNode || IsInBubble(*text->node)) {
+            continue;
+        }
+        const auto found =
+            std::ranges::find_if(_drawn, [&](const Drawn& drawn) { return drawn.node == iconNode; });
+        const auto* image = found == _drawn.end() ? nullptr : dynamic_cast<const Image*>(found->graphic);
+        const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
+        if (!sprite || sprite->HasBorder()) {
+            continue;
+        }
+        // A count that hangs on its icon's corner, as in a slot, is read over it, and one under it, as an
+        // ingredient's, on a line of its own; one set beside the icon keeps clear of what it draws.
+        const Rect painted = FitSprite(*image, found->whole);
+        const float middle = text->whole.GetCenter().x;
+        if (middle >= painted.GetMin().x && middle <= painted.GetMax().x) {
+            continue;
+        }
+        const auto& graphic = *static_cast<const Text*>(text->graphic);
+        const float type = graphic.GetShownFontSize() * Canvas::GetScaleFactor();
+        const float outline = graphic.effects.outlineWidth * type;
+        if (IsArtNear(*sprite, painted, Grown(text->whole, outline), LEAST_GAP_SHARE * type)) {
+            faults.push_back(fmt::format("count {} touches what its icon {} draws", Describe(*text->node),
+                                         Describe(*found->node)));
         }
     }
 }
@@ -1795,6 +1884,21 @@ std::vector<Rect> ScreenRules::FindLessonParts(const TutorialPopup& lesson) cons
         }
     }
     return parts;
+}
+
+void ScreenRules::CheckLessonOffBars(std::vector<std::string>& faults) const {
+    for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+        const std::vector<Rect> parts = FindLessonParts(*lesson);
+        for (const Drawn& drawn : _drawn) {
+            const auto overlaps = [&](const Rect& part) {
+                return part.Overlaps(Grown(drawn.visible, -SLACK));
+            };
+            if (drawn.node->GetName() == "Curtain" && std::ranges::any_of(parts, overlaps)) {
+                faults.push_back(
+                    fmt::format("the lesson card lies on the letterbox's bar {}", Describe(*drawn.node)));
+            }
+        }
+    }
 }
 
 void ScreenRules::CheckLessonOffControls(std::vector<std::string>& faults) const {

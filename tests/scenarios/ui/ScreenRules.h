@@ -72,6 +72,9 @@ private:
     void CheckTextsOffPortraits(std::vector<std::string>& faults) const;
     /// A tile's name that touches the tile's icon, as a name that takes two lines may.
     void CheckNamesOffIcons(std::vector<std::string>& faults) const;
+    /// A count set beside its tile's icon, as a recipe card's, that runs into what the icon draws, as the
+    /// head of an arrow: it reads as part of the picture.
+    void CheckCountsOffIconsArt(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     // Two windows or popups drawn undimmed with their frames on each other.
     void CheckFramesApart(std::vector<std::string>& faults) const;
@@ -135,6 +138,8 @@ private:
     [[nodiscard]] static float LineOf(const Drawn& text);
     /// A lesson card or its hint over a control of a window or of the building widget, or one over it.
     void CheckLessonOffControls(std::vector<std::string>& faults) const;
+    /// A lesson card or its hint on a bar of the letterbox, as the story's are told in.
+    void CheckLessonOffBars(std::vector<std::string>& faults) const;
     /// The card of each lesson that shows, and what it draws.
     [[nodiscard]] std::vector<Rect> FindLessonParts(const TutorialPopup& lesson) const;
     /// A hint of the HUD's panels that the tutorial's spotlight lights in part, leaving the rest in the dark.

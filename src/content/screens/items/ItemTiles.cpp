@@ -146,15 +146,17 @@ Widget RecipeView(CraftItemBeh& view) {
 Widget RecipeCard(CraftItemBeh& view) {
     constexpr float ICON_FOOT = 80; // From the card's foot.
     constexpr float NAME_TOP = RECIPE_CARD_SIZE.y - ICON_FOOT + 8;
+    constexpr float COUNT_DROP = 22; // Below the icon's foot, to the count's.
     const auto raiseIcon = [](RectTransform& icon) { icon.Stretch({18, 12, 18, ICON_FOOT}); };
     const auto wireName = [](BaseItem& item) {
         item.text2 = item.GetNode().FindDescendant("Name")->GetComponent<Text>();
     };
     const Widget name = Paragraph({}, BODY.Sized(25)).Named("Name").Fill({8, NAME_TOP, 8, 6});
-    // What one craft makes stands at the foot of the raised icon, above the name, as far in from the card's
-    // side as a tile's count.
+    // What one craft makes stands beside the foot of the raised icon, above the name, as far in from the
+    // card's side as a tile's count. It stands low, level with the icon's foot: a picture that points up and
+    // to the right, as an arrow, would run into a figure set higher beside it.
     const auto raiseCount = [](RectTransform& count) {
-        count.Pin(anchor::BOTTOM_RIGHT, {-COUNT_INSET, ICON_FOOT - 2});
+        count.Pin(anchor::BOTTOM_RIGHT, {-COUNT_INSET, ICON_FOOT - COUNT_DROP});
     };
     return RecipeView(view)
         .Add({name})

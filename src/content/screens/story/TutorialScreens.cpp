@@ -190,8 +190,11 @@ void AddTutorialView(const Gui& gui) {
 } // namespace
 
 void AddTutorialScreens(const Gui& gui) {
-    View<CutsceneManager>(Cinema).BuildUnder(*gui.tooltips);
+    auto& cinema = *View<CutsceneManager>(Cinema).BuildUnder(*gui.tooltips).GetComponent<CutsceneManager>();
     AddTutorialView(gui);
+    // The story's lessons come in the letterbox: the card stands in the picture, not on its bars.
+    auto& lesson = *gui.tooltips->GetComponentInChildren<TutorialPopup>(Search::IncludeInactive);
+    lesson.bars = {cinema.upCurtain.Get(), cinema.downCurtain.Get()};
     View<TutorPopup>([](TutorPopup& popup) {
         popup.windowType = WindowType::TutorPopup;
         return TutorBubble(popup);

@@ -155,7 +155,7 @@ void TutorialPopup::KeepClear() {
         parts.push_back(
             Moved(RectTransform::Of(continueHintText->GetNode()).GetScreenRect(), -away * pixelsPerUnit));
     }
-    const Rect screen{{}, Screen::GetSize()};
+    const Rect screen = FindRoomBetweenBars();
     std::vector<Rect> obstacles = FindControls(keepClearOf, screen);
     const float lineRoom = (READOUT_CLEARANCE - CLEARANCE) * pixelsPerUnit;
     const auto stayOffOne = [&](const RectTransform& other) {
@@ -184,6 +184,25 @@ void TutorialPopup::KeepClear() {
     }
     const float rise = FindClearRise(parts, obstacles, screen, CLEARANCE * pixelsPerUnit);
     stage.SetAnchoredPosition({stage.GetAnchoredPosition().x, rise / pixelsPerUnit});
+}
+
+Rect TutorialPopup::FindRoomBetweenBars() const {
+    const Rect screen{{}, Screen::GetSize()};
+    float low = screen.GetMin().y;
+    float high = screen.GetMax().y;
+    for (const Ref<RectTransform>& bar : bars) {
+        const Rect shown =
+            bar && bar->GetNode().IsActiveInHierarchy() ? bar->GetScreenRect().Intersection(screen) : Rect{};
+        if (AreaOf(shown) <= 0) {
+            continue;
+        }
+        if (shown.GetCenter().y < screen.GetCenter().y) {
+            low = std::max(low, shown.GetMax().y);
+        } else {
+            high = std::min(high, shown.GetMin().y);
+        }
+    }
+    return high > low ? Rect::FromCorners({screen.GetMin().x, low}, {screen.GetMax().x, high}) : screen;
 }
 
 void TutorialPopup::Setup(const models::TutActShowPopup& model) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "game/data/models/story/TutorialActs.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 
@@ -35,6 +36,9 @@ public:
     /// Holders of lines that come and go, as the pick-up feed's: the card keeps off each shown line of theirs
     /// as it does off `stayOff`.
     std::vector<Ref<SceneNode>> stayOffLinesOf;
+    /// Bars drawn over the screen's upper or lower edge, as the letterbox's: the card stands in what they
+    /// leave of the screen.
+    std::vector<Ref<RectTransform>> bars;
 
     void Init(Callback<> nextTapAfterShownCallback, Callback<> selfCloseCallback);
     void Show(const models::TutActShowPopup& model);
@@ -46,6 +50,8 @@ private:
     void OnUpdate() override;
     /// Moves the card the least way up or down that clears every control it would lie on.
     void KeepClear();
+    /// What the bars leave of the screen, in pixels from the bottom left.
+    [[nodiscard]] Rect FindRoomBetweenBars() const;
     void Setup(const models::TutActShowPopup& model);
     void SetIcon(const std::string& name);
     void OnSelfCloseButtonClick();
