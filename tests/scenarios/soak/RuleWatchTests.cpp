@@ -2102,6 +2102,36 @@ TEST_F(TutorialRuleScenario, ATapWhereTheFingertipWasAMomentAgoHooksLeavesThatDr
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// Leaves near the foot of the screen, drawn wider than the hand's button laid over them, drifting left at
+/// the pace of the sea with the hand on their right: at the far end of its beckon the fingertip lies beyond
+/// the button's edge, and a moment later the leaves have drifted further from it.
+TEST_F(TutorialRuleScenario, ATapWhereTheFingertipWasAMomentAgoHooksNearLeavesDrawnWiderThanTheButton) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    // About a hundred pixels a second, as the sea carries them at the foot of the screen.
+    const float leftPerFrame = 1.7f / Screen::GetSize().x;
+    Vec2 place{0.6f, 0.3f};
+    const auto drift = [&place, leftPerFrame, this](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            place.x -= leftPerFrame;
+            PlaceLessonLeaves(place);
+            driver->RunFrames(1);
+        }
+    };
+    PlaceLessonLeaves(place);
+    GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*ObjectsRegisterer::FindActiveObject("TutorialLeaves"),
+                                                      {}, RotationType::Left);
+    drift(60);
+    ASSERT_TRUE(TutorialPupil::FindPointer());
+    const Vec2 seen = FindFingertip();
+    constexpr int REACTION_FRAMES = 24;
+    drift(REACTION_FRAMES);
+    driver->Tap(seen);
+    EXPECT_TRUE(driver->WaitUntil([] { return SavedStep() != "Hook"; }, 10)) << "the late tap hooked nothing";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// The hero speaks as the leaves drift just over his bubble, where the hand below them, as the lesson has it,
 /// would lie on his words: it keeps off them as it keeps off the HUD's.
 TEST_F(TutorialRuleScenario, TheHandAtTheLeavesKeepsOffTheHerosSpeech) {

@@ -50,6 +50,8 @@ constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// that way its fingertip and its cuff reach all but so much of it.
 constexpr float CLEAR_ACROSS_SHARE = 0.125f;
 constexpr float CLEAR_ALONG_SHARE = 0.02f;
+/// Of the hand's picture, how far behind its front lies the pad of its finger, where a player's tap lands.
+constexpr float FINGER_PAD_SHARE = 0.125f;
 /// Pixels: a slide of less is a rounding of the hand's place, not a pass over the screen's edge.
 constexpr float LEAST_SLIDE = 0.5f;
 /// A player's finger comes down about so long after he sees where the hand points, and a drifting thing has
@@ -446,9 +448,27 @@ void TutorialObjectPointer::StretchButtonOverDrift() {
         return;
     }
     // Both ways alike, so that the button's middle, where its taps are handed on, stays on the thing.
-    const Vec2 pixels = glm::abs(_drift) * static_cast<float>(LATE_TAP_SECONDS);
+    Vec2 pixels = glm::abs(_drift) * static_cast<float>(LATE_TAP_SECONDS);
+    pixels[AlongAxis(_shownSide)] += FindFingertipOverhang(patch);
     const Vec2 units = pixels * selfTransform->GetSize() / patch.size;
     objectButton->GetRectTransform().Stretch(Insets(-units.x, -units.y));
+}
+
+float TutorialObjectPointer::FindFingertipOverhang(const Rect& patch) {
+    if (!_isHandShown || !IsThingInTheWorld()) {
+        return 0;
+    }
+    // A thing drawn as large as its patch or larger holds the hand off beyond the patch's edge: the pad of
+    // the finger that the player sees and taps, at the far end of the beckon, must still be on the button.
+    const Rect farEnd = animatedPointer->FindRestOnScreen(_shownSide, FindShift(_shownSide),
+                                                          FindStandBack(_shownSide) + IDLE_DISTANCE);
+    const int along = AlongAxis(_shownSide);
+    const float padDepth = FINGER_PAD_SHARE * std::min(farEnd.size.x, farEnd.size.y);
+    // Pointing up or to the right, the hand lies below or left of its target.
+    const bool isBefore = _shownSide == RotationType::Top || _shownSide == RotationType::Right;
+    const float overhang = isBefore ? patch.GetMin()[along] - (farEnd.GetMax()[along] - padDepth)
+                                    : (farEnd.GetMin()[along] + padDepth) - patch.GetMax()[along];
+    return std::max(overhang, 0.0f);
 }
 
 void TutorialObjectPointer::ShowHand(const Place& place) {

@@ -140,6 +140,8 @@ private:
     /// by so much, so that a tap that lands a moment late where the fingertip was still reaches it.
     void FollowDrift();
     void StretchButtonOverDrift();
+    /// How far beyond the patch's edge, along the way the hand points, its fingertip reaches as it beckons.
+    [[nodiscard]] float FindFingertipOverhang(const Rect& patch);
     struct Place;
     void ShowHand(const Place& place);
     void TurnHand(const Place& place);
