@@ -95,11 +95,11 @@ TEST_F(Angling, ADoubleTapPaysOnceAndOnlyALaterTapCancels) {
     auto& button = *FindNodesAt(BUTTON).front()->GetComponent<MyButton>();
     button.onClick.Invoke();
     button.onClick.Invoke();
-    EXPECT_EQ(Count(ENERGY), energy - 1);
 
     ASSERT_TRUE(Reaches("Fishing", 1));
     driver->TapNode(BUTTON);
     driver->Wait(1.2);
+    EXPECT_EQ(Count(ENERGY), energy - 1);
     EXPECT_TRUE(FindNodesAt("Fishing/Reeling").empty());
     driver->TapNode(BUTTON);
     ASSERT_TRUE(Reaches("Walk", 3));
@@ -146,6 +146,25 @@ TEST_F(Angling, LootDriftingNearOrDeathEndsTheAttemptCleanly) {
     DieAndRise();
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(HasControl());
+}
+
+/// Floating loot that drifts within reach while the hero turns to the sea ends the attempt before its cast:
+/// the price of a cast is taken only for one that flies.
+TEST_F(Angling, AnAttemptEndedBeforeItsCastCostsNothing) {
+    const int energy = Count(ENERGY);
+    driver->TapNode(BUTTON);
+    driver->RunFrames(1);
+    FloatingLootBeh& loot = Drop(PLANK, 3.5f, 3);
+    ASSERT_TRUE(Reaches("Walk", 3));
+    EXPECT_EQ(Scenes::FindComponent<BobberBeh>(), nullptr);
+    EXPECT_EQ(Count(ENERGY), energy);
+    EXPECT_TRUE(HasControl());
+
+    loot.Dispose();
+    StandAtEdge();
+    Cast();
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<BobberBeh>() != nullptr; }, 2));
+    EXPECT_EQ(Count(ENERGY), energy - 1) << "The cast that flies is paid for";
 }
 
 TEST_F(Angling, ARodWithoutAModelGivesTheControlsBack) {

@@ -26,10 +26,12 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/core/messages/MessageHub.h"
+#include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
@@ -60,6 +62,7 @@
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
+#include "game/sea/fishing/Bobber.h"
 #include "game/sea/hook/HookBeh.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/AdCard.h"
@@ -1327,6 +1330,27 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
         EXPECT_THAT(rules->GetFaults(), IsEmpty());
     }
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
+}
+
+// Loot that drifts within reach as the hero turns to the sea ends the attempt before its cast, and the press
+// that began it must not have cost the cast's price.
+TEST_F(RuleScenario, ARodsPressThatNeverCastsCostsNothing) {
+    Give("1045", 60);
+    for (FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+        loot->Dispose();
+    }
+    Hero().SetPosition({1.9f, 0, 1});
+    driver->HoldKey(Key::D, 0.15);
+    driver->Wait(0.4);
+    const MessageToken drift = MessageHub::Subscribe<StartFishingRequested>(
+        {this, [] {
+             GlobalEvents::Raft().ForceSpawnLoot.Invoke(ItemInSlotExtension::Create(Item("4"), 1),
+                                                        {3.4f, -0.5f, 1}, {});
+         }});
+    Trials(*driver, *rules, random).PressActionButton(*Scenes::FindComponent<FishingButtonBeh>());
+    drift.Dispose();
+    EXPECT_FALSE(Scenes::FindComponent<BobberBeh>()) << "the loot ended the attempt before its cast";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 // Once cast, the rod's button shows its cancel. A cancel ends the attempt with nothing to count or see. In

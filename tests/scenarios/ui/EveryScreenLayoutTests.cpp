@@ -1513,14 +1513,24 @@ protected:
         CloseAll();
     }
 
-    /// The furniture lesson as the hero says something, and its card put away again.
-    void CheckFurnitureLessonShown(const std::string& state) {
+    /// The furniture lesson as the hero says something, and its card put away again; when asked, with its
+    /// card set to rest low at the foot of the screen, where the building hints stand, as where it must give
+    /// way to the hero or the widget above it.
+    void CheckFurnitureLessonShown(const std::string& state, bool isRestingLow = false) {
+        constexpr float LOW_REST = 150;
+        const auto& act = *Find<models::TutActShowPopup>(FURNITURE_LESSON);
+        auto& step = const_cast<models::TutorialStepModel&>(*act.step);
+        const Vec2 rest = step.position;
+        if (isRestingLow) {
+            step.position.y = LOW_REST;
+        }
         auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
-        lesson.Show(*Find<models::TutActShowPopup>(FURNITURE_LESSON));
+        lesson.Show(act);
         GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
         driver->Wait(1);
         lesson.typeTextEffect->CompleteImmediately();
-        Check(state);
+        Check(isRestingLow ? state + "-resting-low" : state);
+        step.position = rest;
         lesson.Hide({&lesson.GetNode(), [] {}});
         driver->Wait(1);
     }
@@ -1541,6 +1551,7 @@ protected:
         driver->TapNode("Entries/ConstructionEntry");
         driver->Wait(0.3);
         CheckFurnitureLessonShown(state + "-piece-chosen");
+        CheckFurnitureLessonShown(state + "-piece-chosen", true);
         for (const auto& [place, name] : EDGES) {
             DragPieceTo(place);
             CheckFurnitureLessonShown(state + "-piece-at-" + name);

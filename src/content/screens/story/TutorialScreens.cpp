@@ -173,11 +173,13 @@ void AddTutorialView(const Gui& gui) {
     view.objectPointer->keepOffOf = {gui.hud.root, gui.panels, gui.windows};
     view.objectPointer->givingWay = {&gui.hud.notices->GetOrAddComponent<CanvasGroup>()};
     // The building hints, which the hand that points at the widget's tick turns away from with the hero, and
-    // which give way to it where it has no other side to turn to.
+    // which give way to it where it has no other side to turn to, and to a lesson's card that they would lie
+    // under.
     if (SceneNode* hints = gui.panels->FindDescendant("ConstructionHints")) {
         view.objectPointer->stayOffLinesOf.emplace_back(hints);
-        hints->GetComponent<ConstructionTooltipManager>()->givesWayTo.emplace_back(
-            view.objectPointer->animatedPointer->image->GetRectTransform());
+        auto& givesWayTo = hints->GetComponent<ConstructionTooltipManager>()->givesWayTo;
+        givesWayTo.emplace_back(view.objectPointer->animatedPointer->image->GetRectTransform());
+        givesWayTo.emplace_back(view.tutorialPopup->contentTransform.Get());
     }
     // The hero's speech and the notes he reads, which the card and the hand leave to be read.
     for (const MessengerPopup* speech :

@@ -55,6 +55,11 @@ void Fishing::DetachFishingRod() {
     }
 }
 
+bool Fishing::PayForCast(const Rod& rod) {
+    const models::Ingredient* cost = rod ? InventoryController::GetActionCost(rod->GetItem()) : nullptr;
+    return !cost || _inventoryController.TryToTakeResources(*cost);
+}
+
 void Fishing::StartFishing(const Rod& rod, float delayAfterFinish) {
     if (!rod) {
         MessageHub::Publish<FishingStarted>(this, {});

@@ -35,6 +35,8 @@ public:
     /// Gives the hero back what he held before.
     void DetachFishingRod();
 
+    /// Takes the price of a cast with the rod; false when the hero cannot pay it.
+    [[nodiscard]] bool PayForCast(const Rod& rod);
     void StartFishing(const Rod& rod, float delayAfterFinish);
     void PrepareToFinish(float delayAfterFinish);
     void Dispose();

@@ -98,7 +98,7 @@ Vec3 FishingManager::GetTarget() const {
 
 void FishingManager::TurnAndCast(Vec3 spot, const Fishing::Rod& rod) {
     const Callback<> begin{this, [this, rod] { _fishing->StartFishing(rod, FINISH_SECONDS); }};
-    const Callback<> cast{this, [this, spot] { _bobberBeh->Throw(*launchPoint, spot); }};
+    const Callback<> cast{this, [this, spot, rod] { Cast(spot, rod); }};
 
     _rootProc = _rotateProcFactory->Create(Flattened(spot - _heroTransform->GetPosition()), *_heroTransform,
                                            _rotationSpeed->GetValue());
@@ -109,6 +109,16 @@ void FishingManager::TurnAndCast(Vec3 spot, const Fishing::Rod& rod) {
         _delayProcFactory->Create(MAX_TURN_SECONDS, {this, [this] { _rootProc->Succeed(); }});
     _processManager->AttachProcess(_rootProc, ProcessFlag::Independent);
     _processManager->AttachProcess(_rotationProcTimer, ProcessFlag::Independent);
+}
+
+void FishingManager::Cast(Vec3 spot, const Fishing::Rod& rod) {
+    // Paid for only now: an attempt that ends while the hero turns to the sea has cost him nothing.
+    if (!_fishing->PayForCast(rod)) {
+        InterruptFishing();
+        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::NoEnergy, {});
+        return;
+    }
+    _bobberBeh->Throw(*launchPoint, spot);
 }
 
 Callback<> FishingManager::IfStillPossible(const Callback<>& step) {

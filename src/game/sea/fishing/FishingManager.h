@@ -46,6 +46,8 @@ private:
     /// The middle of the cell ahead of the hero.
     [[nodiscard]] Vec3 GetTarget() const;
     void TurnAndCast(Vec3 spot, const Fishing::Rod& rod);
+    /// Takes the cast's price and throws the bobber; without the means to pay, ends the attempt and says so.
+    void Cast(Vec3 spot, const Fishing::Rod& rod);
     /// Runs the step, unless fishing has become impossible meanwhile.
     [[nodiscard]] Callback<> IfStillPossible(const Callback<>& step);
 

@@ -43,6 +43,7 @@
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/sea/fishing/Bobber.h"
 #include "game/sea/fishing/FishingManager.h"
 #include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
@@ -97,6 +98,7 @@ constexpr int PAYING_FINGER = 12;
 constexpr double SETTLING_SECONDS = 0.5;
 constexpr double MOMENT_SECONDS = 0.4;
 constexpr double ACTION_SECONDS = 1.5; ///< Long enough for the rod to be cast.
+constexpr double CAST_SECONDS = 3;     ///< From a press of the rod to its bobber in the air.
 constexpr float SIGHT = 60;
 /// Of two stations, how much nearer the hero one must stand to count as the one he stands at.
 constexpr float AS_NEAR = 0.02f;
@@ -819,6 +821,18 @@ struct HeroDoings {
     }
 };
 
+/// What a cast with the hero's best rod costs; none when it is free, or there is no rod.
+static const models::ItemModel* FindCastsPrice() {
+    const InventoryController* inventory = InjectHelper::GetInventoryController();
+    const auto rod = inventory ? inventory->GetFirstFishingRod() : nullptr;
+    const models::Ingredient* cost = rod ? InventoryController::GetActionCost(rod->GetItem()) : nullptr;
+    return cost ? cost->item.Get() : nullptr;
+}
+
+static bool IsBobberOut() {
+    return Scenes::FindComponent<BobberBeh>() != nullptr;
+}
+
 /// What a press set going, in a few words.
 static std::string DescribeDoings(const HeroDoings& before, const HeroDoings& after, bool isOpened,
                                   const std::string& counted) {
@@ -871,16 +885,33 @@ void Trials::PressActionButton(const BaseActionButton& action) {
         {this, [&isTakingAsked, &action](const TakeLootRequested& message) {
              isTakingAsked |= message.sender.As<const BaseActionButton>() == &action;
          }});
+    // What the press paid for a cast, whenever it is taken: only a bobber that flies is worth it.
+    const models::ItemModel* castsPrice =
+        dynamic_cast<const FishingButtonBeh*>(&action) ? FindCastsPrice() : nullptr;
+    int paidForCast = 0;
+    const MessageToken paidToken = MessageHub::Subscribe<ItemWasTaken>(
+        {this, [&paidForCast, castsPrice](const ItemWasTaken& taken) {
+             if (castsPrice && taken.content && taken.content->GetItem() == castsPrice) {
+                 paidForCast += taken.content->GetCount();
+             }
+         }});
     _driver.Tap(*point);
     // At once, before the attempt's own timers may end it.
     const bool isFishEnded = HeroDoings::Now().IsFishEndedSince(before);
+    // Something that came about meanwhile, as loot drifting past within reach of the rod, paled it for a
+    // while: the button itself told why it did not act.
+    bool isPaledSince = false;
     // The hero takes out his rod and turns to the sea before he casts.
-    const bool isStarted =
-        _driver.WaitUntil([&before] { return HeroDoings::Now().IsStartedSince(before); }, ACTION_SECONDS);
+    const bool isStarted = _driver.WaitUntil(
+        [&] {
+            isPaledSince |= !isDrawnPale && IsDrawnPaleWhole(*button);
+            return HeroDoings::Now().IsStartedSince(before);
+        },
+        ACTION_SECONDS);
     token.Dispose();
     takeToken.Dispose();
     const bool isOpened = ListAnswers() != windows;
-    const bool isTold = !warning.empty() && FindText(warning).has_value();
+    const bool isTold = (!warning.empty() && FindText(warning).has_value()) || isPaledSince;
     const std::string gained = Census::OfCarried().DescribeExcessOver(carried);
     const std::string spent = carried.DescribeExcessOver(Census::OfCarried());
     const bool isCounted = !gained.empty() || !spent.empty();
@@ -903,6 +934,14 @@ void Trials::PressActionButton(const BaseActionButton& action) {
             "an action button drawn pale acts",
             fmt::format("{}: {}", name, DescribeDoings(before, HeroDoings::Now(), isOpened, gained + spent)));
     }
+    if (castsPrice && (isStarted || paidForCast > 0)) {
+        (void)_driver.WaitUntil([] { return IsBobberOut() || !HeroDoings::Now().isFishing; }, CAST_SECONDS);
+        if (paidForCast > 0 && !IsBobberOut()) {
+            _rules.Report("a cast is paid for and never flies",
+                          fmt::format("{}: {} {} taken", name, paidForCast, DescribeItem(castsPrice)));
+        }
+    }
+    paidToken.Dispose();
 }
 
 void Trials::PressItemButton() {

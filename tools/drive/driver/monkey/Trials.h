@@ -81,7 +81,7 @@ public:
     void CloseUnderSpeech();
     /// Presses an action button of the HUD, the rod or the take-by-hand loot button, and holds what it does
     /// against how it is drawn: one drawn usable starts something of the hero's, picks something up, or shows
-    /// a window or a word why not.
+    /// a window or a word why not. A rod's press that takes the price of a cast sees its bobber fly.
     void PressActionButton(const BaseActionButton& action);
 
 private:

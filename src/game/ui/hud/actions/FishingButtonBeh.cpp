@@ -36,7 +36,6 @@ void FishingButtonBeh::OnDisable() {
     MessageHub::Unsubscribe(_tokens);
     GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &FishingButtonBeh::OnInventoryChanged});
     progress->SetFillAmount(1);
-    _isPaid = false;
 }
 
 void FishingButtonBeh::OnUpdate() {
@@ -63,7 +62,6 @@ void FishingButtonBeh::DoFishingStarted() {
 }
 
 void FishingButtonBeh::OnFishingStarted(const FishingStarted& message) {
-    _isPaid = false;
     _isHeeded = !message.content; // A new attempt ignores a press for its first second.
     _cancelAction = message.content;
     DoFishingStarted();
@@ -79,14 +77,14 @@ void FishingButtonBeh::OnFishingHeedsEnding(const FishingHeedsEnding& message) {
     _isHeeded = message.content;
 }
 
+// The price is taken as the bobber is cast, so that an attempt that never casts costs nothing.
 void FishingButtonBeh::FishingRequest() {
     const InventoryController::SharedStack rod = _inventoryController->GetFirstFishingRod();
     const models::Ingredient* cost = rod ? InventoryController::GetActionCost(rod->GetItem()) : nullptr;
-    if (!_isPaid && cost && !_inventoryController->TryToTakeResources(*cost)) {
+    if (cost && !_inventoryController->IsResourceEnough(*cost)) {
         GlobalEvents::Ui().OpenWindow.Invoke(WindowType::NoEnergy, {});
         return;
     }
-    _isPaid = true;
     MessageHub::Publish<StartFishingRequested>(this);
 }
 

@@ -39,7 +39,6 @@ private:
     std::vector<MessageToken> _tokens;
     Callback<> _cancelAction;
     bool _hadRod = false;
-    bool _isPaid = false;  ///< For a cast that has yet to begin.
     bool _isHeeded = true; ///< A press would end the running attempt; always so without one.
 };
 
