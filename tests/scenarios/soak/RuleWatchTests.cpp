@@ -19,10 +19,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/events/CollisionEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -80,9 +82,12 @@
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
+#include "game/ui/hud/travel/MapButtons.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/popups/SettingsPopup.h"
+#include "game/ui/popups/travel/GoToPopups.h"
+#include "game/ui/popups/travel/TravelSetups.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
@@ -728,6 +733,51 @@ TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
     Errands(*driver, random).WalkOnThrough(&ObjectNamed("EntranceToIslandGullRock").GetNode());
     EXPECT_EQ(driver->GetScene(), "IslandGullRock");
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+void OpenWayBack(bool isInLeaveZone) {
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::GoToIslandPopup,
+                                         std::make_shared<GoToIslandPopupArgs>(isInLeaveZone));
+}
+
+const LeaveIslandButton& ButtonToTheRaft() {
+    return *Scenes::FindComponents<LeaveIslandButton>().at(0);
+}
+
+TEST_F(RuleScenario, AHeroBackInTheLandingCircleFromTheSeaIsOfferedTheWayBack) {
+    Land("IslandGullRock");
+    const Vec3 landing = NodeAt("Static/LeaveZone").GetPosition() + Vec3(0, 0.3f, 0);
+    Hero().SetPosition(landing + Vec3(0, 0, -8));
+    driver->Wait(2);
+    ASSERT_FALSE(ButtonToTheRaft().IsPlayerInLeaveZone());
+    Hero().SetPosition(landing);
+    driver->Wait(1);
+    ASSERT_TRUE(ButtonToTheRaft().IsPlayerInLeaveZone());
+    OpenWayBack(ButtonToTheRaft().IsPlayerInLeaveZone());
+    driver->Wait(1);
+    EXPECT_TRUE(Scenes::FindComponents<GoToIslandPopup>().at(0)->okButton->GetNode().IsActiveInHierarchy());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The button and the popup learn of the hero's coming and going from the circle's events alone: a stray
+/// exit, or a popup told of an earlier moment, holds him outside while he stands in it.
+TEST_F(RuleScenario, AHeroInTheLandingCircleHeldOutsideIsFound) {
+    const std::pair<std::function<void()>, const char*> faults[]{
+        {[] {
+             GlobalEvents::Collisions().InvokeIntersectionDetected(Hero(), NodeAt("Static/LeaveZone"), false);
+         },
+         "the button to the raft holds him outside"},
+        {[] { OpenWayBack(false); }, "the popup shows no button to the raft"},
+    };
+    for (const auto& [playFault, seen] : faults) {
+        rules.emplace(*driver);
+        Land("IslandGullRock");
+        driver->Wait(1);
+        ASSERT_THAT(rules->GetFaults(), IsEmpty());
+        playFault();
+        driver->Wait(1);
+        EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("refused the way back"), HasSubstr(seen))));
+    }
 }
 
 /// A cave whose landing lies straight before its way back: far enough for the way back to carry the hero who

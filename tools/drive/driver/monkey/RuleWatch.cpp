@@ -75,7 +75,9 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/ui/hud/travel/MapButtons.h"
 #include "game/ui/popups/MessengerPopup.h"
+#include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
@@ -83,6 +85,7 @@
 #include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/SceneObjectRoles.h"
+#include "game/world/travel/LeaveIslandArea.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
 
 #include <fmt/format.h>
@@ -96,6 +99,8 @@ namespace {
 
 /// A frame or two may pass before a change is seen everywhere.
 constexpr int SETTLING_FRAMES = 30;
+/// How far within the landing circle's trigger the hero's middle stands before he must be counted in it.
+constexpr float LANDING_CIRCLE_MARGIN = 0.2f;
 /// Longer than a step aside or a push, shorter than a walk.
 constexpr float LONGEST_HELD_WALK = 1.5f;
 /// Between the two ways that one walk on counts as, a quarter turn.
@@ -554,6 +559,7 @@ void RuleWatch::OnFrame() {
     CheckCarriedBack();
     CheckStandingOnTheDeck();
     CheckStandingInsideSolids();
+    CheckLandingCircle();
     CheckLeftOnABuiltFloor();
     FollowDeath();
     CheckDayWhileDead();
@@ -1253,6 +1259,40 @@ void RuleWatch::CheckStandingOnTheDeck() {
     if (at.y > HIGHEST_DECK && _wasFloorFreeAtSpawn) {
         Report("a hero set on the raft stands on something else than its deck",
                fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));
+    }
+}
+
+/// A hero on foot whose body lies wholly within the trigger of an island's landing circle is in it, whatever
+/// way he came: the button to the raft knows it, and an open way-back popup shows its button to the raft.
+void RuleWatch::CheckLandingCircle() {
+    const std::vector<LeaveIslandArea*> zones = Scenes::FindComponents<LeaveIslandArea>();
+    const std::vector<LeaveIslandButton*> buttons = Scenes::FindComponents<LeaveIslandButton>();
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const Vec3 feet = FindHero()->GetPosition();
+    const auto isWellInside = [&feet](const LeaveIslandArea* zone) {
+        const auto* trigger = zone->GetComponent<SphereCollider>();
+        const Vec3 centre = zone->GetNode().GetPosition();
+        return trigger &&
+               glm::length(Flattened(feet - centre)) < trigger->GetRadius() - LANDING_CIRCLE_MARGIN &&
+               std::abs(feet.y - centre.y) < trigger->GetRadius();
+    };
+    const bool isStanding = !buttons.empty() && !monitor.IsDead() && !monitor.IsPlayerInWater() &&
+                            std::ranges::any_of(zones, isWellInside);
+    _framesInLandingCircle = isStanding ? _framesInLandingCircle + 1 : 0;
+    if (_framesInLandingCircle < SETTLING_FRAMES) {
+        return;
+    }
+    const bool isWayBackRefused =
+        std::ranges::any_of(Scenes::FindComponents<GoToIslandPopup>(), [](const GoToIslandPopup* popup) {
+            return popup->GetNode().IsActiveInHierarchy() && popup->IsShowingWayBack() &&
+                   !popup->okButton->GetNode().IsActiveSelf();
+        });
+    if (!buttons.front()->IsPlayerInLeaveZone() || isWayBackRefused) {
+        Report("a hero standing in the landing circle is refused the way back",
+               fmt::format("in {} at ({:.2f}, {:.2f}, {:.2f}), {}", _driver.GetScene(), feet.x, feet.y,
+                           feet.z,
+                           isWayBackRefused ? "the popup shows no button to the raft"
+                                            : "the button to the raft holds him outside"));
     }
 }
 

@@ -47,7 +47,8 @@ struct Touch;
 /// lies on the screen over no control or text of the HUD but its target and stays with a thing in the world
 /// that it waits for, an item panel and the frame of its slot follow the slot, a story item is not lost, an
 /// advertisement for energy gives energy, a recipe is announced only when it is new, a hero set on the raft
-/// stands on its deck, and the hero's body never stands inside a solid thing, a relaunch neither gives nor
+/// stands on its deck, and the hero's body never stands inside a solid thing,
+/// a hero standing in an island's landing circle is offered the way back, a relaunch neither gives nor
 /// takes a free skip nor changes what an opened container holds, the pick-up feed shows only what came while
 /// the HUD was in sight, the game's timed work goes on, a lock is broken only with the item that it asks for,
 /// a finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights,
@@ -122,6 +123,7 @@ private:
     void OnHeroSpawned();
     void CheckStandingOnTheDeck();
     void CheckStandingInsideSolids();
+    void CheckLandingCircle();
     void CheckLeftOnABuiltFloor();
     void FollowDeath();
     void CheckDeathLosses();
@@ -165,6 +167,7 @@ private:
     int _weaponWear = 0;
     const void* _weapon = nullptr;
     int _unseenAimedFrames = 0;
+    int _framesInLandingCircle = 0;
     Ref<EnemyLogic> _aimed;        ///< At the last frame.
     Ref<EnemyLogic> _aimLetGo;     ///< Alive when it was let go for nothing, and not aimed at since.
     std::vector<long> _aimReturns; ///< The frames in which it was aimed at again.

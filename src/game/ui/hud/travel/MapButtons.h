@@ -11,9 +11,12 @@ struct CollisionEventArgs;
 
 /// A HUD button that knows whether the hero stands in the island's leave zone.
 class LeaveZoneButton : public GameBeh {
+public:
+    /// What a tap hands on: whether the way home is offered.
+    [[nodiscard]] bool IsPlayerInLeaveZone() const { return _isPlayerInLeaveZone; }
+
 protected:
     void OnCreate() override;
-    [[nodiscard]] bool IsPlayerInLeaveZone() const { return _isPlayerInLeaveZone; }
 
 private:
     virtual void OnClick() = 0;

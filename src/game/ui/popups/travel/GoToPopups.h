@@ -58,6 +58,8 @@ public:
     bool ShowWindow(const Value& setup) override;
     void OnClick() override;
     [[nodiscard]] bool IsOnIsland() const;
+    /// Whether it shows the way back to the raft, with or without the button to take it.
+    [[nodiscard]] bool IsShowingWayBack() const { return _isShowingWayBack; }
 
 private:
     void Construct(Container& container) override;
