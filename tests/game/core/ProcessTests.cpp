@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace tide {
 namespace {
 
@@ -226,6 +228,25 @@ TEST_F(ProcessTest, AThrowLandsNoseFirstAndCallsBackOnce) {
     EXPECT_EQ(hook.GetPosition(), Vec3(3, 0, 0));
     EXPECT_LT(hook.GetForward().y, -0.7f);
     EXPECT_EQ(trace, "l");
+}
+
+/// Thrown from the ground at 3 across and 4 up under a gravity of 8, the arc comes down through 1 below the
+/// ground at t = (1 + sqrt 2) / 2, 3 (1 + sqrt 2) / 2 across: it lands there whether the frames are short or
+/// so long that one of them would carry it far beyond.
+TEST_F(ProcessTest, AThrowLandsWhereItsArcMeetsTheHeightHoweverLongTheFrames) {
+    const float landing = 1.5f * (1 + std::sqrt(2.0f));
+    for (const float frame : {STEP, 0.3f, 2.0f}) {
+        SceneNode& hook = SceneNode::Create("Hook");
+        trace.clear();
+        processes.AttachProcess(
+            BallisticMotionProcess::Factory().Create({}, {3, 4, 0}, 8, hook, Note('l'), -1), MainGameplay);
+        for (int tick = 0; tick < 100 && trace.empty(); ++tick) {
+            RunFrames(1, frame);
+        }
+        EXPECT_NEAR(hook.GetPosition().x, landing, 1e-3f) << frame;
+        EXPECT_NEAR(hook.GetPosition().y, -1, 1e-3f) << frame;
+        EXPECT_EQ(trace, "l") << frame;
+    }
 }
 
 } // namespace

@@ -110,6 +110,8 @@ TEST_F(FirstBiteTest, ASwimmerBittenWhileBuildingIsBroughtBackIntoSight) {
     GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
     driver->TapNode("BuildButton");
     ASSERT_TRUE(IsBuilding());
+    // A bite in the frames of the tap itself comes before building began.
+    bites = 0;
     ASSERT_TRUE(driver->WaitUntil([&bites] { return bites > 0; }, 60)) << "the shark hunts the swimmer";
     driver->Wait(0.1);
     EXPECT_FALSE(IsBuilding()) << "bitten out of sight";

@@ -3,6 +3,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
@@ -16,6 +18,7 @@
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -1307,6 +1310,28 @@ TEST_F(TutorialTest, ALessonsTextTypesOutInTheSameTimeOnASlowDevice) {
     }
     EXPECT_TRUE(typing.IsComplete()) << characters << " characters";
     game.Quit();
+}
+
+/// At five frames a second a click's press and release come a frame apart, and the hook thrown at the
+/// lesson's leaves falls a long way in its last frame: it still lands on the water where they drift, and
+/// hooks them.
+TEST_F(TutorialTest, LeavesClickedOnASlowDeviceAreHooked) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    constexpr double SLOW_FRAME = 0.2;
+    for (int frame = 0; frame < 15; ++frame) {
+        driver->RunFrameLasting(SLOW_FRAME);
+    }
+    const ObjectId* leaves = ObjectsRegisterer::FindActiveObject("TutorialLeaves");
+    ASSERT_TRUE(leaves);
+    const Vec2 drawn(Camera::GetMain()->WorldToScreenPoint(leaves->GetNode().GetPosition()));
+    Input::QueueMouseButton(true, drawn);
+    Input::QueueMouseButton(false, drawn);
+    for (int frame = 0; frame < 40 && SavedStep() == "Hook"; ++frame) {
+        driver->RunFrameLasting(SLOW_FRAME);
+    }
+    EXPECT_NE(SavedStep(), "Hook") << "the click at " << drawn.x << ", " << drawn.y << " hooked nothing";
+    driver->Quit();
 }
 
 TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {

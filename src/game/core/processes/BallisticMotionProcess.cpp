@@ -2,6 +2,9 @@
 
 #include "engine/scene/SceneNode.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tide {
 
 std::shared_ptr<BallisticMotionProcess>
@@ -22,15 +25,41 @@ void BallisticMotionProcess::Update(float dt) {
         Fail();
         return;
     }
+    const double before = _time;
     _time += dt;
-    const Vec3 position =
-        _startPos + _impulse * static_cast<float>(_time) + _accel * static_cast<float>(_time * 0.5 * _time);
+    const bool hasFallen = PlaceAt(_time).y <= _minYToStop;
+    // A long frame would carry the node on beyond where the arc meets the height, as far below it as it falls
+    // in that frame: it lands where the arc comes down to the height, however slowly the frames come.
+    if (hasFallen) {
+        _time = std::clamp(FindLandingTime(), before, _time);
+    }
+    const Vec3 position = PlaceAt(_time);
     _nodeToMove->SetPosition(position).LookAlong(position - _lastPos);
     _lastPos = position;
-    if (position.y <= _minYToStop) {
+    if (hasFallen) {
         std::exchange(_callback, {})();
         Succeed();
     }
+}
+
+Vec3 BallisticMotionProcess::PlaceAt(double time) const {
+    return _startPos + _impulse * static_cast<float>(time) + _accel * static_cast<float>(time * 0.5 * time);
+}
+
+double BallisticMotionProcess::FindLandingTime() const {
+    // The later root of startY + impulseY t + accelY t^2 / 2 = minY, when the arc comes down through it.
+    const double halfAccel = 0.5 * _accel.y;
+    const double rise = _impulse.y;
+    const double above = _startPos.y - _minYToStop;
+    if (halfAccel == 0) {
+        return rise < 0 ? -above / rise : _time;
+    }
+    const double discriminant = rise * rise - 4 * halfAccel * above;
+    if (discriminant < 0) {
+        return _time;
+    }
+    return std::max((-rise + std::sqrt(discriminant)) / (2 * halfAccel),
+                    (-rise - std::sqrt(discriminant)) / (2 * halfAccel));
 }
 
 } // namespace tide

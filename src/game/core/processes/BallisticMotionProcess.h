@@ -25,6 +25,9 @@ public:
 
 private:
     void Update(float dt) override;
+    [[nodiscard]] Vec3 PlaceAt(double time) const;
+    /// When the arc comes down through the height it stops at.
+    [[nodiscard]] double FindLandingTime() const;
 
     Vec3 _startPos;
     Vec3 _impulse;
