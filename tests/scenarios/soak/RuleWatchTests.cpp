@@ -2437,6 +2437,27 @@ TEST_F(TutorialRuleScenario, ALessonCountedDoneBeforeItsRepairAndOnePausingTheGa
                     HasSubstr("a lesson keeps the game paused with no pointer, card or popup shown")));
 }
 
+/// Planted here: a shark that eats the piece which the repair lesson asks the player to mend, which leaves
+/// nothing bitten to mend.
+TEST_F(TutorialRuleScenario, APieceEatenWhileTheLessonAsksForItsMendingIsFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    for (const GameRaft::Construction& piece : InjectHelper::GetGameRaft()->GetConstructions()) {
+        if (piece->IsDamaged()) {
+            piece->TakeDamage(piece->GetDurability());
+            break;
+        }
+    }
+    driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), ElementsAre(AllOf(HasSubstr("counted done while what it asks is not done"),
+                                                     HasSubstr("sharks ate 1 pieces meanwhile"))));
+}
+
 /// The deck lesson's hand at the deck's card, kept from it by a window over the store: the lesson lets go of
 /// touch and of its pause, and holds both again once the card is in reach.
 TEST_F(TutorialRuleScenario, ADeckLessonWhoseHandIsKeptFromItsCardLetsTheGameRun) {
