@@ -83,6 +83,7 @@
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/hud/travel/MapButtons.h"
+#include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/popups/SettingsPopup.h"
@@ -384,6 +385,38 @@ TEST_F(RuleScenario, AnAimThatFollowsTheHeroInAndOutOfTheWaterIsNoBlink) {
         stay(WATER, STAY_FRAMES);
     }
     EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("the aim at an enemy comes and goes")));
+}
+
+/// A shark taken out of the sea, as the lessons hold the sharks off, is no longer aimed at, even by a hero
+/// who falls into the water; once back, it is aimed at again.
+TEST_F(RuleScenario, ASharkHeldOffIsNoLongerAimedAt) {
+    constexpr Vec3 WATER{-1.8f, 0, 1};
+    constexpr Vec3 SHARK{-3.3f, -0.5f, 1};
+    EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    for (PlayerRadar* radar : Scenes::FindComponents<PlayerRadar>()) {
+        radar->Enable(false);
+    }
+    const auto stay = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Hero().SetPosition(WATER);
+            shark.GetNode().SetPosition(SHARK);
+            driver->RunFrames(1);
+        }
+    };
+    const auto isAimed = [] { return Scenes::FindComponent<FocusTargetManager>()->GetTarget() != nullptr; };
+    stay(30);
+    ASSERT_TRUE(isAimed());
+    GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
+    stay(2);
+    EXPECT_FALSE(isAimed());
+    GlobalEvents::Hero().PlayerFellInWater.Invoke();
+    EXPECT_FALSE(isAimed()) << "a fall into the water aims at the shark held off";
+    stay(30);
+    EXPECT_FALSE(Scenes::FindComponent<TargetObjectHealthBar>()) << "the shark held off is named";
+    GlobalEvents::Battle().SetEnemiesActive.Invoke(true);
+    stay(30);
+    EXPECT_TRUE(isAimed());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 /// A hero at the line between a cell at the deck's edge and one within the deck, loot in view: walked to and
@@ -2402,6 +2435,27 @@ TEST_F(TutorialRuleScenario, ALessonCountedDoneBeforeItsRepairAndOnePausingTheGa
         ElementsAre(AllOf(HasSubstr("counted done while what it asks is not done"),
                           HasSubstr("Repair asks for the bitten piece mended")),
                     HasSubstr("a lesson keeps the game paused with no pointer, card or popup shown")));
+}
+
+/// Planted here: a shark that eats the piece which the repair lesson asks the player to mend, which leaves
+/// nothing bitten to mend.
+TEST_F(TutorialRuleScenario, APieceEatenWhileTheLessonAsksForItsMendingIsFound) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    for (const GameRaft::Construction& piece : InjectHelper::GetGameRaft()->GetConstructions()) {
+        if (piece->IsDamaged()) {
+            piece->TakeDamage(piece->GetDurability());
+            break;
+        }
+    }
+    driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), ElementsAre(AllOf(HasSubstr("counted done while what it asks is not done"),
+                                                     HasSubstr("sharks ate 1 pieces meanwhile"))));
 }
 
 /// The deck lesson's hand at the deck's card, kept from it by a window over the store: the lesson lets go of

@@ -12,6 +12,7 @@
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/raft/GameConstruction.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -50,6 +51,27 @@ protected:
         }
         driver->Wait(1);
         ASSERT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
+    }
+
+    /// The repair lesson holds the sharks off; one let back in hunts the swimmer.
+    static void LetTheSharksIn() { GlobalEvents::Battle().SetEnemiesActive.Invoke(true); }
+
+    static bool IsRepairAsked() {
+        return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+    }
+
+    static int CountBitten() {
+        return static_cast<int>(std::ranges::count_if(Get<GameRaft>().GetConstructions(),
+                                                      [](const auto& piece) { return piece->IsDamaged(); }));
+    }
+
+    static std::optional<Vec2> FindButton(std::string_view name) {
+        for (const UiItem& item : ListUi()) {
+            if (item.isButton && item.node->GetName() == name) {
+                return item.rect.GetCenter();
+            }
+        }
+        return std::nullopt;
     }
 };
 
@@ -105,6 +127,7 @@ TEST_F(FirstBiteTest, ASwimmerBittenWhileBuildingIsBroughtBackIntoSight) {
             return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
         },
         300));
+    LetTheSharksIn();
     SwimOff();
     int bites = 0;
     GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
@@ -116,6 +139,52 @@ TEST_F(FirstBiteTest, ASwimmerBittenWhileBuildingIsBroughtBackIntoSight) {
     driver->Wait(0.1);
     EXPECT_FALSE(IsBuilding()) << "bitten out of sight";
     EXPECT_EQ(bites, 1);
+}
+
+/// The repair lesson holds the sharks off while the player takes his time, swimming: neither he nor the
+/// bitten piece is bitten again, which would eat the piece the lesson asks him to mend. Once it is mended,
+/// the sharks come back.
+TEST_F(FirstBiteTest, TheRepairLessonHoldsTheSharksOffTheSwimmerAndTheBittenPiece) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    SwimOff();
+    int bites = 0;
+    int raids = 0;
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
+    GlobalEvents::Battle().SharkStartedAttackingTheRaft.Add({this, [&raids] { ++raids; }});
+    // Longer than a shark waits between raids on the raft.
+    constexpr double TAKING_HIS_TIME_SECONDS = 300;
+    driver->Wait(TAKING_HIS_TIME_SECONDS);
+    EXPECT_EQ(bites, 0) << "the swimmer is hunted";
+    EXPECT_EQ(raids, 0) << "a shark comes back for the bitten piece";
+    EXPECT_EQ(CountBitten(), 1);
+    ASSERT_TRUE(pupil.PlayUntil([] { return ListBegunTutorials() == "Adrift: done, First bite: done"; }, 60));
+    EXPECT_TRUE(Scenes::FindComponent<EnemyLogic>()) << "the sharks are held off after the lesson";
+}
+
+/// A bitten piece taken apart in the repair lesson is gone unmended: the hero says so, and nothing of the
+/// lesson calls it mended.
+TEST_F(FirstBiteTest, ABittenPieceTakenApartInTheRepairLessonIsNotCalledMended) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    // Into building, and onto the bitten piece's hammer, as the hand shows.
+    for (int tap = 0; tap < 2; ++tap) {
+        driver->Tap(*TutorialPupil::FindPointer());
+        ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
+        driver->Wait(1);
+    }
+    ASSERT_TRUE(FindButton("Discard")) << "the bitten piece cannot be taken apart";
+    driver->Tap(*FindButton("Discard"));
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("Gone before I mended it").has_value(); }, 2));
+    bool isCalledMended = false;
+    EXPECT_TRUE(pupil.PlayUntil(
+        [&isCalledMended] {
+            isCalledMended |= FindText("Good as new").has_value();
+            return FindText("drifting your way").has_value();
+        },
+        30));
+    EXPECT_FALSE(isCalledMended);
+    EXPECT_EQ(CountBitten(), 0);
 }
 
 /// The shark that the first lesson brings bites before the strike lesson begins, and a newcomer may strike it
@@ -145,6 +214,7 @@ TEST_F(FirstBiteTest, TheHandAtBuildLiesOverNothingElseOfTheHudWhileTheSharkIsNa
         },
         300));
     RuleWatch rules(*driver);
+    LetTheSharksIn();
     SwimOff();
     int bites = 0;
     GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});

@@ -668,7 +668,7 @@ TEST_F(TutorialTest, TheRepairLessonWaitsForTheRepairAndThenTellsOfTheHarpoon) {
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2))
         << "no way back to the mending for a player who left building";
 
-    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30))
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("drifting your way").has_value(); }, 30))
         << ListBegunTutorials();
     EXPECT_EQ(CountDamaged(), 0);
     EXPECT_EQ(GetGameMode(), GameMode::MainGamePlay) << "the card over the open store";
@@ -707,7 +707,7 @@ TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPiecesHammerWhileBuilding
     ASSERT_TRUE(driver->WaitUntil([&] { return findRepair().has_value(); }, 3)) << "the tap chose no piece";
     driver->Tap(*findRepair());
     EXPECT_TRUE(driver->WaitUntil([] { return CountDamaged() == 0; }, 3));
-    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
+    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("drifting your way").has_value(); }, 30));
 }
 
 /// Whichever piece was bitten, once it is chosen the hand rests on its Repair, which stays where it is: the
@@ -765,7 +765,7 @@ TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
         }
     }
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
-    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("Good as new").has_value(); }, 30));
+    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("drifting your way").has_value(); }, 30));
 }
 
 /// A card tapped in the store that the player cannot pay for, as a piece of furniture at the list's end,

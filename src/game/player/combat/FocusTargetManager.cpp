@@ -170,7 +170,21 @@ void FocusTargetManager::Enter(Enemy enemy) {
     }
 }
 
+void FocusTargetManager::LetGoOfTheAbsent() {
+    const auto isAbsent = [](const Enemy& enemy) { return enemy && !enemy->GetNode().IsActiveInHierarchy(); };
+    for (const Enemy& enemy : std::vector(_enemiesInBox)) {
+        if (isAbsent(enemy)) {
+            std::erase(_enemiesInBox, enemy);
+            RemoveEnemy(enemy);
+        }
+    }
+    if (isAbsent(_targetEnemy)) {
+        Focus(nullptr);
+    }
+}
+
 void FocusTargetManager::FollowSight() {
+    LetGoOfTheAbsent();
     std::erase_if(_enemiesInBox, [](const Enemy& enemy) { return !IsLiving(enemy); });
     std::erase_if(_lostToSight, [](const LostToSight& lost) { return !IsLiving(lost.enemy); });
     // Each may change the focus, and those who hear of it may change the lists.
@@ -251,6 +265,7 @@ bool FocusTargetManager::IsSeenAt(Vec3 point) const {
 }
 
 void FocusTargetManager::TryToAutoAim() {
+    LetGoOfTheAbsent();
     std::erase(_enemiesNear, nullptr);
     if (_enemiesNear.empty() || IsOnDeck() || AnyEnemyAttackingMe()) {
         return;

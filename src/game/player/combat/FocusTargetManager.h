@@ -44,6 +44,9 @@ private:
     void OnWalkedOutOfTheWater();
 
     void Enter(Enemy enemy);
+    /// Lets go of those taken out of the sea, as the lessons hold the sharks off: a trigger hears of no exit
+    /// from one that is switched off, and the hero would go on aiming at what is no longer there.
+    void LetGoOfTheAbsent();
     /// Lets in those of the box that have come into sight, and out those that have left it.
     void FollowSight();
     /// Its middle lies on the screen and under none of the HUD's covers.

@@ -274,11 +274,15 @@ std::string FindWhereUnseen(const EnemyLogic& enemy) {
 struct LessonAsk {
     std::string_view step;
     std::string_view asked;
-    /// The missing part of it, if any, given the raft's floors as the step began.
-    std::optional<std::string> (*findMissing)(const GameRaft& raft, int floorsAtStart);
+    /// The missing part of it, if any.
+    std::optional<std::string> (*findMissing)(const GameRaft& raft, const LessonStepRaft& meanwhile);
 };
 
-std::optional<std::string> FindBitten(const GameRaft& raft, int) {
+/// A piece that a shark ate was not mended, though nothing bitten is left of it.
+std::optional<std::string> FindBitten(const GameRaft& raft, const LessonStepRaft& meanwhile) {
+    if (meanwhile.piecesEaten > 0) {
+        return fmt::format("sharks ate {} pieces meanwhile", meanwhile.piecesEaten);
+    }
     for (const GameRaft::Construction& piece : raft.GetConstructions()) {
         if (piece->IsDamaged()) {
             return fmt::format("{} at ({}, {}) stands at {} of {}", piece->GetModel()->bexelId,
@@ -289,10 +293,11 @@ std::optional<std::string> FindBitten(const GameRaft& raft, int) {
     return std::nullopt;
 }
 
-std::optional<std::string> FindNoNewFloor(const GameRaft& raft, int floorsAtStart) {
-    return raft.GetRaftBasesCount() > floorsAtStart
+std::optional<std::string> FindNoNewFloor(const GameRaft& raft, const LessonStepRaft& meanwhile) {
+    return raft.GetRaftBasesCount() > meanwhile.floorsAtStart
                ? std::nullopt
-               : std::optional(fmt::format("the raft has {} floors, as the step began", floorsAtStart));
+               : std::optional(
+                     fmt::format("the raft has {} floors, as the step began", meanwhile.floorsAtStart));
 }
 
 constexpr LessonAsk LESSON_ASKS[] = {
@@ -613,7 +618,7 @@ void RuleWatch::FollowRun() {
     _sharkAtTheRaft = nullptr;
     _aimedForAttacking = nullptr;
     _lessonStep = nullptr;
-    _lessonPassedAtFrame.reset();
+    _passedLessonStep.reset();
     _raftPieces.reset();
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
@@ -633,13 +638,17 @@ void RuleWatch::FollowRun() {
              [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});
         GlobalEvents::Battle().SharkStoppedAttackingTheRaft.AddUnique(
             {this, [this](Ref<EnemyLogic>) { _sharkAtTheRaft = nullptr; }});
-        GlobalEvents::Battle().RaftWasDestroyed.AddUnique(
-            {this, [this](std::shared_ptr<GameConstruction>) { _wasRaftBroken = true; }});
+        GlobalEvents::Battle().RaftWasDestroyed.AddUnique({this, [this](std::shared_ptr<GameConstruction>) {
+                                                               _wasRaftBroken = true;
+                                                               ++_lessonStepRaft.piecesEaten;
+                                                           }});
         GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
         GlobalEvents::Hero().StartBreakIn.AddUnique({this, &RuleWatch::OnBreakInStarted});
         GlobalEvents::Tutorial().StepAdvanced.AddUnique({this, &RuleWatch::OnLessonStepAdvanced});
         GlobalEvents::Tutorial().CanSkipCurrentStep.AddUnique(
-            {this, [this] { _lessonPassedAtFrame = _frame; }});
+            {this, [this] {
+                 _passedLessonStep = {_lessonStep, _lessonStepRaft, _frame};
+             }});
         _strikeHold.reset();
         _attackedToken.Dispose();
         _attackedToken = MessageHub::Subscribe<PlayerAttacked>({this, [this] {
@@ -858,24 +867,24 @@ void RuleWatch::CheckBareHold() {
 void RuleWatch::OnLessonStepAdvanced(const models::TutorialStep* step) {
     _lessonStep = step;
     const GameRaft* raft = InjectHelper::GetGameRaft();
-    _floorsAtLessonStep = raft ? raft->GetRaftBasesCount() : 0;
-    _lessonPassedAtFrame.reset();
+    _lessonStepRaft = {.floorsAtStart = raft ? raft->GetRaftBasesCount() : 0};
 }
 
 /// A lesson's step is counted done, in the save as on the screen, only once the player has done what it
 /// asked of him: one counted at a tap on the way there would never be asked again.
 void RuleWatch::CheckLessonAsks() {
-    if (!_lessonPassedAtFrame || _frame <= *_lessonPassedAtFrame + 1) {
+    if (!_passedLessonStep || _frame <= _passedLessonStep->atFrame + 1) {
         return;
     }
-    _lessonPassedAtFrame.reset();
+    const PassedLessonStep passed = *std::exchange(_passedLessonStep, std::nullopt);
     const GameRaft* raft = InjectHelper::GetGameRaft();
-    const auto ask = std::ranges::find_if(
-        LESSON_ASKS, [this](const LessonAsk& each) { return _lessonStep && each.step == _lessonStep->name; });
+    const auto ask = std::ranges::find_if(LESSON_ASKS, [&passed](const LessonAsk& each) {
+        return passed.step && each.step == passed.step->name;
+    });
     if (!raft || ask == std::end(LESSON_ASKS)) {
         return;
     }
-    if (const std::optional<std::string> missing = ask->findMissing(*raft, _floorsAtLessonStep)) {
+    if (const std::optional<std::string> missing = ask->findMissing(*raft, passed.raft)) {
         Report("a lesson's step is counted done while what it asks is not done",
                fmt::format("{} asks for {}, and {}", ask->step, ask->asked, *missing));
     }

@@ -38,6 +38,12 @@ struct FloatingLootGrabbed;
 struct ItemWasTaken;
 struct Touch;
 
+/// What befell the raft while a lesson's step ran.
+struct LessonStepRaft {
+    int floorsAtStart = 0;
+    int piecesEaten = 0; ///< By sharks.
+};
+
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
 /// let go, an enemy aimed at is one the player sees, the hook button does not blink, a hold on touch holds
 /// the hero too, a hero walking on out of a passage is not carried back, dying takes only what the death
@@ -52,9 +58,10 @@ struct Touch;
 /// takes a free skip nor changes what an opened container holds, the pick-up feed shows only what came while
 /// the HUD was in sight, the game's timed work goes on, a lock is broken only with the item that it asks for,
 /// a finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights,
-/// a lesson's step is counted done only once the player has done what it asks, a lesson never keeps the game
-/// held or paused with nothing asked, and the raft falls apart only where a shark breaks it. It only reads
-/// the game, but for a short wait that it schedules now and then.
+/// a lesson's step is counted done only once the player has done what it asks, and no piece that it asks to
+/// mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked, and the raft
+/// falls apart only where a shark breaks it. It only reads the game, but for a short wait that it schedules
+/// now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -266,12 +273,18 @@ private:
     int _bareHoldFrames = 0;            ///< Touch held with nothing asked, without a break.
     int _barePauseFrames = 0;           ///< The game paused by a lesson with nothing asked, so too.
 
-    /// The lesson's step under way, and the raft's floors as it began.
+    /// The lesson's step under way, and what befell the raft since it began.
     const models::TutorialStep* _lessonStep = nullptr;
-    int _floorsAtLessonStep = 0;
-    /// When the step was counted done. It is judged a frame later: the tap on the lesson's hand that passes
-    /// the step reaches the control beneath only after the lesson has heard it.
-    std::optional<long> _lessonPassedAtFrame;
+    LessonStepRaft _lessonStepRaft;
+    /// A step counted done, as it stood then. It is judged a frame later, when the next step may well have
+    /// begun: the tap on the lesson's hand that passes the step reaches the control beneath only after the
+    /// lesson has heard it.
+    struct PassedLessonStep {
+        const models::TutorialStep* step = nullptr;
+        LessonStepRaft raft;
+        long atFrame = 0;
+    };
+    std::optional<PassedLessonStep> _passedLessonStep;
 };
 
 } // namespace tide

@@ -174,6 +174,8 @@ void TutActWaitForRepair::ReadFields(FieldReader& fields) {
     fields.Read("objectId", objectId);
     fields.Read("rotationType", rotationType);
     fields.Read("wantText", wantText);
+    fields.Read("mendedText", mendedText);
+    fields.Read("lostText", lostText);
 }
 
 void TutActWaitForOpenWindow::ReadFields(FieldReader& fields) {

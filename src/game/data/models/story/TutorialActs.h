@@ -255,7 +255,11 @@ struct TutActWaitForRepair : TutActBase {
     /// piece still bitten; none if empty.
     std::string objectId;
     RotationType rotationType{};
-    std::string wantText; ///< Said by the hero while he cannot pay for any mending; none if empty.
+    std::string wantText;   ///< Said by the hero while he cannot pay for any mending; none if empty.
+    std::string mendedText; ///< Said by the hero once every bitten piece is mended; none if empty.
+    /// Said by the hero instead where a bitten piece went before it was mended, as one taken apart; none if
+    /// empty.
+    std::string lostText;
 
     void ReadFields(FieldReader& fields) override;
 };

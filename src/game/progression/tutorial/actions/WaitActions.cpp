@@ -229,17 +229,20 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     std::optional<double> _swimmerCalledAt;
 };
 
-/// Waits until the raft has no bitten piece left. A piece eaten whole is gone, and one mended before the wait
-/// began leaves nothing to wait for. Meanwhile the hand shows the way to the mending: while building, at a
-/// bitten piece's hammer until one is chosen, and then at its Repair; back in play with a piece still bitten,
-/// at the control that leads into building. A hero who cannot pay for any mending is shown no way that ends
-/// at a grey Repair: the hand goes, and he says what the mending wants, until what he carries pays for it.
+/// Waits until the raft has no bitten piece left. A piece eaten whole or taken apart is gone, and one mended
+/// before the wait began leaves nothing to wait for. Meanwhile the hand shows the way to the mending: while
+/// building, at a bitten piece's hammer until one is chosen, and then at its Repair; back in play with a
+/// piece still bitten, at the control that leads into building. A hero who cannot pay for any mending is
+/// shown no way that ends at a grey Repair: the hand goes, and he says what the mending wants, until what he
+/// carries pays for it. At the end he says whether it all was mended, or some of it lost unmended.
 class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
         return {{"ObjectId", _model.objectId},
                 {"RotationType", _model.rotationType},
-                {"WantText", _model.wantText}};
+                {"WantText", _model.wantText},
+                {"MendedText", _model.mendedText},
+                {"LostText", _model.lostText}};
     }
     void OnStart() override {
         GameRaft& raft = *InjectHelper::GetGameRaft();
@@ -253,7 +256,10 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         // A piece built meanwhile may be bitten too.
         _subscriptions.Add(raft, raft.OnConstructionAdded, {this, &ActionWaitForRepair::Watch});
         _subscriptions.Add(raft, raft.OnConstructionRemoved,
-                           {this, [this](const GameRaft::Construction&) { FinishIfMended(); }});
+                           {this, [this](const GameRaft::Construction& piece) {
+                                _isAnyLost |= piece && piece->IsDamaged();
+                                FinishIfMended();
+                            }});
         _subscriptions.Add(GlobalEvents::Tutorial().HideObjectPointer,
                            {this, [this] { _pointedAt.clear(); }});
         constexpr float LOOK_SECONDS = 0.25f;
@@ -264,7 +270,7 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     void ShowTheWay() {
         // The lesson stands aside over a fallen hero, who says nothing; he is shown the way once he rises.
         if (const StatusController* statuses = InjectHelper::GetStatusController();
-            statuses && statuses->IsDead()) {
+            _isEnding || (statuses && statuses->IsDead())) {
             return;
         }
         if (!CanPayForAMending()) {
@@ -358,11 +364,25 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         }
     }
     void FinishIfMended() {
-        if (InjectHelper::GetGameRaft()->AnyConstructionRequiresRepair()) {
+        if (_isEnding || InjectHelper::GetGameRaft()->AnyConstructionRequiresRepair()) {
             return;
         }
+        _isEnding = true;
         if (!_pointedAt.empty()) {
             GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+        }
+        // The mending's button is still at work on the piece it mended, whose building ends a frame later.
+        constexpr float SETTLE_SECONDS = 0.05f;
+        TimedRoutines::Wait(SETTLE_SECONDS, {this, &ActionWaitForRepair::TellHowItWent});
+    }
+    /// Building ends first, as leaving it closes every window: the hero's words would close with it.
+    void TellHowItWent() {
+        if (auto* mode = _container->TryResolve<CurrentGameMode>()) {
+            mode->SetGameMode(GameMode::MainGamePlay);
+        }
+        const std::string& outcome = _isAnyLost ? _model.lostText : _model.mendedText;
+        if (!outcome.empty()) {
+            DialogPhrasesManager::ShowMessage(BackendLocalization::Get(outcome));
         }
         Finish();
     }
@@ -373,6 +393,8 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     std::string _pointedAt;
     bool _isWantSaid = false;
     bool _wasRepairShown = false;
+    bool _isAnyLost = false; ///< A piece went while still bitten.
+    bool _isEnding = false;  ///< Nothing is left bitten: the hero is about to say how it went.
 };
 
 /// Waits until the hero has gone so far from where he first stood while it waited. A hero not yet in the
