@@ -11,7 +11,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <string_view>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 namespace tide {
 
@@ -20,6 +27,27 @@ namespace {
 /// Named, since left to itself SDL would fall back on a driver that shows nothing.
 const char* ChooseVideoDrivers() {
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+}
+
+/// Whether the program that SDL hands a page to can be found. On Linux SDL starts xdg-open in a process of
+/// its own and reports success before it knows whether there was one to start.
+bool HasBrowserOpener() {
+#if defined(__linux__)
+    const char* path = SDL_getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        folders.remove_prefix(std::min(folders.size(), folder.size() + 1));
+        const std::filesystem::path opener =
+            std::filesystem::path(folder.empty() ? "." : folder) / "xdg-open";
+        if (access(opener.c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 Key Offset(Key first, int steps) {
@@ -130,6 +158,10 @@ int Window::GetSyncedRate() const {
 }
 
 void Window::OpenInBrowser(const std::string& address) {
+    if (!HasBrowserOpener()) {
+        Log::Warning("Cannot open a page in a browser: there is no xdg-open to hand it to");
+        return;
+    }
     // SDL hands the address to xdg-open as one argument; no shell reads it.
     if (SDL_OpenURL(address.c_str()) != 0) {
         Log::Warning("Cannot open {} in a browser ({})", address, SDL_GetError());

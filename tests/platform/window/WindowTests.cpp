@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace tide {
@@ -100,6 +101,28 @@ TEST_F(WindowTest, MinimisingGoesToTheBackgroundAndClosingAsksToQuit) {
     EXPECT_FALSE(window->IsInBackground());
     Send({.type = SDL_QUIT});
     EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+/// A page handed to a browser reaches xdg-open, and where there is none, the log says so rather than nothing.
+TEST_F(WindowTest, APageGoesToTheBrowserOpenerOrTheLogSaysThereIsNone) {
+    const TemporaryFolder folder;
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", folder.GetPath().c_str(), 1);
+    Window::OpenInBrowser("file:///pages/terms.html");
+    EXPECT_TRUE(log.HasWarning("no xdg-open")) << "a page that opens nowhere, with nothing said";
+
+    const std::filesystem::path opener = folder.GetPath() / "xdg-open";
+    const std::filesystem::path handed = folder.GetPath() / "handed";
+    std::ofstream(opener) << "#!/bin/sh\necho \"$1\" > " << handed.string() << "\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    Window::OpenInBrowser("file:///pages/privacy.html");
+    std::string line;
+    for (int tries = 0; tries < 100 && line.empty(); ++tries) {
+        SDL_Delay(20); // xdg-open runs apart from the game.
+        std::getline(std::ifstream(handed), line);
+    }
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(line, "file:///pages/privacy.html");
 }
 
 } // namespace

@@ -235,8 +235,8 @@ TEST_F(BuildingTest, FurnitureIsMovedTurnedStashedAndPlacedAgain) {
 }
 
 TEST_F(BuildingTest, TheHintOfEachTabSaysWhatThatTabOffers) {
-    const std::string build = "Choose something to build, or touch a part of the raft";
-    const std::string furnish = "Choose something from your bag to place, or touch a piece on deck";
+    const std::string build = "Choose something to build, or tap a part of the raft";
+    const std::string furnish = "Choose something from your bag to place, or tap a piece on deck";
     Tap("BuildButton");
     EXPECT_TRUE(FindText(build));
     Tap("InventoryTab");

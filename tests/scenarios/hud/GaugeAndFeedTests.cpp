@@ -78,7 +78,7 @@ TEST_F(Hud, ExperienceComesOnceAHaulAndItsOverflowShowsOnTheNextLevel) {
         static_cast<float>(config.expPerLevel * 3 / 2 - config.hookingExp) / config.baseExpEnemyKill;
     GlobalEvents::Battle().EnemyWasKilled.Invoke(&enemy, nullptr);
     const auto& medal = Find<ExpHUD>();
-    EXPECT_EQ(medal.currentLevel->GetText(), "1 LVL");
+    EXPECT_EQ(medal.currentLevel->GetText(), "1 Level");
     EXPECT_EQ(medal.currentExp->GetFillAmount(), 0);
     EXPECT_NEAR(medal.nextExp->GetFillAmount(), 0.25f, 0.01f);
     Inspect("hud_level_up");

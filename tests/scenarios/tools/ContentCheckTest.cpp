@@ -50,6 +50,10 @@ void PlantFaults(const fs::path& assets) {
                  R"("1076", "probability": 15, "count": {"min": 1, "max": 1})");
     // A propeller that a chest may not give, so that a hero who empties the chest early never gets it.
     ReplaceFirst(data / "ItemsLoot.json", R"("1066", "probability": -1,)", R"("1066", "probability": 50,)");
+    // Things named two ways in one language.
+    ReplaceFirst(assets / "text/es/tutorial.json", "Toca Construir y repara", "Pulsa Construir y repara");
+    ReplaceFirst(assets / "text/en/hud.json", R"("UI/LVL": "Level")", R"("UI/LVL": "LVL")");
+    ReplaceFirst(assets / "text/es/hud.json", R"("UI/EXP": "XP")", R"("UI/EXP": "EXP")");
     // A blueprint that no barrel or chest gives any more, so that no recipe can say where it lies.
     ReplaceFirst(data / "ItemsLoot.json", R"("bexelIdItem": "1073")", R"("bexelIdItem": "1002")");
 }
@@ -90,6 +94,9 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"Static/SandPit", "is gathered 2 times, and its table 2014 holds one-time item 1076"},
         {"QuestTaskItem.json, id 8127", "one-time item 1066, which no chest that fills again"},
         {"ResearchModel.json, id 1905", "lies on no island that the recipe in Crafting could name"},
+        {"text/es, Tutorial/REPAIR", "says \"pulsa\" for a tap, which the other texts call \"toca\""},
+        {"text/en, UI/LVL", "says \"lvl\" for the level"},
+        {"text/es, UI/EXP", "says \"exp\" for experience"},
     };
     for (const auto& [place, problem] : expected) {
         EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));

@@ -1084,6 +1084,74 @@ TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
     EXPECT_FALSE(FindText(" pockets").has_value()) << FindText("Water, water everywhere")->text;
 }
 
+/// A newcomer who reads each text but takes his time over what the first tutorial asks is still inside it
+/// when his water runs out, so the thirst lesson, held back behind it, never comes in time. He is told how
+/// to drink at the start, and again once his water runs low, well before thirst hurts; and the bottle he
+/// holds then quenches it.
+class SlowNewcomerTest : public TutorialTest {
+protected:
+    /// Reads each text as it comes and walks now and then if he `walks`, else only reads; until thirst hurts.
+    void PlayUntilThirstHurts(bool walks) {
+        Launch();
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+        auto& statuses = Get<StatusController>();
+        constexpr double GLANCE_SECONDS = 0.5;
+        constexpr double WALK_SECONDS = 1;
+        double glanced = 0;
+        for (double now = 0; now < 900 && !hurt; now += GLANCE_SECONDS) {
+            driver->Wait(GLANCE_SECONDS);
+            // A word of drinking: the lessons' and the hero's own ("Drinks are on the sky" is the rain's).
+            const std::vector<UiItem> shown = ListShown();
+            if (std::ranges::any_of(shown, [](const UiItem& item) {
+                    return item.text.find(" drink") != std::string::npos;
+                })) {
+                firstWord = firstWord.value_or(now);
+                lastWord = now;
+            }
+            if (statuses.GetStatusValue(HeroStatType::Thirst) >= 100) {
+                hurt = now;
+            } else if (const auto* text = Scenes::FindComponent<TutorialPopup>()) {
+                driver->Tap(FindMiddle(text->GetNode()).value_or(Vec2{640, 360}));
+            } else if (walks && now - glanced >= 20) {
+                glanced = now;
+                TutorialPupil(*driver).Walk();
+                now += WALK_SECONDS;
+            }
+        }
+    }
+
+    void ExpectToldInTime() {
+        ASSERT_TRUE(hurt.has_value()) << "he never went thirsty";
+        ASSERT_TRUE(firstWord.has_value()) << "no word of drinking before thirst hurt at " << *hurt << " s";
+        EXPECT_LT(*firstWord, *hurt - 300) << "first told at " << *firstWord << " s";
+        EXPECT_GT(*lastWord, *hurt - 120)
+            << "no word while his water ran low; the last at " << *lastWord << " s";
+
+        // The bottle in his pocket, tapped as he was told (a tap may first close a word of his).
+        auto& statuses = Get<StatusController>();
+        for (int tap = 0; tap < 4 && statuses.GetStatusValue(HeroStatType::Water) < 40; ++tap) {
+            driver->Tap(FindMiddleAt("Pockets/PocketPlace/Pocket").value());
+            driver->Wait(1);
+        }
+        EXPECT_GE(statuses.GetStatusValue(HeroStatType::Water), 40);
+        EXPECT_TRUE(driver->WaitUntil([&] { return statuses.GetStatusValue(HeroStatType::Thirst) == 0; }, 5));
+    }
+
+    std::optional<double> firstWord, lastWord, hurt;
+};
+
+TEST_F(SlowNewcomerTest, OneWhoNeverWalksIsToldToDrinkBeforeThirstHurts) {
+    PlayUntilThirstHurts(false);
+    EXPECT_EQ(ListBegunTutorials(), "Adrift: Walk");
+    ExpectToldInTime();
+}
+
+TEST_F(SlowNewcomerTest, OneWhoWandersAndNeverHooksIsToldToDrinkBeforeThirstHurts) {
+    PlayUntilThirstHurts(true);
+    EXPECT_EQ(ListBegunTutorials(), "Adrift: Hook");
+    ExpectToldInTime();
+}
+
 /// Thirst that comes while the first tutorial waits for the hook is held back until that tutorial ends; a
 /// quit meanwhile does not count it as shown, and its lesson still comes once the hook has been learnt.
 TEST_F(TutorialTest, AHintHeldBackBehindTheFirstTutorialIsNotLostByAQuit) {

@@ -1229,6 +1229,8 @@ protected:
         Approach(note.GetNode());
         Hero().SetPosition(Hero().GetPosition() + Vec3(aside, 0, 0));
         driver->Wait(5); // Until the banners are gone, as they are on a walk to the note.
+        // A word of thirst opens a bubble, which closes the note: the hero has drunk before he reads.
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 100);
         GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
         for (int page = 0; page < note.GetMessagesCount(); ++page) {
             Check(fmt::format("{}{}-aside{}", name, page, aside));
@@ -1904,7 +1906,7 @@ protected:
 
     /// A new piece held at each edge and corner for long, the view panning after it: the pan stops with the
     /// small raft still in sight, the hero clear of the piece's description, and so it stays after Cancel,
-    /// when the hints ask to touch a piece on deck.
+    /// when the hints ask to tap a piece on deck.
     void CheckPanStopsByTheRaft() {
         CloseAll();
         const Vec3 view = Camera::GetMain()->GetNode().GetPosition();

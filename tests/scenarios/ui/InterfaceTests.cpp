@@ -2,6 +2,7 @@
 #include "content/screens/popups/PopupConfigs.h"
 #include "drive/driver/Survey.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -28,6 +29,7 @@
 #include "game/ui/controls/Tooltips.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/items/ItemInfo.h"
+#include "platform/Links.h"
 #include "platform/ads/AdClient.h"
 #include "platform/backend/Backend.h"
 #include "support/ScenarioTest.h"
@@ -35,6 +37,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 
 namespace tide {
 namespace {
@@ -86,6 +89,37 @@ TEST_F(InterfaceTest, OnlyTheFirstStartAsksForConsent) {
 
     game.Restart();
     AwaitDeck();
+}
+
+/// Each link of the consent panel opens its own page at a tap on its words.
+TEST_F(InterfaceTest, ATapOnEachLinkOfTheConsentOpensItsPage) {
+    hasConsented = false;
+    Driver& game = Launch();
+    ASSERT_TRUE(game.WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+    game.Wait(1);
+    std::vector<std::string> opened;
+    Links::OnOpen().Add({this, [&](const std::string& address) { opened.push_back(address); }});
+    const std::optional<UiItem> notice = FindText("Privacy Policy");
+    ASSERT_TRUE(notice);
+    const Text& text = *notice->node->GetComponent<Text>();
+    // The middle of the first stretch of each link's words, as a finger finds them.
+    std::map<std::string, Vec2> links;
+    const Rect box = notice->rect;
+    for (float y = box.position.y; y < box.position.y + box.size.y; y += 4) {
+        for (float x = box.position.x; x < box.position.x + box.size.x; x += 4) {
+            if (const std::string link = text.FindLinkAt(FlipY({x, y})); !link.empty()) {
+                links.try_emplace(link, Vec2{x + 8, y + 4});
+            }
+        }
+    }
+    ASSERT_EQ(links.size(), 2u);
+    for (const auto& [link, point] : links) {
+        game.Tap(point);
+        game.Wait(0.5);
+    }
+    EXPECT_THAT(opened, testing::UnorderedElementsAre(testing::EndsWith("/pages/terms.html"),
+                                                      testing::EndsWith("/pages/privacy.html")));
+    EXPECT_TRUE(Scenes::FindComponent<WinSplash>()) << "a tap on a link is no consent";
 }
 
 TEST_F(InterfaceTest, AnUnreadableSaveIsNamedOnTheSplashScreen) {

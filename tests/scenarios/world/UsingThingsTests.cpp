@@ -24,6 +24,7 @@
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/resources/ResourcesSceneObject.h"
+#include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -230,6 +231,13 @@ TEST_F(OnARaft, ATapOnTheBottleOverARainCatcherDrinksFromIt) {
     ASSERT_TRUE(middle);
     driver->Tap(*middle);
     EXPECT_TRUE(driver->WaitUntil([&] { return IsDrunkFrom(*catcher); }, 10));
+    // The catcher's lesson says so, in each language.
+    for (const auto& [language, drinks] : {std::pair{"en", "drinks"}, std::pair{"es", "bebes"}}) {
+        BackendLocalization::ChangeLanguage(language);
+        EXPECT_THAT(BackendLocalization::Get("Tutorial/RAIN_CATCHER"), testing::HasSubstr(drinks))
+            << language;
+    }
+    BackendLocalization::ChangeLanguage("en");
 }
 
 /// The raft parted in two by a row of floors that sharks took: no walk over the deck comes near a station

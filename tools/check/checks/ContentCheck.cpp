@@ -24,11 +24,48 @@
 #include "platform/Localization.h"
 #include "platform/backend/Backend.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace tide {
 
 namespace {
+
+/// One thing, the word that names it in a language, and the words that it must not be given there (in lower
+/// case).
+struct Term {
+    std::string_view language;
+    std::string_view thing;
+    std::string_view word;
+    std::vector<std::string_view> rivals;
+};
+
+const Term TERMS[]{
+    {"en", "a tap", "tap", {"touch", "touches", "click", "clicks", "press", "presses"}},
+    {"en", "the level", "Level", {"lvl", "lv"}},
+    {"en", "experience", "XP", {"exp"}},
+    {"es", "a tap", "toca", {"pulsa", "pulsar", "pulse", "presiona", "presionar", "clic"}},
+    {"es", "the level", "Nivel", {"niv", "nv"}},
+    {"es", "experience", "XP", {"exp", "px"}},
+};
+
+/// Its words in lower case: runs of letters, where every byte of a character beyond ASCII counts as one.
+std::vector<std::string> SplitIntoWords(std::string_view text) {
+    std::vector<std::string> words(1);
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (std::isalpha(code) || code >= 0x80) {
+            words.back() += static_cast<char>(std::tolower(code));
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    std::erase(words, "");
+    return words;
+}
 
 /// One pass over the content.
 class Inspector : public Object {
@@ -38,6 +75,7 @@ public:
         Log::OnMessage().Add({this, &Inspector::OnLogged});
         CheckDataRules(_findings);
         CheckLanguages();
+        CheckTerms();
         for (const std::string& name : Assets::GetNames()) {
             CheckAsset(name);
         }
@@ -105,6 +143,26 @@ private:
             _place = "text/" + language;
             for (const auto& entry : Localization::GetTable(language)) {
                 CheckText(entry.first, _place);
+            }
+        }
+    }
+
+    /// The few things that a player is told of again and again are named one way in each language, so that
+    /// "tap" in one lesson is not "press" in the next.
+    void CheckTerms() {
+        for (const Term& term : TERMS) {
+            const std::vector<std::string> languages = Localization::GetLanguages();
+            if (std::ranges::find(languages, term.language) == languages.end()) {
+                continue;
+            }
+            for (const auto& [key, text] : Localization::GetTable(term.language)) {
+                for (const std::string& word : SplitIntoWords(text)) {
+                    if (std::ranges::find(term.rivals, word) != term.rivals.end()) {
+                        _findings.Add(fmt::format("text/{}, {}", term.language, key),
+                                      fmt::format("says \"{}\" for {}, which the other texts call \"{}\"",
+                                                  word, term.thing, term.word));
+                    }
+                }
             }
         }
     }
