@@ -100,6 +100,7 @@
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/travel/IslandsController.h"
+#include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 #include "scenarios/tutorial/TutorialScenario.h"
@@ -2117,26 +2118,83 @@ TEST_F(TutorialRuleScenario, TheHandAtTheCraftWindowsCrossInTheCornerLiesWholeOn
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
-/// The hero walks off the raft as the leaves are shown and floats there: the hook is thrown from the raft,
-/// and he is told so, not once but as long as he stays out, and at once when he taps the leaves from the
-/// water.
-TEST_F(TutorialRuleScenario, ASwimmerShownTheLeavesIsToldToGoBackAboardForAsLongAsHeSwims) {
+/// What a swimmer met over so long, in looks a tenth of a second apart: how often the word that calls him
+/// back aboard was not in sight, and how often the lesson's hand was.
+struct SwimLooks {
+    int wordless = 0;
+    int withHand = 0;
+};
+
+SwimLooks LookAtASwimmer(Driver& driver, const std::string& wordKey, double seconds) {
+    const std::string word = BackendLocalization::Get(wordKey);
+    SwimLooks looks;
+    for (double looked = 0; looked < seconds; looked += 0.1) {
+        driver.Wait(0.1);
+        const auto* bubble = Scenes::FindComponent<MessengerPopup>();
+        looks.wordless += bubble && bubble->Says(word) ? 0 : 1;
+        looks.withHand += TutorialPupil::FindPointer() ? 1 : 0;
+    }
+    return looks;
+}
+
+/// One short drag in the walk lesson takes the hero over the deck's edge into the sea, which is no tour of
+/// the raft: the lesson waits on, and he is told to swim back aboard at once and for as long as he swims.
+/// Once aboard, a walk on the deck ends it.
+TEST_F(TutorialRuleScenario, ASwimInTheWalkLessonIsNoTourOfTheRaftAndTheSwimmerIsCalledBack) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
+    pupil.DismissHints();
     const auto& monitor = Get<PlayerInteractionMonitor>();
-    driver->SetKey(Key::W, true);
-    EXPECT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
+    // Leftwards from under the thumb, for about a second.
+    constexpr Vec2 THUMB{300, 450};
+    driver->Down(0, THUMB);
+    for (int frame = 1; frame < 20; ++frame) {
+        driver->Move(0, THUMB - Vec2(6.0f * static_cast<float>(frame), 0));
+    }
+    driver->Wait(0.8);
+    driver->Up(0);
     driver->Wait(0.5);
-    driver->SetKey(Key::W, false);
-    driver->Wait(25);
-    ASSERT_TRUE(monitor.IsPlayerInWater());
-    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    ASSERT_TRUE(monitor.IsPlayerInWater()) << "the drag kept him aboard";
 
-    const auto isTold = [] { return Scenes::FindComponent<MessengerPopup>() != nullptr; };
-    ASSERT_TRUE(driver->WaitUntil([&isTold] { return !isTold() && TutorialPupil::FindPointer(); }, 10));
-    driver->Tap(*TutorialPupil::FindPointer());
-    EXPECT_TRUE(driver->WaitUntil(isTold, 0.5)) << "his tap from the water is refused without a word";
+    EXPECT_EQ(LookAtASwimmer(*driver, "Speech/WALK_BACK_ABOARD", 12).wordless, 0);
+    EXPECT_EQ(SavedStep(), "Walk") << "a swim taken for the tour";
+    EXPECT_TRUE(monitor.IsPlayerInWater());
+    driver->SetKey(Key::D, true);
+    EXPECT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
+    driver->SetKey(Key::D, false);
+    EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook"; }, 20)) << "his walk aboard not counted";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The player walks the deck in the walk lesson and on over its edge, so that the hook lesson begins with him
+/// in the sea. He is told at once to go back aboard, and for as long as he swims, and the hand shows him no
+/// leaves that he cannot hook from the water; once he stands aboard, it shows them.
+TEST_F(TutorialRuleScenario, AHeroInTheSeaAsTheHookLessonBeginsIsCalledBackAtOnceAndShownNoLeaves) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
+    pupil.DismissHints();
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    driver->SetKey(Key::D, true);
+    ASSERT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 10));
+    ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
+    driver->SetKey(Key::D, false);
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10));
+    pupil.DismissHints();
+    // The card slides away before the lesson goes on.
+    driver->Wait(0.5);
+
+    const SwimLooks looks = LookAtASwimmer(*driver, "Speech/BACK_ABOARD", 10);
+    EXPECT_EQ(looks.wordless, 0);
+    EXPECT_EQ(looks.withHand, 0);
+    ASSERT_TRUE(monitor.IsPlayerInWater());
+    driver->SetKey(Key::A, true);
+    EXPECT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
+    driver->SetKey(Key::A, false);
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 4))
+        << "no hand at the leaves for him aboard";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// Where the tip of the hand's finger is drawn, in pixels from the top left, as a player sees it.

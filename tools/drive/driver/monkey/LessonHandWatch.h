@@ -43,9 +43,9 @@ private:
     [[nodiscard]] std::optional<Breach> CheckHandReaches(const TutorialAnimatedPointer& hand,
                                                          const TutorialObjectPointer& pointer);
 
-    /// A hero in the sea whom the lesson shows loot to hook is told now and then to go back aboard, where the
-    /// hook is thrown from.
-    [[nodiscard]] std::optional<Breach> CheckSwimmerTold(const TutorialObjectPointer& pointer);
+    /// A hero in the sea whom the lesson waits for aboard, to hook its loot or to walk the deck, is told to
+    /// go back aboard at once and for as long as he swims, and the hand shows him no loot to hook meanwhile.
+    [[nodiscard]] std::optional<Breach> CheckSwimmerTold();
     /// A tap that lands where the fingertip was a moment ago, as a player's does, still reaches the loot that
     /// it points at, however fast that drifts.
     [[nodiscard]] std::optional<Breach> CheckLateTapReaches(const TutorialAnimatedPointer& hand,
@@ -82,6 +82,7 @@ private:
     std::optional<Vec2> _lastThingAt; ///< The middle of the loot pointed at, as drawn at the last frame.
     int _lateMissFrames = 0;          ///< Without a break, up to the last frame.
     int _wordlessSwimFrames = 0;      ///< Of swimming, since the last word.
+    int _handAtSwimmerFrames = 0;     ///< Without a break, up to the last frame.
 };
 
 } // namespace tide
