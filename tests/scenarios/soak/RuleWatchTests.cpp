@@ -2163,6 +2163,13 @@ TEST_F(TutorialRuleScenario, ASwimInTheWalkLessonIsNoTourOfTheRaftAndTheSwimmerI
     driver->SetKey(Key::D, true);
     EXPECT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
     driver->SetKey(Key::D, false);
+    EXPECT_TRUE(driver->WaitUntil(
+        [] {
+            const auto* bubble = Scenes::FindComponent<MessengerPopup>();
+            return !bubble || !bubble->Says(BackendLocalization::Get("Speech/WALK_BACK_ABOARD"));
+        },
+        0.5))
+        << "told that he swims once aboard";
     EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook"; }, 20)) << "his walk aboard not counted";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }

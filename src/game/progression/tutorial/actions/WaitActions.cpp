@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace tide {
 
@@ -55,6 +56,7 @@ public:
         _hasLooked = true;
         if (!isSwimming) {
             _swimStartedAt.reset();
+            TakeBack();
             return false;
         }
         _swimStartedAt = _swimStartedAt.value_or(isFirstLook ? now - DIP_SECONDS : now);
@@ -75,6 +77,14 @@ public:
     }
 
 private:
+    /// A hero back aboard is no longer told that he swims.
+    void TakeBack() {
+        const auto* bubble =
+            std::exchange(_saidAt, std::nullopt) ? Scenes::FindComponent<MessengerPopup>() : nullptr;
+        if (bubble && bubble->Says(BackendLocalization::Get(_key))) {
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::DialogueBubble);
+        }
+    }
     [[nodiscard]] bool IsInSight(double now) const {
         const GUIManager* gui = GUIManager::GetInstance();
         if (gui && !gui->GetOpenedWindowTypes().empty()) {
