@@ -2195,6 +2195,12 @@ TEST_F(TutorialRuleScenario, AHeroInTheSeaAsTheHookLessonBeginsIsCalledBackAtOnc
     const SwimLooks looks = LookAtASwimmer(*driver, "Speech/BACK_ABOARD", 10);
     EXPECT_EQ(looks.wordless, 0);
     EXPECT_EQ(looks.withHand, 0);
+    // The view follows the swimmer, and the leaves may lie long under the controls at the screen's foot: he
+    // is told where to go meanwhile, not left with a hand that has nothing to show.
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        PlaceLessonLeaves({0.93f, 0.1f});
+        driver->RunFrames(1);
+    }
     ASSERT_TRUE(monitor.IsPlayerInWater());
     driver->SetKey(Key::A, true);
     EXPECT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
