@@ -2210,6 +2210,43 @@ TEST_F(TutorialRuleScenario, AHeroInTheSeaAsTheHookLessonBeginsIsCalledBackAtOnc
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// The hook lesson begins with the hero in the sea beside the leaves, in a view that follows him. Once he is
+/// back aboard, they come round into his view where it first met them beside the raft, not where the
+/// swimmer's view first met them: seen from the deck, that lies on the deck, which hides them and the hand's
+/// fingertip with them.
+TEST_F(TutorialRuleScenario, LeavesFirstSeenByASwimmerComeRoundBesideTheRaftOnceHeIsAboard) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
+    pupil.DismissHints();
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    driver->SetKey(Key::D, true);
+    ASSERT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 10));
+    ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
+    driver->SetKey(Key::D, false);
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10));
+    pupil.DismissHints();
+    driver->Wait(2);
+    driver->SetKey(Key::A, true);
+    ASSERT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
+    driver->SetKey(Key::A, false);
+
+    const auto isOverTheDeck = [] {
+        const ObjectId* leaves = ObjectsRegisterer::FindActiveObject("TutorialLeaves");
+        const Vector2i cell =
+            ConstructionModelExtension::WorldToBoard(leaves ? leaves->GetNode().GetPosition() : Vec3(1e4f));
+        const BoardCell* under = InjectHelper::GetGameRaft()->GetBoard().GetBoardCell(cell, true);
+        return under && under->HasBase();
+    };
+    int overTheDeck = 0;
+    for (double looked = 0; looked < 40; looked += 0.1) {
+        driver->Wait(0.1);
+        overTheDeck += isOverTheDeck() ? 1 : 0;
+    }
+    EXPECT_EQ(overTheDeck, 0) << "looks of 400 with the leaves under the deck";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// Where the tip of the hand's finger is drawn, in pixels from the top left, as a player sees it.
 Vec2 FindFingertip() {
     const auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();

@@ -20,6 +20,10 @@
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/BoardCell.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
@@ -54,6 +58,9 @@ constexpr int WORDLESS_SWIM_FRAMES = 60;
 /// Nor is a lesson's hand left so long at loot that he cannot hook from the water (a count apart from the
 /// other's, so that each is told).
 constexpr int HAND_AT_SWIMMER_FRAMES = 90;
+/// Loot drifting past the raft's corner may slip under the deck's edge for a moment; so long, it lies hidden
+/// under the deck with the hand pointing at the planks above it.
+constexpr int UNDER_DECK_FRAMES = 60;
 /// A player's finger comes down about so long after he sees where the hand's fingertip is.
 constexpr int LATE_TAP_FRAMES = 24;
 /// Half the breadth of a fingertip's touch.
@@ -133,6 +140,14 @@ float FindDistance(Vec2 point, const Rect& rect) {
 bool IsGreyedPiece(const ObjectId* target) {
     const auto* piece = target ? target->GetComponent<GameConstructionBeh>() : nullptr;
     return piece && !piece->IsActive();
+}
+
+/// Whether the thing floats under a floor of the raft, which hides it.
+bool IsUnderTheDeck(const ObjectId& thing) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const Vector2i cell = ConstructionModelExtension::WorldToBoard(thing.GetNode().GetPosition());
+    const BoardCell* under = raft ? raft->GetBoard().GetBoardCell(cell, true) : nullptr;
+    return under && under->HasBase();
 }
 
 bool IsHeroDead() {
@@ -267,6 +282,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     if (std::optional<Breach> late = CheckLateTapReaches(*hand, *pointer)) {
         return late;
     }
+    if (std::optional<Breach> hidden = CheckLootInSight(*pointer)) {
+        return hidden;
+    }
     return CheckHandReaches(*hand, *pointer);
 }
 
@@ -328,6 +346,20 @@ LessonHandWatch::CheckLateTapReaches(const TutorialAnimatedPointer& hand,
         "a tap at the lesson's hand's fingertip, a moment after it is seen, misses what it points at",
         fmt::format("a tap at ({:.0f}, {:.0f}), where the fingertip was {} frames before, misses {}", seen.x,
                     seen.y, LATE_TAP_FRAMES, target->GetId())};
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckLootInSight(const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const bool isHidden = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing() &&
+                          !pointer.IsHandAway() && !IsCardShown() && IsUnderTheDeck(*target);
+    _underDeckFrames = isHidden ? _underDeckFrames + 1 : 0;
+    if (_underDeckFrames != UNDER_DECK_FRAMES) {
+        return std::nullopt;
+    }
+    return Breach{
+        "the lesson's hand points at loot hidden under the raft's deck",
+        fmt::format("{} has floated under a floor for {} frames", target->GetId(), UNDER_DECK_FRAMES)};
 }
 
 bool LessonHandWatch::IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,

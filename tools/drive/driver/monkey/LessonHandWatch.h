@@ -15,8 +15,8 @@ class TutorialObjectPointer;
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
 /// but what it points at, and at no piece of the raft that a tap cannot choose, and a lesson that points at a
 /// thing in the world does not leave the player without a hand for long while nothing covers the world; its
-/// fingertip comes near what it points at, and it does not keep turning from side to side, nor stay where a
-/// thing that it pointed at was. A step that has pointed at a thing in the world points at it again, until it
+/// fingertip comes near what it points at, which is not hidden under the deck, and it does not keep turning
+/// from side to side, nor stay where a thing that it pointed at was. A step that has pointed at a thing in the world points at it again, until it
 /// passes, whenever the hero could go for it.
 class LessonHandWatch {
 public:
@@ -50,6 +50,8 @@ private:
     /// it points at, however fast that drifts.
     [[nodiscard]] std::optional<Breach> CheckLateTapReaches(const TutorialAnimatedPointer& hand,
                                                             const TutorialObjectPointer& pointer);
+    /// The loot that the hand shows floats where the player sees it, not under the deck.
+    [[nodiscard]] std::optional<Breach> CheckLootInSight(const TutorialObjectPointer& pointer);
     /// Whether a tap at the point, in pixels from the bottom left, reaches the thing through the hand's
     /// button or in the world with nothing before it.
     [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
@@ -83,6 +85,7 @@ private:
     int _lateMissFrames = 0;          ///< Without a break, up to the last frame.
     int _wordlessSwimFrames = 0;      ///< Of swimming, since the last word.
     int _handAtSwimmerFrames = 0;     ///< Without a break, up to the last frame.
+    int _underDeckFrames = 0;         ///< The same.
 };
 
 } // namespace tide
