@@ -2037,11 +2037,12 @@ TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesPartlyUnderAButton) {
             driver->RunFrames(1);
         }
     };
-    // Below the hand button at the bottom edge, and between the Shop button and the one asking for land.
+    // Below the hand button at the bottom edge, and between the Shop button and the one asking for land; and
+    // back in open sea beside the raft.
     for (const Vec2 point : {Vec2(0.81f, 0.04f), Vec2(0.9f, 0.84f)}) {
         holdLeavesAt(point);
         EXPECT_FALSE(TutorialPupil::FindPointer()) << point.x << ", " << point.y;
-        holdLeavesAt({0.45f, 0.6f});
+        holdLeavesAt({0.75f, 0.55f});
         EXPECT_TRUE(TutorialPupil::FindPointer()) << point.x << ", " << point.y;
     }
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
@@ -2244,6 +2245,29 @@ TEST_F(TutorialRuleScenario, LeavesFirstSeenByASwimmerComeRoundBesideTheRaftOnce
         overTheDeck += isOverTheDeck() ? 1 : 0;
     }
     EXPECT_EQ(overTheDeck, 0) << "looks of 400 with the leaves under the deck";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// Loot drifting past a raft that the player has built out may float under a floor for a while: hidden
+/// there, it is no thing to point at. The hand stands aside until it drifts out beside the raft.
+TEST_F(TutorialRuleScenario, TheHandStandsAsideWhileTheLeavesFloatUnderTheDeck) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    ObjectId& leaves = *ObjectsRegisterer::FindActiveObject("TutorialLeaves");
+    const Vec3 aboard = InjectHelper::GetPlayerTrm()->GetPosition();
+    int handOverTheDeck = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        leaves.GetNode().SetPosition({aboard.x, leaves.GetNode().GetPosition().y, aboard.z});
+        driver->RunFrames(1);
+        handOverTheDeck += TutorialPupil::FindPointer() ? 1 : 0;
+    }
+    EXPECT_LT(handOverTheDeck, 30) << "frames of 120 with the hand at the leaves under the deck";
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        PlaceLessonLeaves({0.75f, 0.55f});
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "no hand at the leaves beside the raft";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
