@@ -101,6 +101,7 @@
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/travel/IslandsController.h"
+#include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 #include "scenarios/tutorial/TutorialScenario.h"
@@ -2069,11 +2070,12 @@ TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesPartlyUnderAButton) {
             driver->RunFrames(1);
         }
     };
-    // Below the hand button at the bottom edge, and between the Shop button and the one asking for land.
+    // Below the hand button at the bottom edge, and between the Shop button and the one asking for land; and
+    // back in open sea beside the raft.
     for (const Vec2 point : {Vec2(0.81f, 0.04f), Vec2(0.9f, 0.84f)}) {
         holdLeavesAt(point);
         EXPECT_FALSE(TutorialPupil::FindPointer()) << point.x << ", " << point.y;
-        holdLeavesAt({0.45f, 0.6f});
+        holdLeavesAt({0.75f, 0.55f});
         EXPECT_TRUE(TutorialPupil::FindPointer()) << point.x << ", " << point.y;
     }
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
@@ -2150,26 +2152,156 @@ TEST_F(TutorialRuleScenario, TheHandAtTheCraftWindowsCrossInTheCornerLiesWholeOn
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
-/// The hero walks off the raft as the leaves are shown and floats there: the hook is thrown from the raft,
-/// and he is told so, not once but as long as he stays out, and at once when he taps the leaves from the
-/// water.
-TEST_F(TutorialRuleScenario, ASwimmerShownTheLeavesIsToldToGoBackAboardForAsLongAsHeSwims) {
+/// What a swimmer met over so long, in looks a tenth of a second apart: how often the word that calls him
+/// back aboard was not in sight, and how often the lesson's hand was.
+struct SwimLooks {
+    int wordless = 0;
+    int withHand = 0;
+};
+
+SwimLooks LookAtASwimmer(Driver& driver, const std::string& wordKey, double seconds) {
+    const std::string word = BackendLocalization::Get(wordKey);
+    SwimLooks looks;
+    for (double looked = 0; looked < seconds; looked += 0.1) {
+        driver.Wait(0.1);
+        const auto* bubble = Scenes::FindComponent<MessengerPopup>();
+        looks.wordless += bubble && bubble->Says(word) ? 0 : 1;
+        looks.withHand += TutorialPupil::FindPointer() ? 1 : 0;
+    }
+    return looks;
+}
+
+/// One short drag in the walk lesson takes the hero over the deck's edge into the sea, which is no tour of
+/// the raft: the lesson waits on, and he is told to swim back aboard at once and for as long as he swims.
+/// Once aboard, a walk on the deck ends it.
+TEST_F(TutorialRuleScenario, ASwimInTheWalkLessonIsNoTourOfTheRaftAndTheSwimmerIsCalledBack) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
+    pupil.DismissHints();
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    // Leftwards from under the thumb, for about a second.
+    constexpr Vec2 THUMB{300, 450};
+    driver->Down(0, THUMB);
+    for (int frame = 1; frame < 20; ++frame) {
+        driver->Move(0, THUMB - Vec2(6.0f * static_cast<float>(frame), 0));
+    }
+    driver->Wait(0.8);
+    driver->Up(0);
+    driver->Wait(0.5);
+    ASSERT_TRUE(monitor.IsPlayerInWater()) << "the drag kept him aboard";
+
+    EXPECT_EQ(LookAtASwimmer(*driver, "Speech/WALK_BACK_ABOARD", 12).wordless, 0);
+    EXPECT_EQ(SavedStep(), "Walk") << "a swim taken for the tour";
+    EXPECT_TRUE(monitor.IsPlayerInWater());
+    driver->SetKey(Key::D, true);
+    EXPECT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
+    driver->SetKey(Key::D, false);
+    EXPECT_TRUE(driver->WaitUntil(
+        [] {
+            const auto* bubble = Scenes::FindComponent<MessengerPopup>();
+            return !bubble || !bubble->Says(BackendLocalization::Get("Speech/WALK_BACK_ABOARD"));
+        },
+        0.5))
+        << "told that he swims once aboard";
+    EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook"; }, 20)) << "his walk aboard not counted";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The player walks the deck in the walk lesson and on over its edge, so that the hook lesson begins with him
+/// in the sea. He is told at once to go back aboard, and for as long as he swims, and the hand shows him no
+/// leaves that he cannot hook from the water; once he stands aboard, it shows them.
+TEST_F(TutorialRuleScenario, AHeroInTheSeaAsTheHookLessonBeginsIsCalledBackAtOnceAndShownNoLeaves) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
+    pupil.DismissHints();
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    driver->SetKey(Key::D, true);
+    ASSERT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 10));
+    ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
+    driver->SetKey(Key::D, false);
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10));
+    pupil.DismissHints();
+    // The card slides away before the lesson goes on.
+    driver->Wait(0.5);
+
+    const SwimLooks looks = LookAtASwimmer(*driver, "Speech/BACK_ABOARD", 10);
+    EXPECT_EQ(looks.wordless, 0);
+    EXPECT_EQ(looks.withHand, 0);
+    // The view follows the swimmer, and the leaves may lie long under the controls at the screen's foot: he
+    // is told where to go meanwhile, not left with a hand that has nothing to show.
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        PlaceLessonLeaves({0.93f, 0.1f});
+        driver->RunFrames(1);
+    }
+    ASSERT_TRUE(monitor.IsPlayerInWater());
+    driver->SetKey(Key::A, true);
+    EXPECT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
+    driver->SetKey(Key::A, false);
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 4))
+        << "no hand at the leaves for him aboard";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The hook lesson begins with the hero in the sea beside the leaves, in a view that follows him. Once he is
+/// back aboard, they come round into his view where it first met them beside the raft, not where the
+/// swimmer's view first met them: seen from the deck, that lies on the deck, which hides them and the hand's
+/// fingertip with them.
+TEST_F(TutorialRuleScenario, LeavesFirstSeenByASwimmerComeRoundBesideTheRaftOnceHeIsAboard) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
+    pupil.DismissHints();
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    driver->SetKey(Key::D, true);
+    ASSERT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 10));
+    ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
+    driver->SetKey(Key::D, false);
+    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10));
+    pupil.DismissHints();
+    driver->Wait(2);
+    driver->SetKey(Key::A, true);
+    ASSERT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
+    driver->SetKey(Key::A, false);
+
+    const auto isOverTheDeck = [] {
+        const ObjectId* leaves = ObjectsRegisterer::FindActiveObject("TutorialLeaves");
+        const Vector2i cell =
+            ConstructionModelExtension::WorldToBoard(leaves ? leaves->GetNode().GetPosition() : Vec3(1e4f));
+        const BoardCell* under = InjectHelper::GetGameRaft()->GetBoard().GetBoardCell(cell, true);
+        return under && under->HasBase();
+    };
+    int overTheDeck = 0;
+    for (double looked = 0; looked < 40; looked += 0.1) {
+        driver->Wait(0.1);
+        overTheDeck += isOverTheDeck() ? 1 : 0;
+    }
+    EXPECT_EQ(overTheDeck, 0) << "looks of 400 with the leaves under the deck";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// Loot drifting past a raft that the player has built out may float under a floor for a while: hidden
+/// there, it is no thing to point at. The hand stands aside until it drifts out beside the raft.
+TEST_F(TutorialRuleScenario, TheHandStandsAsideWhileTheLeavesFloatUnderTheDeck) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
-    const auto& monitor = Get<PlayerInteractionMonitor>();
-    driver->SetKey(Key::W, true);
-    EXPECT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
-    driver->Wait(0.5);
-    driver->SetKey(Key::W, false);
-    driver->Wait(25);
-    ASSERT_TRUE(monitor.IsPlayerInWater());
+    ObjectId& leaves = *ObjectsRegisterer::FindActiveObject("TutorialLeaves");
+    const Vec3 aboard = InjectHelper::GetPlayerTrm()->GetPosition();
+    int handOverTheDeck = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        leaves.GetNode().SetPosition({aboard.x, leaves.GetNode().GetPosition().y, aboard.z});
+        driver->RunFrames(1);
+        handOverTheDeck += TutorialPupil::FindPointer() ? 1 : 0;
+    }
+    EXPECT_LT(handOverTheDeck, 30) << "frames of 120 with the hand at the leaves under the deck";
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        PlaceLessonLeaves({0.75f, 0.55f});
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(TutorialPupil::FindPointer()) << "no hand at the leaves beside the raft";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
-
-    const auto isTold = [] { return Scenes::FindComponent<MessengerPopup>() != nullptr; };
-    ASSERT_TRUE(driver->WaitUntil([&isTold] { return !isTold() && TutorialPupil::FindPointer(); }, 10));
-    driver->Tap(*TutorialPupil::FindPointer());
-    EXPECT_TRUE(driver->WaitUntil(isTold, 0.5)) << "his tap from the water is refused without a word";
 }
 
 /// Where the tip of the hand's finger is drawn, in pixels from the top left, as a player sees it.

@@ -887,35 +887,34 @@ TEST_F(TutorialTest, TheWalkLessonWaitsForAWalkAndMovesNoOne) {
         << "the loot is pointed at";
 }
 
-/// Off the raft while he is taught to walk, the hero stays where the player left him; no lesson holds him out
-/// at sea, and he swims back and hooks what floats by.
-/// A hero who swims off while the leaves wait to be hooked cannot throw from the water: he is told to go
-/// back, and keeps the hand at the leaves.
+/// A hero who swims off while the leaves wait to be hooked cannot throw from the water: he is told to go back
+/// at once, and the hand leaves the leaves until he stands aboard again.
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileTheLeavesWaitIsToldToGoBackAboard) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
     constexpr Vec2 THUMB{420, 400};
     const auto isCalledBack = [] { return FindText("Swim back aboard").has_value(); };
-    bool wasCalledBack = false;
-    for (int push = 0; push < 24 && !wasCalledBack; ++push) {
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    for (int push = 0; push < 24 && !monitor.IsPlayerInWater(); ++push) {
         driver->Down(0, THUMB);
         driver->Move(0, THUMB + Vec2(0, -90));
         driver->Wait(0.25);
         driver->Up(0);
-        wasCalledBack = isCalledBack();
     }
-    ASSERT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
-    EXPECT_TRUE(wasCalledBack || driver->WaitUntil(isCalledBack, 4)) << "a swimmer is not told to go back";
+    ASSERT_TRUE(monitor.IsPlayerInWater());
+    EXPECT_TRUE(driver->WaitUntil(isCalledBack, 1)) << "a swimmer is not told to go back";
+    EXPECT_FALSE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
+        << "the hand shows a swimmer leaves that he cannot hook";
 
-    // His tap on the loot from the water throws nothing, and the hand that it sent away comes back to it.
-    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
-    driver->Tap(*TutorialPupil::FindPointer());
-    ASSERT_FALSE(TutorialPupil::FindPointer());
-    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
-        << "the swimmer is left with no hand";
-    EXPECT_TRUE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
+    driver->SetKey(Key::S, true);
+    EXPECT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
+    driver->SetKey(Key::S, false);
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 4))
+        << "no hand at the leaves for him aboard";
 }
 
+/// Off the raft just after he is taught to walk, the hero stays where the player left him; no lesson holds
+/// him out at sea, and he swims back and hooks what floats by.
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackToHook) {
     const auto hero = [] { return InjectHelper::GetPlayerTrm()->GetPosition(); };
     const auto isAfloat = [&hero] { return hero().y < -0.2f; };

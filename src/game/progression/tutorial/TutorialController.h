@@ -26,6 +26,10 @@ public:
     void Initialize(Callback<TutorialController&> tutorialFinishCallback);
     void ForceFinish();
     [[nodiscard]] const std::shared_ptr<records::TutorialProgress>& GetProgress() const { return _progress; }
+    /// The model of the action under way; null between two.
+    [[nodiscard]] const models::TutActBase* GetCurrentAction() const {
+        return _currentAction ? &_currentAction->GetModel() : nullptr;
+    }
     /// As saved: after a skip mark in the last step this is true while actions still run.
     [[nodiscard]] bool IsComplete() const;
     /// The scene is about to go. A step that waited for its scene is taken back and its view cleared. Once

@@ -91,6 +91,10 @@ void TutorialsManager::RestoreLastingSwitches() {
     }
 }
 
+const models::TutActBase* TutorialsManager::GetRunningAction() const {
+    return _currentTutorialController ? _currentTutorialController->GetCurrentAction() : nullptr;
+}
+
 void TutorialsManager::ForceFinish() {
     // The steps that were held back wait until the view is clear, or it would lose their first popup.
     const std::deque<std::shared_ptr<TutorStep>> heldBack = std::exchange(_pendingSteps, {});

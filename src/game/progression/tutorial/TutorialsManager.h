@@ -26,6 +26,8 @@ public:
     void Initialize() override;
 
     [[nodiscard]] bool IsRunning() const { return _currentTutorialController != nullptr; }
+    /// The model of the running tutorial's action under way, or null.
+    [[nodiscard]] const models::TutActBase* GetRunningAction() const;
     /// Ends the running tutorial, clears the view and sets the game going again.
     void ForceFinish();
     /// Ends the running tutorial as though it had never begun, for a lesson whose moment has passed: its

@@ -32,6 +32,7 @@ void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& ob
     _setAfloatAt = position;
     _isDriftOver = false;
     _firstSeen.reset();
+    _wasInView = false;
     _outOfViewSeconds = 0;
     if (!objectId.empty()) {
         _objectId = GetNode().GetOrAddComponent<ObjectId>();
@@ -105,7 +106,13 @@ void FloatingLootBeh::OnUpdate() {
     }
     const Vec3 seen = camera->WorldToViewportPoint(GetNode().GetPosition());
     const bool isInView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
-    if (isInView && !_firstSeen) {
+    // The lesson's author chose where it comes into the view of a hero aboard, beside the raft and clear of
+    // the HUD. A swimmer's view, which follows him out, meets it anywhere: under the HUD, or where the deck
+    // covers it once he is back aboard.
+    const bool isAboard = !_monitor || !_monitor->IsPlayerInWater();
+    const bool hasComeIntoView = isInView && !_wasInView;
+    _wasInView = isInView;
+    if (hasComeIntoView && !_firstSeen && isAboard) {
         _firstSeen = Vec2(seen);
     }
     // Loot not yet in the view is on its way into it.
@@ -113,8 +120,14 @@ void FloatingLootBeh::OnUpdate() {
     _outOfViewSeconds = isGone ? _outOfViewSeconds + Time::GetDelta() : 0;
     // Not from under a throw, nor while the hero goes to the edge to throw at it.
     const bool isHeroAfterLoot = _monitor && (_monitor->IsPlayerMoving() || _monitor->IsHookingInProgress());
-    if (_outOfViewSeconds > LONGEST_UNSEEN_SECONDS && _firstSeen && !isHeroAfterLoot) {
+    if (_outOfViewSeconds <= LONGEST_UNSEEN_SECONDS || isHeroAfterLoot) {
+        return;
+    }
+    if (_firstSeen) {
         ComeRound(*camera);
+    } else if (isAboard) {
+        // Met only by a swimmer: it comes in again as the lesson first brought it.
+        SetAfloatAgain();
     }
 }
 
@@ -143,6 +156,7 @@ void FloatingLootBeh::OnDriftEnded() {
 void FloatingLootBeh::SetAfloatAgain() {
     GetNode().SetPosition(_setAfloatAt);
     _firstSeen.reset();
+    _wasInView = false;
     _outOfViewSeconds = 0;
     OnStartFloating();
 }

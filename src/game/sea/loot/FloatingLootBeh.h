@@ -22,7 +22,8 @@ class ProcessManager;
 
 /// One stack of items adrift. It floats against its own forward axis, and then goes back to its pool. A
 /// lesson's loot, named by an id, comes round again instead: once it has drifted out of the view, it floats
-/// in once more from where it first came, as seen from where the view now looks, until it is hooked; should
+/// in once more from where it first came into the view of a hero aboard, as seen from where the view now
+/// looks, or from where the lesson set it afloat if only a swimmer has met it, until it is hooked; should
 /// it drift all the way while it could not come round, as while the hero swims far off, it is set afloat
 /// again where the lesson first set it.
 class FloatingLootBeh final : public Component,
@@ -83,8 +84,10 @@ private:
     Ref<InteractionListener> _interactionListener;
     Ref<PlayerInteractionMonitor> _monitor;
     Ref<ObjectId> _objectId;
-    /// Of a lesson's loot: where in the view it was first seen, and how long it has been out of the view.
+    /// Of a lesson's loot: where it first came into the view of a hero aboard, whether it was in the view at
+    /// the last frame, and how long it has been out of the view.
     std::optional<Vec2> _firstSeen;
+    bool _wasInView = false;
     float _outOfViewSeconds = 0;
     bool _isLessonLoot = false;
     /// Of a lesson's loot: where it was first set afloat, and whether its drift is over, so that it is set

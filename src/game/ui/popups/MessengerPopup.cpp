@@ -54,6 +54,10 @@ void MessengerPopup::HideWindow() {
     }
 }
 
+bool MessengerPopup::Says(std::string_view words) const {
+    return !IsClosed() && _item && _item->text && _item->text->GetText() == words;
+}
+
 void MessengerPopup::Construct(Container& container) {
     _localizer = container.Resolve<ILocalizationManager>();
     _guiManager = container.Resolve<GUIManager>();

@@ -33,6 +33,8 @@ public:
     /// away from what it follows or when that goes so near the screen's edge, or beyond it, that the bubble
     /// no longer fits on the screen.
     [[nodiscard]] bool IsPassing() const override { return true; }
+    /// Whether it is open with these words.
+    [[nodiscard]] bool Says(std::string_view words) const;
 
 private:
     void Construct(Container& container) override;

@@ -12,16 +12,23 @@
 #include "game/core/scene/ObjectId.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/BoardCell.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/popups/MessengerPopup.h"
+#include "platform/backend/BackendLocalization.h"
 
 #include <fmt/format.h>
 
@@ -44,9 +51,16 @@ constexpr int TURNS_WINDOW_FRAMES = 2 * 60;
 /// A hand sent away by a tap is gone while the hook flies; once the hero could throw again, a player left
 /// so long with the thing in plain view and nothing pointing at it has been forsaken by the lesson.
 constexpr int FORSAKEN_FRAMES = 4 * 60;
-/// A swimmer whom a lesson's hand shows loot that he cannot hook from the water is told so at least this
-/// often: a word said once is soon gone.
-constexpr int WORDLESS_SWIM_FRAMES = 10 * 60;
+/// A swimmer whom a lesson waits for aboard, to hook its loot or to walk the deck, is told to go back aboard
+/// within so long of going in or of the lesson's start, and for as long as he swims: a word said once is soon
+/// gone. A step off the deck's edge and straight back is no swim.
+constexpr int WORDLESS_SWIM_FRAMES = 60;
+/// Nor is a lesson's hand left so long at loot that he cannot hook from the water (a count apart from the
+/// other's, so that each is told).
+constexpr int HAND_AT_SWIMMER_FRAMES = 90;
+/// Loot drifting past the raft's corner may slip under the deck's edge for a moment; so long, it lies hidden
+/// under the deck with the hand pointing at the planks above it.
+constexpr int UNDER_DECK_FRAMES = 60;
 /// A player's finger comes down about so long after he sees where the hand's fingertip is.
 constexpr int LATE_TAP_FRAMES = 24;
 /// Half the breadth of a fingertip's touch.
@@ -128,6 +142,14 @@ bool IsGreyedPiece(const ObjectId* target) {
     return piece && !piece->IsActive();
 }
 
+/// Whether the thing floats under a floor of the raft, which hides it.
+bool IsUnderTheDeck(const ObjectId& thing) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const Vector2i cell = ConstructionModelExtension::WorldToBoard(thing.GetNode().GetPosition());
+    const BoardCell* under = raft ? raft->GetBoard().GetBoardCell(cell, true) : nullptr;
+    return under && under->HasBase();
+}
+
 bool IsHeroDead() {
     const StatusController* statuses = InjectHelper::GetStatusController();
     return statuses && statuses->IsDead();
@@ -181,6 +203,42 @@ bool IsSwimming() {
     return monitor && monitor->IsPlayerInWater();
 }
 
+/// What the lesson's action under way waits for aboard, and the words that call a swimmer back for it, as
+/// shown; none if it waits for nothing that a swimmer cannot do.
+struct AskedAboard {
+    std::string what;
+    std::string word;
+    std::string rule; ///< Broken by a swimmer left with no word.
+};
+
+constexpr const char* LOOT_RULE = "a lesson shows loot to a hero in the sea with no word to go back aboard";
+
+std::optional<AskedAboard> FindAskedAboard() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;
+    const models::TutActBase* action = tutorials ? tutorials->GetRunningAction() : nullptr;
+    const auto translate = [](const std::string& key) {
+        return key.empty() ? key : BackendLocalization::Get(key);
+    };
+    if (const auto* wait = dynamic_cast<const models::TutActWaitForItem*>(action);
+        wait && !wait->objectId.empty()) {
+        return AskedAboard{wait->objectId, translate(wait->awayText), LOOT_RULE};
+    }
+    if (const auto* walk = dynamic_cast<const models::TutActWaitForWalk*>(action)) {
+        return AskedAboard{
+            "a walk on the raft", translate(walk->awayText),
+            "a lesson waits for a walk on the raft from a hero in the sea with no word to go back "
+            "aboard"};
+    }
+    return std::nullopt;
+}
+
+/// A speech bubble with these words; any bubble for none.
+bool IsSaid(const std::string& word) {
+    const auto* bubble = Scenes::FindComponent<MessengerPopup>();
+    return bubble && (word.empty() || bubble->Says(word));
+}
+
 bool IsCardShown() {
     const auto* card = Scenes::FindComponent<TutorialPopup>();
     return card && card->IsActive();
@@ -197,14 +255,15 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     const auto* hand = Scenes::FindComponent<TutorialAnimatedPointer>();
     const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
     ++_frame;
+    // The hand may be put away from a swimmer while the lesson still waits for him aboard.
+    if (std::optional<Breach> wordless = CheckSwimmerTold()) {
+        return wordless;
+    }
     if (!pointer || IsHeroDead()) {
         _misplacedFrames = _goneFrames = _shortFrames = 0;
         _turnFrames.clear();
         _handTurn.reset();
         return std::nullopt;
-    }
-    if (std::optional<Breach> wordless = CheckSwimmerTold(*pointer)) {
-        return wordless;
     }
     if (std::optional<Breach> turning = hand ? CheckHandSteady(*hand, *pointer) : std::nullopt) {
         return turning;
@@ -223,26 +282,37 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     if (std::optional<Breach> late = CheckLateTapReaches(*hand, *pointer)) {
         return late;
     }
+    if (std::optional<Breach> hidden = CheckLootInSight(*pointer)) {
+        return hidden;
+    }
     return CheckHandReaches(*hand, *pointer);
 }
 
-std::optional<LessonHandWatch::Breach>
-LessonHandWatch::CheckSwimmerTold(const TutorialObjectPointer& pointer) {
-    const ObjectId* target = pointer.objectButton->GetTarget();
-    const bool isShowingLoot = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing();
-    const bool isTold = Scenes::FindComponent<MessengerPopup>() != nullptr;
+std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckSwimmerTold() {
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    const ObjectId* target = pointer ? pointer->objectButton->GetTarget() : nullptr;
+    const bool isShowingLoot = target && target->GetComponent<FloatingLootBeh>() && pointer->IsPointing();
+    const std::optional<AskedAboard> asked = FindAskedAboard();
     // A card or a window over the sea holds the count: the player reads that meanwhile.
-    if (isTold || !isShowingLoot || !IsSwimming()) {
+    const bool isReading = IsCardShown() || !ListOpenWindows().empty();
+    const bool isSwimming = IsSwimming() && !IsHeroDead();
+    if ((!isShowingLoot && !asked) || !isSwimming || IsSaid(asked ? asked->word : "")) {
         _wordlessSwimFrames = 0;
-    } else if (!IsCardShown() && ListOpenWindows().empty()) {
+    } else if (!isReading) {
         ++_wordlessSwimFrames;
+    }
+    _handAtSwimmerFrames = isShowingLoot && isSwimming && !isReading ? _handAtSwimmerFrames + 1 : 0;
+    if (_handAtSwimmerFrames == HAND_AT_SWIMMER_FRAMES) {
+        return Breach{"a lesson's hand shows a hero in the sea loot that he cannot hook from the water",
+                      fmt::format("the hand has pointed at {} for {} frames while he swims", target->GetId(),
+                                  HAND_AT_SWIMMER_FRAMES)};
     }
     if (_wordlessSwimFrames != WORDLESS_SWIM_FRAMES) {
         return std::nullopt;
     }
-    return Breach{"a lesson shows loot to a hero in the sea with no word to go back aboard",
-                  fmt::format("{} has been shown for {} frames while he swims, with nothing said",
-                              target->GetId(), WORDLESS_SWIM_FRAMES)};
+    return Breach{asked ? asked->rule : LOOT_RULE,
+                  fmt::format("{} has been waited for for {} frames while he swims, with nothing said",
+                              asked ? asked->what : target->GetId(), WORDLESS_SWIM_FRAMES)};
 }
 
 std::optional<LessonHandWatch::Breach>
@@ -276,6 +346,20 @@ LessonHandWatch::CheckLateTapReaches(const TutorialAnimatedPointer& hand,
         "a tap at the lesson's hand's fingertip, a moment after it is seen, misses what it points at",
         fmt::format("a tap at ({:.0f}, {:.0f}), where the fingertip was {} frames before, misses {}", seen.x,
                     seen.y, LATE_TAP_FRAMES, target->GetId())};
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckLootInSight(const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const bool isHidden = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing() &&
+                          !pointer.IsHandAway() && !IsCardShown() && IsUnderTheDeck(*target);
+    _underDeckFrames = isHidden ? _underDeckFrames + 1 : 0;
+    if (_underDeckFrames != UNDER_DECK_FRAMES) {
+        return std::nullopt;
+    }
+    return Breach{
+        "the lesson's hand points at loot hidden under the raft's deck",
+        fmt::format("{} has floated under a floor for {} frames", target->GetId(), UNDER_DECK_FRAMES)};
 }
 
 bool LessonHandWatch::IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,

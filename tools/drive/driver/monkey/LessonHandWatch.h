@@ -15,9 +15,9 @@ class TutorialObjectPointer;
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
 /// but what it points at, and at no piece of the raft that a tap cannot choose, and a lesson that points at a
 /// thing in the world does not leave the player without a hand for long while nothing covers the world; its
-/// fingertip comes near what it points at, and it does not keep turning from side to side, nor stay where a
-/// thing that it pointed at was. A step that has pointed at a thing in the world points at it again, until it
-/// passes, whenever the hero could go for it.
+/// fingertip comes near what it points at, which is not hidden under the deck, and it does not keep turning
+/// from side to side, nor stay where a thing that it pointed at was. A step that has pointed at a thing in
+/// the world points at it again, until it passes, whenever the hero could go for it.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
@@ -43,13 +43,15 @@ private:
     [[nodiscard]] std::optional<Breach> CheckHandReaches(const TutorialAnimatedPointer& hand,
                                                          const TutorialObjectPointer& pointer);
 
-    /// A hero in the sea whom the lesson shows loot to hook is told now and then to go back aboard, where the
-    /// hook is thrown from.
-    [[nodiscard]] std::optional<Breach> CheckSwimmerTold(const TutorialObjectPointer& pointer);
+    /// A hero in the sea whom the lesson waits for aboard, to hook its loot or to walk the deck, is told to
+    /// go back aboard at once and for as long as he swims, and the hand shows him no loot to hook meanwhile.
+    [[nodiscard]] std::optional<Breach> CheckSwimmerTold();
     /// A tap that lands where the fingertip was a moment ago, as a player's does, still reaches the loot that
     /// it points at, however fast that drifts.
     [[nodiscard]] std::optional<Breach> CheckLateTapReaches(const TutorialAnimatedPointer& hand,
                                                             const TutorialObjectPointer& pointer);
+    /// The loot that the hand shows floats where the player sees it, not under the deck.
+    [[nodiscard]] std::optional<Breach> CheckLootInSight(const TutorialObjectPointer& pointer);
     /// Whether a tap at the point, in pixels from the bottom left, reaches the thing through the hand's
     /// button or in the world with nothing before it.
     [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
@@ -82,6 +84,8 @@ private:
     std::optional<Vec2> _lastThingAt; ///< The middle of the loot pointed at, as drawn at the last frame.
     int _lateMissFrames = 0;          ///< Without a break, up to the last frame.
     int _wordlessSwimFrames = 0;      ///< Of swimming, since the last word.
+    int _handAtSwimmerFrames = 0;     ///< Without a break, up to the last frame.
+    int _underDeckFrames = 0;         ///< The same.
 };
 
 } // namespace tide

@@ -167,6 +167,7 @@ void TutActWithdrawIfMoot::ReadFields(FieldReader& fields) {
 void TutActWaitForWalk::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("distance", distance);
+    fields.Read("awayText", awayText);
 }
 
 void TutActWaitForRepair::ReadFields(FieldReader& fields) {

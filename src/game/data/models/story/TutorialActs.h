@@ -215,9 +215,11 @@ struct TutActWaitForChangeScene : TutActBase {
 /// Waits until no window is open.
 struct TutActWaitForCloseAll : TutActBase {};
 
-/// Waits until the hero has gone so far from where he stood, walking or swimming.
+/// Waits until the hero has walked so far on the raft.
 struct TutActWaitForWalk : TutActBase {
     float distance = 0; ///< Metres, across the sea's plane.
+    /// Said by the hero for as long as he swims meanwhile, as a swim is no walk on the raft; none if empty.
+    std::string awayText;
 
     void ReadFields(FieldReader& fields) override;
 };
@@ -232,7 +234,7 @@ struct TutActWaitForItem : TutActBase {
     RotationType rotationType{};
     /// Said by the hero as the wait begins short with none of the lesson's loot afloat; none if empty.
     std::string wantText;
-    /// Said by the hero once he has swum a while as the lesson's loot waits to be hooked; none if empty.
+    /// Said by the hero for as long as he swims while the lesson's loot waits to be hooked; none if empty.
     std::string awayText;
 
     void ReadFields(FieldReader& fields) override;

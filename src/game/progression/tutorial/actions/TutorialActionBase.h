@@ -41,6 +41,7 @@ public:
 
     /// For the log: "TutActDelay | Delay: 2".
     [[nodiscard]] std::string ToString() const;
+    [[nodiscard]] virtual const models::TutActBase& GetModel() const = 0;
 
 protected:
     /// A field of the model, as text.
@@ -65,7 +66,6 @@ protected:
     Subscriptions _subscriptions;
 
 private:
-    [[nodiscard]] virtual const models::TutActBase& GetModel() const = 0;
     [[nodiscard]] virtual Fields ListFields() const { return {}; }
     virtual void OnStart() = 0;
 
@@ -82,7 +82,7 @@ public:
 protected:
     const T& _model;
 
-private:
+public:
     [[nodiscard]] const models::TutActBase& GetModel() const final { return _model; }
 };
 

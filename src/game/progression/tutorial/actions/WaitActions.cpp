@@ -26,17 +26,89 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace tide {
 
 namespace {
 
 using namespace models;
+
+/// Calls the hero back aboard, for as long as he swims, while a lesson waits for what he can only do there:
+/// at once if he is in the sea as the wait begins, after a dip if he goes in while it waits. The word is said
+/// again before its bubble is gone, and as soon as other words take its place, so that it stays in sight; a
+/// window over the sea holds it back.
+class SwimmerCall {
+public:
+    /// The key of the word; an empty one says nothing.
+    explicit SwimmerCall(const std::string& key) : _key(key) {}
+
+    /// Now and then while the wait lasts, from its start; true while the hero is being called back.
+    bool Look(bool isSwimming) {
+        const double now = Time::GetRealTime();
+        const bool isFirstLook = !_hasLooked;
+        _hasLooked = true;
+        if (!isSwimming) {
+            _swimStartedAt.reset();
+            TakeBack();
+            return false;
+        }
+        _swimStartedAt = _swimStartedAt.value_or(isFirstLook ? now - DIP_SECONDS : now);
+        if (now - *_swimStartedAt < DIP_SECONDS) {
+            return false;
+        }
+        if (!IsInSight(now)) {
+            SayNow();
+        }
+        return true;
+    }
+    /// As to a swimmer whose deed was refused.
+    void SayNow() {
+        if (!_key.empty()) {
+            _saidAt = Time::GetRealTime();
+            DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_key));
+        }
+    }
+
+private:
+    /// A hero back aboard is no longer told that he swims.
+    void TakeBack() {
+        const auto* bubble =
+            std::exchange(_saidAt, std::nullopt) ? Scenes::FindComponent<MessengerPopup>() : nullptr;
+        if (bubble && bubble->Says(BackendLocalization::Get(_key))) {
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::DialogueBubble);
+        }
+    }
+    [[nodiscard]] bool IsInSight(double now) const {
+        const GUIManager* gui = GUIManager::GetInstance();
+        if (gui && !gui->GetOpenedWindowTypes().empty()) {
+            return true;
+        }
+        // A bubble lives for the phrase's time: it is renewed a little before.
+        constexpr double RENEW_SECONDS = DialogPhrasesManager::DIALOG_PHRASE_DURATION - 0.5;
+        const auto* bubble = Scenes::FindComponent<MessengerPopup>();
+        return _saidAt && now - *_saidAt < RENEW_SECONDS && bubble &&
+               bubble->Says(BackendLocalization::Get(_key));
+    }
+
+    /// A step off the deck's edge and straight back is no swim.
+    static constexpr double DIP_SECONDS = 0.5;
+    std::string _key;
+    bool _hasLooked = false;
+    std::optional<double> _swimStartedAt;
+    std::optional<double> _saidAt;
+};
+
+bool IsSwimming(Container& container) {
+    const auto* monitor = container.TryResolve<PlayerInteractionMonitor>();
+    return monitor && monitor->IsPlayerInWater();
+}
 
 /// Waits in frame time, which the tutorial's pause does not stop.
 class ActionDelay final : public TutorialAction<TutActDelay> {
@@ -121,9 +193,10 @@ class ActionWaitForOpenWindow final : public TutorialAction<TutActWaitForOpenWin
 
 /// Waits until one stack of the item changes and is large enough. Only currencies count from the start. A
 /// hand at the loot that brings the item may go before it comes: a tap sends the hand away as the hook is
-/// thrown, and a throw may miss, or be refused to a swimmer. The loot is pointed at again once the hero
-/// stands aboard with his hook free, or swims, for as long as the wait lasts. A hero who begins short with no
-/// such loot afloat is told where the item comes from, and a swimmer is told to go back aboard to throw.
+/// thrown, and a throw may miss. The loot is pointed at again once the hero stands aboard with his hook free,
+/// for as long as the wait lasts. A hero who begins short with no such loot afloat is told where the item
+/// comes from. A swimmer, who cannot throw, is told to go back aboard for as long as he swims, with no hand
+/// at loot that he cannot hook from the water.
 class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
@@ -143,12 +216,6 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
         if (!isLootAfloat) {
             Say(_model.wantText);
         }
-        if (!_model.awayText.empty()) {
-            constexpr float LOOK_SECONDS = 0.5f;
-            constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
-            _subscriptions.Add(TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS,
-                                                       {this, &ActionWaitForItem::CallBackASwimmer}));
-        }
         if (!_model.objectId.empty()) {
             _subscriptions.Add(GlobalEvents::Tutorial().HideObjectPointer, {this, [this] {
                                                                                 _isHandGone = true;
@@ -161,6 +228,13 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
             constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
             _subscriptions.Add(TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS,
                                                        {this, &ActionWaitForItem::PointAgainIfGone}));
+        }
+        if (!_model.awayText.empty()) {
+            constexpr float LOOK_SECONDS = 0.25f;
+            constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
+            _subscriptions.Add(TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS,
+                                                       {this, &ActionWaitForItem::CallBackASwimmer}));
+            CallBackASwimmer();
         }
     }
     void OnUpdated(const std::shared_ptr<records::ItemInSlot>& stack) {
@@ -179,54 +253,36 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
             DialogPhrasesManager::ShowMessage(BackendLocalization::Get(key));
         }
     }
-    /// Once a swim outlasts a dip, and again now and then for as long as it lasts, for a word shown once is
-    /// soon gone and easily missed, and the hand still shows loot that a swimmer cannot hook.
+    /// The hand goes from loot that a swimmer cannot hook; it comes back once he stands aboard.
     void CallBackASwimmer() {
-        const double now = Time::GetRealTime();
-        _swimStartedAt = IsSwimming() ? _swimStartedAt.value_or(now) : std::optional<double>();
-        constexpr double DIP_SECONDS = 3;
-        constexpr double REMIND_SECONDS = 8;
-        if (!_swimStartedAt || now - *_swimStartedAt < DIP_SECONDS ||
-            (_swimmerCalledAt && now - *_swimmerCalledAt < REMIND_SECONDS)) {
-            return;
+        if (_swimmerCall.Look(IsSwimming(*_container)) && !_model.objectId.empty() && !_isHandGone) {
+            GlobalEvents::Tutorial().HideObjectPointer.Invoke();
         }
-        CallBackNow();
     }
     /// A swimmer's tap at the loot throws nothing: he is told why at once.
     void CallBackATappingSwimmer() {
-        if (!_model.awayText.empty() && IsSwimming()) {
-            CallBackNow();
+        if (IsSwimming(*_container)) {
+            _swimmerCall.SayNow();
         }
-    }
-    void CallBackNow() {
-        _swimmerCalledAt = Time::GetRealTime();
-        Say(_model.awayText);
-    }
-    [[nodiscard]] bool IsSwimming() const {
-        const auto* monitor = _container->TryResolve<PlayerInteractionMonitor>();
-        return monitor && monitor->IsPlayerInWater();
     }
     void PointAgainIfGone() {
         const auto* monitor = _container->TryResolve<PlayerInteractionMonitor>();
         ObjectId* loot = _isHandGone ? ObjectsRegisterer::FindActiveObject(_model.objectId) : nullptr;
         // Loot on the hook is on its way in; loot gone from the sea is pointed at only if it floats again.
         const auto* floating = loot ? loot->GetComponent<FloatingLootBeh>() : nullptr;
-        // The hero goes to the raft's edge before he throws. A swimmer throws nothing: his tap is refused
-        // with a word, and the hand shows the loot again as it does to any swimmer.
+        // The hero goes to the raft's edge before he throws.
         constexpr double THROW_SECONDS = 1;
         const bool isStandingFree = monitor && monitor->CanNavigateToHookPos() && !monitor->IsPlayerMoving();
-        const bool isSwimming = monitor && monitor->IsPlayerInWater();
-        if (!floating || floating->IsOnHook() || !(isStandingFree || isSwimming) ||
+        if (!floating || floating->IsOnHook() || !isStandingFree ||
             Time::GetRealTime() - _goneAt < THROW_SECONDS) {
             return;
         }
         GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*loot, {}, _model.rotationType);
     }
 
+    SwimmerCall _swimmerCall{_model.awayText};
     bool _isHandGone = false;
     double _goneAt = 0;
-    std::optional<double> _swimStartedAt;
-    std::optional<double> _swimmerCalledAt;
 };
 
 /// Waits until the raft has no bitten piece left. A piece eaten whole or taken apart is gone, and one mended
@@ -397,11 +453,14 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     bool _isEnding = false;  ///< Nothing is left bitten: the hero is about to say how it went.
 };
 
-/// Waits until the hero has gone so far from where he first stood while it waited. A hero not yet in the
-/// scene is waited for.
+/// Waits until the hero has walked so far on the raft, adding up his steps aboard: a swim is no walk on the
+/// raft, and a swimmer is called back aboard for as long as he swims. A hero not yet in the scene is waited
+/// for.
 class ActionWaitForWalk final : public TutorialAction<TutActWaitForWalk> {
     using TutorialAction::TutorialAction;
-    Fields ListFields() const override { return {{"Distance", _model.distance}}; }
+    Fields ListFields() const override {
+        return {{"Distance", _model.distance}, {"AwayText", _model.awayText}};
+    }
     void OnStart() override {
         constexpr float LOOK_SECONDS = 0.1f;
         constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
@@ -413,14 +472,27 @@ class ActionWaitForWalk final : public TutorialAction<TutActWaitForWalk> {
         if (!hero) {
             return;
         }
+        const bool isSwimming = IsSwimming(*_container);
+        _swimmerCall.Look(isSwimming);
         const Vec3 at = hero->GetPosition() * Vec3(1, 0, 1);
-        _stoodAt = _stoodAt.value_or(at);
-        if (glm::length(at - *_stoodAt) >= _model.distance) {
+        // A walk covers some tenths of a metre between two looks; less is the deck's sway.
+        constexpr float LEAST_STEP = 0.02f;
+        const float step = _aboardAt ? glm::length(at - *_aboardAt) : 0;
+        if (isSwimming) {
+            _aboardAt.reset();
+        } else if (!_aboardAt || step >= LEAST_STEP) {
+            _walked += step;
+            _aboardAt = at;
+        }
+        if (_walked >= _model.distance) {
             Finish();
         }
     }
 
-    std::optional<Vec3> _stoodAt;
+    SwimmerCall _swimmerCall{_model.awayText};
+    /// Where he stood aboard at the last look; none while he swims.
+    std::optional<Vec3> _aboardAt;
+    float _walked = 0; ///< Metres, aboard.
 };
 
 /// Waits for a shark to seize the raft.

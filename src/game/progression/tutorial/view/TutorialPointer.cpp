@@ -11,9 +11,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/PointerMessages.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/BoardCell.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
 #include <algorithm>
@@ -208,6 +213,15 @@ Vec2 FindSlideOnto(const Rect& rect, const Rect& screen) {
     return slide;
 }
 
+/// Loot drifting past the raft may float under a floor, which hides it: the hand there would point at the
+/// planks.
+bool IsUnderTheDeck(Vec3 at) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const BoardCell* cell =
+        raft ? raft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(at), true) : nullptr;
+    return cell && cell->HasBase();
+}
+
 } // namespace
 
 // The hand
@@ -344,8 +358,9 @@ bool TutorialObjectButton::IsWorldObjectInReach(const SceneNode* hit) const {
     if (hit || !camera || !_currentObjectId->GetNode().IsActiveInHierarchy()) {
         return false;
     }
-    const Vec3 seen = camera->WorldToViewportPoint(_currentObjectId->GetNode().GetPosition());
-    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    const Vec3 at = _currentObjectId->GetNode().GetPosition();
+    const Vec3 seen = camera->WorldToViewportPoint(at);
+    return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && !IsUnderTheDeck(at);
 }
 
 void TutorialObjectButton::OnPointerClick(const PointerEvent& event) {
