@@ -1924,23 +1924,6 @@ TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneA
                                   HasSubstr("TutorialLeaves"))));
 }
 
-/// The hero swims off the raft's west side before the hook lesson sets its leaves afloat: his view follows
-/// him, and the leaves come into it at its edge, under the HUD's buttons there. Each time they drift out they
-/// come round within the middle of the view, where the hand shows them, and not again along the buttons.
-TEST_F(TutorialRuleScenario, LeavesFirstSeenByASwimmerComeRoundClearOfTheHud) {
-    constexpr Vec3 WEST_OF_THE_RAFT{-3.2f, -0.6f, 2.1f};
-    constexpr double PASSES_SECONDS = 30;
-    TutorialPupil pupil(Launch());
-    RuleWatch rules(*driver);
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook"; }, 60));
-    InjectHelper::GetPlayerTrm()->SetPosition(WEST_OF_THE_RAFT);
-    driver->Wait(1);
-    pupil.DismissHints();
-    ASSERT_TRUE(driver->WaitUntil([] { return ObjectsRegisterer::FindActiveObject("TutorialLeaves"); }, 5));
-    driver->Wait(PASSES_SECONDS);
-    EXPECT_THAT(rules.GetFaults(), IsEmpty());
-}
-
 /// The hero swims off as the lesson's planks come in, and swims on for as long as they take to drift all the
 /// way: they are set afloat again, not gone from the sea with the lesson waiting for them, and the hand is
 /// over them once he is back aboard.

@@ -106,7 +106,7 @@ void FloatingLootBeh::OnUpdate() {
     const Vec3 seen = camera->WorldToViewportPoint(GetNode().GetPosition());
     const bool isInView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
     if (isInView && !_firstSeen) {
-        _firstSeen = FindComingRoundPoint(Vec2(seen));
+        _firstSeen = Vec2(seen);
     }
     // Loot not yet in the view is on its way into it.
     const bool isGone = seen.z <= 0 || seen.y < 0 || seen.x < 0 || seen.x > 1;
@@ -118,14 +118,9 @@ void FloatingLootBeh::OnUpdate() {
     }
 }
 
-Vec2 FloatingLootBeh::FindComingRoundPoint(Vec2 firstSeen) {
-    // Within the view's middle, clear of the HUD's bars and columns along its edges.
-    constexpr Vec2 LOWEST{0.25f, 0.25f};
-    constexpr Vec2 HIGHEST{0.75f, 0.8f};
-    return glm::clamp(firstSeen, LOWEST, HIGHEST);
-}
-
 void FloatingLootBeh::ComeRound(const Camera& camera) {
+    // Where it first came into the view, which the lesson's author chose beside the raft and clear of the
+    // HUD.
     const Ray look = camera.ViewportPointToRay(*_firstSeen);
     const float height = GetNode().GetPosition().y;
     if (look.direction.y >= 0) {

@@ -62,11 +62,6 @@ private:
     void OnDisable() override { Clear(); }
     void OnDespawned() override;
     void OnUpdate() override;
-    /// Where in the view a lesson's loot comes round, given where it was first seen, 0..1 from the bottom
-    /// left: there, as the lesson's author set it beside the raft; but loot that a swimmer's view first shows
-    /// at its edge, under the HUD's buttons, comes round nearer the middle, where the lesson's hand can show
-    /// it.
-    [[nodiscard]] static Vec2 FindComingRoundPoint(Vec2 firstSeen);
     /// Sets a lesson's loot back where in the view it was first seen.
     void ComeRound(const Camera& camera);
     /// At the end of its drift: back to the pool, or a lesson's loot to where it was first set afloat.
