@@ -456,6 +456,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffHero(faults);
     CheckHandOnScreen(faults);
     CheckHandAimedAtTarget(faults);
+    CheckHandOffWidgetsPiece(faults);
     CheckMarksOffHero(faults);
     CheckHudOffHero(faults);
     CheckHandOffControls(faults);
@@ -1802,6 +1803,27 @@ void ScreenRules::CheckHandAimedAtTarget(std::vector<std::string>& faults) const
             faults.push_back(fmt::format("the tutorial's hand is aimed {:.0f} px off the middle of {}, "
                                          "which is {:.0f} px across",
                                          offMiddle, Describe(target->GetNode()), drawn->size[across]));
+        }
+    }
+}
+
+void ScreenRules::CheckHandOffWidgetsPiece(std::vector<std::string>& faults) const {
+    const std::optional<Rect> piece = FindWidgetsPiece();
+    if (!piece) {
+        return;
+    }
+    for (const TutorialObjectPointer* pointer : Scenes::FindComponents<TutorialObjectPointer>()) {
+        const ObjectId* target = pointer->objectButton->GetTarget();
+        const Image& picture = *pointer->animatedPointer->image;
+        if (!pointer->IsPointing() || pointer->IsHandAway() || !target ||
+            !target->GetComponentInParent<WinConstruction>() || !picture.GetNode().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect ink = HandInk(picture.GetNode(), picture.GetRectTransform().GetScreenRect());
+        if (const Rect shared = ink.Intersection(Grown(*piece, -SLACK)); AreaOf(shared) > 0) {
+            faults.push_back(fmt::format("the tutorial's hand at {} lies over the piece that it places, "
+                                         "{:.0f}x{:.0f} px of it",
+                                         Describe(target->GetNode()), shared.size.x, shared.size.y));
         }
     }
 }

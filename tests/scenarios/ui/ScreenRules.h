@@ -112,6 +112,9 @@ private:
     void CheckHandOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand in sight cut by the screen's edge, or wholly beyond it, where it shows nothing.
     void CheckHandOnScreen(std::vector<std::string>& faults) const;
+    /// The tutorial's hand that points at a button of the building widget lying over the piece that the
+    /// widget is for, as on the ghost deck beside the tick: it then seems to show the piece.
+    void CheckHandOffWidgetsPiece(std::vector<std::string>& faults) const;
     /// The tutorial's hand, pointing at rest on its side, aimed off the middle half of what it points at, as
     /// one moved aside by its lesson onto the piece beside: the fingertip then seems to show something else.
     void CheckHandAimedAtTarget(std::vector<std::string>& faults) const;

@@ -14,6 +14,7 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/PointerMessages.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
 #include <algorithm>
@@ -570,7 +571,17 @@ TutorialObjectPointer::Obstacles TutorialObjectPointer::FindObstacles() const {
                         .others = FindOthers(),
                         .lines = FindLines()};
     std::ranges::copy(FindShownStayOff(), std::back_inserter(obstacles.others));
+    if (const std::optional<Rect> piece = FindPieceOfWidgetOnScreen()) {
+        obstacles.others.push_back(*piece);
+    }
     return obstacles;
+}
+
+std::optional<Rect> TutorialObjectPointer::FindPieceOfWidgetOnScreen() const {
+    const ObjectId* target = objectButton->GetTarget();
+    const auto* widget = target ? target->GetComponentInParent<WinConstruction>() : nullptr;
+    const Camera* camera = Camera::GetMain();
+    return widget && camera ? widget->FindTargetOnScreen(*camera) : std::nullopt;
 }
 
 std::vector<Rect> TutorialObjectPointer::FindShownStayOff() const {
