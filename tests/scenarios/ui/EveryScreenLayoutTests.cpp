@@ -1462,8 +1462,8 @@ protected:
         }
     }
 
-    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something, the
-    /// shark is singled out and a haul's lines show.
+    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something, a
+    /// warning comes, the shark is singled out and a haul's lines show.
     void CheckLessonCards() {
         CloseAll();
         SingleOutTheShark();
@@ -1478,6 +1478,7 @@ protected:
             PickUpAHaul();
             lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
             GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+            Warn(BackendLocalization::Get("MSG_NEW_RANDOM_ISLE"));
             driver->Wait(1);
             lesson.typeTextEffect->CompleteImmediately();
             Check("lesson" + id);

@@ -1951,7 +1951,7 @@ void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
     for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
         const std::vector<Rect> parts = FindLessonParts(*lesson);
         const auto report = [&](const SceneNode& node, const Rect& rect) {
-            const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node);
+            const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node) || IsInBanners(node);
             const auto overlaps = [&](const Rect& part) { return part.Overlaps(Grown(rect, -SLACK)); };
             if (isBeside && !node.IsWithin(lesson->GetNode()) && std::ranges::any_of(parts, overlaps)) {
                 faults.push_back(fmt::format("the lesson card and {} overlap", Describe(node)));
