@@ -168,22 +168,18 @@ protected:
         Check(state + "-long-warning");
     }
 
-    void Check(const std::string& state) {
-        driver->Wait(0.4);
-        const std::string name = state + "-" + _language + "-" + GetParam().GetName();
-        for (const std::string& fault : ScreenRules().FindFaults()) {
-            ADD_FAILURE() << name << ": " << fault;
-        }
-        if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
-            driver->Shot(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    void Check(const std::string& state) { CheckBy(state, &ScreenRules::FindFaults); }
 
     /// As `Check`, for the faults of the hero's speech alone.
-    void CheckSpeech(const std::string& state) {
+    void CheckSpeech(const std::string& state) { CheckBy(state, &ScreenRules::FindSpeechFaults); }
+
+    /// Which of the rules a state is held to.
+    using Rules = std::vector<std::string> (ScreenRules::*)() const;
+
+    void CheckBy(const std::string& state, Rules findFaults) {
         driver->Wait(0.4);
         const std::string name = state + "-" + _language + "-" + GetParam().GetName();
-        for (const std::string& fault : ScreenRules().FindSpeechFaults()) {
+        for (const std::string& fault : (ScreenRules().*findFaults)()) {
             ADD_FAILURE() << name << ": " << fault;
         }
         if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
@@ -2288,10 +2284,10 @@ protected:
     static constexpr const char* FLOOR = "184";
     static constexpr const char* WORKBENCH = "1217";
 
-    void CheckInBothLanguages(const std::string& state) {
+    void CheckInBothLanguages(const std::string& state, Rules rules = &ScreenRules::FindFaults) {
         for (const std::string language : {"en", "es"}) {
             ChangeLanguage(language);
-            Check(state);
+            CheckBy(state, rules);
         }
         ChangeLanguage("en");
     }
@@ -2304,7 +2300,7 @@ protected:
             const auto isSeen = [&](Vec2 place) { return pointer && glm::distance(place, *pointer) < 4; };
             if (pointer && std::ranges::none_of(seen, isSeen)) {
                 driver->Wait(1); // Until the hand has come in.
-                CheckInBothLanguages("pointer" + std::to_string(seen.size()));
+                CheckInBothLanguages("pointer" + std::to_string(seen.size()), &ScreenRules::FindLessonFaults);
                 seen.push_back(*pointer);
             }
             return TutorialPupil::IsFirstActOver();

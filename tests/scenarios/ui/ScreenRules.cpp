@@ -456,7 +456,6 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffHero(faults);
     CheckHandOnScreen(faults);
     CheckHandAimedAtTarget(faults);
-    CheckHandOffWidgetsPiece(faults);
     CheckMarksOffHero(faults);
     CheckHudOffHero(faults);
     CheckHandOffControls(faults);
@@ -2253,6 +2252,12 @@ void ScreenRules::CheckTextsInTheLanguage(std::vector<std::string>& faults) cons
                                          Describe(*drawn.node), text->GetText()));
         }
     }
+}
+
+std::vector<std::string> ScreenRules::FindLessonFaults() const {
+    std::vector<std::string> faults = FindFaults();
+    CheckHandOffWidgetsPiece(faults);
+    return faults;
 }
 
 std::vector<std::string> ScreenRules::FindSpeechFaults() const {

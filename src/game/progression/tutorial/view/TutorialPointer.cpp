@@ -67,13 +67,15 @@ constexpr float JUMP_SCREENS_PER_SECOND = 1;
 // How badly a hand is in the way where it lies, as flags: more than half beyond the screen's edge is worst,
 // for it is not seen at all; then over a control or a text that it does not point at, then pressed onto the
 // target it points at, covering its edge, as it is only where every side is in the way; then over the hero,
-// then over a line that comes and goes, then cut by the screen's edge, then slid along the target's edge.
-constexpr int HIDDEN = 64;
-constexpr int OVER_OTHERS = 32;
-constexpr int ONTO_TARGET = 16;
-constexpr int OVER_HERO = 8;
-constexpr int OVER_LINES = 4;
-constexpr int CUT = 2;
+// then over a line that comes and goes, then cut by the screen's edge, then over the piece whose widget's
+// button it points at, where it seems to show the piece, then slid along the target's edge.
+constexpr int HIDDEN = 128;
+constexpr int OVER_OTHERS = 64;
+constexpr int ONTO_TARGET = 32;
+constexpr int OVER_HERO = 16;
+constexpr int OVER_LINES = 8;
+constexpr int CUT = 4;
+constexpr int OVER_PIECE = 2;
 constexpr int SLID = 1;
 
 /// In degrees against the clock, for a hand that is drawn pointing up.
@@ -571,9 +573,7 @@ TutorialObjectPointer::Obstacles TutorialObjectPointer::FindObstacles() const {
                         .others = FindOthers(),
                         .lines = FindLines()};
     std::ranges::copy(FindShownStayOff(), std::back_inserter(obstacles.others));
-    if (const std::optional<Rect> piece = FindPieceOfWidgetOnScreen()) {
-        obstacles.others.push_back(*piece);
-    }
+    obstacles.piece = FindPieceOfWidgetOnScreen();
     return obstacles;
 }
 
@@ -639,8 +639,10 @@ std::vector<Vec2> TutorialObjectPointer::ListSlidesAcross(RotationType side, con
     };
     std::ranges::for_each(obstacles.others, clearOf);
     std::ranges::for_each(obstacles.lines, clearOf);
-    if (obstacles.hero) {
-        clearOf(*obstacles.hero);
+    for (const std::optional<Rect>& thing : {obstacles.hero, obstacles.piece}) {
+        if (thing) {
+            clearOf(*thing);
+        }
     }
     // Slid onto the screen, the hand keeps its fingertip as near the target as the edge lets it, however
     // far that is; to clear an obstacle it slides no further than its fingertip stays on the target.
@@ -707,6 +709,9 @@ int TutorialObjectPointer::RatePlace(RotationType side, Vec2 slide, const Rect& 
     }
     if (obstacles.hero && lying.Overlaps(*obstacles.hero)) {
         rate |= OVER_HERO;
+    }
+    if (obstacles.piece && lying.Overlaps(*obstacles.piece)) {
+        rate |= OVER_PIECE;
     }
     // The authored side may lie on the lines: the lesson's author placed it.
     if (side != _authoredSide && OverlapsAny(lying, obstacles.lines)) {

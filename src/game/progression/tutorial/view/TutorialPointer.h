@@ -152,10 +152,10 @@ private:
     /// What the hand keeps off, on the screen, as it is this frame.
     struct Obstacles {
         std::optional<Rect> hero;
-        /// Controls, texts and bubbles that it does not point at, and the piece whose widget's button it
-        /// points at, which a hand over it seems to show.
-        std::vector<Rect> others;
-        std::vector<Rect> lines; ///< Lines that come and go, as the building hints.
+        std::vector<Rect> others; ///< Controls, texts and bubbles that it does not point at.
+        std::vector<Rect> lines;  ///< Lines that come and go, as the building hints.
+        /// The piece whose building widget's button it points at, which a hand over it seems to show.
+        std::optional<Rect> piece;
     };
     /// Where the hand lies on one side: how far it slides along the target's edge, in pixels, and how much it
     /// is in the way there, the worse the higher; 0 where it is not.

@@ -15,7 +15,7 @@ class Text;
 struct GameWarningMessage;
 
 /// The warning line: shows the latest warning in the text on its node for a moment, then fades. It keeps
-/// clear of the controls, the texts and the frames shown, and of the hero's figure.
+/// clear of the controls, the texts and the frames shown, of a lesson's card, and of the hero's figure.
 class WarningMessageText final : public Component {
 public:
     static constexpr float TEXT_SHOW_TIME = 2;   ///< Seconds.
