@@ -56,6 +56,8 @@ TEST_F(CraftWindowTest, AToolIsCraftedOnceItsIngredientsAreThere) {
     Put(Pocket(2), ROPE, 1);
     driver->HoldKey(Key::C, 0.05);
     driver->RunFrames(3);
+    driver->Tap(FindMiddle(NodeAt("Categories").GetChild(1)).value()); // Tools, beside the weapons.
+    driver->RunFrames(3);
     driver->Tap(FindMiddle(NodeAt("Recipes").GetChild(1)).value());
     EXPECT_TRUE(Shows("Scrap Axe") && Shows("5/3") && Shows("1/2"));
     EXPECT_TRUE(CraftLooksPale());

@@ -224,9 +224,10 @@ TEST_F(TutorialTest, ANewcomerLeftByTheLessonsCanArmTheHarpoonAndKeepsHisRaft) {
     const auto* bolt = DataEditor::GetModelByBexelId<models::ItemModel>("1020");
     EXPECT_GT(Get<InventoryController>().GetCarriedCount(bolt), 0)
         << "the harpoon fires only while it has bolts";
-    EXPECT_TRUE(
-        Get<UseController>().IsResourcesEnough(DataEditor::GetModelByBexelId<models::RecipeModel>("1738")))
-        << "the spear the lesson asks for";
+    EXPECT_EQ(
+        Get<InventoryController>().GetCarriedCount(DataEditor::GetModelByBexelId<models::ItemModel>("1046")),
+        1)
+        << "the lesson's hand leads through crafting the spear that it asks for";
 
     constexpr double TWO_SHARK_PERIODS = 480;
     driver->Wait(TWO_SHARK_PERIODS);
@@ -515,6 +516,22 @@ TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtTakesItsLessonBackToTheR
     pupil.DismissHints();
     driver->Wait(3);
     EXPECT_EQ(bite.size(), 2U);
+}
+
+// The harpoon's loot floats by the raft, which an island's scene leaves behind: back aboard, it floats in
+// again.
+TEST_F(TutorialTest, SailingOffWhileTheHarpoonsLootFloatsBringsItAgainOnTheWayBack) {
+    TutorialPupil pupil(Launch());
+    const auto isBoltsAfloat = [] { return ObjectsRegisterer::FindActiveObject("TutorialBolts") != nullptr; };
+    ASSERT_TRUE(pupil.PlayUntil(isBoltsAfloat, TutorialPupil::FIRST_ACT_SECONDS));
+    pupil.DismissHints();
+    SailToShellBeach(0.5);
+    SailBack();
+    ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 180)) << "stuck in " << ListBegunTutorials();
+    EXPECT_EQ(
+        Get<InventoryController>().GetCarriedCount(DataEditor::GetModelByBexelId<models::ItemModel>("1046")),
+        1)
+        << "the spear that the lesson leads to";
 }
 
 TEST_F(TutorialTest, AHeroWhoDiesWhileTheLessonHoldsTouchCanRiseAndFinishIt) {
@@ -1554,6 +1571,9 @@ TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToC
         GUIManager::GetInstance()->CloseAll(true);
         SetGameMode(GameMode::MainGamePlay);
         ReadHint(hint);
+        // The harpoon's lesson goes on to lead the craft of a spear.
+        EXPECT_TRUE(TutorialPupil(*driver).PlayUntil(std::not_fn(TutorialPupil::IsTutorialRunning), 60))
+            << hint;
     }
 }
 

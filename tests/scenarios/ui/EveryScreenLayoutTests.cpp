@@ -168,22 +168,18 @@ protected:
         Check(state + "-long-warning");
     }
 
-    void Check(const std::string& state) {
-        driver->Wait(0.4);
-        const std::string name = state + "-" + _language + "-" + GetParam().GetName();
-        for (const std::string& fault : ScreenRules().FindFaults()) {
-            ADD_FAILURE() << name << ": " << fault;
-        }
-        if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
-            driver->Shot(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    void Check(const std::string& state) { CheckBy(state, &ScreenRules::FindFaults); }
 
     /// As `Check`, for the faults of the hero's speech alone.
-    void CheckSpeech(const std::string& state) {
+    void CheckSpeech(const std::string& state) { CheckBy(state, &ScreenRules::FindSpeechFaults); }
+
+    /// Which of the rules a state is held to.
+    using Rules = std::vector<std::string> (ScreenRules::*)() const;
+
+    void CheckBy(const std::string& state, Rules findFaults) {
         driver->Wait(0.4);
         const std::string name = state + "-" + _language + "-" + GetParam().GetName();
-        for (const std::string& fault : ScreenRules().FindSpeechFaults()) {
+        for (const std::string& fault : (ScreenRules().*findFaults)()) {
             ADD_FAILURE() << name << ": " << fault;
         }
         if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
@@ -1464,8 +1460,8 @@ protected:
         }
     }
 
-    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something, the
-    /// shark is singled out and a haul's lines show.
+    /// Every lesson card of the tutorials, over the HUD that it speaks of, as the hero says something, a
+    /// warning comes, the shark is singled out and a haul's lines show.
     void CheckLessonCards() {
         CloseAll();
         SingleOutTheShark();
@@ -1480,6 +1476,7 @@ protected:
             PickUpAHaul();
             lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
             GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");
+            Warn(BackendLocalization::Get("MSG_NEW_RANDOM_ISLE"));
             driver->Wait(1);
             lesson.typeTextEffect->CompleteImmediately();
             Check("lesson" + id);
@@ -2289,10 +2286,10 @@ protected:
     static constexpr const char* FLOOR = "184";
     static constexpr const char* WORKBENCH = "1217";
 
-    void CheckInBothLanguages(const std::string& state) {
+    void CheckInBothLanguages(const std::string& state, Rules rules = &ScreenRules::FindFaults) {
         for (const std::string language : {"en", "es"}) {
             ChangeLanguage(language);
-            Check(state);
+            CheckBy(state, rules);
         }
         ChangeLanguage("en");
     }
@@ -2305,7 +2302,7 @@ protected:
             const auto isSeen = [&](Vec2 place) { return pointer && glm::distance(place, *pointer) < 4; };
             if (pointer && std::ranges::none_of(seen, isSeen)) {
                 driver->Wait(1); // Until the hand has come in.
-                CheckInBothLanguages("pointer" + std::to_string(seen.size()));
+                CheckInBothLanguages("pointer" + std::to_string(seen.size()), &ScreenRules::FindLessonFaults);
                 seen.push_back(*pointer);
             }
             return TutorialPupil::IsFirstActOver();

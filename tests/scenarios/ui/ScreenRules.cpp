@@ -1806,6 +1806,27 @@ void ScreenRules::CheckHandAimedAtTarget(std::vector<std::string>& faults) const
     }
 }
 
+void ScreenRules::CheckHandOffWidgetsPiece(std::vector<std::string>& faults) const {
+    const std::optional<Rect> piece = FindWidgetsPiece();
+    if (!piece) {
+        return;
+    }
+    for (const TutorialObjectPointer* pointer : Scenes::FindComponents<TutorialObjectPointer>()) {
+        const ObjectId* target = pointer->objectButton->GetTarget();
+        const Image& picture = *pointer->animatedPointer->image;
+        if (!pointer->IsPointing() || pointer->IsHandAway() || !target ||
+            !target->GetComponentInParent<WinConstruction>() || !picture.GetNode().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect ink = HandInk(picture.GetNode(), picture.GetRectTransform().GetScreenRect());
+        if (const Rect shared = ink.Intersection(Grown(*piece, -SLACK)); AreaOf(shared) > 0) {
+            faults.push_back(fmt::format("the tutorial's hand at {} lies over the piece that it places, "
+                                         "{:.0f}x{:.0f} px of it",
+                                         Describe(target->GetNode()), shared.size.x, shared.size.y));
+        }
+    }
+}
+
 void ScreenRules::CheckMarksOffHero(std::vector<std::string>& faults) const {
     // Drawn fainter, a mark is a ghost through which he is seen, as a mark with no room to step aside.
     constexpr float LEAST_HIDING_ALPHA = 0.5f;
@@ -1929,7 +1950,7 @@ void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
     for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
         const std::vector<Rect> parts = FindLessonParts(*lesson);
         const auto report = [&](const SceneNode& node, const Rect& rect) {
-            const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node);
+            const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node) || IsInBanners(node);
             const auto overlaps = [&](const Rect& part) { return part.Overlaps(Grown(rect, -SLACK)); };
             if (isBeside && !node.IsWithin(lesson->GetNode()) && std::ranges::any_of(parts, overlaps)) {
                 faults.push_back(fmt::format("the lesson card and {} overlap", Describe(node)));
@@ -2231,6 +2252,12 @@ void ScreenRules::CheckTextsInTheLanguage(std::vector<std::string>& faults) cons
                                          Describe(*drawn.node), text->GetText()));
         }
     }
+}
+
+std::vector<std::string> ScreenRules::FindLessonFaults() const {
+    std::vector<std::string> faults = FindFaults();
+    CheckHandOffWidgetsPiece(faults);
+    return faults;
 }
 
 std::vector<std::string> ScreenRules::FindSpeechFaults() const {

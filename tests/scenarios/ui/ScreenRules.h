@@ -32,6 +32,10 @@ public:
     [[nodiscard]] std::vector<std::string> FindFaults() const;
     /// Only the faults of the hero's speech: over him, over a window's title, or its tail pointing elsewhere.
     [[nodiscard]] std::vector<std::string> FindSpeechFaults() const;
+    /// As `FindFaults`, and a lesson's hand at a button of the building widget that lies over the piece being
+    /// placed: where the widget stands clear of the screen's edges, the hero and the HUD, as in the lessons,
+    /// the hand has a side beside the button that leaves the piece in sight.
+    [[nodiscard]] std::vector<std::string> FindLessonFaults() const;
     /// Only what of the HUD, the warnings and the banners lies over the hero.
     [[nodiscard]] std::vector<std::string> FindHeroFaults() const;
     /// Only the faults of the texts of a lesson card or a tutor's bubble, and of texts over texts.
@@ -112,6 +116,9 @@ private:
     void CheckHandOffHero(std::vector<std::string>& faults) const;
     /// The tutorial's hand in sight cut by the screen's edge, or wholly beyond it, where it shows nothing.
     void CheckHandOnScreen(std::vector<std::string>& faults) const;
+    /// The tutorial's hand that points at a button of the building widget lying over the piece that the
+    /// widget is for, as on the ghost deck beside the tick: it then seems to show the piece.
+    void CheckHandOffWidgetsPiece(std::vector<std::string>& faults) const;
     /// The tutorial's hand, pointing at rest on its side, aimed off the middle half of what it points at, as
     /// one moved aside by its lesson onto the piece beside: the fingertip then seems to show something else.
     void CheckHandAimedAtTarget(std::vector<std::string>& faults) const;

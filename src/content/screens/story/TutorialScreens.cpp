@@ -19,6 +19,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/building/ConstructionTooltipManager.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -180,6 +181,10 @@ void AddTutorialView(const Gui& gui) {
         auto& givesWayTo = hints->GetComponent<ConstructionTooltipManager>()->givesWayTo;
         givesWayTo.emplace_back(view.objectPointer->animatedPointer->image->GetRectTransform());
         givesWayTo.emplace_back(view.tutorialPopup->contentTransform.Get());
+    }
+    // The warning line, which keeps clear of the card as it does of the HUD's controls.
+    if (auto* line = gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive)) {
+        line->cardsOver.emplace_back(view.tutorialPopup->contentTransform.Get());
     }
     // The hero's speech and the notes he reads, which the card and the hand leave to be read.
     for (const MessengerPopup* speech :

@@ -19,6 +19,7 @@
 #include "game/raft/board/Board.h"
 #include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
 #include <algorithm>
@@ -71,13 +72,15 @@ constexpr float JUMP_SCREENS_PER_SECOND = 1;
 // How badly a hand is in the way where it lies, as flags: more than half beyond the screen's edge is worst,
 // for it is not seen at all; then over a control or a text that it does not point at, then pressed onto the
 // target it points at, covering its edge, as it is only where every side is in the way; then over the hero,
-// then over a line that comes and goes, then cut by the screen's edge, then slid along the target's edge.
-constexpr int HIDDEN = 64;
-constexpr int OVER_OTHERS = 32;
-constexpr int ONTO_TARGET = 16;
-constexpr int OVER_HERO = 8;
-constexpr int OVER_LINES = 4;
-constexpr int CUT = 2;
+// then over a line that comes and goes, then cut by the screen's edge, then over the piece whose widget's
+// button it points at, where it seems to show the piece, then slid along the target's edge.
+constexpr int HIDDEN = 128;
+constexpr int OVER_OTHERS = 64;
+constexpr int ONTO_TARGET = 32;
+constexpr int OVER_HERO = 16;
+constexpr int OVER_LINES = 8;
+constexpr int CUT = 4;
+constexpr int OVER_PIECE = 2;
 constexpr int SLID = 1;
 
 /// In degrees against the clock, for a hand that is drawn pointing up.
@@ -585,7 +588,15 @@ TutorialObjectPointer::Obstacles TutorialObjectPointer::FindObstacles() const {
                         .others = FindOthers(),
                         .lines = FindLines()};
     std::ranges::copy(FindShownStayOff(), std::back_inserter(obstacles.others));
+    obstacles.piece = FindPieceOfWidgetOnScreen();
     return obstacles;
+}
+
+std::optional<Rect> TutorialObjectPointer::FindPieceOfWidgetOnScreen() const {
+    const ObjectId* target = objectButton->GetTarget();
+    const auto* widget = target ? target->GetComponentInParent<WinConstruction>() : nullptr;
+    const Camera* camera = Camera::GetMain();
+    return widget && camera ? widget->FindTargetOnScreen(*camera) : std::nullopt;
 }
 
 std::vector<Rect> TutorialObjectPointer::FindShownStayOff() const {
@@ -643,8 +654,10 @@ std::vector<Vec2> TutorialObjectPointer::ListSlidesAcross(RotationType side, con
     };
     std::ranges::for_each(obstacles.others, clearOf);
     std::ranges::for_each(obstacles.lines, clearOf);
-    if (obstacles.hero) {
-        clearOf(*obstacles.hero);
+    for (const std::optional<Rect>& thing : {obstacles.hero, obstacles.piece}) {
+        if (thing) {
+            clearOf(*thing);
+        }
     }
     // Slid onto the screen, the hand keeps its fingertip as near the target as the edge lets it, however
     // far that is; to clear an obstacle it slides no further than its fingertip stays on the target.
@@ -711,6 +724,9 @@ int TutorialObjectPointer::RatePlace(RotationType side, Vec2 slide, const Rect& 
     }
     if (obstacles.hero && lying.Overlaps(*obstacles.hero)) {
         rate |= OVER_HERO;
+    }
+    if (obstacles.piece && lying.Overlaps(*obstacles.piece)) {
+        rate |= OVER_PIECE;
     }
     // The authored side may lie on the lines: the lesson's author placed it.
     if (side != _authoredSide && OverlapsAny(lying, obstacles.lines)) {

@@ -154,6 +154,8 @@ private:
         std::optional<Rect> hero;
         std::vector<Rect> others; ///< Controls, texts and bubbles that it does not point at.
         std::vector<Rect> lines;  ///< Lines that come and go, as the building hints.
+        /// The piece whose building widget's button it points at, which a hand over it seems to show.
+        std::optional<Rect> piece;
     };
     /// Where the hand lies on one side: how far it slides along the target's edge, in pixels, and how much it
     /// is in the way there, the worse the higher; 0 where it is not.
@@ -197,6 +199,8 @@ private:
     /// The screen rectangles of the shown controls and texts of `keepOffOf` that are neither the target's
     /// nor a readout that gives way; none while the target lies elsewhere, as in a window.
     [[nodiscard]] std::vector<Rect> FindOthers() const;
+    /// Where the piece is drawn whose building widget holds the target, as the deck that the tick places.
+    [[nodiscard]] std::optional<Rect> FindPieceOfWidgetOnScreen() const;
     /// The screen rectangles of the shown boxes of `stayOff`.
     [[nodiscard]] std::vector<Rect> FindShownStayOff() const;
     /// Fades the readouts that give way while the hand lies over them, and brings them back as it goes.

@@ -133,13 +133,18 @@ std::optional<float> WarningMessageText::FindClearDrop(Vec2 size) const {
     }
     // Below the piece being placed lie the widget's buttons and the hints: a line that would stand on the
     // piece looks for its place away from the top, where it keeps clear of them all.
-    const std::optional<Rect> piece = FindPlacedPiece();
+    // So too a line that would stand on a lesson's card.
+    std::vector<Rect> keptOff = ListCardsShown();
+    if (const std::optional<Rect> piece = FindPlacedPiece()) {
+        keptOff.push_back(*piece);
+    }
     const float left = (screen.x - size.x) / 2;
     float drop = FindDropBelowBanners();
     // Down past each control that the line would lie on, as long as it stays on the screen.
     for (std::size_t tries = 0; tries <= controls.size(); ++tries) {
         const Rect there{{left, screen.y - drop * scale - size.y}, size};
-        if (there.GetMin().y < 0 || (piece && piece->Overlaps(there))) {
+        if (there.GetMin().y < 0 ||
+            std::ranges::any_of(keptOff, [&there](const Rect& kept) { return kept.Overlaps(there); })) {
             return std::nullopt;
         }
         const auto below =
@@ -198,6 +203,7 @@ WarningMessageText::Obstacles WarningMessageText::ListObstacles(const SceneNode&
             obstacles.push_back(*kept);
         }
     }
+    std::ranges::copy(ListCardsShown(), std::back_inserter(obstacles));
     if (keptClear && keptClear->IsActiveInHierarchy() && !IsFadedOut(*keptClear)) {
         std::ranges::copy(ListPicturesShown(*keptClear), std::back_inserter(obstacles));
     }
@@ -408,6 +414,16 @@ float WarningMessageText::FindDropBelowBanners() const {
         }
     }
     return drop;
+}
+
+std::vector<Rect> WarningMessageText::ListCardsShown() const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& card : cardsOver) {
+        if (card && card->GetNode().IsActiveInHierarchy() && !IsFadedOut(card->GetNode())) {
+            shown.push_back(card->GetScreenRect());
+        }
+    }
+    return shown;
 }
 
 float WarningMessageText::FindLiftInsideBorders() const {

@@ -15,7 +15,7 @@ class Text;
 struct GameWarningMessage;
 
 /// The warning line: shows the latest warning in the text on its node for a moment, then fades. It keeps
-/// clear of the controls, the texts and the frames shown, and of the hero's figure.
+/// clear of the controls, the texts and the frames shown, of a lesson's card, and of the hero's figure.
 class WarningMessageText final : public Component {
 public:
     static constexpr float TEXT_SHOW_TIME = 2;   ///< Seconds.
@@ -35,6 +35,9 @@ public:
     /// whole screen, as a window that fills it has. It stands beside that window's controls, texts and
     /// plates.
     std::vector<Ref<Image>> bordersAround;
+    /// Cards that come over everything, as a lesson's: the line keeps clear of each while it shows, at the
+    /// top or away from it.
+    std::vector<Ref<RectTransform>> cardsOver;
     /// Away from the top, the line keeps clear of every picture of this, as the gauges, the cards and the
     /// joystick's ring of the HUD that a popup leaves in sight.
     Ref<SceneNode> keptClear;
@@ -63,6 +66,8 @@ private:
     /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
     [[nodiscard]] std::optional<float> FindClearDrop(Vec2 size) const;
     [[nodiscard]] float FindDropBelowBanners() const;
+    /// In screen pixels, those of `cardsOver` that show.
+    [[nodiscard]] std::vector<Rect> ListCardsShown() const;
     /// The widest wrap first: at the foot, inside the borders, beside every control shown, dimmed or not, and
     /// beside the texts of the windows that the borders frame and their plates; else as little higher as
     /// clears them, off the frames of the windows and popups; else wrapped to the room beside a window's
