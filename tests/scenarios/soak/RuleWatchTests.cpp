@@ -38,6 +38,7 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/data/models/ConfigAssets.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
@@ -96,9 +97,11 @@
 #include "game/ui/windows/shop/ShopLot.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/containers/DroppedLootObject.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/SceneObjectRoles.h"
+#include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -859,6 +862,35 @@ TEST_F(RuleScenario, ASackEmptiedByADeathWithNothingToLoseIsFound) {
     driver->Wait(3);
     EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("a death with nothing to lose empties the sack"),
                                                    HasSubstr("1055"))));
+}
+
+/// With full pockets a palm keeps its planks and a bundle lies where it is: nothing found. Played here: the
+/// fault of a bundle that counts itself taken while its planks find no room, which is found.
+TEST_F(RuleScenario, LootGivenUpToFullPocketsIsFound) {
+    Land();
+    Give("1037", 40);
+    for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            if (!ItemSlotExtension::AnyItem(*slot)) {
+                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+            }
+        }
+    }
+    auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    for (int hit = 0; hit < 4; ++hit) {
+        palm.Interact();
+        driver->RunFrames(1);
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    ASSERT_EQ(palm.GetState(), SceneObjectState::Normal);
+
+    auto& bundle = ObjectNamed<DroppedLootObject>("ShellBeachBundle");
+    Inventory().PickUpLoot(bundle.lootConfig->GetLoot());
+    bundle.SetState(SceneObjectState::Collected, true);
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("an island object gives up loot that finds no room"),
+                                  HasSubstr("ShellBeachBundle"), HasSubstr("Plank"))));
 }
 
 TEST_F(RuleScenario, GoldPaidInTheShopWhileTheHeroDiesIsSpentNotLost) {

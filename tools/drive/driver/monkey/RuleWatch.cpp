@@ -581,6 +581,9 @@ void RuleWatch::OnFrame() {
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
+    if (const auto lost = _leftBehind.FindLootLost()) {
+        Report("an island object gives up loot that finds no room", *lost);
+    }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckPanelsFollowChoice();
@@ -628,6 +631,7 @@ void RuleWatch::FollowRun() {
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
+        _leftBehind.Follow();
         GlobalEvents::Battle().SharkStartedAttackingTheRaft.AddUnique(
             {this,
              [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});

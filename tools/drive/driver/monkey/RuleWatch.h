@@ -2,6 +2,7 @@
 
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
+#include "drive/driver/monkey/LeftBehindWatch.h"
 #include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
 #include "engine/base/Geometry.h"
@@ -50,11 +51,12 @@ struct Touch;
 /// stands on its deck, and the hero's body never stands inside a solid thing,
 /// a hero standing in an island's landing circle is offered the way back, a relaunch neither gives nor
 /// takes a free skip nor changes what an opened container holds, the pick-up feed shows only what came while
-/// the HUD was in sight, the game's timed work goes on, a lock is broken only with the item that it asks for,
-/// a finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights,
-/// a lesson's step is counted done only once the player has done what it asks, a lesson never keeps the game
-/// held or paused with nothing asked, and the raft falls apart only where a shark breaks it. It only reads
-/// the game, but for a short wait that it schedules now and then.
+/// the HUD was in sight, loot that finds no room stays with the island object that would give it, the game's
+/// timed work goes on, a lock is broken only with the item that it asks for, a finger held on the weapon
+/// button strikes as each cooldown ends, an enemy does not heal while it fights, a lesson's step is counted
+/// done only once the player has done what it asks, a lesson never keeps the game held or paused with nothing
+/// asked, and the raft falls apart only where a shark breaks it. It only reads the game, but for a short wait
+/// that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -257,6 +259,7 @@ private:
     int _clockProbeFrames = 0;
 
     FeedWatch _feed;
+    LeftBehindWatch _leftBehind;
     LessonHandWatch _lessonHand;
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
