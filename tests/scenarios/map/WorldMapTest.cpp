@@ -133,6 +133,24 @@ TEST_F(WorldMap, LeadsToAnIslandAndTheLeaveZoneLeadsBack) {
     EXPECT_TRUE(IsShown<TabRandomIslands>());
 }
 
+/// Opened on an island, the chart offers landings on the others, but none on the island underfoot, and a
+/// landing asked for there is refused and charges nothing.
+TEST_F(WorldMap, TheIslandUnderfootOffersNoLandingAndChargesNothing) {
+    Land();
+    for (const auto& [island, offersLanding] : {std::pair{"WreckCove", true}, {"ShellBeach", false}}) {
+        TapAndWait("MapButton");
+        TapAndWait(std::string(island) + "/Picture");
+        EXPECT_TRUE(IsLegShown(0)) << island;
+        EXPECT_EQ(FindNodesAt(std::string(island) + "/Land").empty(), !offersLanding) << island;
+        TapAndWait("WinWorldMap/Close");
+    }
+    const int energy = Profile().GetEnergy();
+    EXPECT_EQ(Islands().VisitIsland(DataEditor::GetScenarioIsland(0), false), IslandStatus::AlreadyThere);
+    driver->Wait(1);
+    EXPECT_EQ(Profile().GetEnergy(), energy);
+    EXPECT_EQ(driver->GetScene(), SHELL_BEACH);
+}
+
 TEST_F(WorldMap, AnIslandIsChosenByATapOnItsNameAsOnItsPicture) {
     for (const char* part : {"ShellBeach/Name", "ShellBeach/Picture"}) {
         TapAndWait("MapButton");
