@@ -46,8 +46,11 @@ protected:
 
     template <class T> static bool IsShown() { return Scenes::FindComponent<T>() != nullptr; }
 
+    /// Drawn as a button that opens something here.
     static bool IsMapButtonUsable() {
-        return Scenes::FindComponent<MapButton>()->GetComponent<MyButton>()->IsInteractable();
+        const SceneNode& button = Scenes::FindComponent<MapButton>()->GetNode();
+        const auto* look = button.GetComponent<CanvasGroup>();
+        return button.GetComponent<MyButton>()->IsInteractable() && !(look && look->greyscale);
     }
 
     static void Offer(int seconds, const models::IslandModel* island = DataEditor::GetScenarioIsland(0)) {
@@ -117,9 +120,11 @@ TEST_F(WorldMap, LeadsToAnIslandAndTheLeaveZoneLeadsBack) {
     EXPECT_TRUE(inZoneMark.IsActiveInHierarchy());
     const Vec3 landing = Hero().GetPosition();
     driver->HoldKey(Key::W, 1.5);
-    EXPECT_FALSE(IsMapButtonUsable()) << "a button that opens nothing here is drawn locked";
+    EXPECT_FALSE(IsMapButtonUsable()) << "a button that opens nothing here is drawn pale";
     TapAndWait("MapButton");
     EXPECT_TRUE(Map().IsClosed());
+    EXPECT_TRUE(FindText(BackendLocalization::Get("MSG_CHART_FROM_LANDING")).has_value())
+        << "and a tap on it says why";
     EXPECT_FALSE(inZoneMark.IsActiveInHierarchy());
 
     Hero().SetPosition(landing);
