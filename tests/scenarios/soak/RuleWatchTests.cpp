@@ -764,6 +764,20 @@ TEST_F(RuleScenario, AHeroBackInTheLandingCircleFromTheSeaIsOfferedTheWayBack) {
 
 /// The button and the popup learn of the hero's coming and going from the circle's events alone: a stray
 /// exit, or a popup told of an earlier moment, holds him outside while he stands in it.
+/// The chart refuses a landing on the island underfoot, and nothing is found; played here: the fault of a
+/// landing made there all the same, which is found.
+TEST_F(RuleScenario, ALandingOnTheIslandUnderfootIsFound) {
+    Land();
+    const models::IslandModel* beach = DataEditor::GetScenarioIsland(0);
+    EXPECT_EQ(Islands().VisitIsland(beach, false), IslandStatus::AlreadyThere);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    Islands().LaunchIsland(beach);
+    AwaitHeroIn(SHELL_BEACH);
+    EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("a landing is made on the island underfoot"),
+                                                   HasSubstr(SHELL_BEACH))));
+}
+
 TEST_F(RuleScenario, AHeroInTheLandingCircleHeldOutsideIsFound) {
     const std::pair<std::function<void()>, const char*> faults[]{
         {[] {

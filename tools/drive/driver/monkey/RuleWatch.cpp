@@ -28,6 +28,7 @@
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/IslandEvents.h"
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
@@ -549,6 +550,7 @@ void RuleWatch::OnFrame() {
         _heldWalk = 0;
         return;
     }
+    _islandUnderfoot = _profile->GetVisitedIslands().GetCurrentIsland();
     CheckDeadEnemies();
     CheckWearOnTheDead();
     CheckAimedInSight();
@@ -600,6 +602,7 @@ void RuleWatch::FollowRun() {
         return;
     }
     _profile = profile;
+    _islandUnderfoot = nullptr;
     _living.reset();
     _deadFrames = -1;
     _dayWhileDead.reset();
@@ -632,6 +635,7 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
         _leftBehind.Follow();
+        GlobalEvents::Islands().VisitIsland.AddUnique({this, &RuleWatch::OnIslandVisited});
         GlobalEvents::Battle().SharkStartedAttackingTheRaft.AddUnique(
             {this,
              [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});
@@ -675,6 +679,13 @@ void RuleWatch::CheckProcessClock() {
             _clockProbe = delays->Create(CLOCK_PROBE_SECONDS, {}, ProcessFlag::Independent);
             _clockProbeFrames = 0;
         }
+    }
+}
+
+/// A landing takes the hero somewhere else: the island that he stands on is no place to land on.
+void RuleWatch::OnIslandVisited(const models::IslandModel* island) {
+    if (island && island == _islandUnderfoot) {
+        Report("a landing is made on the island underfoot", island->sceneName);
     }
 }
 
