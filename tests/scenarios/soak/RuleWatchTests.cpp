@@ -762,8 +762,6 @@ TEST_F(RuleScenario, AHeroBackInTheLandingCircleFromTheSeaIsOfferedTheWayBack) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-/// The button and the popup learn of the hero's coming and going from the circle's events alone: a stray
-/// exit, or a popup told of an earlier moment, holds him outside while he stands in it.
 /// The chart refuses a landing on the island underfoot, and nothing is found; played here: the fault of a
 /// landing made there all the same, which is found.
 TEST_F(RuleScenario, ALandingOnTheIslandUnderfootIsFound) {
@@ -774,10 +772,23 @@ TEST_F(RuleScenario, ALandingOnTheIslandUnderfootIsFound) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     Islands().LaunchIsland(beach);
     AwaitHeroIn(SHELL_BEACH);
-    EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("a landing is made on the island underfoot"),
-                                                   HasSubstr(SHELL_BEACH))));
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a landing is made on the island underfoot"),
+                                                      HasSubstr(SHELL_BEACH))));
 }
 
+/// A hop by the chart from one landing circle to the next: the frames in which the old island is left under
+/// the splash are no refusal of the way back.
+TEST_F(RuleScenario, AHopFromOneLandingCircleToAnotherIsNoRefusal) {
+    Land();
+    driver->Wait(1);
+    ASSERT_EQ(Islands().VisitIsland(DataEditor::GetScenarioIsland(1), false), IslandStatus::Success);
+    driver->Wait(3);
+    EXPECT_NE(driver->GetScene(), SHELL_BEACH);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The button and the popup learn of the hero's coming and going from the circle's events alone: a stray
+/// exit, or a popup told of an earlier moment, holds him outside while he stands in it.
 TEST_F(RuleScenario, AHeroInTheLandingCircleHeldOutsideIsFound) {
     const std::pair<std::function<void()>, const char*> faults[]{
         {[] {

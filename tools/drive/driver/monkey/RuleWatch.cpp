@@ -1291,8 +1291,10 @@ void RuleWatch::CheckLandingCircle() {
                glm::length(Flattened(feet - centre)) < trigger->GetRadius() - LANDING_CIRCLE_MARGIN &&
                std::abs(feet.y - centre.y) < trigger->GetRadius();
     };
+    // Once the splash is loaded the scene is being left, under the splash's cover, and the buttons let go of
+    // it.
     const bool isStanding = !buttons.empty() && !monitor.IsDead() && !monitor.IsPlayerInWater() &&
-                            std::ranges::any_of(zones, isWellInside);
+                            !Scenes::IsLoaded("Splash") && std::ranges::any_of(zones, isWellInside);
     _framesInLandingCircle = isStanding ? _framesInLandingCircle + 1 : 0;
     if (_framesInLandingCircle < SETTLING_FRAMES) {
         return;
