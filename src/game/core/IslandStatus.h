@@ -9,6 +9,7 @@ enum class IslandStatus : int {
     NotEnoughEnergy = 2,
     NotEnoughRequiredItems = 3,
     WrongLocation = 4,
+    AlreadyThere = 5, ///< The hero stands on that island: there is nowhere to go.
 };
 
 } // namespace tide

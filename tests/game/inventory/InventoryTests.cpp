@@ -32,6 +32,37 @@ TEST_F(InventoryTest, APickUpMergesThenPlacesAndKeepsWhatFindsNoRoom) {
     EXPECT_THAT(pickUps, ElementsAre(PickUp{PLANK, 2}, PickUp{PLANK, 50}));
 }
 
+/// A roll is judged as a pick-up would place it, one stack after another: stacks that each fit alone may not
+/// fit together, and what merges, is worn or bursts needs no free slot. The trial moves nothing.
+TEST_F(InventoryTest, WhatARollWouldLeaveBehindIsFoundAsItsStacksWouldBePlaced) {
+    Put(Pocket(3), PLANK, 48);
+    FillPockets();
+    Items().RemoveItem(Pocket(0));
+    const std::vector<std::pair<std::vector<PickUp>, std::vector<PickUp>>> rolls{
+        {{{PLANK, 2}}, {}},
+        {{{PLANK, 52}}, {}},
+        {{{PLANK, 53}}, {{PLANK, 1}}},
+        {{{PLANK, 30}, {PLANK, 23}}, {{PLANK, 1}}},
+        {{{PLANK, 2}, {STONE, 40}, {GOLD, 9}}, {}},
+        {{{STONE, 40}, {COAL, 1}}, {{COAL, 1}}},
+        {{{SPEAR, 50}, {STONE, 40}}, {}},
+        {{{BARREL, 1}, {STONE, 40}}, {}},
+    };
+    for (const auto& [roll, leftBehind] : rolls) {
+        std::vector<InventoryController::SharedStack> stacks;
+        for (const auto& [item, count] : roll) {
+            stacks.push_back(ItemInSlotExtension::Create(Model(item), count));
+        }
+        std::vector<PickUp> found;
+        for (const auto& stack : Items().FindWhatFindsNoRoom(stacks)) {
+            found.emplace_back(std::stoi(stack->GetItem()->bexelId), stack->GetCount());
+        }
+        EXPECT_EQ(found, leftBehind) << testing::PrintToString(roll);
+    }
+    EXPECT_FALSE(ItemSlotExtension::AnyItem(Pocket(0)));
+    EXPECT_EQ(Carried(PLANK), 48);
+}
+
 TEST_F(InventoryTest, BarrelsBurstAndAreNeverStored) {
     EXPECT_EQ(Give(BARREL, 3), InventoryError::None);
     EXPECT_EQ(Carried(BARREL), 0);

@@ -46,8 +46,11 @@ protected:
 
     template <class T> static bool IsShown() { return Scenes::FindComponent<T>() != nullptr; }
 
+    /// Drawn as a button that opens something here.
     static bool IsMapButtonUsable() {
-        return Scenes::FindComponent<MapButton>()->GetComponent<MyButton>()->IsInteractable();
+        const SceneNode& button = Scenes::FindComponent<MapButton>()->GetNode();
+        const auto* look = button.GetComponent<CanvasGroup>();
+        return button.GetComponent<MyButton>()->IsInteractable() && !(look && look->greyscale);
     }
 
     static void Offer(int seconds, const models::IslandModel* island = DataEditor::GetScenarioIsland(0)) {
@@ -117,9 +120,11 @@ TEST_F(WorldMap, LeadsToAnIslandAndTheLeaveZoneLeadsBack) {
     EXPECT_TRUE(inZoneMark.IsActiveInHierarchy());
     const Vec3 landing = Hero().GetPosition();
     driver->HoldKey(Key::W, 1.5);
-    EXPECT_FALSE(IsMapButtonUsable()) << "a button that opens nothing here is drawn locked";
+    EXPECT_FALSE(IsMapButtonUsable()) << "a button that opens nothing here is drawn pale";
     TapAndWait("MapButton");
     EXPECT_TRUE(Map().IsClosed());
+    EXPECT_TRUE(FindText(BackendLocalization::Get("MSG_CHART_FROM_LANDING")).has_value())
+        << "and a tap on it says why";
     EXPECT_FALSE(inZoneMark.IsActiveInHierarchy());
 
     Hero().SetPosition(landing);
@@ -131,6 +136,24 @@ TEST_F(WorldMap, LeadsToAnIslandAndTheLeaveZoneLeadsBack) {
     EXPECT_TRUE(IsMapButtonUsable());
     TapAndWait("RandomIslandButton");
     EXPECT_TRUE(IsShown<TabRandomIslands>());
+}
+
+/// Opened on an island, the chart offers landings on the others, but none on the island underfoot, and a
+/// landing asked for there is refused and charges nothing.
+TEST_F(WorldMap, TheIslandUnderfootOffersNoLandingAndChargesNothing) {
+    Land();
+    for (const auto& [island, offersLanding] : {std::pair{"WreckCove", true}, {"ShellBeach", false}}) {
+        TapAndWait("MapButton");
+        TapAndWait(std::string(island) + "/Picture");
+        EXPECT_TRUE(IsLegShown(0)) << island;
+        EXPECT_EQ(FindNodesAt(std::string(island) + "/Land").empty(), !offersLanding) << island;
+        TapAndWait("WinWorldMap/Close");
+    }
+    const int energy = Profile().GetEnergy();
+    EXPECT_EQ(Islands().VisitIsland(DataEditor::GetScenarioIsland(0), false), IslandStatus::AlreadyThere);
+    driver->Wait(1);
+    EXPECT_EQ(Profile().GetEnergy(), energy);
+    EXPECT_EQ(driver->GetScene(), SHELL_BEACH);
 }
 
 TEST_F(WorldMap, AnIslandIsChosenByATapOnItsNameAsOnItsPicture) {

@@ -38,6 +38,7 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/data/models/ConfigAssets.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
@@ -97,9 +98,11 @@
 #include "game/ui/windows/shop/ShopLot.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/containers/DroppedLootObject.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/SceneObjectRoles.h"
+#include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
@@ -793,6 +796,31 @@ TEST_F(RuleScenario, AHeroBackInTheLandingCircleFromTheSeaIsOfferedTheWayBack) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// The chart refuses a landing on the island underfoot, and nothing is found; played here: the fault of a
+/// landing made there all the same, which is found.
+TEST_F(RuleScenario, ALandingOnTheIslandUnderfootIsFound) {
+    Land();
+    const models::IslandModel* beach = DataEditor::GetScenarioIsland(0);
+    EXPECT_EQ(Islands().VisitIsland(beach, false), IslandStatus::AlreadyThere);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    Islands().LaunchIsland(beach);
+    AwaitHeroIn(SHELL_BEACH);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a landing is made on the island underfoot"),
+                                                      HasSubstr(SHELL_BEACH))));
+}
+
+/// A hop by the chart from one landing circle to the next: the frames in which the old island is left under
+/// the splash are no refusal of the way back.
+TEST_F(RuleScenario, AHopFromOneLandingCircleToAnotherIsNoRefusal) {
+    Land();
+    driver->Wait(1);
+    ASSERT_EQ(Islands().VisitIsland(DataEditor::GetScenarioIsland(1), false), IslandStatus::Success);
+    driver->Wait(3);
+    EXPECT_NE(driver->GetScene(), SHELL_BEACH);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 /// The button and the popup learn of the hero's coming and going from the circle's events alone: a stray
 /// exit, or a popup told of an earlier moment, holds him outside while he stands in it.
 TEST_F(RuleScenario, AHeroInTheLandingCircleHeldOutsideIsFound) {
@@ -893,6 +921,35 @@ TEST_F(RuleScenario, ASackEmptiedByADeathWithNothingToLoseIsFound) {
     driver->Wait(3);
     EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("a death with nothing to lose empties the sack"),
                                                    HasSubstr("1055"))));
+}
+
+/// With full pockets a palm keeps its planks and a bundle lies where it is: nothing found. Played here: the
+/// fault of a bundle that counts itself taken while its planks find no room, which is found.
+TEST_F(RuleScenario, LootGivenUpToFullPocketsIsFound) {
+    Land();
+    Give("1037", 40);
+    for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            if (!ItemSlotExtension::AnyItem(*slot)) {
+                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+            }
+        }
+    }
+    auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    for (int hit = 0; hit < 4; ++hit) {
+        palm.Interact();
+        driver->RunFrames(1);
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    ASSERT_EQ(palm.GetState(), SceneObjectState::Normal);
+
+    auto& bundle = ObjectNamed<DroppedLootObject>("ShellBeachBundle");
+    Inventory().PickUpLoot(bundle.lootConfig->GetLoot());
+    bundle.SetState(SceneObjectState::Collected, true);
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("an island object gives up loot that finds no room"),
+                                  HasSubstr("ShellBeachBundle"), HasSubstr("Plank"))));
 }
 
 TEST_F(RuleScenario, GoldPaidInTheShopWhileTheHeroDiesIsSpentNotLost) {

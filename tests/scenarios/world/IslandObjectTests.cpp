@@ -16,6 +16,7 @@
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/world/containers/BreakInController.h"
 #include "game/world/containers/ChestSceneObject.h"
+#include "game/world/containers/DroppedLootObject.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "scenarios/world/IslandScenario.h"
 
@@ -280,9 +281,10 @@ TEST_F(IslandObjects, APalmFallsToAnAxeAndRemembersItsWounds) {
     EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 36);
 }
 
-/// Felled with no room in the pockets, the palm's planks are lost, as the rules have it; the feed names what
-/// was left behind beside the warning, so that nothing goes without a word.
-TEST_F(IslandObjects, WhatAPalmGivesThatFindsNoRoomIsNamedInTheFeed) {
+/// With no room in the pockets for all that it would give, a palm is not felled nor a bundle taken: each
+/// keeps its loot, the feed names what found no room beside the warning, and the blow refused wears no axe.
+/// Once there is room, each gives all of it.
+TEST_F(IslandObjects, LootWithNoRoomForAllOfItStaysWhereItCameFrom) {
     Land();
     Give(AXE, 40);
     const records::Hero& hero = GameData::GetGameProgress()->GetHero();
@@ -299,12 +301,33 @@ TEST_F(IslandObjects, WhatAPalmGivesThatFindsNoRoomIsNamedInTheFeed) {
                                                        planksLeftBehind += item == Item(PLANK) ? count : 0;
                                                    }});
     auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
-    for (int hit = 0; hit < 10 && palm.GetState() != Collected; ++hit) {
+    auto& bundle = ObjectNamed<DroppedLootObject>("ShellBeachBundle");
+    const int gold = Profile().GetGold();
+    std::vector<InventoryError> blows;
+    for (int hit = 0; hit < 4; ++hit) {
+        blows.push_back(palm.Interact());
+    }
+    using enum InventoryError;
+    EXPECT_EQ(blows, std::vector({None, InventoryIsFull, InventoryIsFull, InventoryIsFull}))
+        << "the first blow falls, and each that would bring the planks down is refused";
+    bundle.Interact();
+    EXPECT_EQ(palm.GetState(), Normal);
+    EXPECT_EQ(palm.GetCurrentHP(), 3);
+    EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 39);
+    EXPECT_EQ(bundle.GetState(), Normal);
+    EXPECT_TRUE(bundle.GetNode().IsActiveSelf());
+    EXPECT_EQ(Profile().GetGold(), gold) << "the bundle's gold stays with its planks";
+    EXPECT_GE(planksLeftBehind, 2 * 3 + 2);
+
+    Inventory().TakeItems(Item("1004"), 6 * Item("1004")->maxStack);
+    for (int hit = 0; hit < 3; ++hit) {
         palm.Interact();
     }
-    ASSERT_EQ(palm.GetState(), Collected);
-    EXPECT_EQ(Carried(PLANK), 0);
-    EXPECT_GE(planksLeftBehind, 6);
+    bundle.Interact();
+    EXPECT_EQ(palm.GetState(), Collected);
+    EXPECT_EQ(bundle.GetState(), Collected);
+    EXPECT_GE(Carried(PLANK), 2 * 3 + 2);
+    EXPECT_GT(Profile().GetGold(), gold);
 }
 
 TEST_F(IslandObjects, AGateOpensForGoodEvenIfTheHeroLeavesBeforeItMoves) {

@@ -54,6 +54,13 @@ public:
     InventoryError PutAway(records::ItemInSlot& stack);
     /// Rolls the loot. What does not fit is lost, and announced as left behind.
     InventoryError PickUpLoot(const models::ItemsLoot* loot);
+    /// Rolls the loot and picks all of it up, or none of it where some would find no room: then the roll is
+    /// announced as left behind and the answer is `InventoryIsFull`, so that the thing it came from can keep
+    /// it.
+    InventoryError PickUpLootWhole(const models::ItemsLoot& loot);
+    /// What of the stacks would find no room, placed one after another as a pick-up places them; empty when
+    /// all would fit. An item that is opened or used as it comes needs none.
+    [[nodiscard]] std::vector<SharedStack> FindWhatFindsNoRoom(std::span<const SharedStack> stacks) const;
     InventoryError AutoOpenBarrel(Item item);
     /// Into the resources inventory only, and unannounced.
     InventoryError AddResources(Item item, int& amount);
@@ -228,6 +235,7 @@ private:
     void OnPlayerDied(bool justNow);
 
     InventoryError OpenBarrels(Item barrel, int count);
+    InventoryError PickUpStacks(std::span<const SharedStack> stacks);
     InventoryError Store(Item item, int& amount, const Inventories& targets, bool notify);
     void EquipInto(records::ItemSlot& slot, Item item, int& amount);
     void SendByMail(Item item, int amount);

@@ -6,6 +6,8 @@
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/records/ConstructionFeatures.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/world/LootExtensions.h"
 #include "game/raft/inventory/InventoryController.h"
@@ -78,6 +80,63 @@ std::vector<std::shared_ptr<ItemSlot>> ListSlotsFor(const Inventory& equipped,
     return slots;
 }
 
+/// The room in the hero's inventories as plain counts, which a trial fills as a pick-up fills the slots
+/// (the worn slots first, then stacks of the same item, then the first free slots), so as to learn whether
+/// stacks fit before any is placed. A bag that would be exchanged for the worn one is tried as any item.
+class RoomTrial {
+public:
+    RoomTrial(const std::vector<Inventory*>& inventories, const Inventory& equipped) {
+        for (const Inventory* inventory : inventories) {
+            for (const auto& slot : inventory->GetItemSlots()) {
+                const bool isFilled = ItemSlotExtension::AnyItem(*slot);
+                const ItemInSlot& stack = slot->GetItemInSlot();
+                _places.push_back({slot.get(), inventory == &equipped, isFilled ? stack.GetItem() : nullptr,
+                                   isFilled ? stack.GetCount() : 0});
+            }
+        }
+    }
+
+    /// Takes the room that the amount would take, and answers how much of it would find none.
+    int Take(const models::ItemModel* item, int amount) {
+        if (ItemModelExtension::HasBarrelAction(item) ||
+            ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::AutoUse)) {
+            return 0;
+        }
+        Fill(item, amount, /*wornOnly=*/true);
+        Fill(item, amount, /*wornOnly=*/false);
+        return std::max(amount, 0);
+    }
+
+private:
+    struct Place {
+        const ItemSlot* slot;
+        bool isWorn;
+        const models::ItemModel* item;
+        int count;
+    };
+
+    /// Merges into the stacks of the item, then starts stacks in free places, in order.
+    void Fill(const models::ItemModel* item, int& amount, bool wornOnly) {
+        for (Place& place : _places) {
+            if (amount > 0 && (place.isWorn || !wornOnly) && place.item == item &&
+                ItemModelExtension::CanMerge(item)) {
+                const int taken = std::clamp(item->maxStack - place.count, 0, amount);
+                place.count += taken;
+                amount -= taken;
+            }
+        }
+        for (Place& place : _places) {
+            if (amount > 0 && (place.isWorn || !wornOnly) && !place.item && item->maxStack > 0 &&
+                ItemSlotExtension::CanAcceptItem(*place.slot, item)) {
+                place = {place.slot, place.isWorn, item, std::min(amount, item->maxStack)};
+                amount -= place.count;
+            }
+        }
+    }
+
+    std::vector<Place> _places;
+};
+
 } // namespace
 
 InventoryError InventoryController::PickUpItem(Item item, int& amount, const Inventories& targets,
@@ -148,11 +207,39 @@ void InventoryController::AnnounceLeftBehind(Item item, int amount) {
 }
 
 InventoryError InventoryController::PickUpLoot(const models::ItemsLoot* loot) {
-    if (!loot) {
-        return PLACED;
+    return loot ? PickUpStacks(ItemsLootExtension::GenerateLoot(*loot)) : PLACED;
+}
+
+InventoryError InventoryController::PickUpLootWhole(const models::ItemsLoot& loot) {
+    const std::vector<SharedStack> roll = ItemsLootExtension::GenerateLoot(loot);
+    const std::vector<SharedStack> noRoom = FindWhatFindsNoRoom(roll);
+    if (noRoom.empty()) {
+        return PickUpStacks(roll);
     }
+    for (const SharedStack& stack : noRoom) {
+        AnnounceLeftBehind(stack->GetItem(), stack->GetCount());
+    }
+    return NO_ROOM;
+}
+
+std::vector<InventoryController::SharedStack>
+InventoryController::FindWhatFindsNoRoom(std::span<const SharedStack> stacks) const {
+    RoomTrial room(_inventoriesToTakeResources, _equipped);
+    std::vector<SharedStack> noRoom;
+    for (const SharedStack& stack : stacks) {
+        if (!ItemInSlotExtension::AnyItem(*stack)) {
+            continue;
+        }
+        if (const int left = room.Take(stack->GetItem(), stack->GetCount()); left > 0) {
+            noRoom.push_back(ItemInSlotExtension::Create(stack->GetItem(), left));
+        }
+    }
+    return noRoom;
+}
+
+InventoryError InventoryController::PickUpStacks(std::span<const SharedStack> stacks) {
     LootTally tally;
-    for (const SharedStack& stack : ItemsLootExtension::GenerateLoot(*loot)) {
+    for (const SharedStack& stack : stacks) {
         tally.Add(PickUpItem(*stack));
         // What found no room is gone; the feed names it beside the warning, so that none goes unseen.
         if (ItemInSlotExtension::AnyItem(*stack)) {

@@ -42,7 +42,8 @@ bool DroppedLootObject::AutoCollectAllItems() {
         Log::Error("No Loot");
         return false;
     }
-    const InventoryError result = _inventoryController->PickUpLoot(lootConfig->GetLoot());
+    // Taken whole or left lying whole, so that nothing of it is lost to full pockets.
+    const InventoryError result = _inventoryController->PickUpLootWhole(*lootConfig->GetLoot());
     if (result != InventoryError::None && result != InventoryError::InventoryIsFullButPickedUpSomeItems) {
         ErrorsHandler::LogError(this, result);
         return false;

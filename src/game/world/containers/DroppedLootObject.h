@@ -14,7 +14,7 @@ public:
     bool autoCollect = false; ///< Walking into it picks it up.
 
     void SetLoot(assets::ResourcesLootConfig* config);
-    /// True when any of it was taken; the rest is lost.
+    /// True when it was taken. It stays where it lies while the pockets have no room for all of it.
     bool AutoCollectAllItems();
     /// Takes it out of the world.
     void LootWasUsed();

@@ -53,6 +53,7 @@ void ScenarioIslandUiView::OnClick(bool isFree) {
     case IslandStatus::WrongLocation:
         return OnWrongLocationSelected.Invoke(*this);
     case IslandStatus::NotEnoughIngredients:
+    case IslandStatus::AlreadyThere:
         return;
     }
 }
@@ -122,11 +123,12 @@ void ScenarioIslandUiView::ShowPrice(const models::IslandModel& island) {
 }
 
 void ScenarioIslandUiView::ShowFocus(bool isFocused, float titleAlpha) {
-    const bool isInOtherSea =
-        _islandsController->CanVisitIsland(GetIslandModel(), false) == IslandStatus::WrongLocation;
+    const IslandStatus visit = _islandsController->CanVisitIsland(GetIslandModel(), false);
+    const bool isInOtherSea = visit == IslandStatus::WrongLocation;
     title->SetColor(Color::White().WithAlpha(titleAlpha));
     warning->SetActive(isFocused && !subtitle->GetText().empty());
-    landButton->GetNode().SetActive(isFocused && !isInOtherSea);
+    // The island that the hero stands on offers no landing, as the sea that the raft is in offers no sailing.
+    landButton->GetNode().SetActive(isFocused && !isInOtherSea && visit != IslandStatus::AlreadyThere);
     lockedIslandButton->GetNode().SetActive(isFocused && isInOtherSea);
 }
 

@@ -46,6 +46,9 @@ InventoryError ResourcesSceneObject::Interact() {
         return refusal;
     }
     const InventoryError result = Hit();
+    if (result == InventoryError::InventoryIsFull) {
+        return result;
+    }
     if (result == InventoryError::None) {
         GlobalEvents::Inventory().ToolWasUsed.Invoke(itemTypeRequired);
     }
@@ -59,19 +62,29 @@ InventoryError ResourcesSceneObject::Hit() {
         Log::Error("No Loot");
         return InventoryError::None;
     }
-    ItemInSlotExtension::DamageItem(*_inventoryController->GetMiningItem(itemTypeRequired), itemDamage);
-    const InventoryError result = --_metaData.hitsForTheNextLoot > 0 ? InventoryError::None : Yield(*loot);
+    const auto tool = _inventoryController->GetMiningItem(itemTypeRequired);
+    // The blow that would bring up loot with no room for it is not struck: the object keeps its loot.
+    const bool yields = _metaData.hitsForTheNextLoot <= 1;
+    const InventoryError result =
+        yields ? _inventoryController->PickUpLootWhole(*loot) : InventoryError::None;
+    if (result == InventoryError::InventoryIsFull) {
+        return result;
+    }
+    ItemInSlotExtension::DamageItem(*tool, itemDamage);
+    if (yields) {
+        Spend();
+    } else {
+        --_metaData.hitsForTheNextLoot;
+    }
     Save();
     return result;
 }
 
-InventoryError ResourcesSceneObject::Yield(const models::ItemsLoot& loot) {
+void ResourcesSceneObject::Spend() {
     _metaData.hitsForTheNextLoot = lootConfig->hitsPerLoot;
-    const InventoryError result = _inventoryController->PickUpLoot(&loot);
     if (--_metaData.collectionCount <= 0) {
         SetState(SceneObjectState::Collected, true);
     }
-    return result;
 }
 
 int ResourcesSceneObject::GetMaxHP() const {

@@ -36,7 +36,8 @@ private:
     };
 
     InventoryError Hit();
-    InventoryError Yield(const models::ItemsLoot& loot);
+    /// One loot given: the hits start again, and the last one leaves the object collected.
+    void Spend();
 
     MetaData _metaData;
 };

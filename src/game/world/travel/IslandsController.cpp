@@ -40,6 +40,9 @@ IslandStatus IslandsController::CanVisitIsland(Island island, bool isFree) const
     if (!island) {
         return IslandStatus::NotEnoughIngredients;
     }
+    if (island == GetCurrentIsland()) {
+        return IslandStatus::AlreadyThere;
+    }
     return DoesCurrentLocationHasIsland(island) ? CanPay(*island, isFree) : IslandStatus::WrongLocation;
 }
 

@@ -28,6 +28,7 @@
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/IslandEvents.h"
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
@@ -557,6 +558,7 @@ void RuleWatch::OnFrame() {
         _heldWalk = 0;
         return;
     }
+    _islandUnderfoot = _profile->GetVisitedIslands().GetCurrentIsland();
     CheckDeadEnemies();
     CheckWearOnTheDead();
     CheckAimedInSight();
@@ -589,6 +591,9 @@ void RuleWatch::OnFrame() {
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
+    if (const auto lost = _leftBehind.FindLootLost()) {
+        Report("an island object gives up loot that finds no room", *lost);
+    }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckPanelsFollowChoice();
@@ -605,6 +610,7 @@ void RuleWatch::FollowRun() {
         return;
     }
     _profile = profile;
+    _islandUnderfoot = nullptr;
     _living.reset();
     _deadFrames = -1;
     _dayWhileDead.reset();
@@ -636,6 +642,8 @@ void RuleWatch::FollowRun() {
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
+        _leftBehind.Follow();
+        GlobalEvents::Islands().VisitIsland.AddUnique({this, &RuleWatch::OnIslandVisited});
         GlobalEvents::Battle().SharkStartedAttackingTheRaft.AddUnique(
             {this,
              [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});
@@ -683,6 +691,13 @@ void RuleWatch::CheckProcessClock() {
             _clockProbe = delays->Create(CLOCK_PROBE_SECONDS, {}, ProcessFlag::Independent);
             _clockProbeFrames = 0;
         }
+    }
+}
+
+/// A landing takes the hero somewhere else: the island that he stands on is no place to land on.
+void RuleWatch::OnIslandVisited(const models::IslandModel* island) {
+    if (island && island == _islandUnderfoot) {
+        Report("a landing is made on the island underfoot", island->sceneName);
     }
 }
 
@@ -1288,8 +1303,10 @@ void RuleWatch::CheckLandingCircle() {
                glm::length(Flattened(feet - centre)) < trigger->GetRadius() - LANDING_CIRCLE_MARGIN &&
                std::abs(feet.y - centre.y) < trigger->GetRadius();
     };
+    // Once the splash is loaded the scene is being left, under the splash's cover, and the buttons let go of
+    // it.
     const bool isStanding = !buttons.empty() && !monitor.IsDead() && !monitor.IsPlayerInWater() &&
-                            std::ranges::any_of(zones, isWellInside);
+                            !Scenes::IsLoaded("Splash") && std::ranges::any_of(zones, isWellInside);
     _framesInLandingCircle = isStanding ? _framesInLandingCircle + 1 : 0;
     if (_framesInLandingCircle < SETTLING_FRAMES) {
         return;

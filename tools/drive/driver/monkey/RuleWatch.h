@@ -2,6 +2,7 @@
 
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
+#include "drive/driver/monkey/LeftBehindWatch.h"
 #include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
 #include "engine/base/Geometry.h"
@@ -54,11 +55,12 @@ struct LessonStepRaft {
 /// that it waits for, an item panel and the frame of its slot follow the slot, a story item is not lost, an
 /// advertisement for energy gives energy, a recipe is announced only when it is new, a hero set on the raft
 /// stands on its deck, and the hero's body never stands inside a solid thing,
-/// a hero standing in an island's landing circle is offered the way back, a relaunch neither gives nor
-/// takes a free skip nor changes what an opened container holds, the pick-up feed shows only what came while
-/// the HUD was in sight, the game's timed work goes on, a lock is broken only with the item that it asks for,
-/// a finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights,
-/// a lesson's step is counted done only once the player has done what it asks, and no piece that it asks to
+/// a hero standing in an island's landing circle is offered the way back and no landing on that island, a
+/// relaunch neither gives nor takes a free skip nor changes what an opened container holds, the pick-up feed
+/// shows only what came while the HUD was in sight, loot that finds no room stays with the island object that
+/// would give it, the game's timed work goes on, a lock is broken only with the item that it asks for, a
+/// finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights, a
+/// lesson's step is counted done only once the player has done what it asks, and no piece that it asks to
 /// mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked, and the raft
 /// falls apart only where a shark breaks it. It only reads the game, but for a short wait that it schedules
 /// now and then.
@@ -116,6 +118,7 @@ private:
     void OnWindowOpened(WindowType type);
     void OnBreakInStarted(const Ref<ISearchableSceneObject>& target);
     void OnRecipeReceived(const models::RecipeModel* recipe);
+    void OnIslandVisited(const models::IslandModel* island);
     void OnPointerDown(const Touch& touch);
     void OnPointerUp(const Touch& touch);
 
@@ -168,6 +171,8 @@ private:
     std::vector<std::string> _faults;
     long _frame = 0;
     const GameProfile* _profile = nullptr; ///< Of the run being watched.
+    /// The island that the hero stood on at the last frame that found him; null on the raft.
+    const models::IslandModel* _islandUnderfoot = nullptr;
 
     int _deadAimedFrames = 0;
     bool _wasAimedAtTheDead = false;
@@ -264,6 +269,7 @@ private:
     int _clockProbeFrames = 0;
 
     FeedWatch _feed;
+    LeftBehindWatch _leftBehind;
     LessonHandWatch _lessonHand;
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.

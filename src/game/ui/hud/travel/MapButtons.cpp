@@ -2,9 +2,11 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/ErrorsHandler.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/ui/GUIManager.h"
@@ -40,16 +42,18 @@ void MapButton::Construct(Container& container) {
 void MapButton::OnClick() {
     if (_controller->IsOnIsland() && !IsPlayerInLeaveZone()) {
         Log::Info("Not In Leave Area");
+        ErrorsHandler::LogError(this, "MSG_CHART_FROM_LANDING");
         return;
     }
     GUIManager::OpenWindow(WindowType::WorldMap);
 }
 
-/// On an island the map opens only from the leave zone, so elsewhere the button is drawn locked.
+/// On an island the map opens only from the leave zone, so elsewhere the button is drawn pale; it still
+/// takes a tap, to say where the map opens.
 void MapButton::Refresh() {
     const bool isOnIsland = _controller->IsOnIsland();
     buttonImage->SetSprite(isOnIsland ? goHomeSprite.Get() : mapSprite.Get());
-    GetComponent<MyButton>()->SetInteractable(!isOnIsland || IsPlayerInLeaveZone());
+    GetNode().GetOrAddComponent<CanvasGroup>().greyscale = isOnIsland && !IsPlayerInLeaveZone();
 }
 
 void LeaveIslandButton::OnClick() {

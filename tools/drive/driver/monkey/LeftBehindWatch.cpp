@@ -1,0 +1,72 @@
+#include "drive/driver/monkey/LeftBehindWatch.h"
+
+#include "drive/driver/monkey/Census.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/InventoryEvents.h"
+#include "game/data/models/ConfigAssets.h"
+#include "game/world/containers/DroppedLootObject.h"
+#include "game/world/resources/ResourcesSceneObject.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace tide {
+
+namespace {
+
+int CountLootsLeft(const ResourcesSceneObject& resource) {
+    const int hitsPerLoot = resource.lootConfig ? resource.lootConfig->hitsPerLoot : 0;
+    if (resource.GetState() == SceneObjectState::Collected || hitsPerLoot <= 0) {
+        return 0;
+    }
+    return (resource.GetCurrentHP() + hitsPerLoot - 1) / hitsPerLoot;
+}
+
+} // namespace
+
+void LeftBehindWatch::Follow() {
+    _stockBefore.reset();
+    _leftBehind.clear();
+    GlobalEvents::Inventory().ItemNotPickedUp.AddUnique({this, &LeftBehindWatch::OnItemNotPickedUp});
+}
+
+/// Heard before the object that gave the loot counts it given.
+void LeftBehindWatch::OnItemNotPickedUp(const models::ItemModel* item, int count) {
+    if (!_stockBefore) {
+        _stockBefore = TakeStock();
+    }
+    _leftBehind += fmt::format("{}{} {}", _leftBehind.empty() ? "" : ", ", count, DescribeItem(item));
+}
+
+std::vector<LeftBehindWatch::Stock> LeftBehindWatch::TakeStock() {
+    std::vector<Stock> stock;
+    for (ResourcesSceneObject* resource : Scenes::FindComponents<ResourcesSceneObject>()) {
+        stock.push_back({resource, CountLootsLeft(*resource)});
+    }
+    for (DroppedLootObject* bundle : Scenes::FindComponents<DroppedLootObject>()) {
+        stock.push_back({bundle, bundle->GetState() == SceneObjectState::Collected ? 0 : 1});
+    }
+    return stock;
+}
+
+std::optional<std::string> LeftBehindWatch::FindLootLost() {
+    if (!_stockBefore) {
+        return std::nullopt;
+    }
+    const std::vector<Stock> before = *std::exchange(_stockBefore, std::nullopt);
+    const std::string leftBehind = std::exchange(_leftBehind, {});
+    std::string spent;
+    for (const Stock& now : TakeStock()) {
+        const auto was = std::ranges::find(before, now.object, &Stock::object);
+        if (was != before.end() && now.loots < was->loots) {
+            spent += fmt::format("{}{}", spent.empty() ? "" : ", ", now.object->GetNode().GetPath());
+        }
+    }
+    if (spent.empty()) {
+        return std::nullopt;
+    }
+    return fmt::format("{} gave up a loot as {} found no room", spent, leftBehind);
+}
+
+} // namespace tide

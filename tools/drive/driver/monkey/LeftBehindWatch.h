@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+#include "game/data/models/ModelsFwd.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+class SceneObjectBeh;
+
+/// Watches the island objects that give loot, a resource or a bundle on the ground: loot that finds no room
+/// in the pockets stays with the object that it came from, so an object that gives up a loot in the frame
+/// where some of what it gave found no room has lost that part.
+class LeftBehindWatch final : public Object {
+public:
+    /// Follows the events of a new run, and forgets the last.
+    void Follow();
+    /// After each frame: the objects that gave up a loot while some of it was left behind, and what was.
+    [[nodiscard]] std::optional<std::string> FindLootLost();
+
+private:
+    /// How many more times an object will give loot, as it was when something first found no room.
+    struct Stock {
+        Ref<SceneObjectBeh> object;
+        int loots = 0;
+    };
+
+    void OnItemNotPickedUp(const models::ItemModel* item, int count);
+    [[nodiscard]] static std::vector<Stock> TakeStock();
+
+    std::optional<std::vector<Stock>> _stockBefore; ///< Taken in this frame, before the first of it.
+    std::string _leftBehind;                        ///< In this frame.
+};
+
+} // namespace tide
