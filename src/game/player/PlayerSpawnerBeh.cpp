@@ -126,6 +126,7 @@ void PlayerSpawnerBeh::OnDisable() {
 void PlayerSpawnerBeh::SpawnPlayer() {
     _player = _factory->Create(GetRespawnPosition(), {}).GetNode();
     _player->SetParent(dynamicFolder.Get());
+    StandOnDeck();
     cameraFollowBeh->SetTarget(_player.Get());
     CreateDeathBag();
 
@@ -160,6 +161,7 @@ void PlayerSpawnerBeh::OnPlayerResurrected() {
     }
     CreateDeathBag();
     _player->SetPosition(GetRespawnPosition()).SetRotation({});
+    StandOnDeck();
     GlobalEvents::Hero().PlayerWasSpawned.Invoke(*_player);
 }
 
@@ -273,6 +275,51 @@ Vec3 PlayerSpawnerBeh::GetRespawnPosition() const {
     }
     const std::optional<Vec3> cell = _gameRaft->GetClosestAnyCellOnRaft({});
     return cell ? Vec3{cell->x, HEIGHT_OVER_CONSTRUCTIONS, cell->z} : Vec3{};
+}
+
+void PlayerSpawnerBeh::StandOnDeck() {
+    if (spawnPoint || _gameRaft->GetClosestEmptyCellOnRaft({}, false)) {
+        return;
+    }
+    if (const std::optional<Vec3> room = FindStandingRoomAboard({})) {
+        _player->SetPosition(*room);
+    }
+}
+
+/// Each deck is tried at its middle, at its sides and corners as far in from its edges as his body is wide,
+/// and on its edges, where it meets its neighbours: stations that fill a deck's middle leave too narrow a rim
+/// for him, but two rims side by side are wide enough.
+std::optional<Vec3> PlayerSpawnerBeh::FindStandingRoomAboard(Vec3 near) const {
+    const auto* body = _player->GetComponent<CharacterController>();
+    const float radius = body ? body->GetRadius() : 0;
+    const float half = ConstructionModelExtension::CELL_SIZE / 2;
+    std::vector<Vec3> spots;
+    for (const auto& deck :
+         _gameRaft->GetConstructions([](const GameConstruction& each) { return each.IsBase(); })) {
+        const Vec3 middle = ConstructionModelExtension::BoardToWorld(deck->GetPosition());
+        for (const float reach : {std::max(0.0f, half - radius - GRAZE), half}) {
+            for (const float x : {0.0f, -reach, reach}) {
+                for (const float z : {0.0f, -reach, reach}) {
+                    spots.push_back({middle.x + x, HEIGHT_OVER_DECK, middle.z + z});
+                }
+            }
+        }
+    }
+    std::ranges::stable_sort(spots, {}, [&](Vec3 spot) { return SqrLength(Flattened(spot - near)); });
+    const auto clear = std::ranges::find_if(spots, [&](Vec3 spot) {
+        return IsOverDecks(spot, radius - GRAZE) && !IsAnythingWithin(*_player, spot, WHOLE_BODY_HEIGHTS);
+    });
+    return clear != spots.end() ? std::optional(*clear) : std::nullopt;
+}
+
+bool PlayerSpawnerBeh::IsOverDecks(Vec3 spot, float radius) const {
+    const auto isDeck = [this](Vec3 point) {
+        const BoardCell* cell =
+            _gameRaft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(point), false);
+        return cell && cell->HasBase();
+    };
+    return std::ranges::all_of(AROUND_HERO,
+                               [&](Vec3 side) { return isDeck(spot + Normalized(side) * radius); });
 }
 
 void PlayerSpawnerBeh::CreateDeathBag() {

@@ -118,6 +118,35 @@ TEST_F(BagOnAnEatenRaft, ABagWhoseDeckGoesIsMovedOntoTheNearestFloor) {
     }
 }
 
+// Stations fill the middle of their decks, and leave a rim narrower than the hero: with no bare floor left,
+// he rises where two decks meet, whole on the planks, rather than on top of a station or over the sea.
+TEST_F(BagOnAnEatenRaft, AHeroRisingWhereEveryFloorCarriesAPieceStandsWholeOnTheDecks) {
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    const auto carriesAPiece = [&raft](const GameConstruction& floor) {
+        return !raft.GetConstructions([&](const GameConstruction& each) {
+                        return !each.IsBase() && each.GetPosition() == floor.GetPosition();
+                    })
+                    .empty();
+    };
+    for (const auto& floor : raft.GetConstructions(
+             [&](const GameConstruction& each) { return each.IsBase() && !carriesAPiece(each); })) {
+        floor->TakeDamage(floor->GetDurability());
+    }
+    driver->Wait(0.5);
+    ASSERT_FALSE(raft.GetClosestEmptyCellOnRaft({}, false));
+
+    DieAndRise();
+    const Vec3 feet = Hero().GetPosition();
+    EXPECT_LT(std::abs(feet.y), 0.3f) << "he stands on top of a piece, at " << feet.y;
+    for (const Vec3 side : {Vec3(0.4f, 0, 0), Vec3(-0.4f, 0, 0), Vec3(0, 0, 0.4f), Vec3(0, 0, -0.4f)}) {
+        const BoardCell* cell =
+            raft.GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(feet + side), false);
+        EXPECT_TRUE(cell && cell->HasBase())
+            << "part of him hangs over the sea at (" << feet.x << ", " << feet.z << ")";
+    }
+    EXPECT_FALSE(Monitor().IsPlayerInWater());
+}
+
 } // namespace
 
 } // namespace tide
