@@ -58,6 +58,11 @@ private:
     /// where nothing stands within him, his head and all.
     void StandOnDeck();
     [[nodiscard]] std::optional<Vec3> FindStandingRoomAboard(Vec3 near) const;
+    /// The nearest spot of the decks where the death bag lies whole on the planks with nothing in its way,
+    /// off the stations and the marks over them.
+    [[nodiscard]] std::optional<Vec3> FindBagRoomAboard(Vec3 near) const;
+    /// The spots of the decks where a thing of that radius may be set, nearest first.
+    [[nodiscard]] std::vector<Vec3> ListSpotsAboard(Vec3 near, float radius) const;
     /// Whether decks lie under the whole of a body of that radius standing there.
     [[nodiscard]] bool IsOverDecks(Vec3 spot, float radius) const;
 
