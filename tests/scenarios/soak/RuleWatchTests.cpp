@@ -23,6 +23,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
 #include "game/core/CurrentGameMode.h"
+#include "game/core/ErrorsHandler.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/GeneralEvents.h"
@@ -82,6 +83,7 @@
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/travel/MapButtons.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -583,6 +585,24 @@ TEST_F(RuleScenario, AProcessClockThatStopsIsFound) {
     }
     processes.UnPauseProcesses(ProcessFlag::Independent);
     EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the game's process clock has stopped")));
+}
+
+TEST_F(RuleScenario, AWarningThatFadesIsNoFaultAndOneThatStaysIsFound) {
+    const auto warn = [] {
+        ErrorsHandler::LogError(Value(Ref(FindNodesAt("Hud").front())), "MSG_NEW_RANDOM_ISLE");
+    };
+    warn();
+    driver->Wait(2);
+    warn(); // Posted again before it faded: it shows on from then.
+    driver->Wait(8);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    // As a line whose fade stands still.
+    warn();
+    driver->RunFrames(2);
+    Scenes::FindComponent<WarningMessageText>()->SetEnabled(false);
+    driver->Wait(8);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a warning stays on the screen long after it was posted")));
 }
 
 TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed) {
