@@ -10,12 +10,9 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Screen.h"
 #include "game/core/events/BattleEvents.h"
-#include "game/core/events/UiEvents.h"
-#include "game/data/models/WindowType.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
-#include "game/world/containers/ChestSceneObject.h"
 #include "game/world/objects/CollisionChecker.h"
 #include "game/world/triggers/SceneObjectLure.h"
 #include "platform/backend/BackendLocalization.h"
@@ -539,62 +536,6 @@ TEST_F(CreatureScenario, TheMarkOverImportantRemainsShowsAboveTheBody) {
         }
     }
     EXPECT_GT(markFoot, bodyTop);
-}
-
-/// The mark over the beast's remains is seen from every side where the hero stands by the carcass to search
-/// it: on the screen and clear of the HUD, which the camera, centred on him, leaves over a mark that floats
-/// high over the far side of so large a body.
-TEST_F(CreatureScenario, TheMarkOverTheBeastsRemainsShowsClearOfTheHudFromEverySide) {
-    LandAmong([](Island& island) { AddWreckback(island, {0, 2}, 8); });
-    Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
-    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
-    driver->Wait(1);
-    Enemy().TakeDamage(Enemy().GetMaxHP());
-    driver->Wait(3); // Until it has fallen.
-    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
-    const SceneNode& figure = *Enemy().controllerNode;
-    const auto* mark = figure.GetComponentInChildren<ImportantInteractionObjectBeh>();
-    ASSERT_NE(mark, nullptr);
-    std::optional<Bounds> body;
-    std::optional<Bounds> drawnMark;
-    for (const MeshRenderer* part : figure.GetComponentsInChildren<MeshRenderer>()) {
-        std::optional<Bounds>& into =
-            part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>() ? drawnMark : body;
-        into ? into->Encapsulate(part->GetBounds()) : void(into = part->GetBounds());
-    }
-    ASSERT_TRUE(body && drawnMark);
-    const Vec3 remains = figure.GetComponentInChildren<ChestSceneObject>()->GetNode().GetPosition();
-    const Vec3 half = body->size / 2.0f + Vec3(0.6f);
-    const struct {
-        const char* side;
-        Vec3 at;
-    } sides[] = {{"south", {remains.x, 0.5f, body->center.z - half.z}},
-                 {"north", {remains.x, 0.5f, body->center.z + half.z}},
-                 {"west", {body->center.x - half.x, 0.5f, remains.z}},
-                 {"east", {body->center.x + half.x, 0.5f, remains.z}}};
-    for (const auto& [side, at] : sides) {
-        Hero().SetPosition(at);
-        driver->Wait(1.5); // The camera follows him.
-        const Bounds drawn = figure.GetComponentInChildren<ImportantInteractionObjectBeh>()
-                                 ->GetNode()
-                                 .GetComponentInChildren<MeshRenderer>()
-                                 ->GetBounds();
-        const Camera& camera = *Camera::GetMain();
-        const Vec2 top = FlipY(Vec2(camera.WorldToScreenPoint(drawn.center + Vec3(0, drawn.size.y / 2, 0))));
-        const Vec2 foot = FlipY(Vec2(camera.WorldToScreenPoint(drawn.center - Vec3(0, drawn.size.y / 2, 0))));
-        const Rect seen = Rect::FromCorners(glm::min(top, foot), glm::max(top, foot));
-        const Vec2 screen = Screen::GetSize();
-        EXPECT_TRUE(seen.GetMin().y >= 0 && seen.GetMax().y <= screen.y)
-            << "from the " << side << " the mark is off the screen, at " << seen.GetMin().y << " to "
-            << seen.GetMax().y;
-        for (const UiItem& item : ListShown()) {
-            const std::string path = item.node->GetPath();
-            const bool isHud = path.find("/Hud/") != std::string::npos;
-            const bool isWholeScreen = item.rect.size.x * item.rect.size.y > screen.x * screen.y / 2;
-            EXPECT_FALSE(isHud && !isWholeScreen && item.rect.Overlaps(seen))
-                << "from the " << side << " the mark lies under " << path;
-        }
-    }
 }
 
 /// The story ends with the compass in hand: the hero who empties the beast's remains says so.

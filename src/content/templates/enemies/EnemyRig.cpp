@@ -150,7 +150,6 @@ EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
     chest.resetType = SceneObjectBeh::ResetType::AlwaysReset;
     chest.breakInConfig = Assets::Get<BreakInConfig>(breakInConfig);
     chest.markLift = std::max(0.0f, build.top + MARK_CLEARANCE - IMPORTANCE_MARK_FOOT);
-    chest.markLean = build.markLean;
     return {dead, gone, chest};
 }
 

@@ -20,9 +20,6 @@ struct EnemyRig {
         float circle = 1; ///< Scales the selection circle.
         Vec3 middle{};    ///< Of the figure, on the ground or the water.
         float top = 1;    ///< The figure's highest point over its middle, which the importance mark clears.
-        /// How far the importance mark stands off its middle toward the camera: to the near side of a long
-        /// body, where it is seen from all round.
-        float markLean = 0;
     };
 
     /// The root already has the installer.

@@ -127,8 +127,7 @@ void RegisterWalkerControllers() {
                                             .reach = 1.8f,
                                             .circle = 2.3f,
                                             .middle = {0, 0, -2.3f},
-                                            .top = 3.5f,        // The wreck's mast, on its back.
-                                            .markLean = 2.5f}); // From the middle to its near end.
+                                            .top = 3.5f}); // The wreck's mast, on its back.
 }
 
 } // namespace tide

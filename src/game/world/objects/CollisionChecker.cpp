@@ -1,7 +1,6 @@
 #include "game/world/objects/CollisionChecker.h"
 
 #include "engine/inject/Container.h"
-#include "engine/render/Camera.h"
 #include "game/core/InjectTag.h"
 #include "game/core/scene/ColliderDisabler.h"
 #include "game/core/utilities/LayerMaskStruct.h"
@@ -96,17 +95,8 @@ void CollisionChecker::SetImportanceNotificator() {
     } else if (isImportant) {
         SceneNode& marker = _notificatorFactory->Create({}, {}).GetNode();
         marker.SetParent(&GetNode(), KeepPose::Local);
-        PlaceMarker(marker);
+        marker.SetLocalPosition(axis::UP * markLift);
     }
-}
-
-void CollisionChecker::PlaceMarker(SceneNode& marker) const {
-    Vec3 lean{};
-    if (const Camera* camera = Camera::GetMain(); camera && markLean > 0) {
-        const Vec3 towardCamera = -Normalized(Flattened(camera->GetNode().GetForward()));
-        lean = Inverse(GetNode().GetRotation()) * towardCamera * markLean;
-    }
-    marker.SetLocalPosition(axis::UP * markLift + lean);
 }
 
 } // namespace tide

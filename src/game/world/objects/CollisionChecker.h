@@ -17,9 +17,6 @@ public:
     std::string objectName; ///< A localisation key.
     /// Raises the importance mark above its own height, over a figure drawn round the object.
     float markLift = 0;
-    /// Sets the importance mark this far off the object's middle, across the ground toward the camera, as it
-    /// shows: over a body so long that, seen from its near side, a mark over its middle is off the screen.
-    float markLean = 0;
 
     /// The hero has entered (true) or left the trigger.
     Event<bool> OnCanInteract;
@@ -45,7 +42,6 @@ protected:
 private:
     void SetColliderStatus();
     void SetImportanceNotificator();
-    void PlaceMarker(SceneNode& marker) const;
 
     Ref<TemplateSpawner::Factory> _notificatorFactory;
 };
