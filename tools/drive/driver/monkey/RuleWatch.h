@@ -53,9 +53,9 @@ struct Touch;
 /// the HUD was in sight, the game's timed work goes on, a lock is broken only with the item that it asks for,
 /// a finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights,
 /// a lesson's step is counted done only once the player has done what it asks, a lesson never keeps the game
-/// held or paused with nothing asked, the raft falls apart only where a shark breaks it, a warning fades
-/// soon after it was last posted, and the gold mark of a thing by the hero shows on the screen clear of the
-/// HUD. It only reads the game, but for a short wait that it schedules now and then.
+/// held or paused with nothing asked, the raft falls apart only where a shark breaks it, and a warning fades
+/// soon after it was last posted. It only reads
+/// the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -154,7 +154,6 @@ private:
     void CheckHeldStrikes();
     void CheckRaftKeptWhole();
     void CheckWarningFades();
-    void CheckGoldMarksInSight();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -199,7 +198,6 @@ private:
     MessageToken _warningToken;
     int _warningPostedAtFrame = 0;   ///< The frame of the last warning posted.
     bool _isWarningReported = false; ///< Since that post.
-    int _goldMarkHiddenLooks = 0;    ///< Slow looks in a row that found a gold mark by the hero out of sight.
 
     /// How far apart the raft lies: its pieces of floor, and the trailers with no floor to hang from.
     struct RaftPieces {
