@@ -72,10 +72,10 @@ bool IsAnythingWithin(const SceneNode& hero, Vec3 feet, const std::array<float, 
     });
 }
 
-/// Whether a solid thing stands where a bag laid down there would lie.
+/// Whether a solid thing stands where a bag laid down there would lie, other than the deck it lies on.
 bool IsAnythingAt(const SceneNode& hero, Vec3 place) {
     return std::ranges::any_of(
-        Physics::OverlapSphere(place + axis::UP * BAG_RADIUS, BAG_RADIUS, MaskOfSolids(hero)),
+        Physics::OverlapSphere(place + axis::UP * (BAG_RADIUS + GRAZE), BAG_RADIUS, MaskOfSolids(hero)),
         [&hero](const Collider* collider) {
             return !collider->IsTrigger() && !collider->GetNode().IsWithin(hero);
         });
@@ -126,6 +126,7 @@ void PlayerSpawnerBeh::OnDisable() {
 void PlayerSpawnerBeh::SpawnPlayer() {
     _player = _factory->Create(GetRespawnPosition(), {}).GetNode();
     _player->SetParent(dynamicFolder.Get());
+    StandOnDeck();
     cameraFollowBeh->SetTarget(_player.Get());
     CreateDeathBag();
 
@@ -160,6 +161,7 @@ void PlayerSpawnerBeh::OnPlayerResurrected() {
     }
     CreateDeathBag();
     _player->SetPosition(GetRespawnPosition()).SetRotation({});
+    StandOnDeck();
     GlobalEvents::Hero().PlayerWasSpawned.Invoke(*_player);
 }
 
@@ -228,7 +230,10 @@ void PlayerSpawnerBeh::KeepBagAboard() {
     if (cell && cell->HasBase()) {
         return;
     }
-    const std::optional<Vec3> free = _gameRaft->GetClosestEmptyCellOnRaft(lies, false);
+    std::optional<Vec3> free = _gameRaft->GetClosestEmptyCellOnRaft(lies, false);
+    if (!free) {
+        free = FindBagRoomAboard(lies);
+    }
     if (const std::optional<Vec3> floor = free ? free : FindRimBeside(lies)) {
         bag->GetNode().SetPosition(*floor);
     }
@@ -275,6 +280,67 @@ Vec3 PlayerSpawnerBeh::GetRespawnPosition() const {
     return cell ? Vec3{cell->x, HEIGHT_OVER_CONSTRUCTIONS, cell->z} : Vec3{};
 }
 
+void PlayerSpawnerBeh::StandOnDeck() {
+    if (spawnPoint || _gameRaft->GetClosestEmptyCellOnRaft({}, false)) {
+        return;
+    }
+    if (const std::optional<Vec3> room = FindStandingRoomAboard({})) {
+        _player->SetPosition(*room);
+    }
+}
+
+std::optional<Vec3> PlayerSpawnerBeh::FindStandingRoomAboard(Vec3 near) const {
+    const auto* body = _player->GetComponent<CharacterController>();
+    const float radius = body ? body->GetRadius() - GRAZE : 0;
+    for (const Vec3 spot : ListSpotsAboard(near, radius)) {
+        const Vec3 feet = spot + axis::UP * HEIGHT_OVER_DECK;
+        if (IsOverDecks(spot, radius) && !IsAnythingWithin(*_player, feet, WHOLE_BODY_HEIGHTS)) {
+            return feet;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec3> PlayerSpawnerBeh::FindBagRoomAboard(Vec3 near) const {
+    for (const Vec3 spot : ListSpotsAboard(near, BAG_RADIUS)) {
+        if (IsOverDecks(spot, BAG_RADIUS) && !IsAnythingAt(*_player, spot)) {
+            return spot;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Each deck's middle, its sides and corners as far in from its edges as the thing is wide, and its edges,
+/// where it meets its neighbours: stations that fill a deck's middle leave too narrow a rim for the hero, but
+/// two rims side by side are wide enough.
+std::vector<Vec3> PlayerSpawnerBeh::ListSpotsAboard(Vec3 near, float radius) const {
+    const float half = ConstructionModelExtension::CELL_SIZE / 2;
+    std::vector<Vec3> spots;
+    for (const auto& deck :
+         _gameRaft->GetConstructions([](const GameConstruction& each) { return each.IsBase(); })) {
+        const Vec3 middle = ConstructionModelExtension::BoardToWorld(deck->GetPosition());
+        for (const float reach : {std::max(0.0f, half - radius - GRAZE), half}) {
+            for (const float x : {0.0f, -reach, reach}) {
+                for (const float z : {0.0f, -reach, reach}) {
+                    spots.push_back({middle.x + x, 0, middle.z + z});
+                }
+            }
+        }
+    }
+    std::ranges::stable_sort(spots, {}, [&](Vec3 spot) { return SqrLength(Flattened(spot - near)); });
+    return spots;
+}
+
+bool PlayerSpawnerBeh::IsOverDecks(Vec3 spot, float radius) const {
+    const auto isDeck = [this](Vec3 point) {
+        const BoardCell* cell =
+            _gameRaft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(point), false);
+        return cell && cell->HasBase();
+    };
+    return std::ranges::all_of(AROUND_HERO,
+                               [&](Vec3 side) { return isDeck(spot + Normalized(side) * radius); });
+}
+
 void PlayerSpawnerBeh::CreateDeathBag() {
     const records::DeathBag& record = _gameProfile->GetHero().GetDeathBag();
     if (record.GetIsland() != _islandsController->GetCurrentIsland() ||
@@ -305,6 +371,9 @@ Vec3 PlayerSpawnerBeh::GetBestBagPosition(Vec3 playerPosition) const {
     }
     if (const std::optional<Vec3> cell = _gameRaft->GetClosestEmptyCellOnRaft(playerPosition, true)) {
         return *cell;
+    }
+    if (const std::optional<Vec3> room = FindBagRoomAboard(playerPosition)) {
+        return *room;
     }
     return FindRimBeside(playerPosition).value_or(playerPosition + BESIDE_HERO);
 }

@@ -53,6 +53,18 @@ private:
     /// nearest floor on which nothing stands.
     [[nodiscard]] std::optional<Vec3> FindClearFloor(Vec3 near) const;
     [[nodiscard]] Vec3 GetRespawnPosition() const;
+    /// Where the hero, spawned on the raft, stands on a deck: where the respawn position puts him, unless
+    /// that drops him onto a piece that fills every floor; then the nearest spot of a deck round the origin
+    /// where nothing stands within him, his head and all.
+    void StandOnDeck();
+    [[nodiscard]] std::optional<Vec3> FindStandingRoomAboard(Vec3 near) const;
+    /// The nearest spot of the decks where the death bag lies whole on the planks with nothing in its way,
+    /// off the stations and the marks over them.
+    [[nodiscard]] std::optional<Vec3> FindBagRoomAboard(Vec3 near) const;
+    /// The spots of the decks where a thing of that radius may be set, nearest first.
+    [[nodiscard]] std::vector<Vec3> ListSpotsAboard(Vec3 near, float radius) const;
+    /// Whether decks lie under the whole of a body of that radius standing there.
+    [[nodiscard]] bool IsOverDecks(Vec3 spot, float radius) const;
 
     void CreateDeathBag();
     void PlaceDeathBag(SceneNode* bag, Vec3 position);

@@ -2,8 +2,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
@@ -12,6 +16,8 @@
 #include "game/ui/windows/items/slots/IItem.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/items/BelongingsScenario.h"
+
+#include <limits>
 
 namespace tide {
 namespace {
@@ -84,6 +90,38 @@ TEST_F(InventoryWindowTest, ArmourIsDraggedOnAndOnlyWhereItFits) {
 
     GUIManager::CloseWindow();
     EXPECT_FALSE(camera.IsActiveAndEnabled());
+}
+
+// The portrait shows the hero whole on its deck wherever he is: a swimmer's figure hangs below his origin at
+// the surface, and was drawn sunk to the chest into the picture's planks.
+TEST_F(InventoryWindowTest, ThePortraitShowsASwimmerWholeOnItsDeckAsItShowsHimAshore) {
+    SceneNode& hero = *Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().GetPlayerTrm();
+    // Of his figure as the portrait frames it, from 0 at the picture's foot to 1 at its top.
+    const auto framed = [&hero] {
+        const Camera& camera = *NodeAt("PortraitCamera").GetComponent<Camera>();
+        float foot = std::numeric_limits<float>::max();
+        float crown = std::numeric_limits<float>::lowest();
+        for (const MeshRenderer* part : hero.GetComponentsInChildren<MeshRenderer>()) {
+            if (part->GetNode().GetLayer() != LayerMaskStruct::Player) {
+                continue;
+            }
+            const Bounds drawn = part->GetBounds();
+            foot = std::min(foot, camera.WorldToViewportPoint(drawn.GetMin()).y);
+            crown = std::max(crown, camera.WorldToViewportPoint(drawn.GetMax()).y);
+        }
+        return std::pair{foot, crown};
+    };
+    Open();
+    const auto [footAshore, crownAshore] = framed();
+    GUIManager::CloseWindow();
+    hero.SetPosition({0, 0.3f, -3.5f}); // Off the raft's edge, into the sea.
+    driver->Wait(2);
+    ASSERT_TRUE(Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().IsPlayerInWater());
+    Open();
+    const auto [footAfloat, crownAfloat] = framed();
+    EXPECT_GT(footAfloat, 0) << "his feet are below the picture";
+    EXPECT_NEAR(footAfloat, footAshore, 0.1f) << "he stands as high in the picture as ashore";
+    EXPECT_LT(crownAfloat, 1) << "his head is above the picture";
 }
 
 TEST_F(InventoryWindowTest, DropsMergeAndObeyTheirLocks) {

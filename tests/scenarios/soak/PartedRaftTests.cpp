@@ -4,6 +4,7 @@
 
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Trials.h"
+#include "engine/physics/Physics.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
@@ -12,14 +13,19 @@
 #include "game/raft/board/Board.h"
 #include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
 
 namespace tide {
 
@@ -115,6 +121,73 @@ TEST_F(BagOnAnEatenRaft, ABagWhoseDeckGoesIsMovedOntoTheNearestFloor) {
         Trials(*driver, *rules, random).FetchBag(false);
         EXPECT_THAT(rules->GetFaults(), IsEmpty()) << way.how;
         EXPECT_FALSE(bag) << way.how;
+    }
+}
+
+/// The middle save's raft with every deck that carries nothing eaten: every floor left carries a piece.
+class RaftOfStations : public BagOnAnEatenRaft {
+protected:
+    void SetUp() override {
+        BagOnAnEatenRaft::SetUp();
+        GameRaft& raft = *InjectHelper::GetGameRaft();
+        const auto carriesAPiece = [&raft](const GameConstruction& floor) {
+            return !raft.GetConstructions([&](const GameConstruction& each) {
+                            return !each.IsBase() && each.GetPosition() == floor.GetPosition();
+                        })
+                        .empty();
+        };
+        for (const auto& floor : raft.GetConstructions(
+                 [&](const GameConstruction& each) { return each.IsBase() && !carriesAPiece(each); })) {
+            floor->TakeDamage(floor->GetDurability());
+        }
+        driver->Wait(0.5);
+        ASSERT_FALSE(raft.GetClosestEmptyCellOnRaft({}, false));
+    }
+
+    /// Whether decks lie under the whole of a thing of that radius there.
+    static bool IsWholeOnTheDecks(Vec3 at, float radius) {
+        Board& board = InjectHelper::GetGameRaft()->GetBoard();
+        return std::ranges::all_of(
+            std::array{Vec3(radius, 0, 0), Vec3(-radius, 0, 0), Vec3(0, 0, radius), Vec3(0, 0, -radius)},
+            [&](Vec3 side) {
+                const BoardCell* cell =
+                    board.GetBoardCell(ConstructionModelExtension::WorldToBoard(at + side), false);
+                return cell && cell->HasBase();
+            });
+    }
+};
+
+// Stations fill the middle of their decks, and leave a rim narrower than the hero: with no bare floor left,
+// he rises where two decks meet, whole on the planks, rather than on top of a station or over the sea.
+TEST_F(RaftOfStations, AHeroRisingWhereEveryFloorCarriesAPieceStandsWholeOnTheDecks) {
+    DieAndRise();
+    const Vec3 feet = Hero().GetPosition();
+    EXPECT_LT(std::abs(feet.y), 0.3f) << "he stands on top of a piece, at " << feet.y;
+    EXPECT_TRUE(IsWholeOnTheDecks(feet, 0.4f))
+        << "part of him hangs over the sea at (" << feet.x << ", " << feet.z << ")";
+    EXPECT_FALSE(Monitor().IsPlayerInWater());
+}
+
+// The sack of a hero who dies beside the stations lies on the planks between them, not on one of them, where
+// its mark would stand on the station's own.
+TEST_F(RaftOfStations, TheSackOfAHeroWhoDiesBesideTheStationsLiesOnThePlanksBetweenThem) {
+    const Vec3 catcher = Scenes::FindNode("Raft/RaftRainCatcher")->GetPosition();
+    for (const Vec3 side : {Vec3(-1.6f, 0, 0), Vec3(0, 0, 1.6f), Vec3(0, 0, -1.6f)}) {
+        Hero().SetPosition(catcher + side + Vec3(0, 0.3f, 0));
+        driver->Wait(0.5);
+        DieAndRise();
+        Ref<DeathBagBeh> bag = DeathBagBeh::FindCurrent();
+        ASSERT_TRUE(bag);
+        const Vec3 lies = bag->GetNode().GetPosition();
+        const std::string where = fmt::format("({:.2f}, {:.2f})", lies.x, lies.z);
+        EXPECT_TRUE(IsWholeOnTheDecks(lies, 0.25f)) << "the sack hangs over the sea at " << where;
+        for (const Collider* solid : Physics::OverlapSphere(lies + Vec3(0, 0.35f, 0), 0.25f)) {
+            // Clear of the decks' tops, what it meets is a piece standing on them.
+            EXPECT_TRUE(solid->IsTrigger() || !solid->GetNode().GetComponentInParent<GameConstructionBeh>())
+                << "the sack at " << where << " lies in " << solid->GetNode().GetPath();
+        }
+        Trials(*driver, *rules, random).FetchBag(false);
+        EXPECT_FALSE(bag) << "the sack at " << where << " is out of the hand's reach";
     }
 }
 

@@ -23,6 +23,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
 #include "game/core/CurrentGameMode.h"
+#include "game/core/ErrorsHandler.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/GeneralEvents.h"
@@ -83,6 +84,7 @@
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/travel/MapButtons.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/ui/popups/MessengerPopup.h"
@@ -527,7 +529,7 @@ TEST_F(RuleScenario, AHeroWhoseBodyStandsInsideAStationIsFoundAndTheStationNamed
                                                       HasSubstr("RaftWorkbench"))));
 }
 
-TEST_F(RuleScenario, ReturningToTheRaftSetsTheHeroOnAFreeFloorOrAtLastOnTopOfTheNearest) {
+TEST_F(RuleScenario, ReturningToTheRaftSetsTheHeroOnAFreeFloorOrAtLastBetweenThePieces) {
     const auto returnFromTheBeach = [this] {
         Land();
         Islands().ReturnToRaft();
@@ -541,9 +543,9 @@ TEST_F(RuleScenario, ReturningToTheRaftSetsTheHeroOnAFreeFloorOrAtLastOnTopOfThe
     EXPECT_NEAR(onTheLastFloor.x, 2, 0.5f);
     EXPECT_NEAR(onTheLastFloor.y, 0, 0.1f);
     EXPECT_NEAR(onTheLastFloor.z, 2, 0.5f);
-    // With no floor free, he is dropped onto what stands nearest the middle.
+    // With no floor free, he stands on the planks that the pieces leave between them, not on top of one.
     const GameRaft::Construction underHim = BuildAt(RAIN_CATCHER, {1, 1});
-    EXPECT_GT(returnFromTheBeach().y, 1);
+    EXPECT_NEAR(returnFromTheBeach().y, 0, 0.3f);
     // Lifting it as he lands frees a floor that was not free where he was set.
     GlobalEvents::Hero().PlayerWasSpawned.Invoke(Hero());
     InjectHelper::GetGameRaft()->RemoveConstruction(underHim);
@@ -620,6 +622,24 @@ TEST_F(RuleScenario, AProcessClockThatStopsIsFound) {
     }
     processes.UnPauseProcesses(ProcessFlag::Independent);
     EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the game's process clock has stopped")));
+}
+
+TEST_F(RuleScenario, AWarningThatFadesIsNoFaultAndOneThatStaysIsFound) {
+    const auto warn = [] {
+        ErrorsHandler::LogError(Value(Ref(FindNodesAt("Hud").front())), "MSG_NEW_RANDOM_ISLE");
+    };
+    warn();
+    driver->Wait(2);
+    warn(); // Posted again before it faded: it shows on from then.
+    driver->Wait(8);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    // As a line whose fade stands still.
+    warn();
+    driver->RunFrames(2);
+    Scenes::FindComponent<WarningMessageText>()->SetEnabled(false);
+    driver->Wait(8);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a warning stays on the screen long after it was posted")));
 }
 
 TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed) {

@@ -130,10 +130,9 @@ AnimationClip Run() {
         .Bob(HIPS, {0, 0.04f, 0}, 0.25f, 2);
 }
 
-// In the water the hero's origin is at the surface.
 AnimationClip TreadWater() {
     return AnimationClip::Looping(1.5f)
-        .Move(HIPS, {{0, {0, -0.98f, 0}}})
+        .Move(HIPS, {{0, {0, -TREADING_DEPTH, 0}}})
         .Hold(Upper{.head = {-10, 0, 0}, .left = {{-70, -45, 0}, 25}, .right = {{-70, 45, 0}, 25}})
         .Hold({{HIPS, {10, 0, 0}}, {KNEE_LEFT, {45, 0, 0}}, {KNEE_RIGHT, {45, 0, 0}}})
         .Swing(ARM_LEFT, {0, -30, 0})

@@ -5,6 +5,9 @@
 /// Every movement of the hero's figure.
 namespace tide::hero_clips {
 
+/// In the water the hero's origin is at the surface, and his hips this far under it as he treads water.
+inline constexpr float TREADING_DEPTH = 0.98f;
+
 // Getting about
 AnimationClip Idle();
 AnimationClip Run();

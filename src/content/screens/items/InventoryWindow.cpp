@@ -100,8 +100,12 @@ void AddInventoryWindow(const Gui& gui) {
     WindowView<WinInventory>(WindowType::Inventory, InventoryWindow).BuildUnder(*gui.windows);
 }
 
-void AddPortraitCamera(SceneNode& figure) {
-    SceneNode& node = figure.AddChild("PortraitCamera", {-1.5f, 1.7f, 5.2f});
+Vec3 GetPortraitCameraPlace(float originOverSoles) {
+    return Vec3{-1.5f, 1.7f, 5.2f} - Vec3(0, originOverSoles, 0);
+}
+
+SceneNode& AddPortraitCamera(SceneNode& figure) {
+    SceneNode& node = figure.AddChild("PortraitCamera", GetPortraitCameraPlace(0));
     node.SetLocalEuler({8, 164, 0}).SetActive(false);
     auto& camera = node.AddComponent<Camera>();
     camera.fieldOfView = 25;
@@ -111,6 +115,7 @@ void AddPortraitCamera(SceneNode& figure) {
     const Vec2 pixels = PICTURE_SIZE * PICTURE_PIXELS_PER_UNIT;
     camera.targetTexture =
         std::make_shared<RenderTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    return node;
 }
 
 } // namespace tide

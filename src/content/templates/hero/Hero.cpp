@@ -1,6 +1,7 @@
 #include "content/templates/hero/Hero.h"
 
 #include "content/models/hero/HeroAnimator.h"
+#include "content/models/hero/HeroClips.h"
 #include "content/models/hero/HeroModel.h"
 #include "content/screens/items/ItemWindows.h"
 #include "content/templates/hero/HeroAtSea.h"
@@ -115,6 +116,14 @@ void AddNavigation(const HeroRig& hero) {
     node.AddComponent<WalkTowardsEnemy>();
 }
 
+/// The portrait's camera goes down with a swimmer's figure, which hangs below his origin at the surface.
+void FramePortrait(const HeroRig& hero, SceneNode& camera) {
+    hero.water.enterEvent.Add(
+        {&hero.root,
+         [&camera] { camera.SetLocalPosition(GetPortraitCameraPlace(hero_clips::TREADING_DEPTH)); }});
+    hero.walk.enterEvent.Add({&hero.root, [&camera] { camera.SetLocalPosition(GetPortraitCameraPlace(0)); }});
+}
+
 State& AddStateUnder(SceneNode& states, std::string name) {
     return states.AddChild(std::move(name)).SetActive(false).AddComponent<State>();
 }
@@ -144,7 +153,7 @@ void BuildHero(SceneNode& root) {
     AddHeroStates(hero);
     AddCombat(hero);
     AddSeaSkills(hero);
-    AddPortraitCamera(root);
+    FramePortrait(hero, AddPortraitCamera(root));
 }
 
 } // namespace

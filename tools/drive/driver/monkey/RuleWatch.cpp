@@ -35,6 +35,7 @@
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/ItemMessages.h"
+#include "game/core/messages/UiMessages.h"
 #include "game/core/pausing/Pauser.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
@@ -76,6 +77,7 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/travel/MapButtons.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/travel/GoToPopups.h"
@@ -588,6 +590,7 @@ void RuleWatch::OnFrame() {
     CheckProcessClock();
     CheckHeldStrikes();
     CheckRaftKeptWhole();
+    CheckWarningFades();
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
@@ -667,8 +670,33 @@ void RuleWatch::FollowRun() {
                                                                         _strikeHold->idleFrames = 0;
                                                                     }
                                                                 }});
+        _warningToken.Dispose();
+        _warningToken = MessageHub::Subscribe<GameWarningMessage>({this, [this] {
+                                                                       _warningPostedAtFrame = _frame;
+                                                                       _isWarningReported = false;
+                                                                   }});
         Input::OnPointerDown().AddUnique({this, &RuleWatch::OnPointerDown});
         Input::OnPointerUp().AddUnique({this, &RuleWatch::OnPointerUp});
+    }
+}
+
+/// The warning line shows its latest warning for a moment and then fades out; one still on the screen long
+/// after the last warning was posted has stood still, and hides what lies under it for as long.
+void RuleWatch::CheckWarningFades() {
+    constexpr float SLACK_SECONDS = 2;
+    constexpr auto MOST_FRAMES = static_cast<int>(
+        (WarningMessageText::TEXT_SHOW_TIME + 1 / WarningMessageText::ALPHA_DROP_SPEED + SLACK_SECONDS) /
+        Driver::FRAME_SECONDS);
+    if (_isWarningReported || _frame - _warningPostedAtFrame < MOST_FRAMES) {
+        return;
+    }
+    const auto* line = Scenes::FindComponent<WarningMessageText>();
+    const auto* text = line ? line->GetComponent<Text>() : nullptr;
+    if (text && text->IsActiveAndEnabled() && text->GetColor().a > 0) {
+        _isWarningReported = true;
+        Report("a warning stays on the screen long after it was posted",
+               fmt::format("\"{}\" for {:.1f} s", text->GetText(),
+                           (_frame - _warningPostedAtFrame) * Driver::FRAME_SECONDS));
     }
 }
 

@@ -61,9 +61,9 @@ struct LessonStepRaft {
 /// would give it, the game's timed work goes on, a lock is broken only with the item that it asks for, a
 /// finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights, a
 /// lesson's step is counted done only once the player has done what it asks, and no piece that it asks to
-/// mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked, and the raft
-/// falls apart only where a shark breaks it. It only reads the game, but for a short wait that it schedules
-/// now and then.
+/// mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked, the raft falls
+/// apart only where a shark breaks it, and a warning fades soon after it was last posted. It only reads the
+/// game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -162,6 +162,7 @@ private:
     void CheckProcessClock();
     void CheckHeldStrikes();
     void CheckRaftKeptWhole();
+    void CheckWarningFades();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -204,6 +205,10 @@ private:
     };
     std::optional<StrikeHold> _strikeHold;
     MessageToken _attackedToken;
+
+    MessageToken _warningToken;
+    int _warningPostedAtFrame = 0;   ///< The frame of the last warning posted.
+    bool _isWarningReported = false; ///< Since that post.
 
     /// How far apart the raft lies: its pieces of floor, and the trailers with no floor to hang from.
     struct RaftPieces {
