@@ -799,6 +799,20 @@ TEST_F(RuleScenario, APassageThatLandsTheHeroBeforeItsWayBackIsFound) {
     }
 }
 
+/// Sent back to the raft and landed again by the landing's button, as after a death and a tap on "Land", with
+/// a key held all the while: no passage carried him.
+TEST_F(RuleScenario, ALandingChosenWhileTheHeroWalksOnIsNoPassageCarryingHimBack) {
+    Land("IslandGullRock");
+    driver->SetKey(Key::W, true);
+    Islands().ReturnToRaft();
+    AwaitHeroIn("Raft");
+    Islands().LaunchIsland("IslandGullRock", "");
+    AwaitHeroIn("IslandGullRock");
+    driver->Wait(0.5);
+    driver->SetKey(Key::W, false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {
     Give(GRAPNEL_BLUEPRINT, 1);
     driver->Wait(1);

@@ -11,6 +11,7 @@
 #include "game/data/Vector2i.h"
 #include "game/data/models/WindowType.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -213,6 +214,7 @@ private:
         bool isWalkingOn = false;
         int framesInPassage = 0;
         bool isInPassageSinceArriving = false; ///< Stepped into before it could carry him.
+        int framesSincePassage = std::numeric_limits<int>::max() / 2; ///< Since he was last in one.
     };
     Arrival _arrival;
     int _framesSinceSpawned = -1; ///< Since the hero was last set in the scene; -1 before.
