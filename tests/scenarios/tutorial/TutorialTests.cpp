@@ -1,5 +1,6 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -531,6 +532,21 @@ TEST_F(TutorialTest, AHeroWhoDiesWhileTheLessonHoldsTouchCanRiseAndFinishIt) {
     driver->TapText("Rise again");
     EXPECT_TRUE(driver->WaitUntil(std::not_fn(isMourned), 5)) << "the lesson's hold kept the death window";
     EXPECT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 240));
+}
+
+/// The death window comes a moment after the fall: a lesson that waits for a free screen waits for the hero
+/// to rise, or its card and the cinema's bars would come first and lie over the window.
+TEST_F(TutorialTest, ALessonThatWaitsForAFreeScreenWaitsForAFallenHeroToRise) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindHero() != nullptr; }, 10));
+    Get<StatusController>().SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    driver->Wait(2);
+    EXPECT_FALSE(TutorialPupil::IsTextShown()) << "a lesson's card over the death window";
+    driver->TapText("Rise again");
+    EXPECT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10)) << "no lesson once he has risen";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
 /// Nothing of a lesson lies over the death window or takes its taps, and the lesson points again once the

@@ -156,10 +156,11 @@ void Watchdog::Limit(const std::string& trouble, bool holds, bool counts) {
     }
 }
 
-void Watchdog::Report(std::string fault) {
-    if (std::ranges::count(_faults, fault) == 0) {
+void Watchdog::Report(const std::string& fault) {
+    if (_reported.insert(fault).second) {
         Log::Warning("Watchdog, after {:.0f} s: {} ({})", _now, fault, DescribeSituation());
-        _faults.push_back(std::move(fault));
+        _faults.push_back(
+            _step.empty() ? fault : fmt::format("seed {}, {}: {}", _driver.GetOptions().seed, _step, fault));
     }
 }
 
