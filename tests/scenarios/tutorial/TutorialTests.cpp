@@ -87,6 +87,14 @@ bool IsFilmShown() {
     return alpha > LEAST_SEEN;
 }
 
+/// Whether the lesson's loot of that id floats in the sea, to be hooked.
+bool IsLessonLootAfloat(const char* objectId) {
+    return std::ranges::any_of(Scenes::FindComponents<FloatingLootBeh>(), [&](const FloatingLootBeh* loot) {
+        const auto* id = loot->GetNode().GetComponent<ObjectId>();
+        return loot->IsActive() && id && id->GetId() == objectId;
+    });
+}
+
 class TutorialTest : public TutorialScenario {
 protected:
     /// Leaves the hints armed.
@@ -297,13 +305,7 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
         return InjectHelper::GetInventoryController()->GetCarriedCount(
             DataEditor::GetModelByBexelId<models::ItemModel>(id));
     };
-    const auto isAfloat = [](const char* objectId) {
-        return std::ranges::any_of(Scenes::FindComponents<FloatingLootBeh>(),
-                                   [&](const FloatingLootBeh* loot) {
-                                       const auto* id = loot->GetNode().GetComponent<ObjectId>();
-                                       return loot->IsActive() && id && id->GetId() == objectId;
-                                   });
-    };
+    const auto isAfloat = IsLessonLootAfloat;
     TutorialPupil pupil(Launch());
     for (const Catch& haul :
          {Catch{"233", "TutorialLeaves", 6, "Leaves make rope"},
@@ -331,6 +333,23 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
         EXPECT_FALSE(isAfloat(haul.objectId)) << haul.objectId << " floats in again";
         EXPECT_TRUE(!haul.alongsideId || !isAfloat(haul.alongsideId))
             << haul.alongsideId << " floats in again";
+    }
+}
+
+/// A lesson's loot left drifting for a trip to an island, before it is hooked, is set afloat again once the
+/// raft is back: the loot of the raft's scene went with it.
+TEST_F(TutorialTest, ALessonsLootLeftForAnIslandFloatsInAgainOnTheWayBack) {
+    TutorialPupil pupil(Launch());
+    for (const char* objectId : {"TutorialLeaves", "TutorialPlanks", "TutorialBolts"}) {
+        SCOPED_TRACE(objectId);
+        ASSERT_TRUE(pupil.PlayUntil([&] { return IsLessonLootAfloat(objectId); }, 900));
+        Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+        driver->Wait(1);
+        InjectHelper::GetIslandController()->ReturnToRaft();
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+        EXPECT_TRUE(pupil.PlayUntil([&] { return IsLessonLootAfloat(objectId); }, 60))
+            << "the lesson waits for loot that is gone";
     }
 }
 
