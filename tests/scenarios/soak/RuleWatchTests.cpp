@@ -8,6 +8,7 @@
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
+#include "drive/driver/monkey/Watchdog.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
@@ -2387,6 +2388,36 @@ TEST_F(TutorialRuleScenario, ALessonHoldingTouchWithNothingAskedIsFound) {
     driver->Wait(4);
     EXPECT_THAT(rules.GetFaults(),
                 ElementsAre(HasSubstr("a lesson holds touch with no pointer, card or popup shown")));
+}
+
+/// A window that the player opens while a lesson waits pauses play of itself, for as long as he keeps it
+/// open, as the windows of an island do while a lesson waits for the raft; the same pause with none open is
+/// the lesson's.
+TEST_F(TutorialRuleScenario, APauseOfAWindowOpenedOverALessonIsNoHoldOfTheLessons) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
+    pupil.DismissHints();
+    driver->Wait(1);
+    const auto findFaults = [this] {
+        Watchdog watchdog(*driver);
+        for (int look = 0; look < 4; ++look) {
+            watchdog.Look(10);
+        }
+        return watchdog.GetFaults();
+    };
+    const testing::Matcher<std::string> neverLetsGo = HasSubstr("a tutorial never lets go");
+    // The shop stops play while it is open, as death's window does.
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Shop, {});
+    driver->RunFrames(2);
+    ASSERT_FALSE(ListOpenWindows().empty());
+    EXPECT_THAT(findFaults(), Not(Contains(neverLetsGo)));
+
+    GUIManager::GetInstance()->CloseAll(true);
+    driver->RunFrames(3);
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    processes.ChangeTimeScale(0.5f, 0);
+    EXPECT_THAT(findFaults(), Contains(neverLetsGo));
+    processes.ChangeTimeScale(1, 0);
 }
 
 /// Played here: the repair lesson counted done at the tap on Build, as it once was, and a lesson keeping the

@@ -74,8 +74,9 @@ void Watchdog::CheckPauses() {
     const ProcessManager& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
     const bool isFree = IsAtLarge() && !IsBeingTaught();
     const bool isHudShown = GUIManager::GetInstance()->hudGroup->GetNode().IsActiveSelf();
+    // A window that the player opened over a lesson pauses play of itself, and he closes it when he will.
     Limit("a tutorial never lets go", IsBeingTaught() && (IsAnyPaused() || processes.GetTimeScale() != 1),
-          true);
+          ListOpenWindows().empty());
     const std::string paused = "nothing is open, yet play is paused";
     const bool isSuspect = _lasted[paused] + _sinceLastLook > LONGEST_PAUSE_SECONDS / 2 && isFree;
     Limit(paused, IsAnyPaused() && !(isSuspect && IsPauseLifted()), isFree);
