@@ -281,6 +281,43 @@ TEST_F(RuleScenario, AHoldKeptThroughAKillStrikesTheNextCrabThatBites) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// A finger held ready where the weapon button shows, while it is hidden after a kill, strikes the next crab
+/// that comes up and bites once the button is back, as a finger that came down on it would.
+TEST_F(RuleScenario, AFingerHeldWhereTheWeaponButtonComesStrikesOnceItShows) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
+        AddEnemy(island, "Crab", {4, 7}, CALM_CRAB);
+    };
+    Land();
+    Hero().SetPosition({0, 0.2f, 2});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<EnemyLogic>().size() == 2; }, 5));
+    const auto crabs = Scenes::FindComponents<EnemyLogic>();
+    EnemyLogic& first = *Ref(crabs[0]);
+    EnemyLogic& next = *Ref(crabs[1]);
+    next.IncreaseMaxHitPoints(1000); // Lives through the hold.
+    next.Resurrect();
+    driver->Wait(1);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 5));
+    const Vec2 button = FindMiddleAt("WeaponButtonBeh").value();
+    driver->Down(0, button);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !first.IsAlive(); }, 20));
+    driver->Up(0);
+    ASSERT_TRUE(driver->WaitUntil([] { return !FindMiddleAt("WeaponButtonBeh"); }, 1));
+    int strikes = 0;
+    const Callback<Ref<EnemyLogic>> strike{this, [&](Ref<EnemyLogic>) { ++strikes; }};
+    GlobalEvents::Battle().PlayerWantsToAttack.Add(strike);
+    driver->Down(0, button);
+    next.controllerNode->SetPosition(Hero().GetPosition() + Vec3(0.8f, 0, 0.5f));
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(next);
+    driver->Wait(5);
+    driver->Up(0);
+    GlobalEvents::Battle().PlayerWantsToAttack.Remove(strike);
+    EXPECT_GT(strikes, 0) << "the finger held ready strikes nothing";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 /// The crab that a hero on an island was aiming at loses its circle as he falls, and he aims at nothing until
 /// he stands again.
 TEST_F(RuleScenario, AFallenHeroAimsAtNothing) {

@@ -641,6 +641,7 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Tutorial().CanSkipCurrentStep.AddUnique(
             {this, [this] { _lessonPassedAtFrame = _frame; }});
         _strikeHold.reset();
+        _fingersHeldReady.clear();
         _attackedToken.Dispose();
         _attackedToken = MessageHub::Subscribe<PlayerAttacked>({this, [this] {
                                                                     if (_strikeHold) {
@@ -1591,22 +1592,44 @@ void RuleWatch::CheckOpenedContainers() {
 }
 
 /// Only a press that the button takes begins a hold: one on its face, or on the shade of its cooldown.
+/// So does a finger held ready on nothing where the button shows, once it shows.
 void RuleWatch::OnPointerDown(const Touch& touch) {
     const WeaponButtonBeh* button = FindLiveWeaponButton();
-    const SceneNode* hit = button ? EventSystem::Raycast(touch.position) : nullptr;
-    if (!hit || !hit->IsWithin(button->GetComponentInParent<MyButton>()->GetNode())) {
-        return;
+    const SceneNode* hit = EventSystem::Raycast(touch.position);
+    if (!button && !hit) {
+        _fingersHeldReady.insert(touch.index);
     }
+    if (button && hit && hit->IsWithin(button->GetComponentInParent<MyButton>()->GetNode())) {
+        BeginStrikeHold(touch.index);
+    }
+}
+
+void RuleWatch::BeginStrikeHold(int pointer) {
     if (_strikeHold) {
         _strikeHold->isShared = true;
     } else {
-        _strikeHold = StrikeHold{.pointer = touch.index};
+        _strikeHold = StrikeHold{.pointer = pointer};
     }
 }
 
 void RuleWatch::OnPointerUp(const Touch& touch) {
+    _fingersHeldReady.erase(touch.index);
     if (_strikeHold && _strikeHold->pointer == touch.index) {
         _strikeHold.reset();
+    }
+}
+
+/// The fingers held ready where the weapon button shows, as it shows, begin holds.
+void RuleWatch::TakeUpFingersHeldReady(const WeaponButtonBeh* button) {
+    if (std::exchange(_wasWeaponButtonLive, button != nullptr) || !button) {
+        return;
+    }
+    const SceneNode& face = button->GetComponentInParent<MyButton>()->GetNode();
+    for (const Touch& touch : Input::GetTouches()) {
+        if (_fingersHeldReady.erase(touch.index) > 0 &&
+            !EventSystem::RaycastAll(touch.position, &face).empty()) {
+            BeginStrikeHold(touch.index);
+        }
     }
 }
 
@@ -1615,10 +1638,11 @@ void RuleWatch::OnPointerUp(const Touch& touch) {
 /// Only the lifting of the finger ends the hold: a button that goes away under it, as when an enemy dies and
 /// its remains may be searched, strikes again under the same finger once it is back.
 void RuleWatch::CheckHeldStrikes() {
+    const WeaponButtonBeh* button = FindLiveWeaponButton();
+    TakeUpFingersHeldReady(button);
     if (!_strikeHold || _strikeHold->isShared) {
         return;
     }
-    const WeaponButtonBeh* button = FindLiveWeaponButton();
     if (!button) {
         _strikeHold->idleFrames = 0;
         return;

@@ -29,6 +29,7 @@ class Process;
 class IItem;
 class ISearchableSceneObject;
 class TutorialObjectButton;
+class WeaponButtonBeh;
 class Value;
 namespace records {
 class ItemInSlot;
@@ -112,6 +113,8 @@ private:
     void OnRecipeReceived(const models::RecipeModel* recipe);
     void OnPointerDown(const Touch& touch);
     void OnPointerUp(const Touch& touch);
+    void BeginStrikeHold(int pointer);
+    void TakeUpFingersHeldReady(const WeaponButtonBeh* button);
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
@@ -192,6 +195,9 @@ private:
         int idleFrames = 0; ///< In which a strike was due and none began, without a break.
     };
     std::optional<StrikeHold> _strikeHold;
+    /// Fingers that came down on nothing while no weapon button was there to take them.
+    std::set<int> _fingersHeldReady;
+    bool _wasWeaponButtonLive = false;
     MessageToken _attackedToken;
 
     /// How far apart the raft lies: its pieces of floor, and the trailers with no floor to hang from.
