@@ -1,12 +1,16 @@
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/RuleWatch.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/data/models/raft/ConstructionModel.h"
+#include "game/player/combat/FocusTargetManager.h"
 #include "game/raft/GameRaft.h"
 #include "game/sea/enemies/attacks/RaftAttackConditions.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/world/containers/ChestSceneObject.h"
 #include "scenarios/enemies/CombatScenario.h"
+
+#include <gmock/gmock.h>
 
 namespace tide {
 
@@ -118,6 +122,31 @@ TEST_F(SharkScenario, AHeroShovedToAndFroAcrossTheDecksEdgeStaysOnDeck) {
     EXPECT_TRUE(driver->WaitUntil([] { return Monitor().IsPlayerInWater(); }, 0.5));
     EXPECT_EQ(splashes, 1);
     EXPECT_TRUE(radar.IsAnyPlayerInWater());
+}
+
+/// A lesson that keeps the sharks away switches them off where they swim: one switched off in sight is not
+/// aimed at when the hero falls into the water, though the place where it was lies on the screen; switched on
+/// again, it is, and switched off once more, it is let go.
+TEST_F(SharkScenario, OneSwitchedOffIsNotAimedAt) {
+    // Between the hero and the camera, and aside from him, as one circling the raft comes to lie.
+    constexpr Vec3 BEFORE_THE_SWIMMER{2.5f, -1, -2};
+    RuleWatch rules(*driver);
+    const Ref<EnemyLogic> shark = &Shark();
+    ASSERT_TRUE(Reaches(*shark, "Cruise"));
+    shark->controllerNode->SetPosition(OFF_THE_RAFT + BEFORE_THE_SWIMMER);
+    driver->Wait(0.1);
+    ASSERT_TRUE(FindMiddle(shark->GetNode()));
+    GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
+    Hero().SetPosition(OFF_THE_RAFT);
+    driver->Wait(1);
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    EXPECT_FALSE(focus->GetTarget());
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+
+    GlobalEvents::Battle().SetEnemiesActive.Invoke(true);
+    ASSERT_TRUE(driver->WaitUntil([&] { return focus->GetTarget() == shark; }, 2));
+    GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
+    EXPECT_TRUE(driver->WaitUntil([&] { return !focus->GetTarget(); }, 0.1)) << "switched off while aimed at";
 }
 
 /// A bite hurts the swimmer where he floats: the shark's body, as it turns to him and away again, does not

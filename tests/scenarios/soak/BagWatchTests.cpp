@@ -4,10 +4,12 @@
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Trials.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
@@ -49,6 +51,19 @@ protected:
 
 TEST_F(BagWatch, TheHandButtonTakesTheBagWithTheHeroTurnedToAStationBesideIt) {
     Trials(*driver, *rules, random).FetchBag(true);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_FALSE(bag);
+}
+
+/// A cutscene, such as the harpoon's delivery, may begin as he rises: its curtains hold every tap, the hand
+/// button's too, until it is over, and the bag is taken once they have gone.
+TEST_F(BagWatch, TheHandButtonTakesTheBagOnceACutsceneBegunBesideItIsOver) {
+    constexpr float CUTSCENE_SECONDS = 4;
+    CutsceneManager* cinema = Scenes::FindComponent<CutsceneManager>();
+    cinema->ShowCinemaView()
+        .AppendInterval(CUTSCENE_SECONDS)
+        .AppendCallback({cinema, &CutsceneManager::HideCinemaView});
+    Trials(*driver, *rules, random).FetchBag(false);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_FALSE(bag);
 }

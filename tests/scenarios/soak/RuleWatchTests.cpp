@@ -2075,6 +2075,33 @@ TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesInACornerWithNoRoomForI
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// A player who opens building while the lesson shows its leaves lays the building's controls over them: the
+/// hand stands aside for as long as he builds with the leaves under the store's strip, which is no lesson
+/// waiting with nothing to tap.
+TEST_F(TutorialRuleScenario, LeavesUnderTheBuildingsControlsWhileHeBuildsAreNoForsakenLesson) {
+    // Longer than the watchdog lets a lesson leave the player with nothing to tap.
+    constexpr double BUILDING_SECONDS = 6;
+    constexpr int LONGEST_GONE_FRAMES = 4 * 60;
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    Scenes::FindComponent<CurrentGameMode>()->SetGameMode(GameMode::ConstructionsStore);
+    ASSERT_TRUE(driver->WaitUntil(IsBuilding, 2));
+    driver->Wait(1);
+    const std::optional<Vec2> strip = FindMiddleAt("WinConstructionsStore/Stack/Strip");
+    ASSERT_TRUE(strip);
+    const Vec2 underTheStrip = FlipY(*strip) / Screen::GetSize();
+    const auto& pointer = *Scenes::FindComponent<TutorialObjectPointer>();
+    int handAwayFrames = 0;
+    for (int frame = 0; frame < BUILDING_SECONDS / Driver::FRAME_SECONDS; ++frame) {
+        PlaceLessonLeaves(underTheStrip);
+        driver->RunFrames(1);
+        handAwayFrames += pointer.IsHandAway() ? 1 : 0;
+    }
+    EXPECT_GT(handAwayFrames, LONGEST_GONE_FRAMES) << "the hand stayed over the leaves under the store";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// Leaves drifting partly under a button of the HUD, though their middle lies clear of it: a tap where the
 /// hand would show them may reach the button, and the sliver of leaf beside it is hardly to be hit. The hand
 /// stands aside until they float in open sea.

@@ -173,6 +173,7 @@ void FocusTargetManager::Enter(Enemy enemy) {
 void FocusTargetManager::FollowSight() {
     std::erase_if(_enemiesInBox, [](const Enemy& enemy) { return !IsLiving(enemy); });
     std::erase_if(_lostToSight, [](const LostToSight& lost) { return !IsLiving(lost.enemy); });
+    LetGoOfTheSwitchedOff();
     // Each may change the focus, and those who hear of it may change the lists.
     for (const Enemy& enemy : std::vector(_enemiesInBox)) {
         if (!IsLiving(enemy)) {
@@ -190,6 +191,15 @@ void FocusTargetManager::FollowSight() {
             ForgetSightSince(enemy);
         } else if (HasShownLongEnough(enemy)) {
             Enter(enemy);
+        }
+    }
+}
+
+void FocusTargetManager::LetGoOfTheSwitchedOff() {
+    for (const Enemy& enemy : std::vector(_enemiesInBox)) {
+        if (enemy && !enemy->GetNode().IsActiveInHierarchy()) {
+            std::erase(_enemiesInBox, enemy);
+            RemoveEnemy(enemy);
         }
     }
 }

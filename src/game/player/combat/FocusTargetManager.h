@@ -46,6 +46,9 @@ private:
     void Enter(Enemy enemy);
     /// Lets in those of the box that have come into sight, and out those that have left it.
     void FollowSight();
+    /// One whose object is switched off, as the sharks are while a lesson keeps them away, is drawn nowhere
+    /// and has left the box, though the trigger hears nothing of it; switched on again, it enters anew.
+    void LetGoOfTheSwitchedOff();
     /// Its middle lies on the screen and under none of the HUD's covers.
     [[nodiscard]] bool IsInSight(const EnemyLogic& enemy) const;
     /// Its middle does, or a point of its figure halfway from its middle to its sides.

@@ -1,6 +1,7 @@
 #include "drive/driver/monkey/LessonHandWatch.h"
 
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -173,12 +174,6 @@ bool IsInPlainView(const std::string& id) {
     return std::ranges::all_of(EventSystem::RaycastAll(Vec2(seen)), [lesson](const SceneNode* hit) {
         return lesson && hit->IsWithin(lesson->GetNode());
     });
-}
-
-bool IsSwimming() {
-    Container* container = Context::FindContainerFor(nullptr);
-    const auto* monitor = container ? container->TryResolve<PlayerInteractionMonitor>() : nullptr;
-    return monitor && monitor->IsPlayerInWater();
 }
 
 bool IsCardShown() {
@@ -386,9 +381,11 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandGone() {
     } else if (target) {
         _worldThing.reset();
     }
-    // A thing that is gone from the scene leaves a hand over the place where it went.
+    // A thing that is gone from the scene leaves a hand over the place where it went. A window that the
+    // player opens, or building, lays its own controls over the world: what lies under them is out of reach
+    // for as long as he keeps them there.
     const bool isOutOfReach = target ? pointer->IsHandAway() : true;
-    const bool isGone = _worldThing && isOutOfReach && ListOpenWindows().empty();
+    const bool isGone = _worldThing && isOutOfReach && ListOpenWindows().empty() && !IsBuilding();
     _goneFrames = isGone ? _goneFrames + 1 : 0;
     if (_goneFrames != GONE_FRAMES) {
         return std::nullopt;

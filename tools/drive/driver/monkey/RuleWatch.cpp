@@ -252,9 +252,12 @@ std::vector<Vec2> FindBodyOnScreen(const EnemyLogic& enemy) {
     return shown;
 }
 
-/// Where the player cannot see the enemy: no part of its body lies on the screen outside the pictures of the
-/// HUD's pieces along the top; empty while he sees some of it.
+/// Where the player cannot see the enemy: it is switched off, or no part of its body lies on the screen
+/// outside the pictures of the HUD's pieces along the top; empty while he sees some of it.
 std::string FindWhereUnseen(const EnemyLogic& enemy) {
+    if (!enemy.GetNode().IsActiveInHierarchy()) {
+        return "switched off";
+    }
     const std::vector<Vec2> shown = FindBodyOnScreen(enemy);
     if (shown.empty()) {
         return "off the screen";

@@ -113,6 +113,8 @@ constexpr double RISING_SECONDS = 30;
 constexpr double BAG_SHOWING_SECONDS = 3;
 /// Of a hero risen on the raft before he goes back to the island where he fell.
 constexpr double LOOKING_ROUND_SECONDS = 1;
+/// Of a cutscene's curtains over the HUD, the longest of them.
+constexpr double CINEMA_SECONDS = 30;
 // Of a neighbour that may stand in the way, and of the place past it.
 constexpr float BESIDE = 2.5f;
 constexpr float BEYOND = 1.6f;
@@ -773,14 +775,21 @@ void Trials::FetchBag(bool isTurnedAway) {
     if (isTurnedAway && !neighbours.empty() && FindHero()) {
         _errands.Step(neighbours.front()->GetPosition() - FindHero()->GetPosition());
     }
+    // A cutscene that begins as he rises, such as the harpoon's delivery, holds every tap under its curtains
+    // until it is over: the button is judged by a tap that reaches it.
+    std::optional<Vec2> handButton;
+    const auto isHandButtonReached = [&handButton] {
+        const std::vector<SceneNode*> buttons = FindNodesAt("InteractionButtonBeh");
+        handButton = buttons.empty() ? std::nullopt : FindReachedPoint(*buttons.front());
+        return handButton.has_value();
+    };
+    if (!_driver.WaitUntil(isHandButtonReached, CINEMA_SECONDS) || !sack) {
+        return;
+    }
     const SceneNode* hero = FindHero();
     const bool isInReach = sack && hero && IsAtLarge() && !IsBusy() &&
                            FlatDistance(*hero, *sack) < ARMS_LENGTH &&
                            std::abs(hero->GetPosition().y - sack->GetPosition().y) < ARMS_LENGTH;
-    const std::optional<Vec2> handButton = FindMiddleAt("InteractionButtonBeh");
-    if (!handButton || !sack) {
-        return;
-    }
     const std::string where = fmt::format("{} in {}{}", sack->GetPath(), _driver.GetScene(),
                                           isTurnedAway ? ", the hero turned to what stands beside it" : "");
     if (!TapAndSeeUse(*handButton, sack, Use::OfThatThing, HAND_BUTTON_SECONDS) && isInReach) {

@@ -48,9 +48,9 @@ public:
     /// as `TapThing` does: so that a walk over the deck, or a swim, is tried too. Nothing if no floor lies so
     /// far.
     void TapThingFromAfar(SceneNode& thing);
-    /// Walks up to the death bag and presses the hand button; turned first, when asked, to a solid thing that
-    /// stands beside it. A bag within his reach, beside him and not far above or below him, is taken however
-    /// he faces, or it is a fault.
+    /// Walks up to the death bag and presses the hand button, once a tap reaches it; turned first, when
+    /// asked, to a solid thing that stands beside it. A bag within his reach, beside him and not far above or
+    /// below him, is taken however he faces, or it is a fault.
     void FetchBag(bool isTurnedAway);
     /// Lets the clock run so long with a price on the screen, then presses it and sees what it took. Gold
     /// that the purchase itself brings, as a barrel bought in the shop may hold, was not taken. One drawn
