@@ -191,6 +191,22 @@ void EventSystem::PressAgain(SceneNode& node) {
     }
 }
 
+void EventSystem::PressWaitingFingers(SceneNode& node) {
+    std::vector<int> waiting;
+    for (const auto& [pointerId, gesture] : pointers->gestures) {
+        if (!gesture.pressed && !RaycastAll(gesture.position, &node).empty()) {
+            waiting.push_back(pointerId);
+        }
+    }
+    for (const int pointerId : waiting) {
+        if (PointerEvent* gesture = FindGesture(pointerId); gesture && !gesture->pressed) {
+            gesture->pressed = FindHandler<IPointerDownHandler>(&node);
+            gesture->eligibleForClick = false;
+            Send(gesture->pressed.Get(), &IPointerDownHandler::OnPointerDown, *gesture);
+        }
+    }
+}
+
 void EventSystem::ListenToInput() {
     if (std::exchange(pointers->isListening, true)) {
         return;

@@ -74,6 +74,9 @@ public:
     /// Tells the node again of every press still held on it, as a node shown again under a finger that stayed
     /// never heard it go up: a control that acts while held, hidden and shown under the finger, acts again.
     static void PressAgain(SceneNode& node);
+    /// Tells the node of every finger held over it that came down on no control, as though it had come down
+    /// there: a control shown under a finger that waited for it. The release that ends it clicks nothing.
+    static void PressWaitingFingers(SceneNode& node);
 
     // What the input feeds it.
 

@@ -4,9 +4,17 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Walker.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tide {
 
 namespace {
+
+/// The longest stride taken in one piece: a run's stride in a frame of a sixtieth of a second, and some.
+constexpr float LONGEST_STRIDE = 0.1f;
+/// A longer move is a leap rather than a stride, and goes in no more pieces than a long frame's run.
+constexpr int MOST_PIECES = 10;
 
 /// What stands still in the walker's way, and the bodies of other walkers, which move of themselves.
 struct Obstacles {
@@ -33,14 +41,24 @@ void CharacterController::Move(Vec3 motion) {
     if (!IsActiveAndEnabled()) {
         return;
     }
+    // A long frame's stride goes in pieces no longer than a short frame's, so that it slides round a corner
+    // as a run of short strides does, and is not flung past it by a slide worked out for the whole stride.
+    const int pieces =
+        std::clamp(static_cast<int>(std::ceil(Length(Flattened(motion)) / LONGEST_STRIDE)), 1, MOST_PIECES);
+    const Vec3 start = GetNode().GetPosition();
+    for (int piece = 0; piece < pieces; ++piece) {
+        MovePiece(motion / static_cast<float>(pieces));
+    }
+    const Vec3 travel = GetNode().GetPosition() - start;
+    _velocity = Time::GetDelta() > 0 ? travel / Time::GetDelta() : Vec3();
+}
+
+void CharacterController::MovePiece(Vec3 motion) {
     const auto capsule = std::get<convex::Capsule>(*MakeShape().GetSolid());
     Walker walker(capsule, stepOffset, slopeLimit);
     const Obstacles obstacles = CollectObstacles(GetNode(), walker.GetReach(motion));
     _isGrounded = walker.Walk(motion, _isGrounded, obstacles.fixed, obstacles.movers);
-
-    const Vec3 travel = walker.GetTravel();
-    _velocity = Time::GetDelta() > 0 ? travel / Time::GetDelta() : Vec3();
-    if (travel != Vec3()) {
+    if (const Vec3 travel = walker.GetTravel(); travel != Vec3()) {
         GetNode().SetPosition(GetNode().GetPosition() + travel);
     }
 }

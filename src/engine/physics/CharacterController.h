@@ -30,6 +30,8 @@ public:
 
 private:
     void OnDisable() override;
+    /// One piece of a move: out of any overlap, across, then up or down.
+    void MovePiece(Vec3 motion);
 
     Vec3 _velocity;
     bool _isGrounded = false;

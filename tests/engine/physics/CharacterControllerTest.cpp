@@ -130,5 +130,31 @@ TEST_F(CharacterControllerTest, LeavesWhatItWasPlacedInAndIsStoppedByOthers) {
     EXPECT_TRUE(IsNear(hero.GetPosition(), {1.5f - RADIUS, 0, 0}, 0.01f));
 }
 
+/// Squeezed past a chest by a lane narrower than he is, along the deck's edge, the walker is pressed out of
+/// the chest only as far as his breadth, in long frames as in short ones: a long stride slid round the
+/// chest's corner in one piece flung him past the deck's edge and into the sea.
+TEST_F(CharacterControllerTest, SlidesPastACornerInLongFramesAsInShortOnes) {
+    constexpr float BREADTH = 0.45f;
+    constexpr float SPEED = 2.8f;
+    constexpr float CHEST_SIDE = -2.5f;
+    constexpr Vec3 GOAL{0.85f, 0, -2.9f};
+    AddRaft();
+    AddBox({2, 0.5f, -2}, {1.2f, 1, 1});
+    hero.SetPosition({-6, 0, 6});
+    SceneNode& broad = SceneNode::Create("Broad");
+    auto& body = broad.AddComponent<CharacterController>(BREADTH);
+    for (const float frame : {FRAME, 0.1f}) {
+        SCOPED_TRACE(testing::Message() << "frames of " << frame << " s");
+        broad.SetPosition({2.885f, 0, -2.848f});
+        float farthest = 0;
+        while (Distance(Flattened(broad.GetPosition()), GOAL) > SPEED * frame) {
+            RunFrames();
+            body.Move(Normalized(GOAL - Flattened(broad.GetPosition())) * SPEED * frame - axis::UP * 0.01f);
+            farthest = std::max(farthest, CHEST_SIDE - BREADTH - broad.GetPosition().z);
+        }
+        EXPECT_LT(farthest, 0.01f) << "pressed so far past the breadth of the lane";
+    }
+}
+
 } // namespace
 } // namespace tide

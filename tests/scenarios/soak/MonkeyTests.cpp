@@ -23,6 +23,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* NEW_GAME = "new";
+/// A slow device's frame: the game's clocks move on by so much at a time.
+constexpr double SLOW_FRAME_SECONDS = 0.1;
 
 fs::path GetSavesFolder() {
     return GetProjectAssets().parent_path() / "tests" / "saves";
@@ -31,7 +33,7 @@ fs::path GetSavesFolder() {
 class MonkeyTest : public ScenarioTest {
 protected:
     /// On an empty data folder, but for the save of that name.
-    void Begin(const std::string& save, std::uint64_t seed) {
+    void Begin(const std::string& save, std::uint64_t seed, double frameSeconds = Driver::FRAME_SECONDS) {
         driver.reset();
         for (const fs::path& file : fs::directory_iterator(dataFolder.GetPath())) {
             fs::remove_all(file);
@@ -40,7 +42,7 @@ protected:
             WriteSave(ReadFile(GetSavesFolder() / save / "Profile.save"));
         }
         skipsTutorial = false;
-        Launch({.seed = seed});
+        Launch({.seed = seed, .frameSeconds = frameSeconds});
     }
 
     SoakReport Play(double seconds) {
@@ -63,6 +65,15 @@ TEST_P(MonkeyFromSave, BreaksNothingAndLeavesASaveThatLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, MonkeyFromSave, testing::Values(NEW_GAME, "early", "middle", "late"),
                          [](const auto& save) { return save.param; });
+
+// What steps by the frame rather than by the clock, as a thrown hook did, goes wrong only where frames are
+// long.
+TEST_P(MonkeyFromSave, BreaksNothingOnASlowDevice) {
+    Begin(GetParam(), 2, SLOW_FRAME_SECONDS);
+    const SoakReport report = Play(60);
+    EXPECT_THAT(report.faults, testing::IsEmpty());
+    EXPECT_GE(report.reached.size(), 6U) << testing::PrintToString(report.reached);
+}
 
 TEST_F(MonkeyTest, TheSameSeedGivesTheSameProfile) {
     const auto play = [this](std::uint64_t seed) {

@@ -8,6 +8,7 @@
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
+#include "drive/driver/monkey/Watchdog.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
@@ -284,6 +285,43 @@ TEST_F(RuleScenario, AHoldKeptThroughAKillStrikesTheNextCrabThatBites) {
     GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(next);
     driver->Wait(5);
     driver->Up(0);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A finger held ready where the weapon button shows, while it is hidden after a kill, strikes the next crab
+/// that comes up and bites once the button is back, as a finger that came down on it would.
+TEST_F(RuleScenario, AFingerHeldWhereTheWeaponButtonComesStrikesOnceItShows) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
+        AddEnemy(island, "Crab", {4, 7}, CALM_CRAB);
+    };
+    Land();
+    Hero().SetPosition({0, 0.2f, 2});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<EnemyLogic>().size() == 2; }, 5));
+    const auto crabs = Scenes::FindComponents<EnemyLogic>();
+    EnemyLogic& first = *Ref(crabs[0]);
+    EnemyLogic& next = *Ref(crabs[1]);
+    next.IncreaseMaxHitPoints(1000); // Lives through the hold.
+    next.Resurrect();
+    driver->Wait(1);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 5));
+    const Vec2 button = FindMiddleAt("WeaponButtonBeh").value();
+    driver->Down(0, button);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !first.IsAlive(); }, 20));
+    driver->Up(0);
+    ASSERT_TRUE(driver->WaitUntil([] { return !FindMiddleAt("WeaponButtonBeh"); }, 1));
+    int strikes = 0;
+    const Callback<Ref<EnemyLogic>> strike{this, [&](Ref<EnemyLogic>) { ++strikes; }};
+    GlobalEvents::Battle().PlayerWantsToAttack.Add(strike);
+    driver->Down(0, button);
+    next.controllerNode->SetPosition(Hero().GetPosition() + Vec3(0.8f, 0, 0.5f));
+    GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(next);
+    driver->Wait(5);
+    driver->Up(0);
+    GlobalEvents::Battle().PlayerWantsToAttack.Remove(strike);
+    EXPECT_GT(strikes, 0) << "the finger held ready strikes nothing";
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
@@ -879,6 +917,20 @@ TEST_F(RuleScenario, APassageThatLandsTheHeroBeforeItsWayBackIsFound) {
         driver->HoldKey(Key::W, 4);
         EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr(fault))) << distance << " before it";
     }
+}
+
+/// Sent back to the raft and landed again by the landing's button, as after a death and a tap on "Land", with
+/// a key held all the while: no passage carried him.
+TEST_F(RuleScenario, ALandingChosenWhileTheHeroWalksOnIsNoPassageCarryingHimBack) {
+    Land("IslandGullRock");
+    driver->SetKey(Key::W, true);
+    Islands().ReturnToRaft();
+    AwaitHeroIn("Raft");
+    Islands().LaunchIsland("IslandGullRock", "");
+    AwaitHeroIn("IslandGullRock");
+    driver->Wait(0.5);
+    driver->SetKey(Key::W, false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {
@@ -2642,6 +2694,36 @@ TEST_F(TutorialRuleScenario, ALessonHoldingTouchWithNothingAskedIsFound) {
     driver->Wait(4);
     EXPECT_THAT(rules.GetFaults(),
                 ElementsAre(HasSubstr("a lesson holds touch with no pointer, card or popup shown")));
+}
+
+/// A window that the player opens while a lesson waits pauses play of itself, for as long as he keeps it
+/// open, as the windows of an island do while a lesson waits for the raft; the same pause with none open is
+/// the lesson's.
+TEST_F(TutorialRuleScenario, APauseOfAWindowOpenedOverALessonIsNoHoldOfTheLessons) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
+    pupil.DismissHints();
+    driver->Wait(1);
+    const auto findFaults = [this] {
+        Watchdog watchdog(*driver);
+        for (int look = 0; look < 4; ++look) {
+            watchdog.Look(10);
+        }
+        return watchdog.GetFaults();
+    };
+    const testing::Matcher<std::string> neverLetsGo = HasSubstr("a tutorial never lets go");
+    // The shop stops play while it is open, as death's window does.
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Shop, {});
+    driver->RunFrames(2);
+    ASSERT_FALSE(ListOpenWindows().empty());
+    EXPECT_THAT(findFaults(), Not(Contains(neverLetsGo)));
+
+    GUIManager::GetInstance()->CloseAll(true);
+    driver->RunFrames(3);
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    processes.ChangeTimeScale(0.5f, 0);
+    EXPECT_THAT(findFaults(), Contains(neverLetsGo));
+    processes.ChangeTimeScale(1, 0);
 }
 
 /// Played here: the repair lesson counted done at the tap on Build, as it once was, and a lesson keeping the

@@ -1,5 +1,6 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -84,6 +85,14 @@ bool IsFilmShown() {
     }
     constexpr float LEAST_SEEN = 0.05f;
     return alpha > LEAST_SEEN;
+}
+
+/// Whether the lesson's loot of that id floats in the sea, to be hooked.
+bool IsLessonLootAfloat(const char* objectId) {
+    return std::ranges::any_of(Scenes::FindComponents<FloatingLootBeh>(), [&](const FloatingLootBeh* loot) {
+        const auto* id = loot->GetNode().GetComponent<ObjectId>();
+        return loot->IsActive() && id && id->GetId() == objectId;
+    });
 }
 
 class TutorialTest : public TutorialScenario {
@@ -297,13 +306,7 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
         return InjectHelper::GetInventoryController()->GetCarriedCount(
             DataEditor::GetModelByBexelId<models::ItemModel>(id));
     };
-    const auto isAfloat = [](const char* objectId) {
-        return std::ranges::any_of(Scenes::FindComponents<FloatingLootBeh>(),
-                                   [&](const FloatingLootBeh* loot) {
-                                       const auto* id = loot->GetNode().GetComponent<ObjectId>();
-                                       return loot->IsActive() && id && id->GetId() == objectId;
-                                   });
-    };
+    const auto isAfloat = IsLessonLootAfloat;
     TutorialPupil pupil(Launch());
     for (const Catch& haul :
          {Catch{"233", "TutorialLeaves", 6, "Leaves make rope"},
@@ -331,6 +334,23 @@ TEST_F(TutorialTest, ACatchLandedAsTheStepIsTakenBackIsNeverGivenAgain) {
         EXPECT_FALSE(isAfloat(haul.objectId)) << haul.objectId << " floats in again";
         EXPECT_TRUE(!haul.alongsideId || !isAfloat(haul.alongsideId))
             << haul.alongsideId << " floats in again";
+    }
+}
+
+/// A lesson's loot left drifting for a trip to an island, before it is hooked, is set afloat again once the
+/// raft is back: the loot of the raft's scene went with it.
+TEST_F(TutorialTest, ALessonsLootLeftForAnIslandFloatsInAgainOnTheWayBack) {
+    TutorialPupil pupil(Launch());
+    for (const char* objectId : {"TutorialLeaves", "TutorialPlanks", "TutorialBolts"}) {
+        SCOPED_TRACE(objectId);
+        ASSERT_TRUE(pupil.PlayUntil([&] { return IsLessonLootAfloat(objectId); }, 900));
+        Get<IslandsController>().LaunchIsland("IslandShellBeach", "");
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
+        driver->Wait(1);
+        InjectHelper::GetIslandController()->ReturnToRaft();
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "Raft"; }));
+        EXPECT_TRUE(pupil.PlayUntil([&] { return IsLessonLootAfloat(objectId); }, 60))
+            << "the lesson waits for loot that is gone";
     }
 }
 
@@ -548,6 +568,21 @@ TEST_F(TutorialTest, AHeroWhoDiesWhileTheLessonHoldsTouchCanRiseAndFinishIt) {
     driver->TapText("Rise again");
     EXPECT_TRUE(driver->WaitUntil(std::not_fn(isMourned), 5)) << "the lesson's hold kept the death window";
     EXPECT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 240));
+}
+
+/// The death window comes a moment after the fall: a lesson that waits for a free screen waits for the hero
+/// to rise, or its card and the cinema's bars would come first and lie over the window.
+TEST_F(TutorialTest, ALessonThatWaitsForAFreeScreenWaitsForAFallenHeroToRise) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindHero() != nullptr; }, 10));
+    Get<StatusController>().SetStatusValue(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows() == std::vector<std::string>{"Death"}; }, 10));
+    driver->Wait(2);
+    EXPECT_FALSE(TutorialPupil::IsTextShown()) << "a lesson's card over the death window";
+    driver->TapText("Rise again");
+    EXPECT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10)) << "no lesson once he has risen";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
 /// Nothing of a lesson lies over the death window or takes its taps, and the lesson points again once the

@@ -28,10 +28,6 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-int CountFrames(double seconds) {
-    return RoundToInt(seconds / Driver::FRAME_SECONDS);
-}
-
 TimeSpread Summarize(std::vector<double> times) {
     if (times.empty()) {
         return {};
@@ -132,6 +128,10 @@ void Driver::Draw() {
     _renderer->DrawFrame();
     _renderer->Finish();
     _mostDrawCalls = std::max(_mostDrawCalls, _renderer->GetStats().drawCalls);
+}
+
+int Driver::CountFrames(double seconds) const {
+    return RoundToInt(seconds / _options.frameSeconds);
 }
 
 void Driver::Wait(double seconds) {

@@ -26,6 +26,8 @@ struct DriverOptions {
     double now = EngineOptions().deviceTime; ///< Unix seconds.
     bool draws = false;                      ///< Every frame, off screen.
     bool skipsTutorial = false;              ///< See `SkipTutorial`.
+    /// Of simulated time, that each frame moves the clocks on by: longer on a slow device.
+    double frameSeconds = 1.0 / 60;
     std::function<void()> start = StartGame; ///< Called at the beginning of each run.
 };
 
@@ -64,6 +66,10 @@ public:
     // Time
 
     void RunFrames(int count = 1);
+    /// How long a frame of `RunFrames` and `Wait` lasts.
+    [[nodiscard]] double GetFrameSeconds() const { return _options.frameSeconds; }
+    /// The frames of so many seconds.
+    [[nodiscard]] int CountFrames(double seconds) const;
     /// One frame that moves the game's clocks on by `seconds`, as a real screen does after a slow frame.
     void RunFrameLasting(double seconds) { RunFrame(seconds); }
     void Wait(double seconds);
@@ -127,7 +133,8 @@ private:
     };
 
     void BeginRun();
-    void RunFrame(double seconds = FRAME_SECONDS);
+    void RunFrame() { RunFrame(_options.frameSeconds); }
+    void RunFrame(double seconds);
     void Draw();
     [[nodiscard]] int FindFreeFinger() const;
     [[nodiscard]] Vec2& GetHeldPoint(int finger);

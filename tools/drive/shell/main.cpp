@@ -22,6 +22,13 @@ void DeclareOptions(CLI::App& parser, DriverOptions& options) {
         ->type_name("WIDTHxHEIGHT");
     parser.add_option("--now", options.now, "The date at the start [a fixed one]")->type_name("UNIX_SECONDS");
     parser.add_flag("--draw", options.draws, "Draw every frame off screen, and wait for it");
+    parser
+        .add_option_function<double>(
+            "--frame-rate", [&options](double rate) { options.frameSeconds = 1 / rate; },
+            "Frames a second of simulated time, fewer as on a slow device, down to 10, the slowest that the "
+            "game plays by [60]")
+        ->type_name("N")
+        ->check(CLI::Range(10.0, 240.0));
     parser.add_flag("--skip-tutorial", options.skipsTutorial, "Begin past the tutorial and every hint");
     parser.footer(CommandShell::DescribeCommands());
 }

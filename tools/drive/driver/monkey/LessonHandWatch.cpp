@@ -63,11 +63,11 @@ constexpr int HAND_AT_SWIMMER_FRAMES = 90;
 /// under the deck with the hand pointing at the planks above it.
 constexpr int UNDER_DECK_FRAMES = 60;
 /// A player's finger comes down about so long after he sees where the hand's fingertip is.
-constexpr int LATE_TAP_FRAMES = 24;
+constexpr double LATE_TAP_SECONDS = 0.4;
 /// Half the breadth of a fingertip's touch.
 constexpr float FINGER_PIXELS = 20;
-/// A thing that crosses a screen's height in fewer frames has jumped, not drifted.
-constexpr float JUMP_FRAMES = 60;
+/// A thing that would cross a screen's height in less time has jumped, not drifted.
+constexpr double JUMP_SECONDS = 1;
 /// Of the hand's picture, across the way it points, left clear by its fingers on either side; along that way
 /// its fingertip and its cuff reach all but so much of it.
 constexpr float CLEAR_SHARE = 0.125f;
@@ -319,8 +319,9 @@ LessonHandWatch::CheckLateTapReaches(const TutorialAnimatedPointer& hand,
     // Loot set afloat again where it came into view jumps there: what the player saw before is gone.
     const std::optional<Rect> drawn = isAtThing ? FindTargetOnScreen(*target) : std::nullopt;
     const std::optional<Vec2> thingAt = drawn ? std::optional(drawn->GetCenter()) : std::nullopt;
-    const bool hasJumped =
-        thingAt && _lastThingAt && glm::distance(*thingAt, *_lastThingAt) > GetScreen().size.y / JUMP_FRAMES;
+    const bool hasJumped = thingAt && _lastThingAt &&
+                           glm::distance(*thingAt, *_lastThingAt) >
+                               GetScreen().size.y * static_cast<float>(_frameSeconds / JUMP_SECONDS);
     _lastThingAt = thingAt;
     if (!isAtThing || hasJumped || (!_fingertips.empty() && _fingertips.back().thing != target->GetId())) {
         _fingertips.clear();
@@ -328,7 +329,8 @@ LessonHandWatch::CheckLateTapReaches(const TutorialAnimatedPointer& hand,
         return std::nullopt;
     }
     _fingertips.push_back({_frame, FindFingertip(hand), target->GetId()});
-    if (_fingertips.front().frame > _frame - LATE_TAP_FRAMES) {
+    const int lateTapFrames = std::max(RoundToInt(LATE_TAP_SECONDS / _frameSeconds), 1);
+    if (_fingertips.front().frame > _frame - lateTapFrames) {
         return std::nullopt;
     }
     const Vec2 seen = _fingertips.front().at;
@@ -340,7 +342,7 @@ LessonHandWatch::CheckLateTapReaches(const TutorialAnimatedPointer& hand,
     return Breach{
         "a tap at the lesson's hand's fingertip, a moment after it is seen, misses what it points at",
         fmt::format("a tap at ({:.0f}, {:.0f}), where the fingertip was {} frames before, misses {}", seen.x,
-                    seen.y, LATE_TAP_FRAMES, target->GetId())};
+                    seen.y, lateTapFrames, target->GetId())};
 }
 
 std::optional<LessonHandWatch::Breach>

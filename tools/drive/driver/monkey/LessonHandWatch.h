@@ -26,6 +26,9 @@ public:
         std::string detail;
     };
 
+    /// Frames of `frameSeconds` each.
+    explicit LessonHandWatch(double frameSeconds) : _frameSeconds(frameSeconds) {}
+
     /// After each frame.
     [[nodiscard]] std::optional<Breach> Check();
 
@@ -60,6 +63,7 @@ private:
     int _misplacedFrames = 0; ///< Without a break, up to the last frame.
     int _goneFrames = 0;      ///< The same.
     int _shortFrames = 0;     ///< The same.
+    double _frameSeconds;
     int _frame = 0;
     /// The frames at which the hand, pointing at one thing and in sight, turned to another side, the latest
     /// last; its turn then, in degrees.

@@ -21,7 +21,8 @@ constexpr int SECOND_FINGER = 11;
 constexpr float LONGEST_HOLD_SECONDS = 1.2f;
 constexpr float LONGEST_STAY_SECONDS = 20;
 constexpr float ERRAND_CHANCE = 0.4f;
-constexpr int LONGEST_PAUSE_FRAMES = 20;
+/// Between two moves; on a slow device as long as on a quick one.
+constexpr float LONGEST_PAUSE_SECONDS = 20.0f / 60;
 constexpr float PUSH_SHARE_OF_HEIGHT = 0.2f;
 
 constexpr std::array KEYS{Key::W,         Key::A,          Key::S, Key::D, Key::UpArrow, Key::DownArrow,
@@ -47,7 +48,7 @@ void Monkey::MakeMove() {
     } else {
         MakeGesture();
     }
-    _driver.RunFrames(_random.Range(0, LONGEST_PAUSE_FRAMES));
+    _driver.RunFrames(_random.Range(0, _driver.CountFrames(LONGEST_PAUSE_SECONDS)));
 }
 
 bool Monkey::HasLingered() {

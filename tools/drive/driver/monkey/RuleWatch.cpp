@@ -132,13 +132,13 @@ constexpr float HIGHEST_DECK = 0.5f;
 /// How far the hero's drawn body may lie within a solid thing: a walker slides along them with a hair's gap,
 /// and the faces of rocks and hills are not quite flat.
 constexpr float DEEPEST_GRAZE = 0.05f;
-/// Of an enemy let go and aimed at again within so many frames, without dying between: it blinks.
+/// Of an enemy let go and aimed at again within so many seconds, without dying between: it blinks.
 constexpr int AIM_BLINKS = 3;
-constexpr int AIM_BLINK_FRAMES = 300;
-/// Of the hook made ready again within so many frames, the loot in view the same and the hero all but still:
+constexpr double AIM_BLINK_SECONDS = 5;
+/// Of the hook made ready again within so many seconds, the loot in view the same and the hero all but still:
 /// the hook button blinks.
 constexpr int HOOK_BLINKS = 3;
-constexpr int HOOK_BLINK_FRAMES = 300;
+constexpr double HOOK_BLINK_SECONDS = 5;
 constexpr float HOOK_BLINK_SPOT = 0.25f;
 /// Between two ways that count as one steering, a turn of some twenty degrees.
 constexpr float STEADY_STEERING = 0.94f;
@@ -535,7 +535,7 @@ std::string DescribeStack(const ItemBeh& view) {
 
 } // namespace
 
-RuleWatch::RuleWatch(Driver& driver) : _driver(driver) {
+RuleWatch::RuleWatch(Driver& driver) : _driver(driver), _lessonHand(driver.GetFrameSeconds()) {
     _driver.SetFrameWatcher([this] { OnFrame(); });
 }
 
@@ -664,6 +664,7 @@ void RuleWatch::FollowRun() {
                  _passedLessonStep = {_lessonStep, _lessonStepRaft, _frame};
              }});
         _strikeHold.reset();
+        _fingersHeldReady.clear();
         _attackedToken.Dispose();
         _attackedToken = MessageHub::Subscribe<PlayerAttacked>({this, [this] {
                                                                     if (_strikeHold) {
@@ -709,7 +710,7 @@ void RuleWatch::CheckProcessClock() {
             Report(
                 "the game's process clock has stopped",
                 fmt::format("a wait of {} s has not ended after {} s of frames ({} processes, time scale {})",
-                            CLOCK_PROBE_SECONDS, CLOCK_PROBE_FRAMES * Driver::FRAME_SECONDS,
+                            CLOCK_PROBE_SECONDS, CLOCK_PROBE_FRAMES * _driver.GetFrameSeconds(),
                             processes.GetProcessCount(), processes.GetTimeScale()));
         }
         return;
@@ -1151,11 +1152,12 @@ void RuleWatch::CheckAimSteady() {
         _aimLetGo = nullptr;
     }
     _aimed = target;
-    std::erase_if(_aimReturns, [this](long frame) { return _frame - frame > AIM_BLINK_FRAMES; });
+    const long aimWindow = _driver.CountFrames(AIM_BLINK_SECONDS);
+    std::erase_if(_aimReturns, [&](long frame) { return _frame - frame > aimWindow; });
     if (static_cast<int>(_aimReturns.size()) >= AIM_BLINKS) {
         Report("the aim at an enemy comes and goes",
                fmt::format("{} let go and aimed at again {} times in {:.0f} s", DescribeEnemy(*target),
-                           _aimReturns.size(), AIM_BLINK_FRAMES * Driver::FRAME_SECONDS));
+                           _aimReturns.size(), AIM_BLINK_SECONDS));
         _aimReturns.clear();
     }
 }
@@ -1190,11 +1192,12 @@ void RuleWatch::CheckHookSteady() {
     }
     _couldHook = canHook;
     _wasLootInView = isLootInView;
-    std::erase_if(_hookReturns, [this](long frame) { return _frame - frame > HOOK_BLINK_FRAMES; });
+    const long hookWindow = _driver.CountFrames(HOOK_BLINK_SECONDS);
+    std::erase_if(_hookReturns, [&](long frame) { return _frame - frame > hookWindow; });
     if (static_cast<int>(_hookReturns.size()) >= HOOK_BLINKS) {
         Report("the hook button comes and goes",
                fmt::format("made ready again {} times in {:.0f} s about ({:.2f}, {:.2f})",
-                           _hookReturns.size(), HOOK_BLINK_FRAMES * Driver::FRAME_SECONDS, feet.x, feet.z));
+                           _hookReturns.size(), HOOK_BLINK_SECONDS, feet.x, feet.z));
         _hookReturns.clear();
     }
 }
@@ -1244,11 +1247,12 @@ void RuleWatch::CheckHeldHero() {
 
 /// A hero who keeps walking the way he came into a scene, by the keys or the stick without a stop or a turn,
 /// means to go on: a passage that carries him back to where he came from has set him down before its way
-/// back.
+/// back. Only a passage carries a walker off: a landing chosen by a tap, or a death, is no carrying back.
 void RuleWatch::CheckCarriedBack() {
     const std::string scene = _driver.GetScene();
     if (scene != _arrival.scene) {
-        if (scene == _arrival.cameFrom && _arrival.isWalkingOn) {
+        const bool leftByAPassage = _arrival.framesSincePassage <= SETTLING_FRAMES;
+        if (scene == _arrival.cameFrom && _arrival.isWalkingOn && leftByAPassage) {
             Report("a hero who walks on out of a passage is carried back",
                    fmt::format("from {} to {} and back, walking the same way", scene, _arrival.scene));
         }
@@ -1257,6 +1261,7 @@ void RuleWatch::CheckCarriedBack() {
     // A way back that he stepped into before it could carry anyone holds him until he steps out again, and
     // then carries him off whichever way he goes.
     _arrival.framesInPassage = IsInAPassage(*FindHero()) ? _arrival.framesInPassage + 1 : 0;
+    _arrival.framesSincePassage = _arrival.framesInPassage > 0 ? 0 : _arrival.framesSincePassage + 1;
     if (_arrival.framesInPassage == 1) {
         _arrival.isInPassageSinceArriving = _arrival.frames < ARMING_FRAMES;
     }
@@ -1644,22 +1649,44 @@ void RuleWatch::CheckOpenedContainers() {
 }
 
 /// Only a press that the button takes begins a hold: one on its face, or on the shade of its cooldown.
+/// So does a finger held ready on nothing where the button shows, once it shows.
 void RuleWatch::OnPointerDown(const Touch& touch) {
     const WeaponButtonBeh* button = FindLiveWeaponButton();
-    const SceneNode* hit = button ? EventSystem::Raycast(touch.position) : nullptr;
-    if (!hit || !hit->IsWithin(button->GetComponentInParent<MyButton>()->GetNode())) {
-        return;
+    const SceneNode* hit = EventSystem::Raycast(touch.position);
+    if (!button && !hit) {
+        _fingersHeldReady.insert(touch.index);
     }
+    if (button && hit && hit->IsWithin(button->GetComponentInParent<MyButton>()->GetNode())) {
+        BeginStrikeHold(touch.index);
+    }
+}
+
+void RuleWatch::BeginStrikeHold(int pointer) {
     if (_strikeHold) {
         _strikeHold->isShared = true;
     } else {
-        _strikeHold = StrikeHold{.pointer = touch.index};
+        _strikeHold = StrikeHold{.pointer = pointer};
     }
 }
 
 void RuleWatch::OnPointerUp(const Touch& touch) {
+    _fingersHeldReady.erase(touch.index);
     if (_strikeHold && _strikeHold->pointer == touch.index) {
         _strikeHold.reset();
+    }
+}
+
+/// The fingers held ready where the weapon button shows, as it shows, begin holds.
+void RuleWatch::TakeUpFingersHeldReady(const WeaponButtonBeh* button) {
+    if (std::exchange(_wasWeaponButtonLive, button != nullptr) || !button) {
+        return;
+    }
+    const SceneNode& face = button->GetComponentInParent<MyButton>()->GetNode();
+    for (const Touch& touch : Input::GetTouches()) {
+        if (_fingersHeldReady.erase(touch.index) > 0 &&
+            !EventSystem::RaycastAll(touch.position, &face).empty()) {
+            BeginStrikeHold(touch.index);
+        }
     }
 }
 
@@ -1668,10 +1695,11 @@ void RuleWatch::OnPointerUp(const Touch& touch) {
 /// Only the lifting of the finger ends the hold: a button that goes away under it, as when an enemy dies and
 /// its remains may be searched, strikes again under the same finger once it is back.
 void RuleWatch::CheckHeldStrikes() {
+    const WeaponButtonBeh* button = FindLiveWeaponButton();
+    TakeUpFingersHeldReady(button);
     if (!_strikeHold || _strikeHold->isShared) {
         return;
     }
-    const WeaponButtonBeh* button = FindLiveWeaponButton();
     if (!button) {
         _strikeHold->idleFrames = 0;
         return;
@@ -1681,7 +1709,7 @@ void RuleWatch::CheckHeldStrikes() {
     const InventoryController* inventory = InjectHelper::GetInventoryController();
     const models::ItemActionWeapon* weapon = inventory ? inventory->GetWeapon() : nullptr;
     const double cooldown = std::max(button->cooldown, weapon ? weapon->cooldown : 0.0f);
-    const double idle = _strikeHold->idleFrames * Driver::FRAME_SECONDS;
+    const double idle = _strikeHold->idleFrames * _driver.GetFrameSeconds();
     if (idle > cooldown + STRIKE_SLACK_SECONDS) {
         Report("a hold on the weapon button strikes nothing",
                fmt::format("for {:.1f} s, with a cooldown of {:.1f} s, at {} {:.1f} units away", idle,

@@ -12,6 +12,7 @@
 #include "game/data/Vector2i.h"
 #include "game/data/models/WindowType.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ class Process;
 class IItem;
 class ISearchableSceneObject;
 class TutorialObjectButton;
+class WeaponButtonBeh;
 class Value;
 namespace records {
 class ItemInSlot;
@@ -121,6 +123,8 @@ private:
     void OnIslandVisited(const models::IslandModel* island);
     void OnPointerDown(const Touch& touch);
     void OnPointerUp(const Touch& touch);
+    void BeginStrikeHold(int pointer);
+    void TakeUpFingersHeldReady(const WeaponButtonBeh* button);
 
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
@@ -204,6 +208,9 @@ private:
         int idleFrames = 0; ///< In which a strike was due and none began, without a break.
     };
     std::optional<StrikeHold> _strikeHold;
+    /// Fingers that came down on nothing while no weapon button was there to take them.
+    std::set<int> _fingersHeldReady;
+    bool _wasWeaponButtonLive = false;
     MessageToken _attackedToken;
 
     MessageToken _warningToken;
@@ -230,6 +237,7 @@ private:
         bool isWalkingOn = false;
         int framesInPassage = 0;
         bool isInPassageSinceArriving = false; ///< Stepped into before it could carry him.
+        int framesSincePassage = std::numeric_limits<int>::max() / 2; ///< Since he was last in one.
     };
     Arrival _arrival;
     int _framesSinceSpawned = -1; ///< Since the hero was last set in the scene; -1 before.

@@ -85,7 +85,9 @@ SoakReport Soak::Run(double seconds, std::optional<int> steps) {
 void Soak::PlayStretch(double seconds) {
     for (double played = 0; played < seconds && !IsOver();) {
         const double start = Time::GetRealTime();
-        _rules.SetStep(fmt::format("step {}", ++_step));
+        const std::string step = fmt::format("step {}", ++_step);
+        _rules.SetStep(step);
+        _watchdog.SetStep(step);
         _monkey.MakeMove();
         const double moveSeconds = Time::GetRealTime() - start;
         played += moveSeconds;

@@ -74,8 +74,9 @@ void Watchdog::CheckPauses() {
     const ProcessManager& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
     const bool isFree = IsAtLarge() && !IsBeingTaught();
     const bool isHudShown = GUIManager::GetInstance()->hudGroup->GetNode().IsActiveSelf();
+    // A window that the player opened over a lesson pauses play of itself, and he closes it when he will.
     Limit("a tutorial never lets go", IsBeingTaught() && (IsAnyPaused() || processes.GetTimeScale() != 1),
-          true);
+          ListOpenWindows().empty());
     const std::string paused = "nothing is open, yet play is paused";
     const bool isSuspect = _lasted[paused] + _sinceLastLook > LONGEST_PAUSE_SECONDS / 2 && isFree;
     Limit(paused, IsAnyPaused() && !(isSuspect && IsPauseLifted()), isFree);
@@ -156,10 +157,11 @@ void Watchdog::Limit(const std::string& trouble, bool holds, bool counts) {
     }
 }
 
-void Watchdog::Report(std::string fault) {
-    if (std::ranges::count(_faults, fault) == 0) {
+void Watchdog::Report(const std::string& fault) {
+    if (_reported.insert(fault).second) {
         Log::Warning("Watchdog, after {:.0f} s: {} ({})", _now, fault, DescribeSituation());
-        _faults.push_back(std::move(fault));
+        _faults.push_back(
+            _step.empty() ? fault : fmt::format("seed {}, {}: {}", _driver.GetOptions().seed, _step, fault));
     }
 }
 

@@ -22,8 +22,10 @@ public:
     /// `playedSeconds` have passed since the last look. It may press the walking keys to try the hero.
     void Look(double playedSeconds);
 
-    /// Each once, in the order found.
+    /// Each once, in the order found, with the seed and the step it was found at once one is set.
     [[nodiscard]] const std::vector<std::string>& GetFaults() const { return _faults; }
+    /// Of the moves, as the soak counts them.
+    void SetStep(std::string step) { _step = std::move(step); }
 
     /// Whether the text holds a key or a place for an argument.
     [[nodiscard]] static bool IsUntranslated(std::string_view text);
@@ -41,12 +43,14 @@ private:
 
     /// A fault once it has held without a break for too long; only the time that `counts` is added up.
     void Limit(const std::string& trouble, bool holds, bool counts);
-    void Report(std::string fault);
+    void Report(const std::string& fault);
 
     Driver& _driver;
     double _now = 0; ///< Seconds of play.
     double _sinceLastLook = 0;
     std::map<std::string, double> _lasted; ///< Seconds, for each trouble.
+    std::set<std::string> _reported;
+    std::string _step;
     std::string _screen;
     double _screenSince = 0;
     std::set<std::string> _readTexts;

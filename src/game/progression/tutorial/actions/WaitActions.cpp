@@ -8,6 +8,7 @@
 #include "game/core/TimedRoutines.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -138,7 +139,9 @@ class ActionWaitForChangeScene final : public TutorialAction<TutActWaitForChange
 };
 
 /// Waits until no window or popup is open, and the player has left the building store too: it is no window,
-/// yet a card shown over it would hide its tabs. Dragging the view or a piece in the store is building too.
+/// yet a card shown over it would hide its tabs. Dragging the view or a piece in the store is building too. A
+/// fallen hero's screen belongs to the death window, which comes a moment after he falls: the wait goes on
+/// until he has risen.
 class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll> {
     using TutorialAction::TutorialAction;
     void OnStart() override {
@@ -151,6 +154,8 @@ class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll>
                            {this, [this](GameMode) { FinishIfAllClosed(); }});
         _subscriptions.Add(GlobalEvents::General().CutsceneFinished,
                            {this, [this](Cutscene&) { FinishIfAllClosed(); }});
+        _subscriptions.Add(GlobalEvents::Hero().PlayerResurrected,
+                           {this, &ActionWaitForCloseAll::FinishIfAllClosed});
     }
     void FinishIfAllClosed() {
         if (IsAllClosed()) {
@@ -167,7 +172,9 @@ class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll>
         // end.
         const auto* cutscenes = Scenes::FindComponent<CutsceneManager>();
         const bool isWatching = cutscenes && cutscenes->IsSceneRunning();
-        return (!gui || !gui->IsAnyOpened()) && !isBuilding && !isWatching;
+        const StatusController* statuses = InjectHelper::GetStatusController();
+        const bool isDead = statuses && statuses->IsDead();
+        return (!gui || !gui->IsAnyOpened()) && !isBuilding && !isWatching && !isDead;
     }
 };
 

@@ -39,12 +39,14 @@ void WeaponButtonBeh::OnEnable() {
 
 /// The button hides while nothing is in focus, as when an enemy dies or another comes into sight, and the
 /// updater of a hold stops with it; a finger still held where it was goes on striking once it shows again,
-/// whether it came down on the button or on the shade of its cooldown. It waits a frame, until every part of
-/// the button has been shown again and hears fingers.
+/// whether it came down on the button or on the shade of its cooldown. So does a finger that was held where
+/// the button shows before it showed, as a player's who holds it ready for the enemy. It waits a frame, until
+/// every part of the button has been shown again and hears fingers.
 Routine WeaponButtonBeh::ResumeHolds() {
     co_await NextFrame{};
     if (auto* button = GetComponentInParent<MyButton>()) {
         EventSystem::PressAgain(button->GetNode());
+        EventSystem::PressWaitingFingers(button->GetNode());
     }
     if (_cooldownView) {
         _cooldownView->PassHoldsToTheButton();
