@@ -74,8 +74,9 @@ void WorkbenchCraftProcessView::UpdateCraftButton() {
         ShowRequiredLevel();
         return;
     }
-    const bool canCraft = _production->IsResourcesEnough(_recipe) &&
-                          _production->HasAvailableCraftPoints(_recipe, *_construction);
+    // Lit only for a craft that a tap would queue: a station that holds what another recipe made has no room
+    // for this one, whatever its points say.
+    const bool canCraft = _production->CheckCraft(_recipe, _construction.get()) == ProductionStatus::Started;
     craftButton->SetInteractable(canCraft);
     craftPointsGauge->SetFillAmount(canCraft ? 1 - _production->CraftPointsProgress(_recipe, *_construction)
                                              : 0);
