@@ -422,9 +422,10 @@ TEST_P(StationTest, ACraftIsOfferedOnlyWhereATapWouldQueueIt) {
     driver->Away(60);
     Open(GRILL);
     choose(1);
-    // The first product waits to be taken, and no other recipe may start beside it.
-    EXPECT_FALSE(CanTap("Column/Craft"));
-    EXPECT_EQ(roomShown(), 0);
+    // The first product waits to be taken, and no other recipe may start beside it: the window says so.
+    EXPECT_FALSE(IsShown("Column/Craft"));
+    EXPECT_EQ(TextAt("GradeRequired/Row/Paragraph"), BackendLocalization::Get("WORKBENCH_HELD"));
+    Look("station_held");
     Tap("Take");
     EXPECT_TRUE(CanTap("Column/Craft"));
     EXPECT_GT(roomShown(), 0);

@@ -48,6 +48,7 @@ private:
     void Refresh();
     void UpdateCraftButton();
     void ShowRequiredLevel();
+    void ShowHeldByAnother();
     void UpdateCraftProcessView();
     void Craft();
 
