@@ -99,6 +99,7 @@
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
 #include "game/ui/windows/shop/ShopLot.h"
+#include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/containers/DroppedLootObject.h"
@@ -728,6 +729,21 @@ TEST_F(RuleScenario, ATapOnAWorkbenchWalksTheHeroThereAndOpensIt) {
     }
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Workbench"), 1);
+}
+
+TEST_F(RuleScenario, AStationsCraftButtonLitForACraftThatATapRefusesIsFound) {
+    const auto built = Build(WORKBENCH);
+    driver->Wait(0.5);
+    for (GameConstructionBeh* view : Scenes::FindComponents<GameConstructionBeh>()) {
+        if (view->GetGameConstruction() == built) {
+            Trials(*driver, *rules, random).TapThing(view->GetNode());
+        }
+    }
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty()) << "pale, as nothing to craft with is held";
+    Scenes::FindComponent<WorkbenchCraftProcessView>()->craftButton->SetInteractable(true);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("lit for a craft that a tap refuses")));
 }
 
 /// An engine moored off the raft's north edge, with a harpoon and a rain catcher on the floors before it: the

@@ -21,6 +21,7 @@
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeProgressByLevels.h"
+#include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/ui/windows/workbench/WorkbenchItemsDivider.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
@@ -403,6 +404,33 @@ TEST_P(StationTest, AFilledAndTurnedStorageKeepsItsItemsThroughAnUpgrade) {
     for (int place = 0; place < places; ++place) {
         EXPECT_EQ(StackIn(Contents(BOX), place).GetCount(), place + 1);
     }
+}
+
+TEST_P(StationTest, ACraftIsOfferedOnlyWhereATapWouldQueueIt) {
+    const auto roomShown = [] {
+        return Scenes::FindComponent<WorkbenchCraftProcessView>()->craftPointsGauge->GetFillAmount();
+    };
+    const auto choose = [this](std::size_t recipe) {
+        driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(recipe)));
+        driver->RunFrames(3);
+    };
+    Place(GRILL, {0, 2});
+    Give({{RAW_FISH, 1}, {PLANK, 1}, {POTATO, 1}, {PALM_LEAF, 1}});
+    Open(GRILL);
+    Tap("Column/Craft");
+    Tap("Close");
+    driver->Away(60);
+    Open(GRILL);
+    choose(1);
+    // The first product waits to be taken, and no other recipe may start beside it: the window says so.
+    EXPECT_FALSE(IsShown("Column/Craft"));
+    EXPECT_EQ(TextAt("GradeRequired/Row/Paragraph"), BackendLocalization::Get("WORKBENCH_HELD"));
+    Look("station_held");
+    Tap("Take");
+    EXPECT_TRUE(CanTap("Column/Craft"));
+    EXPECT_GT(roomShown(), 0);
+    Tap("Column/Craft");
+    EXPECT_EQ(Carried(POTATO), 0);
 }
 
 TEST_P(StationTest, GrillSmelterAndGardenShowTheirWork) {

@@ -38,6 +38,7 @@
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/RecipeItemBeh.h"
+#include "game/ui/windows/items/slots/DragAndDrop.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -508,6 +509,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHeldLooks(faults);
     CheckDeadLooks(faults);
     CheckUnheardControls(faults);
+    CheckArrowsShowADrag(faults);
     // In another language
     CheckTextsInTheLanguage(faults);
     std::vector<std::string> once;
@@ -1706,6 +1708,27 @@ void ScreenRules::CheckUnheardControls(std::vector<std::string>& faults) const {
             });
         if (!isHandledElsewhere && control.node->GetComponents<IPointerDownHandler>().size() <= 1) {
             faults.push_back(fmt::format("{} takes a tap, but nothing answers it", Describe(*control.node)));
+        }
+    }
+}
+
+void ScreenRules::CheckArrowsShowADrag(std::vector<std::string>& faults) const {
+    std::vector<const SceneNode*> arrows;
+    for (const Drawn& drawn : _drawn) {
+        const SceneNode* parent = drawn.node->GetParent();
+        if (parent && parent->GetName() == "Arrows" && std::ranges::find(arrows, parent) == arrows.end()) {
+            arrows.push_back(parent);
+        }
+    }
+    for (const SceneNode* between : arrows) {
+        const SceneNode& row = *between->GetParent();
+        for (int index = 0; index < row.GetChildCount(); ++index) {
+            const SceneNode& panel = row.GetChild(index);
+            if (&panel != between && panel.IsActiveInHierarchy() &&
+                panel.GetComponentsInChildren<DropHandlerBeh>().empty()) {
+                faults.push_back(fmt::format("arrows {} point at {}, which takes no dragged item",
+                                             Describe(*between), Describe(panel)));
+            }
         }
     }
 }

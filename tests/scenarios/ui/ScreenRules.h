@@ -265,6 +265,9 @@ private:
     [[nodiscard]] bool IsBackingOfAControl(const Drawn& drawn) const;
     /// A picture that takes a tap, as a button does, which nothing hears of.
     void CheckUnheardControls(std::vector<std::string>& faults) const;
+    /// Arrows printed between two panels of a window, where no item can be dragged from one to the other:
+    /// they promise a way that is not there, and are tapped for it.
+    void CheckArrowsShowADrag(std::vector<std::string>& faults) const;
     // A text left in the language the player has just left.
     void CheckTextsInTheLanguage(std::vector<std::string>& faults) const;
 

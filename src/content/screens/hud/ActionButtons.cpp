@@ -26,6 +26,8 @@ using namespace kit;
 constexpr const char* CALLBACK_HANDLER = "ActionButtonHandler";
 constexpr const char* FISH = "action_fish";
 constexpr const char* TAKE = "action_take";
+/// Not the bare hand of the interaction beside it, which uses what the hero stands at.
+constexpr const char* TAKE_LOOT = "action_take_loot";
 constexpr const char* STRIKE = "action_strike";
 constexpr const char* CANCEL = "action_cancel";
 
@@ -118,7 +120,7 @@ Widget FishingButton() {
 /// Hands do not wear out, so its ring stays hidden.
 Widget TakeButton() {
     return View<TakeLootByHandButton>([](TakeLootByHandButton& button) {
-        return ActionFace(button, TAKE, button.damageProgress)
+        return ActionFace(button, TAKE_LOOT, button.damageProgress)
             .Edit<SceneNode>([](SceneNode& ring) { ring.SetActive(false); }, "Wear");
     });
 }
@@ -161,7 +163,7 @@ Widget PocketPlace() {
 
 void RegisterActionButtons() {
     Assets::Author<CallbackButtonHandler>(CALLBACK_HANDLER);
-    for (const char* sprite : {FISH, TAKE, STRIKE, CANCEL}) {
+    for (const char* sprite : {FISH, TAKE, TAKE_LOOT, STRIKE, CANCEL}) {
         RegisterConfig(sprite);
     }
 }

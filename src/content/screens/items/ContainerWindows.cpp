@@ -26,11 +26,15 @@ constexpr float PAGE_WIDTH = 620;
 constexpr float PORTRAIT_SIZE = 300;
 
 // clang-format off
+/// How items pass between the hero's belongings and the page beside them.
+enum class Exchange { Dragged, Handed };
+
 /// A window with the hero's belongings on the left and `page` on the right.
-Widget BesideBelongings(Widget page) {
-    // They only show that things are dragged either way.
-    const Widget arrows =
-        Column({.gap = 4}, {FlowArrow("ui_arrow_right", 52), FlowArrow("ui_arrow_left", 52)}).Named("Arrows");
+Widget BesideBelongings(Widget page, Exchange exchange = Exchange::Dragged) {
+    // They only show that things are dragged either way; where a button hands them over, nothing is.
+    const Widget arrows = exchange == Exchange::Dragged
+        ? Column({.gap = 4}, {FlowArrow("ui_arrow_right", 52), FlowArrow("ui_arrow_left", 52)}).Named("Arrows")
+        : Spacer();
     return WithSlotPool(WindowFrame({}, {
         Row({.gap = 20, .stretch = true}, {
             View<InventoryView>(InventoryGrids),
@@ -93,7 +97,7 @@ Widget Demands(CollectorView& view) {
 }
 
 Widget CollectorWindow(WinCollector& window) {
-    return BesideBelongings(View<CollectorView>(Demands).Bind(window.collectorView))
+    return BesideBelongings(View<CollectorView>(Demands).Bind(window.collectorView), Exchange::Handed)
         .Bind(window.headerText, "Title").Bind(window.inventoryView)
         .With<CollectorWndInstaller>([](CollectorWndInstaller& installer) {
             installer.recipeItemTemplate = Template::Get(item_template::INGREDIENT);

@@ -75,6 +75,14 @@ ProductionController::ProductionController(GameProfile& profile, InventoryContro
 // Crafting
 
 ProductionStatus ProductionController::CraftRecipe(Recipe recipe, const GameConstruction* workstation) {
+    const ProductionStatus status = CheckCraft(recipe, workstation);
+    if (status == ProductionStatus::Started) {
+        return CraftOnWorkstation(*recipe, *workstation);
+    }
+    return status == ProductionStatus::Completed ? CraftByHand(*recipe) : status;
+}
+
+ProductionStatus ProductionController::CheckCraft(Recipe recipe, const GameConstruction* workstation) const {
     if (!IsRecipeAvailable(recipe) || !recipe->item) {
         return ProductionStatus::RecipeIsNotAvailable;
     }
@@ -84,7 +92,7 @@ ProductionStatus ProductionController::CraftRecipe(Recipe recipe, const GameCons
     if (!IsResourcesEnough(recipe)) {
         return ProductionStatus::NotEnoughIngredients;
     }
-    return recipe->construction ? CraftOnWorkstation(*recipe, workstation) : CraftByHand(*recipe);
+    return recipe->construction ? CheckWorkstationCraft(*recipe, workstation) : ProductionStatus::Completed;
 }
 
 ProductionStatus ProductionController::CraftByHand(const RecipeModel& recipe) {
@@ -107,8 +115,8 @@ bool ProductionController::TryToGiveProduct(const RecipeModel& recipe) {
     return _inventoryController.PickUpItem(recipe.item, amount) != InventoryError::InventoryIsFull;
 }
 
-ProductionStatus ProductionController::CraftOnWorkstation(const RecipeModel& recipe,
-                                                          const GameConstruction* workstation) {
+ProductionStatus ProductionController::CheckWorkstationCraft(const RecipeModel& recipe,
+                                                             const GameConstruction* workstation) const {
     if (!workstation) {
         return ProductionStatus::WrongConstructionRecipePair;
     }
@@ -121,10 +129,18 @@ ProductionStatus ProductionController::CraftOnWorkstation(const RecipeModel& rec
     if (!CanAddNewCraftToConstruction(*workstation, &recipe)) {
         return ProductionStatus::AllCraftPointsAreUsed;
     }
-    if (!ProductionExtension::StartProductionOnWorkstation(_production, &recipe, *workstation)) {
+    if (!HasAvailableCraftPoints(&recipe, *workstation)) {
+        return ProductionStatus::AllSlotsAreBusy; // Every craft point of the recipe is in use.
+    }
+    return ProductionStatus::Started;
+}
+
+ProductionStatus ProductionController::CraftOnWorkstation(const RecipeModel& recipe,
+                                                          const GameConstruction& workstation) {
+    if (!ProductionExtension::StartProductionOnWorkstation(_production, &recipe, workstation)) {
         return ProductionStatus::AllSlotsAreBusy;
     }
-    RollInstantCraft(*workstation);
+    RollInstantCraft(workstation);
     _inventoryController.TryToTakeResources(recipe.ingredients);
     return ProductionStatus::Started;
 }

@@ -26,6 +26,10 @@ public:
 
     /// Makes a plain item at once, or queues a craft on `workstation`. A refusal takes nothing.
     ProductionStatus CraftRecipe(Recipe recipe, const GameConstruction* workstation = nullptr);
+    /// What `CraftRecipe` would answer now, with nothing taken or made: a refusal, `Completed` for a plain
+    /// item or `Started` for a craft that the workstation would queue.
+    [[nodiscard]] ProductionStatus CheckCraft(Recipe recipe,
+                                              const GameConstruction* workstation = nullptr) const;
     ProductionStatus TakeResourcesForConstructionCraft(Recipe recipe);
     [[nodiscard]] bool IsRecipeAvailable(Recipe recipe) const;
     [[nodiscard]] bool IsResourcesEnough(Recipe recipe) const;
@@ -105,8 +109,10 @@ public:
 
 private:
     ProductionStatus CraftByHand(const models::RecipeModel& recipe);
+    [[nodiscard]] ProductionStatus CheckWorkstationCraft(const models::RecipeModel& recipe,
+                                                         const GameConstruction* workstation) const;
     ProductionStatus CraftOnWorkstation(const models::RecipeModel& recipe,
-                                        const GameConstruction* workstation);
+                                        const GameConstruction& workstation);
     bool TryToGiveProduct(const models::RecipeModel& recipe);
     void RollInstantCraft(const GameConstruction& workstation);
     void SettleSavedResearch();

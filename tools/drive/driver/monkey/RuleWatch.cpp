@@ -24,6 +24,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/ProductionStatus.h"
 #include "game/core/SceneNames.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
@@ -85,6 +86,7 @@
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
+#include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/SceneObjectRoles.h"
@@ -601,6 +603,7 @@ void RuleWatch::OnFrame() {
         CheckItemPanels();
         CheckPanelsFollowChoice();
         CheckSelectionFrame();
+        CheckStationCraftButtons();
         CheckStoryItems();
         FollowTutorialLoot();
     }
@@ -1592,6 +1595,23 @@ void RuleWatch::CheckSelectionFrame() {
         Report("a stack whose panel is shown is drawn as not chosen",
                fmt::format("{} holds \"{}\" {}", view->GetNode().GetPath(), name,
                            slot->GetItemInSlot().GetCount()));
+    }
+}
+
+void RuleWatch::CheckStationCraftButtons() {
+    for (const WorkbenchCraftProcessView* view : Scenes::FindComponents<WorkbenchCraftProcessView>()) {
+        const MyButton* button = view->craftButton.Get();
+        if (!view->GetNode().IsActiveInHierarchy() || !button || !button->GetNode().IsActiveInHierarchy() ||
+            !button->IsInteractable() || !view->GetRecipe()) {
+            continue;
+        }
+        const ProductionStatus status =
+            InjectHelper::GetProductionController()->CheckCraft(view->GetRecipe(), view->GetConstruction());
+        if (status != ProductionStatus::Started) {
+            Report("a station's Craft button is lit for a craft that a tap refuses",
+                   fmt::format("{} answers {}", view->GetRecipe()->item->name.GetValue(),
+                               static_cast<int>(status)));
+        }
     }
 }
 

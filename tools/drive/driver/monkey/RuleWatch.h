@@ -158,6 +158,7 @@ private:
     void CheckItemPanels();
     void CheckPanelsFollowChoice();
     void CheckSelectionFrame();
+    void CheckStationCraftButtons();
     void CheckStoryItems();
     void CheckOpenedContainers();
     void FollowTutorialLoot();

@@ -68,17 +68,30 @@ void WorkbenchCraftProcessView::Refresh() {
 
 void WorkbenchCraftProcessView::UpdateCraftButton() {
     const bool hasGrade = ProductionController::HasRequiredConstructionLevel(_recipe, *_construction);
-    craftButtonRoot->SetActive(hasGrade);
-    requiredLevelNotice->SetActive(!hasGrade);
+    const ProductionStatus status = _production->CheckCraft(_recipe, _construction.get());
+    // What another recipe made or is making leaves no room for this one until it is taken out: said in words,
+    // as a pale button beside a price that is all there tells nothing.
+    const bool isHeldByAnother = hasGrade && status == ProductionStatus::AllCraftPointsAreUsed;
+    craftButtonRoot->SetActive(hasGrade && !isHeldByAnother);
+    requiredLevelNotice->SetActive(!hasGrade || isHeldByAnother);
     if (!hasGrade) {
         ShowRequiredLevel();
         return;
     }
-    const bool canCraft = _production->IsResourcesEnough(_recipe) &&
-                          _production->HasAvailableCraftPoints(_recipe, *_construction);
+    if (isHeldByAnother) {
+        ShowHeldByAnother();
+        return;
+    }
+    // Lit only for a craft that a tap would queue.
+    const bool canCraft = status == ProductionStatus::Started;
     craftButton->SetInteractable(canCraft);
     craftPointsGauge->SetFillAmount(canCraft ? 1 - _production->CraftPointsProgress(_recipe, *_construction)
                                              : 0);
+}
+
+void WorkbenchCraftProcessView::ShowHeldByAnother() {
+    requiredLevelText->SetText(_localizer->GetText("WORKBENCH_HELD"));
+    requiredLevelStars->Init(0);
 }
 
 void WorkbenchCraftProcessView::ShowRequiredLevel() {

@@ -39,6 +39,9 @@ public:
 
     void Show(std::shared_ptr<GameConstruction> construction, const models::RecipeModel& recipe);
     void Hide() { GetNode().SetActive(false); }
+    /// The recipe shown, and the station that would make it; null before the first `Show`.
+    [[nodiscard]] const models::RecipeModel* GetRecipe() const { return _recipe; }
+    [[nodiscard]] const GameConstruction* GetConstruction() const { return _construction.get(); }
 
 private:
     void Construct(Container& container) override;
@@ -48,6 +51,7 @@ private:
     void Refresh();
     void UpdateCraftButton();
     void ShowRequiredLevel();
+    void ShowHeldByAnother();
     void UpdateCraftProcessView();
     void Craft();
 
