@@ -15,6 +15,7 @@
 #include "game/ui/building/GameModeChanger.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/building/WinConstructionsStore.h"
+#include "game/ui/controls/LateTapReach.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
@@ -142,6 +143,8 @@ Widget ConstructionWidget(WinConstruction& widget) {
     const auto keepOnScreen = [](WorldObjectToCanvasPositionSetter& setter) { setter.margin = WIDGET_REACH; };
     // clang-format off
     return Widget("Widget").With<WorldObjectToCanvasPositionSetter>(keepOnScreen).Add({
+        // Behind all the rest: a tap where a button stood as the view slid on still presses it.
+        Widget("LateTaps").Size(0).At({}),
         Widget("TouchBlocker").Size(150, 120).At({}).Touchable().Bind(widget.touchBlocker),
         Plate({
             Row({}).Named("Price").Bind(widget.repairCostContainer),
@@ -156,6 +159,10 @@ Widget ConstructionWidget(WinConstruction& widget) {
             KnownAs("AcceptConstructionButton",
                     WidgetButton(Tone::Positive, "ui_check", "Accept", widget.buttonConstruct)),
         }).Named("Buttons").At({0, -200}),
+    }).Do([&widget](SceneNode& root) {
+        root.FindDescendant("LateTaps")->AddComponent<LateTapReach>().buttons = {
+            widget.buttonCancel, widget.buttonDiscard, widget.buttonStash, widget.buttonRotate,
+            widget.buttonConstruct, widget.buttonRepair};
     });
     // clang-format on
 }
