@@ -430,7 +430,7 @@ TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
 }
 
 /// A flick on the water sets the view gliding on, and the widget with it: a tap where the player saw the tick
-/// a moment ago still accepts, and does not send the preview to the cell under the finger.
+/// as the finger lifted still accepts, and does not send the preview to the cell under the finger.
 TEST_F(BuildingTest, ATapWhereTheTickStoodAsTheViewGlidesOnAccepts) {
     constexpr double LATE_BY = 0.3;
     Give(PLANK, 3);
@@ -441,9 +441,9 @@ TEST_F(BuildingTest, ATapWhereTheTickStoodAsTheViewGlidesOnAccepts) {
     ASSERT_TRUE(preview);
     const Vector2i shown = preview->GetPosition();
     const std::size_t built = Raft().GetConstructions().size();
-    const Vec2 seen = FindMiddleAt("WinConstruction/Buttons/Accept").value();
 
     driver->Drag(OnScreen({-3, -1}), OnScreen({-1, 0}), 0.05);
+    const Vec2 seen = FindMiddleAt("WinConstruction/Buttons/Accept").value();
     driver->Wait(LATE_BY);
     const Vec2 now = FindMiddleAt("WinConstruction/Buttons/Accept").value();
     ASSERT_GT(glm::distance(now, seen), WIDGET_TOUCH_SIZE) << "the view did not glide the tick away";

@@ -1,9 +1,13 @@
 #include "game/ui/controls/LateTapReach.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/input/Input.h"
 
 namespace tide {
 
@@ -42,12 +46,29 @@ void LateTapReach::Spread(Reach& reach, double now) const {
     // A button gone or locked takes no late taps either: what the player saw is no longer on offer.
     if (!button || !button->GetNode().IsActiveInHierarchy() || !button->AcceptsInput()) {
         reach.stands.clear();
+        reach.holdStart.reset();
         reach.node->SetActive(false);
         return;
     }
-    reach.stands.push_back({now, button->GetRectTransform().GetScreenRect()});
+    const Rect here = button->GetRectTransform().GetScreenRect();
+    // What moves while a finger is held goes with the finger, which the player follows: only what slides on
+    // by itself once it lifts, as the view gliding, leaves a button's place behind his eyes.
+    if (!Input::GetTouches().empty() || Input::IsMouseHeld()) {
+        reach.holdStart = reach.holdStart.value_or(here);
+        return;
+    }
+    if (const std::optional<Rect> held = std::exchange(reach.holdStart, std::nullopt);
+        held && *held != here) {
+        reach.stands.clear();
+    }
+    reach.stands.push_back({now, here});
     while (now - reach.stands.front().time > LATE_TAP_SECONDS) {
         reach.stands.pop_front();
+    }
+    // A button that has stood still has nothing to reach for.
+    if (std::ranges::all_of(reach.stands, [&here](const Stand& stand) { return stand.screenRect == here; })) {
+        reach.node->SetActive(false);
+        return;
     }
     Vec2 least = reach.stands.front().screenRect.GetMin();
     Vec2 most = reach.stands.front().screenRect.GetMax();

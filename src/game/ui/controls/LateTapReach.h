@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace tide {
@@ -33,6 +34,7 @@ private:
         Ref<Button> button;
         Ref<SceneNode> node;
         std::deque<Stand> stands;
+        std::optional<Rect> holdStart; ///< Where it stood as the finger now held came down.
     };
 
     void MakeReaches();
