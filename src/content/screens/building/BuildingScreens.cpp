@@ -8,8 +8,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/core/toolkit/states/State.h"
+#include "game/player/camera/CameraMoveBeh.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/building/ConstructionTooltipManager.h"
 #include "game/ui/building/GameModeChanger.h"
@@ -160,9 +162,14 @@ Widget ConstructionWidget(WinConstruction& widget) {
                     WidgetButton(Tone::Positive, "ui_check", "Accept", widget.buttonConstruct)),
         }).Named("Buttons").At({0, -200}),
     }).Do([&widget](SceneNode& root) {
-        root.FindDescendant("LateTaps")->AddComponent<LateTapReach>().buttons = {
-            widget.buttonCancel, widget.buttonDiscard, widget.buttonStash, widget.buttonRotate,
-            widget.buttonConstruct, widget.buttonRepair};
+        auto& late = root.FindDescendant("LateTaps")->AddComponent<LateTapReach>();
+        late.buttons = {widget.buttonCancel, widget.buttonDiscard, widget.buttonStash,
+                        widget.buttonRotate, widget.buttonConstruct, widget.buttonRepair};
+        // The view glides on after a finger that panned it lifts, and the widget with it.
+        late.isSliding = [] {
+            const auto* panner = Scenes::FindComponent<CameraMoveBeh>();
+            return panner && panner->IsGliding();
+        };
     });
     // clang-format on
 }

@@ -61,6 +61,10 @@ void LateTapReach::Spread(Reach& reach, double now) const {
         held && *held != here) {
         reach.stands.clear();
     }
+    // A button moved otherwise, as the view set down elsewhere at once, was never seen on the way.
+    if (!reach.stands.empty() && reach.stands.back().screenRect != here && !(isSliding && isSliding())) {
+        reach.stands.clear();
+    }
     reach.stands.push_back({now, here});
     while (now - reach.stands.front().time > LATE_TAP_SECONDS) {
         reach.stands.pop_front();

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
 
     /// Each gets its reach on the first frame.
     std::vector<Ref<Button>> buttons;
+    /// Whether what the buttons follow slides on by itself now; only then do their places trail behind.
+    std::function<bool()> isSliding;
 
 private:
     /// Where a button stood, and when.
