@@ -97,6 +97,7 @@ Widget MainCanvas(Gui& gui) {
         Hud(gui.hud).Raised(HUD).Fading().Bind(gui.manager->hudGroup),
         Layer("Panels").Raised(PANELS).Bind(gui.panels).Bind(gui.manager->panelsGroup),
         Layer("Windows").Raised(WINDOWS).Bind(gui.windows).Bind(gui.manager->windowsGroup),
+        Layer("HealthFlash").Raised(HEALTH_FLASH).Untouchable().Bind(gui.healthFlash),
         Layer("PopupBackground", {Scrim()}).Raised(POPUP_BACKGROUND).Bind(gui.manager->popupBg),
         Layer("Popups").Raised(POPUPS).Bind(gui.popups).Bind(gui.manager->popupsGroup),
         Layer("Banners").Raised(BANNERS).Bind(gui.banners),

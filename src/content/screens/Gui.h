@@ -17,6 +17,8 @@ inline constexpr int HUD = -50;
 inline constexpr int LOG_BUTTON = -45;
 inline constexpr int PANELS = -40;
 inline constexpr int WINDOWS = -30;
+/// The flash of the hero's health: over a window too, so that a hero left in one is seen to be failing.
+inline constexpr int HEALTH_FLASH = -25;
 inline constexpr int POPUP_BACKGROUND = -20;
 inline constexpr int POPUPS = -10;
 inline constexpr int MAIN_CANVAS = 0;
@@ -53,6 +55,7 @@ struct Gui {
     HudRegions hud;
     Ref<SceneNode> panels; ///< Neither HUD nor window: the construction widget and its like.
     Ref<SceneNode> windows;
+    Ref<SceneNode> healthFlash; ///< Over the windows, under the popups.
     Ref<SceneNode> popups;
     Ref<SceneNode> banners;
     Ref<SceneNode> tooltips; ///< The popup canvas.

@@ -54,6 +54,9 @@ enum Id {
     WORKBENCH = 1217
 };
 
+/// Pixels across a button of the building widget, at the reference size.
+constexpr float WIDGET_TOUCH_SIZE = 80;
+
 /// A new game, whose four floors lie from (0, 0) to (1, 1).
 class BuildingTest : public ScenarioTest {
 protected:
@@ -424,6 +427,31 @@ TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
     driver->Wait(0.5);
     EXPECT_EQ(ConstructionHelper::GetCurrentConstruction()->GetPosition(), BESIDE_THE_RAFT);
     EXPECT_GT(OnScreen(BESIDE_THE_RAFT).y, before + 10) << "the view left the piece by the edge";
+}
+
+/// A flick on the water sets the view gliding on, and the widget with it: a tap where the player saw the tick
+/// as the finger lifted still accepts, and does not send the preview to the cell under the finger.
+TEST_F(BuildingTest, ATapWhereTheTickStoodAsTheViewGlidesOnAccepts) {
+    constexpr double LATE_BY = 0.3;
+    Give(PLANK, 3);
+    Give(PLASTIC, 2);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const Vector2i shown = preview->GetPosition();
+    const std::size_t built = Raft().GetConstructions().size();
+
+    driver->Drag(OnScreen({-3, -1}), OnScreen({-1, 0}), 0.05);
+    const Vec2 seen = FindMiddleAt("WinConstruction/Buttons/Accept").value();
+    driver->Wait(LATE_BY);
+    const Vec2 now = FindMiddleAt("WinConstruction/Buttons/Accept").value();
+    ASSERT_GT(glm::distance(now, seen), WIDGET_TOUCH_SIZE) << "the view did not glide the tick away";
+    driver->Tap(seen);
+    driver->Wait(0.4);
+    EXPECT_EQ(Raft().GetConstructions().size(), built + 1) << "the late tap did not accept";
+    EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction());
+    EXPECT_EQ(Raft().GetConstructions().back()->GetPosition(), shown);
 }
 
 /// A new game on a screen of each shape: 16:9, 4:3 and 21:9.

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
@@ -17,6 +18,7 @@
 #include "game/ui/hud/statuses/EffectsStatsManager.h"
 #include "game/ui/hud/statuses/ExpHUD.h"
 #include "game/ui/hud/statuses/UIHeroStatChangeEffect.h"
+#include "game/ui/windows/inventory/WinInventory.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/hud/HudScenario.h"
 
@@ -27,6 +29,23 @@ namespace {
 constexpr const char* COAT = "1054";
 
 using Hud = HudScenario;
+
+/// Where the last graphic under `node` is drawn, back to front among everything drawn; none when none is.
+std::optional<int> LastDrawnPlace(const SceneNode& node) {
+    std::optional<int> last;
+    int place = 0;
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        std::vector<CanvasItem> items;
+        canvas->CollectItems(items);
+        for (const CanvasItem& item : items) {
+            if (item.graphic->GetNode().IsWithin(node) && item.alpha * item.graphic->GetDrawnColor().a > 0) {
+                last = place;
+            }
+            ++place;
+        }
+    }
+    return last;
+}
 
 TEST_F(Hud, TheGaugesFollowStatusesGoldAndEnergy) {
     Inspect("hud_at_rest");
@@ -62,6 +81,23 @@ TEST_F(Hud, LowHealthKeepsTheScreenRedUntilItRises) {
     EXPECT_EQ(flash.GetShowType(), Healing);
     driver->Wait(0.6);
     EXPECT_FALSE(flash.GetNode().IsActiveSelf());
+}
+
+TEST_F(Hud, AHeroFailingWithTheBagOpenIsSeenToFailOverIt) {
+    const auto& flash = *GUIManager::GetInstance()->GetNode().GetComponentInChildren<UIHeroStatChangeEffect>(
+        Search::IncludeInactive);
+    SetStatus(HeroStatType::Food, 30);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    driver->Wait(0.3);
+    SetStatus(HeroStatType::Health, 60);
+    const auto& bag = Find<WinInventory>();
+    ASSERT_TRUE(LastDrawnPlace(bag.GetNode()));
+    EXPECT_GT(LastDrawnPlace(flash.GetNode()), LastDrawnPlace(bag.GetNode())) << "a hit";
+
+    SetStatus(HeroStatType::Health, 9);
+    driver->Wait(1);
+    EXPECT_EQ(flash.GetShowType(), UIHeroStatChangeEffect::ShowType::LowHP);
+    EXPECT_GT(LastDrawnPlace(flash.GetNode()), LastDrawnPlace(bag.GetNode())) << "low health";
 }
 
 TEST_F(Hud, ExperienceComesOnceAHaulAndItsOverflowShowsOnTheNextLevel) {

@@ -1,4 +1,5 @@
 #include "drive/driver/Survey.h"
+#include "engine/canvas/RectTransform.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
@@ -106,8 +107,11 @@ TEST_F(DeathBag, ACarriedBlueprintIsNeitherUsedNorAnnouncedAtDeath) {
 }
 
 /// A second death before the bag is back leaves only the newer things, and says so; a sack taken back and a
-/// death with nothing to lose leave none, and the death window says so.
+/// death with nothing to lose leave none, and the death window says so, as wide as it was with a sack.
 TEST_F(DeathBag, TheDeathWindowTellsOfASackOnlyWhileOneHoldsSomething) {
+    const auto width = [] {
+        return FindNodesAt("WinDeath/Frame").at(0)->GetComponent<RectTransform>()->GetSize().x;
+    };
     const auto tellsOfASack = [] {
         const auto& window = *Scenes::FindComponent<WinDeath>();
         EXPECT_NE(window.deathWithBag->IsActiveSelf(), window.deathWithoutBag->IsActiveSelf());
@@ -120,6 +124,7 @@ TEST_F(DeathBag, TheDeathWindowTellsOfASackOnlyWhileOneHoldsSomething) {
     SetStatus(Health, 0);
     driver->Wait(3);
     EXPECT_TRUE(tellsOfASack());
+    const float withSack = width();
     EXPECT_TRUE(FindText("A new sack replaces an older one")) << "and the window tells the older is lost";
     EXPECT_EQ(CountIn(bag, FUR_COAT), 0) << "a newer bag replaces the older";
     EXPECT_EQ(CountIn(bag, WADERS), 1);
@@ -137,6 +142,7 @@ TEST_F(DeathBag, TheDeathWindowTellsOfASackOnlyWhileOneHoldsSomething) {
     SetStatus(Health, 0);
     driver->Wait(3);
     EXPECT_FALSE(tellsOfASack());
+    EXPECT_LE(width(), withSack);
 }
 
 /// Dying again with nothing to lose but a story item that stays with him, the hero keeps the sack he left.

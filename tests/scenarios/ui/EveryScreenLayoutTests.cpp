@@ -484,6 +484,21 @@ protected:
             OpenWindow(type, setup);
             CheckWarned("popup" + std::to_string(static_cast<int>(type)));
         }
+        OpenWindow(WindowType::RateUs, {});
+        ExpectClearOfTheBottomBar("RateUsWnd/Frame");
+    }
+
+    /// A card shown over play stands clear of the buttons along the foot of the screen, whose tops it would
+    /// otherwise cut off.
+    void ExpectClearOfTheBottomBar(std::string_view card) const {
+        const Rect frame = RectAt(card);
+        for (SceneNode* button : FindNodesAt("Hud/BottomBar")[0]->GetChildren()) {
+            if (button->IsActiveInHierarchy()) {
+                EXPECT_FALSE(frame.Overlaps(RectTransform::Of(*button).GetScreenRect()))
+                    << card << " lies over " << button->GetPath() << " in " << _language << " at "
+                    << GetParam().GetName();
+            }
+        }
     }
 
     /// A purchase that teaches a blueprint: the deal's popup opens over the blueprint's.

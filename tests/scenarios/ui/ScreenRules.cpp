@@ -30,6 +30,7 @@
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/controls/LateTapReach.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
@@ -285,9 +286,10 @@ bool PassesTapsOn(const SceneNode& node) {
     return false;
 }
 
-/// Lies unseen over what the tutorial points at, and hands the tap on to it.
+/// Lies unseen over what the tutorial points at, or behind the buttons over where one of them stood a moment
+/// ago, and hands the tap on to it.
 bool IsHandedOn(const SceneNode* hit) {
-    return hit && hit->GetComponent<TutorialObjectButton>();
+    return hit && (hit->GetComponent<TutorialObjectButton>() || hit->GetComponent<TapRelay>());
 }
 
 /// Whether a list, a strip or a chart can bring the part of a text that its mask or the screen cuts into

@@ -8,13 +8,16 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/core/toolkit/states/State.h"
+#include "game/player/camera/CameraMoveBeh.h"
 #include "game/startup/GuiInstallers.h"
 #include "game/ui/building/ConstructionTooltipManager.h"
 #include "game/ui/building/GameModeChanger.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/building/WinConstructionsStore.h"
+#include "game/ui/controls/LateTapReach.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
@@ -142,6 +145,8 @@ Widget ConstructionWidget(WinConstruction& widget) {
     const auto keepOnScreen = [](WorldObjectToCanvasPositionSetter& setter) { setter.margin = WIDGET_REACH; };
     // clang-format off
     return Widget("Widget").With<WorldObjectToCanvasPositionSetter>(keepOnScreen).Add({
+        // Behind all the rest: a tap where a button stood as the view slid on still presses it.
+        Widget("LateTaps").Size(0).At({}),
         Widget("TouchBlocker").Size(150, 120).At({}).Touchable().Bind(widget.touchBlocker),
         Plate({
             Row({}).Named("Price").Bind(widget.repairCostContainer),
@@ -156,6 +161,15 @@ Widget ConstructionWidget(WinConstruction& widget) {
             KnownAs("AcceptConstructionButton",
                     WidgetButton(Tone::Positive, "ui_check", "Accept", widget.buttonConstruct)),
         }).Named("Buttons").At({0, -200}),
+    }).Do([&widget](SceneNode& root) {
+        auto& late = root.FindDescendant("LateTaps")->AddComponent<LateTapReach>();
+        late.buttons = {widget.buttonCancel, widget.buttonDiscard, widget.buttonStash,
+                        widget.buttonRotate, widget.buttonConstruct, widget.buttonRepair};
+        // The view glides on after a finger that panned it lifts, and the widget with it.
+        late.isSliding = [] {
+            const auto* panner = Scenes::FindComponent<CameraMoveBeh>();
+            return panner && panner->IsGliding();
+        };
     });
     // clang-format on
 }

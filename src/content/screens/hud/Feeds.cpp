@@ -145,9 +145,10 @@ void AddMailButton(const Gui& gui) {
 
 void AddFeeds(const Gui& gui) {
     SceneNode& hud = *gui.hud.root;
-    // These two lie behind the rest of the HUD.
+    // Behind the rest of the HUD.
     View<HUDDamageNumbers>(DamageNumbers).BuildUnder(hud).SetSiblingIndex(0);
-    View<UIHeroStatChangeEffect>(HealthFlash).BuildUnder(hud).SetSiblingIndex(0);
+    // No part of the HUD, which hides while a window is open: a hero failing in the Bag must be seen to fail.
+    View<UIHeroStatChangeEffect>(HealthFlash).BuildUnder(*gui.healthFlash);
     PickUpFeed(gui).BuildUnder(hud);
     View<OutfitNotificatorView>(WearNotices).BuildUnder(hud);
     // Windows give warnings too, so the line is no part of the HUD.

@@ -39,7 +39,8 @@ Widget RateUs(RateUsWnd& popup) {
 
     // clang-format off
     return PopupFrame({.title = "RATE_US"}, {
-        Art("rating_day").Size(800, 280).Add({Art("rating_sunset").Fill().Bind(popup.bg)}),
+        // Low enough to stand clear of the buttons along the foot of the screen on the widest one.
+        Art("rating_day").Size(560, 196).Add({Art("rating_sunset").Fill().Bind(popup.bg)}),
         Paragraph("RATE_US_QUESTION"),
         Stars(popup),
     }).Bind(popup.closeButton, "Close");

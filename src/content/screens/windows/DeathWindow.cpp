@@ -24,7 +24,8 @@ Widget DeathWindow(WinDeath& win) {
                 Column({.gap = 0}, {Label("DEATH_BAG_AT"), Readout({}, HEADING).Bind(win.deathLocation),
                                      Paragraph("DEATH_TOLL", NOTE, 660)}),
             }).Bind(win.deathWithBag),
-            Label("DEATH_NO_BAG").Bind(win.deathWithoutBag),
+            // As wide as the words of a sack, so that the window keeps its width either way.
+            Paragraph("DEATH_NO_BAG", BODY, 660).Bind(win.deathWithoutBag),
         }).MinWidth(820),
         PrimaryButton("DEATH_RESURRECT").MinWidth(400).Bind(win.resurrectBtn),
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/processes/UpdateProcessHelper.h"
 #include "game/player/input/TouchInputBeh.h"
 
 #include <functional>
@@ -46,6 +47,8 @@ public:
 
     /// Frames the marks over the next frames, while the panels around the room settle.
     void FrameSoon();
+    /// Whether the view glides on by itself after a finger that panned it has lifted.
+    [[nodiscard]] bool IsGliding() const { return _updater && _updater->IsActive(); }
     /// Slides the camera at its height toward where a finger stands beyond the room that the point in sight
     /// keeps, as far as it may go: `beyond` is in canvas units along the screen's axes, `dt` in seconds.
     void Follow(Vec2 beyond, float dt);

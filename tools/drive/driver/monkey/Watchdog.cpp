@@ -11,6 +11,7 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/LateTapReach.h"
 #include "platform/Localization.h"
 
 #include <algorithm>
@@ -111,9 +112,11 @@ void Watchdog::CheckWidgetButtons() {
     // Round faces may share the corners of their squares.
     constexpr float CORNER_SHARE = 0.08f;
     const std::vector<UiItem> shown = ListShown();
-    // The tutorial's hand lies unseen over what it points at, and hands the tap on to it.
+    // The tutorial's hand lies unseen over what it points at, and a late tap's reach behind the buttons over
+    // where one stood a moment ago: each hands the tap on.
     const auto isControl = [](const UiItem& item) {
-        return item.control && item.node == item.control && !item.node->GetComponent<TutorialObjectButton>();
+        return item.control && item.node == item.control &&
+               !item.node->GetComponent<TutorialObjectButton>() && !item.node->GetComponent<TapRelay>();
     };
     const auto isWidget = [](const UiItem& item) {
         const SceneNode* buttons = item.node->GetParent();
