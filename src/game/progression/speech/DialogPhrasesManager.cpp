@@ -3,7 +3,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/data/models/DataEditor.h"
@@ -12,7 +11,6 @@
 #include "game/data/rules/Arithmetic.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
-#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/world/triggers/Messenger.h"
 #include "platform/backend/Backend.h"
@@ -78,18 +76,10 @@ void DialogPhrasesManager::Initialize() {
 }
 
 void DialogPhrasesManager::Tick() {
-    const Camera* camera = Camera::GetMain();
-    if (!camera) {
+    if (!Camera::GetMain()) {
         return;
     }
     _timeTillTheNextIdlePhrase -= Time::GetDelta();
-    // A remark is the hero's own: with him out of the view, as a lesson's camera follows a shark, it would
-    // float over the open sea with no one to say it. What happened waits until he is seen again; lines given
-    // him to say still come.
-    if (const std::optional<Rect> hero = FindHeroOnScreen(*camera);
-        !hero || !hero->Overlaps({{}, Screen::GetSize()})) {
-        return;
-    }
     ShowAnyPhrase();
     _occuredEvents.EndFrame();
 }
