@@ -433,6 +433,20 @@ TEST_P(StationTest, ACraftIsOfferedOnlyWhereATapWouldQueueIt) {
     EXPECT_EQ(Carried(POTATO), 0);
 }
 
+/// Crafts of one recipe that fill the station leave no room for another until what is ready is taken out: the
+/// window says so where Craft stood, not with a pale button beside a price that is all there.
+TEST_P(StationTest, AStationFullOfOneCraftSaysSoWhereCraftStood) {
+    Place(GRILL, {0, 2});
+    Give({{RAW_FISH, 10}, {PLANK, 10}});
+    Open(GRILL);
+    for (int tap = 0; tap < 10 && IsShown("Column/Craft") && CanTap("Column/Craft"); ++tap) {
+        Tap("Column/Craft");
+    }
+    EXPECT_FALSE(IsShown("Column/Craft"));
+    EXPECT_EQ(TextAt("GradeRequired/Row/Paragraph"), BackendLocalization::Get("WORKBENCH_FULL"));
+    Look("station_full");
+}
+
 TEST_P(StationTest, GrillSmelterAndGardenShowTheirWork) {
     Place(GRILL, {0, 2});
     Place(SMELTER, {1, 2});

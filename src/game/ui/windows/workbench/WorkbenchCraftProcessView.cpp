@@ -69,17 +69,20 @@ void WorkbenchCraftProcessView::Refresh() {
 void WorkbenchCraftProcessView::UpdateCraftButton() {
     const bool hasGrade = ProductionController::HasRequiredConstructionLevel(_recipe, *_construction);
     const ProductionStatus status = _production->CheckCraft(_recipe, _construction.get());
-    // What another recipe made or is making leaves no room for this one until it is taken out: said in words,
-    // as a pale button beside a price that is all there tells nothing.
+    // What another recipe made or is making leaves no room for this one until it is taken out, nor does a
+    // queue of this one that fills the station: said in words, as a pale button beside a price that is all
+    // there tells nothing. A station being upgraded says so on its own page.
     const bool isHeldByAnother = hasGrade && status == ProductionStatus::AllCraftPointsAreUsed;
-    craftButtonRoot->SetActive(hasGrade && !isHeldByAnother);
-    requiredLevelNotice->SetActive(!hasGrade || isHeldByAnother);
+    const bool isFull =
+        hasGrade && status == ProductionStatus::AllSlotsAreBusy && _construction->GetUpgradeStartTime() == 0;
+    craftButtonRoot->SetActive(hasGrade && !isHeldByAnother && !isFull);
+    requiredLevelNotice->SetActive(!hasGrade || isHeldByAnother || isFull);
     if (!hasGrade) {
         ShowRequiredLevel();
         return;
     }
-    if (isHeldByAnother) {
-        ShowHeldByAnother();
+    if (isHeldByAnother || isFull) {
+        ShowWhyNoRoom(isFull ? "WORKBENCH_FULL" : "WORKBENCH_HELD");
         return;
     }
     // Lit only for a craft that a tap would queue.
@@ -89,8 +92,8 @@ void WorkbenchCraftProcessView::UpdateCraftButton() {
                                              : 0);
 }
 
-void WorkbenchCraftProcessView::ShowHeldByAnother() {
-    requiredLevelText->SetText(_localizer->GetText("WORKBENCH_HELD"));
+void WorkbenchCraftProcessView::ShowWhyNoRoom(const std::string& reason) {
+    requiredLevelText->SetText(_localizer->GetText(reason));
     requiredLevelStars->Init(0);
 }
 

@@ -4,6 +4,7 @@
 #include "game/ui/windows/items/RecipeItemBeh.h"
 
 #include <memory>
+#include <string>
 
 namespace tide {
 
@@ -51,7 +52,8 @@ private:
     void Refresh();
     void UpdateCraftButton();
     void ShowRequiredLevel();
-    void ShowHeldByAnother();
+    /// In the place of the Craft button, why the station has no room for this craft now.
+    void ShowWhyNoRoom(const std::string& reason);
     void UpdateCraftProcessView();
     void Craft();
 
