@@ -1967,7 +1967,32 @@ TEST_F(SavedGameRuleScenario, AStationsUseServesWhatItHasFinished) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
-class TutorialRuleScenario : public TutorialScenario {};
+class TutorialRuleScenario : public TutorialScenario {
+protected:
+    /// Walks the hero over the deck's edge in the walk lesson and on, so that the hook lesson begins with him
+    /// in the sea, and dismisses its card.
+    void BeginTheHookLessonInTheSea(TutorialPupil& pupil) {
+        ASSERT_TRUE(
+            pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
+        pupil.DismissHints();
+        const auto& monitor = Get<PlayerInteractionMonitor>();
+        driver->SetKey(Key::D, true);
+        ASSERT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 10));
+        ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
+        driver->SetKey(Key::D, false);
+        ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10));
+        pupil.DismissHints();
+    }
+
+    /// Whether he swam back aboard, the way he came, within so long.
+    bool SwimBackAboard(double seconds) {
+        const auto& monitor = Get<PlayerInteractionMonitor>();
+        driver->SetKey(Key::A, true);
+        const bool isAboard = driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, seconds);
+        driver->SetKey(Key::A, false);
+        return isAboard;
+    }
+};
 
 TEST_F(TutorialRuleScenario, QuittingAfterTheBundleIsHookedDoesNotBringItAgain) {
     TutorialPupil pupil(Launch());
@@ -2386,15 +2411,8 @@ TEST_F(TutorialRuleScenario, ASwimInTheWalkLessonIsNoTourOfTheRaftAndTheSwimmerI
 TEST_F(TutorialRuleScenario, AHeroInTheSeaAsTheHookLessonBeginsIsCalledBackAtOnceAndShownNoLeaves) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
-    pupil.DismissHints();
+    ASSERT_NO_FATAL_FAILURE(BeginTheHookLessonInTheSea(pupil));
     const auto& monitor = Get<PlayerInteractionMonitor>();
-    driver->SetKey(Key::D, true);
-    ASSERT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 10));
-    ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
-    driver->SetKey(Key::D, false);
-    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10));
-    pupil.DismissHints();
     // The card slides away before the lesson goes on.
     driver->Wait(0.5);
 
@@ -2408,9 +2426,7 @@ TEST_F(TutorialRuleScenario, AHeroInTheSeaAsTheHookLessonBeginsIsCalledBackAtOnc
         driver->RunFrames(1);
     }
     ASSERT_TRUE(monitor.IsPlayerInWater());
-    driver->SetKey(Key::A, true);
-    EXPECT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
-    driver->SetKey(Key::A, false);
+    EXPECT_TRUE(SwimBackAboard(10));
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 4))
         << "no hand at the leaves for him aboard";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
@@ -2423,19 +2439,9 @@ TEST_F(TutorialRuleScenario, AHeroInTheSeaAsTheHookLessonBeginsIsCalledBackAtOnc
 TEST_F(TutorialRuleScenario, LeavesFirstSeenByASwimmerComeRoundBesideTheRaftOnceHeIsAboard) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 60));
-    pupil.DismissHints();
-    const auto& monitor = Get<PlayerInteractionMonitor>();
-    driver->SetKey(Key::D, true);
-    ASSERT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 10));
-    ASSERT_TRUE(driver->WaitUntil([&monitor] { return monitor.IsPlayerInWater(); }, 3));
-    driver->SetKey(Key::D, false);
-    ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown, 10));
-    pupil.DismissHints();
+    ASSERT_NO_FATAL_FAILURE(BeginTheHookLessonInTheSea(pupil));
     driver->Wait(2);
-    driver->SetKey(Key::A, true);
-    ASSERT_TRUE(driver->WaitUntil([&monitor] { return !monitor.IsPlayerInWater(); }, 10));
-    driver->SetKey(Key::A, false);
+    ASSERT_TRUE(SwimBackAboard(10));
 
     const auto isOverTheDeck = [] {
         const ObjectId* leaves = ObjectsRegisterer::FindActiveObject("TutorialLeaves");
