@@ -423,15 +423,11 @@ void GUIManager::CheckAllClosed() const {
 
 // Death
 
-/// What the hero was saying as he fell goes with him: no bubble hangs over the dying hero.
+/// The hero falls with nothing open over him: the window he was in, what he was saying and any notice go with
+/// him, so that he is seen to fall, and his death window follows once he has lain dead awhile.
 void GUIManager::OnPlayerFalling(bool justNow) {
-    const auto isSpeech = [](const PopupInfo& entry) {
-        return entry.window->GetWindowType() == WindowType::DialogueBubble;
-    };
-    const auto bubble = std::ranges::find_if(_openedPopupQueue, isSpeech);
-    if (justNow && bubble != _openedPopupQueue.end()) {
-        CloseListedPopup(bubble);
-        CheckAllClosed();
+    if (justNow && IsAnyOpened()) {
+        CloseAll(true);
     }
 }
 

@@ -131,6 +131,21 @@ TEST_F(WindowManagerTest, APopupOpenedWhileAllCloseStaysShownAndListed) {
     EXPECT_TRUE(manager->popupBg->IsEnabled());
 }
 
+TEST_F(WindowManagerTest, TheHeroFallsWithNothingOpenOverHimAndHisDeathWindowFollows) {
+    GUIManager::OpenWindow(Inventory);
+    GUIManager::OpenWindow(NoEnergy);
+    GUIManager::OpenWindow(DialogueBubble);
+    GlobalEvents::Hero().PlayerDied.Invoke(true);
+    MessageHub::Publish<PlayerHadDied>(this, {.diedJustNow = true});
+    EXPECT_THAT(Shown(), ElementsAre());
+    EXPECT_FALSE(manager->popupBg->IsEnabled());
+    EXPECT_TRUE(IsHudShown());
+
+    MessageHub::Publish<PlayerHadDied>(this, {.diedJustNow = false});
+    GlobalEvents::Hero().PlayerDied.Invoke(false);
+    EXPECT_THAT(Shown(), ElementsAre(Death));
+}
+
 TEST_F(WindowManagerTest, TheDeathWindowStaysUntilResurrectionEvenUnderABubble) {
     MessageHub::Publish<PlayerHadDied>(this, {.diedJustNow = true});
     EXPECT_THAT(Shown(), ElementsAre());

@@ -93,6 +93,7 @@
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/popups/travel/TravelSetups.h"
+#include "game/ui/windows/inventory/WinInventory.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
@@ -1040,18 +1041,46 @@ TEST_F(RuleScenario, LootGivenUpToFullPocketsIsFound) {
                                   HasSubstr("ShellBeachBundle"), HasSubstr("Plank"))));
 }
 
-TEST_F(RuleScenario, GoldPaidInTheShopWhileTheHeroDiesIsSpentNotLost) {
+/// The shop closes with the hero's fall, and a tap where its Buy stood spends nothing.
+TEST_F(RuleScenario, TheShopClosesAsTheHeroDiesAndSpendsNoGold) {
     Give(PLANK, 5);
     Give(GOLD, 30);
     driver->TapNode("ShopButton");
     driver->RunFrames(2);
+    const Vec2 buy = FindMiddle(*NodeAt("Shelves").GetChild(0).GetChild(0).FindDescendant("Buy")).value();
     Die();
     driver->RunFrames(1);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty());
     const int gold = Profile().GetGold();
-    driver->Tap(FindMiddle(*NodeAt("Shelves").GetChild(0).GetChild(0).FindDescendant("Buy")).value());
+    driver->Tap(buy);
     driver->Wait(3);
-    ASSERT_LT(Profile().GetGold(), gold);
+    EXPECT_EQ(Profile().GetGold(), gold);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Death"));
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// The hero bitten to death in the Bag falls with the Bag closed, and meets his death window.
+TEST_F(RuleScenario, AHeroWhoDiesInTheBagIsSeenToFallAndMeetsHisDeathWindow) {
+    Give(PLANK, 5);
+    driver->TapNode("BagButton");
+    driver->RunFrames(2);
+    ASSERT_THAT(ListOpenWindows(), ElementsAre("Inventory"));
+    Die();
+    driver->RunFrames(1);
+    EXPECT_THAT(ListOpenWindows(), IsEmpty());
+    driver->Wait(3);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("Death"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Played here: the Bag shown past the window manager over the dying hero.
+TEST_F(RuleScenario, AWindowLeftOpenOverADyingHeroIsFound) {
+    Die();
+    driver->RunFrames(1);
+    Scenes::FindComponent<WinInventory>(Search::IncludeInactive)->ShowWindow({});
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("stays open over a dead or dying hero"),
+                                                   HasSubstr("Inventory as he fell"))));
 }
 
 /// In the two seconds before the death window the HUD is still drawn, grey, and nothing on it or in the world
@@ -1149,7 +1178,7 @@ TEST_F(RuleScenario, APopupOpenedOnADyingHeroIsFound) {
     Scenes::FindComponent<SettingsPopup>(Search::IncludeInactive)->ShowWindow({});
     driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(),
-                ElementsAre(AllOf(HasSubstr("opens on a dead or dying hero"), HasSubstr("SettingsPopup"))));
+                Contains(AllOf(HasSubstr("opens on a dead or dying hero"), HasSubstr("SettingsPopup"))));
 }
 
 /// A line that the hero began just before he fell goes with him.

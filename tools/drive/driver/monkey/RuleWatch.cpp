@@ -173,6 +173,14 @@ bool IsDead() {
     return statuses && statuses->IsDead();
 }
 
+/// Nothing is open over a dying hero; over one dead for good, only his death window and where it leads: its
+/// notices, and the shop for the gold that it asks.
+bool MayBeOpenOverTheDead(WindowType type, bool isDeadForGood) {
+    static constexpr std::array DEATH_WINDOWS_OWN{WindowType::Death, WindowType::DefaultPopup,
+                                                  WindowType::Shop, WindowType::PurchaseProduct};
+    return isDeadForGood && std::ranges::count(DEATH_WINDOWS_OWN, type) > 0;
+}
+
 /// He uses, gathers, hooks or fishes, and leans into what he works at.
 bool IsAtWork() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
@@ -578,6 +586,7 @@ void RuleWatch::OnFrame() {
     FollowDeath();
     CheckDayWhileDead();
     CheckSpeechOverTheDead();
+    CheckWindowsOverTheDead();
     CheckTargetMarkOverTheDead();
     CheckLessonOverTheDead();
     CheckBareHold();
@@ -800,20 +809,35 @@ void RuleWatch::OnBreakInStarted(const Ref<ISearchableSceneObject>& target) {
     }
 }
 
-/// Between the blow that kills and the death window nothing opens; then only the death window and where it
-/// leads: its notices, and the shop for the gold that it asks.
+/// Between the blow that kills and the death window nothing opens; then only what his death window leads to.
 void RuleWatch::OnWindowOpened(WindowType type) {
-    static constexpr std::array DEATH_WINDOWS_OWN{WindowType::Death, WindowType::DefaultPopup,
-                                                  WindowType::Shop, WindowType::PurchaseProduct};
     if (!_profile || !IsDead()) {
         return;
     }
     const GUIManager* gui = GUIManager::GetInstance();
     const bool isDeadForGood = gui && gui->IsPlayerDead();
-    if (!isDeadForGood || std::ranges::count(DEATH_WINDOWS_OWN, type) == 0) {
+    if (!MayBeOpenOverTheDead(type, isDeadForGood)) {
         Report("a window or popup opens on a dead or dying hero",
                fmt::format("{} opened {}", EnumName(type),
                            isDeadForGood ? "over the death window" : "as he fell"));
+    }
+}
+
+/// What was open as the hero fell closes with his fall, so that he is seen to fall and to lie dead, and his
+/// death window is what the dead hero sees. A speech bubble has a rule of its own.
+void RuleWatch::CheckWindowsOverTheDead() {
+    const GUIManager* gui = GUIManager::GetInstance();
+    if (!_profile || !gui || !IsDead()) {
+        return;
+    }
+    for (const WinBase* window : gui->GetNode().GetComponentsInChildren<WinBase>()) {
+        const WindowType type = window->GetWindowType();
+        if (!window->IsClosed() && type != WindowType::DialogueBubble &&
+            !MayBeOpenOverTheDead(type, gui->IsPlayerDead())) {
+            Report("a window or popup stays open over a dead or dying hero",
+                   fmt::format("{} {}", EnumName(type),
+                               gui->IsPlayerDead() ? "instead of his death window" : "as he fell"));
+        }
     }
 }
 

@@ -51,13 +51,13 @@ struct LessonStepRaft {
 /// let go, an enemy aimed at is one the player sees, the hook button does not blink, a hold on touch holds
 /// the hero too, a hero walking on out of a passage is not carried back, dying takes only what the death
 /// rules take and gives the worn gear back with the bag and loses nothing of it, the day stands while he lies
-/// dead, nothing opens on a dying hero and no speech hangs over him nor a target mark beside him nor anything
-/// of a lesson or the cinema's bars, a lesson counts only a tap on what the player sees and may use, its hand
-/// lies on the screen over no control or text of the HUD but its target and stays with a thing in the world
-/// that it waits for, an item panel and the frame of its slot follow the slot, a story item is not lost, an
-/// advertisement for energy gives energy, a recipe is announced only when it is new, a hero set on the raft
-/// stands on its deck, and the hero's body never stands inside a solid thing,
-/// a hero standing in an island's landing circle is offered the way back and no landing on that island, a
+/// dead, nothing opens on a dying hero nor stays open as he falls, no speech hangs over him nor a target mark
+/// beside him nor anything of a lesson or the cinema's bars, a lesson counts only a tap on what the player
+/// sees and may use, its hand lies on the screen over no control or text of the HUD but its target and stays
+/// with a thing in the world that it waits for, an item panel and the frame of its slot follow the slot, a
+/// story item is not lost, an advertisement for energy gives energy, a recipe is announced only when it is
+/// new, a hero set on the raft stands on its deck, and the hero's body never stands inside a solid thing, a
+/// hero standing in an island's landing circle is offered the way back and no landing on that island, a
 /// relaunch neither gives nor takes a free skip nor changes what an opened container holds, the pick-up feed
 /// shows only what came while the HUD was in sight, loot that finds no room stays with the island object that
 /// would give it, the game's timed work goes on, a lock is broken only with the item that it asks for, a
@@ -143,6 +143,7 @@ private:
     void CheckDeathLosses();
     void CheckTakenFromTheBag(const Living& lastFrame);
     void CheckSpeechOverTheDead();
+    void CheckWindowsOverTheDead();
     void CheckDayWhileDead();
     void CheckTargetMarkOverTheDead();
     void CheckLessonOverTheDead();
