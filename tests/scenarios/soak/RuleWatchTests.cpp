@@ -1041,6 +1041,35 @@ TEST_F(RuleScenario, LootGivenUpToFullPocketsIsFound) {
                                   HasSubstr("ShellBeachBundle"), HasSubstr("Plank"))));
 }
 
+/// With full pockets, the hand button on a palm strikes the blow that brings nothing down and refuses the one
+/// that would bring down planks, unswung; played here, a refusal as the axe swings is found.
+TEST_F(RuleScenario, ABlowRefusedForFullPocketsIsNotSwungAndOneSwungIsFound) {
+    Land();
+    Give("1037", 40);
+    for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            if (!ItemSlotExtension::AnyItem(*slot)) {
+                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+            }
+        }
+    }
+    auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    Approach(palm.GetNode());
+    for (int tap = 0; tap < 3; ++tap) {
+        driver->TapNode("InteractionButtonBeh");
+        driver->Wait(1.2);
+    }
+    EXPECT_EQ(palm.GetCurrentHP(), 3);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Monitor().Interact(ItemType::FellingAxe);
+    palm.Interact();
+    driver->RunFrames(1);
+    Monitor().FinishInteract();
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a blow refused for full pockets is swung"),
+                                                      HasSubstr("Plank"))));
+}
+
 /// The shop closes with the hero's fall, and a tap where its Buy stood spends nothing.
 TEST_F(RuleScenario, TheShopClosesAsTheHeroDiesAndSpendsNoGold) {
     Give(PLANK, 5);

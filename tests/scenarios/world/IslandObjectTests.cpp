@@ -37,6 +37,21 @@ protected:
         GlobalEvents::Hero().ReadyToBreakIn.Invoke(object, true);
         driver->RunFrames(2);
     }
+
+    /// Every free place in the pockets and the bag takes a full stack of something that no island gives.
+    static void FillPockets() {
+        const records::Hero& hero = GameData::GetGameProgress()->GetHero();
+        for (const records::Inventory* inventory : {&hero.GetInventory(), &hero.GetBag()}) {
+            for (const auto& slot : inventory->GetItemSlots()) {
+                if (!ItemSlotExtension::AnyItem(*slot)) {
+                    ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(FILLER),
+                                                          Item(FILLER)->maxStack);
+                }
+            }
+        }
+    }
+
+    static constexpr const char* FILLER = "1004";
 };
 
 TEST_F(IslandObjects, ABushWobblesWhenTheHeroWalksIntoIt) {
@@ -287,15 +302,7 @@ TEST_F(IslandObjects, APalmFallsToAnAxeAndRemembersItsWounds) {
 TEST_F(IslandObjects, LootWithNoRoomForAllOfItStaysWhereItCameFrom) {
     Land();
     Give(AXE, 40);
-    const records::Hero& hero = GameData::GetGameProgress()->GetHero();
-    for (const records::Inventory* inventory : {&hero.GetInventory(), &hero.GetBag()}) {
-        for (const auto& slot : inventory->GetItemSlots()) {
-            if (!ItemSlotExtension::AnyItem(*slot)) {
-                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"),
-                                                      Item("1004")->maxStack);
-            }
-        }
-    }
+    FillPockets();
     int planksLeftBehind = 0;
     GlobalEvents::Inventory().ItemNotPickedUp.Add({this, [&](const models::ItemModel* item, int count) {
                                                        planksLeftBehind += item == Item(PLANK) ? count : 0;
@@ -319,7 +326,7 @@ TEST_F(IslandObjects, LootWithNoRoomForAllOfItStaysWhereItCameFrom) {
     EXPECT_EQ(Profile().GetGold(), gold) << "the bundle's gold stays with its planks";
     EXPECT_GE(planksLeftBehind, 2 * 3 + 2);
 
-    Inventory().TakeItems(Item("1004"), 6 * Item("1004")->maxStack);
+    Inventory().TakeItems(Item(FILLER), 6 * Item(FILLER)->maxStack);
     for (int hit = 0; hit < 3; ++hit) {
         palm.Interact();
     }
@@ -328,6 +335,40 @@ TEST_F(IslandObjects, LootWithNoRoomForAllOfItStaysWhereItCameFrom) {
     EXPECT_EQ(bundle.GetState(), Collected);
     EXPECT_GE(Carried(PLANK), 2 * 3 + 2);
     EXPECT_GT(Profile().GetGold(), gold);
+}
+
+/// The hand button on a palm whose next blow would bring down planks with no room for them swings no axe: the
+/// warning and the feed say why at once, and neither the axe's wear nor the energy of a blow is spent.
+TEST_F(IslandObjects, ABlowRefusedForFullPocketsIsNotSwung) {
+    Land();
+    Give(AXE, 40);
+    auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    ASSERT_EQ(palm.Interact(), InventoryError::None);
+    FillPockets();
+    Approach(palm.GetNode());
+    const auto& axe = *Inventory().GetMiningItem(ItemType::FellingAxe);
+    const models::Ingredient* cost = InventoryController::GetActionCost(axe.GetItem());
+    const auto spendable = [cost] { return cost ? Inventory().GetCarriedCount(cost->item) : 0; };
+    const int energy = spendable();
+    int planksLeftBehind = 0;
+    GlobalEvents::Inventory().ItemNotPickedUp.Add({this, [&](const models::ItemModel* item, int count) {
+                                                       planksLeftBehind += item == Item(PLANK) ? count : 0;
+                                                   }});
+    bool isSwung = false;
+    driver->TapNode("InteractionButtonBeh");
+    (void)driver->WaitUntil(
+        [&] {
+            isSwung |= Monitor().IsChoppingInProgress() || Monitor().IsInteractionInProgress();
+            return false;
+        },
+        1.5);
+    EXPECT_FALSE(isSwung);
+    EXPECT_GT(planksLeftBehind, 0);
+    EXPECT_EQ(axe.GetCount(), 39);
+    EXPECT_EQ(palm.GetCurrentHP(), 3);
+    if (cost) {
+        EXPECT_EQ(spendable(), energy);
+    }
 }
 
 TEST_F(IslandObjects, AGateOpensForGoodEvenIfTheHeroLeavesBeforeItMoves) {

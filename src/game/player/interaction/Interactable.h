@@ -31,6 +31,9 @@ public:
     [[nodiscard]] virtual ItemType GetInteractionItemType() const = 0;
     [[nodiscard]] virtual SceneNode& GetSceneNode() const = 0;
     [[nodiscard]] virtual bool IsActive() const = 0;
+    /// `None`, or why a use that may begin would be refused as it lands, asked before the hero sets about it
+    /// so that he does not go through the motions of a use that does nothing. Says what it would have given.
+    virtual InventoryError RefuseBeforeUse() { return InventoryError::None; }
 };
 
 /// Shows that its object has become, or is no longer, the hero's target.

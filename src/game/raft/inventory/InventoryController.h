@@ -58,6 +58,10 @@ public:
     /// announced as left behind and the answer is `InventoryIsFull`, so that the thing it came from can keep
     /// it.
     InventoryError PickUpLootWhole(const models::ItemsLoot& loot);
+    /// The same for a roll made beforehand. The stacks are spent as they are picked up.
+    InventoryError PickUpWhole(std::span<const SharedStack> roll);
+    /// True when all the stacks would fit; otherwise what would find no room is announced as left behind.
+    bool CheckRoomFor(std::span<const SharedStack> stacks) const;
     /// What of the stacks would find no room, placed one after another as a pick-up places them; empty when
     /// all would fit. An item that is opened or used as it comes needs none.
     [[nodiscard]] std::vector<SharedStack> FindWhatFindsNoRoom(std::span<const SharedStack> stacks) const;

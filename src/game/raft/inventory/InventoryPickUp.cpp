@@ -211,15 +211,19 @@ InventoryError InventoryController::PickUpLoot(const models::ItemsLoot* loot) {
 }
 
 InventoryError InventoryController::PickUpLootWhole(const models::ItemsLoot& loot) {
-    const std::vector<SharedStack> roll = ItemsLootExtension::GenerateLoot(loot);
-    const std::vector<SharedStack> noRoom = FindWhatFindsNoRoom(roll);
-    if (noRoom.empty()) {
-        return PickUpStacks(roll);
-    }
+    return PickUpWhole(ItemsLootExtension::GenerateLoot(loot));
+}
+
+InventoryError InventoryController::PickUpWhole(std::span<const SharedStack> roll) {
+    return CheckRoomFor(roll) ? PickUpStacks(roll) : NO_ROOM;
+}
+
+bool InventoryController::CheckRoomFor(std::span<const SharedStack> stacks) const {
+    const std::vector<SharedStack> noRoom = FindWhatFindsNoRoom(stacks);
     for (const SharedStack& stack : noRoom) {
         AnnounceLeftBehind(stack->GetItem(), stack->GetCount());
     }
-    return NO_ROOM;
+    return noRoom.empty();
 }
 
 std::vector<InventoryController::SharedStack>

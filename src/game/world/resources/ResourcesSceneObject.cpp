@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/models/ConfigAssets.h"
+#include "game/data/rules/world/LootExtensions.h"
 #include "game/raft/inventory/InventoryController.h"
 
 #include <nlohmann/json.hpp>
@@ -64,11 +65,14 @@ InventoryError ResourcesSceneObject::Hit() {
     }
     const auto tool = _inventoryController->GetMiningItem(itemTypeRequired);
     // The blow that would bring up loot with no room for it is not struck: the object keeps its loot.
-    const bool yields = _metaData.hitsForTheNextLoot <= 1;
+    const bool yields = IsNextHitYielding();
     const InventoryError result =
-        yields ? _inventoryController->PickUpLootWhole(*loot) : InventoryError::None;
+        yields ? _inventoryController->PickUpWhole(GetNextYield(*loot)) : InventoryError::None;
     if (result == InventoryError::InventoryIsFull) {
         return result;
+    }
+    if (yields) {
+        _nextYield.clear();
     }
     ItemInSlotExtension::DamageItem(*tool, itemDamage);
     if (yields) {
@@ -78,6 +82,21 @@ InventoryError ResourcesSceneObject::Hit() {
     }
     Save();
     return result;
+}
+
+InventoryError ResourcesSceneObject::RefuseBeforeUse() {
+    const models::ItemsLoot* loot = lootConfig ? lootConfig->GetLoot() : nullptr;
+    if (!loot || !IsNextHitYielding() || _inventoryController->CheckRoomFor(GetNextYield(*loot))) {
+        return InventoryError::None;
+    }
+    return InventoryError::InventoryIsFull;
+}
+
+const ResourcesSceneObject::Roll& ResourcesSceneObject::GetNextYield(const models::ItemsLoot& loot) {
+    if (_nextYield.empty()) {
+        _nextYield = ItemsLootExtension::GenerateLoot(loot);
+    }
+    return _nextYield;
 }
 
 void ResourcesSceneObject::Spend() {

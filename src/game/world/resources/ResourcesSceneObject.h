@@ -22,6 +22,8 @@ public:
     [[nodiscard]] InventoryError CanInteract() const override;
     /// One hit.
     InventoryError Interact() override;
+    /// `InventoryIsFull` for the blow that would bring up loot with no room for it.
+    InventoryError RefuseBeforeUse() override;
     [[nodiscard]] ItemType GetInteractionItemType() const override { return itemTypeRequired; }
     [[nodiscard]] int GetMaxHP() const override;
     [[nodiscard]] int GetCurrentHP() const override;
@@ -35,11 +37,18 @@ private:
         int hitsForTheNextLoot = 0;
     };
 
+    using Roll = std::vector<std::shared_ptr<records::ItemInSlot>>;
+
     InventoryError Hit();
+    [[nodiscard]] bool IsNextHitYielding() const { return _metaData.hitsForTheNextLoot <= 1; }
+    /// What the next loot brings up, rolled once and kept until it is given, so that a blow refused for want
+    /// of room and the blow struck later give the same.
+    const Roll& GetNextYield(const models::ItemsLoot& loot);
     /// One loot given: the hits start again, and the last one leaves the object collected.
     void Spend();
 
     MetaData _metaData;
+    Roll _nextYield;
 };
 
 } // namespace tide

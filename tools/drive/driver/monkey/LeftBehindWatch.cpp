@@ -1,9 +1,11 @@
 #include "drive/driver/monkey/LeftBehindWatch.h"
 
 #include "drive/driver/monkey/Census.h"
+#include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/models/ConfigAssets.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/world/containers/DroppedLootObject.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 
@@ -23,11 +25,18 @@ int CountLootsLeft(const ResourcesSceneObject& resource) {
     return (resource.GetCurrentHP() + hitsPerLoot - 1) / hitsPerLoot;
 }
 
+bool IsSwinging() {
+    const auto* monitor = Context::GetProjectContainer().TryResolve<PlayerInteractionMonitor>();
+    return monitor && (monitor->IsChoppingInProgress() || monitor->IsMiningInProgress() ||
+                       monitor->IsDiggingInProgress());
+}
+
 } // namespace
 
 void LeftBehindWatch::Follow() {
     _stockBefore.reset();
     _leftBehind.clear();
+    _swungForNothing.reset();
     GlobalEvents::Inventory().ItemNotPickedUp.AddUnique({this, &LeftBehindWatch::OnItemNotPickedUp});
 }
 
@@ -37,6 +46,14 @@ void LeftBehindWatch::OnItemNotPickedUp(const models::ItemModel* item, int count
         _stockBefore = TakeStock();
     }
     _leftBehind += fmt::format("{}{} {}", _leftBehind.empty() ? "" : ", ", count, DescribeItem(item));
+    if (IsSwinging() && !_swungForNothing) {
+        _swungForNothing =
+            fmt::format("{} {} found no room as the blow was swung", count, DescribeItem(item));
+    }
+}
+
+std::optional<std::string> LeftBehindWatch::FindBlowSwungForNothing() {
+    return std::exchange(_swungForNothing, std::nullopt);
 }
 
 std::vector<LeftBehindWatch::Stock> LeftBehindWatch::TakeStock() {

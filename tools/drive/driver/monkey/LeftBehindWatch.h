@@ -14,13 +14,16 @@ class SceneObjectBeh;
 
 /// Watches the island objects that give loot, a resource or a bundle on the ground: loot that finds no room
 /// in the pockets stays with the object that it came from, so an object that gives up a loot in the frame
-/// where some of what it gave found no room has lost that part.
+/// where some of what it gave found no room has lost that part. A blow that would bring up such loot is
+/// refused before the hero swings it, so loot found no room for during a swing was swung for nothing.
 class LeftBehindWatch final : public Object {
 public:
     /// Follows the events of a new run, and forgets the last.
     void Follow();
     /// After each frame: the objects that gave up a loot while some of it was left behind, and what was.
     [[nodiscard]] std::optional<std::string> FindLootLost();
+    /// What found no room as a blow of the hero's was swung, since the last call.
+    [[nodiscard]] std::optional<std::string> FindBlowSwungForNothing();
 
 private:
     /// How many more times an object will give loot, as it was when something first found no room.
@@ -34,6 +37,7 @@ private:
 
     std::optional<std::vector<Stock>> _stockBefore; ///< Taken in this frame, before the first of it.
     std::string _leftBehind;                        ///< In this frame.
+    std::optional<std::string> _swungForNothing;
 };
 
 } // namespace tide

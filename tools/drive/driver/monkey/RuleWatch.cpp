@@ -605,6 +605,9 @@ void RuleWatch::OnFrame() {
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
+    if (const auto swung = _leftBehind.FindBlowSwungForNothing()) {
+        Report("a blow refused for full pockets is swung", *swung);
+    }
     if (const auto lost = _leftBehind.FindLootLost()) {
         Report("an island object gives up loot that finds no room", *lost);
     }

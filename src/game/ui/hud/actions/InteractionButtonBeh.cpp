@@ -118,6 +118,9 @@ void InteractionButtonBeh::OnClickInteract(ItemType type, const Ref<IInteractabl
         OpenCraftWndRequest(type);
     } else if (refusal != InventoryError::None) {
         ErrorsHandler::LogError(this, refusal);
+    } else if (const InventoryError onUse = target->RefuseBeforeUse(); onUse != InventoryError::None) {
+        // Refused before the hero sets about it, and before the energy of it is paid.
+        ErrorsHandler::LogError(this, onUse);
     } else if (!TryPayFor(type)) {
         GUIManager::OpenWindow(WindowType::NoEnergy);
     } else {
