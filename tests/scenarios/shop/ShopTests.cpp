@@ -83,13 +83,6 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
     Inspect("shop-mailed");
     EXPECT_TRUE(Shows("Pockets full"));
     driver->TapText("OK");
-    // The notice of a deal serves sales and overflowing purchases too: it never claims that all came to hand.
-    for (const char* language : {"es", "en"}) {
-        BackendLocalization::ChangeLanguage(language);
-        EXPECT_THAT(BackendLocalization::Get("SHOP_PURCHASED_DESC"),
-                    testing::HasSubstr(BackendLocalization::Get("MAIL_TITLE")))
-            << language;
-    }
 
     Buy(0, 0);
     EXPECT_EQ(Profile().GetGold(), 8);
@@ -109,6 +102,38 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
     driver->TapNode("Take");
     EXPECT_EQ(Carried("311"), 10);
     EXPECT_EQ(NodeAt("Deliveries").GetChildCount(), letters - 1);
+}
+
+/// The notice after a purchase says where the goods went: all into the pockets, or, when some found no room
+/// there, the rest into the Mail; a purchase split between them shows the second only.
+TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
+    Give(GOLD, 100);
+    for (const char* language : {"es", "en"}) {
+        SCOPED_TRACE(language);
+        BackendLocalization::ChangeLanguage(language);
+        const std::string mail = BackendLocalization::Get("MAIL_TITLE");
+        const std::string pockets = language == std::string("en") ? "pockets" : "bolsillos";
+        Open(WindowType::PurchaseProduct, Find<models::StoreItem>(LARDER_LOT));
+        driver->TapNode("Buy");
+        EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
+        EXPECT_THAT(BackendLocalization::Get("SHOP_PURCHASED_DESC"),
+                    testing::AllOf(testing::HasSubstr(pockets), testing::Not(testing::HasSubstr(mail))));
+
+        FillPockets();
+        ItemInSlotExtension::RemoveItemFromSlot(Pockets().GetItemSlots()[0]->GetItemInSlot());
+        const int letters = CountMail();
+        Open(WindowType::PurchaseProduct, Find<models::StoreItem>(LARDER_LOT));
+        driver->TapNode("Buy");
+        ASSERT_GT(CountMail(), letters);
+        ASSERT_TRUE(ItemSlotExtension::AnyItem(*Pockets().GetItemSlots()[0]));
+        EXPECT_FALSE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
+        EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_CHECK_MAIL_DESC")));
+        EXPECT_THAT(BackendLocalization::Get("SHOP_CHECK_MAIL_DESC"),
+                    testing::AllOf(testing::HasSubstr(pockets), testing::HasSubstr(mail)));
+        for (const auto& slot : Pockets().GetItemSlots()) {
+            ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
+        }
+    }
 }
 
 // Each price button is bright exactly while the player can pay it, as his gold goes down with a purchase
