@@ -124,6 +124,7 @@ std::string ResourcesSceneObject::GetLootConfigId() const {
 void ResourcesSceneObject::OverrideLoot(assets::ResourcesLootConfig* newLoot) {
     if (newLoot) {
         lootConfig = newLoot;
+        _nextYield.clear();
     }
 }
 
