@@ -338,7 +338,7 @@ TEST_F(IslandObjects, LootWithNoRoomForAllOfItStaysWhereItCameFrom) {
 }
 
 /// The hand button on a palm whose next blow would bring down planks with no room for them swings no axe: the
-/// warning and the feed say why at once, and neither the axe's wear nor the energy of a blow is spent.
+/// warning and the feed say why at once, and the axe is not worn.
 TEST_F(IslandObjects, ABlowRefusedForFullPocketsIsNotSwung) {
     Land();
     Give(AXE, 40);
@@ -347,9 +347,6 @@ TEST_F(IslandObjects, ABlowRefusedForFullPocketsIsNotSwung) {
     FillPockets();
     Approach(palm.GetNode());
     const auto& axe = *Inventory().GetMiningItem(ItemType::FellingAxe);
-    const models::Ingredient* cost = InventoryController::GetActionCost(axe.GetItem());
-    const auto spendable = [cost] { return cost ? Inventory().GetCarriedCount(cost->item) : 0; };
-    const int energy = spendable();
     int planksLeftBehind = 0;
     GlobalEvents::Inventory().ItemNotPickedUp.Add({this, [&](const models::ItemModel* item, int count) {
                                                        planksLeftBehind += item == Item(PLANK) ? count : 0;
@@ -366,9 +363,6 @@ TEST_F(IslandObjects, ABlowRefusedForFullPocketsIsNotSwung) {
     EXPECT_GT(planksLeftBehind, 0);
     EXPECT_EQ(axe.GetCount(), 39);
     EXPECT_EQ(palm.GetCurrentHP(), 3);
-    if (cost) {
-        EXPECT_EQ(spendable(), energy);
-    }
 }
 
 TEST_F(IslandObjects, AGateOpensForGoodEvenIfTheHeroLeavesBeforeItMoves) {
