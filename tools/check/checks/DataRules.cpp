@@ -131,6 +131,12 @@ void Check(const ConstructionModel& construction, const Subject& subject) {
                     "its upgrade is not active, so it is never offered");
 }
 
+/// The logbook calls an island of no danger calm, so a death there keeps the hero's things in a bag to fetch.
+void Check(const IslandModel& island, const Subject& subject) {
+    subject.Require(island.difficulty > 0 || island.safeDeath,
+                    "it is shown as calm, yet a death there leaves no bag");
+}
+
 void Check(const RecipeModel& recipe, const Subject& subject) {
     for (const Ingredient& ingredient : recipe.ingredients) {
         subject.Require(!WearsOut(ingredient.item), "an ingredient is an item that wears out");
@@ -328,6 +334,7 @@ void CheckDataRules(Findings& findings) {
     CheckAll(DataEditor::GetItemModels(), findings);
     CheckAll(DataEditor::GetConstructionModels(), findings);
     CheckAll(DataEditor::GetRecipeModels(), findings);
+    CheckAll(DataEditor::GetIslandModels(), findings);
     CheckAll(DataEditor::GetProductionConfigs(), findings);
     CheckAll(DataEditor::GetItemsLoots(), findings);
     CheckAll(DataEditor::GetChestWithItems(), findings);
