@@ -188,8 +188,8 @@ TEST_F(TappableThings, OnEveryIslandEachChestLiesInTheOpenAllTheWayUpToIt) {
                     StandAt(stand);
                     EXPECT_TRUE(!IsInView(middle) || IsTappable(middle))
                         << size.width << "x" << size.height << " " << island << ": " << name << " under "
-                        << NameCover(middle) << " from (" << stand.x << ", " << stand.z
-                        << ") d=" << Distance(Flattened(stand), Flattened(middle));
+                        << NameCover(middle) << " from (" << stand.x << ", " << stand.z << "), "
+                        << Distance(Flattened(stand), Flattened(middle)) << " units off";
                 }
             }
             Leave();
