@@ -91,8 +91,10 @@ void AddStory(Island& island) {
 
 void AddSpoils(Island& island) {
     using enum Resource;
-    AddChest(island, "KeepersChest", {SUMMIT.x + 2.4f, SUMMIT.y + 2.6f, 20}, {.canDoubleForAd = true});
-    AddChest(island, "GullRockStrongbox", {-17, -2, -20},
+    // Both lie about as far up the screen as the way to them, as a walker comes: the keeper's chest at the
+    // foot of his path, not on the summit, where it shows high over a hero below it, under the top bar.
+    AddChest(island, "KeepersChest", {-8.6f, -1.6f, 70}, {.canDoubleForAd = true});
+    AddChest(island, "GullRockStrongbox", {-17.2f, -6.6f, -20},
              {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"});
     AddGroundLoot(island, "GullRockBundle", {16.8f, -5}, "2007");
     AddResources(island, CopperVein, {{3.4f, 1.2f}, {12.3f, 2.3f, 50}, {-12, 1.5f, 100}});

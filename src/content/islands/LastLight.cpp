@@ -124,7 +124,7 @@ SceneObjectBeh& AddStory(Island& island) {
 void AddSpoils(Island& island, SceneObjectBeh& lairGate) {
     using enum Resource;
     AddChest(island, "OdilesChest", {HUT.x + 3.3f, HUT.y - 1.3f, 20}, {.lootId = "6105"});
-    AddChest(island, "LastLightCrate", {SHIP.x - 0.5f, SHIP.y - 3.6f, -10},
+    AddChest(island, "LastLightCrate", {SHIP.x - 0.5f, SHIP.y - 5.6f, -10},
              {.lootId = "2008", .look = ChestLook::Crate, .canDoubleForAd = true});
     auto& strongbox = AddChest(island, "LairStrongbox", {LAIR.x + 4.6f, LAIR.y + 1.2f, -20},
                                {.lootId = "2018", .look = ChestLook::Strongbox});

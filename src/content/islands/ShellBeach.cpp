@@ -46,7 +46,7 @@ void BuildGreatShell(MeshKit& kit) {
 
 void AddObjects(Island& island) {
     AddNote(island, "note_shell_beach", {-5.9f, 1.9f, 10});
-    AddChest(island, "ShellBeachCrate", {-10.3f, -1.2f, -35},
+    AddChest(island, "ShellBeachCrate", {-10.6f, -3.6f, -35},
              {.look = ChestLook::Crate, .canDoubleForAd = true});
     AddChest(island, "chest_engineer", {5.4f, 7.6f, 25}, {.lootId = "6100"});
     AddChest(island, "ShellBeachStrongbox", {15.6f, -11.5f, 15},

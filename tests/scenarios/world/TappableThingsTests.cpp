@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/WindowType.h"
@@ -10,7 +11,9 @@
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/world/NavMeshHelper.h"
+#include "game/world/containers/ChestSceneObject.h"
 #include "game/world/enemies/EnemySpawners.h"
+#include "game/world/objects/CollisionChecker.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/triggers/Areas.h"
 #include "platform/storage/Files.h"
@@ -18,10 +21,15 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 
 namespace tide {
 namespace {
+
+constexpr std::array ISLANDS{"IslandShellBeach", "IslandWreckCove",  "IslandGullRock",
+                             "IslandGullCave",   "IslandCinderKey",  "Island3",
+                             "IslandPalmCay",    "IslandGreySkerry", "IslandAshShoal"};
 
 /// The late save, in which every island has been visited and the hero carries every tool.
 class TappableThings : public IslandScenario {
@@ -54,6 +62,23 @@ protected:
             }
         }
         return things;
+    }
+
+    /// Each chest and strongbox, by the middle of its box: the gold mark over it is left out.
+    static std::map<std::string, Vec3> ListChests() {
+        std::map<std::string, Vec3> chests;
+        for (const ChestSceneObject* chest : Scenes::FindComponents<ChestSceneObject>()) {
+            const SceneNode& node = chest->GetNode();
+            Bounds drawn{node.GetPosition(), {}};
+            for (const MeshRenderer* part : node.GetComponentsInChildren<MeshRenderer>()) {
+                if (part->GetMesh() &&
+                    !part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>()) {
+                    drawn.Encapsulate(part->GetBounds());
+                }
+            }
+            chests.emplace(node.GetName(), drawn.center);
+        }
+        return chests;
     }
 
     /// Stands the hero there, lets the camera follow and clears whatever his arrival opened.
@@ -90,10 +115,10 @@ protected:
                onScreen.y < size.y;
     }
 
-    /// The places on the last stretch of the way to it, where a walking player looks at the screen anew.
-    static std::vector<Vec3> ListStandsOnTheWay(Vec3 from, Vec3 to) {
+    /// The places on the last stretch of the way to it, in units, where a walking player looks at the screen
+    /// anew.
+    static std::vector<Vec3> ListStandsOnTheWay(Vec3 from, Vec3 to, float lastStretch = 10) {
         constexpr float STRIDE = 2;
-        constexpr float LAST_STRETCH = 10;
         const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
         const auto goal = NavMesh::SamplePosition(to, 2, filter);
         const NavMeshPath way = goal ? NavMesh::CalculatePath(from, *goal, filter) : NavMeshPath{};
@@ -103,9 +128,9 @@ protected:
         }
         float next = STRIDE; ///< Back from the thing along the way.
         float behind = 0;    ///< The length of the way beyond the leg.
-        for (std::size_t leg = way.corners.size() - 1; leg > 0 && next <= LAST_STRETCH; --leg) {
+        for (std::size_t leg = way.corners.size() - 1; leg > 0 && next <= lastStretch; --leg) {
             const float length = Distance(way.corners[leg - 1], way.corners[leg]);
-            for (; next <= behind + length && next <= LAST_STRETCH; next += STRIDE) {
+            for (; next <= behind + length && next <= lastStretch; next += STRIDE) {
                 stands.push_back(Lerp(way.corners[leg], way.corners[leg - 1], (next - behind) / length));
             }
             behind += length;
@@ -117,9 +142,7 @@ protected:
 /// What a player sees on landing, he can tap: no control of the HUD lies over it. And on the way to anything
 /// else, it is somewhere in the open, where a tap reaches it.
 TEST_F(TappableThings, OnEveryIslandNoHudControlHidesAThingFromTheLandingOrAllTheWayToIt) {
-    for (const char* island :
-         {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandGullCave", "IslandCinderKey",
-          "Island3", "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal"}) {
+    for (const char* island : ISLANDS) {
         LandInPeace(island);
         const Vec3 landing = Hero().GetPosition();
         StandAt(landing);
@@ -136,6 +159,40 @@ TEST_F(TappableThings, OnEveryIslandNoHudControlHidesAThingFromTheLandingOrAllTh
                 isEverTappable = isEverTappable || IsTappable(point);
             }
             EXPECT_TRUE(isEverTappable) << island << ": " << name << " is never in the open on the way to it";
+        }
+    }
+}
+
+/// What a newcomer is meant to open lies where a finger reaches it as he walks up to it, at every shape of
+/// screen: from the landing and from each stand on the last stretch of the way where it is in sight, no
+/// control of the HUD lies over the middle of what it draws.
+TEST_F(TappableThings, OnEveryIslandEachChestLiesInTheOpenAllTheWayUpToIt) {
+    // The view reaches some 7 units ahead of the hero, and what has just come in at its top edge lies under
+    // the top bar on any way from the south.
+    constexpr float WELL_IN_VIEW = 6;
+    // What a player takes in as he lands: about as far as the sides of a screen of 16:9 from him.
+    constexpr float IN_SIGHT_OF_THE_LANDING = 11;
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}}) {
+        Launch({.size = size});
+        AwaitHeroIn("Raft");
+        for (const char* island : ISLANDS) {
+            LandInPeace(island);
+            const Vec3 landing = Hero().GetPosition();
+            const std::map<std::string, Vec3> chests = ListChests();
+            for (const auto& [name, middle] : chests) {
+                std::vector<Vec3> stands = ListStandsOnTheWay(landing, middle, WELL_IN_VIEW);
+                if (Distance(Flattened(landing), Flattened(middle)) < IN_SIGHT_OF_THE_LANDING) {
+                    stands.insert(stands.begin(), landing);
+                }
+                for (const Vec3 stand : stands) {
+                    StandAt(stand);
+                    EXPECT_TRUE(!IsInView(middle) || IsTappable(middle))
+                        << size.width << "x" << size.height << " " << island << ": " << name << " under "
+                        << NameCover(middle) << " from (" << stand.x << ", " << stand.z << "), "
+                        << Distance(Flattened(stand), Flattened(middle)) << " units off";
+                }
+            }
+            Leave();
         }
     }
 }
