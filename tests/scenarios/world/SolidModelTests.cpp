@@ -311,21 +311,64 @@ protected:
         Template::Get(breed)->Instantiate({.parent = &model});
     }
 
-    /// Looks at the shark now and then.
-    void WatchShark(double seconds, double step) {
+    /// Looks at the shark each frame for so long, or until it takes up the state; `each` is done each frame.
+    void WatchShark(double seconds, const char* until = nullptr, const std::function<void()>& each = {},
+                    bool mustArrive = true) {
+        constexpr double STEP = 1.0 / 60;
         const float heroRadius = Hero().GetComponent<CharacterController>()->GetRadius();
-        for (double time = 0; time < seconds; time += step) {
-            driver->Wait(step);
+        for (double time = 0; time < seconds; time += STEP) {
+            if (each) {
+                each();
+            }
+            driver->Wait(STEP);
             const std::string state = StateOfShark();
+            if (until && state == until) {
+                return;
+            }
             std::vector<std::string> found =
                 ListWhereASharkMeetsTheHero(Shark(), heroRadius, state == "Chase" || state == "Cruise");
-            if (Monitor().IsInWater(Hero().GetPosition())) { // A lunge at him may rise out of the water.
-                std::erase_if(
-                    found, [](const std::string& what) { return what.find("rises") != std::string::npos; });
+            // A lunge at a swimmer may rise out of the water, and over the deck's edge beside him.
+            if (Monitor().IsInWater(Hero().GetPosition())) {
+                std::erase_if(found, [](const std::string& what) {
+                    return what.find("rises") != std::string::npos ||
+                           what.find("over the deck") != std::string::npos;
+                });
             }
-            EXPECT_THAT(found, IsEmpty())
+            ASSERT_THAT(found, IsEmpty())
                 << state << " at " << time << " s, at the height " << Shark().controllerNode->GetPosition().y;
         }
+        ASSERT_FALSE(until && mustArrive) << "It never went on to " << until;
+    }
+
+    void FollowTheSharkThroughItsPoses() {
+        // It dips under whatever it senses on the default layer, so it must not sense itself.
+        for (const Collider* solid : ListSolids(*Shark().controllerNode)) {
+            EXPECT_NE(solid->GetNode().GetLayer(), LayerMaskStruct::Default) << solid->GetNode().GetPath();
+        }
+        ASSERT_NO_FATAL_FAILURE(WatchShark(6));
+        const auto hurry = [] {
+            Scenes::FindComponent<WaitForTimeCondition>(Search::IncludeInactive)->Activate();
+        };
+        ASSERT_NO_FATAL_FAILURE(WatchShark(30, "Bite", hurry));
+        ASSERT_NO_FATAL_FAILURE(WatchShark(2));
+        Shark().TakeDamage(Shark().GetCurrentHP() - 1);
+        ASSERT_NO_FATAL_FAILURE(WatchShark(1, "Flee"));
+        Shark().Resurrect();
+        ASSERT_NO_FATAL_FAILURE(WatchShark(3));
+
+        // He falls in where it swims, ahead of it or off the raft's side.
+        const SceneNode& shark = *Shark().controllerNode;
+        Vec3 swimmer = shark.GetPosition() + Flattened(shark.GetForward()) * 3.0f;
+        swimmer.y = WATER_LINE;
+        Hero().SetPosition(Monitor().IsInWater(swimmer) ? swimmer : Vec3(-3.5f, WATER_LINE, 0));
+        // It may lose him and roam on: what it is then is watched as well as a lunge.
+        ASSERT_NO_FATAL_FAILURE(WatchShark(20, "Melee", {}, false));
+        ASSERT_NO_FATAL_FAILURE(WatchShark(3));
+
+        // Its body floats to be searched, in no one's way.
+        Shark().TakeDamage(Shark().GetCurrentHP());
+        driver->Wait(0.5);
+        EXPECT_THAT(ListSolids(*Shark().controllerNode), IsEmpty());
     }
 };
 
@@ -409,37 +452,18 @@ TEST_F(SolidModels, CreaturesLieWithinWhatStopsTheHero) {
     }
 }
 
-/// A shark stops a swimmer wherever it is drawn as it cruises, bites the deck's edge, flees and chases him,
-/// and neither it nor its solids reach where a hero stands on the deck, to be walked through or to shove him.
+/// A shark stops a swimmer wherever it is drawn as it cruises and circles, dives under the raft and bites the
+/// deck's edge, flees, chases him and lunges, and neither it nor its solids reach where a hero stands on the
+/// deck, to be walked through or to shove him; in many games' draws, which pose it in new ways.
 TEST_F(SolidModels, SharksLieWithinWhatStopsTheHeroAndOffTheDeck) {
-    for (const char* breed : {"ReefShark", "GreatShark"}) {
-        SCOPED_TRACE(breed);
-        if (breed != NameOfFigure(*Shark().controllerNode)) {
-            Launch();
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        for (const char* breed : {"ReefShark", "GreatShark"}) {
+            SCOPED_TRACE(testing::Message() << breed << ", seed " << seed);
+            Launch({.seed = seed});
             AwaitHeroIn("Raft");
             Wear(breed);
+            FollowTheSharkThroughItsPoses();
         }
-        // It dips under whatever it senses on the default layer, so it must not sense itself.
-        for (const Collider* solid : ListSolids(*Shark().controllerNode)) {
-            EXPECT_NE(solid->GetNode().GetLayer(), LayerMaskStruct::Default) << solid->GetNode().GetPath();
-        }
-        WatchShark(8, 0.5);
-        Scenes::FindComponent<WaitForTimeCondition>(Search::IncludeInactive)->Activate();
-        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Bite"; }, 30));
-        WatchShark(3, 0.1);
-        Shark().TakeDamage(Shark().GetCurrentHP() - 1);
-        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Flee"; }, 1));
-        Shark().Resurrect();
-        WatchShark(2, 0.1);
-
-        Hero().SetPosition({-3.5f, WATER_LINE, 0});
-        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Chase"; }, 30));
-        WatchShark(6, 0.1);
-
-        // Its body floats to be searched, in no one's way.
-        Shark().TakeDamage(Shark().GetCurrentHP());
-        driver->Wait(0.5);
-        EXPECT_THAT(ListSolids(*Shark().controllerNode), IsEmpty());
     }
 }
 
