@@ -2,6 +2,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/EnvironmentEvents.h"
@@ -10,6 +11,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/story/DialogPhrase.h"
 #include "game/data/models/world/EnemyConfig.h"
+#include "game/player/camera/CameraFollow.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/popups/MessengerPopup.h"
@@ -126,6 +128,29 @@ TEST_F(Speech, RemarksMadeAnywhereFitAnywhere) {
         }
     }
     EXPECT_THAT(misplaced, IsEmpty());
+}
+
+/// With the view away from the hero, a remark waits until he is seen again rather than float alone; a line
+/// given him to say still shows.
+TEST_F(Speech, ARemarkWaitsWhileTheHeroIsOutOfTheView) {
+    driver->Wait(2);
+    auto& follow = *Camera::GetMain()->GetNode().GetComponent<CameraFollowBeh>();
+    SceneNode& eye = Camera::GetMain()->GetNode();
+    const Vec3 near = eye.GetPosition();
+    follow.SetEnabled(false);
+    eye.SetPosition(near + Vec3(200, 0, 0));
+    GlobalEvents::Environment().RainStarted.Invoke(true);
+    EXPECT_FALSE(Shows(RAIN));
+    Say();
+    EXPECT_TRUE(Shows(RAIN)) << "a line given him";
+    driver->Wait(3.5);
+    ASSERT_FALSE(Shows(RAIN));
+
+    BreakTool();
+    EXPECT_FALSE(Shows(TOOL_BROKE));
+    eye.SetPosition(near);
+    follow.SetEnabled(true);
+    EXPECT_TRUE(Shows(TOOL_BROKE)) << "once he is seen again";
 }
 
 TEST_F(Speech, RemarksFollowStatusesAndAttackers) {

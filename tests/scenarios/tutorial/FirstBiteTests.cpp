@@ -119,6 +119,35 @@ TEST_F(StrikeLessonTest, SendsOffASharkThatIsNotDrivenOffAndSaysSo) {
     EXPECT_TRUE(FindText("on its own").has_value()) << "the lesson moves on as if the strike were learnt";
 }
 
+/// A newcomer who swims off while the strike lesson's shark bites the raft is its prey, as in the open sea:
+/// it comes for him and bites, and the lesson waits for his strike, which drives it off.
+TEST_F(StrikeLessonTest, ASwimmerIsHuntedUntilHeStrikes) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    SwimOff();
+    int bites = 0;
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
+    ASSERT_TRUE(driver->WaitUntil([&bites] { return bites > 0; }, 20)) << "the swimmer is left alone";
+    EXPECT_TRUE(FindText("coming for me").has_value());
+    EXPECT_FALSE(IsLessonOver()) << "the lesson moves on before he has struck";
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 5));
+    driver->TapNode("WeaponButtonBeh");
+    ASSERT_TRUE(driver->WaitUntil([&hits] { return hits > 0; }, 3));
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2)) << "the lesson waits on after the strike";
+}
+
+/// One who swims off and back aboard is no longer hunted, and the lesson goes on.
+TEST_F(StrikeLessonTest, ASwimmerBackAboardEndsTheHunt) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    SwimOff();
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 5));
+    Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition({0, 0.2f, 0});
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2));
+}
+
 /// Building frames the raft, so a swimmer hunted off its edge would be eaten out of sight: a bite ends it.
 TEST_F(FirstBiteTest, ASwimmerBittenWhileBuildingIsBroughtBackIntoSight) {
     TutorialPupil pupil(Launch());

@@ -1,6 +1,7 @@
 #include "content/islands/Wildlife.h"
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Island.h"
+#include "content/models/enemies/Anatomy.h"
 #include "content/scenes/SeaAndSky.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -13,7 +14,10 @@
 #include "game/core/toolkit/states/StateMachine.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/data/models/DataEditor.h"
+#include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/raft/ConstructionModel.h"
+#include "game/fx/AnimatorHolder.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -297,9 +301,11 @@ class SolidModels : public IslandScenario {
 protected:
     static EnemyLogic& Shark() { return *Ref(Scenes::FindComponent<EnemyLogic>()); }
 
+    /// Nothing while its states are switched off.
     static std::string StateOfShark() {
-        IState* state = Shark().controllerNode->GetComponentInChildren<StateMachineBeh>()->GetCurrentState();
-        return dynamic_cast<State&>(*state).GetNode().GetName();
+        auto* machine = Shark().controllerNode->GetComponentInChildren<StateMachineBeh>();
+        IState* state = machine ? machine->GetCurrentState() : nullptr;
+        return state ? dynamic_cast<State&>(*state).GetNode().GetName() : "";
     }
 
     /// The shark puts on another breed's figure.
@@ -311,21 +317,67 @@ protected:
         Template::Get(breed)->Instantiate({.parent = &model});
     }
 
-    /// Looks at the shark now and then.
-    void WatchShark(double seconds, double step) {
+    /// Looks at the shark each frame for so long, or until it takes up the state; `each` is done each frame.
+    void WatchShark(double seconds, const char* until = nullptr, const std::function<void()>& each = {},
+                    bool mustArrive = true) {
+        constexpr double STEP = 1.0 / 60;
         const float heroRadius = Hero().GetComponent<CharacterController>()->GetRadius();
-        for (double time = 0; time < seconds; time += step) {
-            driver->Wait(step);
+        for (double time = 0; time < seconds; time += STEP) {
+            if (each) {
+                each();
+            }
+            driver->Wait(STEP);
             const std::string state = StateOfShark();
+            if (until && state == until) {
+                return;
+            }
             std::vector<std::string> found =
                 ListWhereASharkMeetsTheHero(Shark(), heroRadius, state == "Chase" || state == "Cruise");
-            if (Monitor().IsInWater(Hero().GetPosition())) { // A lunge at him may rise out of the water.
-                std::erase_if(
-                    found, [](const std::string& what) { return what.find("rises") != std::string::npos; });
+            // A lunge at a swimmer may rise out of the water, and over the deck's edge beside him.
+            if (Monitor().IsInWater(Hero().GetPosition())) {
+                std::erase_if(found, [](const std::string& what) {
+                    return what.find("rises") != std::string::npos ||
+                           what.find("over the deck") != std::string::npos;
+                });
             }
-            EXPECT_THAT(found, IsEmpty())
+            ASSERT_THAT(found, IsEmpty())
                 << state << " at " << time << " s, at the height " << Shark().controllerNode->GetPosition().y;
         }
+        ASSERT_FALSE(until && mustArrive) << "It never went on to " << until;
+    }
+
+    void FollowTheSharkThroughItsPoses() {
+        // It dips under whatever it senses on the default layer, so it must not sense itself.
+        for (const Collider* solid : ListSolids(*Shark().controllerNode)) {
+            EXPECT_NE(solid->GetNode().GetLayer(), LayerMaskStruct::Default) << solid->GetNode().GetPath();
+        }
+        ASSERT_NO_FATAL_FAILURE(WatchShark(6));
+        const auto hurry = [] {
+            Scenes::FindComponent<WaitForTimeCondition>(Search::IncludeInactive)->Activate();
+        };
+        ASSERT_NO_FATAL_FAILURE(WatchShark(30, "Bite", hurry));
+        ASSERT_NO_FATAL_FAILURE(WatchShark(2));
+        Shark().TakeDamage(Shark().GetCurrentHP() - 1);
+        ASSERT_NO_FATAL_FAILURE(WatchShark(1, "Flee"));
+        Shark().Resurrect();
+        ASSERT_NO_FATAL_FAILURE(WatchShark(3));
+
+        // He falls in where it swims, ahead of it or off the raft's side.
+        const SceneNode& shark = *Shark().controllerNode;
+        Vec3 swimmer = shark.GetPosition() + Flattened(shark.GetForward()) * 3.0f;
+        swimmer.y = WATER_LINE;
+        Hero().SetPosition(Monitor().IsInWater(swimmer) ? swimmer : Vec3(-3.5f, WATER_LINE, 0));
+        // It may lose him and roam on: what it is then is watched as well as a lunge. He outlives its bites.
+        const auto heal = [] {
+            InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
+        };
+        ASSERT_NO_FATAL_FAILURE(WatchShark(20, "Melee", heal, false));
+        ASSERT_NO_FATAL_FAILURE(WatchShark(3, nullptr, heal));
+
+        // Its body floats to be searched, in no one's way.
+        Shark().TakeDamage(Shark().GetCurrentHP());
+        driver->Wait(0.5);
+        EXPECT_THAT(ListSolids(*Shark().controllerNode), IsEmpty());
     }
 };
 
@@ -409,37 +461,47 @@ TEST_F(SolidModels, CreaturesLieWithinWhatStopsTheHero) {
     }
 }
 
-/// A shark stops a swimmer wherever it is drawn as it cruises, bites the deck's edge, flees and chases him,
-/// and neither it nor its solids reach where a hero stands on the deck, to be walked through or to shove him.
+/// A shark stops a swimmer wherever it is drawn as it cruises and circles, dives under the raft and bites the
+/// deck's edge, flees, chases him and lunges, and neither it nor its solids reach where a hero stands on the
+/// deck, to be walked through or to shove him; in many games' draws, which pose it in new ways.
 TEST_F(SolidModels, SharksLieWithinWhatStopsTheHeroAndOffTheDeck) {
-    for (const char* breed : {"ReefShark", "GreatShark"}) {
-        SCOPED_TRACE(breed);
-        if (breed != NameOfFigure(*Shark().controllerNode)) {
-            Launch();
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        for (const char* breed : {"ReefShark", "GreatShark"}) {
+            SCOPED_TRACE(testing::Message() << breed << ", seed " << seed);
+            Launch({.seed = seed});
             AwaitHeroIn("Raft");
             Wear(breed);
+            FollowTheSharkThroughItsPoses();
         }
-        // It dips under whatever it senses on the default layer, so it must not sense itself.
-        for (const Collider* solid : ListSolids(*Shark().controllerNode)) {
-            EXPECT_NE(solid->GetNode().GetLayer(), LayerMaskStruct::Default) << solid->GetNode().GetPath();
+    }
+}
+
+/// Each move of a shark's figure, at the surface where a swimmer meets it: cruising, charging, lunging from
+/// either, and gnawing, level or tilted as it turns to strike at a swimmer above or below it, as the rest of
+/// its path may pose it but the draws of a few games do not.
+TEST_F(SolidModels, SharksInEveryMoveAtTheSurfaceLieWithinWhatStopsASwimmer) {
+    for (const char* breed : {"ReefShark", "GreatShark"}) {
+        if (breed != NameOfFigure(*Shark().controllerNode)) {
+            Wear(breed);
         }
-        WatchShark(8, 0.5);
-        Scenes::FindComponent<WaitForTimeCondition>(Search::IncludeInactive)->Activate();
-        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Bite"; }, 30));
-        WatchShark(3, 0.1);
-        Shark().TakeDamage(Shark().GetCurrentHP() - 1);
-        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Flee"; }, 1));
-        Shark().Resurrect();
-        WatchShark(2, 0.1);
-
-        Hero().SetPosition({-3.5f, WATER_LINE, 0});
-        ASSERT_TRUE(driver->WaitUntil([&] { return StateOfShark() == "Chase"; }, 30));
-        WatchShark(6, 0.1);
-
-        // Its body floats to be searched, in no one's way.
-        Shark().TakeDamage(Shark().GetCurrentHP());
-        driver->Wait(0.5);
-        EXPECT_THAT(ListSolids(*Shark().controllerNode), IsEmpty());
+        SceneNode& shark = *Shark().controllerNode;
+        shark.Find("States")->SetActive(false);
+        Hero().SetPosition({-9, WATER_LINE, -4}); // The swimmer that it would go for.
+        AnimatorHolder& figure = *Shark().animatorHolder;
+        for (const float tilt : {-30.0f, -15.0f, 0.0f}) {
+            SCOPED_TRACE(testing::Message() << breed << " tilted by " << tilt);
+            shark.SetPosition({-9, WATER_LINE - 0.1f, 0}).SetRotation(Euler(tilt, 90, 0));
+            for (const float pace : {0.0f, 1.0f, 2.0f}) {
+                figure.SetValue(enemy_animation::SPEED, pace);
+                ASSERT_NO_FATAL_FAILURE(WatchShark(1.5)) << "at the pace " << pace;
+                figure.SetTrigger(enemy_animation::ATTACK);
+                ASSERT_NO_FATAL_FAILURE(WatchShark(1.2)) << "lunging at the pace " << pace;
+            }
+            figure.SetValue(enemy_animation::BITING, true);
+            ASSERT_NO_FATAL_FAILURE(WatchShark(2)) << "gnawing";
+            figure.SetValue(enemy_animation::BITING, false);
+            ASSERT_NO_FATAL_FAILURE(WatchShark(0.5)) << "done gnawing";
+        }
     }
 }
 

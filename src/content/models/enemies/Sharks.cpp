@@ -9,6 +9,8 @@
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/fx/SurfaceWake.h"
 
+#include <algorithm>
+
 namespace tide {
 
 using namespace palette;
@@ -151,13 +153,17 @@ struct Solid {
 
 /// Solids on a joint of the body, which hangs `height` below the shark's middle in the figure's units, so
 /// that they swing with what is drawn there. They reach from `SOLIDS_FOOT` below its middle to `top` above
-/// it, in metres, and go when it dies.
+/// it, in metres, and go when it dies. Each reaches lower still where it must to stand straight, at its full
+/// width, beside the joint, where the body is widest: a rounded end there would leave the flanks of a big one
+/// bare as it rises to lunge.
 void AddSolids(SceneNode& joint, float height, float scale, float top, std::initializer_list<Solid> solids) {
     SceneNode& bulk = joint.AddChild(BULK, {0, height, 0}).SetLayer(LayerMaskStruct::Enemy);
     bulk.SetLocalScale(1 / scale);
     for (const Solid solid : solids) {
-        const Vec3 middle{solid.x * scale, (top - SOLIDS_FOOT) / 2, solid.z * scale};
-        bulk.AddComponent<CapsuleCollider>(solid.radius * scale, SOLIDS_FOOT + top, middle);
+        const float radius = solid.radius * scale;
+        const float foot = std::max(SOLIDS_FOOT, (height + solid.radius) * scale);
+        const Vec3 middle{solid.x * scale, (top - foot) / 2, solid.z * scale};
+        bulk.AddComponent<CapsuleCollider>(radius, foot + top, middle);
     }
 }
 
@@ -196,11 +202,19 @@ AnimationClip Swim(float seconds, float vigour, float gape) {
     return Beat(clip, vigour, 1);
 }
 
+/// It rears up at its prey with its flippers swept down, so that they do not rise out of the water beside it
+/// where no solid of it stops a swimmer.
 AnimationClip Lunge() {
+    constexpr float SWEEP = 25;
+    const Vec3 right{0, 0, -SWEEP};
+    const Vec3 left{0, 0, SWEEP};
     AnimationClip clip =
         AnimationClip::Once(0.9f)
-            .Pose(0.4f, {{"Body", {-8, 0, 0}}, {"Jaw", {52, 0, 0}}})
-            .Pose(0.55f, {{"Body", {-6, 0, 0}}, {"Jaw", {0, 0, 0}}}, Ease::InCubic)
+            .Pose(0.4f,
+                  {{"Body", {-8, 0, 0}}, {"Jaw", {52, 0, 0}}, {"FlipperRight", right}, {"FlipperLeft", left}})
+            .Pose(0.55f,
+                  {{"Body", {-6, 0, 0}}, {"Jaw", {0, 0, 0}}, {"FlipperRight", right}, {"FlipperLeft", left}},
+                  Ease::InCubic)
             .Move("Body", {{0.35f, {0, 0.2f, -0.2f}}, {0.55f, {0, 0.22f, 0.4f}, Ease::InCubic}})
             .Rest(1);
     return Beat(clip, 1.2f, 2);

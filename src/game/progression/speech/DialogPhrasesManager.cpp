@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/data/models/DataEditor.h"
@@ -11,6 +12,7 @@
 #include "game/data/rules/Arithmetic.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/world/triggers/Messenger.h"
 #include "platform/backend/Backend.h"
@@ -76,10 +78,18 @@ void DialogPhrasesManager::Initialize() {
 }
 
 void DialogPhrasesManager::Tick() {
-    if (!Camera::GetMain()) {
+    const Camera* camera = Camera::GetMain();
+    if (!camera) {
         return;
     }
     _timeTillTheNextIdlePhrase -= Time::GetDelta();
+    // A remark is the hero's own: with him out of the view, as a lesson's camera follows a shark, it would
+    // float over the open sea with no one to say it. What happened waits until he is seen again; lines given
+    // him to say still come.
+    if (const std::optional<Rect> hero = FindHeroOnScreen(*camera);
+        !hero || !hero->Overlaps({{}, Screen::GetSize()})) {
+        return;
+    }
     ShowAnyPhrase();
     _occuredEvents.EndFrame();
 }

@@ -511,11 +511,15 @@ class ActionWaitSharkAttack final : public TutorialAction<TutActWaitSharkAttack>
     }
 };
 
-/// Waits for it to let go: driven off by the hero, or sent off by the lesson once its time is up.
+/// Waits for it to let go: driven off by the hero, or sent off by the lesson once its time is up. A hero who
+/// swims meanwhile is its prey, where the lesson names words for it: it leaves the raft for him, and the wait
+/// lasts until he strikes it or is back aboard, or the time is up.
 class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkStopAttack> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
-        return {{"SendOffAfter", _model.sendOffAfter}, {"SendOffText", _model.sendOffText}};
+        return {{"SendOffAfter", _model.sendOffAfter},
+                {"SendOffText", _model.sendOffText},
+                {"HuntText", _model.huntText}};
     }
     void OnStart() override {
         // A frame later, since leaving the scene or quitting the game ends every bite too.
@@ -524,29 +528,66 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
             {this, [this] {
                  TimedRoutines::Wait(SETTLE_SECONDS, {this, &ActionWaitSharkStopAttack::OnLetGo});
              }});
+        _subscriptions.Add(GlobalEvents::Battle().PlayerMadeDamage, {this, [this] { _hasStruck = true; }});
         if (_model.sendOffAfter > 0) {
             TimedRoutines::Wait(_model.sendOffAfter, {this, &ActionWaitSharkStopAttack::SendOff});
         }
+        if (!_model.huntText.empty()) {
+            constexpr float LOOK_SECONDS = 0.1f;
+            constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
+            _subscriptions.Add(TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS,
+                                                       {this, &ActionWaitSharkStopAttack::LookAtTheSwimmer}));
+        }
+    }
+    /// Lets the shark loose on a hero who swims, past a dip off the edge, and ends the hunt once he has
+    /// struck it or is aboard. His words stay in sight while it lasts.
+    void LookAtTheSwimmer() {
+        const bool isCalled = _huntCall.Look(IsSwimming(*_container) && !_hasLetGo);
+        if (!_isHunting && isCalled) {
+            _isHunting = true;
+            // Set anew, it chooses its prey as every shark does: the swimmer before the raft.
+            ResetTheSharks();
+        } else if (_isHunting && (_hasStruck || !isCalled)) {
+            OnLetGo();
+        }
     }
     void OnLetGo() {
+        if (_isHunting && !_hasStruck && IsSwimming(*_container)) {
+            return; // It left the raft for him.
+        }
         _hasLetGo = true;
         Finish();
     }
     void SendOff() {
         // Sending the sharks off may end this wait before the call returns.
         const auto self = shared_from_this();
+        if (_isHunting && !_hasHuntedLong) {
+            // The hunt has its own time, to reach him and bite.
+            _hasHuntedLong = true;
+            TimedRoutines::Wait(_model.sendOffAfter, {this, &ActionWaitSharkStopAttack::SendOff});
+            return;
+        }
         if (!_hasLetGo) {
             if (!_model.sendOffText.empty()) {
                 DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.sendOffText));
             }
-            GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
-            GlobalEvents::Battle().SetEnemiesActive.Invoke(true);
-            OnLetGo();
+            _isHunting = false;
+            ResetTheSharks();
+            _hasLetGo = true;
+            Finish();
         }
+    }
+    static void ResetTheSharks() {
+        GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
+        GlobalEvents::Battle().SetEnemiesActive.Invoke(true);
     }
 
     static constexpr float SETTLE_SECONDS = 0.05f;
     bool _hasLetGo = false;
+    bool _isHunting = false;
+    bool _hasStruck = false;
+    bool _hasHuntedLong = false;
+    SwimmerCall _huntCall{_model.huntText};
 };
 
 } // namespace
