@@ -61,6 +61,26 @@ TEST_F(TapWatch, ATapOnAChestFromPastTheNextOfItsRowEndsAtIt) {
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Storage"), 1);
 }
 
+/// The middle save's raft, whose workbench stands by the east edge of the deck.
+class TapWatchOnTheMiddleRaft : public TapWatch {
+protected:
+    void SetUp() override { Begin("middle"); }
+};
+
+/// A last stride that leaves the hero a little past the deck's edge, beside the workbench, puts him in the
+/// sea by the game's count, though the water flag, a tick old, says not yet: the tap's walk back over the
+/// deck to the workbench is no swim from the deck.
+TEST_F(TapWatchOnTheMiddleRaft, ATapFromJustPastTheDecksEdgeIsNoSwimFromTheDeck) {
+    const std::vector<SceneNode*> workbenches = FindNodesAt("Raft/RaftWorkbench1");
+    ASSERT_EQ(workbenches.size(), 1U);
+    driver->Wait(1);
+    ASSERT_FALSE(Monitor().IsPlayerInWater());
+    Hero().SetPosition(Vec3(5.052f, 0, -1.552f));
+    Trials(*driver, *rules, random).TapThingFromWhereHeStands(*workbenches.front());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Workbench"), 1);
+}
+
 /// The early save's raft, whose harpoon stands on the last of a row of three floors running north from the
 /// damaged one, with a floor west of that one: tapped from the floors away from it, the harpoon is walked to
 /// over the deck, never through the sea. The lane beside it is narrower than the hero, who was pressed off

@@ -480,6 +480,9 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
         }};
     GlobalEvents::Hero().StartBreakIn.Add(onSearchBegun);
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    // The water flag is the game's as of its last tick, which may have come before the hero's last stride:
+    // a frame lets it count him where he stands.
+    _driver.RunFrames(1);
     const SceneNode* hero = FindHero();
     const Vec3 start = hero ? hero->GetPosition() : Vec3();
     const bool isAboard = hero && isConstruction && !monitor.IsOnIsland() && !monitor.IsPlayerInWater();
@@ -556,6 +559,10 @@ void Trials::TapThingFromAfar(SceneNode& node) {
     FindHero()->SetPosition(*spot + Vec3(0, HERO_LIFT, 0));
     _driver.Wait(SETTLING_SECONDS);
     TapAndJudge(thing);
+}
+
+void Trials::TapThingFromWhereHeStands(SceneNode& thing) {
+    TapAndJudge(&thing);
 }
 
 void Trials::TapAndJudge(const Ref<SceneNode>& thing) {
