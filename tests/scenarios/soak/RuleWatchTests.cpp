@@ -17,6 +17,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Spotlight.h"
 #include "engine/inject/Context.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
@@ -1660,6 +1661,28 @@ TEST_F(RuleScenario, APaleTakeByHandButtonIsBlamedOnlyForATakingThatItAsks) {
             << testing::PrintToString(rules->GetFaults());
         ItemInSlotExtension::DecreaseAmountOfItemsInSlot(pocket->GetItemInSlot(), 1);
     }
+}
+
+// The take-by-hand button looks again now and then, and in a long frame it may light up under the finger
+// before it is lifted: what it does on the lift is a lit button's doing.
+TEST_F(RuleScenario, ATakeByHandButtonLitUnderTheFingerActsAsALitOne) {
+    auto& button = *Scenes::FindComponent<TakeLootByHandButton>();
+    int asked = 0;
+    MessageToken askToken = MessageHub::Subscribe<TakeLootRequested>(
+        {this, [&asked, &button](const TakeLootRequested& message) {
+             asked += message.sender.As<const BaseActionButton>() == &button ? 1 : 0;
+         }});
+    // Lit as the finger comes down, as loot drifting within reach then would light it, and its own look held
+    // off till the press is judged.
+    button.SetEnabled(false);
+    const Callback<const Touch&> lightUp{this, [&button](const Touch&) { button.SetInteractable(true); }};
+    Input::OnPointerDown().Add(lightUp);
+    Trials(*driver, *rules, random).PressActionButton(button);
+    Input::OnPointerDown().Remove(lightUp);
+    askToken.Dispose();
+    button.SetEnabled(true);
+    EXPECT_EQ(asked, 1) << "the button lit under the finger did not act on the lift";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 // The panel's Use is pale for what the equipment holds, quick pockets too; the HUD's pocket uses that.
