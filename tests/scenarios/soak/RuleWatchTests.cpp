@@ -2749,9 +2749,10 @@ TEST_F(TutorialRuleScenario, APauseOfAWindowOpenedOverALessonIsNoHoldOfTheLesson
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
     pupil.DismissHints();
     driver->Wait(1);
+    // The first look finds what holds; the four after it count forty seconds.
     const auto findFaults = [this] {
         Watchdog watchdog(*driver);
-        for (int look = 0; look < 4; ++look) {
+        for (int look = 0; look < 5; ++look) {
             watchdog.Look(10);
         }
         return watchdog.GetFaults();
