@@ -124,6 +124,24 @@ TEST_F(MonkeyTest, TheWatchdogForgivesShortPausesThatEachLookHappensToMeet) {
     EXPECT_THAT(watchdog.GetFaults(), testing::IsEmpty());
 }
 
+// A look that comes a long while after the last, as after a trial that lets the clock run, cannot tell when a
+// pause that it finds began: it counts from then, and a pause that goes on is found all the same. A lesson's
+// card that paused play as a landing ended was taken to have held it for the whole half minute before.
+TEST_F(MonkeyTest, APauseFirstFoundAfterALongWhileCountsFromThen) {
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil(IsAtLarge));
+    driver->Wait(2);
+    Watchdog watchdog(*driver);
+    watchdog.Look(1);
+    GlobalEvents::General().PauseGame.Invoke(ProcessFlag::Enemy, true);
+    watchdog.Look(36);
+    EXPECT_THAT(watchdog.GetFaults(), testing::IsEmpty());
+    for (int look = 0; look < 4; ++look) {
+        watchdog.Look(10);
+    }
+    EXPECT_THAT(watchdog.GetFaults(), ElementsAre(HasSubstr("paused")));
+}
+
 TEST_F(MonkeyTest, TheDevelopersLogIsNoPartOfPlay) {
     constexpr Vec2 START{200, 200};
     Launch();

@@ -17,6 +17,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Spotlight.h"
 #include "engine/inject/Context.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
@@ -1720,6 +1721,28 @@ TEST_F(RuleScenario, APaleTakeByHandButtonIsBlamedOnlyForATakingThatItAsks) {
     }
 }
 
+// The take-by-hand button looks again now and then, and in a long frame it may light up under the finger
+// before it is lifted: what it does on the lift is a lit button's doing.
+TEST_F(RuleScenario, ATakeByHandButtonLitUnderTheFingerActsAsALitOne) {
+    auto& button = *Scenes::FindComponent<TakeLootByHandButton>();
+    int asked = 0;
+    MessageToken askToken = MessageHub::Subscribe<TakeLootRequested>(
+        {this, [&asked, &button](const TakeLootRequested& message) {
+             asked += message.sender.As<const BaseActionButton>() == &button ? 1 : 0;
+         }});
+    // Lit as the finger comes down, as loot drifting within reach then would light it, and its own look held
+    // off till the press is judged.
+    button.SetEnabled(false);
+    const Callback<const Touch&> lightUp{this, [&button](const Touch&) { button.SetInteractable(true); }};
+    Input::OnPointerDown().Add(lightUp);
+    Trials(*driver, *rules, random).PressActionButton(button);
+    Input::OnPointerDown().Remove(lightUp);
+    askToken.Dispose();
+    button.SetEnabled(true);
+    EXPECT_EQ(asked, 1) << "the button lit under the finger did not act on the lift";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 // The panel's Use is pale for what the equipment holds, quick pockets too; the HUD's pocket uses that.
 TEST_F(UseScenario, EveryUseOfFoodAnswersAsItIsDrawnHungryOrFull) {
     Trials trials(*driver, *rules, random);
@@ -2784,9 +2807,10 @@ TEST_F(TutorialRuleScenario, APauseOfAWindowOpenedOverALessonIsNoHoldOfTheLesson
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }));
     pupil.DismissHints();
     driver->Wait(1);
+    // The first look finds what holds; the four after it count forty seconds.
     const auto findFaults = [this] {
         Watchdog watchdog(*driver);
-        for (int look = 0; look < 4; ++look) {
+        for (int look = 0; look < 5; ++look) {
             watchdog.Look(10);
         }
         return watchdog.GetFaults();

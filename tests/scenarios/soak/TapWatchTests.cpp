@@ -18,7 +18,9 @@
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/sea/enemies/EnemyLogic.h"
 #include "game/world/NavMeshHelper.h"
+#include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
@@ -59,6 +61,26 @@ TEST_F(TapWatch, ATapOnAChestFromPastTheNextOfItsRowEndsAtIt) {
     Trials(*driver, *rules, random).TapThingFromBeyond(**middle);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
     EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Storage"), 1);
+}
+
+/// The middle save's raft, whose workbench stands by the east edge of the deck.
+class TapWatchOnTheMiddleRaft : public TapWatch {
+protected:
+    void SetUp() override { Begin("middle"); }
+};
+
+/// A last stride that leaves the hero a little past the deck's edge, beside the workbench, puts him in the
+/// sea by the game's count, though the water flag, a tick old, says not yet: the tap's walk back over the
+/// deck to the workbench is no swim from the deck.
+TEST_F(TapWatchOnTheMiddleRaft, ATapFromJustPastTheDecksEdgeIsNoSwimFromTheDeck) {
+    const std::vector<SceneNode*> workbenches = FindNodesAt("Raft/RaftWorkbench1");
+    ASSERT_EQ(workbenches.size(), 1U);
+    driver->Wait(1);
+    ASSERT_FALSE(Monitor().IsPlayerInWater());
+    Hero().SetPosition(Vec3(5.052f, 0, -1.552f));
+    Trials(*driver, *rules, random).TapThingFromWhereHeStands(*workbenches.front());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Workbench"), 1);
 }
 
 /// The early save's raft, whose harpoon stands on the last of a row of three floors running north from the
@@ -103,6 +125,32 @@ TEST_F(TapWatchOnTheEarlyRaft, AHarpoonBehindTheDeathSackIsTappedFromAfarWithout
         GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
         Trials(*driver, *rules, random).TapThingFromAfar(*harpoons.front());
     }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A shark's remains float off the raft's corner, where the floor that the sharks took away leaves open
+/// water, a little more than an arm's length from the swimming hero: a tap leads him where he reaches them.
+/// Taken by the box round their round search area, whose corners stand far past it, the deck seemed to reach
+/// them, and he was led aboard out of their reach.
+TEST_F(TapWatchOnTheEarlyRaft, ASharksRemainsBesideASwimmerAreReachedAtATap) {
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    ASSERT_TRUE(raft.RemoveConstruction(raft.GetBasementAtPosition({1, 0})));
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 60));
+    EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    shark.TakeDamage(shark.GetCurrentHP());
+    driver->Wait(2);
+    auto* remains = shark.controllerNode->GetComponentInChildren<ChestSceneObject>(Search::IncludeInactive);
+    ASSERT_NE(remains, nullptr);
+    SceneNode* body = &remains->GetNode();
+    while (body->GetParent() && body->GetParent()->GetName() != "Dynamic") {
+        body = body->GetParent();
+    }
+    body->SetPosition(body->GetPosition() + Vec3(2.43f, 0, -1.21f) -
+                      Flattened(remains->GetNode().GetPosition()));
+    Hero().SetPosition(Vec3(2.58f, -0.65f, 0.08f));
+    driver->Wait(1);
+    ASSERT_TRUE(Monitor().IsPlayerInWater());
+    Trials(*driver, *rules, random).TapThingFromWhereHeStands(remains->GetNode());
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

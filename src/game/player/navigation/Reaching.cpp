@@ -7,6 +7,7 @@
 #include "game/player/interaction/Interactable.h"
 #include "game/player/interaction/InteractionTargets.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tide::walking {
@@ -68,8 +69,18 @@ bool IsNearestThere(Vec3 place, const SceneNode& thing, float margin = STANDING_
     return true;
 }
 
+/// How far the place lies from an area, seen from above, as it is shaped: the box round a ball reaches out
+/// past it at the corners.
+float DistanceFromArea(Vec3 place, const Collider& area) {
+    const Bounds box = area.GetBounds();
+    if (dynamic_cast<const SphereCollider*>(&area)) {
+        return std::max(0.0f, Length(Flattened(box.center - place)) - box.size.x / 2);
+    }
+    return DistanceFromSide(place, box);
+}
+
 bool IsWithinReach(Vec3 place, const SceneNode& thing) {
-    return DistanceFromSide(place, FindBulk(thing)) <= USE_REACH;
+    return DistanceFromThing(place, thing) <= USE_REACH;
 }
 
 } // namespace
@@ -92,6 +103,20 @@ Bounds FindBulk(const SceneNode& thing) {
 
 float DistanceFromSide(Vec3 place, const Bounds& bulk) {
     return Length(Flattened(bulk.ClosestPoint(place) - place));
+}
+
+float DistanceFromThing(Vec3 place, const SceneNode& thing) {
+    if (FindBox(thing, false)) {
+        return DistanceFromSide(place, FindBulk(thing));
+    }
+    std::optional<float> nearest;
+    for (const Collider* collider : thing.GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger()) {
+            const float distance = DistanceFromArea(place, *collider);
+            nearest = std::min(nearest.value_or(distance), distance);
+        }
+    }
+    return nearest.value_or(DistanceFromSide(place, FindBulk(thing)));
 }
 
 bool IsBeside(Vec3 place, const SceneNode& goal) {
@@ -121,7 +146,7 @@ bool IsReachedBySwimmingAlone(Vec3 start, const SceneNode& thing, const NavMeshF
     const Bounds bulk = FindBulk(thing);
     const float reach = Length(Flattened(bulk.size)) / 2 + USE_REACH;
     const std::optional<Vec3> nearest = NavMesh::SamplePosition(bulk.center, reach, dryFilter);
-    return !nearest || DistanceFromSide(*nearest, bulk) > USE_REACH ||
+    return !nearest || DistanceFromThing(*nearest, thing) > USE_REACH ||
            NavMesh::CalculatePath(start, *nearest, dryFilter).status != PathStatus::Complete;
 }
 

@@ -32,6 +32,11 @@ Bounds FindBulk(const SceneNode& thing);
 /// How far the place lies from the thing's side, seen from above.
 float DistanceFromSide(Vec3 place, const Bounds& bulk);
 
+/// How far the place lies from the thing, seen from above: from the side of its solid parts; or, for a thing
+/// that is only an area, as a body to be searched, from the nearest of its areas as each is shaped. The box
+/// round a ball reaches out past it at the corners, where the hero's sight of the ball does not.
+float DistanceFromThing(Vec3 place, const SceneNode& thing);
+
 /// Whether from there the hero reaches the thing, and not only something that stands before it: the first
 /// thing in the way to its middle, or to the nearest point of its side a little within, is the thing's own,
 /// or nothing is. A long machine moored behind two stations is met at its end, past them, though its middle

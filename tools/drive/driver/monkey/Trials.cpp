@@ -480,6 +480,9 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
         }};
     GlobalEvents::Hero().StartBreakIn.Add(onSearchBegun);
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    // The water flag is the game's as of its last tick, which may have come before the hero's last stride:
+    // a frame lets it count him where he stands.
+    _driver.RunFrames(1);
     const SceneNode* hero = FindHero();
     const Vec3 start = hero ? hero->GetPosition() : Vec3();
     const bool isAboard = hero && isConstruction && !monitor.IsOnIsland() && !monitor.IsPlayerInWater();
@@ -556,6 +559,10 @@ void Trials::TapThingFromAfar(SceneNode& node) {
     FindHero()->SetPosition(*spot + Vec3(0, HERO_LIFT, 0));
     _driver.Wait(SETTLING_SECONDS);
     TapAndJudge(thing);
+}
+
+void Trials::TapThingFromWhereHeStands(SceneNode& thing) {
+    TapAndJudge(&thing);
 }
 
 void Trials::TapAndJudge(const Ref<SceneNode>& thing) {
@@ -894,6 +901,13 @@ void Trials::PressActionButton(const BaseActionButton& action) {
         {this, [&isTakingAsked, &action](const TakeLootRequested& message) {
              isTakingAsked |= message.sender.As<const BaseActionButton>() == &action;
          }});
+    // A button that looks again now and then may light up under the finger, in a long frame, before it is
+    // lifted: it acts drawn as it was when it was clicked.
+    bool isClickedLit = false;
+    const MessageToken clickToken = MessageHub::Subscribe<OnButtonClicked>(
+        {this, [&isClickedLit, button](const OnButtonClicked& message) {
+             isClickedLit |= message.sender.As<const MyButton>() == button && !IsDrawnPaleWhole(*button);
+         }});
     // What the press paid for a cast, whenever it is taken: only a bobber that flies is worth it.
     const models::ItemModel* castsPrice =
         dynamic_cast<const FishingButtonBeh*>(&action) ? FindCastsPrice() : nullptr;
@@ -919,6 +933,7 @@ void Trials::PressActionButton(const BaseActionButton& action) {
         ACTION_SECONDS);
     token.Dispose();
     takeToken.Dispose();
+    clickToken.Dispose();
     const bool isOpened = ListAnswers() != windows;
     const bool isTold = (!warning.empty() && FindText(warning).has_value()) || isPaledSince;
     const std::string gained = Census::OfCarried().DescribeExcessOver(carried);
@@ -938,7 +953,7 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     // meanwhile by a craft that ends, a bolt that the harpoon shoots or a haul that the hook, which pales the
     // button while it is out, brings in; and a rod acts by casting.
     const bool isTaken = isTakingAsked && dynamic_cast<const TakeLootByHandButton*>(&action);
-    if (isDrawnPale && (isStarted || isFishEnded || isOpened || isTaken)) {
+    if (isDrawnPale && !isClickedLit && (isStarted || isFishEnded || isOpened || isTaken)) {
         _rules.Report(
             "an action button drawn pale acts",
             fmt::format("{}: {}", name, DescribeDoings(before, HeroDoings::Now(), isOpened, gained + spent)));

@@ -48,6 +48,9 @@ public:
     /// as `TapThing` does: so that a walk over the deck, or a swim, is tried too. Nothing if no floor lies so
     /// far.
     void TapThingFromAfar(SceneNode& thing);
+    /// Taps the thing from where the hero stands now, as the others do once they have set him there, and
+    /// judges the walk and the use as `TapThing` does.
+    void TapThingFromWhereHeStands(SceneNode& thing);
     /// Walks up to the death bag and presses the hand button, once a tap reaches it; turned first, when
     /// asked, to a solid thing that stands beside it. A bag within his reach, beside him and not far above or
     /// below him, is taken however he faces, or it is a fault.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <utility>
 
 namespace tide {
 
@@ -153,8 +154,10 @@ bool Watchdog::CanHeroWalk() {
 }
 
 void Watchdog::Limit(const std::string& trouble, bool holds, bool counts) {
+    // Found now and not at the last look, it may have begun at any moment since: it is counted from now.
+    const bool heldBefore = std::exchange(_holding[trouble], holds);
     double& lasted = _lasted[trouble];
-    lasted = holds ? lasted + (counts ? _sinceLastLook : 0) : 0;
+    lasted = holds && heldBefore ? lasted + (counts ? _sinceLastLook : 0) : 0;
     if (lasted > LONGEST_PAUSE_SECONDS) {
         Report(trouble);
     }

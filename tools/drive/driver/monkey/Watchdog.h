@@ -49,6 +49,7 @@ private:
     double _now = 0; ///< Seconds of play.
     double _sinceLastLook = 0;
     std::map<std::string, double> _lasted; ///< Seconds, for each trouble.
+    std::map<std::string, bool> _holding;  ///< Whether each trouble held at the last look.
     std::set<std::string> _reported;
     std::string _step;
     std::string _screen;
