@@ -1,9 +1,11 @@
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/world/LocationConfig.h"
+#include "game/player/detection/ItemData.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
@@ -209,6 +211,54 @@ TEST_F(Hooking, ASwimmerTakesOnlyTheBarrelWithinReachAndPaysNothing) {
     EXPECT_GT(Count("134"), gold) << "Every barrel holds gold";
     EXPECT_GE(Count(ENERGY), energy);
     EXPECT_EQ(Afloat().size(), 1u);
+}
+
+/// A newcomer taps where he saw a lesson's loot, a second or so late, after it drifted on: the tap goes to
+/// it, even where other loot drifted into its place, but to no loot that the lesson did not set afloat, and
+/// not once the moment is long past.
+TEST_F(Hooking, ATapWhereALessonsLootWasAMomentAgoGoesToIt) {
+    struct Case {
+        const char* name;
+        const char* objectId; ///< None for the sea's own loot.
+        double lateSeconds;
+        bool isOtherLootBehind; ///< Drifting along after it, into the place where it was seen.
+        bool isPicked;
+    };
+    constexpr float DRIFT_SPEED = 1.5f; // Of the first sea, in units a second.
+    for (const Case& tap : {Case{"a second late", "LessonLoot", 1.2, false, true},
+                            Case{"with other loot come into its place", "LessonLoot", 1.2, true, true},
+                            Case{"at the sea's own loot", nullptr, 1.2, false, false},
+                            Case{"long after", "LessonLoot", 2.5, false, false}}) {
+        SCOPED_TRACE(tap.name);
+        const Vec3 place{5.5f, -0.5f, 4};
+        GlobalEvents::Raft().ForceSpawnLoot.Invoke(ItemInSlotExtension::Create(Item(PLANK), 1), place,
+                                                   tap.objectId ? tap.objectId : "");
+        FloatingLootBeh& loot = *std::ranges::min(Afloat(), {}, [place](FloatingLootBeh* afloat) {
+            return Distance(afloat->GetNode().GetPosition(), place);
+        });
+        if (tap.isOtherLootBehind) {
+            Drop("1023", place.x, place.z + DRIFT_SPEED * static_cast<float>(tap.lateSeconds));
+        }
+        driver->RunFrames(3);
+        const Vec2 seen = FindMiddle(loot.GetNode()).value();
+        driver->Wait(tap.lateSeconds);
+        const SceneNode* picked = nullptr;
+        const Callback<const Value&> pick{this, [&picked](const Value& thing) {
+                                              const auto* data = thing.As<IItemData>();
+                                              picked = data ? data->GetOwner() : nullptr;
+                                          }};
+        GlobalEvents::General().SceneNodeWasPicked.Add(pick);
+        driver->Tap(seen);
+        GlobalEvents::General().SceneNodeWasPicked.Remove(pick);
+        EXPECT_EQ(picked == &loot.GetNode(), tap.isPicked);
+        EXPECT_TRUE(!tap.isOtherLootBehind || picked) << "the tap took nothing";
+        // Whatever the throw brings in, before the next piece is set afloat.
+        driver->Wait(4);
+        ASSERT_TRUE(Reaches("Walk"));
+        for (FloatingLootBeh* afloat : Afloat()) {
+            afloat->Dispose();
+        }
+    }
 }
 
 TEST_F(SeaScenario, AModelThatArrivesForAnEarlierSpawnIsNotShown) {

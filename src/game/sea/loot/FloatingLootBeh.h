@@ -48,6 +48,8 @@ public:
     void SetInteractable(bool isInteractable);
     void SetAsHooked(bool isOnHook);
     [[nodiscard]] bool IsOnHook() const { return _isOnHook; }
+    /// Set afloat by a lesson, under an id of its own.
+    [[nodiscard]] bool IsLessonLoot() const { return _isLessonLoot; }
 
     [[nodiscard]] bool IsActive() const override { return _isActive; }
     [[nodiscard]] Stack GetItemData() const override { return _itemData; }
