@@ -47,8 +47,7 @@ void AddPickers(SceneNode& node) {
     auto& playing = node.AddChild("Playing").SetActive(false).AddComponent<State>();
     auto& building = node.AddChild("Building").SetActive(false).AddComponent<State>();
     auto& lateReach = playing.GetNode().AddComponent<LateLootReach>();
-    // Not to the enemies: a shark's senses reach far round it, over the loot beside the raft.
-    lateReach.yieldsTo = MaskOfLayer(LayerMaskStruct::Info);
+    lateReach.yieldsTo = MaskOfLayer(LayerMaskStruct::Info) | MaskOfLayer(LayerMaskStruct::Enemy_near);
     for (const char* handler : {PICK_LOOT, PICK_ENEMY, PICK_INTERACTABLE}) {
         auto& picker = playing.GetNode().AddComponent<MouseObjectPicker>();
         picker.pointerUpHandler = Assets::Get<PointerHandler>(handler);

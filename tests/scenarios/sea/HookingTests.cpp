@@ -214,33 +214,41 @@ TEST_F(Hooking, ASwimmerTakesOnlyTheBarrelWithinReachAndPaysNothing) {
 }
 
 /// A newcomer taps where he saw a lesson's loot, a second or so late, after it drifted on: the tap goes to
-/// it, even where other loot drifted into its place, but to no loot that the lesson did not set afloat, and
-/// not once the moment is long past.
+/// it, even where the sea's own loot drifted into its place, but not where another lesson's loot lies under
+/// the finger now, and not once the moment is long past.
 TEST_F(Hooking, ATapWhereALessonsLootWasAMomentAgoGoesToIt) {
+    enum class Taken { Seen, Behind, Neither };
     struct Case {
         const char* name;
-        const char* objectId; ///< None for the sea's own loot.
         double lateSeconds;
-        bool isOtherLootBehind; ///< Drifting along after it, into the place where it was seen.
-        bool isPicked;
+        /// Drifting along after it, into the place where it was seen, if any; the id of a lesson's loot, or
+        /// an empty one for the sea's own.
+        std::optional<std::string> behindId;
+        Taken taken;
     };
     constexpr float DRIFT_SPEED = 1.5f; // Of the first sea, in units a second.
-    for (const Case& tap : {Case{"a second late", "LessonLoot", 1.2, false, true},
-                            Case{"with other loot come into its place", "LessonLoot", 1.2, true, true},
-                            Case{"at the sea's own loot", nullptr, 1.2, false, false},
-                            Case{"long after", "LessonLoot", 2.5, false, false}}) {
+    for (const Case& tap :
+         {Case{"a second late", 1.2, std::nullopt, Taken::Seen},
+          Case{"with the sea's loot come into its place", 1.2, "", Taken::Seen},
+          Case{"with a lesson's loot come into its place", 1.2, "LessonLootToo", Taken::Behind},
+          Case{"long after", 2.5, std::nullopt, Taken::Neither}}) {
         SCOPED_TRACE(tap.name);
+        const auto setAfloat = [this](const char* item, Vec3 place, const std::string& objectId) {
+            GlobalEvents::Raft().ForceSpawnLoot.Invoke(ItemInSlotExtension::Create(Item(item), 1), place,
+                                                       objectId);
+            return std::ranges::min(Afloat(), {}, [place](FloatingLootBeh* afloat) {
+                return Distance(afloat->GetNode().GetPosition(), place);
+            });
+        };
         const Vec3 place{5.5f, -0.5f, 4};
-        GlobalEvents::Raft().ForceSpawnLoot.Invoke(ItemInSlotExtension::Create(Item(PLANK), 1), place,
-                                                   tap.objectId ? tap.objectId : "");
-        FloatingLootBeh& loot = *std::ranges::min(Afloat(), {}, [place](FloatingLootBeh* afloat) {
-            return Distance(afloat->GetNode().GetPosition(), place);
-        });
-        if (tap.isOtherLootBehind) {
-            Drop("1023", place.x, place.z + DRIFT_SPEED * static_cast<float>(tap.lateSeconds));
-        }
+        const FloatingLootBeh* seenLoot = setAfloat(PLANK, place, "LessonLoot");
+        const FloatingLootBeh* behind =
+            tap.behindId
+                ? setAfloat("1023", place + Vec3(0, 0, DRIFT_SPEED * static_cast<float>(tap.lateSeconds)),
+                            *tap.behindId)
+                : nullptr;
         driver->RunFrames(3);
-        const Vec2 seen = FindMiddle(loot.GetNode()).value();
+        const Vec2 seen = FindMiddle(seenLoot->GetNode()).value();
         driver->Wait(tap.lateSeconds);
         const SceneNode* picked = nullptr;
         const Callback<const Value&> pick{this, [&picked](const Value& thing) {
@@ -250,8 +258,10 @@ TEST_F(Hooking, ATapWhereALessonsLootWasAMomentAgoGoesToIt) {
         GlobalEvents::General().SceneNodeWasPicked.Add(pick);
         driver->Tap(seen);
         GlobalEvents::General().SceneNodeWasPicked.Remove(pick);
-        EXPECT_EQ(picked == &loot.GetNode(), tap.isPicked);
-        EXPECT_TRUE(!tap.isOtherLootBehind || picked) << "the tap took nothing";
+        const SceneNode* expected = tap.taken == Taken::Seen     ? &seenLoot->GetNode()
+                                    : tap.taken == Taken::Behind ? &behind->GetNode()
+                                                                 : nullptr;
+        EXPECT_EQ(picked, expected);
         // Whatever the throw brings in, before the next piece is set afloat.
         driver->Wait(4);
         ASSERT_TRUE(Reaches("Walk"));

@@ -25,11 +25,12 @@ bool IsAfloat(const FloatingLootBeh& loot) {
 } // namespace
 
 SceneNode* LateLootReach::Choose(Vec2 screenPosition, SceneNode* underFinger) const {
-    if (IsThingUnderFinger(screenPosition)) {
+    const auto* tapped = underFinger ? underFinger->GetComponent<FloatingLootBeh>() : nullptr;
+    if ((tapped && tapped->IsLessonLoot()) || IsThingUnderFinger(screenPosition)) {
         return underFinger;
     }
-    // Other loot that drifts into the place takes no tap from the lesson's, nor does it between the finger's
-    // going down and coming up.
+    // The sea's own loot that drifts into the place takes no tap from the lesson's, nor does it between the
+    // finger's going down and coming up.
     float nearest = FINGER_REACH * Canvas::GetScaleFactor();
     SceneNode* chosen = underFinger;
     for (const Trail& trail : _trails) {
