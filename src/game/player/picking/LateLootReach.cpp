@@ -9,7 +9,6 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tide {
 
