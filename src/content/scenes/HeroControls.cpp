@@ -12,8 +12,11 @@
 #include "game/player/input/InputManager.h"
 #include "game/player/input/InputProviders.h"
 #include "game/player/input/PressButtonHandler.h"
+#include "game/player/picking/LateLootReach.h"
 #include "game/player/picking/ObjectPicker.h"
 #include "game/player/picking/PointerHandlers.h"
+
+#include <string_view>
 
 namespace tide {
 
@@ -39,12 +42,18 @@ void AddInput(SceneNode& node) {
 
 /// Taps send the hero about only in the main game mode; while building they mean other things. Whatever the
 /// interaction button can use is tapped through the same colliders, stations and storages by their use zones.
+/// A lesson's loot is also reached where it was seen a moment ago.
 void AddPickers(SceneNode& node) {
     auto& playing = node.AddChild("Playing").SetActive(false).AddComponent<State>();
     auto& building = node.AddChild("Building").SetActive(false).AddComponent<State>();
+    auto& lateReach = playing.GetNode().AddComponent<LateLootReach>();
+    lateReach.yieldsTo = MaskOfLayer(LayerMaskStruct::Info) | MaskOfLayer(LayerMaskStruct::Enemy_near);
     for (const char* handler : {PICK_LOOT, PICK_ENEMY, PICK_INTERACTABLE}) {
-        playing.GetNode().AddComponent<MouseObjectPicker>().pointerUpHandler =
-            Assets::Get<PointerHandler>(handler);
+        auto& picker = playing.GetNode().AddComponent<MouseObjectPicker>();
+        picker.pointerUpHandler = Assets::Get<PointerHandler>(handler);
+        if (std::string_view(handler) == PICK_LOOT) {
+            picker.lateReach = lateReach;
+        }
     }
 
     auto& machine = node.AddComponent<StateMachineBeh>();

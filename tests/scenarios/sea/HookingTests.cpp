@@ -1,9 +1,11 @@
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/toolkit/FloatVariable.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/world/LocationConfig.h"
+#include "game/player/detection/ItemData.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
@@ -209,6 +211,64 @@ TEST_F(Hooking, ASwimmerTakesOnlyTheBarrelWithinReachAndPaysNothing) {
     EXPECT_GT(Count("134"), gold) << "Every barrel holds gold";
     EXPECT_GE(Count(ENERGY), energy);
     EXPECT_EQ(Afloat().size(), 1u);
+}
+
+/// A newcomer taps where he saw a lesson's loot, a second or so late, after it drifted on: the tap goes to
+/// it, even where the sea's own loot drifted into its place, but not where another lesson's loot lies under
+/// the finger now, and not once the moment is long past.
+TEST_F(Hooking, ATapWhereALessonsLootWasAMomentAgoGoesToIt) {
+    enum class Taken { Seen, Behind, Neither };
+    struct Case {
+        const char* name;
+        double lateSeconds;
+        /// Drifting along after it, into the place where it was seen, if any; the id of a lesson's loot, or
+        /// an empty one for the sea's own.
+        std::optional<std::string> behindId;
+        Taken taken;
+    };
+    constexpr float DRIFT_SPEED = 1.5f; // Of the first sea, in units a second.
+    for (const Case& tap :
+         {Case{"a second late", 1.2, std::nullopt, Taken::Seen},
+          Case{"with the sea's loot come into its place", 1.2, "", Taken::Seen},
+          Case{"with a lesson's loot come into its place", 1.2, "LessonLootToo", Taken::Behind},
+          Case{"long after", 2.5, std::nullopt, Taken::Neither}}) {
+        SCOPED_TRACE(tap.name);
+        const auto setAfloat = [this](const char* item, Vec3 place, const std::string& objectId) {
+            GlobalEvents::Raft().ForceSpawnLoot.Invoke(ItemInSlotExtension::Create(Item(item), 1), place,
+                                                       objectId);
+            return std::ranges::min(Afloat(), {}, [place](FloatingLootBeh* afloat) {
+                return Distance(afloat->GetNode().GetPosition(), place);
+            });
+        };
+        const Vec3 place{5.5f, -0.5f, 4};
+        const FloatingLootBeh* seenLoot = setAfloat(PLANK, place, "LessonLoot");
+        const FloatingLootBeh* behind =
+            tap.behindId
+                ? setAfloat("1023", place + Vec3(0, 0, DRIFT_SPEED * static_cast<float>(tap.lateSeconds)),
+                            *tap.behindId)
+                : nullptr;
+        driver->RunFrames(3);
+        const Vec2 seen = FindMiddle(seenLoot->GetNode()).value();
+        driver->Wait(tap.lateSeconds);
+        const SceneNode* picked = nullptr;
+        const Callback<const Value&> pick{this, [&picked](const Value& thing) {
+                                              const auto* data = thing.As<IItemData>();
+                                              picked = data ? data->GetOwner() : nullptr;
+                                          }};
+        GlobalEvents::General().SceneNodeWasPicked.Add(pick);
+        driver->Tap(seen);
+        GlobalEvents::General().SceneNodeWasPicked.Remove(pick);
+        const SceneNode* expected = tap.taken == Taken::Seen     ? &seenLoot->GetNode()
+                                    : tap.taken == Taken::Behind ? &behind->GetNode()
+                                                                 : nullptr;
+        EXPECT_EQ(picked, expected);
+        // Whatever the throw brings in, before the next piece is set afloat.
+        driver->Wait(4);
+        ASSERT_TRUE(Reaches("Walk"));
+        for (FloatingLootBeh* afloat : Afloat()) {
+            afloat->Dispose();
+        }
+    }
 }
 
 TEST_F(SeaScenario, AModelThatArrivesForAnEarlierSpawnIsNotShown) {

@@ -53,6 +53,8 @@
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
+#include "game/player/picking/LateLootReach.h"
+#include "game/player/picking/ObjectPicker.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
@@ -2598,6 +2600,42 @@ TEST_F(TutorialRuleScenario, ATapWhereTheFingertipWasAMomentAgoHooksLeavesThatDr
     driver->Tap(seen);
     EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() != "Hook"; }, 10)) << "the late tap hooked nothing";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The leaves drift fast across open sea with no hand over them, as where the lesson's hand points at other
+/// loot: a tap where they were a second before still reaches them. With the picker's late reach taken away,
+/// that is found.
+TEST_F(TutorialRuleScenario, ATapASecondLateWhereTheLessonsLootWasSeenIsFoundToMissWithoutTheLateReach) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+    MouseObjectPicker* lootPicker = nullptr;
+    for (MouseObjectPicker* picker : Scenes::FindComponents<MouseObjectPicker>()) {
+        lootPicker = picker->lateReach ? picker : lootPicker;
+    }
+    ASSERT_TRUE(lootPicker);
+    const Ref<LateLootReach> reach = lootPicker->lateReach;
+    for (const bool isReached : {true, false}) {
+        SCOPED_TRACE(isReached ? "with the late reach" : "without it");
+        lootPicker->lateReach = isReached ? reach : Ref<LateLootReach>();
+        RuleWatch rules(*driver);
+        // Where the lesson sets them afloat, beside the raft; and swept along three times as fast as the sea
+        // carries them, as when the view glides after the hero walking to the edge.
+        SceneNode& leaves = ObjectsRegisterer::FindActiveObject("TutorialLeaves")->GetNode();
+        leaves.SetPosition({4.4f, leaves.GetPosition().y, 4.6f});
+        constexpr float EXTRA_PER_FRAME = 3.0f / 60;
+        for (int frame = 0; frame < 150; ++frame) {
+            leaves.SetPosition(leaves.GetPosition() - Vec3(0, 0, EXTRA_PER_FRAME));
+            driver->RunFrames(1);
+        }
+        const auto missed = Contains(HasSubstr("a tap a second late on a lesson's loot"));
+        if (isReached) {
+            EXPECT_THAT(rules.GetFaults(), Not(missed));
+        } else {
+            EXPECT_THAT(rules.GetFaults(), missed);
+        }
+    }
+    lootPicker->lateReach = reach;
 }
 
 /// Leaves near the foot of the screen, drawn wider than the hand's button laid over them, drifting left at

@@ -1058,6 +1058,46 @@ TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {
     EXPECT_TRUE(driver->WaitUntil(isPointedAtInView, 2)) << "the lesson waits with nothing to point at";
 }
 
+/// "Things that float together come in on one throw": the planks and the plastic drift out of the view one
+/// after the other, and come round together, as close as they first floated, so that one throw still brings
+/// both in.
+TEST_F(TutorialTest, ThePlanksAndThePlasticComeRoundTogether) {
+    const auto findAfloat = [](const char* objectId) {
+        const auto* id = ObjectsRegisterer::FindActiveObject(objectId);
+        return id ? &id->GetNode() : nullptr;
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [&] {
+            return SavedStep() == "Gather" && findAfloat("TutorialPlastic") && TutorialPupil::IsTextShown();
+        },
+        300));
+    // Read, and left to drift by.
+    for (int read = 0; read < 40 && TutorialPupil::IsTextShown(); ++read) {
+        driver->Wait(0.5);
+        driver->Tap({640, 200});
+    }
+    const SceneNode* planks = findAfloat("TutorialPlanks");
+    const SceneNode* plastic = findAfloat("TutorialPlastic");
+    ASSERT_TRUE(planks && plastic);
+    const float apart = Distance(planks->GetPosition(), plastic->GetPosition());
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // They drift toward the view, and come round from farther off.
+        float nearest = planks->GetPosition().z;
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] {
+                nearest = std::min(nearest, planks->GetPosition().z);
+                return planks->GetPosition().z > nearest + 1;
+            },
+            30))
+            << "the planks never came round";
+        driver->Wait(0.5);
+        EXPECT_NEAR(Distance(planks->GetPosition(), plastic->GetPosition()), apart, 0.25f)
+            << "came round apart";
+    }
+}
+
 TEST_F(TutorialTest, WhileTheFirstSharkComesThePlayerSeesItOrMayPlay) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 120));

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/picking/Handlers.h"
+#include "game/player/picking/LateLootReach.h"
 
 namespace tide {
 
@@ -15,10 +16,10 @@ ObjectPicker::ObjectPicker(Ref<Camera> camera) : _camera(camera) {}
 SceneNode* ObjectPicker::PickObject(Vec2 screenPosition, LayerMask mask, float rayLength,
                                     const std::function<bool(const SceneNode&)>& accepts,
                                     const std::function<bool(const SceneNode&)>& prefers) const {
-    const Ray ray = _camera->ScreenPointToRay(screenPosition);
-    if (Physics::Raycast(ray, rayLength, GetUiLayer())) {
+    if (IsInterfaceAt(screenPosition, rayLength)) {
         return nullptr;
     }
+    const Ray ray = _camera->ScreenPointToRay(screenPosition);
     SceneNode* nearest = nullptr;
     for (const RaycastHit& hit : Physics::RaycastAll(ray, rayLength, mask)) {
         SceneNode& node = hit.collider->GetNode();
@@ -53,6 +54,10 @@ std::optional<Rect> ObjectPicker::FindScreenRect(const Bounds& box) const {
                       : Rect{place, {}};
     }
     return drawn;
+}
+
+bool ObjectPicker::IsInterfaceAt(Vec2 screenPosition, float rayLength) const {
+    return Physics::Raycast(_camera->ScreenPointToRay(screenPosition), rayLength, GetUiLayer()).has_value();
 }
 
 LayerMask ObjectPicker::GetUiLayer() {
@@ -98,10 +103,14 @@ SceneNode* MouseObjectPicker::Pick(const Ref<PointerHandler>& handler, Vec2 scre
     if (!handler) {
         return nullptr;
     }
-    return _objectPicker->PickObject(
+    SceneNode* hit = _objectPicker->PickObject(
         screenPosition, handler->layer, MAX_RAY_LENGTH,
         [&handler](const SceneNode& hit) { return handler->Accepts(hit); },
         [&handler](const SceneNode& hit) { return handler->Prefers(hit); });
+    if (!lateReach || _objectPicker->IsInterfaceAt(screenPosition, MAX_RAY_LENGTH)) {
+        return hit;
+    }
+    return lateReach->Choose(screenPosition, hit);
 }
 
 } // namespace tide

@@ -15,6 +15,7 @@
 namespace tide {
 
 class Camera;
+class LateLootReach;
 class PointerHandler;
 
 /// Finds what lies under a screen point.
@@ -32,6 +33,8 @@ public:
     /// Where a box of the world is drawn, in pixels from the bottom left: the smallest rectangle round its
     /// corners. None when a corner lies behind the camera.
     [[nodiscard]] std::optional<Rect> FindScreenRect(const Bounds& box) const;
+    /// Whether a collider of the interface lies under the point.
+    [[nodiscard]] bool IsInterfaceAt(Vec2 screenPosition, float rayLength) const;
     [[nodiscard]] static LayerMask GetUiLayer();
 
 private:
@@ -49,6 +52,8 @@ public:
     /// If set, how far in canvas units a pointer may go between going down and coming up for that to be a
     /// tap: a finger that pans the view keeps the same object under it, and taps nothing.
     std::optional<float> tapReach;
+    /// If set, what it chooses for a tap goes before what lies under the finger.
+    Ref<LateLootReach> lateReach;
 
 private:
     void Construct(Container& container) override;

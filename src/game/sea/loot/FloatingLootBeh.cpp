@@ -5,6 +5,7 @@
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/InventoryError.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/core/processes/ProcessManager.h"
@@ -20,9 +21,19 @@
 #include "game/player/interaction/InteractionListeners.h"
 #include "game/sea/loot/LocationLootSelector.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 namespace tide {
+
+namespace {
+
+/// A lesson's loot out of the view so long has drifted out of it, and comes round.
+constexpr float LONGEST_UNSEEN_SECONDS = 0.5f;
+
+} // namespace
 
 void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& objectId) {
     _itemData = std::move(item);
@@ -30,6 +41,7 @@ void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& ob
     OnStartFloating();
     _isLessonLoot = !objectId.empty();
     _setAfloatAt = position;
+    _setAfloatTime = Time::GetGameTime();
     _isDriftOver = false;
     _firstSeen.reset();
     _wasInView = false;
@@ -95,7 +107,6 @@ void FloatingLootBeh::OnDespawned() {
 void FloatingLootBeh::OnUpdate() {
     // A lesson points at its loot until it is hooked: drifted away, it would leave the lesson waiting for a
     // chance catch, with nothing to point at.
-    constexpr float LONGEST_UNSEEN_SECONDS = 0.5f;
     if (std::exchange(_isDriftOver, false) && !_isOnHook) {
         SetAfloatAgain();
         return;
@@ -124,11 +135,37 @@ void FloatingLootBeh::OnUpdate() {
         return;
     }
     if (_firstSeen) {
-        ComeRound(*camera);
+        ComeRoundTogether(*camera);
     } else if (isAboard) {
         // Met only by a swimmer: it comes in again as the lesson first brought it.
         SetAfloatAgain();
     }
+}
+
+void FloatingLootBeh::ComeRoundTogether(const Camera& camera) {
+    std::vector<FloatingLootBeh*> together;
+    for (FloatingLootBeh* piece : Scenes::FindComponents<FloatingLootBeh>()) {
+        if (piece == this || (IsSetAfloatWith(*piece) && piece->_firstSeen)) {
+            together.push_back(piece);
+        }
+    }
+    // Each drifts out of the view in its turn; coming round one by one, they would drift in ever farther
+    // apart.
+    const auto isGone = [](const FloatingLootBeh* piece) {
+        return piece->_outOfViewSeconds > LONGEST_UNSEEN_SECONDS;
+    };
+    if (std::ranges::all_of(together, isGone)) {
+        for (FloatingLootBeh* piece : together) {
+            piece->ComeRound(camera);
+        }
+    }
+}
+
+bool FloatingLootBeh::IsSetAfloatWith(const FloatingLootBeh& other) const {
+    // The lesson sets its pieces afloat one action after another, within a frame or two.
+    constexpr double SAME_MOMENT_SECONDS = 0.1;
+    return other._isLessonLoot && !other._isOnHook && other._process && other.IsActiveAndEnabled() &&
+           std::abs(other._setAfloatTime - _setAfloatTime) < SAME_MOMENT_SECONDS;
 }
 
 void FloatingLootBeh::ComeRound(const Camera& camera) {

@@ -25,7 +25,8 @@ class ProcessManager;
 /// in once more from where it first came into the view of a hero aboard, as seen from where the view now
 /// looks, or from where the lesson set it afloat if only a swimmer has met it, until it is hooked; should
 /// it drift all the way while it could not come round, as while the hero swims far off, it is set afloat
-/// again where the lesson first set it.
+/// again where the lesson first set it. Pieces that the lesson set afloat together come round together, so
+/// that they float as close as they came and one throw still brings them in.
 class FloatingLootBeh final : public Component,
                               public Poolable,
                               public IItemData,
@@ -48,6 +49,8 @@ public:
     void SetInteractable(bool isInteractable);
     void SetAsHooked(bool isOnHook);
     [[nodiscard]] bool IsOnHook() const { return _isOnHook; }
+    /// Set afloat by a lesson, under an id of its own.
+    [[nodiscard]] bool IsLessonLoot() const { return _isLessonLoot; }
 
     [[nodiscard]] bool IsActive() const override { return _isActive; }
     [[nodiscard]] Stack GetItemData() const override { return _itemData; }
@@ -63,8 +66,11 @@ private:
     void OnDisable() override { Clear(); }
     void OnDespawned() override;
     void OnUpdate() override;
-    /// Sets a lesson's loot back where in the view it was first seen.
+    /// Sets a lesson's loot back where in the view it was first seen, with the pieces that came with it once
+    /// they are all out of the view.
+    void ComeRoundTogether(const Camera& camera);
     void ComeRound(const Camera& camera);
+    [[nodiscard]] bool IsSetAfloatWith(const FloatingLootBeh& other) const;
     /// At the end of its drift: back to the pool, or a lesson's loot to where it was first set afloat.
     void OnDriftEnded();
     void SetAfloatAgain();
@@ -93,6 +99,7 @@ private:
     /// Of a lesson's loot: where it was first set afloat, and whether its drift is over, so that it is set
     /// afloat there again once the drift's process is done with.
     Vec3 _setAfloatAt{};
+    double _setAfloatTime = 0; ///< Of the game.
     bool _isDriftOver = false;
     std::shared_ptr<MoveByProcess> _process;
     Stack _itemData;

@@ -597,6 +597,9 @@ void RuleWatch::OnFrame() {
     if (const auto breach = _lessonHand.Check()) {
         Report(breach->rule, breach->detail + DescribeLesson());
     }
+    if (const auto breach = _lessonLoot.Check()) {
+        Report(breach->rule, breach->detail + DescribeLesson());
+    }
     CheckEnergyAdvert();
     CheckProcessClock();
     CheckHeldStrikes();

@@ -4,6 +4,7 @@
 #include "drive/driver/monkey/FeedWatch.h"
 #include "drive/driver/monkey/LeftBehindWatch.h"
 #include "drive/driver/monkey/LessonHandWatch.h"
+#include "drive/driver/monkey/LessonLootWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -286,6 +287,7 @@ private:
     FeedWatch _feed;
     LeftBehindWatch _leftBehind;
     LessonHandWatch _lessonHand;
+    LessonLootWatch _lessonLoot;
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
     int _straySpotFrames = 0;                 ///< At rest away from the control that the spotlight shows.
