@@ -208,6 +208,9 @@ private:
     /// How far the hand on that side stands back from the middle of its button, in the canvas's units: to
     /// the edge of what it points at as drawn.
     [[nodiscard]] float FindStandBack(RotationType side) const;
+    /// Where the control pointed at lies on the screen, in pixels from the bottom left: its button's patch,
+    /// with whatever of its seen pictures reaches beyond it, as a round button's rim.
+    [[nodiscard]] Rect FindControlDrawn() const;
     /// Whether the target is a thing in the world seen through the main camera.
     [[nodiscard]] bool IsThingInTheWorld() const;
     /// Where the thing in the world that is pointed at is drawn, in pixels from the bottom left.
