@@ -270,9 +270,22 @@ bool IsHeldByTutorial(const SceneNode* hit) {
     return hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponent<TutorialPopup>());
 }
 
-/// A lesson's card, which takes every tap on the screen until it is read.
-bool IsOnLessonCard(const SceneNode& hit) {
-    return hit.GetComponentInParent<TutorialPopup>() != nullptr;
+/// A lesson's card, which takes every tap on the screen until it is read. One beside the card is handed on
+/// to the control under it as well, unless the lesson's blocker lies there, or the card itself.
+bool IsOnLessonCard(const SceneNode& hit, Vec2 point) {
+    const auto* card = hit.GetComponentInParent<TutorialPopup>();
+    if (!card) {
+        return false;
+    }
+    if (card->contentTransform->GetScreenRect().Contains(point)) {
+        return true;
+    }
+    for (const SceneNode* below : EventSystem::RaycastAll(point)) {
+        if (!below->IsWithin(card->GetNode())) {
+            return below->GetComponent<TutorialInputBlocker>() != nullptr;
+        }
+    }
+    return false;
 }
 
 /// Under a group that lets taps pass through it, as a mark faded to a ghost: what lies under it takes them.
@@ -1118,7 +1131,8 @@ void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {
         const auto* selectable = control.node->GetComponent<Selectable>();
         const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
         // On every canvas, the world's marks over the stations as the HUD and the windows.
-        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() || IsOnLessonCard(*hit));
+        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() ||
+                                    IsOnLessonCard(*hit, control.visible.GetCenter()));
         if (!selectable || !selectable->AcceptsInput() || FindCover(control) || IsInBubble(*control.node)) {
             continue;
         }

@@ -170,8 +170,8 @@ void TutorialView::OnDisable() {
 }
 
 bool TutorialView::IsHolding() const {
-    // A lesson's card takes every tap on the screen until it is read, as the blocker does.
-    return _stage->blocksRaycasts && (inputBlocker->IsActive() || tutorialPopup->IsActive());
+    // A card alone holds nothing: a tap beside it on a control reaches the control as well.
+    return _stage->blocksRaycasts && inputBlocker->IsActive();
 }
 
 void TutorialView::ShadeHeld() {

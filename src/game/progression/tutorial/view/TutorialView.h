@@ -73,7 +73,9 @@ private:
     /// Lets touch go while the lesson holds it with nothing asked for too long, and holds it again once
     /// something is.
     void WatchBareHold();
-    /// Whether the blocker or a lesson's card takes the taps on the screen.
+    /// Draws the backs of the chosen tiles in colour while the screen is held in grey, and lets go of them.
+    void KeepChosenInColour(bool isHeld);
+    /// Whether the blocker takes the taps on the screen, drawing what it holds in grey.
     [[nodiscard]] bool IsHolding() const;
     /// Greys what the blocker holds, and keeps the colours of the control that the pointer shows.
     void ShadeHeld();
