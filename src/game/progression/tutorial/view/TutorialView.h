@@ -121,6 +121,8 @@ private:
     Ref<SceneNode> _pointedObject;
     /// The groups of the world's canvases greyed while the screen is held.
     std::vector<Ref<CanvasGroup>> _heldMarks;
+    /// The groups on the backs of the chosen tiles, kept in colour while the screen is held.
+    std::vector<Ref<CanvasGroup>> _chosenGroups;
     /// What the spotlight shows, and how far from its middle; none while it shows a point or nothing.
     Ref<ObjectId> _spotlit;
     Vec2 _spotOffset{};
