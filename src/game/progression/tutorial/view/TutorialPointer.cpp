@@ -766,8 +766,12 @@ std::vector<Rect> TutorialObjectPointer::FindLines() const {
 
 std::vector<Rect> TutorialObjectPointer::FindOthers() const {
     const ObjectId* target = objectButton->GetTarget();
-    const bool isTargetKeptOff =
-        target && (!target->GetComponent<RectTransform>() || IsWithinAny(target->GetNode(), keepOffOf));
+    // A mark that stands in the world, as the hammer over a bitten piece, lies under the HUD as the world
+    // does.
+    const auto* canvas = target ? target->GetComponentInParent<Canvas>() : nullptr;
+    const bool isInTheWorld =
+        target && (!target->GetComponent<RectTransform>() || (canvas && !canvas->IsOnScreen()));
+    const bool isTargetKeptOff = target && (isInTheWorld || IsWithinAny(target->GetNode(), keepOffOf));
     if (!isTargetKeptOff) {
         return {};
     }

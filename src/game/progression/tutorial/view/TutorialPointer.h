@@ -197,7 +197,8 @@ private:
     /// The screen rectangles of the shown lines of `stayOffLinesOf`.
     [[nodiscard]] std::vector<Rect> FindLines() const;
     /// The screen rectangles of the shown controls and texts of `keepOffOf` that are neither the target's
-    /// nor a readout that gives way; none while the target lies elsewhere, as in a window.
+    /// nor a readout that gives way; none while the target lies elsewhere, as in a window. A mark on a
+    /// canvas in the world is kept off them as a thing in the world is.
     [[nodiscard]] std::vector<Rect> FindOthers() const;
     /// Where the piece is drawn whose building widget holds the target, as the deck that the tick places.
     [[nodiscard]] std::optional<Rect> FindPieceOfWidgetOnScreen() const;
