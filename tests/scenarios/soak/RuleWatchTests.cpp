@@ -2211,6 +2211,23 @@ TEST_F(TutorialRuleScenario, LeavesLeftToDriftComeRoundWithTheHandAndLeavesGoneA
                                   HasSubstr("TutorialLeaves"))));
 }
 
+/// On a slow device, of ten frames a second, the watchdog finds leaves gone from the sea as soon in the
+/// game's time as at sixty: its lesson rules wait so many seconds, not so many frames.
+TEST_F(TutorialRuleScenario, LeavesGoneAreFoundAsSoonOnASlowDevice) {
+    TutorialPupil pupil(Launch({.frameSeconds = 0.1}));
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    for (ObjectId* leaves : Scenes::FindComponents<ObjectId>()) {
+        if (leaves->GetId() == "TutorialLeaves") {
+            leaves->Destroy();
+        }
+    }
+    driver->Wait(5);
+    EXPECT_THAT(rules.GetFaults(),
+                ElementsAre(AllOf(HasSubstr("a lesson waits with no hand over the thing in the world"),
+                                  HasSubstr("TutorialLeaves"))));
+}
+
 /// The hero swims off as the lesson's planks come in, and swims on for as long as they take to drift all the
 /// way: they are set afloat again, not gone from the sea with the lesson waiting for them, and the hand is
 /// over them once he is back aboard.

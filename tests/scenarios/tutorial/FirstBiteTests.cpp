@@ -4,7 +4,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
@@ -19,6 +21,7 @@
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/SceneObjectRoles.h"
 #include "scenarios/tutorial/TutorialScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 
 #include <gmock/gmock.h>
 
@@ -189,6 +192,34 @@ TEST_F(FirstBiteTest, TheRepairLessonHoldsTheSharksOffTheSwimmerAndTheBittenPiec
     EXPECT_EQ(CountBitten(), 1);
     ASSERT_TRUE(pupil.PlayUntil([] { return ListBegunTutorials() == "Adrift: done, First bite: done"; }, 60));
     EXPECT_TRUE(Scenes::FindComponent<EnemyLogic>()) << "the sharks are held off after the lesson";
+}
+
+/// The view panned to show the bitten piece high under the top bar: the hand at its hammer keeps off the
+/// HUD's readouts and buttons, as it does for a thing in the world.
+TEST_F(FirstBiteTest, TheHandAtTheRepairHammerKeepsOffTheHudWhereverTheViewHasIt) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const auto isAtHammer = [] {
+        const auto* button = Scenes::FindComponent<TutorialObjectButton>();
+        const ObjectId* target = button ? button->GetTarget() : nullptr;
+        return target && target->GetNode().GetPath().find("RepairNotificator") != std::string::npos;
+    };
+    ASSERT_TRUE(pupil.PlayUntil(isAtHammer, 300));
+    const ObjectId& hammer = *Scenes::FindComponent<TutorialObjectButton>()->GetTarget();
+    SceneNode& view = Camera::GetMain()->GetNode();
+    const Vec3 start = view.GetPosition();
+    for (float back = 0; back < 12; back += 0.25f) {
+        view.SetPosition(start - axis::FORWARD * back);
+        driver->RunFrames(2);
+        if (RectTransform::Of(hammer.GetNode()).GetScreenRect().GetMax().y > 0.8f * Screen::GetSize().y) {
+            break;
+        }
+    }
+    driver->RunFrames(60); // Until the hand has come to rest on its side.
+    for (const std::string& fault : ScreenRules().FindLessonFaults()) {
+        ADD_FAILURE() << fault;
+    }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// A bitten piece taken apart in the repair lesson is gone unmended: the hero says so, and nothing of the

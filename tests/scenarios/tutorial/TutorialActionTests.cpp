@@ -1,5 +1,8 @@
+#include "drive/driver/Survey.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/RaftEvents.h"
+#include "game/core/events/TutorialEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
@@ -126,6 +129,29 @@ TEST_F(TutorialActionTest, AWaitForEveryWindowToCloseSitsThroughACutscene) {
     EXPECT_FALSE(isOverEarly) << "the wait ended while the cutscene ran";
     // The hero's word on the new harpoon is a popup of its own, which closes in a few seconds.
     EXPECT_TRUE(driver->WaitUntil([&isWaitOver] { return isWaitOver; }, 10)) << "the wait outlasted it";
+}
+
+/// A lesson's card takes a tap anywhere as its own. One beside the card on a button of the HUD reaches the
+/// button as well, while the lesson leaves the game free; while it holds the game, nothing under it.
+TEST_F(TutorialActionTest, ATapBesideALessonsCardOnAFreeButtonReachesTheButtonToo) {
+    for (const bool isHeld : {false, true}) {
+        GlobalEvents::Ui().CloseAllWindows.Invoke();
+        GlobalEvents::Tutorial().SetGameInteractable.Invoke(!isHeld);
+        Start<TutActShowPopup>([](TutActShowPopup& card) {
+            card.step = ModelRef<TutorialStepModel>(std::string("8602"));
+            card.selfClose = true;
+        });
+        ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::IsTextShown(); }));
+        driver->Wait(3); // Until the card has typed its words.
+        const int before = finished;
+        driver->TapNode("BagButton");
+        driver->Wait(1);
+        EXPECT_EQ(finished, before + 1) << (isHeld ? "held" : "free") << ": the card kept waiting";
+        EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Inventory"), isHeld ? 0 : 1)
+            << (isHeld ? "held: the tap reached the HUD under the lesson"
+                       : "free: the tap was spent on the card");
+    }
+    GlobalEvents::Tutorial().SetGameInteractable.Invoke(true);
 }
 
 TEST_F(TutorialActionTest, TimersStandStillAndAreSkippedForNothingUntilReleased) {

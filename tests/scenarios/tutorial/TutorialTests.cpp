@@ -1,7 +1,8 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
-#include "engine/canvas/CanvasGroup.h"
+#include "engine//canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
@@ -49,7 +50,10 @@
 #include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/windows/craft/WinCraft.h"
 #include "game/ui/windows/death/WinDeath.h"
+#include "game/ui/windows/items/BaseItem.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
@@ -227,6 +231,36 @@ TEST_F(TutorialTest, ANewcomerHooksCraftsBuildsAndIsGivenTheHarpoon) {
 
 /// The last lesson asks for a harpoon with bolts and a spear; a newcomer who does what it says and then
 /// waits on deck sees the sharks come and go, and keeps his raft and his life.
+/// While the craft lesson holds the window in grey and points at Craft, the recipe just chosen still looks
+/// chosen: its tile's back is drawn in colour.
+TEST_F(TutorialTest, TheRecipeChosenInTheCraftLessonStillLooksChosenWhileTheLessonHoldsTheWindow) {
+    TutorialPupil pupil(Launch());
+    const auto isAtCraft = [] {
+        const auto* button = Scenes::FindComponent<TutorialObjectButton>();
+        const ObjectId* target = button ? button->GetTarget() : nullptr;
+        return target && target->GetNode().GetName() == "Craft" && target->GetComponentInParent<WinCraft>();
+    };
+    ASSERT_TRUE(pupil.PlayUntil(isAtCraft, 120));
+    driver->Wait(1);
+    const auto isDrawnGrey = [](const SceneNode& node) {
+        for (const SceneNode* above = &node; above; above = above->GetParent()) {
+            if (const auto* group = above->GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+                if (group->greyscale || group->keepsColour) {
+                    return group->greyscale;
+                }
+            }
+        }
+        return false;
+    };
+    SceneNode& window = *FindNodesAt("WinCraft").at(0);
+    const auto tiles = window.GetComponentsInChildren<SelectableItemBeh>();
+    const auto chosen = std::ranges::find_if(tiles, &SelectableItemBeh::IsSelected);
+    ASSERT_NE(chosen, tiles.end()) << "no recipe is chosen";
+    EXPECT_TRUE(isDrawnGrey(window)) << "the lesson no longer holds the window";
+    EXPECT_FALSE(isDrawnGrey((*chosen)->GetComponent<BaseItem>()->bg->GetNode()))
+        << "the chosen tile is grey";
+}
+
 TEST_F(TutorialTest, ANewcomerLeftByTheLessonsCanArmTheHarpoonAndKeepsHisRaft) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 240));

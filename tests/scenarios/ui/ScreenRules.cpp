@@ -270,9 +270,22 @@ bool IsHeldByTutorial(const SceneNode* hit) {
     return hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponent<TutorialPopup>());
 }
 
-/// A lesson's card, which takes every tap on the screen until it is read.
-bool IsOnLessonCard(const SceneNode& hit) {
-    return hit.GetComponentInParent<TutorialPopup>() != nullptr;
+/// A lesson's card, which takes every tap on the screen until it is read. One beside the card is handed on
+/// to the control under it as well, unless the lesson's blocker lies there, or the card itself.
+bool IsOnLessonCard(const SceneNode& hit, Vec2 point) {
+    const auto* card = hit.GetComponentInParent<TutorialPopup>();
+    if (!card) {
+        return false;
+    }
+    if (card->contentTransform->GetScreenRect().Contains(point)) {
+        return true;
+    }
+    for (const SceneNode* below : EventSystem::RaycastAll(point)) {
+        if (!below->IsWithin(card->GetNode())) {
+            return below->GetComponent<TutorialInputBlocker>() != nullptr;
+        }
+    }
+    return false;
 }
 
 /// Under a group that lets taps pass through it, as a mark faded to a ghost: what lies under it takes them.
@@ -459,6 +472,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandOffHero(faults);
     CheckHandOnScreen(faults);
     CheckHandAimedAtTarget(faults);
+    CheckHandTouchesTarget(faults);
     CheckMarksOffHero(faults);
     CheckHudOffHero(faults);
     CheckHandOffControls(faults);
@@ -1117,7 +1131,8 @@ void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {
         const auto* selectable = control.node->GetComponent<Selectable>();
         const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
         // On every canvas, the world's marks over the stations as the HUD and the windows.
-        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() || IsOnLessonCard(*hit));
+        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() ||
+                                    IsOnLessonCard(*hit, control.visible.GetCenter()));
         if (!selectable || !selectable->AcceptsInput() || FindCover(control) || IsInBubble(*control.node)) {
             continue;
         }
@@ -1827,6 +1842,49 @@ void ScreenRules::CheckHandAimedAtTarget(std::vector<std::string>& faults) const
             faults.push_back(fmt::format("the tutorial's hand is aimed {:.0f} px off the middle of {}, "
                                          "which is {:.0f} px across",
                                          offMiddle, Describe(target->GetNode()), drawn->size[across]));
+        }
+    }
+}
+
+std::optional<Rect> ScreenRules::FindTargetDrawn(const ObjectId& target) const {
+    if (!target.GetComponent<RectTransform>()) {
+        return FindShapeOnScreen(*Camera::GetMain(), target.GetNode());
+    }
+    // A control's box may be wider than what it draws, as a tick's reach: the player sees its pictures.
+    std::optional<Rect> drawn;
+    for (const Drawn& part : _drawn) {
+        if (part.node->IsWithin(target.GetNode()) && part.alpha >= LEAST_VISIBLE_ALPHA &&
+            !part.visible.IsEmpty()) {
+            drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), part.visible.GetMin()),
+                                              glm::max(drawn->GetMax(), part.visible.GetMax()))
+                          : part.visible;
+        }
+    }
+    return drawn;
+}
+
+void ScreenRules::CheckHandTouchesTarget(std::vector<std::string>& faults) const {
+    // The hand beckons back from its rest by a little: a fifth of its picture is more than that.
+    constexpr float GAP_SHARE = 0.2f;
+    for (const TutorialObjectPointer* pointer : Scenes::FindComponents<TutorialObjectPointer>()) {
+        const ObjectId* target = pointer->objectButton->GetTarget();
+        const Image& picture = *pointer->animatedPointer->image;
+        if (!pointer->IsPointing() || pointer->IsHandAway() || !target ||
+            !picture.GetNode().IsActiveInHierarchy() || picture.GetDrawnColor().a < LEAST_VISIBLE_ALPHA) {
+            continue;
+        }
+        const std::optional<Rect> drawn = FindTargetDrawn(*target);
+        if (!drawn) {
+            continue;
+        }
+        const Rect square = picture.GetRectTransform().GetScreenRect();
+        const Rect ink = HandInk(picture.GetNode(), square);
+        const Vec2 way = Vec2(pointer->animatedPointer->GetNode().GetRotation() * axis::UP);
+        const Vec2 tip = ink.GetCenter() + way * ink.size * 0.5f;
+        const Vec2 gap = glm::max(glm::max(drawn->GetMin() - tip, tip - drawn->GetMax()), Vec2(0));
+        if (glm::length(gap) > GAP_SHARE * std::min(square.size.x, square.size.y)) {
+            faults.push_back(fmt::format("the tutorial's hand points at {} from {:.0f} px short of it",
+                                         Describe(target->GetNode()), glm::length(gap)));
         }
     }
 }

@@ -10,6 +10,7 @@
 namespace tide {
 
 class Graphic;
+class ObjectId;
 class Selectable;
 class Spotlight;
 struct Screenshot;
@@ -122,6 +123,11 @@ private:
     /// The tutorial's hand, pointing at rest on its side, aimed off the middle half of what it points at, as
     /// one moved aside by its lesson onto the piece beside: the fingertip then seems to show something else.
     void CheckHandAimedAtTarget(std::vector<std::string>& faults) const;
+    /// The tutorial's hand whose fingertip stops short of what it points at as drawn, as one resting over the
+    /// hero a finger's length above the tick: it then seems to show what lies between.
+    void CheckHandTouchesTarget(std::vector<std::string>& faults) const;
+    /// What the target draws on the screen: a control's pictures, or a thing in the world's meshes.
+    [[nodiscard]] std::optional<Rect> FindTargetDrawn(const ObjectId& target) const;
     /// A mark that stands in the world drawn over the hero's figure, as the hammer over the piece he stands
     /// on: what stands between the camera and him lets him be seen.
     void CheckMarksOffHero(std::vector<std::string>& faults) const;

@@ -1,6 +1,7 @@
 #include "game/ui/building/ConstructionTooltipManager.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
@@ -70,6 +71,18 @@ std::optional<Rect> FindPieceOnScreen(const GameConstruction* picked) {
         return box;
     }
     return std::nullopt;
+}
+
+/// What the bubble draws of the screen, in pixels from the bottom left: its plate may reach beyond its box.
+Rect FindDrawnOnScreen(const TooltipPopup& bubble) {
+    const RectTransform& box = *bubble.bgRectTransform;
+    Rect drawn = box.GetScreenRect();
+    for (const Graphic* part : box.GetNode().GetComponentsInChildren<Graphic>()) {
+        const Rect rect = part->GetRectTransform().GetScreenRect();
+        drawn = Rect::FromCorners(glm::min(drawn.GetMin(), rect.GetMin()),
+                                  glm::max(drawn.GetMax(), rect.GetMax()));
+    }
+    return drawn;
 }
 
 void Dispose(const Ref<TooltipPopup>& bubble) {
@@ -162,7 +175,7 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
     std::optional<Rect> shown;
     for (const Hint& hint : _opened) {
         if (hint.bubble->GetNode().IsActiveInHierarchy()) {
-            const Rect rect = hint.bubble->bgRectTransform->GetScreenRect();
+            const Rect rect = FindDrawnOnScreen(*hint.bubble);
             shown = shown ? Rect::FromCorners(glm::min(shown->GetMin(), rect.GetMin()),
                                               glm::max(shown->GetMax(), rect.GetMax()))
                           : rect;

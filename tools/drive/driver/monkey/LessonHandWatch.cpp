@@ -42,26 +42,26 @@ namespace {
 
 /// A hand that comes in, turns to another side or goes along with a drifting thing passes over what lies
 /// near; one that rests there so long lies there.
-constexpr int MISPLACED_FRAMES = 30;
+constexpr double MISPLACED_SECONDS = 0.5;
 /// A thing in the world that drifts under a button or off the screen is out of reach for a moment before it
 /// comes round again; so long, the lesson has left the player with nothing to tap.
-constexpr int GONE_FRAMES = 4 * 60;
-/// A hand that turns more often than this within `TURNS_WINDOW_FRAMES` goes to and fro.
+constexpr double GONE_SECONDS = 4;
+/// A hand that turns more often than this within `TURNS_WINDOW_SECONDS` goes to and fro.
 constexpr std::size_t MOST_TURNS = 3;
-constexpr int TURNS_WINDOW_FRAMES = 2 * 60;
+constexpr double TURNS_WINDOW_SECONDS = 2;
 /// A hand sent away by a tap is gone while the hook flies; once the hero could throw again, a player left
 /// so long with the thing in plain view and nothing pointing at it has been forsaken by the lesson.
-constexpr int FORSAKEN_FRAMES = 4 * 60;
+constexpr double FORSAKEN_SECONDS = 4;
 /// A swimmer whom a lesson waits for aboard, to hook its loot or to walk the deck, is told to go back aboard
 /// within so long of going in or of the lesson's start, and for as long as he swims: a word said once is soon
 /// gone. A step off the deck's edge and straight back is no swim.
-constexpr int WORDLESS_SWIM_FRAMES = 60;
+constexpr double WORDLESS_SWIM_SECONDS = 1;
 /// Nor is a lesson's hand left so long at loot that he cannot hook from the water (a count apart from the
 /// other's, so that each is told).
-constexpr int HAND_AT_SWIMMER_FRAMES = 90;
+constexpr double HAND_AT_SWIMMER_SECONDS = 1.5;
 /// Loot drifting past the raft's corner may slip under the deck's edge for a moment; so long, it lies hidden
 /// under the deck with the hand pointing at the planks above it.
-constexpr int UNDER_DECK_FRAMES = 60;
+constexpr double UNDER_DECK_SECONDS = 1;
 /// A player's finger comes down about so long after he sees where the hand's fingertip is.
 constexpr double LATE_TAP_SECONDS = 0.4;
 /// Half the breadth of a fingertip's touch.
@@ -241,6 +241,10 @@ bool IsCardShown() {
 
 } // namespace
 
+int LessonHandWatch::FramesOf(double seconds) const {
+    return std::max(RoundToInt(seconds / _frameSeconds), 1);
+}
+
 std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     // A hidden pointer is put away, and the step that showed it may still wait.
     const auto* putAway = Scenes::FindComponent<TutorialObjectPointer>(Search::IncludeInactive);
@@ -297,17 +301,17 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckSwimmerTold() {
         ++_wordlessSwimFrames;
     }
     _handAtSwimmerFrames = isShowingLoot && isSwimming && !isReading ? _handAtSwimmerFrames + 1 : 0;
-    if (_handAtSwimmerFrames == HAND_AT_SWIMMER_FRAMES) {
+    if (_handAtSwimmerFrames == FramesOf(HAND_AT_SWIMMER_SECONDS)) {
         return Breach{"a lesson's hand shows a hero in the sea loot that he cannot hook from the water",
-                      fmt::format("the hand has pointed at {} for {} frames while he swims", target->GetId(),
-                                  HAND_AT_SWIMMER_FRAMES)};
+                      fmt::format("the hand has pointed at {} for {} s while he swims", target->GetId(),
+                                  HAND_AT_SWIMMER_SECONDS)};
     }
-    if (_wordlessSwimFrames != WORDLESS_SWIM_FRAMES) {
+    if (_wordlessSwimFrames != FramesOf(WORDLESS_SWIM_SECONDS)) {
         return std::nullopt;
     }
     return Breach{asked ? asked->rule : LOOT_RULE,
-                  fmt::format("{} has been waited for for {} frames while he swims, with nothing said",
-                              asked ? asked->what : target->GetId(), WORDLESS_SWIM_FRAMES)};
+                  fmt::format("{} has been waited for for {} s while he swims, with nothing said",
+                              asked ? asked->what : target->GetId(), WORDLESS_SWIM_SECONDS)};
 }
 
 std::optional<LessonHandWatch::Breach>
@@ -329,14 +333,14 @@ LessonHandWatch::CheckLateTapReaches(const TutorialAnimatedPointer& hand,
         return std::nullopt;
     }
     _fingertips.push_back({_frame, FindFingertip(hand), target->GetId()});
-    const int lateTapFrames = std::max(RoundToInt(LATE_TAP_SECONDS / _frameSeconds), 1);
+    const int lateTapFrames = FramesOf(LATE_TAP_SECONDS);
     if (_fingertips.front().frame > _frame - lateTapFrames) {
         return std::nullopt;
     }
     const Vec2 seen = _fingertips.front().at;
     _fingertips.pop_front();
     _lateMissFrames = IsReachedByTapAt(seen, pointer, *target) ? 0 : _lateMissFrames + 1;
-    if (_lateMissFrames != MISPLACED_FRAMES) {
+    if (_lateMissFrames != FramesOf(MISPLACED_SECONDS)) {
         return std::nullopt;
     }
     return Breach{
@@ -351,12 +355,11 @@ LessonHandWatch::CheckLootInSight(const TutorialObjectPointer& pointer) {
     const bool isHidden = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing() &&
                           !pointer.IsHandAway() && !IsCardShown() && IsUnderTheDeck(*target);
     _underDeckFrames = isHidden ? _underDeckFrames + 1 : 0;
-    if (_underDeckFrames != UNDER_DECK_FRAMES) {
+    if (_underDeckFrames != FramesOf(UNDER_DECK_SECONDS)) {
         return std::nullopt;
     }
-    return Breach{
-        "the lesson's hand points at loot hidden under the raft's deck",
-        fmt::format("{} has floated under a floor for {} frames", target->GetId(), UNDER_DECK_FRAMES)};
+    return Breach{"the lesson's hand points at loot hidden under the raft's deck",
+                  fmt::format("{} has floated under a floor for {} s", target->GetId(), UNDER_DECK_SECONDS)};
 }
 
 bool LessonHandWatch::IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
@@ -386,7 +389,7 @@ LessonHandWatch::CheckHandSteady(const TutorialAnimatedPointer& hand, const Tuto
     if (hasTurned) {
         _turnFrames.push_back(_frame);
     }
-    while (!_turnFrames.empty() && _turnFrames.front() <= _frame - TURNS_WINDOW_FRAMES) {
+    while (!_turnFrames.empty() && _turnFrames.front() <= _frame - FramesOf(TURNS_WINDOW_SECONDS)) {
         _turnFrames.pop_front();
     }
     if (!hasTurned || _turnFrames.size() != MOST_TURNS + 1) {
@@ -394,8 +397,8 @@ LessonHandWatch::CheckHandSteady(const TutorialAnimatedPointer& hand, const Tuto
     }
     const ObjectId* target = pointer.objectButton->GetTarget();
     return Breach{"the lesson's hand keeps turning from side to side",
-                  fmt::format("it turned {} times within {} frames pointing at {}", _turnFrames.size(),
-                              TURNS_WINDOW_FRAMES, target ? target->GetId() : "a point")};
+                  fmt::format("it turned {} times within {} s pointing at {}", _turnFrames.size(),
+                              TURNS_WINDOW_SECONDS, target ? target->GetId() : "a point")};
 }
 
 std::optional<LessonHandWatch::Breach>
@@ -408,7 +411,7 @@ LessonHandWatch::CheckHandReaches(const TutorialAnimatedPointer& hand, const Tut
     const float reach = std::max(picture.size.x, picture.size.y) / 2;
     const float distance = drawn ? FindDistance(FindFingertip(hand), *drawn) : 0;
     _shortFrames = distance > reach ? _shortFrames + 1 : 0;
-    if (_shortFrames != MISPLACED_FRAMES) {
+    if (_shortFrames != FramesOf(MISPLACED_SECONDS)) {
         return std::nullopt;
     }
     return Breach{"the lesson's hand points at a place short of the thing it points at",
@@ -452,7 +455,7 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
         }
     }
     _misplacedFrames = breach ? _misplacedFrames + 1 : 0;
-    return _misplacedFrames == MISPLACED_FRAMES ? breach : std::nullopt;
+    return _misplacedFrames == FramesOf(MISPLACED_SECONDS) ? breach : std::nullopt;
 }
 
 std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandGone() {
@@ -471,12 +474,12 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandGone() {
     const bool isOutOfReach = target ? pointer->IsHandAway() : true;
     const bool isGone = _worldThing && isOutOfReach && ListOpenWindows().empty() && !IsBuilding();
     _goneFrames = isGone ? _goneFrames + 1 : 0;
-    if (_goneFrames != GONE_FRAMES) {
+    if (_goneFrames != FramesOf(GONE_SECONDS)) {
         return std::nullopt;
     }
     return Breach{"a lesson waits with no hand over the thing in the world that it points at",
-                  fmt::format("{} has been {} for {} frames", *_worldThing,
-                              target ? "out of reach" : "gone from the scene", GONE_FRAMES)};
+                  fmt::format("{} has been {} for {} s", *_worldThing,
+                              target ? "out of reach" : "gone from the scene", GONE_SECONDS)};
 }
 
 std::optional<LessonHandWatch::Breach>
@@ -496,12 +499,12 @@ LessonHandWatch::CheckHandBackForTheWaitingStep(const TutorialObjectPointer& poi
     } else if (IsInPlainView(_pointedInStep->thing)) {
         ++_forsakenFrames;
     }
-    if (_forsakenFrames != FORSAKEN_FRAMES) {
+    if (_forsakenFrames != FramesOf(FORSAKEN_SECONDS)) {
         return std::nullopt;
     }
     return Breach{"a lesson's step waits with no hand at the thing in the world that it pointed at",
-                  fmt::format("{} has been in plain view for {} frames, the hero aboard and free to throw",
-                              _pointedInStep->thing, FORSAKEN_FRAMES)};
+                  fmt::format("{} has been in plain view for {} s, the hero aboard and free to throw",
+                              _pointedInStep->thing, FORSAKEN_SECONDS)};
 }
 
 } // namespace tide

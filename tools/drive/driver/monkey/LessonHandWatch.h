@@ -26,13 +26,15 @@ public:
         std::string detail;
     };
 
-    /// Frames of `frameSeconds` each.
+    /// Frames of `frameSeconds` each: each rule waits as long in the game's time at any frame rate.
     explicit LessonHandWatch(double frameSeconds) : _frameSeconds(frameSeconds) {}
 
     /// After each frame.
     [[nodiscard]] std::optional<Breach> Check();
 
 private:
+    /// How many of the watch's frames last so long, one at the least.
+    [[nodiscard]] int FramesOf(double seconds) const;
     [[nodiscard]] std::optional<Breach> CheckHandInPlace(const Rect& ink);
     [[nodiscard]] std::optional<Breach> CheckHandGone();
     /// A hand that turns to another side now and then is clear of what comes its way; one that turns to and

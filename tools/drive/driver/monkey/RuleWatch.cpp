@@ -119,7 +119,9 @@ constexpr int DEATH_SETTLING_FRAMES = 90;
 /// Longer than the cinema's curtains take to come or go.
 constexpr int CURTAINS_DRAWING_FRAMES = 60;
 /// A lesson may hold touch between its cards and its hand for a moment, never for longer.
-constexpr int BARE_HOLD_FRAMES = 180;
+constexpr double BARE_HOLD_SECONDS = 3;
+/// A lesson's hand or spotlight that slides along with what it shows may lag behind it for a moment.
+constexpr double LESSON_SETTLING_SECONDS = 0.5;
 constexpr int FRAMES_BETWEEN_SLOW_LOOKS = 30;
 /// The blow that kills may wear the gear too.
 constexpr int MOST_WEAR_OF_A_BLOW = 5;
@@ -545,6 +547,10 @@ std::string DescribeStack(const ItemBeh& view) {
 
 } // namespace
 
+int RuleWatch::FramesOf(double seconds) const {
+    return std::max(RoundToInt(seconds / _driver.GetFrameSeconds()), 1);
+}
+
 RuleWatch::RuleWatch(Driver& driver) : _driver(driver), _lessonHand(driver.GetFrameSeconds()) {
     _driver.SetFrameWatcher([this] { OnFrame(); });
 }
@@ -930,17 +936,16 @@ void RuleWatch::CheckBareHold() {
     const bool isAsked =
         Scenes::FindComponent<TutorialPopup>() || Scenes::FindComponent<TutorialObjectButton>();
     _bareHoldFrames = isHeld && !isAsked ? _bareHoldFrames + 1 : 0;
-    if (_bareHoldFrames == BARE_HOLD_FRAMES) {
+    if (_bareHoldFrames == FramesOf(BARE_HOLD_SECONDS)) {
         Report("a lesson holds touch with no pointer, card or popup shown",
-               "for " + std::to_string(BARE_HOLD_FRAMES) + " frames" + DescribeLesson());
+               fmt::format("for {} s{}", BARE_HOLD_SECONDS, DescribeLesson()));
     }
     const float timeScale = Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale();
     const bool isPaused = IsBeingTaught() && timeScale < 1;
     _barePauseFrames = isPaused && !isAsked ? _barePauseFrames + 1 : 0;
-    if (_barePauseFrames == BARE_HOLD_FRAMES) {
-        Report(
-            "a lesson keeps the game paused with no pointer, card or popup shown",
-            fmt::format("for {} frames at time scale {}{}", BARE_HOLD_FRAMES, timeScale, DescribeLesson()));
+    if (_barePauseFrames == FramesOf(BARE_HOLD_SECONDS)) {
+        Report("a lesson keeps the game paused with no pointer, card or popup shown",
+               fmt::format("for {} s at time scale {}{}", BARE_HOLD_SECONDS, timeScale, DescribeLesson()));
     }
 }
 
@@ -1015,7 +1020,7 @@ void RuleWatch::CheckLessonHandAtThingInTheOpen(const ObjectId& thing) {
     const std::optional<Rect> drawn = FindShapeOnScreen(*Camera::GetMain(), thing.GetNode());
     const std::optional<std::string> control = drawn ? FindControlOver(*drawn) : std::nullopt;
     _handAtCoveredThingFrames = control ? _handAtCoveredThingFrames + 1 : 0;
-    if (_handAtCoveredThingFrames == SETTLING_FRAMES) {
+    if (_handAtCoveredThingFrames == FramesOf(LESSON_SETTLING_SECONDS)) {
         Report("the lesson's hand points at a thing in the world that lies partly under a control",
                fmt::format("{} lies under {}", thing.GetId(), *control));
     }
@@ -1040,7 +1045,7 @@ void RuleWatch::CheckLessonSpotOnItsControl() {
     }
     const float slack = sized ? std::min(sized->GetSize().x, sized->GetSize().y) / 2 : 0;
     _straySpotFrames = away > slack ? _straySpotFrames + 1 : 0;
-    if (_straySpotFrames == SETTLING_FRAMES) {
+    if (_straySpotFrames == FramesOf(LESSON_SETTLING_SECONDS)) {
         Report("the lesson's spotlight lies away from the control that it lights",
                fmt::format("{} lies {:.0f} canvas units from the spotlight's middle", lit->GetId(), away));
     }

@@ -88,6 +88,8 @@ public:
     void CheckAfterLaunch();
 
 private:
+    /// How many frames of the game as the driver plays it last so long, one at the least.
+    [[nodiscard]] int FramesOf(double seconds) const;
     /// What dying may take, as the hero stood one frame before.
     struct Living {
         Census carried; ///< With the mail.

@@ -519,12 +519,12 @@ Vec2 TutorialObjectPointer::FindShift(RotationType side) const {
 
 float TutorialObjectPointer::FindStandBack(RotationType side) const {
     const int along = AlongAxis(side);
-    if (!IsThingInTheWorld()) {
-        return _targetSize[along] / 2;
-    }
-    // A thing is seldom drawn around the middle of its button, and it is as large as it is drawn: the hand at
-    // rest comes with the front of its picture to the thing's edge on its own side.
-    const std::optional<Rect> drawn = FindThingOnScreen();
+    // A thing is seldom drawn around the middle of its button, and it is as large as it is drawn; a control
+    // is its box with whatever of its pictures reaches beyond it. The hand at rest comes with the front of
+    // its picture to that edge on its own side, and beckons back from there: its fingertip touches what it
+    // points at and covers none of it.
+    const std::optional<Rect> drawn =
+        IsThingInTheWorld() ? FindThingOnScreen() : std::optional(FindControlDrawn());
     const Rect patch = selfTransform->GetScreenRect();
     if (!drawn || patch.size[along] <= 0) {
         return 0;
@@ -537,6 +537,19 @@ float TutorialObjectPointer::FindStandBack(RotationType side) const {
         std::max(isBefore ? middle - drawn->GetMin()[along] : drawn->GetMax()[along] - middle, 0.0f);
     const float front = isBefore ? middle - unmoved.GetMax()[along] : unmoved.GetMin()[along] - middle;
     return std::min((edge - front) * _targetSize[along] / patch.size[along], _targetSize[along]);
+}
+
+Rect TutorialObjectPointer::FindControlDrawn() const {
+    const ObjectId* target = objectButton->GetTarget();
+    Rect drawn = selfTransform->GetScreenRect();
+    for (const Graphic* part :
+         target ? target->GetNode().GetComponentsInChildren<Graphic>() : std::vector<Graphic*>()) {
+        if (const Rect rect = part->GetRectTransform().GetScreenRect();
+            IsSeen(part->GetNode()) && !rect.IsEmpty()) {
+            drawn = Covering(drawn, rect);
+        }
+    }
+    return drawn;
 }
 
 bool TutorialObjectPointer::IsThingInTheWorld() const {
@@ -753,8 +766,12 @@ std::vector<Rect> TutorialObjectPointer::FindLines() const {
 
 std::vector<Rect> TutorialObjectPointer::FindOthers() const {
     const ObjectId* target = objectButton->GetTarget();
-    const bool isTargetKeptOff =
-        target && (!target->GetComponent<RectTransform>() || IsWithinAny(target->GetNode(), keepOffOf));
+    // A mark that stands in the world, as the hammer over a bitten piece, lies under the HUD as the world
+    // does.
+    const auto* canvas = target ? target->GetComponentInParent<Canvas>() : nullptr;
+    const bool isInTheWorld =
+        target && (!target->GetComponent<RectTransform>() || (canvas && !canvas->IsOnScreen()));
+    const bool isTargetKeptOff = target && (isInTheWorld || IsWithinAny(target->GetNode(), keepOffOf));
     if (!isTargetKeptOff) {
         return {};
     }

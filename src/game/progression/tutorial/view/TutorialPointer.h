@@ -197,7 +197,8 @@ private:
     /// The screen rectangles of the shown lines of `stayOffLinesOf`.
     [[nodiscard]] std::vector<Rect> FindLines() const;
     /// The screen rectangles of the shown controls and texts of `keepOffOf` that are neither the target's
-    /// nor a readout that gives way; none while the target lies elsewhere, as in a window.
+    /// nor a readout that gives way; none while the target lies elsewhere, as in a window. A mark on a
+    /// canvas in the world is kept off them as a thing in the world is.
     [[nodiscard]] std::vector<Rect> FindOthers() const;
     /// Where the piece is drawn whose building widget holds the target, as the deck that the tick places.
     [[nodiscard]] std::optional<Rect> FindPieceOfWidgetOnScreen() const;
@@ -208,6 +209,9 @@ private:
     /// How far the hand on that side stands back from the middle of its button, in the canvas's units: to
     /// the edge of what it points at as drawn.
     [[nodiscard]] float FindStandBack(RotationType side) const;
+    /// Where the control pointed at lies on the screen, in pixels from the bottom left: its button's patch,
+    /// with whatever of its seen pictures reaches beyond it, as a round button's rim.
+    [[nodiscard]] Rect FindControlDrawn() const;
     /// Whether the target is a thing in the world seen through the main camera.
     [[nodiscard]] bool IsThingInTheWorld() const;
     /// Where the thing in the world that is pointed at is drawn, in pixels from the bottom left.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tide {
 
@@ -227,6 +229,46 @@ void TutorialPopup::SetIcon(const std::string& name) {
     };
     if (!name.empty()) {
         ObjectsPool::GetSprite(name, {this, show});
+    }
+}
+
+SceneNode* TutorialPopup::FindControlBeside(Vec2 point) const {
+    if (contentTransform->GetScreenRect().Contains(point)) {
+        return nullptr;
+    }
+    const SceneNode* lesson = GetNode().GetParent();
+    const Rect screen{{}, Screen::GetSize()};
+    for (SceneNode* hit : EventSystem::RaycastAll(point)) {
+        if (hit->IsWithin(GetNode())) {
+            continue;
+        }
+        const auto* control = hit->GetComponentInParent<Selectable>();
+        const float area =
+            control ? AreaOf(control->GetRectTransform().GetScreenRect().Intersection(screen)) : 0;
+        const bool isFree = control && control->AcceptsInput() && (!lesson || !hit->IsWithin(*lesson)) &&
+                            area <= LARGEST_CONTROL_SHARE * AreaOf(screen);
+        return isFree ? hit : nullptr;
+    }
+    return nullptr;
+}
+
+void TutorialPopup::OnPointerDown(const PointerEvent& event) {
+    SceneNode* beside = FindControlBeside(event.position);
+    SceneNode* pressed = EventSystem::FindHandler<IPointerDownHandler>(beside);
+    _pressedBeside = pressed ? pressed : EventSystem::FindHandler<IPointerClickHandler>(beside);
+    EventSystem::Send(_pressedBeside.Get(), &IPointerDownHandler::OnPointerDown, event);
+}
+
+void TutorialPopup::OnPointerUp(const PointerEvent& event) {
+    EventSystem::Send(_pressedBeside.Get(), &IPointerUpHandler::OnPointerUp, event);
+}
+
+void TutorialPopup::OnPointerClick(const PointerEvent& event) {
+    SceneNode* pressed = std::exchange(_pressedBeside, nullptr).Get();
+    // As the game's own taps do: a click reaches the control that heard the press, where it was lifted too.
+    if (pressed &&
+        EventSystem::FindHandler<IPointerClickHandler>(FindControlBeside(event.position)) == pressed) {
+        EventSystem::Send(pressed, &IPointerClickHandler::OnPointerClick, event);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/canvas/PointerEvent.h"
 #include "game/data/models/story/TutorialActs.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 
@@ -18,7 +19,12 @@ class TypeTextEffect;
 /// The scripted tutorial's text. It types itself out; one tap shows it whole, and the next moves on. The card
 /// stands where its step puts it, or as near to that as it can while it keeps clear of the controls shown
 /// under `keepClearOf`, as the buttons of an open window or of the building widget, and of `stayOff`.
-class TutorialPopup final : public TutorialElement {
+/// Its layer takes a tap anywhere on the screen; one beside the card on a control that the lesson leaves
+/// free, as a button of the HUD, reaches that control as well.
+class TutorialPopup final : public TutorialElement,
+                            public IPointerDownHandler,
+                            public IPointerUpHandler,
+                            public IPointerClickHandler {
 public:
     Link<Button> selfCloseButton{this, "selfCloseButton"};
     Link<CanvasGroup> canvasGroup{this, "canvasGroup"};
@@ -45,7 +51,15 @@ public:
     /// Replaces a hide that is under way, whose callback then never comes.
     void Hide(Callback<> completeCallback);
 
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
 private:
+    /// The control that a tap at the point, in pixels from the bottom left, is meant for: one beside the card
+    /// and under the lesson's layer, that takes input and is no backdrop; none where the lesson holds the
+    /// game under its blocker.
+    [[nodiscard]] SceneNode* FindControlBeside(Vec2 point) const;
     void OnWake() override;
     void OnUpdate() override;
     /// Moves the card the least way up or down that clears every control it would lie on.
@@ -62,6 +76,8 @@ private:
     int _iconRequests = 0;
     bool _canSelfClose = false;
     bool _isHiding = false;
+    /// The control beside the card that the finger now held came down on, which hears its press and lift.
+    Ref<SceneNode> _pressedBeside;
 };
 
 } // namespace tide

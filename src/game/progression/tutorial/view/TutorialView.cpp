@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
@@ -20,6 +21,8 @@
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/windows/items/BaseItem.h"
 
 #include <algorithm>
 #include <utility>
@@ -170,8 +173,8 @@ void TutorialView::OnDisable() {
 }
 
 bool TutorialView::IsHolding() const {
-    // A lesson's card takes every tap on the screen until it is read, as the blocker does.
-    return _stage->blocksRaycasts && (inputBlocker->IsActive() || tutorialPopup->IsActive());
+    // A card alone holds nothing: a tap beside it on a control reaches the control as well.
+    return _stage->blocksRaycasts && inputBlocker->IsActive();
 }
 
 void TutorialView::ShadeHeld() {
@@ -182,7 +185,29 @@ void TutorialView::ShadeHeld() {
     if (_pointedGroup) {
         _pointedGroup->keepsColour = isHeld;
     }
+    KeepChosenInColour(isHeld);
     ShadeHeldMarks();
+}
+
+void TutorialView::KeepChosenInColour(bool isHeld) {
+    for (const Ref<CanvasGroup>& group : std::exchange(_chosenGroups, {})) {
+        if (group) {
+            group->keepsColour = false;
+        }
+    }
+    if (!isHeld || !heldGroup) {
+        return;
+    }
+    // What the player has chosen, as the recipe whose Craft the lesson points at next, still looks chosen.
+    for (const SelectableItemBeh* chosen :
+         heldGroup->GetNode().GetComponentsInChildren<SelectableItemBeh>()) {
+        const auto* item = chosen->IsSelected() ? chosen->GetComponent<BaseItem>() : nullptr;
+        if (item && item->bg) {
+            auto& group = item->bg->GetNode().GetOrAddComponent<CanvasGroup>();
+            group.keepsColour = true;
+            _chosenGroups.emplace_back(&group);
+        }
+    }
 }
 
 void TutorialView::ShadeHeldMarks() {

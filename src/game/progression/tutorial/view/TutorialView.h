@@ -73,7 +73,9 @@ private:
     /// Lets touch go while the lesson holds it with nothing asked for too long, and holds it again once
     /// something is.
     void WatchBareHold();
-    /// Whether the blocker or a lesson's card takes the taps on the screen.
+    /// Draws the backs of the chosen tiles in colour while the screen is held in grey, and lets go of them.
+    void KeepChosenInColour(bool isHeld);
+    /// Whether the blocker takes the taps on the screen, drawing what it holds in grey.
     [[nodiscard]] bool IsHolding() const;
     /// Greys what the blocker holds, and keeps the colours of the control that the pointer shows.
     void ShadeHeld();
@@ -119,6 +121,8 @@ private:
     Ref<SceneNode> _pointedObject;
     /// The groups of the world's canvases greyed while the screen is held.
     std::vector<Ref<CanvasGroup>> _heldMarks;
+    /// The groups on the backs of the chosen tiles, kept in colour while the screen is held.
+    std::vector<Ref<CanvasGroup>> _chosenGroups;
     /// What the spotlight shows, and how far from its middle; none while it shows a point or nothing.
     Ref<ObjectId> _spotlit;
     Vec2 _spotOffset{};
