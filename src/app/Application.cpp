@@ -37,7 +37,11 @@ Application::Application(const ApplicationOptions& options) : _engine(MakeEngine
     _window.emplace(options.size, options.isFullscreen);
     _renderer.emplace();
     _audio.emplace();
-    Links::OnOpen().Add({this, [](const std::string& address) { Window::OpenInBrowser(address); }});
+    Links::OnOpen().Add({this, [](const std::string& address) {
+                             if (!Window::OpenInBrowser(address)) {
+                                 Links::ReportUnopened();
+                             }
+                         }});
     BackendStorage::OnLoadFailed().Add({this, [this] { _hasLoadFailed = true; }});
     RegisterContent();
     Scenes::Load("Start");

@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view PAGE_PREFIX = "page:";
 
 RunLocal<Event<const std::string&>> onOpen;
+RunLocal<bool> isUnopened;
 
 std::string ToFileAddress(const std::filesystem::path& file) {
     std::string address = "file://";
@@ -48,17 +49,23 @@ std::optional<std::string> Resolve(std::string_view address) {
 
 } // namespace
 
-void Links::Open(const std::string& address) {
+bool Links::Open(const std::string& address) {
     const std::optional<std::string> resolved = Resolve(address);
     if (!resolved) {
         Log::Warning("A link that is neither a web address nor a page of the game was not opened");
-        return;
+        return false;
     }
+    *isUnopened = false;
     onOpen->Invoke(*resolved);
+    return !*isUnopened;
 }
 
 Event<const std::string&>& Links::OnOpen() {
     return *onOpen;
+}
+
+void Links::ReportUnopened() {
+    *isUnopened = true;
 }
 
 } // namespace tide

@@ -55,6 +55,8 @@ Widget Consent(WinGDPR& consent) {
     // clang-format off
     return Backed("ui_frame", Column({.gap = 24, .padding = {64, 56, 64, 56}}, {
         notice,
+        Paragraph("CONSENT_LINK_UNOPENED", BODY.Sized(26).Left(), 820)
+            .Named("UnopenedNotice").Bind(consent.unopenedNotice).Hidden(),
         PrimaryButton("CONSENT_ACCEPT").Bind(consent.acceptButton),
     })).At({-340, -170});
     // clang-format on

@@ -157,15 +157,17 @@ int Window::GetSyncedRate() const {
     return isKnown && SDL_GL_GetSwapInterval() != 0 ? mode.refresh_rate : 0;
 }
 
-void Window::OpenInBrowser(const std::string& address) {
+bool Window::OpenInBrowser(const std::string& address) {
     if (!HasBrowserOpener()) {
         Log::Warning("Cannot open a page in a browser: there is no xdg-open to hand it to");
-        return;
+        return false;
     }
     // SDL hands the address to xdg-open as one argument; no shell reads it.
     if (SDL_OpenURL(address.c_str()) != 0) {
         Log::Warning("Cannot open {} in a browser ({})", address, SDL_GetError());
+        return false;
     }
+    return true;
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -28,7 +28,8 @@ public:
     /// Frames a second that the display shows, if `Present` waits for it; otherwise 0.
     [[nodiscard]] int GetSyncedRate() const;
 
-    static void OpenInBrowser(const std::string& address);
+    /// Hands the page to the system's browser; false, with a warning logged, where it cannot.
+    static bool OpenInBrowser(const std::string& address);
 
 private:
     void Handle(const SDL_Event& event);

@@ -108,14 +108,14 @@ TEST_F(WindowTest, APageGoesToTheBrowserOpenerOrTheLogSaysThereIsNone) {
     const TemporaryFolder folder;
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", folder.GetPath().c_str(), 1);
-    Window::OpenInBrowser("file:///pages/terms.html");
+    EXPECT_FALSE(Window::OpenInBrowser("file:///pages/terms.html")) << "so that the player can be told";
     EXPECT_TRUE(log.HasWarning("no xdg-open")) << "a page that opens nowhere, with nothing said";
 
     const std::filesystem::path opener = folder.GetPath() / "xdg-open";
     const std::filesystem::path handed = folder.GetPath() / "handed";
     std::ofstream(opener) << "#!/bin/sh\necho \"$1\" > " << handed.string() << "\n";
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    Window::OpenInBrowser("file:///pages/privacy.html");
+    EXPECT_TRUE(Window::OpenInBrowser("file:///pages/privacy.html"));
     std::string line;
     for (int tries = 0; tries < 100 && line.empty(); ++tries) {
         SDL_Delay(20); // xdg-open runs apart from the game.

@@ -32,6 +32,7 @@
 #include "platform/Links.h"
 #include "platform/ads/AdClient.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/BackendLocalization.h"
 #include "support/ScenarioTest.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +62,30 @@ protected:
         Launch();
         AwaitDeck();
         return *driver;
+    }
+
+    /// Launches a first game up to its consent panel and finds, for each link of the panel's text, the middle
+    /// of the first stretch of its words, as a finger finds them.
+    std::map<std::string, Vec2> LaunchToTheConsentLinks() {
+        hasConsented = false;
+        Driver& game = Launch();
+        EXPECT_TRUE(game.WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+        game.Wait(1);
+        std::map<std::string, Vec2> links;
+        const std::optional<UiItem> notice = FindText("Privacy Policy");
+        if (!notice) {
+            return links;
+        }
+        const Text& text = *notice->node->GetComponent<Text>();
+        const Rect box = notice->rect;
+        for (float y = box.position.y; y < box.position.y + box.size.y; y += 4) {
+            for (float x = box.position.x; x < box.position.x + box.size.x; x += 4) {
+                if (const std::string link = text.FindLinkAt(FlipY({x, y})); !link.empty()) {
+                    links.try_emplace(link, Vec2{x + 8, y + 4});
+                }
+            }
+        }
+        return links;
     }
 
     void AwaitDeck() {
@@ -93,33 +118,34 @@ TEST_F(InterfaceTest, OnlyTheFirstStartAsksForConsent) {
 
 /// Each link of the consent panel opens its own page at a tap on its words.
 TEST_F(InterfaceTest, ATapOnEachLinkOfTheConsentOpensItsPage) {
-    hasConsented = false;
-    Driver& game = Launch();
-    ASSERT_TRUE(game.WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
-    game.Wait(1);
+    const std::map<std::string, Vec2> links = LaunchToTheConsentLinks();
     std::vector<std::string> opened;
     Links::OnOpen().Add({this, [&](const std::string& address) { opened.push_back(address); }});
-    const std::optional<UiItem> notice = FindText("Privacy Policy");
-    ASSERT_TRUE(notice);
-    const Text& text = *notice->node->GetComponent<Text>();
-    // The middle of the first stretch of each link's words, as a finger finds them.
-    std::map<std::string, Vec2> links;
-    const Rect box = notice->rect;
-    for (float y = box.position.y; y < box.position.y + box.size.y; y += 4) {
-        for (float x = box.position.x; x < box.position.x + box.size.x; x += 4) {
-            if (const std::string link = text.FindLinkAt(FlipY({x, y})); !link.empty()) {
-                links.try_emplace(link, Vec2{x + 8, y + 4});
-            }
-        }
-    }
     ASSERT_EQ(links.size(), 2u);
     for (const auto& [link, point] : links) {
-        game.Tap(point);
-        game.Wait(0.5);
+        driver->Tap(point);
+        driver->Wait(0.5);
     }
     EXPECT_THAT(opened, testing::UnorderedElementsAre(testing::EndsWith("/pages/terms.html"),
                                                       testing::EndsWith("/pages/privacy.html")));
+    EXPECT_FALSE(FindText("no web browser")) << "a page that opened is no failure";
     EXPECT_TRUE(Scenes::FindComponent<WinSplash>()) << "a tap on a link is no consent";
+}
+
+/// Where no browser takes the page, the panel says so, in the player's language, rather than nothing.
+TEST_F(InterfaceTest, ALinkWhosePageCannotBeShownSaysSoOnTheConsent) {
+    const std::map<std::string, Vec2> links = LaunchToTheConsentLinks();
+    Links::OnOpen().Add({this, [](const std::string&) { Links::ReportUnopened(); }});
+    ASSERT_FALSE(links.empty());
+    EXPECT_FALSE(FindText("no web browser")) << "said before any tap";
+    driver->Tap(links.begin()->second);
+    driver->Wait(0.5);
+    EXPECT_TRUE(FindText("no web browser")) << "a link that opened nothing, with nothing said";
+    BackendLocalization::ChangeLanguage("es");
+    driver->Wait(0.1);
+    EXPECT_TRUE(FindText("ningún navegador"));
+    BackendLocalization::ChangeLanguage("en");
+    EXPECT_TRUE(Scenes::FindComponent<WinSplash>()) << "a failed link is no consent";
 }
 
 TEST_F(InterfaceTest, AnUnreadableSaveIsNamedOnTheSplashScreen) {

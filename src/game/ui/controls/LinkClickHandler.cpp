@@ -7,8 +7,8 @@ namespace tide {
 
 void LinkClickHandler::OnPointerClick(const PointerEvent& event) {
     const std::string address = Ref(GetComponent<Text>())->FindLinkAt(event.position);
-    if (!address.empty()) {
-        Links::Open(address);
+    if (!address.empty() && !Links::Open(address)) {
+        OnUnopened.Invoke();
     }
 }
 
