@@ -122,6 +122,21 @@ TEST_F(StrikeLessonTest, SendsOffASharkThatIsNotDrivenOffAndSaysSo) {
     EXPECT_TRUE(FindText("on its own").has_value()) << "the lesson moves on as if the strike were learnt";
 }
 
+TEST_F(StrikeLessonTest, SendsOffASharkStruckTooBrieflyAndPraisesTheHit) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    // One short press, not held until it lets go.
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&hits] { return hits > 0; }, 3)) << "a tap at the weapon strikes";
+    ASSERT_TRUE(driver->WaitUntil([this] { return _letGo > 0; }, 20));
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 1));
+    EXPECT_FALSE(FindText("on its own").has_value()) << "he struck it, yet is told that it left on its own";
+    EXPECT_TRUE(FindText("One good hit").has_value());
+}
+
 /// A newcomer who swims off while the strike lesson's shark bites the raft is its prey, as in the open sea:
 /// it comes for him and bites, and the lesson waits for his strike, which drives it off.
 TEST_F(StrikeLessonTest, ASwimmerIsHuntedUntilHeStrikes) {

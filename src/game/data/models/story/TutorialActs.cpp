@@ -188,6 +188,7 @@ void TutActWaitSharkStopAttack::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("sendOffAfter", sendOffAfter);
     fields.Read("sendOffText", sendOffText);
+    fields.Read("struckSendOffText", struckSendOffText);
     fields.Read("huntText", huntText);
 }
 

@@ -280,6 +280,8 @@ struct TutActWaitSharkAttack : TutActBase {};
 struct TutActWaitSharkStopAttack : TutActBase {
     float sendOffAfter = 0;  ///< Seconds; 0 waits for as long as the shark bites.
     std::string sendOffText; ///< Said by the hero when the shark is sent off; none if empty.
+    /// Said instead when he struck it before it was sent off; if empty, `sendOffText` is said.
+    std::string struckSendOffText;
     /// Said by the hero when the shark leaves the raft for him as he swims, as any shark goes for a swimmer;
     /// the lesson then waits until he strikes it or is back aboard. If empty, a swimmer is left alone.
     std::string huntText;

@@ -519,6 +519,7 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
     Fields ListFields() const override {
         return {{"SendOffAfter", _model.sendOffAfter},
                 {"SendOffText", _model.sendOffText},
+                {"StruckSendOffText", _model.struckSendOffText},
                 {"HuntText", _model.huntText}};
     }
     void OnStart() override {
@@ -568,8 +569,12 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
             return;
         }
         if (!_hasLetGo) {
-            if (!_model.sendOffText.empty()) {
-                DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.sendOffText));
+            // A hero who struck it is not told that it left on its own.
+            const std::string& words = _hasStruck && !_model.struckSendOffText.empty()
+                                           ? _model.struckSendOffText
+                                           : _model.sendOffText;
+            if (!words.empty()) {
+                DialogPhrasesManager::ShowMessage(BackendLocalization::Get(words));
             }
             _isHunting = false;
             ResetTheSharks();
