@@ -53,7 +53,7 @@ void AddSpoils(Island& island) {
     }
     AddOneOf(island, {SandPit, Wreck}, {-8.6f, -8.6f});
     AddOneOf(island, {SandPit, Wreck}, {9, 2.6f, 40});
-    AddBoar(island, {{5, 6}, {11, 2}});
+    AddCrab(island, {{5, 6}, {11, 2}});
 }
 
 void AddScenery(Island& island) {

@@ -4,9 +4,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
+#include "game/data/models/ConfigAssets.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/story/QuestModel.h"
+#include "game/data/models/world/EnemyConfig.h"
+#include "game/data/models/world/IslandModel.h"
 #include "game/data/records/World.h"
+#include "game/sea/enemies/EnemyInstaller.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/GUIManager.h"
 #include "game/world/NavMeshHelper.h"
@@ -135,6 +140,25 @@ TEST_F(IslandLayouts, EverythingCanBeWalkedToButWhatIsBehindAGate) {
     for (const auto& [scene, shutAway] : islands) {
         Land(scene);
         EXPECT_EQ(ListOutOfReach(), shutAway) << scene;
+    }
+}
+
+/// The logbook tells of an island of no danger: "Nothing here is worse than a crab."
+TEST_F(IslandLayouts, AnIslandShownAsCalmHoldsNothingWorseThanACrab) {
+    const auto* crab = DataEditor::GetModelByBexelId<models::EnemyConfig>("7003");
+    ASSERT_TRUE(crab);
+    for (const models::IslandModel* island : DataEditor::GetIslandModels()) {
+        if (island->difficulty > 0 || island->sceneName.empty()) {
+            continue;
+        }
+        Land(island->sceneName);
+        for (const EnemySpawnerSceneObject* spawner : Scenes::FindComponents<EnemySpawnerSceneObject>()) {
+            const auto* kind = spawner->GetNode().GetComponent<EnemyInstaller>();
+            const models::EnemyConfig* enemy = kind && kind->enemy ? kind->enemy->GetEnemyConfig() : nullptr;
+            ASSERT_TRUE(enemy) << island->sceneName << ": " << spawner->GetNode().GetName();
+            EXPECT_LE(enemy->hitPoints, crab->hitPoints)
+                << island->sceneName << ": " << spawner->GetNode().GetName();
+        }
     }
 }
 
