@@ -53,7 +53,9 @@
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/services/offers/MyOffersExtension.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -1808,6 +1810,57 @@ TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWid
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);
         CheckPiecesChosenAfterPanning();
+    }
+}
+
+/// The box from the building store dragged straight from edge to edge and held there as the player aims it,
+/// the view pushed on after it: the widget's buttons leave the piece and its cell in sight before the finger
+/// lifts, as they do after.
+TEST_P(MiddleSaveLayoutTest, APieceHeldAtEachEdgeShowsItsCellWhileTheFingerAims) {
+    // Round the corners first, so that the view has moved on before the piece comes to the foot.
+    constexpr std::array ROUND{3, 5, 7, 1, 4, 6, 0, 2};
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5); // Until the store has filled its strip.
+        driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", BOX_ENTRY));
+        driver->Wait(1);
+        const Vec2 size = Screen::GetSize();
+        for (const int edge : ROUND) {
+            const auto& [share, name] = EDGES[edge];
+            // At the screen's very rim, where the view is pushed on the fastest.
+            const Vec2 place = share + (share - 0.5f) * 0.045f;
+            const std::optional<Vec2> piece = FindPiece(nullptr);
+            ASSERT_TRUE(piece.has_value()) << name;
+            driver->Down(0, *piece);
+            for (int step = 1; step <= 10; ++step) {
+                driver->Move(0, glm::mix(*piece, place * size, float(step) / 10));
+            }
+            // As the piece pushes the view on, the buttons stand where the frame as drawn puts them: placed
+            // afresh, they do not move.
+            auto& setter =
+                *Scenes::FindComponent<WinConstruction>()->GetComponent<WorldObjectToCanvasPositionSetter>();
+            float lag = 0;
+            for (int frame = 1; frame <= 54; ++frame) {
+                driver->RunFrames(1);
+                const Vec2 drawn = RectAt("WinConstruction/Buttons").position;
+                setter.Refresh();
+                lag = std::max(lag, glm::distance(drawn, RectAt("WinConstruction/Buttons").position));
+                if (frame % 18 == 0) {
+                    ExpectPieceInSight(fmt::format("held-at-{}-{}", name, frame / 18), nullptr);
+                }
+            }
+            EXPECT_LT(lag, 1.5f) << name << "-" << language << "-" << GetParam().GetName()
+                                 << ": the widget's buttons lag the view by up to " << lag << " px";
+            driver->Up(0);
+            driver->Wait(0.5);
+            ExpectPieceInSight(std::string("let-go-at-") + name, nullptr);
+        }
+        driver->TapNode("WinConstruction/Buttons/Cancel");
+        driver->Wait(0.5);
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
     }
 }
 

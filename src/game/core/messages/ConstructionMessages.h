@@ -35,6 +35,9 @@ struct NewConstructionArgs {
 /// The place of the dragged construction has been judged.
 struct NewConstructionPosition : ContentMessage<NewConstructionArgs> {};
 
+/// A construction held by the screen's edge has pushed the view on and moved with it, late in the frame.
+struct ConstructionPushedTheView : ContentMessage<Ref<GameConstructionBeh>> {};
+
 struct ConstructionWasAcceptedArgs {
     Ref<SceneNode> target{};
     Vec3 positionToConstruct{};        ///< In the world.

@@ -5,6 +5,7 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/Screen.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/messages/ConstructionMessages.h"
 #include "game/player/picking/ObjectPicker.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionBuildPositionHelper.h"
@@ -97,6 +98,7 @@ void RaftObjectDrag::OnUpdate() {
     if (_heldBeyond >= FOLLOW_DELAY) {
         pushView(beyond, Time::GetDelta());
         Move(piece, *_dragAt);
+        MessageHub::Publish<ConstructionPushedTheView>(this, Ref(piece));
     }
 }
 

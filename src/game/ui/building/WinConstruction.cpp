@@ -71,6 +71,7 @@ void WinConstruction::OnCreate() {
     buttonRepair->onClick.Add({this, &WinConstruction::OnRepairClicked});
 
     MessageHub::Subscribe<NewConstructionPosition>({this, &WinConstruction::OnPositionJudged});
+    MessageHub::Subscribe<ConstructionPushedTheView>({this, &WinConstruction::OnViewPushed});
     MessageHub::Subscribe<BattleModeChanged>(
         {this, &WinConstruction::OnButtonCancelClicked},
         {this, [this](const BattleModeChanged& battle) { return battle.content && !IsClosed(); }});
@@ -80,6 +81,12 @@ void WinConstruction::OnCreate() {
 void WinConstruction::OnDisable() {
     if (repairCostContainer) {
         TransformExtensions::RemoveChildren(*repairCostContainer);
+    }
+}
+
+void WinConstruction::OnViewPushed(const ConstructionPushedTheView& message) {
+    if (_targetBeh && message.content.Get() == _targetBeh.Get() && _positionSetter) {
+        _positionSetter->Refresh();
     }
 }
 

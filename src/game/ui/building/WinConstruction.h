@@ -47,6 +47,9 @@ private:
     void Construct(Container& container) override;
     void OnCreate() override;
     void OnDisable() override;
+    /// A piece held by an edge pushes the view on, and moves with it, after the buttons have followed it in
+    /// the frame: they follow again, so that they are drawn where the piece is, not where it was.
+    void OnViewPushed(const ConstructionPushedTheView& message);
 
     void SetTarget(SceneNode* node);
     void ShowButtons(GameConstructionBeh* beh);
