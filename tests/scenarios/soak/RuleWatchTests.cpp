@@ -40,10 +40,14 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/data/GameData.h"
 #include "game/data/models/ConfigAssets.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
+#include "game/data/rules/story/QuestDataExtension.h"
 #include "game/data/rules/world/IslandInfoExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
@@ -53,6 +57,7 @@
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -555,6 +560,34 @@ TEST_F(RuleScenario, ARaftPartedWhereNoSharkBrokeItIsFound) {
     driver->Wait(0.2);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("the raft falls apart where no shark broke it: 3 pieces of floor")));
+}
+
+/// The rain catcher's quest counts the catchers on the raft: one lost to the sea takes its reward back.
+TEST_F(RuleScenario, AQuestReadyToClaimTakenBackIsFoundUnlessAWarningSaysWhy) {
+    constexpr const char* RAIN_CATCHER_QUEST = "8003";
+    const auto quest = QuestDataExtension::CreateQuest(
+        DataEditor::GetModelByBexelId<models::QuestModel>(RAIN_CATCHER_QUEST));
+    GameData::GetGameProgress()->GetQuestsInfo().GetActiveQuests().Add(quest);
+    QuestDataExtension::Initialize(*quest);
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    const auto isClaimable = [&quest] { return QuestsManager::GetInstance()->CanClaimQuest(*quest); };
+
+    BuildAt(FLOOR, {2, 0});
+    BuildAt(RAIN_CATCHER, {2, 0});
+    driver->Wait(0.2);
+    ASSERT_TRUE(isClaimable());
+    raft.GetBasementAtPosition({2, 0})->TakeDamage(1000);
+    driver->Wait(0.2);
+    ASSERT_FALSE(isClaimable()) << "the catchers on the raft decide";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    const auto catcher = BuildAt(RAIN_CATCHER, {1, 1});
+    driver->Wait(0.2);
+    ASSERT_TRUE(isClaimable());
+    raft.RemoveConstruction(catcher); // Without a word, and not by the player's hand.
+    driver->Wait(0.2);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a quest ready to claim is taken back unannounced")));
 }
 
 TEST_F(RuleScenario, AHeroWhoseBodyStandsInsideAStationIsFoundAndTheStationNamed) {

@@ -23,6 +23,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/ProductionStatus.h"
 #include "game/core/SceneNames.h"
@@ -46,6 +47,7 @@
 #include "game/data/models/items/ItemActions.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Tutorials.h"
@@ -60,6 +62,7 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -166,6 +169,13 @@ std::optional<bool> IsResearchSkipFree() {
 
 const records::Hero& GetHero() {
     return GameData::GetGameProgress()->GetHero();
+}
+
+/// Every task of the quest that falls short counts items held, which the player uses as he likes.
+bool IsShortOnlyOfItemsHeld(const QuestsManager& quests, const records::QuestData& quest) {
+    return std::ranges::all_of(quest.GetTasks(), [&quests](const std::shared_ptr<records::TaskData>& task) {
+        return quests.IsTaskCompleted(*task) || dynamic_cast<const models::QuestTaskItem*>(task->GetTask());
+    });
 }
 
 bool IsDead() {
@@ -593,6 +603,7 @@ void RuleWatch::OnFrame() {
     CheckHeldStrikes();
     CheckRaftKeptWhole();
     CheckWarningFades();
+    CheckClaimsKept();
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
@@ -635,6 +646,7 @@ void RuleWatch::FollowRun() {
     _lessonStep = nullptr;
     _passedLessonStep.reset();
     _raftPieces.reset();
+    _claimableQuests.clear();
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -702,6 +714,34 @@ void RuleWatch::CheckWarningFades() {
                fmt::format("\"{}\" for {:.1f} s", text->GetText(),
                            (_frame - _warningPostedAtFrame) * Driver::FRAME_SECONDS));
     }
+}
+
+/// A quest ready to claim stops being so, unclaimed, when what it counts is gone: the items it asks to hold,
+/// as the player uses them, or a piece, as he puts it away or moves it. When the sea takes a piece, the card
+/// the player may have been about to tap goes back with no doing of his: the warning line must say so.
+void RuleWatch::CheckClaimsKept() {
+    const QuestsManager* quests = QuestsManager::GetInstance();
+    if (!quests) {
+        _claimableQuests.clear();
+        return;
+    }
+    const auto* mode = Scenes::FindComponent<CurrentGameMode>();
+    const bool isBuilding = mode && mode->GetGameMode() != GameMode::MainGamePlay;
+    const bool isWarned = _frame - _warningPostedAtFrame <= 1;
+    std::set<const models::QuestModel*> claimable;
+    for (const QuestsManager::SharedQuest& quest : quests->GetActiveQuests()) {
+        if (quests->CanClaimQuest(*quest)) {
+            claimable.insert(quest->GetQuestModel());
+        }
+        const bool wasClaimable = _claimableQuests.contains(quest->GetQuestModel());
+        if (wasClaimable && !claimable.contains(quest->GetQuestModel()) && !isWarned && !isBuilding &&
+            !_wasBuilding && !IsShortOnlyOfItemsHeld(*quests, *quest)) {
+            Report("a quest ready to claim is taken back unannounced",
+                   fmt::format("\"{}\"", quest->GetQuestModel()->name));
+        }
+    }
+    _claimableQuests = std::move(claimable);
+    _wasBuilding = isBuilding;
 }
 
 /// A process that waits in frame time runs through pauses, slow motion and open windows alike; when one does
