@@ -91,8 +91,10 @@
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
+#include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/hud/travel/MapButtons.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
+#include "game/ui/overlays/TooltipPopup.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/popups/SettingsPopup.h"
@@ -588,6 +590,32 @@ TEST_F(RuleScenario, AQuestReadyToClaimTakenBackIsFoundUnlessAWarningSaysWhy) {
     driver->Wait(0.2);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("a quest ready to claim is taken back unannounced")));
+}
+
+TEST_F(RuleScenario, ATooltipThatTellsAnOldValueIsFoundAndOneThatFollowsIsNot) {
+    StatusController& statuses = *InjectHelper::GetStatusController();
+    statuses.SetStatusValue(HeroStatType::Food, 0);
+    statuses.SetStatusValue(HeroStatType::Hunger, 44);
+    driver->Wait(0.5);
+    for (const StatusView* view : Scenes::FindComponents<StatusView>()) {
+        if (view->statType == HeroStatType::Hunger) {
+            driver->Tap(FindMiddle(view->GetNode()).value());
+        }
+    }
+    driver->Wait(0.5);
+    ASSERT_TRUE(FindText("Hunger 44"));
+    statuses.SetStatusValue(HeroStatType::Hunger, 51);
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    // As a bubble that keeps the words it was shown with.
+    const auto bubbles = Scenes::FindComponents<TooltipPopup>();
+    const auto bubble = std::ranges::find_if(
+        bubbles, [](const TooltipPopup* popup) { return popup->GetNode().GetName() == "TooltipPopup"; });
+    ASSERT_NE(bubble, bubbles.end());
+    (*bubble)->Show("<size=40>Hunger 44</size>");
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("a tooltip tells what nothing shown says now")));
 }
 
 TEST_F(RuleScenario, AHeroWhoseBodyStandsInsideAStationIsFoundAndTheStationNamed) {

@@ -80,12 +80,16 @@
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/controls/Tooltips.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
+#include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/hud/travel/MapButtons.h"
+#include "game/ui/overlays/TooltipPopup.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/CurrencyViews.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
@@ -617,6 +621,7 @@ void RuleWatch::OnFrame() {
         CheckStationCraftButtons();
         CheckStoryItems();
         FollowTutorialLoot();
+        CheckTooltipTold();
     }
 }
 
@@ -742,6 +747,29 @@ void RuleWatch::CheckClaimsKept() {
     }
     _claimableQuests = std::move(claimable);
     _wasBuilding = isBuilding;
+}
+
+/// The HUD's bubble tells what a thing shown says of itself now: not a value that it had, nor the words of a
+/// thing no longer shown. A look apart is allowed for a change to reach it.
+void RuleWatch::CheckTooltipTold() {
+    const auto bubbles = Scenes::FindComponents<TooltipPopup>();
+    const auto bubble = std::ranges::find_if(
+        bubbles, [](const TooltipPopup* popup) { return popup->GetNode().GetName() == "TooltipPopup"; });
+    if (bubble == bubbles.end()) {
+        _staleTooltipLooks = 0;
+        return;
+    }
+    const std::string told = (*bubble)->text->GetText();
+    std::vector<const ITooltipInfo*> sources;
+    std::ranges::copy(Scenes::FindComponents<StatusViewAbstract>(), std::back_inserter(sources));
+    std::ranges::copy(Scenes::FindComponents<CustomTooltip>(), std::back_inserter(sources));
+    std::ranges::copy(Scenes::FindComponents<CurrencyItemView>(), std::back_inserter(sources));
+    const bool isTold = std::ranges::any_of(
+        sources, [&told](const ITooltipInfo* source) { return source->GetText() == told; });
+    _staleTooltipLooks = isTold ? 0 : _staleTooltipLooks + 1;
+    if (_staleTooltipLooks == 2) {
+        Report("a tooltip tells what nothing shown says now", fmt::format("\"{}\"", told));
+    }
 }
 
 /// A process that waits in frame time runs through pauses, slow motion and open windows alike; when one does

@@ -67,9 +67,9 @@ struct LessonStepRaft {
 /// finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights, a
 /// lesson's step is counted done only once the player has done what it asks, and no piece that it asks to
 /// mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked, the raft falls
-/// apart only where a shark breaks it, a warning fades soon after it was last posted, and a quest ready to
-/// claim is taken back unclaimed only by what the player does or with a warning that says why. It only reads
-/// the game, but for a short wait that it schedules now and then.
+/// apart only where a shark breaks it, a warning fades soon after it was last posted, a quest ready to claim
+/// is taken back unclaimed only by what the player does or with a warning that says why, and a tooltip tells
+/// what its thing says now. It only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -173,6 +173,7 @@ private:
     void CheckRaftKeptWhole();
     void CheckWarningFades();
     void CheckClaimsKept();
+    void CheckTooltipTold();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -232,6 +233,7 @@ private:
     /// The quests ready to claim at the last look, and whether the player was building or moving pieces then.
     std::set<const models::QuestModel*> _claimableQuests;
     bool _wasBuilding = false;
+    int _staleTooltipLooks = 0;  ///< Slow looks in a row at a tooltip that tells what nothing shown says.
     bool _wasRaftBroken = false; ///< By a shark, since the last look.
 
     Vec3 _heroPosition;
