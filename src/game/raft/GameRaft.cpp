@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace tide {
 
@@ -283,8 +284,14 @@ void GameRaft::RemoveConstructionAtIndex(int index) {
 }
 
 void GameRaft::ConstructionDestroyed(const Construction& construction) {
+    const bool wasSettling = std::exchange(_isSettlingALoss, true);
     RemoveConstruction(construction);
     ValidateRaft();
+    _isSettlingALoss = wasSettling;
+}
+
+bool GameRaft::IsLost(const GameConstruction& construction) const {
+    return _isSettlingALoss || construction.IsDestroyed();
 }
 
 void GameRaft::ValidateRaft() {

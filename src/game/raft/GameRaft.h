@@ -71,6 +71,8 @@ public:
     [[nodiscard]] int CountTrailersAdrift(std::span<const Vector2i> gone = {}) const;
     /// False, with a logged error, for one that is not on the raft.
     bool RemoveConstruction(Construction construction);
+    /// Destroyed, or leaving along with a piece that was: lost to the sea, not put away.
+    [[nodiscard]] bool IsLost(const GameConstruction& construction) const;
 
 private:
     [[nodiscard]] Construction Find(const Filter& matches) const;
@@ -89,6 +91,7 @@ private:
     std::shared_ptr<records::Raft> _raftData;
     std::vector<Construction> _constructions; ///< The saved ones that can stand, in order.
     mutable std::unique_ptr<Board> _board;    ///< Made on first use.
+    bool _isSettlingALoss = false;            ///< While a destroyed piece and all it held up leave.
 };
 
 } // namespace tide

@@ -13,6 +13,7 @@ namespace tide {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -174,7 +175,7 @@ TEST_F(RaftTest, ADestroyedFloorTakesWhatItAloneCarried) {
     ExpectError("wasn't found to be removed");
 }
 
-TEST_F(RaftTest, ABoxThatGoesDownSendsAllItHeldByMailAndSaysSo) {
+TEST_F(RaftTest, APieceThatGoesDownSaysSoAndABoxSendsAllItHeldByMail) {
     std::vector<std::string> warnings;
     const MessageToken token = MessageHub::Subscribe<GameWarningMessage>(
         {this, [&](const GameWarningMessage& warning) { warnings.push_back(warning.content); }});
@@ -191,13 +192,19 @@ TEST_F(RaftTest, ABoxThatGoesDownSendsAllItHeldByMailAndSaysSo) {
     EXPECT_EQ(Count(mail, ids::RUSTY_KEY), 1);
     EXPECT_EQ(Count(mail, ids::PLANK), 9);
     EXPECT_TRUE(InventoryExtension::IsEmpty(stored)) << "sent, not copied";
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("STORAGE_LOST_TO_THE_SEA")));
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("DECK_LOST_TO_THE_SEA"), HasSubstr("STORAGE_LOST_TO_THE_SEA")));
 
-    warnings.clear();
-    const auto emptyBox = Place(ids::BOX, {-2, 0});
-    FloorAt({-2, 0})->TakeDamage(500);
-    ASSERT_TRUE(emptyBox->IsDestroyed());
-    EXPECT_THAT(warnings, IsEmpty()) << "nothing was lost";
+    // Empty, a piece is still lost, and what it stood for on the raft with it (a quest may count it).
+    for (const auto& [model, cell] : {std::pair{ids::BOX, Vector2i{-2, 0}}, {ids::RAIN_CATCHER, {-2, 2}}}) {
+        warnings.clear();
+        const auto empty = Place(model, cell);
+        FloorAt(cell)->TakeDamage(500);
+        ASSERT_TRUE(empty->IsDestroyed());
+        EXPECT_THAT(warnings,
+                    ElementsAre(HasSubstr("DECK_LOST_TO_THE_SEA"), HasSubstr("PIECE_LOST_TO_THE_SEA")))
+            << cell.x << "," << cell.y;
+    }
     MessageHub::Unsubscribe(token);
 }
 
@@ -236,8 +243,13 @@ TEST_F(RaftTest, AStationThatGoesDownSendsWhatItOwesByMailAndSaysSoOnce) {
     EXPECT_EQ(Count(mail, ids::SCRAP), 1);
     EXPECT_EQ(Count(mail, ids::RAINWATER), 2 * water);
     EXPECT_FALSE(WorkstationExtension::HasAnyItemInSlot(*workstation)) << "sent, not copied";
+    EXPECT_THAT(warnings, Contains(HasSubstr("DECK_LOST_TO_THE_SEA")).Times(5)) << "one for each floor";
+    std::erase_if(warnings,
+                  [](const std::string& warning) { return warning.find("DECK_LOST") != std::string::npos; });
     EXPECT_THAT(warnings,
-                ElementsAre(HasSubstr("STATION_LOST_TO_THE_SEA"), HasSubstr("STATION_LOST_TO_THE_SEA")));
+                ElementsAre(HasSubstr("STATION_LOST_TO_THE_SEA"), HasSubstr("STATION_LOST_TO_THE_SEA"),
+                            HasSubstr("PIECE_LOST_TO_THE_SEA")))
+        << "the harpoon held nothing";
 
     warnings.clear();
     const auto keptCatcher = Place(ids::RAIN_CATCHER, {0, -2});

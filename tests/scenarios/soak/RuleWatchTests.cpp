@@ -41,10 +41,14 @@
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/data/GameData.h"
 #include "game/data/models/ConfigAssets.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
+#include "game/data/rules/story/QuestDataExtension.h"
 #include "game/data/rules/world/IslandInfoExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
@@ -56,6 +60,7 @@
 #include "game/player/picking/LateLootReach.h"
 #include "game/player/picking/ObjectPicker.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -89,8 +94,10 @@
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
+#include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/hud/travel/MapButtons.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
+#include "game/ui/overlays/TooltipPopup.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/popups/SettingsPopup.h"
@@ -559,6 +566,60 @@ TEST_F(RuleScenario, ARaftPartedWhereNoSharkBrokeItIsFound) {
     driver->Wait(0.2);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("the raft falls apart where no shark broke it: 3 pieces of floor")));
+}
+
+/// The rain catcher's quest counts the catchers on the raft: one lost to the sea takes its reward back.
+TEST_F(RuleScenario, AQuestReadyToClaimTakenBackIsFoundUnlessAWarningSaysWhy) {
+    constexpr const char* RAIN_CATCHER_QUEST = "8003";
+    const auto quest = QuestDataExtension::CreateQuest(
+        DataEditor::GetModelByBexelId<models::QuestModel>(RAIN_CATCHER_QUEST));
+    GameData::GetGameProgress()->GetQuestsInfo().GetActiveQuests().Add(quest);
+    QuestDataExtension::Initialize(*quest);
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    const auto isClaimable = [&quest] { return QuestsManager::GetInstance()->CanClaimQuest(*quest); };
+
+    BuildAt(FLOOR, {2, 0});
+    BuildAt(RAIN_CATCHER, {2, 0});
+    driver->Wait(0.2);
+    ASSERT_TRUE(isClaimable());
+    raft.GetBasementAtPosition({2, 0})->TakeDamage(1000);
+    driver->Wait(0.2);
+    ASSERT_FALSE(isClaimable()) << "the catchers on the raft decide";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    const auto catcher = BuildAt(RAIN_CATCHER, {1, 1});
+    driver->Wait(0.2);
+    ASSERT_TRUE(isClaimable());
+    raft.RemoveConstruction(catcher); // Without a word, and not by the player's hand.
+    driver->Wait(0.2);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a quest ready to claim is taken back unannounced")));
+}
+
+TEST_F(RuleScenario, ATooltipThatTellsAnOldValueIsFoundAndOneThatFollowsIsNot) {
+    StatusController& statuses = *InjectHelper::GetStatusController();
+    statuses.SetStatusValue(HeroStatType::Food, 0);
+    statuses.SetStatusValue(HeroStatType::Hunger, 44);
+    driver->Wait(0.5);
+    for (const StatusView* view : Scenes::FindComponents<StatusView>()) {
+        if (view->statType == HeroStatType::Hunger) {
+            driver->Tap(FindMiddle(view->GetNode()).value());
+        }
+    }
+    driver->Wait(0.5);
+    ASSERT_TRUE(FindText("Hunger 44"));
+    statuses.SetStatusValue(HeroStatType::Hunger, 51);
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    // As a bubble that keeps the words it was shown with.
+    const auto bubbles = Scenes::FindComponents<TooltipPopup>();
+    const auto bubble = std::ranges::find_if(
+        bubbles, [](const TooltipPopup* popup) { return popup->GetNode().GetName() == "TooltipPopup"; });
+    ASSERT_NE(bubble, bubbles.end());
+    (*bubble)->Show("<size=40>Hunger 44</size>");
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("a tooltip tells what nothing shown says now")));
 }
 
 TEST_F(RuleScenario, AHeroWhoseBodyStandsInsideAStationIsFoundAndTheStationNamed) {

@@ -22,11 +22,13 @@
 #include "game/data/models/story/QuestModel.h"
 #include "game/fx/audio/AudioSettings.h"
 #include "game/player/interaction/NamedObject.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/Tooltips.h"
+#include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/items/ItemInfo.h"
 #include "platform/Links.h"
@@ -336,6 +338,34 @@ TEST_F(InterfaceTest, ATooltipLeavesWhatItExplainsInSight) {
         EXPECT_FALSE(bubble.Overlaps(thing)) << explained;
         EXPECT_TRUE(Rect({}, Screen::GetSize()).Encloses(bubble)) << explained;
     }
+}
+
+// The hunger counter shows up under the vitals once hunger grows, with the level's badge and the bars above
+// it and the quest card below: its bubble hides none of them, tells the hunger as it grows, and goes with it.
+TEST_F(InterfaceTest, ATooltipTellsWhatItExplainsAsItChangesHidesNoReadoutAndGoesWithIt) {
+    Driver& game = Play();
+    StatusController& statuses = *InjectHelper::GetStatusController();
+    statuses.SetStatusValue(HeroStatType::Food, 0);
+    statuses.SetStatusValue(HeroStatType::Hunger, 44);
+    game.Wait(0.5);
+    const std::vector<StatusView*> views = Scenes::FindComponents<StatusView>();
+    const auto hunger = std::ranges::find_if(
+        views, [](const StatusView* view) { return view->statType == HeroStatType::Hunger; });
+    ASSERT_NE(hunger, views.end());
+    game.Tap(FindMiddle((*hunger)->GetNode()).value());
+    ASSERT_TRUE(Shows("Hunger 44"));
+    const Rect bubble = RectTransform::Of(*FindNodesAt("TooltipPopup/Background").at(0)).GetScreenRect();
+    for (const std::string_view readout : {"ExpHUD", "Vitals", "QuestCard", "DayCounterBeh"}) {
+        const Rect thing = RectTransform::Of(*FindNodesAt(readout).at(0)).GetScreenRect();
+        EXPECT_FALSE(bubble.Overlaps(thing)) << readout;
+    }
+
+    statuses.SetStatusValue(HeroStatType::Hunger, 51);
+    EXPECT_TRUE(Shows("Hunger 51"));
+    EXPECT_FALSE(Shows("Hunger 44"));
+    statuses.SetStatusValue(HeroStatType::Food, 100);
+    statuses.SetStatusValue(HeroStatType::Hunger, 0);
+    EXPECT_FALSE(Shows("Hunger"));
 }
 
 } // namespace

@@ -212,16 +212,23 @@ records::RecordList<records::ExternalStorage>& ProductionController::GetAllStora
 }
 
 /// What a construction held when it went down with the floor under it goes to the mail box, and the player is
-/// told so. One put away holding water, or thrown overboard holding items, gives them back to the hero.
+/// told so. A piece lost to the sea is told of even when it held nothing, as what it stood for on the raft
+/// went with it. One put away holding water, or thrown overboard holding items, gives them back to the hero.
 void ProductionController::ConstructionRemoved(const GameConstruction& construction) {
     const std::vector<Ingredient> held = TakeAllHeld(construction);
-    if (!held.empty() && HasSunk(construction)) {
+    const bool hasSunk = HasSunk(construction);
+    if (hasSunk) {
         _inventoryController.SendAllByMail(held);
+    } else {
+        _inventoryController.Refund(held);
+    }
+    if (hasSunk && !held.empty()) {
         const bool isStorage = construction.GetModel()->type == ConstructionType::Storage;
         ErrorsHandler::LogError(this,
                                 isStorage ? "Msg/STORAGE_LOST_TO_THE_SEA" : "Msg/STATION_LOST_TO_THE_SEA");
-    } else {
-        _inventoryController.Refund(held);
+    } else if (_gameRaft.IsLost(construction)) {
+        ErrorsHandler::LogError(this, construction.IsBase() ? "Msg/DECK_LOST_TO_THE_SEA"
+                                                            : "Msg/PIECE_LOST_TO_THE_SEA");
     }
     ProductionExtension::RemoveConstructionFeatures(_production, construction);
 }

@@ -31,9 +31,10 @@ void TooltipManager::OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2 
     for (const SceneNode* hit : hits) {
         if (const auto* info = hit->GetComponentInParent<ITooltipInfo>()) {
             _shouldHide = false;
-            _popup->Show(info->GetText(), screenPosition);
             if (const auto* explained = dynamic_cast<const Component*>(info)) {
-                _popup->KeepClearOf(RectTransform::Of(explained->GetNode()).GetScreenRect());
+                _popup->ShowFor(*info, *explained, screenPosition);
+            } else {
+                _popup->Show(info->GetText(), screenPosition);
             }
         }
     }

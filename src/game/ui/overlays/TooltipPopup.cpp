@@ -1,15 +1,43 @@
 #include "game/ui/overlays/TooltipPopup.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/Screen.h"
 #include "game/core/InjectTag.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/controls/Tooltips.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
+
+#include <limits>
 
 namespace tide {
 
 namespace {
 
 constexpr float GAP = 16; ///< Screen pixels between the bubble and what it explains.
+
+float CoveredArea(const Rect& bubble, const std::vector<Rect>& things) {
+    float area = 0;
+    for (const Rect& thing : things) {
+        const Rect covered = bubble.Intersection(thing);
+        area += covered.IsEmpty() ? 0 : covered.size.x * covered.size.y;
+    }
+    return area;
+}
+
+/// The HUD's controls and texts shown, but for the explained thing and what lies on it or under it.
+std::vector<Rect> ListReadoutsBeside(const Rect& explained) {
+    std::vector<Rect> readouts;
+    if (GUIManager::GetInstance()) {
+        const SceneNode& hud = GUIManager::GetMainCanvas().GetNode();
+        readouts = WarningMessageText::ListControlsShown(hud);
+        std::ranges::move(WarningMessageText::ListTextsShown(hud), std::back_inserter(readouts));
+    }
+    std::erase_if(readouts, [&explained](const Rect& readout) { return readout.Overlaps(explained); });
+    return readouts;
+}
 
 } // namespace
 
@@ -18,12 +46,40 @@ void TooltipPopup::Construct(Container& container) {
 }
 
 void TooltipPopup::Show(std::string_view message) {
+    _explained = nullptr;
+    _info = nullptr;
     GetNode().SetActive(true);
     if (const SceneNode* parent = GetNode().GetParent()) {
         GetNode().SetSiblingIndex(parent->GetChildCount());
     }
+    SetText(message);
+}
+
+void TooltipPopup::ShowFor(const ITooltipInfo& info, const Component& explained, Vec2 screenPosition) {
+    Show(info.GetText(), screenPosition);
+    _explained = const_cast<Component*>(&explained);
+    _info = &info;
+    PlaceBeside(RectTransform::Of(explained.GetNode()).GetScreenRect());
+}
+
+void TooltipPopup::SetText(std::string_view message) {
     text->SetText(message);
     bgRectTransform->SetSize(glm::ceil(text->Measure(maxWidth)) + BACKGROUND_MARGIN);
+}
+
+void TooltipPopup::OnUpdate() {
+    if (!_info) {
+        return;
+    }
+    if (!_explained || !_explained->IsActiveAndEnabled()) {
+        Hide();
+        return;
+    }
+    const std::string current = _info->GetText();
+    if (current != text->GetText()) {
+        SetText(current);
+        PlaceBeside(RectTransform::Of(_explained->GetNode()).GetScreenRect());
+    }
 }
 
 void TooltipPopup::Show(std::string_view message, Vec2 screenPosition) {
@@ -32,6 +88,8 @@ void TooltipPopup::Show(std::string_view message, Vec2 screenPosition) {
 }
 
 void TooltipPopup::Hide() {
+    _explained = nullptr;
+    _info = nullptr;
     GetNode().SetActive(false);
 }
 
@@ -46,7 +104,7 @@ void TooltipPopup::SetPointerPosition(Vec2 screenPosition) {
 }
 
 void TooltipPopup::KeepClearOf(const Rect& explained) {
-    const Rect bubble = bgRectTransform->GetScreenRect();
+    const Rect bubble = GetScreenRect();
     if (explained.IsEmpty() || !bubble.Overlaps(explained)) {
         return;
     }
@@ -56,6 +114,58 @@ void TooltipPopup::KeepClearOf(const Rect& explained) {
     } else {
         MoveBy({0, explained.GetMin().y - GAP - bubble.GetMax().y});
     }
+}
+
+void TooltipPopup::PlaceBeside(const Rect& explained) {
+    KeepClearOf(explained);
+    const Rect bubble = GetScreenRect();
+    const std::vector<Rect> readouts = ListReadoutsBeside(explained);
+    const Vec2 low = Vec2(padding);
+    const Vec2 high = glm::max(low, Screen::GetSize() - bubble.size - padding);
+    // Covering less comes first, then lying nearer to what it explains.
+    std::optional<std::pair<float, float>> best;
+    Vec2 bestPlace = bubble.GetMin();
+    for (const Vec2 place : ListPlacesBeside(explained, bubble, readouts)) {
+        const Rect tried{glm::clamp(place, low, high), bubble.size};
+        if (tried.Overlaps(explained)) {
+            continue;
+        }
+        const std::pair score{CoveredArea(tried, readouts),
+                              glm::distance(tried.GetCenter(), explained.GetCenter())};
+        if (!best || score < *best) {
+            best = score;
+            bestPlace = tried.GetMin();
+        }
+    }
+    MoveBy(bestPlace - bubble.GetMin());
+}
+
+/// Where the pointer left it; to the right of the thing, or of a readout beside it, at the thing's top,
+/// middle or bottom; below it; to its left; above it.
+std::vector<Vec2> TooltipPopup::ListPlacesBeside(const Rect& explained, const Rect& bubble,
+                                                 const std::vector<Rect>& readouts) {
+    const Vec2 size = bubble.size;
+    std::vector<float> lefts{explained.GetMax().x + GAP};
+    for (const Rect& readout : readouts) {
+        if (readout.GetMax().x > explained.GetMax().x) {
+            lefts.push_back(readout.GetMax().x + GAP);
+        }
+    }
+    std::vector<Vec2> places{bubble.GetMin()};
+    for (const float left : lefts) {
+        for (const float top :
+             {explained.GetMin().y, explained.GetCenter().y - size.y / 2, explained.GetMax().y - size.y}) {
+            places.emplace_back(left, top);
+        }
+    }
+    places.emplace_back(explained.GetMin().x, explained.GetMax().y + GAP);
+    places.emplace_back(explained.GetMin().x - GAP - size.x, explained.GetMin().y);
+    places.emplace_back(explained.GetMin().x, explained.GetMin().y - GAP - size.y);
+    return places;
+}
+
+Rect TooltipPopup::GetScreenRect() const {
+    return bgRectTransform->GetScreenRect();
 }
 
 void TooltipPopup::MoveBy(Vec2 screenShift) {

@@ -5,13 +5,18 @@
 
 #include <string_view>
 
+#include <vector>
+
 namespace tide {
 
 class Canvas;
 class RectTransform;
 class Text;
+class ITooltipInfo;
 
 /// A bubble of text that stays clear of the canvas's top and right edges, and of the thing that it explains.
+/// Shown for a thing, it follows it: its text as the thing's changes, gone once the thing is no longer shown,
+/// and beside it where it hides no other readout of the HUD.
 class TooltipPopup final : public Component {
 public:
     /// How much larger than its text the background is.
@@ -27,6 +32,7 @@ public:
 
     void Show(std::string_view message);
     void Show(std::string_view message, Vec2 screenPosition);
+    void ShowFor(const ITooltipInfo& info, const Component& explained, Vec2 screenPosition);
     void Hide();
 
     void SetPosition(Vec2 canvasPosition);
@@ -34,14 +40,24 @@ public:
     /// Moves the bubble beside the screen rectangle where it would lie over it, as the top edge pushes the
     /// bubble of a badge in the corner down onto it: to its right, or below it where the right has no room.
     void KeepClearOf(const Rect& explained);
+    /// Of the places beside the explained rectangle, the one that covers the least of the HUD's controls and
+    /// texts, and of those the nearest; never over the explained thing itself.
+    void PlaceBeside(const Rect& explained);
     [[nodiscard]] Vec2 GetSizeDelta() const;
 
 private:
     void Construct(Container& container) override;
+    void OnUpdate() override;
+    void SetText(std::string_view message);
+    [[nodiscard]] Rect GetScreenRect() const;
+    [[nodiscard]] static std::vector<Vec2> ListPlacesBeside(const Rect& explained, const Rect& bubble,
+                                                            const std::vector<Rect>& readouts);
     /// Moves the bubble by screen pixels.
     void MoveBy(Vec2 screenShift);
 
     Ref<Canvas> _canvas;
+    Ref<Component> _explained; ///< The thing it was shown for, if any.
+    const ITooltipInfo* _info = nullptr;
 };
 
 } // namespace tide

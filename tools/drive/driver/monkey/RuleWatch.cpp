@@ -23,6 +23,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/ProductionStatus.h"
 #include "game/core/SceneNames.h"
@@ -46,6 +47,7 @@
 #include "game/data/models/items/ItemActions.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/QuestModel.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Tutorials.h"
@@ -60,6 +62,7 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -77,12 +80,16 @@
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/controls/Tooltips.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
+#include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/hud/travel/MapButtons.h"
+#include "game/ui/overlays/TooltipPopup.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/items/CurrencyViews.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
 #include "game/ui/windows/items/slots/IItem.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
@@ -168,6 +175,13 @@ std::optional<bool> IsResearchSkipFree() {
 
 const records::Hero& GetHero() {
     return GameData::GetGameProgress()->GetHero();
+}
+
+/// Every task of the quest that falls short counts items held, which the player uses as he likes.
+bool IsShortOnlyOfItemsHeld(const QuestsManager& quests, const records::QuestData& quest) {
+    return std::ranges::all_of(quest.GetTasks(), [&quests](const std::shared_ptr<records::TaskData>& task) {
+        return quests.IsTaskCompleted(*task) || dynamic_cast<const models::QuestTaskItem*>(task->GetTask());
+    });
 }
 
 bool IsDead() {
@@ -611,6 +625,7 @@ void RuleWatch::OnFrame() {
     CheckHeldStrikes();
     CheckRaftKeptWhole();
     CheckWarningFades();
+    CheckClaimsKept();
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
@@ -627,6 +642,7 @@ void RuleWatch::OnFrame() {
         CheckStationCraftButtons();
         CheckStoryItems();
         FollowTutorialLoot();
+        CheckTooltipTold();
     }
 }
 
@@ -656,6 +672,7 @@ void RuleWatch::FollowRun() {
     _lessonStep = nullptr;
     _passedLessonStep.reset();
     _raftPieces.reset();
+    _claimableQuests.clear();
     if (profile) {
         GlobalEvents::Ui().ItemSelected.Add({this, &RuleWatch::OnItemSelected});
         GlobalEvents::Raft().ForceSpawnLoot.Add({this, &RuleWatch::OnLootSpawned});
@@ -722,6 +739,57 @@ void RuleWatch::CheckWarningFades() {
         Report("a warning stays on the screen long after it was posted",
                fmt::format("\"{}\" for {:.1f} s", text->GetText(),
                            (_frame - _warningPostedAtFrame) * Driver::FRAME_SECONDS));
+    }
+}
+
+/// A quest ready to claim stops being so, unclaimed, when what it counts is gone: the items it asks to hold,
+/// as the player uses them, or a piece, as he puts it away or moves it. When the sea takes a piece, the card
+/// the player may have been about to tap goes back with no doing of his: the warning line must say so.
+void RuleWatch::CheckClaimsKept() {
+    const QuestsManager* quests = QuestsManager::GetInstance();
+    if (!quests) {
+        _claimableQuests.clear();
+        return;
+    }
+    const auto* mode = Scenes::FindComponent<CurrentGameMode>();
+    const bool isBuilding = mode && mode->GetGameMode() != GameMode::MainGamePlay;
+    const bool isWarned = _frame - _warningPostedAtFrame <= 1;
+    std::set<const models::QuestModel*> claimable;
+    for (const QuestsManager::SharedQuest& quest : quests->GetActiveQuests()) {
+        if (quests->CanClaimQuest(*quest)) {
+            claimable.insert(quest->GetQuestModel());
+        }
+        const bool wasClaimable = _claimableQuests.contains(quest->GetQuestModel());
+        if (wasClaimable && !claimable.contains(quest->GetQuestModel()) && !isWarned && !isBuilding &&
+            !_wasBuilding && !IsShortOnlyOfItemsHeld(*quests, *quest)) {
+            Report("a quest ready to claim is taken back unannounced",
+                   fmt::format("\"{}\"", quest->GetQuestModel()->name));
+        }
+    }
+    _claimableQuests = std::move(claimable);
+    _wasBuilding = isBuilding;
+}
+
+/// The HUD's bubble tells what a thing shown says of itself now: not a value that it had, nor the words of a
+/// thing no longer shown. A look apart is allowed for a change to reach it.
+void RuleWatch::CheckTooltipTold() {
+    const auto bubbles = Scenes::FindComponents<TooltipPopup>();
+    const auto bubble = std::ranges::find_if(
+        bubbles, [](const TooltipPopup* popup) { return popup->GetNode().GetName() == "TooltipPopup"; });
+    if (bubble == bubbles.end()) {
+        _staleTooltipLooks = 0;
+        return;
+    }
+    const std::string told = (*bubble)->text->GetText();
+    std::vector<const ITooltipInfo*> sources;
+    std::ranges::copy(Scenes::FindComponents<StatusViewAbstract>(), std::back_inserter(sources));
+    std::ranges::copy(Scenes::FindComponents<CustomTooltip>(), std::back_inserter(sources));
+    std::ranges::copy(Scenes::FindComponents<CurrencyItemView>(), std::back_inserter(sources));
+    const bool isTold = std::ranges::any_of(
+        sources, [&told](const ITooltipInfo* source) { return source->GetText() == told; });
+    _staleTooltipLooks = isTold ? 0 : _staleTooltipLooks + 1;
+    if (_staleTooltipLooks == 2) {
+        Report("a tooltip tells what nothing shown says now", fmt::format("\"{}\"", told));
     }
 }
 

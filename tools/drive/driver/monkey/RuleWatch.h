@@ -33,6 +33,9 @@ class ISearchableSceneObject;
 class TutorialObjectButton;
 class WeaponButtonBeh;
 class Value;
+namespace models {
+struct QuestModel;
+} // namespace models
 namespace records {
 class ItemInSlot;
 class ItemSlot;
@@ -65,8 +68,9 @@ struct LessonStepRaft {
 /// finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights, a
 /// lesson's step is counted done only once the player has done what it asks, and no piece that it asks to
 /// mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked, the raft falls
-/// apart only where a shark breaks it, and a warning fades soon after it was last posted. It only reads the
-/// game, but for a short wait that it schedules now and then.
+/// apart only where a shark breaks it, a warning fades soon after it was last posted, a quest ready to claim
+/// is taken back unclaimed only by what the player does or with a warning that says why, and a tooltip tells
+/// what its thing says now. It only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -172,6 +176,8 @@ private:
     void CheckHeldStrikes();
     void CheckRaftKeptWhole();
     void CheckWarningFades();
+    void CheckClaimsKept();
+    void CheckTooltipTold();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -228,7 +234,11 @@ private:
         int trailersAdrift = 0;
     };
     std::optional<RaftPieces> _raftPieces; ///< As the last look found them.
-    bool _wasRaftBroken = false;           ///< By a shark, since the last look.
+    /// The quests ready to claim at the last look, and whether the player was building or moving pieces then.
+    std::set<const models::QuestModel*> _claimableQuests;
+    bool _wasBuilding = false;
+    int _staleTooltipLooks = 0;  ///< Slow looks in a row at a tooltip that tells what nothing shown says.
+    bool _wasRaftBroken = false; ///< By a shark, since the last look.
 
     Vec3 _heroPosition;
     float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.

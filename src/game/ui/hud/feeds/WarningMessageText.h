@@ -18,6 +18,11 @@ struct GameWarningMessage;
 /// clear of the controls, the texts and the frames shown, of a lesson's card, and of the hero's figure.
 class WarningMessageText final : public Component {
 public:
+    /// In screen pixels, each with the labels that hang off it; none in speech bubbles, which give way to
+    /// the line by themselves. Whatever hangs over the HUD keeps clear of these.
+    [[nodiscard]] static std::vector<Rect> ListControlsShown(const SceneNode& root);
+    [[nodiscard]] static std::vector<Rect> ListTextsShown(const SceneNode& root,
+                                                          const SceneNode* except = nullptr);
     static constexpr float TEXT_SHOW_TIME = 2;   ///< Seconds.
     static constexpr float ALPHA_DROP_SPEED = 1; ///< Per second.
 
@@ -89,11 +94,6 @@ private:
     [[nodiscard]] static std::optional<float> FindClearLeft(float bottom, Vec2 size, float edge,
                                                             const std::vector<Rect>& things);
     [[nodiscard]] float FindLiftInsideBorders() const;
-    /// In screen pixels, each with the labels that hang off it; none in speech bubbles, which give way to
-    /// the line by themselves.
-    [[nodiscard]] static std::vector<Rect> ListControlsShown(const SceneNode& root);
-    [[nodiscard]] static std::vector<Rect> ListTextsShown(const SceneNode& root,
-                                                          const SceneNode* except = nullptr);
     /// The plates, ribbons and panels, smaller than windows are, that the texts shown are written on, as the
     /// banners of a chart's seas and the panel of its chosen island.
     [[nodiscard]] static std::vector<Rect> ListPlatesShown(const SceneNode& root, const SceneNode& except);
