@@ -134,7 +134,9 @@ TEST_F(TapWatchOnTheEarlyRaft, AHarpoonBehindTheDeathSackIsTappedFromAfarWithout
 /// them, and he was led aboard out of their reach.
 TEST_F(TapWatchOnTheEarlyRaft, ASharksRemainsBesideASwimmerAreReachedAtATap) {
     GameRaft& raft = *InjectHelper::GetGameRaft();
-    ASSERT_TRUE(raft.RemoveConstruction(raft.GetBasementAtPosition({1, 0})));
+    // Taken by the sea, as the sharks take a floor, and so told of.
+    raft.GetBasementAtPosition({1, 0})->TakeDamage(1000);
+    ASSERT_FALSE(raft.GetBasementAtPosition({1, 0}));
     ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 60));
     EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
     shark.TakeDamage(shark.GetCurrentHP());
