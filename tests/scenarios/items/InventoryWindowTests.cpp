@@ -346,5 +346,25 @@ TEST_F(InventoryWindowTest, DrinkingWithNoRoomForTheBottleAsksFirst) {
     EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Inventory"});
 }
 
+/// The quick pocket on the HUD drank at once and lost the bottle that found no room, without a word.
+TEST_F(InventoryWindowTest, TheHudPocketAsksAsTheBagDoesBeforeLosingTheBottle) {
+    for (const records::Inventory* inventory : {&GetHero().GetInventory(), &GetHero().GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            Put(slot->GetItemInSlot(), PLANK, 1);
+        }
+    }
+    records::ItemInSlot& quickPocket = StackIn(GetHero().GetEquippedItems(), 2);
+    Put(quickPocket, FRESH_WATER, 3);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 20);
+    driver->TapNode("PocketPlace/Pocket");
+    driver->TapText(BackendLocalization::Get("POPUP_CANCEL"));
+    EXPECT_EQ(quickPocket.GetCount(), 3);
+
+    driver->TapNode("PocketPlace/Pocket");
+    driver->TapText(BackendLocalization::Get("POPUP_USE_ANYWAY"));
+    EXPECT_EQ(quickPocket.GetCount(), 2);
+    EXPECT_TRUE(ListOpenWindows().empty());
+}
+
 } // namespace
 } // namespace tide

@@ -71,6 +71,7 @@
 #include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/inventory/ConsumeController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -1533,6 +1534,31 @@ TEST_F(RuleScenario, EnergyFilledDuringAnAdvertisementIsNoFault) {
     WatchAdvertisement();
     EXPECT_EQ(Carried(ENERGY), Item(ENERGY)->maxStack);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A drink with no room for its bottle asks first on every button; played here, a drink that loses the bottle
+/// unasked, as the quick pocket on the HUD once did, is found.
+TEST_F(RuleScenario, ABottleLostWithoutAWarningIsFound) {
+    constexpr const char* FRESH_WATER = "1022";
+    for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(PLANK), 1);
+        }
+    }
+    records::ItemInSlot& quickPocket =
+        Profile().GetHero().GetEquippedItems().GetItemSlots()[2]->GetItemInSlot();
+    ItemInSlotExtension::PutNewItemInSlot(quickPocket, Item(FRESH_WATER), 3);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 20);
+    driver->TapNode("PocketPlace/Pocket");
+    driver->TapText(BackendLocalization::Get("POPUP_USE_ANYWAY"));
+    ASSERT_EQ(quickPocket.GetCount(), 2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Context::GetProjectContainer().Resolve<ConsumeController>().ConsumeItem(quickPocket);
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("a use loses what it leaves behind without a warning"),
+                                  HasSubstr("(1018)"))));
 }
 
 TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {

@@ -84,11 +84,14 @@ void InventoryManager::OnUseItemClicked(const std::shared_ptr<ItemSlot>& slot) {
 }
 
 void InventoryManager::TryToUseItem(const ItemSlot& slot) {
-    ItemInSlot& stack = slot.GetItemInSlot();
+    UseAfterWarning(slot, {this, [this, kept = slot.GetItemInSlot().Share()] { UseItem(*kept); }});
+}
+
+void InventoryManager::UseAfterWarning(const ItemSlot& slot, const Callback<>& use) {
     if (const models::ItemActionRecycling* lost = FindLostProduct(slot)) {
-        PopupsManager::ShowRecycleWarning(*lost, {this, [this, kept = stack.Share()] { UseItem(*kept); }});
+        PopupsManager::ShowRecycleWarning(*lost, use);
     } else {
-        UseItem(stack);
+        use();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Disposable.h"
 #include "engine/base/Object.h"
 #include "engine/inject/Binding.h"
@@ -30,6 +31,9 @@ public:
     /// A stack was dropped on a slot.
     InventoryError MoveItemToAnotherSlot(records::ItemSlot& from, records::ItemSlot& to);
     void UseItem(records::ItemInSlot& stack);
+    /// Runs `use` on the slot's stack at once, or, where it would lose what the stack leaves behind for want
+    /// of room, once the player confirms the warning that says so. Every button that uses an item asks so.
+    void UseAfterWarning(const records::ItemSlot& slot, const Callback<>& use);
     [[nodiscard]] bool IsBagSlot(const records::ItemSlot& slot) const;
 
 private:

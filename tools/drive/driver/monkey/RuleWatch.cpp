@@ -635,6 +635,9 @@ void RuleWatch::OnFrame() {
     if (const auto lost = _leftBehind.FindLootLost()) {
         Report("an island object gives up loot that finds no room", *lost);
     }
+    if (const auto lost = _leftovers.FindLostUnwarned()) {
+        Report("a use loses what it leaves behind without a warning", *lost);
+    }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckPanelsFollowChoice();
@@ -687,6 +690,7 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
         _leftBehind.Follow();
+        _leftovers.Follow();
         GlobalEvents::Islands().VisitIsland.AddUnique({this, &RuleWatch::OnIslandVisited});
         GlobalEvents::Battle().SharkStartedAttackingTheRaft.AddUnique(
             {this,

@@ -8,6 +8,7 @@
 #include "game/data/records/Inventory.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/raft/inventory/ConsumeController.h"
+#include "game/raft/inventory/InventoryManager.h"
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -29,14 +30,22 @@ void PocketButton::Show(const std::shared_ptr<records::ItemSlot>& slot) {
 
 void PocketButton::Construct(Container& container) {
     _consumeController = container.Resolve<ConsumeController>();
+    _inventoryManager = container.Resolve<InventoryManager>();
     _baseItem = GetComponent<BaseItem>();
     _cooldownView = GetComponentInChildren<CooldownView>(Search::IncludeInactive);
 }
 
 void PocketButton::OnCreate() {
-    Ref(GetComponent<MyButton>())->onClick.Add({this, &PocketButton::Consume});
+    Ref(GetComponent<MyButton>())->onClick.Add({this, &PocketButton::Press});
 }
 
+void PocketButton::Press() {
+    if (_item) {
+        _inventoryManager->UseAfterWarning(*_item, {this, &PocketButton::Consume});
+    }
+}
+
+/// On the pocket as it is when the player confirms, which may have changed under the warning.
 void PocketButton::Consume() {
     if (_item && _consumeController->ConsumeItem(_item->GetItemInSlot())) {
         _cooldownView->StartCooldown(COOLDOWN_SECONDS);

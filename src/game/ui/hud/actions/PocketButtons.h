@@ -12,8 +12,10 @@ class BaseItem;
 class ConsumeController;
 class CooldownView;
 class GameProfile;
+class InventoryManager;
 
-/// Eats, drinks or applies what is in one quick pocket. It is hidden while the pocket is empty.
+/// Eats, drinks or applies what is in one quick pocket, with the warning that the bag's Use gives where what
+/// it leaves behind would find no room. It is hidden while the pocket is empty.
 class PocketButton final : public GameBeh {
 public:
     static constexpr float COOLDOWN_SECONDS = 1;
@@ -26,9 +28,11 @@ public:
 private:
     void Construct(Container& container) override;
     void OnCreate() override;
+    void Press();
     void Consume();
 
     Ref<ConsumeController> _consumeController;
+    Ref<InventoryManager> _inventoryManager;
     Ref<BaseItem> _baseItem;
     Ref<CooldownView> _cooldownView;
     std::shared_ptr<records::ItemSlot> _item;
