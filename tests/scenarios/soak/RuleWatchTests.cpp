@@ -1353,6 +1353,50 @@ TEST_F(RuleScenario, ATakingOfTheBagThatLosesAWornPieceIsFound) {
                     HasSubstr("taking the death bag back leaves less protection than at death")));
 }
 
+/// The hero dies with planks and bandages in his pockets, rises and picks up 3 planks, which take the first
+/// pocket.
+class TakenBackStacks : public RuleScenario {
+protected:
+    void DieAndPickUpPlanks() {
+        const auto& pockets = Pockets().GetItemSlots();
+        for (const auto& slot : pockets) {
+            ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
+        }
+        ItemInSlotExtension::PutNewItemInSlot(pockets[1]->GetItemInSlot(), Item(PLANK), 5);
+        ItemInSlotExtension::PutNewItemInSlot(pockets[2]->GetItemInSlot(), Item("1034"), 3);
+        Die();
+        driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+        AwaitHeroIn("Raft");
+        driver->Wait(0.5);
+        Give(PLANK, 3);
+        driver->RunFrames(1);
+        ASSERT_EQ(pockets[0]->GetItemInSlot().GetCount(), 3);
+    }
+};
+
+TEST_F(TakenBackStacks, JoinTheStacksOfTheirKind) {
+    DieAndPickUpPlanks();
+    ASSERT_EQ(Scenes::FindComponent<DeathBagBeh>()->Interact(), InventoryError::None);
+    driver->Wait(1);
+    EXPECT_EQ(Pockets().GetItemSlots()[0]->GetItemInSlot().GetCount(), 8);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// Played here: the fault of a take that puts each stack back in its own slot, beside the planks picked up.
+TEST_F(TakenBackStacks, LeftUnmergedAreFound) {
+    DieAndPickUpPlanks();
+    const auto& pockets = Pockets().GetItemSlots();
+    const auto& sack = Profile().GetHero().GetDeathBag().GetInventory().GetItemSlots();
+    for (int index = 0; index < sack.GetCount(); ++index) {
+        ItemInSlotExtension::MoveItemToAnotherSlot(sack[index]->GetItemInSlot(),
+                                                   pockets[5 + index]->GetItemInSlot());
+    }
+    driver->RunFrames(2);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("taking the death bag back leaves a stack unmerged"),
+                                  HasSubstr("(4) in slot 5"), HasSubstr("beside 3"))));
+}
+
 TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {
     for (const char* id : {"1054", "1058", "1055", "1057", "1016", "1004", "428"}) {
         Give(id, 1);

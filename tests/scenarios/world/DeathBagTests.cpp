@@ -73,4 +73,25 @@ TEST_F(DeathBagScenario, TakenBackEachStackLiesWhereItLayWhenTheHeroDied) {
     EXPECT_EQ(Layout(), before);
 }
 
+/// Planks picked up after rising lay beside the sack's planks once it was taken back, as two stacks.
+TEST_F(DeathBagScenario, TakenBackAStackJoinsOneOfItsKindComeBySince) {
+    records::Hero& hero = Profile().GetHero();
+    for (const auto& slot : hero.GetInventory().GetItemSlots()) {
+        ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
+    }
+    PutIn(hero.GetInventory(), 1, PLANK, 5);
+    PutIn(hero.GetInventory(), 2, BANDAGE, 3);
+
+    DieAndRise();
+    Give(PLANK, 3);
+    ASSERT_EQ(Layout().at(0), std::string(PLANK) + " x3");
+    DeathBagBeh* bag = DeathBagBeh::FindCurrent();
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->Interact(), InventoryError::None);
+    const std::vector<std::string> layout = Layout();
+    EXPECT_EQ(layout.at(0), std::string(PLANK) + " x8");
+    EXPECT_EQ(layout.at(1), "-");
+    EXPECT_EQ(layout.at(2), std::string(BANDAGE) + " x3") << "what has no stack of its kind still goes home";
+}
+
 } // namespace tide

@@ -271,6 +271,7 @@ private:
     [[nodiscard]] SharedSlot SlotAt(int place) const;
     /// The first of the pockets' and the bag's empty slots, as they stand, that holds the item now.
     [[nodiscard]] int FindPlaceTaken(std::span<const SharedSlot> wereEmpty, Item item) const;
+    void MergeIntoHeld(records::ItemSlot& stack, std::span<const SharedSlot> held);
     void ReturnToPlace(const SharedSlot& stack, int place);
 
     GameProfile& _profile;

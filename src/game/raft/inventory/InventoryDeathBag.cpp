@@ -144,12 +144,24 @@ void InventoryController::PutBackWhereTheyLay(const records::Inventory& bag) {
     const std::vector<int> places = deathBag.GetPlaces().ToVector();
     // A save's list that does not match the bag's slots says nothing of where they lay.
     if (places.size() == slots.size()) {
+        const std::vector<SharedSlot> held = ListFilledSlots(_inventories);
         for (std::size_t index = 0; index < slots.size(); ++index) {
+            MergeIntoHeld(*slots[index], held);
             ReturnToPlace(slots[index], places[index]);
         }
     }
     deathBag.GetPlaces().Clear();
     deathBag.GetMovedAside().Clear();
+}
+
+/// A stack of a kind that the hero has come by since he died joins it, as a pick-up merges before it fills
+/// an empty slot; only what is left over goes home.
+void InventoryController::MergeIntoHeld(records::ItemSlot& stack, std::span<const SharedSlot> held) {
+    for (const SharedSlot& slot : held) {
+        if (ItemInSlotExtension::CanMergeSlots(slot->GetItemInSlot(), stack.GetItemInSlot().GetItem())) {
+            MoveItemToAnotherSlot(stack, *slot);
+        }
+    }
 }
 
 void InventoryController::ReturnToPlace(const SharedSlot& stack, int place) {

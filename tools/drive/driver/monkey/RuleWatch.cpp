@@ -51,6 +51,7 @@
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Tutorials.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
@@ -1527,6 +1528,13 @@ RuleWatch::Living RuleWatch::LookAtTheLiving() {
         }
     }
     const records::Hero& hero = GetHero();
+    for (const Inventory* inventory : {&hero.GetInventory(), &hero.GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            const bool isFilled = ItemSlotExtension::AnyItem(*slot);
+            living.layout.emplace_back(isFilled ? slot->GetItemInSlot().GetItem() : nullptr,
+                                       isFilled ? slot->GetItemInSlot().GetCount() : 0);
+        }
+    }
     for (const Inventory* inventory : {&hero.GetInventory(), &hero.GetBag(), &hero.GetEquippedItems()}) {
         for (const auto& slot : inventory->GetItemSlots()) {
             if (ItemSlotExtension::AnyItem(*slot) && ItemSlotExtension::CanRemoveItem(*slot)) {
@@ -1548,6 +1556,7 @@ void RuleWatch::FollowDeath() {
         _paidSinceAlive = {};
         if (wasAlive && lastFrame) {
             CheckTakenFromTheBag(*lastFrame);
+            CheckTakenBackMerged(*lastFrame);
         }
         CheckBagTakenBack();
     } else if (_living && ++_deadFrames == DEATH_SETTLING_FRAMES) {
@@ -1572,6 +1581,37 @@ void RuleWatch::CheckTakenFromTheBag(const Living& lastFrame) {
     }
     if (const std::string lost = before.Within(taken).DescribeExcessOver(after); !lost.empty()) {
         Report("taking the death bag back loses what it held", lost + " lost");
+    }
+}
+
+/// What the bag gives at once joins a stack of its kind that the hero has room in before it fills an empty
+/// slot, as every pick-up does: a slot that it fills beside such a stack, still with room, is a stack
+/// unmerged.
+void RuleWatch::CheckTakenBackMerged(const Living& lastFrame) {
+    if (lastFrame.bag.GetExcessOver(_living->bag).CountKinds() < KINDS_TAKEN_AT_ONCE) {
+        return;
+    }
+    const auto& before = lastFrame.layout;
+    const auto& after = _living->layout;
+    const auto hasRoomFor = [&before, &after](const models::ItemModel* item, std::size_t index) {
+        return index < before.size() && before[index].first == item &&
+               before[index].second < item->maxStack && after[index].first == item &&
+               after[index].second < item->maxStack;
+    };
+    for (std::size_t filled = 0; filled < after.size(); ++filled) {
+        const models::ItemModel* item = after[filled].first;
+        const bool wasEmpty = filled >= before.size() || !before[filled].first;
+        if (!item || !wasEmpty || !ItemModelExtension::CanMerge(item)) {
+            continue;
+        }
+        for (std::size_t other = 0; other < after.size(); ++other) {
+            if (other != filled && hasRoomFor(item, other)) {
+                Report("taking the death bag back leaves a stack unmerged beside one of its kind",
+                       fmt::format("{} {} in slot {}, beside {} in slot {}", after[filled].second,
+                                   DescribeItem(item), filled, after[other].second, other));
+                return;
+            }
+        }
     }
 }
 

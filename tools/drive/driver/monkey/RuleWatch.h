@@ -55,24 +55,24 @@ struct LessonStepRaft {
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
 /// let go, an enemy aimed at is one the player sees, the hook button does not blink, a hold on touch holds
 /// the hero too, a hero walking on out of a passage is not carried back, dying takes only what the death
-/// rules take and gives the worn gear back with the bag and loses nothing of it, the day stands while he lies
-/// dead, nothing opens on a dying hero nor stays open as he falls, no speech hangs over him nor a target mark
-/// beside him nor anything of a lesson or the cinema's bars, a lesson counts only a tap on what the player
-/// sees and may use, its hand lies on the screen over no control or text of the HUD but its target and stays
-/// with a thing in the world that it waits for, an item panel and the frame of its slot follow the slot, a
-/// story item is not lost, an advertisement for energy gives energy, a recipe is announced only when it is
-/// new, a hero set on the raft stands on its deck, and the hero's body never stands inside a solid thing, a
-/// hero standing in an island's landing circle is offered the way back and no landing on that island, a
-/// relaunch neither gives nor takes a free skip nor changes what an opened container holds, the pick-up feed
-/// shows only what came while the HUD was in sight, loot that finds no room stays with the island object that
-/// would give it, what a use leaves behind is lost only after a warning, the game's timed work goes on, a
-/// lock is broken only with the item that it asks for, a finger held on the weapon button strikes as each
-/// cooldown ends, an enemy does not heal while it fights, a lesson's step is counted done only once the
-/// player has done what it asks, and no piece that it asks to mend is eaten meanwhile, a lesson never keeps
-/// the game held or paused with nothing asked, the raft falls apart only where a shark breaks it, a warning
-/// fades soon after it was last posted, a quest ready to claim is taken back unclaimed only by what the
-/// player does or with a warning that says why, and a tooltip tells what its thing says now. It only reads
-/// the game, but for a short wait that it schedules now and then.
+/// rules take and gives the worn gear back with the bag, loses nothing of it and merges what it gives back,
+/// the day stands while he lies dead, nothing opens on a dying hero nor stays open as he falls, no speech
+/// hangs over him nor a target mark beside him nor anything of a lesson or the cinema's bars, a lesson counts
+/// only a tap on what the player sees and may use, its hand lies on the screen over no control or text of the
+/// HUD but its target and stays with a thing in the world that it waits for, an item panel and the frame of
+/// its slot follow the slot, a story item is not lost, an advertisement for energy gives energy, a recipe is
+/// announced only when it is new, a hero set on the raft stands on its deck, and the hero's body never stands
+/// inside a solid thing, a hero standing in an island's landing circle is offered the way back and no landing
+/// on that island, a relaunch neither gives nor takes a free skip nor changes what an opened container holds,
+/// the pick-up feed shows only what came while the HUD was in sight, loot that finds no room stays with the
+/// island object that would give it, what a use leaves behind is lost only after a warning, the game's timed
+/// work goes on, a lock is broken only with the item that it asks for, a finger held on the weapon button
+/// strikes as each cooldown ends, an enemy does not heal while it fights, a lesson's step is counted done
+/// only once the player has done what it asks, and no piece that it asks to mend is eaten meanwhile, a lesson
+/// never keeps the game held or paused with nothing asked, the raft falls apart only where a shark breaks it,
+/// a warning fades soon after it was last posted, a quest ready to claim is taken back unclaimed only by what
+/// the player does or with a warning that says why, and a tooltip tells what its thing says now. It only
+/// reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -105,6 +105,8 @@ private:
         bool isBagLeft = false;
         Census wornAfterCut; ///< What should be worn again once the bag is back.
         int wornArmour = 0;
+        /// The item and count in each slot of the pockets and then the bag, null and 0 where empty.
+        std::vector<std::pair<const models::ItemModel*, int>> layout;
     };
     /// What the bag, once taken back, should put on again.
     struct BagToTake {
@@ -151,6 +153,7 @@ private:
     void FollowDeath();
     void CheckDeathLosses();
     void CheckTakenFromTheBag(const Living& lastFrame);
+    void CheckTakenBackMerged(const Living& lastFrame);
     void CheckSpeechOverTheDead();
     void CheckWindowsOverTheDead();
     void CheckDayWhileDead();
