@@ -110,6 +110,7 @@
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
+#include "game/ui/windows/quests/QuestView.h"
 #include "game/ui/windows/shop/ShopLot.h"
 #include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
@@ -1603,6 +1604,25 @@ TEST_F(RuleScenario, ABottleLostWithoutAWarningIsFound) {
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(AllOf(HasSubstr("a use loses what it leaves behind without a warning"),
                                   HasSubstr("(1018)"))));
+}
+
+/// A claimed quest's row holds its place while the player may tap again; played here, a row that moves just
+/// after a tap, as the list once closed up at once after each claim, is found.
+TEST_F(RuleScenario, ARowThatMovesJustAfterATapIsFound) {
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item("233"), 6);
+    driver->TapNode("QuestsButton");
+    driver->Wait(0.3);
+    driver->TapText("Claim");
+    driver->Wait(2.5);
+    ASSERT_FALSE(Scenes::FindComponents<QuestView>().empty());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    SceneNode& row = Scenes::FindComponent<QuestView>()->GetNode();
+    driver->Tap(FindMiddle(row).value());
+    row.SetLocalPosition(row.GetLocalPosition() + Vec3{0, 50, 0});
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a list moves a row under the finger within a moment of a tap")));
 }
 
 TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {

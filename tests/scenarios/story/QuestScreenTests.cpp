@@ -77,10 +77,12 @@ TEST_F(QuestScreens, HookedLeavesCountAndTheClaimFliesToTheBag) {
     driver->Wait(0.8);
     EXPECT_EQ(FindNodesAt("QuestFlyingReward").size(), 3u);
     EXPECT_EQ(Count("234"), 4);
-    EXPECT_THAT(Shown<QuestView>(), ElementsAre("8002"));
 
     driver->Wait(0.4);
     EXPECT_TRUE(FindNodesAt("QuestFlyingReward").empty());
+    // The claimed row waits for the finger to stay away a moment before it leaves.
+    EXPECT_TRUE(driver->WaitUntil([] { return Shown<QuestView>() == std::vector<std::string>{"8002"}; }, 3));
+    driver->Wait(0.5);
     driver->TapText("How?");
     EXPECT_TRUE(ComesToShow("Room to pace"));
 }
@@ -100,7 +102,7 @@ TEST_F(QuestScreens, ClaimsDuringTheAnimationLeaveNoFadedOrStaleRow) {
         CheatFirstQuest();
         driver->RunFrames(3);
     }
-    driver->Wait(1.5);
+    driver->Wait(2.5); // The list closes up once no finger has come down for a moment.
     ASSERT_THAT(Shown<QuestView>(), ElementsAre("8003"));
     const QuestView& row = *Scenes::FindComponent<QuestView>();
     EXPECT_EQ(row.GetComponent<CanvasGroup>()->alpha, 1);
@@ -125,17 +127,48 @@ TEST_F(QuestScreens, TapsOnOneClaimNeverClaimTheRowThatSlidesUnderThem) {
     const std::optional<Vec2> claim = TopClaim();
     ASSERT_TRUE(claim);
     const int claimedBefore = CountClaimed();
-    for (int tap = 0; tap < 5; ++tap) { // As fast as a thumb drums, while the rows fade and slide.
+    for (int tap = 0; tap < 5; ++tap) { // As fast as a thumb drums, on the claimed row that holds its place.
         driver->Tap(*claim);
         driver->Wait(0.05);
     }
     EXPECT_EQ(CountClaimed(), claimedBefore + 1);
 
-    driver->Wait(1);
+    driver->Wait(2.5); // Left alone, the list closes up.
+    ASSERT_THAT(Shown<QuestView>(), testing::Not(testing::Contains("8001")));
     ASSERT_TRUE(TopClaim()) << "the next quest is still to claim";
     driver->Tap(*TopClaim());
     EXPECT_EQ(CountClaimed(), claimedBefore + 2) << "a row that has settled takes its claim";
 }
+
+/// Claiming two quests one after the other, the second tap where the second Claim stood found the rows
+/// taking no tap while they slid, or, a moment later, the row below slid there.
+class QuickClaims : public QuestScreens, public testing::WithParamInterface<double> {};
+
+TEST_P(QuickClaims, TheSecondLandsOnTheRowItAimsAt) {
+    constexpr const char* BOILER = "1064";
+    Give(BOILER, 1);
+    Begin("2283");
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
+    driver->TapNode("QuestsButton");
+    driver->Wait(0.3);
+    ASSERT_THAT(Shown<QuestView>(), testing::IsSupersetOf({"8001", "2283"}));
+    ASSERT_EQ(Shown<QuestView>().at(1), "2283") << "the row below the first can be claimed too";
+    std::vector<Vec2> claims;
+    for (const QuestView* row : Scenes::FindComponents<QuestView>()) {
+        claims.push_back(FindMiddle(row->claimButton->GetNode()).value_or(Vec2{}));
+    }
+    const int claimedBefore = CountClaimed();
+    driver->Tap(claims[0]);
+    driver->Wait(GetParam());
+    driver->Tap(claims[1]);
+    EXPECT_EQ(CountClaimed(), claimedBefore + 2);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("RandomIsland")) << "no other row's button was hit";
+    EXPECT_TRUE(driver->WaitUntil([] { return Shown<QuestView>().at(0) != "8001"; }, 4))
+        << "and then it closes up";
+    EXPECT_THAT(Shown<QuestView>(), testing::Not(testing::Contains("2283")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, QuickClaims, testing::Values(0.3, 0.8));
 
 TEST_F(QuestScreens, TheLogbookSaysSoWhenTheLastQuestIsClaimed) {
     auto& claimed = GameData::GetGameProgress()->GetQuestsInfo().GetClaimedQuests();
@@ -149,7 +182,7 @@ TEST_F(QuestScreens, TheLogbookSaysSoWhenTheLastQuestIsClaimed) {
     driver->Wait(0.3);
     EXPECT_FALSE(FindText("Every quest is done. Whatever still wears a gold mark is yours to take."));
     driver->TapText("Claim");
-    driver->Wait(1);
+    driver->Wait(2.5);
     EXPECT_TRUE(Scenes::FindComponents<QuestView>().empty());
     EXPECT_TRUE(FindText("Every quest is done. Whatever still wears a gold mark is yours to take."));
 }

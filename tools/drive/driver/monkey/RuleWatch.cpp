@@ -639,6 +639,9 @@ void RuleWatch::OnFrame() {
     if (const auto lost = _leftovers.FindLostUnwarned()) {
         Report("a use loses what it leaves behind without a warning", *lost);
     }
+    if (const auto moved = _stillRows.FindRowMoved()) {
+        Report("a list moves a row under the finger within a moment of a tap", *moved);
+    }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckPanelsFollowChoice();
@@ -1818,6 +1821,7 @@ void RuleWatch::CheckOpenedContainers() {
 /// Only a press that the button takes begins a hold: one on its face, or on the shade of its cooldown.
 /// So does a finger held ready on nothing where the button shows, once it shows.
 void RuleWatch::OnPointerDown(const Touch& touch) {
+    _stillRows.OnPointerDown();
     const WeaponButtonBeh* button = FindLiveWeaponButton();
     const SceneNode* hit = EventSystem::Raycast(touch.position);
     if (!button && !hit) {

@@ -7,6 +7,7 @@
 #include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/LessonLootWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
+#include "drive/driver/monkey/StillRowsWatch.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
@@ -65,14 +66,15 @@ struct LessonStepRaft {
 /// inside a solid thing, a hero standing in an island's landing circle is offered the way back and no landing
 /// on that island, a relaunch neither gives nor takes a free skip nor changes what an opened container holds,
 /// the pick-up feed shows only what came while the HUD was in sight, loot that finds no room stays with the
-/// island object that would give it, what a use leaves behind is lost only after a warning, the game's timed
-/// work goes on, a lock is broken only with the item that it asks for, a finger held on the weapon button
-/// strikes as each cooldown ends, an enemy does not heal while it fights, a lesson's step is counted done
-/// only once the player has done what it asks, and no piece that it asks to mend is eaten meanwhile, a lesson
-/// never keeps the game held or paused with nothing asked, the raft falls apart only where a shark breaks it,
-/// a warning fades soon after it was last posted, a quest ready to claim is taken back unclaimed only by what
-/// the player does or with a warning that says why, and a tooltip tells what its thing says now. It only
-/// reads the game, but for a short wait that it schedules now and then.
+/// island object that would give it, what a use leaves behind is lost only after a warning, a list's row
+/// stands still for a moment after a tap, the game's timed work goes on, a lock is broken only with the item
+/// that it asks for, a finger held on the weapon button strikes as each cooldown ends, an enemy does not heal
+/// while it fights, a lesson's step is counted done only once the player has done what it asks, and no piece
+/// that it asks to mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked,
+/// the raft falls apart only where a shark breaks it, a warning fades soon after it was last posted, a quest
+/// ready to claim is taken back unclaimed only by what the player does or with a warning that says why, and a
+/// tooltip tells what its thing says now. It only reads the game, but for a short wait that it schedules now
+/// and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -304,6 +306,7 @@ private:
     FeedWatch _feed;
     LeftBehindWatch _leftBehind;
     LeftoversWatch _leftovers;
+    StillRowsWatch _stillRows;
     LessonHandWatch _lessonHand;
     LessonLootWatch _lessonLoot;
 

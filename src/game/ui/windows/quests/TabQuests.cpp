@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Layout.h"
 #include "engine/inject/Container.h"
+#include "engine/input/Input.h"
 #include "game/core/events/QuestEvents.h"
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -16,6 +17,7 @@ void TabQuests::ShowItems(bool animated) {
     if (!animated) {
         RemoveChildren();
     }
+    _isClaimWaiting = false;
     FillContent(animated);
     UpdateNoQuestsGroup();
 }
@@ -27,14 +29,37 @@ void TabQuests::Construct(Container& services) {
 
 void TabQuests::OnEnable() {
     ShowItems(false);
+    _sinceTouch = STILL_AFTER_TAP_SECONDS;
     GlobalEvents::Quests().QuestWasClaimed.Add({this, &TabQuests::QuestWasClaimed});
+    Input::OnPointerDown().Add({this, &TabQuests::OnPointerDown});
 }
 
 void TabQuests::OnDisable() {
     GlobalEvents::Quests().QuestWasClaimed.Remove({this, &TabQuests::QuestWasClaimed});
+    Input::OnPointerDown().Remove({this, &TabQuests::OnPointerDown});
+}
+
+void TabQuests::QuestWasClaimed() {
+    const auto& active = _questsManager->GetActiveQuests();
+    for (const QuestInfo& info : _questsInfo) {
+        if (std::ranges::find(active, info.row->GetData()) == active.end()) {
+            info.canvasGroup->interactable = false;
+            info.canvasGroup->alpha = std::min(info.canvasGroup->alpha, CLAIMED_ALPHA);
+        }
+    }
+    _isClaimWaiting = true;
+}
+
+void TabQuests::CloseUpWhenLeftAlone() {
+    _sinceTouch = std::min(_sinceTouch + Time::GetDelta(), STILL_AFTER_TAP_SECONDS);
+    const bool isTouched = !Input::GetTouches().empty() || Input::IsMouseHeld();
+    if (_isClaimWaiting && _sinceTouch >= STILL_AFTER_TAP_SECONDS && !isTouched) {
+        ShowItems(true);
+    }
 }
 
 void TabQuests::OnUpdate() {
+    CloseUpWhenLeftAlone();
     switch (_animationStatus) {
     case AnimationStatus::Disappear:
         return PlayDisappearAnimation();
@@ -118,7 +143,7 @@ void TabQuests::FitContainer() {
 void TabQuests::PlayDisappearAnimation() {
     _animationTime += Time::GetDelta();
     if (_animationTime < DISAPPEAR_DURATION) {
-        ApplyAlphaForStatusGroup(QuestBarStatus::Removed, 1 - _animationTime / DISAPPEAR_DURATION);
+        FadeOutLeavingRows(1 - _animationTime / DISAPPEAR_DURATION);
         return;
     }
     EnterStage(AnimationStatus::Move);
@@ -162,6 +187,15 @@ void TabQuests::LetRowsTakeTaps() {
     const bool isSettled = _animationStatus == AnimationStatus::None;
     for (const QuestInfo& info : _questsInfo) {
         info.canvasGroup->interactable = isSettled;
+    }
+}
+
+/// A claimed row, dimmed while it held its place, fades on from there.
+void TabQuests::FadeOutLeavingRows(float alpha) {
+    for (const QuestInfo& info : _questsInfo) {
+        if (info.status == QuestBarStatus::Removed) {
+            info.canvasGroup->alpha = std::min(info.canvasGroup->alpha, alpha);
+        }
     }
 }
 

@@ -5,14 +5,19 @@
 namespace tide {
 
 class CanvasGroup;
+struct Touch;
 
-/// Lists the active quests. After a claim the old rows fade out, the rest close up, and new ones fade in;
-/// meanwhile no row takes a tap.
+/// Lists the active quests. A claimed row stays where it is, dimmed and deaf, until no finger has come
+/// down for a moment, so that the next claim of a quick run of them lands on the row the player aimed at;
+/// then the old rows fade out, the rest close up, and new ones fade in, and meanwhile no row takes a tap.
 class TabQuests final : public Component {
 public:
     static constexpr float DISAPPEAR_DURATION = 0.2f; ///< Seconds.
     static constexpr float APPEAR_DURATION = 0.2f;    ///< Seconds.
     static constexpr float MOVE_SPEED = 1000;         ///< Reference pixels a second.
+    /// How long the list stands still after the last finger came down, while a claimed row waits to leave.
+    static constexpr float STILL_AFTER_TAP_SECONDS = 1.5f;
+    static constexpr float CLAIMED_ALPHA = 0.5f; ///< Of a claimed row while it holds its place.
 
     /// The height of one row.
     float contentSize = 100;
@@ -37,7 +42,10 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
-    void QuestWasClaimed() { ShowItems(true); }
+    void QuestWasClaimed();
+    void OnPointerDown(const Touch&) { _sinceTouch = 0; }
+    /// Closes the list up once it has been left alone for a moment after a claim.
+    void CloseUpWhenLeftAlone();
     void RemoveChildren();
     void FillContent(bool animated);
     void KeepOrAddRow(const std::shared_ptr<records::QuestData>& quest, bool animated);
@@ -53,6 +61,7 @@ private:
     /// Rows take taps only while the list stands still, so that a second tap in the same spot never claims
     /// a quest that has just slid under the finger, unread.
     void LetRowsTakeTaps();
+    void FadeOutLeavingRows(float alpha);
     void ApplyAlphaForStatusGroup(QuestBarStatus status, float alpha);
     [[nodiscard]] bool HasRow(QuestBarStatus status) const;
     [[nodiscard]] float GetRowHeight(std::size_t index) const;
@@ -62,6 +71,8 @@ private:
     std::vector<QuestInfo> _questsInfo; ///< From the top row down.
     AnimationStatus _animationStatus = AnimationStatus::None;
     float _animationTime = 0;
+    bool _isClaimWaiting = false; ///< A claimed row still holds its place.
+    float _sinceTouch = 0;        ///< Seconds since a finger last came down.
 };
 
 } // namespace tide
