@@ -121,6 +121,7 @@
 #include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/travel/IslandsController.h"
+#include "platform/backend/Backend.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
@@ -1623,6 +1624,24 @@ TEST_F(RuleScenario, ARowThatMovesJustAfterATapIsFound) {
     driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("a list moves a row under the finger within a moment of a tap")));
+}
+
+/// Back from an island on which a generation fell due, the hero finds it made; played here, a generation
+/// still due as he stands on the raft, as the next periodic check once left it, is found.
+TEST_F(RuleScenario, OffersLeftOutOfDateOnTheWayBackAreFound) {
+    Land();
+    Profile().GetVisitedIslands().SetNextIslandsGeneration(0);
+    Islands().ReturnToRaft();
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->GetScene() == "Raft" && Monitor().GetPlayerTrm(); }));
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Land();
+    Islands().ReturnToRaft();
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->GetScene() == "Raft" && Monitor().GetPlayerTrm(); }));
+    Profile().GetVisitedIslands().SetNextIslandsGeneration(Backend::GetServerTime() - 1);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the islands offered are out of date")));
 }
 
 TEST_F(RuleScenario, DiscardingAStackClearsItsPanel) {

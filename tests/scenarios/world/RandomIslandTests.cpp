@@ -42,4 +42,19 @@ TEST_F(RandomIslands, AreOfferedAfterTheFirstVisitOnceEachAndExpire) {
     EXPECT_FALSE(isBadgeLit());
 }
 
+/// Back from an island on which a generation fell due, the list showed no land for the seconds until the
+/// next periodic check.
+TEST_F(RandomIslands, ThoseDueWhileAwayAreOfferedAsTheHeroStandsOnTheRaftAgain) {
+    const auto* beach = DataEditor::GetScenarioIsland(0);
+    const_cast<models::LocationConfig*>(Profile().GetCurrentLocation())->randomIslands =
+        ModelRefs<models::IslandModel>({beach->bexelId});
+    auto& offers = Profile().GetVisitedIslands().GetAvailableRandomIslands();
+    Land();
+    Profile().GetVisitedIslands().SetNextIslandsGeneration(0);
+    Islands().ReturnToRaft();
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->GetScene() == "Raft" && Monitor().GetPlayerTrm(); }));
+    driver->RunFrames(2);
+    EXPECT_EQ(offers.GetCount(), 1);
+}
+
 } // namespace tide

@@ -1,6 +1,7 @@
 #include "game/world/travel/RandomIslandsManager.h"
 
 #include "engine/base/Random.h"
+#include "game/core/events/HeroEvents.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/GameConfig.h"
@@ -40,15 +41,18 @@ void RandomIslandsManager::Initialize() {
     }
     GlobalEvents::Islands().VisitIsland.Add({this, &RandomIslandsManager::OnVisitIsland});
     GlobalEvents::Islands().GoingToRaft.Add({this, &RandomIslandsManager::OnGoingToRaft});
+    GlobalEvents::Hero().PlayerWasSpawned.Add({this, &RandomIslandsManager::OnHeroSpawned});
 }
 
 void RandomIslandsManager::Dispose() {
     StopUpdate();
     GlobalEvents::Islands().VisitIsland.Remove({this, &RandomIslandsManager::OnVisitIsland});
     GlobalEvents::Islands().GoingToRaft.Remove({this, &RandomIslandsManager::OnGoingToRaft});
+    GlobalEvents::Hero().PlayerWasSpawned.Remove({this, &RandomIslandsManager::OnHeroSpawned});
 }
 
 void RandomIslandsManager::StartUpdate() {
+    _isUpdating = true;
     _expiryUpdate->Start({this, &RandomIslandsManager::UpdateActiveRandomIslands}, ProcessFlag::MainGameplay,
                          {}, EXPIRY_CHECK_SECONDS);
     _generationUpdate->Start({this, &RandomIslandsManager::UpdateRandomIslandsGeneration},
@@ -56,8 +60,16 @@ void RandomIslandsManager::StartUpdate() {
 }
 
 void RandomIslandsManager::StopUpdate() {
+    _isUpdating = false;
     _expiryUpdate->Stop();
     _generationUpdate->Stop();
+}
+
+void RandomIslandsManager::OnHeroSpawned(SceneNode&) {
+    if (_isUpdating) {
+        UpdateActiveRandomIslands();
+        UpdateRandomIslandsGeneration();
+    }
 }
 
 void RandomIslandsManager::ValidateLocation() {

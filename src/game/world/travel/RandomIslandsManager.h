@@ -11,8 +11,10 @@
 namespace tide {
 
 class GameProfile;
+class SceneNode;
 
 /// Offers a changing few of the sea's random islands, each for a limited time, while the hero is on the raft.
+/// What fell due while he was away, an expiry or a generation, comes as soon as he stands on the raft again.
 class RandomIslandsManager final : public Object, public IInitializable, public IDisposable {
 public:
     RandomIslandsManager(const UpdateProcessHelper::Factory& updateFactory, GameProfile& profile,
@@ -26,6 +28,8 @@ private:
     void OnGoingToRaft() { StartUpdate(); }
     void StartUpdate();
     void StopUpdate();
+    /// So that the list is never shown empty for the seconds until the next periodic check.
+    void OnHeroSpawned(SceneNode&);
     /// The offers of a sea that the raft has left are dropped unannounced.
     void ValidateLocation();
     void UpdateActiveRandomIslands();
@@ -39,6 +43,7 @@ private:
     const models::LocationConfig* _currentLocation;
     std::shared_ptr<UpdateProcessHelper> _expiryUpdate;
     std::shared_ptr<UpdateProcessHelper> _generationUpdate;
+    bool _isUpdating = false; ///< The checks run: the hero is on the raft.
 };
 
 } // namespace tide

@@ -51,6 +51,7 @@
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Tutorials.h"
+#include "game/data/records/World.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/fx/outline/FocusOutliner.h"
@@ -100,6 +101,7 @@
 #include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/travel/LeaveIslandArea.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
+#include "platform/backend/Backend.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -600,7 +602,7 @@ void RuleWatch::OnFrame() {
     CheckHealsInAFight();
     CheckHeldHero();
     CheckCarriedBack();
-    CheckStandingOnTheDeck();
+    CheckSettledOnTheRaft();
     CheckStandingInsideSolids();
     CheckLandingCircle();
     CheckLeftOnABuiltFloor();
@@ -1424,15 +1426,42 @@ void RuleWatch::CheckRaftKeptWhole() {
     _wasRaftBroken = false;
 }
 
-void RuleWatch::CheckStandingOnTheDeck() {
+void RuleWatch::CheckSettledOnTheRaft() {
     if (_framesSinceSpawned < 0 || ++_framesSinceSpawned != SETTLING_FRAMES ||
         _driver.GetScene() != scene_name::RAFT) {
         return;
     }
+    CheckStandingOnTheDeck();
+    CheckOffersCaughtUp();
+}
+
+void RuleWatch::CheckStandingOnTheDeck() {
     const Vec3 at = FindHero()->GetPosition();
     if (at.y > HIGHEST_DECK && _wasFloorFreeAtSpawn) {
         Report("a hero set on the raft stands on something else than its deck",
                fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));
+    }
+}
+
+/// Once the sea offers islands at all, what fell due while the hero was away, an offer's end or a new
+/// generation, has come by the time he stands on the raft again: the list is not shown stale or empty until
+/// the next periodic check.
+void RuleWatch::CheckOffersCaughtUp() {
+    if (!_profile) {
+        return;
+    }
+    const records::VisitedIslands& islands = _profile->GetVisitedIslands();
+    if (islands.GetScenario().IsEmpty() || !_profile->GetCurrentLocation()) {
+        return;
+    }
+    const ServerSeconds now = Backend::GetServerTime();
+    const auto& offers = islands.GetAvailableRandomIslands();
+    const bool isExpiredListed =
+        std::ranges::any_of(offers, [now](const auto& offer) { return offer->GetEndTime() <= now; });
+    if (isExpiredListed || islands.GetNextIslandsGeneration() < now) {
+        Report("the islands offered are out of date as the hero stands on the raft again",
+               isExpiredListed ? "an offer whose time is up is still listed"
+                               : "a generation that fell due is not made");
     }
 }
 

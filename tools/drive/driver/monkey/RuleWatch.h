@@ -62,7 +62,8 @@ struct LessonStepRaft {
 /// only a tap on what the player sees and may use, its hand lies on the screen over no control or text of the
 /// HUD but its target and stays with a thing in the world that it waits for, an item panel and the frame of
 /// its slot follow the slot, a story item is not lost, an advertisement for energy gives energy, a recipe is
-/// announced only when it is new, a hero set on the raft stands on its deck, and the hero's body never stands
+/// announced only when it is new, a hero set on the raft stands on its deck and finds the islands offered up
+/// to date, and the hero's body never stands
 /// inside a solid thing, a hero standing in an island's landing circle is offered the way back and no landing
 /// on that island, a relaunch neither gives nor takes a free skip nor changes what an opened container holds,
 /// the pick-up feed shows only what came while the HUD was in sight, loot that finds no room stays with the
@@ -148,7 +149,9 @@ private:
     void CheckHeldHero();
     void CheckCarriedBack();
     void OnHeroSpawned();
+    void CheckSettledOnTheRaft();
     void CheckStandingOnTheDeck();
+    void CheckOffersCaughtUp();
     void CheckStandingInsideSolids();
     void CheckLandingCircle();
     void CheckLeftOnABuiltFloor();
