@@ -52,7 +52,6 @@ void RandomIslandsManager::Dispose() {
 }
 
 void RandomIslandsManager::StartUpdate() {
-    _isUpdating = true;
     _expiryUpdate->Start({this, &RandomIslandsManager::UpdateActiveRandomIslands}, ProcessFlag::MainGameplay,
                          {}, EXPIRY_CHECK_SECONDS);
     _generationUpdate->Start({this, &RandomIslandsManager::UpdateRandomIslandsGeneration},
@@ -60,13 +59,22 @@ void RandomIslandsManager::StartUpdate() {
 }
 
 void RandomIslandsManager::StopUpdate() {
-    _isUpdating = false;
     _expiryUpdate->Stop();
     _generationUpdate->Stop();
 }
 
+void RandomIslandsManager::OnVisitIsland() {
+    _isBackFromIsland = false;
+    StopUpdate();
+}
+
+void RandomIslandsManager::OnGoingToRaft() {
+    _isBackFromIsland = true;
+    StartUpdate();
+}
+
 void RandomIslandsManager::OnHeroSpawned(SceneNode&) {
-    if (_isUpdating) {
+    if (std::exchange(_isBackFromIsland, false)) {
         UpdateActiveRandomIslands();
         UpdateRandomIslandsGeneration();
     }

@@ -14,7 +14,8 @@ class GameProfile;
 class SceneNode;
 
 /// Offers a changing few of the sea's random islands, each for a limited time, while the hero is on the raft.
-/// What fell due while he was away, an expiry or a generation, comes as soon as he stands on the raft again.
+/// What fell due while he was away on an island, an expiry or a generation, comes as soon as he stands on the
+/// raft again.
 class RandomIslandsManager final : public Object, public IInitializable, public IDisposable {
 public:
     RandomIslandsManager(const UpdateProcessHelper::Factory& updateFactory, GameProfile& profile,
@@ -24,8 +25,8 @@ public:
     void Dispose() override;
 
 private:
-    void OnVisitIsland() { StopUpdate(); }
-    void OnGoingToRaft() { StartUpdate(); }
+    void OnVisitIsland();
+    void OnGoingToRaft();
     void StartUpdate();
     void StopUpdate();
     /// So that the list is never shown empty for the seconds until the next periodic check.
@@ -43,7 +44,8 @@ private:
     const models::LocationConfig* _currentLocation;
     std::shared_ptr<UpdateProcessHelper> _expiryUpdate;
     std::shared_ptr<UpdateProcessHelper> _generationUpdate;
-    bool _isUpdating = false; ///< The checks run: the hero is on the raft.
+    bool _isBackFromIsland =
+        false; ///< The hero is on his way to the raft, or stands there, not yet caught up.
 };
 
 } // namespace tide

@@ -663,6 +663,7 @@ void RuleWatch::FollowRun() {
     }
     _profile = profile;
     _islandUnderfoot = nullptr;
+    _isBackFromIsland = false;
     _living.reset();
     _deadFrames = -1;
     _dayWhileDead.reset();
@@ -698,6 +699,7 @@ void RuleWatch::FollowRun() {
         _leftBehind.Follow();
         _leftovers.Follow();
         GlobalEvents::Islands().VisitIsland.AddUnique({this, &RuleWatch::OnIslandVisited});
+        GlobalEvents::Islands().GoingToRaft.AddUnique({this, [this] { _isBackFromIsland = true; }});
         GlobalEvents::Battle().SharkStartedAttackingTheRaft.AddUnique(
             {this,
              [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});
@@ -1432,7 +1434,9 @@ void RuleWatch::CheckSettledOnTheRaft() {
         return;
     }
     CheckStandingOnTheDeck();
-    CheckOffersCaughtUp();
+    if (std::exchange(_isBackFromIsland, false)) {
+        CheckOffersCaughtUp();
+    }
 }
 
 void RuleWatch::CheckStandingOnTheDeck() {
@@ -1443,9 +1447,9 @@ void RuleWatch::CheckStandingOnTheDeck() {
     }
 }
 
-/// Once the sea offers islands at all, what fell due while the hero was away, an offer's end or a new
-/// generation, has come by the time he stands on the raft again: the list is not shown stale or empty until
-/// the next periodic check.
+/// Once the sea offers islands at all, what fell due while the hero was away on an island, an offer's end or
+/// a new generation, has come by the time he stands on the raft again: the list is not shown stale or empty
+/// until the next periodic check.
 void RuleWatch::CheckOffersCaughtUp() {
     if (!_profile) {
         return;

@@ -265,7 +265,8 @@ private:
         int framesSincePassage = std::numeric_limits<int>::max() / 2; ///< Since he was last in one.
     };
     Arrival _arrival;
-    int _framesSinceSpawned = -1; ///< Since the hero was last set in the scene; -1 before.
+    bool _isBackFromIsland = false; ///< On the way from an island, until the hero has settled on the raft.
+    int _framesSinceSpawned = -1;   ///< Since the hero was last set in the scene; -1 before.
     bool _wasFloorFreeAtSpawn = false;
     int _framesInsideSolid = 0; ///< Without a break, up to the last frame.
     /// The floor under the hero on the raft, and whether a piece other than a floor stood on it.
