@@ -1,6 +1,7 @@
 // Each of these plays a moment in which the game once broke a rule that the watchdog keeps, and expects the
 // watchdog to find nothing wrong; a few play the game's fault themselves, and expect the watchdog to find it.
 
+#include "content/islands/Wildlife.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "drive/driver/Survey.h"
@@ -118,6 +119,7 @@
 #include "game/world/containers/DroppedLootObject.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
+#include "game/world/objects/CollisionChecker.h"
 #include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/travel/IslandsController.h"
@@ -747,6 +749,38 @@ TEST_F(RuleScenario, AWarningThatFadesIsNoFaultAndOneThatStaysIsFound) {
     driver->Wait(8);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("a warning stays on the screen long after it was posted")));
+}
+
+// The beast's carcass is long and tall, its mast high on its back: the gold mark over its remains shows to a
+// hero who stands by it on any side, the near one too; one hung as high as the mast is found.
+TEST_F(RuleScenario, AGoldMarkByTheHeroOffTheScreenIsFoundAndTheBeastsRemainsAreInSightFromEverySide) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {0, -17}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddWreckback(island, {0, 2}, 8);
+    };
+    Land();
+    Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+    driver->Wait(1);
+    auto& beast = *Ref(Scenes::FindComponent<EnemyLogic>());
+    beast.TakeDamage(beast.GetMaxHP());
+    driver->Wait(3); // Until it has fallen.
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    auto* mark = beast.controllerNode->GetComponentInChildren<ImportantInteractionObjectBeh>();
+    ASSERT_NE(mark, nullptr);
+    const Vec3 under = Flattened(mark->GetNode().GetPosition());
+    for (const Vec3 side : {Vec3(0, 0, -2.3f), Vec3(2.3f, 0, 0), Vec3(-2.3f, 0, 0), Vec3(0, 0, 2.3f)}) {
+        Hero().SetPosition(under + side + Vec3(0, 0.5f, 0));
+        driver->Wait(3);
+        EXPECT_THAT(rules->GetFaults(), IsEmpty()) << "from " << side.x << ", " << side.z;
+    }
+    mark->GetNode().SetPosition(mark->GetNode().GetPosition() + Vec3(0, 2.5f, 0)); // Over the mast.
+    Hero().SetPosition(under + Vec3(0, 0.5f, -2.3f));
+    driver->Wait(3);
+    EXPECT_THAT(
+        rules->GetFaults(),
+        ElementsAre(HasSubstr("the gold mark of a thing by the hero is off the screen or under the HUD")));
 }
 
 TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed) {

@@ -10,6 +10,7 @@
 #include "game/core/messages/MessageHub.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/data/models/DataEditor.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/world/LocationsController.h"
@@ -131,11 +132,15 @@ std::vector<Rect> ListCloudsSeen(const SceneNode& chart) {
     return clouds;
 }
 
-/// The pictures on the open water of the chart: ships, beasts, icebergs, rocks and the compass.
+/// The pictures on the open water of the chart that show: ships, beasts, icebergs, rocks and the compass.
 std::vector<std::pair<std::string, Rect>> ListSights(const SceneNode& chart) {
     std::vector<std::pair<std::string, Rect>> sights;
     for (const Image* sight : chart.FindDescendant("Sights")->GetComponentsInChildren<Image>()) {
-        sights.emplace_back(sight->GetNode().GetName(), RectTransform::Of(sight->GetNode()).GetScreenRect());
+        const auto* fade = sight->GetNode().GetComponent<CanvasGroup>();
+        if (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA) {
+            sights.emplace_back(sight->GetNode().GetName(),
+                                RectTransform::Of(sight->GetNode()).GetScreenRect());
+        }
     }
     return sights;
 }
@@ -505,6 +510,17 @@ protected:
             for (std::size_t other = one + 1; other < texts.size(); ++other) {
                 if (Overlap(text.ink, texts[other].ink)) {
                     faults.push_back(fmt::format("\"{}\" lies on \"{}\"", text.words, texts[other].words));
+                }
+            }
+        }
+        // A picture on the open water is cut neither by the frame nor by its title and buttons.
+        for (const auto& [name, sight] : ListSights(NodeAt("Chart"))) {
+            if (IsPartlyIn(sight, view)) {
+                faults.push_back(fmt::format("the chart's {} is cut by the frame", name));
+            }
+            for (const auto& [overlay, over] : overlays) {
+                if (overlay != PANEL && overlay != WARNING && Overlap(sight, over)) {
+                    faults.push_back(fmt::format("the chart's {} lies under {}", name, overlay));
                 }
             }
         }
@@ -1128,6 +1144,77 @@ TEST_P(SeaChartLayoutTest, OpensFreshWithNoLockOnAChartedSea) {
     expectNoCloud(true);
     driver->Wait(2 * ScenarioLocationView::HIDE_CLOUDS_DURATION + 0.5);
     expectNoCloud(false);
+}
+
+/// Each picture on the open water and each sea's name, brought as near the middle of the view as the chart
+/// goes, zoomed out and zoomed in on each buoy: it shows there whole, clear of the frame's title and buttons.
+/// One drawn across the chart's edge, or where the frame's title or a button stands at the drag's limit,
+/// could never be seen whole.
+TEST_P(SeaChartLayoutTest, EverySightAndSeaNameShowsWholeWhereverTheChartBringsIt) {
+    ChartEverySea();
+    _language = "en";
+    for (const std::string chosen : {"", "HomeSea", "ScorchSea", "FrostSea"}) {
+        OpenChart();
+        driver->Wait(1);
+        if (!chosen.empty()) {
+            Choose(chosen);
+            driver->Wait(1);
+        }
+        std::vector<SceneNode*> shown;
+        for (const Image* sight :
+             NodeAt("Chart").FindDescendant("Sights")->GetComponentsInChildren<Image>()) {
+            shown.push_back(&sight->GetNode());
+        }
+        for (SceneNode* banner : FindNodesAt("Chart/SeaNames/Banner")) {
+            shown.push_back(banner);
+        }
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        for (SceneNode* node : shown) {
+            // Held there as a finger would, while it fades in.
+            for (int frame = 0; frame < 20; ++frame) {
+                HoldPlaceAt(*node, view.GetCenter());
+            }
+            const std::string where =
+                fmt::format("{} zoomed on {} at {}x{}", node->GetPath(), chosen.empty() ? "none" : chosen,
+                            GetParam().width, GetParam().height);
+            const Rect rect = RectTransform::Of(*node).GetScreenRect();
+            const auto* fade = node->GetComponentInParent<CanvasGroup>();
+            EXPECT_TRUE(!fade || fade->alpha >= LEAST_VISIBLE_ALPHA) << where << " has given way";
+            EXPECT_FALSE(IsPartlyIn(rect, view)) << where << " is cut by the frame";
+            for (const auto& [overlay, over] : ListOverlays()) {
+                EXPECT_TRUE(overlay == PANEL || overlay == WARNING || !Overlap(rect, over))
+                    << where << " lies under " << overlay;
+            }
+        }
+    }
+}
+
+/// A popup opened over the chart, as the one that tells what a sail still lacks: no name, banner or button
+/// of the chart sticks out from under its frame and title.
+TEST_P(SeaChartLayoutTest, NoLabelOfTheChartShowsBesideAPopupOverIt) {
+    ChartEverySea();
+    _language = "en";
+    OpenChart();
+    for (ScenarioLocationView* sea : NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>()) {
+        OpenChart();
+        driver->Wait(1);
+        sea->button->onClick.Invoke();
+        driver->Wait(1);
+        const auto* sail = sea->landButton.Get();
+        if (!sail || !sail->GetNode().IsActiveInHierarchy()) {
+            continue;
+        }
+        sail->onClick.Invoke();
+        driver->Wait(1);
+        if (!GUIManager::GetInstance()->IsAnyStayingPopupOpened()) {
+            continue;
+        }
+        for (const ChartLabel* label : NodeAt("Chart").GetComponentsInChildren<ChartLabel>()) {
+            EXPECT_TRUE(label->leastSeen > 0 || label->fade->alpha < LEAST_VISIBLE_ALPHA)
+                << label->GetNode().GetPath() << " shows beside the popup over the chart, "
+                << sea->GetNode().GetName() << " chosen, at " << GetParam().width << "x" << GetParam().height;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SeaChartLayoutTest,

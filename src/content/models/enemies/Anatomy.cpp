@@ -83,8 +83,8 @@ AnimatorLayer& AuthorEnemyAnimator(AnimatorController& controller, const EnemyCl
     controller.AddFloat(SPEED).AddTrigger(DAMAGE).AddTrigger(ATTACK).AddBool(DEAD).AddBool(GONE);
     AnimatorLayer& body = controller.AddLayer("Base");
     body.AddState("Move").Blend(SPEED, {{0, clips.idle}, {1, clips.stroll}, {CHARGE_SPEED, clips.charge}});
-    body.AddState("Dead", clips.death);
-    body.AddTransitionFromAny("Dead").When(DEAD);
+    body.AddState(DEAD_STATE, clips.death);
+    body.AddTransitionFromAny(DEAD_STATE).When(DEAD);
     body.AddAction(ATTACK, clips.attack, "Move");
     AddPresence(controller, arrivalDepth);
     return body;

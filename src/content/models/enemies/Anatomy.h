@@ -20,6 +20,9 @@ inline constexpr const char* DEAD = "dead";
 inline constexpr const char* GONE = "gone";
 } // namespace enemy_animation
 
+/// The state of every enemy's animator in which it falls and lies dead.
+inline constexpr const char* DEAD_STATE = "Dead";
+
 /// The node of a figure's solids.
 inline constexpr const char* BULK = "Bulk";
 

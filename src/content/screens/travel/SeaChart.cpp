@@ -158,6 +158,11 @@ Widget GivingWayAtTheFrame(Widget picture) {
     return GivingWay(std::move(picture), LEAST_TOUCH_SIZE);
 }
 
+/// A picture on the open water, which gives way as soon as the frame would cut it.
+Widget Sighting(const char* sprite, Vec2 place, float scale = 1) {
+    return GivingWay(Drawing(sprite, place, scale).Untouchable(), ChartLabel::WHOLE);
+}
+
 /// Lets the named labels of a marker show only while its picture does.
 Widget WithItsPicture(Widget marker, const char* picture, std::vector<const char*> labels) {
     return std::move(marker.Edit<SceneNode>([picture, labels = std::move(labels)](SceneNode& node) {
@@ -260,13 +265,13 @@ Widget kit::ChartPicture() {
         picture.Add({Drawing(sea.water, sea.middle)});
     }
     Widgets sights{
-        Drawing("map_compass", {-1690, -560}, 1.1f), Drawing("map_ship", {-1730, 440}, 0.8f),
-        Drawing("map_whale", {-120, 860}),           Drawing("map_whale", {-1150, -950}, 0.7f),
-        Drawing("map_serpent", {-160, -880}),        Drawing("map_ship", {1690, 0}, 0.8f),
+        Sighting("map_compass", {-1690, -560}, 1.1f), Sighting("map_ship", {-1730, 440}, 0.8f),
+        Sighting("map_whale", {-120, 860}),           Sighting("map_whale", {-1150, -950}, 0.7f),
+        Sighting("map_serpent", {-160, -880}),        Sighting("map_ship", {1690, 0}, 0.8f),
     };
     for (const ChartedSea& sea : SEAS) {
         for (const Sight& sight : sea.sights) {
-            sights.push_back(Drawing(sight.sprite, sea.middle + sight.place, sight.scale));
+            sights.push_back(Sighting(sight.sprite, sea.middle + sight.place, sight.scale));
         }
     }
     picture.Add({

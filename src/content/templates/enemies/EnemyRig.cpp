@@ -29,12 +29,13 @@ using Layer = LayerMaskStruct;
 
 /// Between the top of a body and the foot of the mark over its remains, with room for the mark's bob.
 constexpr float MARK_CLEARANCE = 0.3f;
+constexpr const char* MODEL = "Model";
 
 /// The holder's node carries the selection circle, so it sits at the figure's middle and has the circle's
 /// scale.
 AnimatorHolder& AddLook(SceneNode& root, const EnemyRig::Build& build) {
     SceneNode& look = root.AddChild("Look", build.middle).SetLocalScale(build.circle);
-    look.AddChild("Model", -build.middle / build.circle)
+    look.AddChild(MODEL, -build.middle / build.circle)
         .SetLocalScale(1 / build.circle)
         .AddComponent<EnemyModelSpawner>();
     return look.AddComponent<AnimatorHolder>();
@@ -63,6 +64,18 @@ void AddSearchTriggers(SceneNode& node, float reach) {
         node.AddComponent<SphereCollider>(RADIUS, outward * (reach - RADIUS) + axis::UP * 0.3f)
             .SetTrigger(true);
     }
+}
+
+/// The mark over the remains is hung as the level loads, over the body standing as it was made. As the body
+/// falls, the checker on the remains then, a stand-in as often as not, lowers it to just over the body as it
+/// lies, where a hero beside it sees it.
+void SettleMarkAsItFalls(State& dead, const SceneNode& look, SceneNode& remains) {
+    dead.enterEvent.Add({&remains, [&look, &remains] {
+                             if (auto* chest = remains.GetComponent<ChestSceneObject>()) {
+                                 chest->SettleMarkerAsItFalls(Ref(look.GetComponentInChildren<Animator>()),
+                                                              DEAD_STATE);
+                             }
+                         }});
 }
 
 /// A body that has fallen is no longer in the hero's way, as its controller is not.
@@ -150,6 +163,8 @@ EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
     chest.resetType = SceneObjectBeh::ResetType::AlwaysReset;
     chest.breakInConfig = Assets::Get<BreakInConfig>(breakInConfig);
     chest.markLift = std::max(0.0f, build.top + MARK_CLEARANCE - IMPORTANCE_MARK_FOOT);
+    chest.markFigure = Ref(animator.GetNode().FindDescendant(MODEL));
+    SettleMarkAsItFalls(dead, animator.GetNode(), body);
     return {dead, gone, chest};
 }
 

@@ -145,8 +145,10 @@ void EnemySpawnerSceneObject::RemoveDefaultLoot(SceneNode& enemyController) cons
         return;
     }
     // The stand-in takes over the body's triggers, and shares the original's record and inventory.
+    auto& standIn = _container->AddComponent<ChestSceneObject>(body);
+    standIn.PlaceMarkAs(*usual);
     usual->Destroy();
-    _container->AddComponent<ChestSceneObject>(body).StandInFor(*original);
+    standIn.StandInFor(*original);
 }
 
 void EnemySpawnerSceneObject::SpawnDead() {

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
+#include <limits>
 #include <vector>
 
 namespace tide {
@@ -25,6 +26,9 @@ public:
     /// the frame's title and buttons may not. Nothing else makes it give way. Zero for a text, which shows
     /// only whole.
     float leastSeen = 0;
+    /// As `leastSeen`, for a picture that takes no taps, as a ship or a whale on the open water: it shows
+    /// only whole, and gives way as soon as the frame would cut it.
+    static constexpr float WHOLE = std::numeric_limits<float>::infinity();
     /// The picture that it names or serves, if any, as an island for its plate and its landing button: it
     /// shows only while that picture does, so that none stands alone beside a place dragged out of sight.
     Ref<ChartLabel> picture;
@@ -32,7 +36,8 @@ public:
 
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
 /// lies whole inside the frame and while its picture shows, clear of what stands over the chart and of the
-/// clouds on the seas not yet charted, and every picture only while the frame leaves it more than a sliver
+/// clouds on the seas not yet charted, and while no popup stands over the chart, from under whose frame it
+/// would stick out, and every picture only while the frame leaves it more than a sliver
 /// and its middle in sight, so that nothing a player reads or taps is cut, covered or half veiled. The route
 /// leaves out its dots where it passes under a label that shows or a picture of the chart, so that none shows
 /// through it, and stops short of a label by half a dot.

@@ -1,6 +1,8 @@
 #include "game/world/objects/CollisionChecker.h"
 
 #include "engine/inject/Container.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/InjectTag.h"
 #include "game/core/scene/ColliderDisabler.h"
 #include "game/core/utilities/LayerMaskStruct.h"
@@ -8,11 +10,44 @@
 #include "game/player/interaction/InteractionListeners.h"
 #include "platform/backend/BackendLocalization.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace tide {
 
 namespace {
 
 constexpr float DEFAULT_RADIUS = 1;
+/// Between the top of a figure and the foot of the mark over it, with room for the mark's bob.
+constexpr float MARK_CLEARANCE = 0.3f;
+
+/// The highest point drawn under the node, vertex by vertex, the importance mark left out; none with nothing
+/// drawn. A box round each part would stand far over a limb that the fall has turned.
+std::optional<float> FindDrawnTop(const SceneNode& node) {
+    std::optional<float> top;
+    for (const MeshRenderer* part : node.GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->GetMesh() || part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>()) {
+            continue;
+        }
+        const Mat4& toWorld = part->GetNode().GetWorldMatrix();
+        for (const Vec3 vertex : part->GetMesh()->GetPositions()) {
+            const float height = (toWorld * Vec4(vertex, 1)).y;
+            top = std::max(top.value_or(height), height);
+        }
+    }
+    return top;
+}
+
+/// What the importance mark draws, where it stands now.
+std::optional<Bounds> MeasureMark(const SceneNode& marker) {
+    std::optional<Bounds> drawn;
+    for (const MeshRenderer* part : marker.GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (part->GetMesh()) {
+            drawn ? drawn->Encapsulate(part->GetBounds()) : void(drawn = part->GetBounds());
+        }
+    }
+    return drawn;
+}
 
 } // namespace
 
@@ -88,15 +123,60 @@ void CollisionChecker::SetColliderStatus() {
     }
 }
 
+SceneNode* CollisionChecker::FindMarker() const {
+    const auto* marker = GetComponentInChildren<ImportantInteractionObjectBeh>(Search::IncludeInactive);
+    return marker ? &marker->GetNode() : nullptr;
+}
+
 void CollisionChecker::SetImportanceNotificator() {
     const bool isImportant = IsInImportantState();
-    if (const auto* marker = GetComponentInChildren<ImportantInteractionObjectBeh>(Search::IncludeInactive)) {
-        marker->GetNode().SetActive(isImportant);
+    if (SceneNode* marker = FindMarker()) {
+        marker->SetActive(isImportant);
     } else if (isImportant) {
         SceneNode& marker = _notificatorFactory->Create({}, {}).GetNode();
         marker.SetParent(&GetNode(), KeepPose::Local);
         marker.SetLocalPosition(axis::UP * markLift);
     }
+}
+
+void CollisionChecker::SettleMarker() {
+    SceneNode* marker = FindMarker();
+    const std::optional<Bounds> mark = marker ? MeasureMark(*marker) : std::nullopt;
+    if (!mark || !markFigure) {
+        return;
+    }
+    const Vec3 middle = GetNode().GetPosition();
+    const std::optional<float> figureTop = FindDrawnTop(*markFigure);
+    if (!figureTop) {
+        return;
+    }
+    const float markFoot = mark->GetMin().y - marker->GetPosition().y;
+    markLift = std::max(0.0f, *figureTop + MARK_CLEARANCE - markFoot - middle.y);
+    marker->SetPosition(middle + axis::UP * markLift);
+}
+
+void CollisionChecker::SettleMarkerAsItFalls(Ref<Animator> figure, AnimatorKey fall) {
+    if (figure) {
+        StartRoutine(FollowFall(figure, fall));
+    }
+}
+
+Routine CollisionChecker::FollowFall(Ref<Animator> figure, AnimatorKey fall) {
+    constexpr float STEP_SECONDS = 0.1f;
+    constexpr int MOST_STEPS = 60; // Beyond the longest fall.
+    for (int step = 0; step < MOST_STEPS && figure; ++step) {
+        SettleMarker();
+        const AnimatorStateInfo now = figure->GetCurrentState();
+        if (now.state == fall && now.normalizedTime >= 1) {
+            co_return;
+        }
+        co_await WaitSeconds{STEP_SECONDS};
+    }
+}
+
+void CollisionChecker::PlaceMarkAs(const CollisionChecker& other) {
+    markLift = other.markLift;
+    markFigure = other.markFigure;
 }
 
 } // namespace tide

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Routine.h"
 #include "game/core/GameBeh.h"
 #include "game/core/scene/TemplateSpawner.h"
 #include "game/player/interaction/NamedObject.h"
@@ -17,6 +19,8 @@ public:
     std::string objectName; ///< A localisation key.
     /// Raises the importance mark above its own height, over a figure drawn round the object.
     float markLift = 0;
+    /// The figure drawn round the object, if any, over which `SettleMarker` stands the mark.
+    Ref<SceneNode> markFigure;
 
     /// The hero has entered (true) or left the trigger.
     Event<bool> OnCanInteract;
@@ -30,6 +34,14 @@ public:
     /// Brings the trigger and the importance marker into step with the state.
     virtual void UpdateStatus();
     virtual void SetCanInteract(bool canInteract) { OnCanInteract.Invoke(canInteract); }
+    /// Stands the importance mark on its node, whichever checker made it, just clear over the figure as it is
+    /// drawn now: over a creature's remains once the body lies, lower than over it standing.
+    void SettleMarker();
+    /// Settles the mark over and over as the figure's animator plays the state in which it falls, the last
+    /// time once it has played out.
+    void SettleMarkerAsItFalls(Ref<Animator> figure, AnimatorKey fall);
+    /// Places the mark as another checker on the same node did, for one that stands in for it.
+    void PlaceMarkAs(const CollisionChecker& other);
 
 protected:
     void Construct(Container& container) override;
@@ -42,6 +54,8 @@ protected:
 private:
     void SetColliderStatus();
     void SetImportanceNotificator();
+    [[nodiscard]] SceneNode* FindMarker() const;
+    Routine FollowFall(Ref<Animator> figure, AnimatorKey fall);
 
     Ref<TemplateSpawner::Factory> _notificatorFactory;
 };

@@ -20,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
@@ -98,6 +99,7 @@
 #include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
+#include "game/world/objects/CollisionChecker.h"
 #include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/travel/LeaveIslandArea.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
@@ -650,6 +652,7 @@ void RuleWatch::OnFrame() {
         CheckSelectionFrame();
         CheckStationCraftButtons();
         CheckStoryItems();
+        CheckGoldMarksInSight();
         FollowTutorialLoot();
         CheckTooltipTold();
     }
@@ -731,6 +734,53 @@ void RuleWatch::FollowRun() {
                                                                    }});
         Input::OnPointerDown().AddUnique({this, &RuleWatch::OnPointerDown});
         Input::OnPointerUp().AddUnique({this, &RuleWatch::OnPointerUp});
+    }
+}
+
+/// A gold mark says that a thing holds something that matters: while the hero stands by the thing, the camera
+/// centred on him, the mark lies on the screen and under nothing of the HUD. A camera still turning to him is
+/// let be for a few looks.
+void RuleWatch::CheckGoldMarksInSight() {
+    constexpr float BY_THE_THING = 2.5f; // Units across the ground from the hero to the mark.
+    constexpr float OVER_THE_THING = 8;
+    constexpr int LOOKS_TO_SETTLE = 3;
+    const SceneNode* hero = FindHero();
+    const Camera* camera = Camera::GetMain();
+    std::optional<std::string> hidden;
+    for (const ImportantInteractionObjectBeh* mark :
+         Scenes::FindComponents<ImportantInteractionObjectBeh>()) {
+        const auto* drawn = mark->GetNode().GetComponentInChildren<MeshRenderer>();
+        // Over something parked far under the world, as a creature's holder, it is no mark in sight.
+        const Vec3 apart = mark->GetNode().GetPosition() - hero->GetPosition();
+        if (!drawn || !camera || IsDead() || Length(Flattened(apart)) > BY_THE_THING ||
+            std::abs(apart.y) > OVER_THE_THING) {
+            continue;
+        }
+        const Bounds box = drawn->GetBounds();
+        const Vec2 top = FlipY(Vec2(camera->WorldToScreenPoint(box.center + Vec3(0, box.size.y / 2, 0))));
+        const Vec2 foot = FlipY(Vec2(camera->WorldToScreenPoint(box.center - Vec3(0, box.size.y / 2, 0))));
+        const Rect seen = Rect::FromCorners(glm::min(top, foot), glm::max(top, foot));
+        const Vec2 screen = Screen::GetSize();
+        if (seen.GetMin().y < 0 || seen.GetMax().y > screen.y || seen.GetMin().x < 0 ||
+            seen.GetMax().x > screen.x) {
+            const Vec3 at = mark->GetNode().GetPosition();
+            hidden =
+                fmt::format("{} at ({:.1f}, {:.1f}, {:.1f}) off the screen, at {:.0f}, {:.0f}",
+                            mark->GetNode().GetPath(), at.x, at.y, at.z, seen.position.x, seen.position.y);
+            break;
+        }
+        for (const UiItem& item : ListShown()) {
+            const std::string path = item.node ? item.node->GetPath() : std::string();
+            const bool isWholeScreen = item.rect.size.x * item.rect.size.y > screen.x * screen.y / 2;
+            if (path.find("/Hud/") != std::string::npos && !isWholeScreen && item.rect.Overlaps(seen)) {
+                hidden = fmt::format("{} under {}", mark->GetNode().GetPath(), path);
+                break;
+            }
+        }
+    }
+    _goldMarkHiddenLooks = hidden ? _goldMarkHiddenLooks + 1 : 0;
+    if (hidden && _goldMarkHiddenLooks == LOOKS_TO_SETTLE) {
+        Report("the gold mark of a thing by the hero is off the screen or under the HUD", *hidden);
     }
 }
 

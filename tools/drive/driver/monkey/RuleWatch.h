@@ -73,9 +73,9 @@ struct LessonStepRaft {
 /// while it fights, a lesson's step is counted done only once the player has done what it asks, and no piece
 /// that it asks to mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked,
 /// the raft falls apart only where a shark breaks it, a warning fades soon after it was last posted, a quest
-/// ready to claim is taken back unclaimed only by what the player does or with a warning that says why, and a
-/// tooltip tells what its thing says now. It only reads the game, but for a short wait that it schedules now
-/// and then.
+/// ready to claim is taken back unclaimed only by what the player does or with a warning that says why, a
+/// tooltip tells what its thing says now, and the gold mark of a thing by the hero shows on the screen clear
+/// of the HUD. It only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -188,6 +188,7 @@ private:
     void CheckWarningFades();
     void CheckClaimsKept();
     void CheckTooltipTold();
+    void CheckGoldMarksInSight();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
@@ -237,6 +238,7 @@ private:
     MessageToken _warningToken;
     int _warningPostedAtFrame = 0;   ///< The frame of the last warning posted.
     bool _isWarningReported = false; ///< Since that post.
+    int _goldMarkHiddenLooks = 0;    ///< Slow looks in a row that found a gold mark by the hero out of sight.
 
     /// How far apart the raft lies: its pieces of floor, and the trailers with no floor to hang from.
     struct RaftPieces {
