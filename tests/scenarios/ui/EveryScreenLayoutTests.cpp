@@ -672,6 +672,16 @@ protected:
         if (Has("WinConstructionsStore")) {
             covers.emplace_back("the building store", RectAt("WinConstructionsStore"));
         }
+        // Its description gives way to all that it draws in the corner, so that it is seen and can be taken
+        // up again.
+        const auto& description = *Scenes::FindComponent<ConstructionDescriptionPopup>();
+        const Rect plate = RectTransform::Of(description.GetNode()).GetScreenRect();
+        const std::optional<Rect> drawn =
+            Scenes::FindComponent<WinConstruction>()->FindTargetOnScreen(*Camera::GetMain());
+        ASSERT_TRUE(drawn.has_value()) << where << ": the piece draws nothing";
+        EXPECT_LE(AreaOf(plate.Intersection(*drawn)), AreaOf(*drawn) / 50)
+            << where << ": " << std::lround(100 * AreaOf(plate.Intersection(*drawn)) / AreaOf(*drawn))
+            << "% of the piece lies under its description";
         float covered = 0;
         float byButtons = 0;
         float byHints = 0;
@@ -1698,6 +1708,8 @@ class MiddleSaveLayoutTest : public EveryScreenLayoutTest {
 protected:
     /// A piece taller than a floor, which the save can pay for.
     static constexpr int BOX_ENTRY = 3;
+    /// The grill, which rises above its cell further than any other piece the save can pay for.
+    static constexpr int MIDDLE_GRILL_ENTRY = 2;
 
     /// Where a finger pans the view by the sea, clear of the raft: of points across the room above the
     /// building store, or above the hints while a piece is chosen, the one furthest from every piece.
@@ -1913,6 +1925,32 @@ TEST_P(MiddleSaveLayoutTest, TheBuildStoresHammersGiveWayToEveryBanner) {
         for (const std::string& fault : ScreenRules().FindFaults()) {
             EXPECT_EQ(fault.find("banner"), std::string::npos) << language << ": " << fault;
         }
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+}
+
+/// Each piece the save can pay for, of a floor's height and taller, dragged into the top right corner and let
+/// go there, where its description stands: the description gives way to all that the piece draws.
+TEST_P(MiddleSaveLayoutTest, APieceLetGoInTheTopRightCornerLiesClearOfItsDescription) {
+    for (const int entry : {0, BOX_ENTRY, MIDDLE_GRILL_ENTRY}) {
+        CloseAll();
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5); // Until the store has filled its strip.
+        driver->Tap(PlaceIn("WinConstructionsStore/Stack/Strip/Viewport/Stack/Entries", entry));
+        driver->Wait(1);
+        const std::optional<Vec2> piece = FindPiece(nullptr);
+        ASSERT_TRUE(piece.has_value()) << "the store's entry " << entry << " is not chosen";
+        const Vec2 corner(Screen::GetSize().x - 14, 15);
+        driver->Down(0, *piece);
+        driver->Move(0, (*piece + corner) / 2.0f);
+        driver->Move(0, corner);
+        driver->Wait(3);
+        driver->Up(0);
+        driver->Wait(1.5);
+        ExpectPieceInSight(fmt::format("piece{}-let-go-top-right", entry), nullptr);
+        driver->TapNode("WinConstruction/Buttons/Cancel");
+        driver->Wait(0.5);
         driver->TapNode("WinConstructionsStore/Row/Close");
         driver->RunFrames(3);
     }

@@ -36,6 +36,7 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
+#include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/RecipeItemBeh.h"
@@ -1669,6 +1670,18 @@ void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) co
         faults.push_back(
             fmt::format("{:.0f}% of the building widget's piece lies under its buttons and panel",
                         100 * covered / AreaOf(*piece)));
+    }
+    // What describes the piece stands in a corner, never over it, where the piece could be neither seen nor
+    // taken up again.
+    const auto* description = Scenes::FindComponent<ConstructionDescriptionPopup>();
+    const Canvas* plate = description ? description->GetComponentInChildren<Canvas>() : nullptr;
+    if (plate && plate->IsActiveAndEnabled()) {
+        const Rect rect = RectTransform::Of(description->GetNode()).GetScreenRect();
+        if (const float under = AreaOf(rect.Intersection(*piece)) / std::max(AreaOf(*piece), 1.0f);
+            under > 0.02f) {
+            faults.push_back(fmt::format("{:.0f}% of the building widget's piece lies under its description",
+                                         100 * under));
+        }
     }
     // Beside it: the buttons and the repair panel each within a fifth of the screen's height of what it
     // fills.

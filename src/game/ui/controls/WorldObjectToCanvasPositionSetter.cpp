@@ -156,6 +156,17 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindBodyOnScreen() const 
     return body->GetScreenRect();
 }
 
+std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetDrawnOnScreen() const {
+    const Camera* camera = Camera::GetMain();
+    if (!camera || !_target || !IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    // The parent's space is the screen's, shared from its middle, when the canvas is as large as the screen.
+    const Vec2 screen = Screen::GetSize();
+    const std::optional<Rect> drawn = FindTargetRect(*camera, screen);
+    return drawn ? std::optional(Rect{drawn->position + screen * 0.5f, drawn->size}) : std::nullopt;
+}
+
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
     _held.reset();

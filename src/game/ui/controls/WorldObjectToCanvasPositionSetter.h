@@ -92,6 +92,9 @@ public:
     /// Where `body` is drawn, in pixels from the bottom left, while the node follows the thing and `body` is
     /// shown.
     [[nodiscard]] std::optional<Rect> FindBodyOnScreen() const;
+    /// Where the thing is drawn, in pixels from the bottom left, while the node follows it and
+    /// `targetBounds` knows what it fills.
+    [[nodiscard]] std::optional<Rect> FindTargetDrawnOnScreen() const;
 
 private:
     void Construct(Container& container) override;

@@ -42,6 +42,12 @@ bool CornerGivingWay::IsAnyThingUnder(const Rect& rect) const {
         if (thing && room.Contains(*thing)) {
             return true;
         }
+        // A tall thing, as a station, rises from its foot toward the corner: all that it draws is kept clear,
+        // so that it is seen and can be taken up again.
+        if (const std::optional<Rect> drawn = follower ? follower->FindTargetDrawnOnScreen() : std::nullopt;
+            drawn && rect.Overlaps(*drawn)) {
+            return true;
+        }
         // What handles the thing may stand away from it, as buttons lifted over it; it is kept clear too.
         if (const std::optional<Rect> foot = follower ? follower->FindFootOnScreen() : std::nullopt;
             foot && rect.Overlaps(*foot)) {

@@ -10,9 +10,9 @@ namespace tide {
 class WorldObjectToCanvasPositionSetter;
 
 /// Stands its node in the top right corner of its parent, or in the top left while a thing that one of the
-/// `followers` follows, or the foot of that follower, would lie under it there, or the body of that follower
-/// stands in its column, so that what the player handles is never hidden by it nor pushed away from the
-/// thing.
+/// `followers` follows, any part of what it draws, or the foot of that follower, would lie under it there, or
+/// the body of that follower stands in its column, so that what the player handles is never hidden by it nor
+/// pushed away from the thing.
 class CornerGivingWay final : public Component {
 public:
     std::vector<Ref<WorldObjectToCanvasPositionSetter>> followers;
