@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace tide {
@@ -11,7 +12,12 @@ namespace {
 /// Draws made in helpings on the software driver, which fills them on its own threads.
 class SoftwareFillingTest : public EngineTest {
 protected:
-    SoftwareFillingTest() {
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+                 .starts_with("llvmpipe")) {
+            GTEST_SKIP() << "A device fills what it is given without helpings.";
+        }
         const std::array<float, 3> corner{};
         geometry.Upload(corner, std::vector<std::uint32_t>(3 * 3000, 0));
     }
