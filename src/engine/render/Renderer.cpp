@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
 #include "engine/render/Quality.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/passes/Rehearsal.h"
 #include "engine/render/passes/SmoothingPass.h"
 #include "engine/render/passes/StillWorld.h"
@@ -207,6 +208,7 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
+    gl::LetGoOfFilledHelpings();
     gl::GetFrameStats() = {};
     if (Screen::GetWidth() > 0 && Screen::GetHeight() > 0) {
         _passes->DrawFrame();

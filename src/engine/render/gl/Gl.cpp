@@ -9,6 +9,7 @@
 #include <array>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace tide::gl {
 
@@ -23,10 +24,33 @@ constexpr std::string_view INCLUDE = "#include \"";
 /// Each start costs the filling threads a meeting, so they are given work in helpings of this size.
 constexpr int TRIANGLES_PER_HELPING = 3000;
 
+constexpr GLuint64 ONE_SECOND = 1'000'000'000;
+/// Drawing that shows no frame lets go of its helpings once it holds this many.
+constexpr std::size_t MOST_HELD_HELPINGS = 64;
+
+/// What is known of the driver, and the helpings it has been given.
+///
+/// The software driver lets go of a helping's fence the moment it sees the fence passed, which can be
+/// while the filling thread that passed it is still signalling it; that thread then writes into freed
+/// memory. So each helping is fenced by us as well, and a fence is deleted only once a later one has
+/// passed: every filling thread has then left the earlier ones.
 struct Device {
+    Device() = default;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() {
+        if (!helpings.empty()) {
+            glClientWaitSync(helpings.back(), GL_SYNC_FLUSH_COMMANDS_BIT, ONE_SECOND);
+        }
+        for (GLsync each : helpings) {
+            glDeleteSync(each);
+        }
+    }
+
     bool isSoftware =
         std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     int trianglesWaiting = 0;
+    std::vector<GLsync> helpings;
 };
 
 RunLocal<RenderStats> frameStats;
@@ -85,8 +109,28 @@ RenderStats& GetFrameStats() {
 void StartFilling() {
     if (device->isSoftware) {
         glFlush();
+        device->helpings.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        if (device->helpings.size() >= MOST_HELD_HELPINGS) {
+            LetGoOfFilledHelpings();
+        }
     }
     device->trianglesWaiting = 0;
+}
+
+void LetGoOfFilledHelpings() {
+    std::vector<GLsync>& helpings = device->helpings;
+    if (helpings.size() < 2) {
+        return;
+    }
+    glClientWaitSync(helpings.back(), GL_SYNC_FLUSH_COMMANDS_BIT, ONE_SECOND);
+    for (auto each = helpings.begin(); each != helpings.end() - 1; ++each) {
+        glDeleteSync(*each);
+    }
+    helpings.erase(helpings.begin(), helpings.end() - 1);
+}
+
+std::size_t CountHeldHelpings() {
+    return device->helpings.size();
 }
 
 Scissor::Scissor(const Rect& pixels) {

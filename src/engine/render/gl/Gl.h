@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -24,6 +25,11 @@ RenderStats& GetFrameStats();
 /// A software driver fills pixels on other threads, but begins only when it is told to. This tells it, so
 /// that they work while this thread prepares what follows. It does nothing on a real device.
 void StartFilling();
+/// Lets the software driver free what it kept of the helpings that are filled, but for the last. It waits
+/// for the last to be filled; call it when a frame is shown, as the driver has then filled it.
+void LetGoOfFilledHelpings();
+/// The helpings whose fences are still held.
+[[nodiscard]] std::size_t CountHeldHelpings();
 
 /// Confines drawing and clearing to a rectangle of whole pixels while it lives.
 class Scissor {
