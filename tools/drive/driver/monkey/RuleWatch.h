@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/driver/monkey/CardWatch.h"
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
 #include "drive/driver/monkey/LeftBehindWatch.h"
@@ -59,18 +60,19 @@ struct LessonStepRaft {
 /// beside him nor anything of a lesson or the cinema's bars, a lesson counts only a tap on what the player
 /// sees and may use, its hand lies on the screen over no control or text of the HUD but its target and stays
 /// with a thing in the world that it waits for, an item panel and the frame of its slot follow the slot, a
-/// story item is not lost, an advertisement for energy gives energy, a recipe is announced only when it is
-/// new, a hero set on the raft stands on its deck, and the hero's body never stands inside a solid thing, a
-/// hero standing in an island's landing circle is offered the way back and no landing on that island, a
-/// relaunch neither gives nor takes a free skip nor changes what an opened container holds, the pick-up feed
-/// shows only what came while the HUD was in sight, loot that finds no room stays with the island object that
-/// would give it, the game's timed work goes on, a lock is broken only with the item that it asks for, a
-/// finger held on the weapon button strikes as each cooldown ends, an enemy does not heal while it fights, a
-/// lesson's step is counted done only once the player has done what it asks, and no piece that it asks to
-/// mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked, the raft falls
-/// apart only where a shark breaks it, a warning fades soon after it was last posted, a quest ready to claim
-/// is taken back unclaimed only by what the player does or with a warning that says why, and a tooltip tells
-/// what its thing says now. It only reads the game, but for a short wait that it schedules now and then.
+/// story item is not lost, a card or window is closed by no press held since before it opened, an
+/// advertisement for energy gives energy, a recipe is announced only when it is new, a hero set on the raft
+/// stands on its deck, and the hero's body never stands inside a solid thing, a hero standing in an island's
+/// landing circle is offered the way back and no landing on that island, a relaunch neither gives nor takes a
+/// free skip nor changes what an opened container holds, the pick-up feed shows only what came while the HUD
+/// was in sight, loot that finds no room stays with the island object that would give it, the game's timed
+/// work goes on, a lock is broken only with the item that it asks for, a finger held on the weapon button
+/// strikes as each cooldown ends, an enemy does not heal while it fights, a lesson's step is counted done
+/// only once the player has done what it asks, and no piece that it asks to mend is eaten meanwhile, a lesson
+/// never keeps the game held or paused with nothing asked, the raft falls apart only where a shark breaks it,
+/// a warning fades soon after it was last posted, a quest ready to claim is taken back unclaimed only by what
+/// the player does or with a warning that says why, and a tooltip tells what its thing says now. It only
+/// reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -297,6 +299,7 @@ private:
     int _clockProbeFrames = 0;
 
     FeedWatch _feed;
+    CardWatch _cards;
     LeftBehindWatch _leftBehind;
     LessonHandWatch _lessonHand;
     LessonLootWatch _lessonLoot;
