@@ -1728,6 +1728,35 @@ TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhenThePlayerComesToIt) 
     EXPECT_GT(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "only the first one is free";
 }
 
+/// A newcomer who chooses a recipe is told nothing of fishing, and one who chooses the rod is told, once he
+/// is back on the deck, where it can fish: its button is grey anywhere else.
+TEST_F(TutorialTest, ChoosingTheRodToCraftTellsWhereItFishes) {
+    LaunchPastFirstTutorial();
+    const auto tap = [this](const char* id) {
+        const ObjectId* object = ObjectsRegisterer::FindActiveObject(id);
+        ASSERT_TRUE(object) << id;
+        driver->Tap(*FindMiddle(object->GetNode()));
+        driver->Wait(0.5);
+    };
+    const auto closeCraft = [this] {
+        driver->TapNode("WinCraft/Frame/Close");
+        driver->Wait(2);
+    };
+    driver->TapNode("CraftButton");
+    driver->Wait(0.5);
+    tap("Category_1955");
+    tap("Slot_ItemRope");
+    closeCraft();
+    EXPECT_FALSE(FindText("deck's edge")) << "told of fishing for rope";
+    driver->TapNode("CraftButton");
+    driver->Wait(0.5);
+    tap("Category_1951");
+    tap("Slot_ItemFishingRod");
+    EXPECT_FALSE(FindText("deck's edge")) << "told over the recipes";
+    closeCraft();
+    ReadHint("deck's edge");
+}
+
 TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {
     LaunchPastFirstTutorial();
     Ref<TutorStep> farewell;
