@@ -153,6 +153,18 @@ void EventSystem::CancelPress(int pointerId) {
     }
 }
 
+void EventSystem::CancelPressesWithin(const SceneNode& node) {
+    std::vector<int> held;
+    for (const auto& [pointerId, gesture] : pointers->gestures) {
+        if (gesture.pressed && gesture.pressed->IsWithin(node)) {
+            held.push_back(pointerId);
+        }
+    }
+    for (const int pointerId : held) {
+        CancelPress(pointerId);
+    }
+}
+
 void EventSystem::PassPresses(const SceneNode& from, SceneNode& to) {
     std::vector<int> passed;
     for (const auto& [pointerId, gesture] : pointers->gestures) {

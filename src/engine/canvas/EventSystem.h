@@ -68,6 +68,9 @@ public:
 
     /// Lets go of whatever the pointer has pressed, without a click. Its drag goes on.
     static void CancelPress(int pointerId);
+    /// Lets go, without a click, of every press held on the node or below it: a card or window shown again
+    /// under a finger that came down on it while it was last shown is not tapped by that finger's lift.
+    static void CancelPressesWithin(const SceneNode& node);
     /// Moves every press held on `from` to `to`, as though it had come down there: `from` hears it go up and
     /// `to` hears it go down, and its drag goes with it. The release that ends it clicks nothing.
     static void PassPresses(const SceneNode& from, SceneNode& to);

@@ -34,28 +34,41 @@ void FillBetween(Painter& painter, Vec2 center, const Ring& inner, const Ring& o
 
 } // namespace
 
-void Spotlight::Paint(Painter& painter) const {
-    const Rect rect = GetRectTransform().GetRect();
-    const Color cover = GetDrawnColor();
+std::optional<Spotlight::Light> Spotlight::FindLight() const {
     if (!shape || !shape->GetNode().IsActiveInHierarchy()) {
-        painter.FillRect(rect, cover);
-        return;
+        return std::nullopt;
     }
     const Vec2 center = Vec2(shape->GetNode().GetLocalPosition()) * shapeScale;
     const Vec2 radii = shape->GetSize() * shapeScale * 0.5f;
+    const Vec2 core = radii * CORE;
+    if (softEdge <= 0) {
+        return Light{center, core, radii * RIM};
+    }
+    const Rect rect = GetRectTransform().GetRect();
+    const Rect bounds = lightBounds.IsEmpty() ? rect : lightBounds.Intersection(rect);
+    const Vec2 room = glm::min(center - bounds.GetMin(), bounds.GetMax() - center);
+    return Light{center, core, glm::max(core, glm::min(core + Vec2(softEdge), room))};
+}
+
+void Spotlight::Paint(Painter& painter) const {
+    const Rect rect = GetRectTransform().GetRect();
+    const Color cover = GetDrawnColor();
+    const std::optional<Light> light = FindLight();
+    if (!light) {
+        painter.FillRect(rect, cover);
+        return;
+    }
     const Color lit = cover.WithAlpha(cover.a * (1 - Clamp01(strength)));
     painter.KeepWithin(rect);
 
-    const Vec2 core = radii * CORE;
-    const Vec2 rim = softEdge > 0 ? core + Vec2(softEdge) : radii * RIM;
     Ring inner{{}, lit};
     for (int step = 0; step <= SOFT_RINGS; ++step) {
         const float t = static_cast<float>(step) / SOFT_RINGS;
-        const Ring outer{Lerp(core, rim, t), Lerp(lit, cover, SmoothStep(0, 1, t))};
-        FillBetween(painter, center, std::exchange(inner, outer), outer);
+        const Ring outer{Lerp(light->coreRadii, light->rimRadii, t), Lerp(lit, cover, SmoothStep(0, 1, t))};
+        FillBetween(painter, light->center, std::exchange(inner, outer), outer);
     }
-    const float reach = Distance(center, rect.GetCenter()) + Length(rect.size);
-    FillBetween(painter, center, inner, {rim + reach, cover});
+    const float reach = Distance(light->center, rect.GetCenter()) + Length(rect.size);
+    FillBetween(painter, light->center, inner, {light->rimRadii + reach, cover});
 }
 
 } // namespace tide

@@ -1,5 +1,6 @@
 #include "game/ui/WinBase.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "game/core/events/UiEvents.h"
 
 namespace tide {
@@ -15,6 +16,8 @@ bool WinBase::ShowWindow(const Value& /*setup*/) {
     }
     _isClosed = false;
     GetNode().SetActive(true);
+    // A finger that came down on it while it was last open did not press what it shows now.
+    EventSystem::CancelPressesWithin(GetNode());
     GlobalEvents::Ui().WindowWasOpened.Invoke(windowType);
     return true;
 }

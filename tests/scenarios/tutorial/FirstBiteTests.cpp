@@ -354,6 +354,26 @@ TEST_F(FirstBiteTest, TheHandAtBuildWithEverySideInTheWayComesOntoItsEdge) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// A thumb put on the stick as the calm card fades, and held to swim off until the shark's card has come up
+/// under it: that card came after the press, so the lift leaves it to be read.
+TEST_F(FirstBiteTest, TheSharksCardStaysUpAsAThumbHeldSinceTheLastCardLifts) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("What could possibly go wrong").has_value(); }, 300));
+    driver->Wait(3); // Until it has typed itself out, so that the tap closes it.
+    driver->Tap(FindText("Tap to continue")->rect.GetCenter());
+    driver->RunFrames(2);
+    constexpr Vec2 THUMB{420, 400};
+    driver->Down(0, THUMB);
+    driver->Move(0, THUMB + Vec2(0, -90));
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("A shark is after your home").has_value(); }, 20));
+    driver->Wait(3);
+    driver->Up(0);
+    driver->Wait(1);
+    EXPECT_TRUE(FindText("A shark is after your home").has_value()) << "the lift closed the card";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// A locked thing that the hero stands by, whose lock asks for nothing.
 class LockedThing final : public Component, public ISearchableSceneObject {
 public:

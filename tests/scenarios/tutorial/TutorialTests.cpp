@@ -59,6 +59,7 @@
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/tutorial/TutorialScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 #include "support/TutorialCatch.h"
 #include "support/castaway/Hands.h"
 #include "support/castaway/Senses.h"
@@ -1727,6 +1728,35 @@ TEST_F(TutorialTest, TheFirstResearchIsSkippedForNothingWhenThePlayerComesToIt) 
     EXPECT_GT(production.GetSkipCurrentResearchForGoldPrice().count, 0) << "only the first one is free";
 }
 
+/// A newcomer who chooses a recipe is told nothing of fishing, and one who chooses the rod is told, once he
+/// is back on the deck, where it can fish: its button is grey anywhere else.
+TEST_F(TutorialTest, ChoosingTheRodToCraftTellsWhereItFishes) {
+    LaunchPastFirstTutorial();
+    const auto tap = [this](const char* id) {
+        const ObjectId* object = ObjectsRegisterer::FindActiveObject(id);
+        ASSERT_TRUE(object) << id;
+        driver->Tap(*FindMiddle(object->GetNode()));
+        driver->Wait(0.5);
+    };
+    const auto closeCraft = [this] {
+        driver->TapNode("WinCraft/Frame/Close");
+        driver->Wait(2);
+    };
+    driver->TapNode("CraftButton");
+    driver->Wait(0.5);
+    tap("Category_1955");
+    tap("Slot_ItemRope");
+    closeCraft();
+    EXPECT_FALSE(FindText("deck's edge")) << "told of fishing for rope";
+    driver->TapNode("CraftButton");
+    driver->Wait(0.5);
+    tap("Category_1951");
+    tap("Slot_ItemFishingRod");
+    EXPECT_FALSE(FindText("deck's edge")) << "told over the recipes";
+    closeCraft();
+    ReadHint("deck's edge");
+}
+
 TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {
     LaunchPastFirstTutorial();
     Ref<TutorStep> farewell;
@@ -1745,6 +1775,58 @@ TEST_F(TutorialTest, TheFarewellEndsAllHintsAndLiftsOnlyItsOwnPause) {
     EXPECT_FALSE(TutorialPupil::IsTutorialRunning());
     driver->Quit();
 }
+
+/// The lessons of a new game, at a wide, a squarer and a very wide screen.
+class SpotlightTest : public TutorialScenario, public testing::WithParamInterface<PixelSize> {
+protected:
+    /// The controls that the first two lessons light, in the order they light them.
+    static std::vector<std::string> ListSpotlitControls() {
+        std::vector<std::string> ids;
+        for (const models::TutorialModel* lesson : DataEditor::GetTutorialModels()) {
+            if (lesson->name != "Adrift" && lesson->name != "First bite") {
+                continue;
+            }
+            for (const models::TutorialStep* step : lesson->steps) {
+                for (const models::TutActBase* act : step->actions) {
+                    const auto* light = dynamic_cast<const models::TutActSetObjectHighlight*>(act);
+                    if (light && light->visible && !light->objectId.empty()) {
+                        ids.push_back(light->objectId);
+                    }
+                }
+            }
+        }
+        return ids;
+    }
+};
+
+/// Each light, come to rest, stands on its control's middle and ends within the screen and its window's
+/// frame, as the light on the Crafting window's cross, in the screen's corner, once did not.
+TEST_P(SpotlightTest, EachLightOfTheLessonsStandsOnItsControlAndEndsWithinTheScreenAndItsWindow) {
+    TutorialPupil pupil(Launch({.size = GetParam()}));
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::IsTutorialRunning(); }, 10));
+    const std::vector<std::string> ids = ListSpotlitControls();
+    ASSERT_GE(ids.size(), 8u);
+    for (const std::string& id : ids) {
+        ASSERT_TRUE(pupil.PlayUntil(
+            [&id] {
+                const auto* view = Scenes::FindComponent<TutorialView>();
+                return view && view->GetSpotlit() && view->GetSpotlit()->GetId() == id;
+            },
+            300))
+            << id;
+        driver->Wait(1);
+        for (const std::string& fault : ScreenRules().FindFaults()) {
+            EXPECT_THAT(fault, testing::Not(testing::HasSubstr("the spotlight on"))) << id;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SpotlightTest,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
@@ -150,6 +151,30 @@ TEST_F(Closing, APopupsOwnButtonsCloseItUnderTheHerosSpeech) {
     CloseUnderSpeech("Discard", "DefaultPopup", {}, "Cancel");
     EXPECT_EQ(CountIn(Pockets(), PLANK), 3);
     EXPECT_EQ(Open(), std::vector<std::string>{"Inventory"});
+}
+
+/// A finger that came down on a window's cross while it was last open, held while its key closes it and opens
+/// it again, did not press the cross that shows now: its lift leaves the window open, which the watchdog
+/// would find.
+TEST_F(Closing, AFingerHeldOnACrossSinceTheWindowWasLastOpenDoesNotCloseItAgain) {
+    RuleWatch rules(*driver);
+    for (const auto& [key, opener, window, cross] :
+         {std::tuple{Key::I, "BagButton", "Inventory", "Close"},
+          {Key::O, "SettingsButton", "SettingsPopup", "SettingsPopup/Frame/Close"}}) {
+        driver->TapNode(opener);
+        driver->Wait(0.5);
+        driver->Down(0, *FindMiddle(NodeAt(cross)));
+        driver->HoldKey(key, 0.1);
+        ASSERT_THAT(Open(), Not(Contains(window)));
+        driver->HoldKey(key, 0.1);
+        driver->Wait(0.5);
+        ASSERT_THAT(Open(), Contains(window));
+        driver->Up(0);
+        driver->Wait(0.5);
+        EXPECT_THAT(Open(), Contains(window)) << "closed by the lift of a press from before it opened";
+        driver->HoldKey(key, 0.1);
+    }
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
 } // namespace

@@ -56,6 +56,7 @@
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
+#include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -1500,6 +1501,8 @@ protected:
             if (id == FURNITURE_LESSON) {
                 continue; // It comes only in the building store, where the HUD's menus are away.
             }
+            // Each card comes just after a haul of its own: the feed's lines of the one before have left.
+            ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<LootViewBeh>().empty(); }, 20));
             PickUpAHaul();
             lesson.Show(*Find<models::TutActShowPopup>(id.c_str()));
             GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/RAIN");

@@ -20,12 +20,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/tween/Tween.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
+#include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/progression/tutorial/view/TutorialView.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
@@ -486,6 +489,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsWholeInLight(faults);
     CheckLightUndimmed(faults);
     CheckLightOnOneControl(faults);
+    CheckLightOnItsControl(faults);
     // Cut or shrunk
     CheckTextsWhole(faults);
     CheckTextsWithinTheirControls(faults);
@@ -2257,7 +2261,46 @@ std::optional<ScreenRules::Light> ScreenRules::FindLight(const Spotlight& spotli
     constexpr float HALF_LIT = 0.68f;
     const Vec2 halfLit =
         spotlight.softEdge > 0 ? radii * CORE + spotlight.softEdge * 0.5f * toScreen : radii * HALF_LIT;
-    return Light{center, radii, halfLit};
+    const std::optional<Spotlight::Light> drawn = spotlight.FindLight();
+    return Light{center, radii, halfLit, drawn->coreRadii * toScreen, drawn->rimRadii * toScreen};
+}
+
+void ScreenRules::CheckLightOnItsControl(std::vector<std::string>& faults) const {
+    const auto* view = Scenes::FindComponent<TutorialView>();
+    const auto* spot = Scenes::FindComponent<TutorialHighlighter>();
+    const ObjectId* lit = view ? view->GetSpotlit() : nullptr;
+    const auto* control = lit ? lit->GetComponent<RectTransform>() : nullptr;
+    const auto* spotlight = view ? view->GetNode().GetComponentInChildren<Spotlight>() : nullptr;
+    const std::optional<Light> light = spotlight ? FindLight(*spotlight) : std::nullopt;
+    if (!control || !light || Tweens::IsTweening(*spot) || view->GetCoverAroundSpot() <= 0) {
+        return;
+    }
+    const Rect shown = control->GetScreenRect();
+    const float off = Distance(light->center, shown.GetCenter());
+    if (view->GetSpotOffset() == Vec2() && off > 1.5f) {
+        faults.push_back(fmt::format("the spotlight on {} stands {:.0f} px off its middle",
+                                     Describe(lit->GetNode()), off));
+    }
+    const auto checkWithin = [&](const Rect& bounds, std::string_view what) {
+        const Rect room = Grown(bounds, 1);
+        const auto isWithin = [&room, &light](Vec2 radii) {
+            return room.Contains(light->center - radii) && room.Contains(light->center + radii);
+        };
+        if (isWithin(light->core) && !isWithin(light->reach)) {
+            faults.push_back(fmt::format("the spotlight on {} runs past {}", Describe(lit->GetNode()), what));
+        }
+    };
+    checkWithin(_screen, "the screen's edge");
+    // The frame of its window: the window's child that holds it, as the window itself may cover the screen.
+    if (const auto* window = lit->GetComponentInParent<WinBase>()) {
+        const SceneNode* frame = &lit->GetNode();
+        while (frame->GetParent() && frame->GetParent() != &window->GetNode()) {
+            frame = frame->GetParent();
+        }
+        if (const auto* rect = frame->GetComponent<RectTransform>(); rect && frame != &lit->GetNode()) {
+            checkWithin(rect->GetScreenRect(), "its window's frame");
+        }
+    }
 }
 
 void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {

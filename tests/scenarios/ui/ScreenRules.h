@@ -164,12 +164,18 @@ private:
     /// another beside it as much as the light's halfway fade a quarter of the way in from its edge, so that
     /// the other looks lit or chosen and the player is not told which of the two to tap.
     void CheckLightOnOneControl(std::vector<std::string>& faults) const;
-    /// The middle and the radii of a spotlight's oval, in screen pixels, while it lights anything, and the
-    /// radii at which its light has faded halfway to the cover.
+    /// The spotlight come to rest on a control that a lesson shows: its middle is not the control's, or its
+    /// light runs past the screen's edge or past the frame of the control's window, where the control
+    /// itself does not, so that it is cut there or falls on what lies behind the window.
+    void CheckLightOnItsControl(std::vector<std::string>& faults) const;
+    /// The middle and the radii of a spotlight's oval, in screen pixels, while it lights anything, the radii
+    /// at which its light has faded halfway to the cover, and those of its fully lit middle and of its reach.
     struct Light {
         Vec2 center;
         Vec2 radii;
         Vec2 halfLit;
+        Vec2 core{};
+        Vec2 reach{};
     };
     [[nodiscard]] static std::optional<Light> FindLight(const Spotlight& spotlight);
     /// A text cut by the screen's edge, its window's edge, its box or a mask that cannot scroll to it.

@@ -47,6 +47,7 @@ Widget RecipeDetails(WinCraft& window) {
 
 Widget CraftWindow(WinCraft& window) {
     auto& list = window.GetNode().AddComponent<CraftItemsView>();
+    list.namesCardsForTheirProducts = true; // The rod's card brings the hint on fishing.
     Widget cards = Grid({.columns = 4, .size = RECIPE_CARD_SIZE}).Named("Recipes");
     return WindowFrame({.title = "CRAFT_TITLE"}, {
         Row({.gap = 24, .stretch = true}, {

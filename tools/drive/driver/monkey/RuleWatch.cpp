@@ -591,6 +591,9 @@ void RuleWatch::OnFrame() {
     ++_frame;
     FollowRun();
     FollowKnownRecipes();
+    if (const auto card = _cards.FindCardClosedByAnEarlierPress()) {
+        Report("a card or window is closed by the lift of a press that began before it opened", *card);
+    }
     if (!_profile || !FindHero()) {
         _heldWalk = 0;
         return;
@@ -699,6 +702,7 @@ void RuleWatch::FollowRun() {
         RewardedAdsManager::OnRewardedAdReceivedRewardEvent().AddUnique({this, &RuleWatch::OnAdvertRewarded});
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
+        _cards.Follow();
         _leftBehind.Follow();
         _leftovers.Follow();
         GlobalEvents::Islands().VisitIsland.AddUnique({this, &RuleWatch::OnIslandVisited});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/driver/monkey/CardWatch.h"
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
 #include "drive/driver/monkey/LeftBehindWatch.h"
@@ -53,29 +54,36 @@ struct LessonStepRaft {
     int piecesEaten = 0; ///< By sharks.
 };
 
-/// Watches, after every frame, for the breaking of rules that hold whatever the player does: a dead enemy is
-/// let go, an enemy aimed at is one the player sees, the hook button does not blink, a hold on touch holds
-/// the hero too, a hero walking on out of a passage is not carried back, dying takes only what the death
-/// rules take and gives the worn gear back with the bag, loses nothing of it and merges what it gives back,
-/// the day stands while he lies dead, nothing opens on a dying hero nor stays open as he falls, no speech
-/// hangs over him nor a target mark beside him nor anything of a lesson or the cinema's bars, a lesson counts
-/// only a tap on what the player sees and may use, its hand lies on the screen over no control or text of the
-/// HUD but its target and stays with a thing in the world that it waits for, an item panel and the frame of
-/// its slot follow the slot, a story item is not lost, an advertisement for energy gives energy, a recipe is
-/// announced only when it is new, a hero set on the raft stands on its deck and finds the islands offered up
-/// to date, and the hero's body never stands
-/// inside a solid thing, a hero standing in an island's landing circle is offered the way back and no landing
-/// on that island, a relaunch neither gives nor takes a free skip nor changes what an opened container holds,
-/// the pick-up feed shows only what came while the HUD was in sight, loot that finds no room stays with the
-/// island object that would give it, what a use leaves behind is lost only after a warning, a list's row
-/// stands still for a moment after a tap, the game's timed work goes on, a lock is broken only with the item
-/// that it asks for, a finger held on the weapon button strikes as each cooldown ends, an enemy does not heal
-/// while it fights, a lesson's step is counted done only once the player has done what it asks, and no piece
-/// that it asks to mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked,
-/// the raft falls apart only where a shark breaks it, a warning fades soon after it was last posted, a quest
-/// ready to claim is taken back unclaimed only by what the player does or with a warning that says why, a
-/// tooltip tells what its thing says now, and the gold mark of a thing by the hero shows on the screen clear
-/// of the HUD. It only reads the game, but for a short wait that it schedules now and then.
+/// Watches, after every frame, for the breaking of rules that hold whatever the player does. It only
+/// reads the game, but for a short wait that it schedules now and then. The rules:
+/// - fights: a dead enemy is let go, an enemy aimed at is one the player sees, an enemy does not heal
+///   while it fights, a finger held on the weapon button strikes as each cooldown ends;
+/// - input: the hook button does not blink, a hold on touch holds the hero too, a card or window is
+///   closed by no press held since before it opened, a list's row stands still for a moment after a
+///   tap;
+/// - walking: a hero walking on out of a passage is not carried back, a hero set on the raft stands on
+///   its deck and finds the islands offered up to date, the hero's body never stands inside a solid
+///   thing, a hero standing in an island's landing circle is offered the way back and no landing on
+///   that island;
+/// - death: dying takes only what the death rules take, the bag gives the worn gear back, loses nothing
+///   and merges what it gives back, the day stands while he lies dead, nothing opens on a dying hero
+///   nor stays open as he falls, no speech hangs over him nor a target mark beside him nor anything of
+///   a lesson or the cinema's bars;
+/// - lessons: a lesson counts only a tap on what the player sees and may use, its hand lies on the
+///   screen over no control or text of the HUD but its target and stays with a thing in the world that
+///   it waits for, a step is counted done only once the player has done what it asks, no piece that it
+///   asks to mend is eaten meanwhile, and a lesson never keeps the game held or paused with nothing
+///   asked;
+/// - items: an item panel and the frame of its slot follow the slot, a story item is not lost, what a
+///   use leaves behind is lost only after a warning, loot that finds no room stays with the island
+///   object that would give it, a lock is broken only with the item that it asks for, a recipe is
+///   announced only when it is new, an advertisement for energy gives energy, a relaunch neither gives
+///   nor takes a free skip nor changes what an opened container holds;
+/// - the world and the HUD: the pick-up feed shows only what came while the HUD was in sight, the
+///   game's timed work goes on, the raft falls apart only where a shark breaks it, a warning fades soon
+///   after it was last posted, a quest ready to claim is taken back unclaimed only by what the player
+///   does or with a warning that says why, a tooltip tells what its thing says now, and the gold mark
+///   of a thing by the hero shows on the screen clear of the HUD.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -310,6 +318,7 @@ private:
     int _clockProbeFrames = 0;
 
     FeedWatch _feed;
+    CardWatch _cards;
     LeftBehindWatch _leftBehind;
     LeftoversWatch _leftovers;
     StillRowsWatch _stillRows;

@@ -1,5 +1,6 @@
 #include "game/progression/tutorial/view/TutorialElement.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/inject/Container.h"
 #include "game/player/input/TouchListener.h"
 
@@ -8,6 +9,11 @@ namespace tide {
 void TutorialElement::SetIsActive(bool isActive) {
     if (std::exchange(_isActive, isActive) != isActive) {
         GetNode().SetActive(isActive);
+        if (isActive) {
+            // A finger that came down on it while it was last shown, as it faded, did not press what it
+            // shows now: its lift taps nothing.
+            EventSystem::CancelPressesWithin(GetNode());
+        }
         IsActiveChangedEvent.Invoke(isActive);
     }
 }

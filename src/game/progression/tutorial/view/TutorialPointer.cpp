@@ -316,7 +316,11 @@ void TutorialObjectButton::Activate(ObjectId* object) {
     _currentObjectId = object;
     _isGivenThing = object != nullptr;
     _currentObjectButton = object ? object->GetComponentInChildren<Button>() : nullptr;
-    GetNode().SetActive(true);
+    if (!GetNode().IsActiveSelf()) {
+        GetNode().SetActive(true);
+        // A finger held since it last showed, at another thing perhaps, does not tap this one.
+        EventSystem::CancelPressesWithin(GetNode());
+    }
 }
 
 void TutorialObjectButton::OnPointerDown(const PointerEvent& event) {

@@ -47,6 +47,8 @@ public:
     std::vector<Ref<RectTransform>> bars;
 
     void Init(Callback<> nextTapAfterShownCallback, Callback<> selfCloseCallback);
+    /// Fading out, and deaf to taps meanwhile.
+    [[nodiscard]] bool IsHiding() const { return _isHiding; }
     void Show(const models::TutActShowPopup& model);
     /// Replaces a hide that is under way, whose callback then never comes.
     void Hide(Callback<> completeCallback);

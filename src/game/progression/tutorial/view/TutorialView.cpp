@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Spotlight.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/WinBase.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 
@@ -334,6 +336,30 @@ void TutorialView::FollowPointedThing() {
     objectPointer->Settle();
     if (_spotlit && _isSpotShown && highlighter->IsActive()) {
         highlighter->FollowTo(CalcObjectScreenPosition(*_spotlit) + _spotOffset);
+    }
+    KeepLightInItsWindow();
+}
+
+void TutorialView::KeepLightInItsWindow() {
+    Spotlight& light = *faderImage->image;
+    light.lightBounds = {};
+    const WinBase* window = _spotlit ? _spotlit->GetComponentInParent<WinBase>() : nullptr;
+    if (!window || !_isSpotShown) {
+        return;
+    }
+    // The window's own node may cover the screen, as a backdrop does: its frame is the child that holds the
+    // control.
+    const SceneNode* frame = &_spotlit->GetNode();
+    while (frame->GetParent() && frame->GetParent() != &window->GetNode()) {
+        frame = frame->GetParent();
+    }
+    const auto* frameRect = frame->GetComponent<RectTransform>();
+    const RectTransform& cover = light.GetRectTransform();
+    const Rect onScreen = frameRect ? frameRect->GetScreenRect() : Rect{};
+    const std::optional<Vec2> low = cover.ScreenToLocal(onScreen.GetMin());
+    const std::optional<Vec2> high = cover.ScreenToLocal(onScreen.GetMax());
+    if (!onScreen.IsEmpty() && low && high) {
+        light.lightBounds = Rect::FromCorners(glm::min(*low, *high), glm::max(*low, *high));
     }
 }
 

@@ -101,6 +101,9 @@ private:
     /// control may slide, as the building widget's off the hero: the hand and the spotlight go along with
     /// what they show once everything has moved, so that no frame draws them where it was.
     void FollowPointedThing();
+    /// Keeps the light on a control of a window within that window's frame: beyond it the light would fall on
+    /// what lies behind the window, and seem to stand off the control.
+    void KeepLightInItsWindow();
     /// The control that the pointer showed is drawn as the rest again.
     void LetGo();
     void OnObjectPointerClick();

@@ -70,7 +70,11 @@ SceneNode& CraftItemsView::OrOwn(SceneNode* container) const {
 
 CraftItemBeh& CraftItemsView::CreateItemBeh(const models::RecipeModel* recipe) {
     CraftItemBeh& view = _factory->Create(recipe);
-    view.GetNode().GetOrAddComponent<ObjectId>().SetId("Slot_" + recipe->item->assetName);
+    const std::string name = "Slot_" + recipe->item->assetName;
+    if (namesCardsForTheirProducts) {
+        view.GetNode().SetName(name);
+    }
+    view.GetNode().GetOrAddComponent<ObjectId>().SetId(name);
     return view;
 }
 

@@ -14,6 +14,9 @@ public:
     using Recipes = std::vector<const models::RecipeModel*>;
 
     Link<SceneNode> itemsContainer{this, "itemsContainer"};
+    /// Names each recipe's card for its product, as the Crafting window does, so that a hint may come at a
+    /// tap on one recipe.
+    bool namesCardsForTheirProducts = false;
 
     /// Lists those that the player may know of, the available ones first.
     void DrawRecipes(Recipes recipes, SceneNode* container = nullptr);
