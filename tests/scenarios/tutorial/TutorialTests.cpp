@@ -503,7 +503,7 @@ TEST_F(TutorialTest, TheFirstSharkBitesThoughTheHeroIsSteeredOverboard) {
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
     pupil.DismissHints();
     // Towards the shark and over the side.
-    constexpr Vec2 THUMB{420, 400};
+    constexpr Vec2 THUMB{200, 450};
     for (int push = 0; push < 80 && !isBitten; ++push) {
         driver->Down(0, THUMB);
         driver->Move(0, THUMB + Vec2(90, 0));
@@ -944,7 +944,7 @@ TEST_F(TutorialTest, TheWalkLessonWaitsForAWalkAndMovesNoOne) {
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileTheLeavesWaitIsToldToGoBackAboard) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
-    constexpr Vec2 THUMB{420, 400};
+    constexpr Vec2 THUMB{200, 450};
     const auto isCalledBack = [] { return FindText("Swim back aboard").has_value(); };
     const auto& monitor = Get<PlayerInteractionMonitor>();
     for (int push = 0; push < 24 && !monitor.IsPlayerInWater(); ++push) {
