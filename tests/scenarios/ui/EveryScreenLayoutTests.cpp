@@ -2,6 +2,7 @@
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/popups/PopupConfigs.h"
 #include "content/screens/shop/ShopScreens.h"
+#include "drive/driver/monkey/LessonHandWatch.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -2408,13 +2409,24 @@ protected:
         return nullptr;
     }
 
+    /// Where the lesson's hand beckons at drifting loot, the loot that it does not touch as drawn, once a
+    /// piece.
+    void ExpectTheHandTouchesItsLoot(const std::string& stance, std::set<std::string>& faulted) const {
+        const std::optional<LessonHandWatch::Gap> gap = LessonHandWatch::FindGapToThing();
+        if (gap && gap->pixels > gap->most && faulted.insert("the hand at " + gap->thing).second) {
+            ADD_FAILURE() << fmt::format("{}, {}: the hand's front lies {:.0f} px from {}, beyond {:.0f} px",
+                                         GetParam().GetName(), stance, gap->pixels, gap->thing, gap->most);
+        }
+    }
+
     /// Lets the lesson's loot drift, untapped, into the view, out of it and round again, and notes each
-    /// piece drawn under the HUD, once a piece.
+    /// piece drawn under the HUD, and each that the hand does not touch, once a piece.
     void WatchTheDrift(const std::string& stance, std::set<std::string>& faulted) {
         constexpr double DRIFT_SECONDS = 16;
         const Camera* camera = Camera::GetMain();
         for (double waited = 0; camera && waited < DRIFT_SECONDS; waited += Driver::FRAME_SECONDS) {
             driver->RunFrames(1);
+            ExpectTheHandTouchesItsLoot(stance, faulted);
             const Rect screen{{}, Screen::GetSize()};
             for (const auto& [id, loot] : FindLessonLoot()) {
                 const Vec3 drawn = camera->WorldToScreenPoint(loot->GetNode().GetPosition());
@@ -2508,6 +2520,7 @@ TEST_P(NewGameLayoutTest, EveryLessonsLootDriftsClearOfTheHudUntilItComesRound) 
     std::set<std::string> watched;
     std::set<std::string> faulted;
     const auto watchNewLoot = [&] {
+        ExpectTheHandTouchesItsLoot("pupil", faulted);
         const auto loot = FindLessonLoot();
         if (std::ranges::any_of(loot, [&](const auto& piece) { return !watched.contains(piece.first); })) {
             std::ranges::copy(std::views::keys(loot), std::inserter(watched, watched.end()));
