@@ -2495,6 +2495,11 @@ TEST_F(TutorialRuleScenario, TheHandAtLeavesByTheEdgeTurnsWithoutFadingAndLiesWh
     driver->Wait(1);
     for (const Vec2 point : {Vec2(0.98f, 0.5f), Vec2(0.02f, 0.03f)}) {
         const std::string where = fmt::format("at {}, {}", point.x, point.y);
+        // Drifting there from a little way in, as leaves come by the edge.
+        for (int frame = 0; frame < 60; ++frame) {
+            PlaceLessonLeaves(glm::mix(point, Vec2(0.5f), 0.5f));
+            driver->RunFrames(1);
+        }
         const auto& hand = *Scenes::FindComponent<TutorialAnimatedPointer>();
         const Vec2 cameFrom = Vec2(hand.GetNode().GetRotation() * axis::UP);
         float faintest = 1;

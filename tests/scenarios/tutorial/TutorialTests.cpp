@@ -538,7 +538,7 @@ TEST_F(TutorialTest, TheFirstSharkBitesThoughTheHeroIsSteeredOverboard) {
     ASSERT_TRUE(driver->WaitUntil(TutorialPupil::IsTextShown));
     pupil.DismissHints();
     // Towards the shark and over the side.
-    constexpr Vec2 THUMB{420, 400};
+    constexpr Vec2 THUMB{200, 450};
     for (int push = 0; push < 80 && !isBitten; ++push) {
         driver->Down(0, THUMB);
         driver->Move(0, THUMB + Vec2(90, 0));
@@ -797,6 +797,28 @@ TEST_F(TutorialTest, TheRepairLessonsHandShowsTheBittenPiecesHammerWhileBuilding
     EXPECT_TRUE(pupil.PlayUntil([] { return FindText("drifting your way").has_value(); }, 30));
 }
 
+/// Two pieces bitten, as by a shark that bit again after a relaunch: the piece just mended stays chosen, its
+/// panel over the other, and the hand leads on from it to the next until both are whole.
+TEST_F(TutorialTest, TheRepairLessonLeadsFromAMendedPieceToTheOtherBittenOne) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    ASSERT_EQ(CountDamaged(), 1);
+    for (const GameRaft::Construction& piece : Get<GameRaft>().GetConstructions()) {
+        if (CountDamaged() < 2 && piece->GetDurability() == piece->GetModel()->durability) {
+            piece->SetDurability(piece->GetModel()->durability - 16);
+        }
+    }
+    ASSERT_EQ(CountDamaged(), 2);
+    EXPECT_TRUE(pupil.PlayUntil([] { return CountDamaged() == 0; }, 60))
+        << CountDamaged() << " still bitten, the hand at "
+        << (TutorialPupil::FindPointer() ? "something" : "nothing");
+    EXPECT_TRUE(pupil.PlayUntil([] { return FindText("drifting your way").has_value(); }, 30));
+}
+
 /// Whichever piece was bitten, once it is chosen the hand rests on its Repair, which stays where it is: the
 /// hand and the panel do not push each other about, and a tap on the hand mends the piece.
 TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
@@ -979,7 +1001,7 @@ TEST_F(TutorialTest, TheWalkLessonWaitsForAWalkAndMovesNoOne) {
 TEST_F(TutorialTest, AHeroWhoSwimsOffWhileTheLeavesWaitIsToldToGoBackAboard) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }));
-    constexpr Vec2 THUMB{420, 400};
+    constexpr Vec2 THUMB{200, 450};
     const auto isCalledBack = [] { return FindText("Swim back aboard").has_value(); };
     const auto& monitor = Get<PlayerInteractionMonitor>();
     for (int push = 0; push < 24 && !monitor.IsPlayerInWater(); ++push) {

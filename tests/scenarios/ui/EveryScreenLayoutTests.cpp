@@ -2,9 +2,11 @@
 #include "content/screens/building/BuildingScreens.h"
 #include "content/screens/popups/PopupConfigs.h"
 #include "content/screens/shop/ShopScreens.h"
+#include "drive/driver/monkey/LessonHandWatch.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/controls/Joystick.h"
@@ -45,6 +47,7 @@
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/progression/tutorial/view/TutorialView.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -52,6 +55,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/offers/MyOffersExtension.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
@@ -82,9 +86,12 @@
 
 #include <array>
 #include <fmt/format.h>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ranges>
+#include <set>
 
 namespace tide {
 
@@ -2420,6 +2427,73 @@ protected:
         EXPECT_GE(seen.size(), 5U) << "the first act points at the loot, the bag, the craft and the building";
     }
 
+    /// The lesson's loot afloat, by its id.
+    static std::map<std::string, const FloatingLootBeh*> FindLessonLoot() {
+        std::map<std::string, const FloatingLootBeh*> found;
+        for (const FloatingLootBeh* loot : Scenes::FindComponents<FloatingLootBeh>()) {
+            const auto* id = loot->GetNode().GetComponent<ObjectId>();
+            if (loot->IsLessonLoot() && loot->IsActive() && !loot->IsOnHook() && id) {
+                found.emplace(id->GetId(), loot);
+            }
+        }
+        return found;
+    }
+
+    /// What of the HUD a tap at the place would meet, the lesson's own hand and card aside.
+    static const SceneNode* FindHudOver(Vec2 place) {
+        const auto* view = Scenes::FindComponent<TutorialView>();
+        for (const SceneNode* hit : EventSystem::RaycastAll(place)) {
+            if (!view || !hit->IsWithin(view->GetNode())) {
+                return hit;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Where the lesson's hand beckons at drifting loot, the loot that it does not touch as drawn, once a
+    /// piece.
+    void ExpectTheHandTouchesItsLoot(const std::string& stance, std::set<std::string>& faulted) const {
+        const std::optional<LessonHandWatch::Gap> gap = LessonHandWatch::FindGapToThing();
+        if (gap && gap->pixels > gap->most && faulted.insert("the hand at " + gap->thing).second) {
+            ADD_FAILURE() << fmt::format("{}, {}: the hand's front lies {:.0f} px from {}, beyond {:.0f} px",
+                                         GetParam().GetName(), stance, gap->pixels, gap->thing, gap->most);
+        }
+    }
+
+    /// Lets the lesson's loot drift, untapped, into the view, out of it and round again, and notes each
+    /// piece drawn under the HUD, and each that the hand does not touch, once a piece.
+    void WatchTheDrift(const std::string& stance, std::set<std::string>& faulted) {
+        constexpr double DRIFT_SECONDS = 16;
+        const Camera* camera = Camera::GetMain();
+        for (double waited = 0; camera && waited < DRIFT_SECONDS; waited += Driver::FRAME_SECONDS) {
+            driver->RunFrames(1);
+            ExpectTheHandTouchesItsLoot(stance, faulted);
+            const Rect screen{{}, Screen::GetSize()};
+            for (const auto& [id, loot] : FindLessonLoot()) {
+                const Vec3 drawn = camera->WorldToScreenPoint(loot->GetNode().GetPosition());
+                const bool isSeen = drawn.z > 0 && screen.Contains(Vec2(drawn));
+                const SceneNode* hud = isSeen ? FindHudOver(Vec2(drawn)) : nullptr;
+                if (hud && faulted.insert(id).second) {
+                    ADD_FAILURE() << fmt::format("{}, {}: {} drifts under {} at ({:.0f}, {:.0f})",
+                                                 GetParam().GetName(), stance, id, hud->GetPath(), drawn.x,
+                                                 screen.size.y - drawn.y);
+                }
+            }
+        }
+    }
+
+    /// The loot's drift as the pupil stands, and again from the deck's other side.
+    void WatchTheDriftFromEitherSide(std::set<std::string>& faulted) {
+        WatchTheDrift("where the lesson left him", faulted);
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        const Vec3 stood = hero.GetPosition();
+        constexpr float ACROSS = 2; // From one column of the young raft's cells to the other.
+        hero.SetPosition({stood.x < 1 ? stood.x + ACROSS : stood.x - ACROSS, stood.y, stood.z});
+        WatchTheDrift("across the deck", faulted);
+        hero.SetPosition(stood);
+        driver->RunFrames(3);
+    }
+
     void GiveWhatAnUpgradeTakes() {
         GameData::GetGameProgress()->GetPlayerInfo().SetLevel(3);
         for (auto [item, count] : {std::pair{"4", 12}, {"1002", 6}, {"1004", 6}, {"311", 1}}) {
@@ -2478,6 +2552,27 @@ protected:
         ExpectEachButtonAnswers("upgrade-holding", openUpgrade);
     }
 };
+
+// A newcomer watches each lesson's loot drift by before he taps it: wherever it is drawn, from the moment it
+// floats into the view until it has come round again, no control of the HUD lies over it to take his tap.
+TEST_P(NewGameLayoutTest, EveryLessonsLootDriftsClearOfTheHudUntilItComesRound) {
+    skipsTutorial = false;
+    LaunchOnTheDisplay();
+    std::set<std::string> watched;
+    std::set<std::string> faulted;
+    const auto watchNewLoot = [&] {
+        ExpectTheHandTouchesItsLoot("pupil", faulted);
+        const auto loot = FindLessonLoot();
+        if (std::ranges::any_of(loot, [&](const auto& piece) { return !watched.contains(piece.first); })) {
+            std::ranges::copy(std::views::keys(loot), std::inserter(watched, watched.end()));
+            WatchTheDriftFromEitherSide(faulted);
+        }
+        return TutorialPupil::IsFirstActOver();
+    };
+    EXPECT_TRUE(TutorialPupil(*driver).PlayUntil(watchNewLoot));
+    EXPECT_GE(watched.size(), 4U)
+        << "the first act sets afloat the leaves, the planks and the plastic, and bolts";
+}
 
 TEST_P(NewGameLayoutTest, EveryPointerOfTheFirstTutorialLeavesWhatItPointsAtInSight) {
     skipsTutorial = false;

@@ -34,6 +34,8 @@ public:
     void HideWindow() override;
     /// From the showing until the hiding, while the HUD is away.
     [[nodiscard]] bool HasTarget() const { return static_cast<bool>(_targetBeh); }
+    /// A piece of the raft chosen and not moved, whose Accept only lets it go.
+    [[nodiscard]] bool IsHoldingUnchanged() const { return _targetBeh && !_hasChange; }
     /// A popup's background covers the screen: the buttons step out of its way, unseen and untouchable, and
     /// come back as they were when it lifts.
     void SetCoveredByPopup(bool isCovered);

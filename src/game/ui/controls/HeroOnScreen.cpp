@@ -8,20 +8,22 @@
 
 namespace tide {
 
-std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& node) {
-    std::optional<Bounds> figure;
-    for (const MeshRenderer* mesh : node.GetComponentsInChildren<MeshRenderer>()) {
-        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
-    }
-    if (!figure) {
-        return std::nullopt;
-    }
-    // The top and the bottom on the box's axis and its sides at its middle: its corners stand out beyond it.
-    const Vec3 half = figure->size * 0.5f;
+namespace {
+
+/// His idle turns, stretches and looks about keep his figure within a box so high over his feet and reaching
+/// so far out on every side of them, in the world.
+constexpr float HERO_ROOM_HEIGHT = 1.95f;
+constexpr float HERO_ROOM_REACH = 0.72f;
+
+/// Where the box is drawn, in pixels from the bottom left of the screen: from the top to the bottom of it on
+/// its axis and between its sides at its middle, its corners standing out beyond it. None when it is not in
+/// sight.
+std::optional<Rect> FindBoxOnScreen(const Camera& camera, const Bounds& box) {
+    const Vec3 half = box.size * 0.5f;
     std::optional<Rect> drawn;
     for (const Vec3& offset : {Vec3(0, half.y, 0), Vec3(0, -half.y, 0), Vec3(half.x, 0, 0),
                                Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
-        const Vec3 point = camera.WorldToScreenPoint(figure->center + offset);
+        const Vec3 point = camera.WorldToScreenPoint(box.center + offset);
         if (point.z <= 0) {
             return std::nullopt;
         }
@@ -30,6 +32,16 @@ std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& nod
                       : Rect{place, {}};
     }
     return drawn;
+}
+
+} // namespace
+
+std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& node) {
+    std::optional<Bounds> figure;
+    for (const MeshRenderer* mesh : node.GetComponentsInChildren<MeshRenderer>()) {
+        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
+    }
+    return figure ? FindBoxOnScreen(camera, *figure) : std::nullopt;
 }
 
 std::optional<Rect> FindShapeOnScreen(const Camera& camera, const SceneNode& node) {
@@ -59,6 +71,21 @@ std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
         return std::nullopt;
     }
     return FindDrawnOnScreen(camera, *hero);
+}
+
+std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    const std::optional<Rect> figure = FindHeroOnScreen(camera);
+    if (!figure) {
+        return std::nullopt;
+    }
+    const Vec3 feet = hero->GetPosition();
+    const Bounds box{feet + axis::UP * (HERO_ROOM_HEIGHT / 2),
+                     Vec3(2 * HERO_ROOM_REACH, HERO_ROOM_HEIGHT, 2 * HERO_ROOM_REACH)};
+    const std::optional<Rect> room = FindBoxOnScreen(camera, box);
+    return room ? Rect::FromCorners(glm::min(room->GetMin(), figure->GetMin()),
+                                    glm::max(room->GetMax(), figure->GetMax()))
+                : figure;
 }
 
 } // namespace tide

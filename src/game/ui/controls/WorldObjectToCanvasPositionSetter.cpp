@@ -594,7 +594,8 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
 
 void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
-    const std::optional<Rect> hero = bodyBesideHero ? FindHeroOnScreen(camera) : std::nullopt;
+    // His room, not his figure: a panel that followed him as he breathes would slip from under the finger.
+    const std::optional<Rect> hero = bodyBesideHero ? FindHeroRoomOnScreen(camera) : std::nullopt;
     if (!hero || !space || !AreBodyAndFootApart() || !body->GetNode().IsActiveInHierarchy()) {
         return;
     }

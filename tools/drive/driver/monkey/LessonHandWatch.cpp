@@ -73,6 +73,11 @@ constexpr double JUMP_SECONDS = 1;
 constexpr float CLEAR_SHARE = 0.125f;
 constexpr float CLEAR_ALONG_SHARE = 0.02f;
 
+/// Over so many frames a hand apart from the thing it points at is no turn's or jump's passing frame.
+constexpr int MOST_APART_FRAMES = 2;
+/// Pixels of rounding, and of a frame's drift, between the hand's front and the thing it touches.
+constexpr float TOUCH_SLACK = 3;
+
 /// Where the hand's picture inks the screen, in pixels from the top left.
 Rect FindInk(const TutorialAnimatedPointer& hand) {
     const Rect picture = RectTransform::Of(hand.image->GetNode()).GetScreenRect();
@@ -124,12 +129,17 @@ std::optional<Rect> FindTargetOnScreen(const ObjectId& target) {
     return camera ? FindShapeOnScreen(*camera, target.GetNode()) : std::nullopt;
 }
 
-/// The inked tip of the hand's finger, in pixels from the bottom left of the screen.
-Vec2 FindFingertip(const TutorialAnimatedPointer& hand) {
+/// The point of the hand's picture so far inside its front, in pixels from the bottom left of the screen.
+Vec2 FindWithinFront(const TutorialAnimatedPointer& hand, float share) {
     const Rect picture = RectTransform::Of(hand.image->GetNode()).GetScreenRect();
     const Vec2 way = Vec2(hand.GetNode().GetRotation() * axis::UP);
-    const Vec2 reach = picture.size * (0.5f - CLEAR_SHARE);
+    const Vec2 reach = picture.size * (0.5f - share);
     return picture.GetCenter() + way * reach;
+}
+
+/// The inked tip of the hand's finger, in pixels from the bottom left of the screen.
+Vec2 FindFingertip(const TutorialAnimatedPointer& hand) {
+    return FindWithinFront(hand, CLEAR_SHARE);
 }
 
 float FindDistance(Vec2 point, const Rect& rect) {
@@ -259,7 +269,7 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
         return wordless;
     }
     if (!pointer || IsHeroDead()) {
-        _misplacedFrames = _goneFrames = _shortFrames = 0;
+        _misplacedFrames = _goneFrames = _shortFrames = _apartFrames = 0;
         _turnFrames.clear();
         _handTurn.reset();
         return std::nullopt;
@@ -272,7 +282,7 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     }
     // Seen whole: a hand fading in or out is on its way.
     if (!hand || hand->image->GetDrawnColor().a < 1) {
-        _misplacedFrames = _shortFrames = 0;
+        _misplacedFrames = _shortFrames = _apartFrames = 0;
         return std::nullopt;
     }
     if (std::optional<Breach> misplaced = CheckHandInPlace(FindInk(*hand))) {
@@ -411,11 +421,37 @@ LessonHandWatch::CheckHandReaches(const TutorialAnimatedPointer& hand, const Tut
     const float reach = std::max(picture.size.x, picture.size.y) / 2;
     const float distance = drawn ? FindDistance(FindFingertip(hand), *drawn) : 0;
     _shortFrames = distance > reach ? _shortFrames + 1 : 0;
-    if (_shortFrames != FramesOf(MISPLACED_SECONDS)) {
+    if (_shortFrames == FramesOf(MISPLACED_SECONDS)) {
+        return Breach{"the lesson's hand points at a place short of the thing it points at",
+                      fmt::format("its fingertip lies {:.0f} px from {}", distance, target->GetId())};
+    }
+    const std::optional<Gap> gap = FindGapToThing();
+    _apartFrames = gap && gap->pixels > gap->most ? _apartFrames + 1 : 0;
+    if (_apartFrames != MOST_APART_FRAMES + 1) {
         return std::nullopt;
     }
-    return Breach{"the lesson's hand points at a place short of the thing it points at",
-                  fmt::format("its fingertip lies {:.0f} px from {}", distance, target->GetId())};
+    return Breach{"the lesson's hand does not touch the thing of the world it points at where it is drawn",
+                  fmt::format("its front lies {:.0f} px from {}, which it may beckon back from by {:.0f} px",
+                              gap->pixels, gap->thing, gap->most)};
+}
+
+std::optional<LessonHandWatch::Gap> LessonHandWatch::FindGapToThing() {
+    const auto* hand = Scenes::FindComponent<TutorialAnimatedPointer>();
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    const ObjectId* target = pointer ? pointer->objectButton->GetTarget() : nullptr;
+    const bool isAtThing = hand && hand->IsBeckoning() && hand->image->GetDrawnColor().a >= 1 && target &&
+                           !target->GetComponent<RectTransform>() && pointer->IsPointing() &&
+                           !pointer->IsHandAway();
+    const std::optional<Rect> drawn = isAtThing ? FindTargetOnScreen(*target) : std::nullopt;
+    if (!drawn) {
+        return std::nullopt;
+    }
+    const RectTransform& picture = RectTransform::Of(hand->image->GetNode());
+    const Vec2 pixels = picture.GetScreenRect().size;
+    const Vec2 units = picture.GetSize();
+    const float pixelsPerUnit = std::max(pixels.x, pixels.y) / std::max(std::max(units.x, units.y), 1.0f);
+    return Gap{FindDistance(FindWithinFront(*hand, 0), *drawn),
+               TutorialAnimatedPointer::BECKON_DISTANCE * pixelsPerUnit + TOUCH_SLACK, target->GetId()};
 }
 
 std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const Rect& ink) {

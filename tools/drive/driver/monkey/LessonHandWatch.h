@@ -32,6 +32,16 @@ public:
     /// After each frame.
     [[nodiscard]] std::optional<Breach> Check();
 
+    /// How far the front of the lesson's hand lies from the thing of the world that it points at, both as
+    /// drawn, in pixels, while it beckons there, and the most it may: it touches the thing at rest and
+    /// beckons back from it by so much.
+    struct Gap {
+        float pixels = 0;
+        float most = 0;
+        std::string thing;
+    };
+    [[nodiscard]] static std::optional<Gap> FindGapToThing();
+
 private:
     /// How many of the watch's frames last so long, one at the least.
     [[nodiscard]] int FramesOf(double seconds) const;
@@ -44,7 +54,8 @@ private:
     /// The hand that a step showed over a thing in the world, sent away by a tap or while the hero swam, is
     /// back once he stands aboard, free to throw, with the thing in plain view, while the step still waits.
     [[nodiscard]] std::optional<Breach> CheckHandBackForTheWaitingStep(const TutorialObjectPointer& pointer);
-    /// The hand's fingertip rests just short of the thing it points at, where a tap lands on it.
+    /// The hand's fingertip rests just short of the thing it points at, where a tap lands on it; at a thing
+    /// of the world, its front touches the thing where it is drawn.
     [[nodiscard]] std::optional<Breach> CheckHandReaches(const TutorialAnimatedPointer& hand,
                                                          const TutorialObjectPointer& pointer);
 
@@ -65,6 +76,7 @@ private:
     int _misplacedFrames = 0; ///< Without a break, up to the last frame.
     int _goneFrames = 0;      ///< The same.
     int _shortFrames = 0;     ///< The same.
+    int _apartFrames = 0;     ///< The same.
     double _frameSeconds;
     int _frame = 0;
     /// The frames at which the hand, pointing at one thing and in sight, turned to another side, the latest

@@ -570,7 +570,8 @@ int RuleWatch::FramesOf(double seconds) const {
     return std::max(RoundToInt(seconds / _driver.GetFrameSeconds()), 1);
 }
 
-RuleWatch::RuleWatch(Driver& driver) : _driver(driver), _lessonHand(driver.GetFrameSeconds()) {
+RuleWatch::RuleWatch(Driver& driver)
+    : _driver(driver), _lessonHand(driver.GetFrameSeconds()), _stillButtons(driver.GetFrameSeconds()) {
     _driver.SetFrameWatcher([this] { OnFrame(); });
 }
 
@@ -627,6 +628,9 @@ void RuleWatch::OnFrame() {
     }
     if (const auto breach = _lessonLoot.Check()) {
         Report(breach->rule, breach->detail + DescribeLesson());
+    }
+    if (const auto breach = _stillButtons.Check()) {
+        Report(breach->rule, breach->detail);
     }
     CheckEnergyAdvert();
     CheckProcessClock();

@@ -27,6 +27,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
@@ -407,6 +408,12 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         if (ObjectsRegisterer::FindActiveObject(RepairNotificator::MARK_ID)) {
             return RepairNotificator::MARK_ID;
         }
+        // A piece still chosen once it is mended, while another is bitten, hides the hammers, and its panel
+        // may lie over the other piece: Accept lets it go.
+        const auto* widget = Scenes::FindComponent<WinConstruction>();
+        if (widget && widget->IsHoldingUnchanged() && ObjectsRegisterer::FindActiveObject(ACCEPT_BUTTON_ID)) {
+            return ACCEPT_BUTTON_ID;
+        }
         const std::string piece = FindBittenPiece();
         return piece.empty() ? BUILD_TAB_ID : piece;
     }
@@ -451,6 +458,7 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     }
 
     static constexpr const char* REPAIR_BUTTON_ID = "RepairButton";
+    static constexpr const char* ACCEPT_BUTTON_ID = "AcceptConstructionButton";
     static constexpr const char* BUILD_TAB_ID = "BuildTab";
     /// What the hand shows now; empty while it shows nothing of the mending's way.
     std::string _pointedAt;

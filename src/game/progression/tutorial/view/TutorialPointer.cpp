@@ -35,7 +35,6 @@ namespace {
 constexpr float REST_DISTANCE = 50; ///< From the target's middle.
 // From the place of rest.
 constexpr float APPEAR_DISTANCE = 60;
-constexpr float IDLE_DISTANCE = 10;
 constexpr float DISAPPEAR_DISTANCE = 30;
 
 constexpr float FADE_SECONDS = 0.2f;
@@ -294,7 +293,8 @@ void TutorialAnimatedPointer::AnimateAppear() {
 }
 
 void TutorialAnimatedPointer::AnimateIdle() {
-    Tweens::LocalMove(GetNode(), BackFromRest(IDLE_DISTANCE), IDLE_SECONDS)
+    _isBeckoning = true;
+    Tweens::LocalMove(GetNode(), BackFromRest(BECKON_DISTANCE), IDLE_SECONDS)
         .SetEase(Ease::InOutQuad)
         .SetLoops(LOOP_FOREVER, LoopType::Yoyo);
 }
@@ -306,6 +306,7 @@ void TutorialAnimatedPointer::AnimateDisappear(const Callback<>& completeCallbac
 }
 
 void TutorialAnimatedPointer::StopTweens() {
+    _isBeckoning = false;
     Tweens::Kill(*image);
     Tweens::Kill(GetNode());
 }
@@ -483,7 +484,8 @@ float TutorialObjectPointer::FindFingertipOverhang(const Rect& patch) {
     // A thing drawn as large as its patch or larger holds the hand off beyond the patch's edge: the pad of
     // the finger that the player sees and taps, at the far end of the beckon, must still be on the button.
     const Rect farEnd = animatedPointer->FindRestOnScreen(_shownSide, FindShift(_shownSide),
-                                                          FindStandBack(_shownSide) + IDLE_DISTANCE);
+                                                          FindStandBack(_shownSide) +
+                                                              TutorialAnimatedPointer::BECKON_DISTANCE);
     const int along = AlongAxis(_shownSide);
     const float padDepth = FINGER_PAD_SHARE * std::min(farEnd.size.x, farEnd.size.y);
     // Pointing up or to the right, the hand lies below or left of its target.
@@ -711,8 +713,8 @@ std::vector<Vec2> TutorialObjectPointer::ListPressesOnto(RotationType side, cons
 }
 
 Rect TutorialObjectPointer::FindBeckonSpan(RotationType side, const Rect& rest) {
-    const Rect beckoning =
-        animatedPointer->FindRestOnScreen(side, FindShift(side), FindStandBack(side) + IDLE_DISTANCE);
+    const Rect beckoning = animatedPointer->FindRestOnScreen(
+        side, FindShift(side), FindStandBack(side) + TutorialAnimatedPointer::BECKON_DISTANCE);
     const Rect atRest = FindInk(side, rest);
     const Rect atFarEnd = FindInk(side, beckoning);
     return Rect::FromCorners(glm::min(atRest.GetMin(), atFarEnd.GetMin()),

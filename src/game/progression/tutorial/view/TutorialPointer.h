@@ -18,6 +18,9 @@ class RectTransform;
 /// The hand, which comes in from one side and beckons until it is sent away.
 class TutorialAnimatedPointer final : public GameBeh {
 public:
+    /// How far back from its place of rest the hand beckons, in canvas units.
+    static constexpr float BECKON_DISTANCE = 10;
+
     Link<Image> image{this, "image"};
 
     /// Points from the side that `rotationType` names, its place of rest moved by `shift`.
@@ -34,6 +37,8 @@ public:
     /// Where the hand would be drawn at rest, in pixels from the bottom left of the screen, were it shown
     /// from that side standing back by so much; what it shows now is left as it is.
     [[nodiscard]] Rect FindRestOnScreen(RotationType rotationType, Vec2 shift, float distance);
+    /// Whether it has come to its place and beckons there, not on its way in or out.
+    [[nodiscard]] bool IsBeckoning() const { return _isBeckoning; }
 
 private:
     /// Turns the hand to point from that side, at rest there.
@@ -47,6 +52,7 @@ private:
     Vec3 _direction{};
     Vec3 _initialPosition{};
     std::optional<Vec3> _authoredImagePlace;
+    bool _isBeckoning = false;
 };
 
 /// Lies unseen over the object that is pointed at, and hands the tap on to it through the input blocker.
