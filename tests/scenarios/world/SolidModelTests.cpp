@@ -443,13 +443,35 @@ TEST_F(SolidModels, CreaturesLieWithinWhatStopsTheHero) {
     });
     ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<EnemyLogic>().size() == 4; }, 5));
     const float heroRadius = Hero().GetComponent<CharacterController>()->GetRadius();
-    for (int look = 0; look < 6; ++look) {
-        driver->Wait(0.7);
-        EXPECT_THAT(ListCreaturesDrawnOutsideTheirBodies(heroRadius), IsEmpty());
+    const auto look = [this, heroRadius](double seconds) {
+        for (double time = 0; time < seconds; time += 1.0 / 60) {
+            driver->Wait(1.0 / 60);
+            ASSERT_THAT(ListCreaturesDrawnOutsideTheirBodies(heroRadius), IsEmpty()) << "at " << time << " s";
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(look(4));
+
+    // Every move of each figure where it stands: at rest, strolling, charging, striking from each, and hurt.
+    for (EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+        logic->controllerNode->Find("States")->SetActive(false);
+    }
+    const auto showAll = [](const auto& show) {
+        for (EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+            show(*logic->animatorHolder);
+        }
+    };
+    for (const float pace : {0.0f, 1.0f, 2.0f}) {
+        showAll([pace](AnimatorHolder& figure) { figure.SetValue(enemy_animation::SPEED, pace); });
+        ASSERT_NO_FATAL_FAILURE(look(1.5)) << "at the pace " << pace;
+        showAll([](AnimatorHolder& figure) { figure.SetTrigger(enemy_animation::ATTACK); });
+        ASSERT_NO_FATAL_FAILURE(look(1.5)) << "striking at the pace " << pace;
+        showAll([](AnimatorHolder& figure) { figure.SetTrigger(enemy_animation::DAMAGE); });
+        ASSERT_NO_FATAL_FAILURE(look(1)) << "hurt at the pace " << pace;
     }
 
     // A fallen body is in the way no more, the solids about its figure as little as its middle.
     for (EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+        logic->controllerNode->Find("States")->SetActive(true);
         logic->TakeDamage(logic->GetCurrentHP());
     }
     driver->Wait(0.5);

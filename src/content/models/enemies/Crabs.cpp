@@ -142,7 +142,8 @@ void BuildWreckback(SceneNode& root) {
              {1, -3.8f, 0.75f},
              {-1, -3.8f, 0.75f},
              {0.4f, -0.5f, 0.55f},
-             {-0.4f, -0.5f, 0.55f}});
+             {-0.4f, -0.5f, 0.55f},
+             {0.55f, 0.5f, 0.25f}}); // The big claw's tip, as it swings in before the face.
     body.Find("ClawRight")->SetLocalScale(1.3f);
     SceneNode& wreck = boss.AddJoint(body, "Wreck", {0, 0, -0.08f}, [](MeshKit& kit) {
         kit.Add(Hull);
@@ -232,8 +233,10 @@ void RegisterCrabFigures() {
     Template::Register("Crab", [](SceneNode& root) {
         SceneNode& figure = AddFigure(root, CRAB_ANIMATOR, 0.95f);
         AddCrab(figure, {"Crab"}, {0, 0.34f, -0.36f}, CRAB_RED, FOAM);
-        AddBulk(figure, 0.6f,
-                {{0.35f, -0.33f, 0.4f},
+        // As tall as its raised claws, and before its face where they pinch.
+        AddBulk(figure, 1,
+                {{0, 0.45f, 0.2f},
+                 {0.35f, -0.33f, 0.4f},
                  {-0.35f, -0.33f, 0.4f},
                  {0.4f, -0.63f, 0.35f},
                  {-0.4f, -0.63f, 0.35f},
