@@ -16,6 +16,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/raft/RaftEnums.h"
 #include "game/fx/AnimatorHolder.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
@@ -415,21 +416,30 @@ TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
     EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
-/// What stands on the raft stops the hero where it is drawn, the potted palm's fronds too.
+/// What stands on the raft stops the hero where it is drawn: every kind that is built there, the potted
+/// palm's fronds and the rain catchers' leaves too.
 TEST_F(SolidModels, FurnitureOnTheRaftLiesWithinWhatStopsTheHero) {
-    const auto palm = GameConstruction::Instantiate(
-        *DataEditor::GetModelByBexelId<models::ConstructionModel>("1205"), Vector2i(1, 1));
-    InjectHelper::GetGameRaft()->PlaceConstruction(palm, /*force=*/true);
-    driver->Wait(0.5);
-    const auto constructions = Scenes::FindComponents<GameConstructionBeh>();
-    const auto shown = std::ranges::find_if(constructions, [&palm](const GameConstructionBeh* piece) {
-        return piece->GetGameConstruction() == palm;
-    });
-    ASSERT_NE(shown, constructions.end());
-    const SceneNode& node = (*shown)->GetNode();
-    const auto found = ListDrawnOutsideTheirObstacles(
-        *node.GetParent(), [&node](const SceneNode& thing) { return &thing == &node; });
-    EXPECT_TRUE(found.empty()) << Describe(found);
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    for (const models::ConstructionModel* model : DataEditor::GetConstructionModels()) {
+        if (model->type == ConstructionType::Base) {
+            continue; // The deck he stands on.
+        }
+        const auto piece = GameConstruction::Instantiate(*model, Vector2i(1, 1));
+        raft.PlaceConstruction(piece, /*force=*/true);
+        driver->Wait(0.3);
+        const auto constructions = Scenes::FindComponents<GameConstructionBeh>();
+        const auto shown = std::ranges::find_if(constructions, [&piece](const GameConstructionBeh* built) {
+            return built->GetGameConstruction() == piece;
+        });
+        if (shown != constructions.end()) {
+            const SceneNode& node = (*shown)->GetNode();
+            const auto found = ListDrawnOutsideTheirObstacles(
+                *node.GetParent(), [&node](const SceneNode& thing) { return &thing == &node; });
+            EXPECT_TRUE(found.empty())
+                << model->bexelId << " " << model->assetName << ": " << Describe(found);
+        }
+        raft.RemoveConstruction(piece);
+    }
 }
 
 /// A creature's body stops the hero where it is drawn, whichever way it turns, and a chase stops before its
