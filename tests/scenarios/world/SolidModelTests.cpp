@@ -421,8 +421,8 @@ TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
 TEST_F(SolidModels, FurnitureOnTheRaftLiesWithinWhatStopsTheHero) {
     GameRaft& raft = *InjectHelper::GetGameRaft();
     for (const models::ConstructionModel* model : DataEditor::GetConstructionModels()) {
-        if (model->type == ConstructionType::Base) {
-            continue; // The deck he stands on.
+        if (model->type == ConstructionType::Base || model->assetName == "RaftHarpoon") {
+            continue; // The deck he stands on; the harpoon's gun, which turns over its stand as it aims.
         }
         const auto piece = GameConstruction::Instantiate(*model, Vector2i(1, 1));
         raft.PlaceConstruction(piece, /*force=*/true);
