@@ -102,6 +102,34 @@ SceneNode* EventSystem::Raycast(Vec2 screenPoint) {
     return Targets().Raycast(screenPoint);
 }
 
+SceneNode* EventSystem::RaycastThroughRelays(Vec2 screenPoint) {
+    SceneNode* hit = Raycast(screenPoint);
+    SceneNode* relayed = FindRelayed(hit, screenPoint);
+    return relayed ? relayed : hit;
+}
+
+SceneNode* EventSystem::FindRelayed(SceneNode* hit, Vec2 screenPoint) {
+    SceneNode* layer = FindHandler<IPointerRelay>(hit);
+    for (const IPointerRelay* relay :
+         layer ? GetHandlers<IPointerRelay>(*layer) : std::vector<IPointerRelay*>{}) {
+        if (SceneNode* relayed = relay->FindRelayed(screenPoint)) {
+            return relayed;
+        }
+    }
+    return nullptr;
+}
+
+bool EventSystem::IsClickedOnLift(const PointerEvent& gesture) {
+    if (!gesture.eligibleForClick || !gesture.pressed) {
+        return false;
+    }
+    SceneNode* hit = gesture.hit.Get();
+    // A layer that rose over the press meanwhile, and passes on the taps beside its own face, passes this
+    // one.
+    return gesture.pressed == FindHandler<IPointerClickHandler>(hit) ||
+           gesture.pressed == FindHandler<IPointerClickHandler>(FindRelayed(hit, gesture.position));
+}
+
 bool EventSystem::IsSliver(float shown, float whole) {
     return shown < SLIVER && 3 * shown < whole;
 }
@@ -270,7 +298,7 @@ void EventSystem::Release(int pointerId, Vec2 position) {
     gesture.hit = Raycast(position);
 
     Send(gesture.pressed.Get(), &IPointerUpHandler::OnPointerUp, gesture);
-    if (gesture.eligibleForClick && gesture.pressed == FindHandler<IPointerClickHandler>(gesture.hit.Get())) {
+    if (IsClickedOnLift(gesture)) {
         Send(gesture.pressed.Get(), &IPointerClickHandler::OnPointerClick, gesture);
     }
     if (gesture.isDragging && gesture.dragged) {

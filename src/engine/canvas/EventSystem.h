@@ -19,6 +19,9 @@ public:
     [[nodiscard]] static std::vector<SceneNode*> RaycastAll(Vec2 screenPoint,
                                                             const SceneNode* within = nullptr);
     [[nodiscard]] static SceneNode* Raycast(Vec2 screenPoint);
+    /// The node that a tap at the point reaches: the foremost hit, or the node below that a relaying layer
+    /// hit there passes the tap on to.
+    [[nodiscard]] static SceneNode* RaycastThroughRelays(Vec2 screenPoint);
     /// Whether masks that leave `shown` of a thing `whole` across, in reference pixels, leave no more than a
     /// strip at their edge, as of a card that a list has scrolled out of sight: too little to be seen for
     /// what it is, so that it takes no pointer. A large part of a wide thing, as a list's content, is more.
@@ -89,6 +92,11 @@ public:
     static void Release(int pointerId, Vec2 position);
 
 private:
+    /// What a relaying layer at or above the hit passes a tap at the point on to; none without one.
+    [[nodiscard]] static SceneNode* FindRelayed(SceneNode* hit, Vec2 screenPoint);
+    /// Whether a lift where the gesture now is clicks what took its press.
+    [[nodiscard]] static bool IsClickedOnLift(const PointerEvent& gesture);
+
     template <class Handler> static bool IsListening(const Handler* handler) {
         return dynamic_cast<const Component&>(*handler).IsActiveAndEnabled();
     }

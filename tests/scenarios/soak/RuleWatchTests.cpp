@@ -65,6 +65,7 @@
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
@@ -1996,6 +1997,37 @@ TEST_F(UseScenario, APocketAnswersAsItsCooldownShows) {
     trials.PressPocket(HudPocketOf(SecondQuickPocket()));
     EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 3) << "eaten again after it";
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A lesson's card that stills the game leaves the HUD's pockets beside it free: the pocket eats when the card
+// rises in the middle of its press, and when it is tapped beside the card that is shown.
+TEST_F(UseScenario, APocketBesideALessonsCardEatsWhileTheCardStillsTheGame) {
+    constexpr const char* LOW_HEALTH_CARD = "8769";
+    SetFood(30);
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    const auto raiseCard = [&processes] {
+        processes.ChangeTimeScale(0, 0);
+        GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>(LOW_HEALTH_CARD));
+    };
+    // As the finger comes down, after the pocket has taken it.
+    const Callback<const Touch&> raiseOnce{this, [&raiseCard, isRaised = false](const Touch&) mutable {
+                                               if (!std::exchange(isRaised, true)) {
+                                                   raiseCard();
+                                               }
+                                           }};
+    Input::OnPointerDown().Add(raiseOnce);
+    Trials trials(*driver, *rules, random);
+    trials.PressPocket(HudPocketOf(SecondQuickPocket()));
+    Input::OnPointerDown().Remove(raiseOnce);
+    ASSERT_TRUE(Scenes::FindComponent<TutorialPopup>()) << "the card rose";
+    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 4) << "eaten as the card rose";
+
+    driver->Wait(PocketButton::COOLDOWN_SECONDS);
+    trials.PressPocket(HudPocketOf(SecondQuickPocket()));
+    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 3) << "eaten beside the card";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    GlobalEvents::Tutorial().HidePopup.Invoke();
+    processes.ChangeTimeScale(1, 0);
 }
 
 // A pocket of what cannot be eaten does nothing; a blocker that lets taps through eats in the cooldown.

@@ -16,6 +16,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/raft/RaftEnums.h"
 #include "game/fx/AnimatorHolder.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
@@ -269,11 +270,10 @@ std::string Describe(const std::map<std::string, float>& found) {
 
 /// Whether the hero is meant to walk into or over the thing, so that it may be drawn about his body.
 bool IsWalkedInto(const std::string& name) {
-    return name == "SandPit" ||            // A hollow he walks down into.
-           name == "CavePool" ||           // Shallow water he wades.
-           name == "Crater" ||             // He walks on its floor; only the rim is in his way.
-           name == "Bush" ||               // Springs aside as he pushes through it.
-           name.starts_with("EntranceTo"); // A cave mouth he walks into.
+    return name == "SandPit" ||  // A hollow he walks down into.
+           name == "CavePool" || // Shallow water he wades.
+           name == "Crater" ||   // He walks on its floor; only the rim is in his way.
+           name == "Bush";       // Springs aside as he pushes through it.
 }
 
 /// The round obstacles of a placed prop, on the ground: x, z and radius.
@@ -415,21 +415,30 @@ TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
     EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
-/// What stands on the raft stops the hero where it is drawn, the potted palm's fronds too.
+/// What stands on the raft stops the hero where it is drawn: every kind that is built there, the potted
+/// palm's fronds and the rain catchers' leaves too.
 TEST_F(SolidModels, FurnitureOnTheRaftLiesWithinWhatStopsTheHero) {
-    const auto palm = GameConstruction::Instantiate(
-        *DataEditor::GetModelByBexelId<models::ConstructionModel>("1205"), Vector2i(1, 1));
-    InjectHelper::GetGameRaft()->PlaceConstruction(palm, /*force=*/true);
-    driver->Wait(0.5);
-    const auto constructions = Scenes::FindComponents<GameConstructionBeh>();
-    const auto shown = std::ranges::find_if(constructions, [&palm](const GameConstructionBeh* piece) {
-        return piece->GetGameConstruction() == palm;
-    });
-    ASSERT_NE(shown, constructions.end());
-    const SceneNode& node = (*shown)->GetNode();
-    const auto found = ListDrawnOutsideTheirObstacles(
-        *node.GetParent(), [&node](const SceneNode& thing) { return &thing == &node; });
-    EXPECT_TRUE(found.empty()) << Describe(found);
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    for (const models::ConstructionModel* model : DataEditor::GetConstructionModels()) {
+        if (model->type == ConstructionType::Base || model->assetName == "RaftHarpoon") {
+            continue; // The deck he stands on; the harpoon's gun, which turns over its stand as it aims.
+        }
+        const auto piece = GameConstruction::Instantiate(*model, Vector2i(1, 1));
+        raft.PlaceConstruction(piece, /*force=*/true);
+        driver->Wait(0.3);
+        const auto constructions = Scenes::FindComponents<GameConstructionBeh>();
+        const auto shown = std::ranges::find_if(constructions, [&piece](const GameConstructionBeh* built) {
+            return built->GetGameConstruction() == piece;
+        });
+        if (shown != constructions.end()) {
+            const SceneNode& node = (*shown)->GetNode();
+            const auto found = ListDrawnOutsideTheirObstacles(
+                *node.GetParent(), [&node](const SceneNode& thing) { return &thing == &node; });
+            EXPECT_TRUE(found.empty())
+                << model->bexelId << " " << model->assetName << ": " << Describe(found);
+        }
+        raft.RemoveConstruction(piece);
+    }
 }
 
 /// A creature's body stops the hero where it is drawn, whichever way it turns, and a chase stops before its
@@ -443,13 +452,35 @@ TEST_F(SolidModels, CreaturesLieWithinWhatStopsTheHero) {
     });
     ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponents<EnemyLogic>().size() == 4; }, 5));
     const float heroRadius = Hero().GetComponent<CharacterController>()->GetRadius();
-    for (int look = 0; look < 6; ++look) {
-        driver->Wait(0.7);
-        EXPECT_THAT(ListCreaturesDrawnOutsideTheirBodies(heroRadius), IsEmpty());
+    const auto look = [this, heroRadius](double seconds) {
+        for (double time = 0; time < seconds; time += 1.0 / 60) {
+            driver->Wait(1.0 / 60);
+            ASSERT_THAT(ListCreaturesDrawnOutsideTheirBodies(heroRadius), IsEmpty()) << "at " << time << " s";
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(look(4));
+
+    // Every move of each figure where it stands: at rest, strolling, charging, striking from each, and hurt.
+    for (EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+        logic->controllerNode->Find("States")->SetActive(false);
+    }
+    const auto showAll = [](const auto& show) {
+        for (EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+            show(*logic->animatorHolder);
+        }
+    };
+    for (const float pace : {0.0f, 1.0f, 2.0f}) {
+        showAll([pace](AnimatorHolder& figure) { figure.SetValue(enemy_animation::SPEED, pace); });
+        ASSERT_NO_FATAL_FAILURE(look(1.5)) << "at the pace " << pace;
+        showAll([](AnimatorHolder& figure) { figure.SetTrigger(enemy_animation::ATTACK); });
+        ASSERT_NO_FATAL_FAILURE(look(1.5)) << "striking at the pace " << pace;
+        showAll([](AnimatorHolder& figure) { figure.SetTrigger(enemy_animation::DAMAGE); });
+        ASSERT_NO_FATAL_FAILURE(look(1)) << "hurt at the pace " << pace;
     }
 
     // A fallen body is in the way no more, the solids about its figure as little as its middle.
     for (EnemyLogic* logic : Scenes::FindComponents<EnemyLogic>()) {
+        logic->controllerNode->Find("States")->SetActive(true);
         logic->TakeDamage(logic->GetCurrentHP());
     }
     driver->Wait(0.5);

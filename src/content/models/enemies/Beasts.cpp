@@ -68,7 +68,16 @@ void BuildBoar(SceneNode& root) {
     const Skeleton boar{"Boar"};
     SceneNode& figure = AddFigure(root, BOAR_ANIMATOR, 1);
     SceneNode& body = boar.AddJoint(figure, "Body", {0, 0.6f, -0.39f}, BoarBody);
-    AddBulk(figure, 0.9f, {{0, 0.11f, 0.4f}, {0, -0.74f, 0.4f}, {0, -1.09f, 0.3f}});
+    // As tall as its mane when it rears to gore, and with its head and tusks as they swing.
+    AddBulk(figure, 1.2f,
+            {{0, 0.11f, 0.4f},
+             {0, -0.74f, 0.4f},
+             {0, -1.09f, 0.3f},
+             {0, 0.45f, 0.2f},
+             {0.2f, 0.45f, 0.2f},
+             {-0.2f, 0.45f, 0.2f},
+             {0.3f, 0.5f, 0.15f},
+             {-0.3f, 0.5f, 0.15f}});
     boar.AddJoint(body, "Head", {0, 0.02f, 0.4f}, BoarHead);
     boar.AddPair(body, "Fore", {0.21f, -0.18f, 0.24f}, BoarLeg);
     boar.AddPair(body, "Hind", {0.19f, -0.18f, -0.4f}, BoarLeg);
@@ -110,7 +119,7 @@ AnimationClip Gore() {
                {"ForeRight", {-45, 0, 0}},
                {"ForeLeft", {-20, 0, 0}}},
               Ease::InCubic)
-        .Move("Body", {{0.48f, {0, -0.04f, -0.25f}}, {0.64f, {0, 0.12f, 0.35f}, Ease::InCubic}})
+        .Move("Body", {{0.48f, {0, -0.04f, -0.25f}}, {0.64f, {0, 0.12f, 0.18f}, Ease::InCubic}})
         .Rest(1);
 }
 
@@ -179,12 +188,20 @@ void BuildLizard(SceneNode& root) {
     // Its snout ends just short of where it stops before the hero.
     SceneNode& figure = AddFigure(root, LIZARD_ANIMATOR, 1.15f);
     SceneNode& body = lizard.AddJoint(figure, "Body", {0, 0.31f, -0.64f}, LizardBody);
-    AddBulk(figure, 0.5f,
+    // As tall as its frill when it rears to strike, and out to the claws of its splayed legs.
+    AddBulk(figure, 1.2f,
             {{0, 0.12f, 0.42f},
              {0.2f, -0.53f, 0.38f},
              {-0.2f, -0.53f, 0.38f},
              {0.3f, -1.18f, 0.3f},
-             {-0.3f, -1.18f, 0.3f}});
+             {-0.3f, -1.18f, 0.3f},
+             {0, 0.45f, 0.2f},
+             {0.5f, -0.1f, 0.2f},
+             {-0.5f, -0.1f, 0.2f},
+             {0.6f, -0.3f, 0.15f},
+             {-0.6f, -0.3f, 0.15f},
+             {0.6f, -0.95f, 0.15f},
+             {-0.6f, -0.95f, 0.15f}});
     SceneNode& head = lizard.AddJoint(body, "Head", {0, 0.06f, 0.48f}, LizardHead);
     lizard.AddJoint(head, "Frill", {0, 0, 0.06f}, Frill).SetLocalScale(0.7f);
     lizard.AddPair(body, "Fore", {0.19f, -0.02f, 0.28f}, LizardLeg);
@@ -229,7 +246,7 @@ AnimationClip Strike() {
     return AnimationClip::Once(0.85f)
         .Pose(0.48f, {{"Body", {-24, 0, 0}}, {"Head", {12, 0, 0}}, {"Tail", {30, 20, 0}}})
         .Pose(0.65f, {{"Body", {2, 0, 0}}, {"Head", {-8, 0, 0}}, {"Tail", {8, -25, 0}}}, Ease::InCubic)
-        .Move("Body", {{0.48f, {0, 0.16f, -0.15f}}, {0.65f, {0, 0.03f, 0.3f}, Ease::InCubic}})
+        .Move("Body", {{0.48f, {0, 0.16f, -0.15f}}, {0.65f, {0, 0.03f, 0.12f}, Ease::InCubic}})
         .Scale("Frill", {{0.3f, Vec3(2)}, {0.65f, Vec3(1.8f)}})
         .Rest(1);
 }

@@ -142,7 +142,8 @@ void BuildWreckback(SceneNode& root) {
              {1, -3.8f, 0.75f},
              {-1, -3.8f, 0.75f},
              {0.4f, -0.5f, 0.55f},
-             {-0.4f, -0.5f, 0.55f}});
+             {-0.4f, -0.5f, 0.55f},
+             {0.55f, 0.5f, 0.25f}}); // The big claw's tip, as it swings in before the face.
     body.Find("ClawRight")->SetLocalScale(1.3f);
     SceneNode& wreck = boss.AddJoint(body, "Wreck", {0, 0, -0.08f}, [](MeshKit& kit) {
         kit.Add(Hull);
@@ -177,11 +178,12 @@ AnimationClip Scuttle(float seconds, float clawsUp) {
 }
 
 /// Rears with open claws, and brings them down two thirds of the way through.
-AnimationClip Pinch(float seconds) {
+/// Claws raised by `raise` degrees, and brought down before the face.
+AnimationClip Pinch(float seconds, float raise) {
     return AnimationClip::Once(seconds)
         .Pose(0.5f, {{"Body", {-20, 0, 0}},
-                     {"ClawRight", {-60, 35, 0}},
-                     {"ClawLeft", {-60, -35, 0}},
+                     {"ClawRight", {-raise, 35, 0}},
+                     {"ClawLeft", {-raise, -35, 0}},
                      {"Mast", {-10, 0, 0}}})
         .Pose(0.66f,
               {{"Body", {10, 0, 0}},
@@ -222,18 +224,22 @@ AnimationClip Founder() {
 
 void RegisterCrabFigures() {
     Assets::Author<AnimatorController>(CRAB_ANIMATOR, [](AnimatorController& crab) {
-        AuthorEnemyAnimator(crab, {Fidget(), Scuttle(0.5f, 5), Scuttle(0.28f, 30), Pinch(0.9f), FlipOver()},
-                            0.9f);
+        AuthorEnemyAnimator(
+            crab, {Fidget(), Scuttle(0.5f, 5), Scuttle(0.28f, 30), Pinch(0.9f, 15), FlipOver()}, 0.9f);
     });
     Assets::Author<AnimatorController>(BOSS_ANIMATOR, [](AnimatorController& boss) {
-        AuthorEnemyAnimator(boss, {Fidget(), Scuttle(1.1f, 5), Scuttle(0.6f, 25), Pinch(1.35f), Founder()},
-                            1.7f);
+        AuthorEnemyAnimator(
+            boss, {Fidget(), Scuttle(1.1f, 5), Scuttle(0.6f, 25), Pinch(1.35f, 60), Founder()}, 1.7f);
     });
     Template::Register("Crab", [](SceneNode& root) {
         SceneNode& figure = AddFigure(root, CRAB_ANIMATOR, 0.95f);
         AddCrab(figure, {"Crab"}, {0, 0.34f, -0.36f}, CRAB_RED, FOAM);
+        // Out to its claws as they open, and before its face where they pinch.
         AddBulk(figure, 0.6f,
-                {{0.35f, -0.33f, 0.4f},
+                {{0, 0.45f, 0.2f},
+                 {0.55f, 0.12f, 0.22f},
+                 {-0.55f, 0.12f, 0.22f},
+                 {0.35f, -0.33f, 0.4f},
                  {-0.35f, -0.33f, 0.4f},
                  {0.4f, -0.63f, 0.35f},
                  {-0.4f, -0.63f, 0.35f},

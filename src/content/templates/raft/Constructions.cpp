@@ -27,6 +27,7 @@ namespace {
 
 constexpr Vec3 ONE_CELL{1.4f, 1.1f, 1.2f};
 constexpr Vec3 TWO_CELLS{3.1f, 1.1f, 1.2f};
+constexpr Vec3 TALL_TWO_CELLS{3.1f, 1.8f, 1.3f}; ///< With a rack or a hood above the bench.
 constexpr float MARKER_PIXELS_PER_METRE = 100;
 
 /// Gives a construction what it has beyond its model.
@@ -210,39 +211,44 @@ void AddSteam(SceneNode& root) {
 }
 
 void RegisterFurniture() {
-    Register({.name = "RaftRailing", .model = BuildRailing, .size = {0.2f, 1, 2}, .foot = {-1, 0, 0}});
-    Register({"RaftLantern", BuildLantern, {0.8f, 1.8f, 0.6f}, AddFireflies});
+    Register({.name = "RaftRailing", .model = BuildRailing, .size = {0.3f, 1.1f, 2}, .foot = {-0.9f, 0, 0}});
+    Register({"RaftLantern", BuildLantern, {1.1f, 1.8f, 0.6f}, AddFireflies});
     Register({"RaftPottedPalm", BuildPottedPalm, {0.9f, 2, 0.9f}});
     Register({"RaftChest1", BuildBox, {1.2f, 1, 1}});
     Register({"RaftChest2", BuildChest, {1.3f, 1, 1}});
-    Register({"RaftChest3", BuildSeaChest});
+    Register({"RaftChest3", BuildSeaChest, {1.5f, 1.1f, 1.2f}});
     Register({"RaftSkiff", BuildSkiff, {1.7f, 1.8f, 3.7f}, Afloat({0.5f, 2.3f}), {0, -0.8f, 0}});
     Register({"RaftRainCatcher", BuildRainCatcher, {1.2f, 1.4f, 1.2f}, Catching(1.17f, 0.36f)});
-    Register({"RaftBigRainCatcher", BuildRainButt, {1.2f, 1.7f, 1.2f}, Catching(1.45f, 0.58f)});
+    Register({"RaftBigRainCatcher", BuildRainButt, {1.55f, 1.8f, 1.55f}, Catching(1.45f, 0.58f)});
 }
 
 void RegisterWorkstations() {
     Register({"RaftGrill1", BuildGrill, {1.2f, 1, 1.2f}, Burning({0, 0.69f, 0}, 1, {0, 1.4f, 0})});
-    Register(
-        {"RaftGrill2", BuildGalleyStove, ONE_CELL, Burning({0, 0.36f, -0.5f}, 0.5f, {0.42f, 1.95f, 0.3f})});
-    Register({"RaftStill", BuildStill, ONE_CELL, Burning({-0.3f, 0.06f, -0.42f}, 0.4f, {-0.3f, 1.5f, 0})});
+    Register({"RaftGrill2",
+              BuildGalleyStove,
+              {1.4f, 1.8f, 1.2f},
+              Burning({0, 0.36f, -0.5f}, 0.5f, {0.42f, 1.95f, 0.3f})});
+    Register({"RaftStill",
+              BuildStill,
+              {1.5f, 1.6f, 1.2f},
+              Burning({-0.3f, 0.06f, -0.42f}, 0.4f, {-0.3f, 1.5f, 0})});
     Register(
         {"RaftSmelter1", BuildSmelter, {1.4f, 1.4f, 1.4f}, Burning({0, 0.03f, -0.76f}, 0.6f, {0, 1.5f, 0})});
     Register({"RaftSmelter2",
               BuildBlastFurnace,
-              {1.4f, 1.6f, 1.4f},
+              {1.64f, 1.9f, 1.4f},
               Burning({0, 0.03f, -0.76f}, 0.6f, {0, 2, 0})});
-    Register({"RaftGarden1", BuildGarden, ONE_CELL, Planted(GARDEN_SOIL_HEIGHT)});
-    Register({"RaftGarden2", BuildRaisedGarden, ONE_CELL, Planted(RAISED_GARDEN_SOIL_HEIGHT)});
+    Register({"RaftGarden1", BuildGarden, {1.5f, 1.1f, 1.2f}, Planted(GARDEN_SOIL_HEIGHT)});
+    Register({"RaftGarden2", BuildRaisedGarden, {1.5f, 1.7f, 1.2f}, Planted(RAISED_GARDEN_SOIL_HEIGHT)});
     Register({"RaftWorkbench1", BuildWorkbench, TWO_CELLS});
-    Register({"RaftWorkbench2", BuildSturdyWorkbench, TWO_CELLS});
-    Register({"RaftWorkbench3", BuildMasterWorkbench, TWO_CELLS});
-    Register({"RaftResearchTable", BuildResearchTable});
-    Register({"RaftChartTable", BuildChartTable});
+    Register({"RaftWorkbench2", BuildSturdyWorkbench, TALL_TWO_CELLS});
+    Register({"RaftWorkbench3", BuildMasterWorkbench, TALL_TWO_CELLS});
+    Register({"RaftResearchTable", BuildResearchTable, {1.4f, 1.4f, 1.2f}});
+    Register({"RaftChartTable", BuildChartTable, {1.4f, 1.8f, 1.2f}});
 }
 
 void RegisterMachines() {
-    constexpr Vec3 ENGINE_SIZE{3.7f, 2.1f, 1.8f};
+    constexpr Vec3 ENGINE_SIZE{3.7f, 2.7f, 1.8f};
     constexpr Vec3 ENGINE_KEEL{0, -0.8f, 0};
     Register({"RaftHarpoon", BuildHarpoonStand, {1.1f, 1.3f, 1.1f}, AddHarpoonGun});
     Register({"RaftEngine1", BuildBrokenEngine, ENGINE_SIZE, Afloat({2.8f, 1}), ENGINE_KEEL});

@@ -20,11 +20,13 @@ class TypeTextEffect;
 /// stands where its step puts it, or as near to that as it can while it keeps clear of the controls shown
 /// under `keepClearOf`, as the buttons of an open window or of the building widget, and of `stayOff`.
 /// Its layer takes a tap anywhere on the screen; one beside the card on a control that the lesson leaves
-/// free, as a button of the HUD, reaches that control as well.
+/// free, as a button of the HUD, reaches that control as well, and so does the lift of a finger that came
+/// down on such a control just before the card rose.
 class TutorialPopup final : public TutorialElement,
                             public IPointerDownHandler,
                             public IPointerUpHandler,
-                            public IPointerClickHandler {
+                            public IPointerClickHandler,
+                            public IPointerRelay {
 public:
     Link<Button> selfCloseButton{this, "selfCloseButton"};
     Link<CanvasGroup> canvasGroup{this, "canvasGroup"};
@@ -56,6 +58,9 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    [[nodiscard]] SceneNode* FindRelayed(Vec2 screenPoint) const override {
+        return FindControlBeside(screenPoint);
+    }
 
 private:
     /// The control that a tap at the point, in pixels from the bottom left, is meant for: one beside the card
