@@ -44,8 +44,7 @@ private:
     const models::LocationConfig* _currentLocation;
     std::shared_ptr<UpdateProcessHelper> _expiryUpdate;
     std::shared_ptr<UpdateProcessHelper> _generationUpdate;
-    bool _isBackFromIsland =
-        false; ///< The hero is on his way to the raft, or stands there, not yet caught up.
+    bool _isBackFromIsland = false; ///< On his way from an island, not yet caught up.
 };
 
 } // namespace tide
