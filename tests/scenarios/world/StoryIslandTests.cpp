@@ -409,6 +409,22 @@ TEST_F(IslandLayouts, NobodyClimbsTheCaveWalls) {
 
 /// A stranger walks the cave as it looks: straight on from the way in, up the hall, through the vault's gate
 /// from its lever and from its idol, and on to the grotto. Nothing he meets on the way holds him up.
+/// The cave's way out to the day is marked as a landing is, by its ring on the ground before it, and the ring
+/// is in sight of the hero as he arrives, so that no one takes the cave for a dead end.
+TEST_F(IslandLayouts, TheCavesWayOutIsMarkedAsALandingIsAndSeenOnArrival) {
+    LandInPeace("IslandGullCave");
+    driver->Wait(1);
+    const std::vector<SceneNode*> rings = FindNodesAt("Static/WayOutRing");
+    ASSERT_EQ(rings.size(), 1u) << "Nothing marks the way out";
+    const Vec3 ring = rings.front()->GetPosition();
+    const Vec3 mouth = ObjectNamed("EntranceToIslandGullRock").GetNode().GetPosition();
+    EXPECT_LT(Distance(Vec2(ring.x, ring.z), Vec2(mouth.x, mouth.z)), 3) << "The ring lies before the mouth";
+    const Vec3 seen = Camera::GetMain()->WorldToScreenPoint(ring);
+    const Vec2 screen = Screen::GetSize();
+    EXPECT_TRUE(seen.x > 0 && seen.x < screen.x && seen.y > 0 && seen.y < screen.y)
+        << "The ring is off the screen at " << seen.x << ", " << seen.y;
+}
+
 TEST_F(IslandLayouts, TheCavesWaysAreOpen) {
     constexpr float WALKING_SPEED = 3; ///< Metres a second, a little under his own.
     LandInPeace("IslandGullCave");

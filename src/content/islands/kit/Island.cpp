@@ -64,18 +64,23 @@ void Island::AddLanding(Spot spot, Spot boat) {
     SceneNode& hull = Place(scenery::Rowboat(), boat);
     hull.SetPosition(hull.GetPosition() + DROP_HEIGHT);
 
-    SceneNode& zone = AddNode("LeaveZone", {spot.x, spot.z}, LEAVE_ZONE_RADIUS);
-    const auto recipe = [&](MeshKit& kit) { BuildLeaveZone(kit, ground, zone.GetPosition()); };
-    const auto tint = [](Material& material) {
-        material.SetColor("tintColor", Color::White().WithAlpha(0.25f));
-    };
-    zone.AddComponent<MeshRenderer>(MeshKit::Shared(gameplay.scene.GetName() + "LeaveZone", recipe),
-                                    Material::Shared("LeaveZone", Shader::Unlit, tint));
+    SceneNode& zone = PaintWayOut("LeaveZone", {spot.x, spot.z});
     // The hero's body touches the trigger while his middle is still outside the painted ring: shrunk by his
     // girth, the trigger holds him exactly while he stands on the ring, so its light and the button's tick
     // never promise a way home to a hero who is seen beside it.
     zone.AddComponent<SphereCollider>(LEAVE_ZONE_RADIUS - HERO_BODY_RADIUS).SetTrigger(true);
     zone.AddComponent<LeaveIslandArea>();
+}
+
+SceneNode& Island::PaintWayOut(std::string name, Spot spot) {
+    SceneNode& ring = AddNode(name, spot, LEAVE_ZONE_RADIUS);
+    const auto recipe = [&](MeshKit& kit) { BuildLeaveZone(kit, ground, ring.GetPosition()); };
+    const auto tint = [](Material& material) {
+        material.SetColor("tintColor", Color::White().WithAlpha(0.25f));
+    };
+    ring.AddComponent<MeshRenderer>(MeshKit::Shared(gameplay.scene.GetName() + name, recipe),
+                                    Material::Shared("LeaveZone", Shader::Unlit, tint));
+    return ring;
 }
 
 void Island::SetSpawnPoint(Spot spot, std::optional<Vec2> bagAt) {

@@ -57,6 +57,8 @@ public:
     void SetSpawnPoint(Spot spot, std::optional<Vec2> bagAt = {});
     /// Where an entrance in another scene may send him.
     void AddArrival(std::string name, Spot spot);
+    /// The ring painted on the ground where the hero may leave the scene, as at a landing.
+    SceneNode& PaintWayOut(std::string name, Spot spot);
 
     /// An empty node on the ground, with that much room kept free of scattered props.
     SceneNode& AddNode(std::string name, Spot spot, float room = 0);

@@ -19,6 +19,8 @@ namespace {
 constexpr float GATE_HEIGHT = 2;
 constexpr float STAKE_SPACING = 0.36f;
 constexpr float LURE_SECONDS = 25;
+/// From a way out of a cave to the middle of the ring before it, on the cave's side.
+constexpr float WAY_OUT_RING_OFFSET = 2.2f;
 constexpr const char* LEVER_HANDLE = "LeverHandle";
 constexpr const char* LEVER_PULLED = "Pulled";
 constexpr const char* LEVER_RELEASED = "Released";
@@ -270,6 +272,9 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     if (look == MouthLook::ToDaylight) {
         ShowByDayOrNight(node, AddModel(node, "CaveWayOut", BuildCaveMouthOut),
                          AddModel(node, "CaveWayOutByNight", BuildCaveMouthOutByNight));
+        // The way out of a scene is marked as a landing is, by the ring on the ground before it.
+        const Vec3 before = node.TransformPoint({0, 0, -WAY_OUT_RING_OFFSET});
+        island.PaintWayOut("WayOutRing", {before.x, before.z});
     } else {
         AddModel(node, "CaveMouth", BuildCaveMouthIn);
     }
