@@ -30,6 +30,8 @@
 #include "game/core/messages/ProductionMessages.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/raft/RaftEnums.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/models/store/StoreOffer.h"
@@ -1781,6 +1783,69 @@ protected:
         driver->RunFrames(3);
     }
 
+    /// The share of what a thing of the world draws that lies under the HUD, a tap there reaching a control
+    /// or a panel of it, and what lies over its middle: of points across its drawn box on the screen.
+    static std::pair<float, std::string> FindHudOver(const SceneNode& thing) {
+        const std::optional<Rect> drawn = FindDrawnOnScreen(thing);
+        if (!drawn) {
+            return {0.0f, {}};
+        }
+        const SceneNode& hud = NodeAt("Hud");
+        const auto coverAt = [&hud](Vec2 point) -> const SceneNode* {
+            for (const SceneNode* hit : EventSystem::RaycastAll(point)) {
+                if (hit->IsWithin(hud)) {
+                    return hit;
+                }
+            }
+            return nullptr;
+        };
+        constexpr int STEPS = 6;
+        const Rect screen({0, 0}, Screen::GetSize());
+        int covered = 0;
+        int seen = 0;
+        for (int i = 0; i <= STEPS; ++i) {
+            for (int j = 0; j <= STEPS; ++j) {
+                const Vec2 point = drawn->GetMin() + drawn->size * Vec2(i, j) / float(STEPS);
+                if (screen.Contains(point)) {
+                    ++seen;
+                    covered += coverAt(point) ? 1 : 0;
+                }
+            }
+        }
+        const SceneNode* middle = screen.Contains(drawn->GetCenter()) ? coverAt(drawn->GetCenter()) : nullptr;
+        return {seen ? float(covered) / float(seen) : 0.0f, middle ? middle->GetPath() : std::string()};
+    }
+
+    /// Each station of the raft, from stands on the last stretch of the way from where the save puts the
+    /// hero, as he walks up to it: none lies under the HUD by its middle or in good part, where a tap meant
+    /// for it reaches a control or a panel of the HUD. Further off, at the rim of the view, it may.
+    void CheckStationsInTheOpenAsTheHeroWalksUp() {
+        constexpr float LAST_STRETCH = 3; // Units, about two cells and a half.
+        constexpr float STRIDE = 1;
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        const Vec3 start = hero.GetPosition();
+        for (const GameConstructionBeh* station : Scenes::FindComponents<GameConstructionBeh>()) {
+            const auto type = station->GetGameConstruction()->GetModel()->type;
+            if (type != ConstructionType::WorkStation && type != ConstructionType::Storage) {
+                continue;
+            }
+            const Vec3 to = station->GetGameConstruction()->GetWorldPosition();
+            const float way = glm::distance(Vec2(start.x, start.z), Vec2(to.x, to.z));
+            for (float left = std::min(LAST_STRETCH, way); left >= STRIDE; left -= STRIDE) {
+                const Vec3 at = glm::mix(to, start, left / way);
+                hero.SetPosition({at.x, start.y, at.z});
+                driver->Wait(2); // Until the view has come after him.
+                const auto [share, middle] = FindHudOver(station->GetNode());
+                EXPECT_TRUE(share <= 0.25f && middle.empty())
+                    << fmt::format("{}-{}-{}: {}, {:.0f} units off, lies {:.0f}% under the HUD{}", GetSave(),
+                                   _language, GetParam().GetName(), station->GetNode().GetName(), left,
+                                   share * 100, middle.empty() ? "" : ", its middle under " + middle);
+            }
+        }
+        hero.SetPosition(start);
+        driver->Wait(2);
+    }
+
     /// The save whose screens are shown.
     [[nodiscard]] virtual const char* GetSave() const { return "middle"; }
 
@@ -1966,6 +2031,13 @@ TEST_P(MiddleSaveLayoutTest, APieceLetGoInTheTopRightCornerLiesClearOfItsDescrip
     }
 }
 
+TEST_P(MiddleSaveLayoutTest, EveryStationLiesInTheOpenAsTheHeroWalksUpToIt) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckStationsInTheOpenAsTheHeroWalksUp();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveLayoutTest, EVERY_DISPLAY, NameDisplay);
 
 /// The screens of the early save, whose small raft has a bitten deck.
@@ -2068,6 +2140,13 @@ TEST_P(EarlySaveLayoutTest, ABittenPiecePannedAfterChoosingKeepsItsWidgetBesideI
 
 TEST_P(EarlySaveLayoutTest, APieceHeldAtAnEdgePansNoFurtherThanTheRaftsLastCells) {
     CheckPanStopsByTheRaft();
+}
+
+TEST_P(EarlySaveLayoutTest, EveryStationLiesInTheOpenAsTheHeroWalksUpToIt) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckStationsInTheOpenAsTheHeroWalksUp();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EarlySaveLayoutTest, EVERY_DISPLAY, NameDisplay);
@@ -2351,6 +2430,13 @@ TEST_P(LateSaveLayoutTest, AStationChosenAtEachEdgeKeepsItsButtonsOffTheHints) {
 
 TEST_P(LateSaveLayoutTest, TheBuildingHintsLeaveTheHeroInSight) {
     CheckHintsClearOfTheHero();
+}
+
+TEST_P(LateSaveLayoutTest, EveryStationLiesInTheOpenAsTheHeroWalksUpToIt) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        CheckStationsInTheOpenAsTheHeroWalksUp();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, LateSaveLayoutTest, EVERY_DISPLAY, NameDisplay);
