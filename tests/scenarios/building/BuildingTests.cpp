@@ -31,7 +31,9 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/building/ConstructionItemBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/overlays/TooltipPopup.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
@@ -248,6 +250,35 @@ TEST_F(BuildingTest, TheHintOfEachTabSaysWhatThatTabOffers) {
     Tap("RaftTab");
     EXPECT_TRUE(FindText(build));
     EXPECT_FALSE(FindText(furnish));
+}
+
+/// The strip of pieces, dragged a short way and let go, glides on a little: a tap that comes just after, at a
+/// piece where the player saw it as the drag ended, chooses that piece or none, never the one beside it.
+TEST_F(BuildingTest, ATapJustAfterAShortDragOfTheStripChoosesNoPieceBesideTheOneSeen) {
+    Tap("BuildButton");
+    const auto entries = [] {
+        std::vector<SelectableItemBeh*> shown;
+        for (ConstructionItemBeh* entry : Scenes::FindComponents<ConstructionItemBeh>()) {
+            if (FindMiddle(entry->GetNode())) {
+                shown.push_back(entry->GetComponent<SelectableItemBeh>());
+            }
+        }
+        std::ranges::sort(shown, {},
+                          [](const SelectableItemBeh* entry) { return FindMiddle(entry->GetNode())->x; });
+        return shown;
+    };
+    ASSERT_GE(entries().size(), 4u);
+    SelectableItemBeh& seen = *entries()[2];
+    const Vec2 from = *FindMiddle(seen.GetNode());
+    const float across = RectTransform::Of(seen.GetNode()).GetScreenRect().size.x;
+    driver->Drag(from, from - Vec2(across * 0.6f, 0), 0.1);
+    const Vec2 there = *FindMiddle(seen.GetNode());
+    driver->Wait(0.15); // The time a player takes to tap what he sees.
+    driver->Tap(there);
+    driver->Wait(0.4);
+    for (SelectableItemBeh* entry : entries()) {
+        EXPECT_TRUE(entry == &seen || !entry->IsSelected()) << entry->GetNode().GetPath() << " is chosen";
+    }
 }
 
 TEST_F(BuildingTest, TheEntryOfTheLastPiecePlacedBuildsNothingMore) {

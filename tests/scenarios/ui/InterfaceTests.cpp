@@ -2,12 +2,14 @@
 #include "content/screens/popups/PopupConfigs.h"
 #include "drive/driver/Survey.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/CollisionEvents.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/PlayerEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
@@ -29,12 +31,14 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/Tooltips.h"
 #include "game/ui/hud/statuses/StatusView.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/windows/items/ItemInfo.h"
 #include "platform/Links.h"
 #include "platform/ads/AdClient.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/BackendLocalization.h"
+#include "platform/storage/Files.h"
 #include "support/ScenarioTest.h"
 
 #include <gmock/gmock.h>
@@ -367,6 +371,60 @@ TEST_F(InterfaceTest, ATooltipTellsWhatItExplainsAsItChangesHidesNoReadoutAndGoe
     statuses.SetStatusValue(HeroStatType::Hunger, 0);
     EXPECT_FALSE(Shows("Hunger"));
 }
+
+/// A game of each save at a squarer screen, in the language of longer words.
+class CountersOfEachSave : public InterfaceTest, public testing::WithParamInterface<std::string> {};
+
+/// The bubble of each counter of the HUD, shown before the hero speaks and after: it keeps off the hero's
+/// speech bubble, which it would be drawn over.
+TEST_P(CountersOfEachSave, ACountersBubbleKeepsOffTheHerosSpeech) {
+    if (!GetParam().empty()) {
+        WriteSave(ReadFile(GetProjectAssets() / ("../tests/saves/" + GetParam() + "/Profile.save")));
+    }
+    Launch({.size = {1024, 768}});
+    AwaitDeck();
+    BackendLocalization::ChangeLanguage("es");
+    driver->Wait(0.5);
+    const auto findDrawn = [](std::string_view path) -> std::optional<Rect> {
+        const std::vector<SceneNode*> nodes = FindNodesAt(path);
+        return nodes.empty() ? std::nullopt
+                             : std::optional(RectTransform::Of(*nodes.front()).GetScreenRect());
+    };
+    const auto speak = [this] {
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/ISLAND_SIGHTED");
+        driver->Wait(0.5);
+    };
+    for (const StatusView* counter : Scenes::FindComponents<StatusView>()) {
+        const std::optional<Vec2> middle = FindMiddle(counter->GetNode());
+        if (!middle) {
+            continue;
+        }
+        for (const bool speaksFirst : {true, false}) {
+            if (speaksFirst) {
+                speak();
+            }
+            driver->Tap(*middle);
+            driver->Wait(0.3);
+            if (!speaksFirst) {
+                speak();
+            }
+            const std::optional<Rect> bubble = findDrawn("TooltipPopup/Background");
+            const auto* speech = Scenes::FindComponent<MessengerPopup>();
+            ASSERT_TRUE(bubble && speech) << counter->GetNode().GetPath();
+            const Rect said = RectTransform::Of(speech->background->GetNode()).GetScreenRect();
+            EXPECT_FALSE(bubble->Overlaps(said))
+                << counter->GetNode().GetPath()
+                << (speaksFirst ? ", after the speech" : ", before the speech");
+            driver->Tap(Screen::GetSize() * 0.4f); // Closes the bubble.
+            driver->Wait(6);                       // Until the speech has gone.
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, CountersOfEachSave, testing::Values("", "early", "middle", "late"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param.empty() ? std::string("new") : info.param;
+                         });
 
 } // namespace
 } // namespace tide

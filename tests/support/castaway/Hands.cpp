@@ -136,6 +136,9 @@ bool Hands::Tap(const SceneNode& node) {
 void Hands::ScrollTo(const SceneNode& node) {
     constexpr int MOST_SWIPES = 12;
     constexpr float SWIPE_PIXELS = 150;
+    // As long as a swiped list takes to glide to rest, which a player waits for before he taps what it shows:
+    // a tap on a list that still glides only stops it.
+    constexpr double GLIDE_SECONDS = 1.2;
     const auto* list = node.GetComponentInParent<ScrollView>();
     for (int swipe = 0; list && swipe < MOST_SWIPES && !IsMostlyInView(node); ++swipe) {
         // A list that has closed meanwhile leaves nothing to swipe.
@@ -146,6 +149,7 @@ void Hands::ScrollTo(const SceneNode& node) {
         const Vec2 middle = *listMiddle;
         const Vec3 way = glm::normalize(list->GetNode().GetPosition() - node.GetPosition());
         Drag(middle, middle + Vec2(way.x, -way.y) * SWIPE_PIXELS);
+        Wait(GLIDE_SECONDS);
     }
 }
 

@@ -16,6 +16,8 @@ constexpr float OVERSHOOT_DECAY_RATE = 30;
 constexpr float SPRING_RATE = 14;
 constexpr float VELOCITY_FOLLOW_RATE = 20;
 constexpr float RESTING_SPEED = 5;
+/// Local units a second, above which a glide is seen to move, and a press catches it.
+constexpr float CATCHING_SPEED = 60;
 constexpr float RESTING_DISTANCE = 0.5f;
 constexpr float MAX_STRETCH = 220;
 constexpr float WHEEL_STEP = 120;
@@ -82,12 +84,14 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 
 void ScrollView::OnEnable() {
     Input::OnScroll().Add({this, &ScrollView::OnWheel});
+    Input::OnPointerDown().Add({this, &ScrollView::OnPointerPressed});
     // The entry that forwards a drag may be gone before it can end it.
     Input::OnPointerUp().Add({this, &ScrollView::OnPointerLifted});
 }
 
 void ScrollView::OnDisable() {
     Input::OnScroll().Remove({this, &ScrollView::OnWheel});
+    Input::OnPointerDown().Remove({this, &ScrollView::OnPointerPressed});
     Input::OnPointerUp().Remove({this, &ScrollView::OnPointerLifted});
     _pointerId.reset();
     StopMovement();
@@ -103,6 +107,16 @@ void ScrollView::OnLateUpdate() {
         _lastPosition = GetContentPosition();
     }
     ShowThumb();
+}
+
+void ScrollView::OnPointerPressed(const Touch& touch) {
+    const SceneNode* hit = EventSystem::Raycast(touch.position);
+    if (!_pointerId && Length(_velocity) > CATCHING_SPEED && hit &&
+        hit->GetComponentInParent<ScrollView>() == this) {
+        StopMovement();
+        // The press was heard first: it is let go, and a drag may still begin from it.
+        EventSystem::CancelPress(touch.index);
+    }
 }
 
 void ScrollView::OnPointerLifted(const Touch& touch) {

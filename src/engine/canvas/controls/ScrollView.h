@@ -44,6 +44,9 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
     void OnWheel(float notches);
+    /// A finger that comes down on the list while it glides on stops it there, as a hand stops a wheel, and
+    /// taps none of its entries: what glides under the finger is not what the player saw and aimed at.
+    void OnPointerPressed(const Touch& touch);
     void OnPointerLifted(const Touch& touch);
 
     [[nodiscard]] Vec2 GetContentPosition() const;

@@ -1,16 +1,21 @@
 #include "game/ui/overlays/TooltipPopup.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectTag.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/Tooltips.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
+#include "game/ui/popups/MessengerPopup.h"
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace tide {
 
@@ -27,7 +32,19 @@ float CoveredArea(const Rect& bubble, const std::vector<Rect>& things) {
     return area;
 }
 
-/// The HUD's controls and texts shown, but for the explained thing and what lies on it or under it.
+/// The hero's speech bubbles shown, whose words the bubble leaves to be read.
+std::vector<Rect> ListSpeechShown() {
+    std::vector<Rect> speech;
+    for (const MessengerPopup* bubble : Scenes::FindComponents<MessengerPopup>()) {
+        if (!bubble->IsClosed() && bubble->background && bubble->background->IsActiveAndEnabled()) {
+            speech.push_back(bubble->background->GetRectTransform().GetScreenRect());
+        }
+    }
+    return speech;
+}
+
+/// The HUD's controls and texts shown, and the hero's speech, but for the explained thing and what lies on
+/// it or under it.
 std::vector<Rect> ListReadoutsBeside(const Rect& explained) {
     std::vector<Rect> readouts;
     if (GUIManager::GetInstance()) {
@@ -35,6 +52,7 @@ std::vector<Rect> ListReadoutsBeside(const Rect& explained) {
         readouts = WarningMessageText::ListControlsShown(hud);
         std::ranges::move(WarningMessageText::ListTextsShown(hud), std::back_inserter(readouts));
     }
+    std::ranges::move(ListSpeechShown(), std::back_inserter(readouts));
     std::erase_if(readouts, [&explained](const Rect& readout) { return readout.Overlaps(explained); });
     return readouts;
 }
@@ -76,10 +94,21 @@ void TooltipPopup::OnUpdate() {
         return;
     }
     const std::string current = _info->GetText();
-    if (current != text->GetText()) {
+    const bool isTextOld = current != text->GetText();
+    if (isTextOld) {
         SetText(current);
+    }
+    // Speech that comes up under it after it was placed has it find another place, if there is one.
+    if (isTextOld || (IsOverSpeech() && !_wasOverSpeech)) {
         PlaceBeside(RectTransform::Of(_explained->GetNode()).GetScreenRect());
     }
+    _wasOverSpeech = IsOverSpeech();
+}
+
+bool TooltipPopup::IsOverSpeech() const {
+    const Rect bubble = GetScreenRect();
+    return std::ranges::any_of(ListSpeechShown(),
+                               [&bubble](const Rect& speech) { return bubble.Overlaps(speech); });
 }
 
 void TooltipPopup::Show(std::string_view message, Vec2 screenPosition) {
@@ -122,16 +151,18 @@ void TooltipPopup::PlaceBeside(const Rect& explained) {
     const std::vector<Rect> readouts = ListReadoutsBeside(explained);
     const Vec2 low = Vec2(padding);
     const Vec2 high = glm::max(low, Screen::GetSize() - bubble.size - padding);
-    // Covering less comes first, then lying nearer to what it explains.
-    std::optional<std::pair<float, float>> best;
+    // Leaving the hero's speech in sight comes first, then covering less, then lying nearer to what it
+    // explains.
+    const std::vector<Rect> speech = ListSpeechShown();
+    std::optional<std::tuple<bool, float, float>> best;
     Vec2 bestPlace = bubble.GetMin();
     for (const Vec2 place : ListPlacesBeside(explained, bubble, readouts)) {
         const Rect tried{glm::clamp(place, low, high), bubble.size};
         if (tried.Overlaps(explained)) {
             continue;
         }
-        const std::pair score{CoveredArea(tried, readouts),
-                              glm::distance(tried.GetCenter(), explained.GetCenter())};
+        const std::tuple score{CoveredArea(tried, speech) > 0, CoveredArea(tried, readouts),
+                               glm::distance(tried.GetCenter(), explained.GetCenter())};
         if (!best || score < *best) {
             best = score;
             bestPlace = tried.GetMin();

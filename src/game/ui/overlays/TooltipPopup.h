@@ -16,7 +16,7 @@ class ITooltipInfo;
 
 /// A bubble of text that stays clear of the canvas's top and right edges, and of the thing that it explains.
 /// Shown for a thing, it follows it: its text as the thing's changes, gone once the thing is no longer shown,
-/// and beside it where it hides no other readout of the HUD.
+/// and beside it where it hides no other readout of the HUD, nor the hero's speech.
 class TooltipPopup final : public Component {
 public:
     /// How much larger than its text the background is.
@@ -54,10 +54,12 @@ private:
                                                             const std::vector<Rect>& readouts);
     /// Moves the bubble by screen pixels.
     void MoveBy(Vec2 screenShift);
+    [[nodiscard]] bool IsOverSpeech() const;
 
     Ref<Canvas> _canvas;
     Ref<Component> _explained; ///< The thing it was shown for, if any.
     const ITooltipInfo* _info = nullptr;
+    bool _wasOverSpeech = false; ///< At the last frame.
 };
 
 } // namespace tide
