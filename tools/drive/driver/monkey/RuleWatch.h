@@ -6,7 +6,6 @@
 #include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/LessonLootWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
-#include "drive/driver/monkey/StillButtonWatch.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
@@ -71,8 +70,7 @@ struct LessonStepRaft {
 /// mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing asked, the raft falls
 /// apart only where a shark breaks it, a warning fades soon after it was last posted, a quest ready to claim
 /// is taken back unclaimed only by what the player does or with a warning that says why, and a tooltip tells
-/// what its thing says now, and a button over a thing of the world stays under a finger while nothing moves.
-/// It only reads the game, but for a short wait that it schedules now and then.
+/// what its thing says now. It only reads the game, but for a short wait that it schedules now and then.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -302,7 +300,6 @@ private:
     LeftBehindWatch _leftBehind;
     LessonHandWatch _lessonHand;
     LessonLootWatch _lessonLoot;
-    StillButtonWatch _stillButtons;
 
     Ref<TutorialObjectButton> _lessonPointer; ///< Whose counted taps are judged.
     int _straySpotFrames = 0;                 ///< At rest away from the control that the spotlight shows.
