@@ -636,6 +636,12 @@ TEST_F(BuildingTest, MarksGiveWayAtOnceToTheButtonsOfTheWidgetDraggedOverThem) {
         ItemInSlotExtension::PutNewItemInSlot(slot->GetItemSlot().GetItemInSlot(), Model(RAINWATER), 1);
     }
     const auto box = Place(BOX, {0, 1});
+    // He stands a floor away, clear of the marks, which the buttons keep off his room beside him to pass
+    // over.
+    Place(FLOOR, {2, 1});
+    InjectHelper::GetPlayerTrm()->SetPosition(ConstructionModelExtension::BoardToWorld({2, 1}) +
+                                              Vec3(0, 0.2f, 0));
+    driver->Wait(0.5);
     Tap("BuildButton");
     Tap("InventoryTab");
     SceneNode& camera = Camera::GetMain()->GetNode();

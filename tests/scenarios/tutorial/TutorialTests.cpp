@@ -1,6 +1,7 @@
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
+#include "drive/driver/monkey/StillButtonWatch.h"
 #include "engine//canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -862,7 +863,12 @@ TEST_F(TutorialTest, TheRepairLessonsHandRestsOnTheChosenPiecesRepair) {
         driver->Wait(1);
         const Vec2 hand = *TutorialPupil::FindPointer();
         const Rect repair = *findRepair();
-        driver->Wait(2);
+        StillButtonWatch still(driver->GetFrameSeconds());
+        for (double waited = 0; waited < 2; waited += driver->GetFrameSeconds()) {
+            driver->RunFrames(1);
+            const auto breach = still.Check();
+            ASSERT_FALSE(breach) << breach->detail;
+        }
         ASSERT_TRUE(TutorialPupil::FindPointer()) << "the hand left the Repair";
         EXPECT_LT(Distance(*TutorialPupil::FindPointer(), hand), 8) << "the hand moved";
         EXPECT_LT(Distance(findRepair()->GetCenter(), repair.GetCenter()), 8) << "the Repair moved";

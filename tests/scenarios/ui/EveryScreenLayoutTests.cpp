@@ -2640,7 +2640,8 @@ protected:
 };
 
 // A newcomer watches each lesson's loot drift by before he taps it: wherever it is drawn, from the moment it
-// floats into the view until it has come round again, no control of the HUD lies over it to take his tap.
+// floats into the view until it has come round again, no control of the HUD lies over it to take his tap, and
+// the lesson's hand beckoning at it touches it where it is drawn.
 TEST_P(NewGameLayoutTest, EveryLessonsLootDriftsClearOfTheHudUntilItComesRound) {
     skipsTutorial = false;
     LaunchOnTheDisplay();

@@ -62,6 +62,8 @@ bool MayBePicture(const Graphic& graphic) {
 
 /// Canvas units between `foot` and the thing that it stands over.
 constexpr float CLEARANCE = 16;
+/// Canvas units by which the hero's figure of the moment widens and narrows as he breathes and looks about.
+constexpr float STIR = 24;
 /// A control that covers more of the screen than this is a backdrop, which nothing could keep off.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// Of the way that a node may go to keep off the controls, each way from where it stands.
@@ -124,6 +126,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _offset = offset;
     _held.reset();
     _sideBesideHero = 0;
+    _footWayOffFigure.reset();
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
     Follow();
 }
@@ -189,7 +192,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestTail();
     RestBody();
     _place = place;
-    const std::optional<Rect> hero = holdsPlace ? FindHeroOnScreen(*camera) : std::nullopt;
+    const std::optional<Rect> hero = holdsPlace ? FindHeroRoomOnScreen(*camera) : std::nullopt;
     if (!TryToHoldPlace(place, hero, canvasSize)) {
         GetNode().SetLocalPosition({place, 0});
         StandBodyOverThing(*camera, canvasSize);
@@ -479,15 +482,43 @@ std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownFloors(const Scene
 
 void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
-    const std::optional<Rect> hero = footOffHero ? FindHeroOnScreen(camera) : std::nullopt;
-    if (!hero || !foot || !space || !IsShown(*foot)) {
+    if (!footOffHero || !foot || !space || !IsShown(*foot)) {
         return;
     }
-    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
-    const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
-    const Rect own = ShownRectIn(*foot, *space);
-    if (!own.Overlaps(figure)) {
+    // Off his room, as the panel beside him keeps off, so that buttons do not slide along as he breathes and
+    // slip from under the finger; off his figure of the moment only where the room leaves no way.
+    const auto toSpace = [&](const Rect& pixels) {
+        return Rect::FromCorners((pixels.GetMin() / Screen::GetSize() - 0.5f) * canvasSize,
+                                 (pixels.GetMax() / Screen::GetSize() - 0.5f) * canvasSize);
+    };
+    const std::optional<Rect> room = FindHeroRoomOnScreen(camera);
+    std::optional<Vec2> way = room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize) : std::nullopt;
+    const std::optional<Rect> figure = way ? std::nullopt : FindHeroOnScreen(camera);
+    if (figure) {
+        // Off his figure it keeps the way it took while that still clears him, and takes a new one with
+        // room for his stir where it can: it moves now and then as he stirs wider, not at every breath.
+        way = FindFootWayOffHero(toSpace(*figure), camera, canvasSize, _footWayOffFigure);
+    }
+    _footWayOffFigure = figure ? way : std::nullopt;
+    if (!way) {
         return;
+    }
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*way, 0));
+    if (AreBodyAndFootApart() && body->GetNode().IsActiveInHierarchy()) {
+        body->SetAnchoredPosition(body->GetAnchoredPosition() - *way);
+    }
+}
+
+std::optional<Vec2> WorldObjectToCanvasPositionSetter::FindFootWayOffHero(const Rect& figure,
+                                                                          const Camera& camera,
+                                                                          Vec2 canvasSize,
+                                                                          std::optional<Vec2> held) const {
+    const SceneNode* space = GetNode().GetParent();
+    const Rect own = ShownRectIn(*foot, *space);
+    // Where a way is held, it is let go only once his stir no longer reaches where `foot` would rest.
+    const float stir = held ? STIR : 0.0f;
+    if (!own.Overlaps({figure.position - Vec2(stir, 0), figure.size + Vec2(2 * stir, 0)})) {
+        return Vec2();
     }
     // A `body` apart from `foot` keeps its place right over the thing; only `foot` moves then.
     const bool isBodyApart = AreBodyAndFootApart() && body->GetNode().IsActiveInHierarchy();
@@ -501,21 +532,23 @@ void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera,
                !OverlapsAny(place, below) && !place.Overlaps(figure) &&
                (!thing || (!place.Overlaps(*thing) && SharesColumns(place, *thing)));
     };
-    // Along its row, by as little as clears him; else, where nothing stands over the thing, right over it.
-    std::vector<Vec2> shifts{{figure.GetMax().x + CLEARANCE - own.GetMin().x, 0},
-                             {figure.GetMin().x - CLEARANCE - own.GetMax().x, 0}};
-    std::ranges::sort(shifts, {}, [](Vec2 shift) { return std::abs(shift.x); });
+    if (held && isClear(*held)) {
+        return held;
+    }
+    // Along its row, with room for his stir where a way is held, else by as little as clears him; else,
+    // where nothing stands over the thing, right over it.
+    std::vector<Vec2> shifts;
+    for (const float room : {stir, 0.0f}) {
+        std::array sides{Vec2(figure.GetMax().x + CLEARANCE + room - own.GetMin().x, 0),
+                         Vec2(figure.GetMin().x - CLEARANCE - room - own.GetMax().x, 0)};
+        std::ranges::sort(sides, {}, [](Vec2 shift) { return std::abs(shift.x); });
+        shifts.insert(shifts.end(), sides.begin(), sides.end());
+    }
     if (thing && !isBodyApart) {
         shifts.emplace_back(0, thing->GetMax().y + CLEARANCE - own.GetMin().y);
     }
     const auto clear = std::ranges::find_if(shifts, isClear);
-    if (clear == shifts.end()) {
-        return;
-    }
-    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*clear, 0));
-    if (isBodyApart) {
-        body->SetAnchoredPosition(body->GetAnchoredPosition() - *clear);
-    }
+    return clear != shifts.end() ? std::optional(*clear) : std::nullopt;
 }
 
 float WorldObjectToCanvasPositionSetter::FindBodyShift(const Rect& ownBody, const Rect& footPlace,
@@ -546,7 +579,9 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetRect(const Came
 
 void WorldObjectToCanvasPositionSetter::KeepAboveHero(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
-    const std::optional<Rect> hero = staysAboveHero ? FindHeroOnScreen(camera) : std::nullopt;
+    // His room, as the panel beside him keeps off: a note that rose and fell as he breathes would slip from
+    // under the finger that turns its page.
+    const std::optional<Rect> hero = staysAboveHero ? FindHeroRoomOnScreen(camera) : std::nullopt;
     if (!hero || !foot || !space) {
         return;
     }
@@ -594,7 +629,8 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
 
 void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
-    // His room, not his figure: a panel that followed him as he breathes would slip from under the finger.
+    // His room, not his figure of the moment: a panel that followed him as he breathes would slip from under
+    // the finger.
     const std::optional<Rect> hero = bodyBesideHero ? FindHeroRoomOnScreen(camera) : std::nullopt;
     if (!hero || !space || !AreBodyAndFootApart() || !body->GetNode().IsActiveInHierarchy()) {
         return;

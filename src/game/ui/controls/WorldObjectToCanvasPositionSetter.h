@@ -120,6 +120,11 @@ private:
     [[nodiscard]] std::optional<Rect> FindTargetRect(const Camera& camera, Vec2 canvasSize) const;
     [[nodiscard]] std::vector<Rect> FindShownFloors(const SceneNode& space) const;
     void KeepFootBesideHero(const Camera& camera, Vec2 canvasSize);
+    /// How far `foot` goes to lie off `figure`, in the space of the node's parent: none where it lies off it
+    /// already, nothing where no way is clear; `held`, a way it took before, wherever that is still clear.
+    [[nodiscard]] std::optional<Vec2> FindFootWayOffHero(const Rect& figure, const Camera& camera,
+                                                         Vec2 canvasSize,
+                                                         std::optional<Vec2> held = std::nullopt) const;
     /// Off the hero's figure, as `FindWayOffHero` finds.
     void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
     /// How far to move the node from where `own`, the shown `foot`, lies on the hero: up over his head, or,
@@ -193,6 +198,8 @@ private:
     std::optional<HeldPlace> _held;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.
     float _sideBesideHero = 0;
+    /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.
+    std::optional<Vec2> _footWayOffFigure;
 };
 
 } // namespace tide

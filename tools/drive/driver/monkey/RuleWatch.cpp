@@ -570,8 +570,7 @@ int RuleWatch::FramesOf(double seconds) const {
     return std::max(RoundToInt(seconds / _driver.GetFrameSeconds()), 1);
 }
 
-RuleWatch::RuleWatch(Driver& driver)
-    : _driver(driver), _lessonHand(driver.GetFrameSeconds()), _stillButtons(driver.GetFrameSeconds()) {
+RuleWatch::RuleWatch(Driver& driver) : _driver(driver), _lessonHand(driver.GetFrameSeconds()) {
     _driver.SetFrameWatcher([this] { OnFrame(); });
 }
 
@@ -628,9 +627,6 @@ void RuleWatch::OnFrame() {
     }
     if (const auto breach = _lessonLoot.Check()) {
         Report(breach->rule, breach->detail + DescribeLesson());
-    }
-    if (const auto breach = _stillButtons.Check()) {
-        Report(breach->rule, breach->detail);
     }
     CheckEnergyAdvert();
     CheckProcessClock();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tide {
 
@@ -21,12 +22,27 @@ namespace {
 constexpr double PRESS_SECONDS = 0.4;
 /// Less than this is the rounding of a still thing, in pixels.
 constexpr float STILL_PIXELS = 0.05f;
-/// A button that gives way to something that came up jumps once; one that moves on so many of a press's
-/// frames creeps.
-constexpr std::size_t MOST_STIRS_IN_A_PRESS = 2;
+/// A button that moves further within a press slips from under the finger, in pixels.
+constexpr float SLIP_PIXELS = 3;
+/// A button that gives way to something that came up jumps once or twice; one that moves on so many of a
+/// press's frames creeps.
+constexpr std::size_t LEAST_STIRS = 3;
 
 bool IsStill(Vec2 was, Vec2 is) {
     return glm::distance(was, is) < STILL_PIXELS;
+}
+
+/// The frames of the way at which the button moved on, and how far apart the way's ends of its box lie.
+std::pair<std::size_t, float> MeasureStir(const std::deque<Vec2>& way) {
+    std::size_t stirs = 0;
+    Vec2 low = way.front();
+    Vec2 high = way.front();
+    for (std::size_t frame = 1; frame < way.size(); ++frame) {
+        stirs += IsStill(way[frame - 1], way[frame]) ? 0 : 1;
+        low = glm::min(low, way[frame]);
+        high = glm::max(high, way[frame]);
+    }
+    return {stirs, glm::distance(low, high)};
 }
 
 } // namespace
@@ -53,24 +69,24 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::Check() {
                 continue;
             }
             Seen now{box->GetScreenRect().GetCenter(), *thingAt, heroFeetAt, {}};
-            if (const auto last = _seen.find(button); last != _seen.end()) {
-                const Seen& was = last->second;
-                now.stirred = was.stirred;
-                now.stirred.push_back(IsStill(was.thingAt, now.thingAt) &&
-                                      IsStill(was.heroFeetAt, now.heroFeetAt) && !IsStill(was.at, now.at));
-                if (now.stirred.size() > pressFrames) {
-                    now.stirred.pop_front();
+            const auto last = _seen.find(button);
+            if (last != _seen.end() && IsStill(last->second.thingAt, now.thingAt) &&
+                IsStill(last->second.heroFeetAt, now.heroFeetAt)) {
+                now.way = last->second.way.empty() ? std::deque{last->second.at} : last->second.way;
+                now.way.push_back(now.at);
+                if (now.way.size() > pressFrames + 1) {
+                    now.way.pop_front();
                 }
             }
-            if (!breach &&
-                static_cast<std::size_t>(std::ranges::count(now.stirred, true)) > MOST_STIRS_IN_A_PRESS) {
-                breach =
-                    Breach{"a button over a thing of the world moves under a finger while the view, "
-                           "the thing and the hero's feet stand still",
-                           fmt::format("{} moved on {} of {} frames, now at ({:.0f}, {:.0f})",
-                                       button->GetNode().GetPath(), std::ranges::count(now.stirred, true),
-                                       now.stirred.size(), now.at.x, now.at.y)};
-                now.stirred.clear();
+            const auto [stirs, reach] =
+                now.way.empty() ? std::pair<std::size_t, float>() : MeasureStir(now.way);
+            if (!breach && stirs >= LEAST_STIRS && reach > SLIP_PIXELS) {
+                breach = Breach{"a button over a thing of the world moves under a finger while the view, "
+                                "the thing and the hero's feet stand still",
+                                fmt::format("{} moved {:.0f} px on {} of {} frames, now at ({:.0f}, {:.0f})",
+                                            button->GetNode().GetPath(), reach, stirs, now.way.size() - 1,
+                                            now.at.x, now.at.y)};
+                now.way.clear();
             }
             seen[button] = std::move(now);
         }

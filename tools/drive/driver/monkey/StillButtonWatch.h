@@ -32,10 +32,11 @@ public:
 private:
     /// A button as it was drawn at the last frame, with what it follows.
     struct Seen {
-        Vec2 at{};                ///< Its middle, in pixels from the bottom left.
-        Vec2 thingAt{};           ///< The point of the world that it follows, on the screen.
-        Vec2 heroFeetAt{};        ///< Where the hero's feet were drawn.
-        std::deque<bool> stirred; ///< Over the last frames of a press, whether it moved with all else still.
+        Vec2 at{};         ///< Its middle, in pixels from the bottom left.
+        Vec2 thingAt{};    ///< The point of the world that it follows, on the screen.
+        Vec2 heroFeetAt{}; ///< Where the hero's feet were drawn.
+        /// Its middles over the last frames of a press, while all that it follows stood still.
+        std::deque<Vec2> way;
     };
 
     double _frameSeconds;
