@@ -2030,6 +2030,24 @@ TEST_F(UseScenario, APocketBesideALessonsCardEatsWhileTheCardStillsTheGame) {
     processes.ChangeTimeScale(1, 0);
 }
 
+// A finger held on a pocket beside a lesson's card as the card goes leaves the pocket drawn at rest once
+// lifted, not pressed for good.
+TEST_F(UseScenario, APocketHeldBesideACardThatGoesIsAtRestOnceLifted) {
+    constexpr const char* LOW_HEALTH_CARD = "8769";
+    GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>(LOW_HEALTH_CARD));
+    driver->Wait(1);
+    PocketButton& pocket = HudPocketOf(SecondQuickPocket());
+    const Graphic& face = *Ref(pocket.GetNode().GetComponentInChildren<Selectable>())->targetGraphic;
+    driver->Down(0, FindMiddle(pocket.GetNode()).value());
+    driver->Wait(0.1);
+    ASSERT_NE(face.GetStateTint(), Color::White()) << "pressed beside the card";
+    GlobalEvents::Tutorial().HidePopup.Invoke();
+    driver->Wait(1);
+    driver->Up(0);
+    driver->Wait(0.1);
+    EXPECT_EQ(face.GetStateTint(), Color::White());
+}
+
 // A pocket of what cannot be eaten does nothing; a blocker that lets taps through eats in the cooldown.
 TEST_F(UseScenario, APocketDrawnAgainstWhatItsPressDoesIsFound) {
     struct Case {

@@ -272,6 +272,13 @@ void TutorialPopup::OnPointerClick(const PointerEvent& event) {
     }
 }
 
+void TutorialPopup::OnDisable() {
+    TutorialElement::OnDisable();
+    if (SceneNode* pressed = std::exchange(_pressedBeside, nullptr).Get()) {
+        EventSystem::Send(pressed, &IPointerUpHandler::OnPointerUp, PointerEvent{});
+    }
+}
+
 void TutorialPopup::OnSelfCloseButtonClick() {
     if (_isHiding) {
         return;

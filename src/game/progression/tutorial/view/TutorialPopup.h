@@ -58,6 +58,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    /// A press passed on to a control beside the card ends as the card goes: the control is not left pressed.
+    void OnDisable() override;
     [[nodiscard]] SceneNode* FindRelayed(Vec2 screenPoint) const override {
         return FindControlBeside(screenPoint);
     }
