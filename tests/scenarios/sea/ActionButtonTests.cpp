@@ -41,6 +41,33 @@ TEST_F(ActionButtons, TheRodButtonLooksGreyExactlyWhileItCannotCast) {
     }
 }
 
+/// Build mode's cross lies over the rod button at 1024x768, and the rod comes back with the HUD as the cross
+/// closes the mode: the press and lift that closed it, by finger or mouse, must not cast as well.
+TEST_F(ActionButtons, ClosingBuildModeOverTheRodDoesNotCast) {
+    Launch({.size = {1024, 768}});
+    AwaitHero();
+    Spawner().Stop();
+    Give("1045", 60);
+    Hero().SetPosition({1.9f, 0, 1});
+    driver->HoldKey(Key::D, 0.15);
+    driver->Wait(0.4);
+    ASSERT_TRUE(Monitor().CanFishing());
+    for (const int pointer : {0, Driver::MOUSE}) {
+        SCOPED_TRACE(pointer);
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const Vec2 cross = FindMiddleAt("WinConstructionsStore/Row/Close").value();
+        driver->Down(pointer, cross);
+        driver->Wait(0.1);
+        driver->Up(pointer);
+        driver->Wait(0.5);
+        ASSERT_TRUE(FindNodesAt("WinConstructionsStore/Row/Close").empty()) << "Build mode closed";
+        ASSERT_TRUE(FindMiddleAt("FishingButtonBeh")) << "the rod is back";
+        EXPECT_LT(Distance(*FindMiddleAt("FishingButtonBeh"), cross), 20.f) << "under the same spot";
+        EXPECT_FALSE(Monitor().IsFishingInProgress());
+    }
+}
+
 } // namespace
 
 } // namespace tide

@@ -490,22 +490,29 @@ TEST_P(StationTest, TheEngineIsAssembledFromDraggedPartsAndFuelled) {
             *FindMiddleAt("Part" + std::to_string(part)));
         driver->RunFrames(2);
     };
-    drag(1, 0);
-    EXPECT_EQ(Carried(PISTON), 1) << "it is not a boiler";
-    for (int part = 0; part < 4; ++part) {
-        drag(part, part);
-    }
-    EXPECT_EQ(Carried(GEAR), 2);
-    EXPECT_TRUE(Shows("80%"));
-    Tap("Part4");
-    Look("engine_parts");
+    // The parts on sale are the gears and iron: offered while they are missing, and not once they are in.
     Tap("Column/Buy");
     driver->Wait(1.5);
     EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Offer"});
     Tap("Close");
     Open(BROKEN_ENGINE);
+    drag(1, 0);
+    EXPECT_EQ(Carried(PISTON), 1) << "it is not a boiler";
+    for (const int part : {0, 1, 3, 4}) {
+        drag(part, part);
+    }
+    EXPECT_EQ(Carried(GEAR), 2);
+    EXPECT_TRUE(Shows("80%"));
+    Tap("Part2");
+    Look("engine_parts");
+    EXPECT_FALSE(IsShown("Column/Buy")) << "only the propeller is missing, which is not on sale";
+    ASSERT_TRUE(IsShown("Assemble"));
+    Tap("Assemble");
+    EXPECT_EQ(Find(BROKEN_ENGINE)->GetModel(), Model(BROKEN_ENGINE)) << "not yet whole";
+    Tap("Close");
+    Open(BROKEN_ENGINE);
     EXPECT_TRUE(Shows("80%")) << "the parts stay in";
-    drag(4, 4);
+    drag(2, 2);
     Tap("Assemble");
     ASSERT_EQ(Find(BROKEN_ENGINE)->GetModel(), Model(ENGINE));
     Look("engine_empty");

@@ -31,6 +31,8 @@ public:
     void Highlight(bool canReceive);
 
     [[nodiscard]] bool IsFull() const { return _part && GetCount() >= _part->GetAmount(); }
+    /// Null before `Init`.
+    [[nodiscard]] const models::ItemModel* GetPartItem() const { return _part ? _part->GetModel() : nullptr; }
     /// From 0 to 1.
     [[nodiscard]] float GetProgress() const;
 

@@ -20,6 +20,8 @@
 #include "game/ui/windows/items/BaseItem.h"
 #include "platform/backend/BackendLocalization.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -147,10 +149,26 @@ void SteamEngineCollectorView::UpdateProgress() {
     UpdateButtons();
 }
 
+/// Whether the product on sale holds a part that some shown slot still lacks: a lot of parts already in the
+/// engine would be a button that sells nothing it needs.
+bool SteamEngineCollectorView::SellsAMissingPart() const {
+    const auto* purchase = ItemModelExtension::GetUpgradePurchaseAction(_engine->GetModel());
+    const models::StoreItem* product = purchase ? purchase->product.Get() : nullptr;
+    if (!product) {
+        return false;
+    }
+    const auto isLacking = [this](const models::Ingredient& good) {
+        return std::ranges::any_of(slots, [&good](const Ref<SteamEngineCollectorSlot>& slot) {
+            return slot->GetNode().IsActiveSelf() && !slot->IsFull() &&
+                   slot->GetPartItem() == good.item.Get();
+        });
+    };
+    return std::ranges::any_of(product->items, isLacking) || std::ranges::any_of(product->bonus, isLacking);
+}
+
 void SteamEngineCollectorView::UpdateButtons() {
     const bool isCollected = _engineHelper->IsCollected(*_engine);
-    const bool offersParts =
-        !isCollected && ItemModelExtension::GetUpgradePurchaseAction(_engine->GetModel());
+    const bool offersParts = !isCollected && SellsAMissingPart();
     buyButton->GetNode().SetActive(offersParts);
     finishButton->GetNode().SetActive(!offersParts);
     finishButton->SetInteractable(isCollected);

@@ -42,6 +42,7 @@ private:
     void Init();
     void SetHeaderText();
     void UpdateProgress();
+    [[nodiscard]] bool SellsAMissingPart() const;
     void UpdateButtons();
     void Finish();
     void Buy();
