@@ -8,13 +8,18 @@
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/hud/travel/MapButtons.h"
 #include "game/world/LocationsController.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/objects/CollisionChecker.h"
 #include "game/world/objects/SceneObjectBeh.h"
 #include "game/world/travel/LeaveIslandArea.h"
 #include "platform/backend/BackendLocalization.h"
+#include "scenarios/ui/ScreenRules.h"
 #include "scenarios/world/IslandScenario.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -209,6 +214,39 @@ TEST_F(Travel, WhatWasLostAshoreWaitsInTheDeathBag) {
     EXPECT_EQ(bag->Interact(), InventoryError::None);
     EXPECT_EQ(Carried("4"), 7);
     EXPECT_FALSE(bag);
+}
+
+/// The warning on leaving an island with something left speaks of what the player sees of it: the gold "!"
+/// over it, and the sack of his lost things by the name that the sack goes by.
+TEST_F(Travel, TheLeavingWarningSpeaksOfWhatIsSeenOfWhatIsLeft) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    Land();
+    Give("4", 7);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    Land();
+    const Ref bag = Scenes::FindComponent<DeathBagBeh>();
+    ASSERT_TRUE(bag);
+    const auto* mark =
+        bag->GetNode().GetComponentInChildren<ImportantInteractionObjectBeh>(Search::IncludeInactive);
+    ASSERT_TRUE(mark && mark->GetNode().IsActiveInHierarchy());
+    GUIManager::GetInstance()->CloseAll(true);
+    driver->Wait(0.5);
+    driver->TapText(BackendLocalization::Get("LEAVE_ISLAND_BUTTON"));
+    ASSERT_TRUE(FindText(BackendLocalization::Get("ISLE_LEAVING_WARNING")).has_value());
+    driver->Wait(0.5);
+    EXPECT_THAT(ScreenRules().FindFaults(), testing::IsEmpty());
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        BackendLocalization::ChangeLanguage(language);
+        const std::string warning = lower(BackendLocalization::Get("ISLE_LEAVING_WARNING"));
+        EXPECT_NE(warning.find('!'), std::string::npos) << "the mark over what is left";
+        EXPECT_NE(warning.find(lower(BackendLocalization::Get("DEATH_BAG"))), std::string::npos);
+    }
 }
 
 TEST_F(Travel, RoundTripsLeaveNothingBehind) {
