@@ -75,6 +75,7 @@
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/CollectorSceneObject.h"
 #include "game/world/containers/VendingMachineSceneObject.h"
+#include "game/world/enemies/EnemySpawners.h"
 #include "game/world/map/GlobalMapZoomer.h"
 #include "game/world/map/ScenarioIslandUiView.h"
 #include "game/world/map/ScenarioLocationView.h"
@@ -1846,6 +1847,50 @@ protected:
         driver->Wait(2);
     }
 
+    /// Each creature of the island, roused by the hero walking up to it from every side and fought where it
+    /// meets him, with him kept alive: none lies under the HUD by its middle or in good part, from the steps
+    /// he takes up to it, the view gliding after him, to the end of the fight.
+    void CheckCreaturesFoughtInTheOpen(const std::string& island) {
+        Land(island);
+        driver->Wait(1);
+        CloseAll(); // The prompt to rate the game, made on landing.
+        for (const EnemySpawnerSceneObject* spawner : Scenes::FindComponents<EnemySpawnerSceneObject>()) {
+            Hero().SetPosition(spawner->GetNode().GetPosition() + Vec3(0, 0.3f, -2));
+            driver->Wait(0.5); // Until it has brought out its creature.
+        }
+        constexpr float OFF = 3; // Units from the creature, where he sets out, within its reach.
+        const std::pair<Vec3, Key> sides[] = {
+            {{0, 0, -OFF}, Key::W}, {{0, 0, OFF}, Key::S}, {{OFF, 0, 0}, Key::A}, {{-OFF, 0, 0}, Key::D}};
+        int fought = 0;
+        for (const auto& [side, toward] : sides) {
+            for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
+                if (!creature->IsAlive()) {
+                    continue;
+                }
+                ++fought;
+                Hero().SetPosition(creature->controllerNode->GetPosition() + side + Vec3(0, 0.3f, 0));
+                driver->Wait(1.5); // Until the view has come after him.
+                float worst = 0;
+                std::string middle;
+                for (int step = 0; step < 30; ++step) {
+                    driver->SetKey(toward, step < 5);
+                    driver->Wait(0.1);
+                    // The fight goes on as long as the test looks at it.
+                    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
+                    const auto [share, over] = FindHudOver(*creature->GetRootModel());
+                    worst = std::max(worst, share);
+                    middle = over.empty() ? middle : over;
+                }
+                EXPECT_TRUE(worst <= 0.25f && middle.empty())
+                    << fmt::format("{}-{}-{}: {} met from {},{}, lies {:.0f}% under the HUD{}", GetSave(),
+                                   island, GetParam().GetName(), creature->controllerNode->GetPath(), side.x,
+                                   side.z, worst * 100, middle.empty() ? "" : ", its middle under " + middle);
+            }
+        }
+        EXPECT_GT(fought, 0) << island << " shows no creature";
+        Leave();
+    }
+
     /// The save whose screens are shown.
     [[nodiscard]] virtual const char* GetSave() const { return "middle"; }
 
@@ -1881,6 +1926,12 @@ TEST_P(MiddleSaveLayoutTest, ALockWhoseItemIsMissingOffersNothingToTap) {
         ASSERT_TRUE(Has("SearchButton")) << language;
         Check("lock-without-its-item");
         Leave();
+    }
+}
+
+TEST_P(MiddleSaveLayoutTest, ACreatureFightingTheHeroLiesInTheOpen) {
+    for (const char* island : {"IslandGullRock", "IslandWreckCove"}) {
+        CheckCreaturesFoughtInTheOpen(island);
     }
 }
 
@@ -2430,6 +2481,13 @@ TEST_P(LateSaveLayoutTest, AStationChosenAtEachEdgeKeepsItsButtonsOffTheHints) {
 
 TEST_P(LateSaveLayoutTest, TheBuildingHintsLeaveTheHeroInSight) {
     CheckHintsClearOfTheHero();
+}
+
+/// The late save's HUD holds the Mail button, and its hero meets the boars of Wreck Cove and Last Light.
+TEST_P(LateSaveLayoutTest, ACreatureFightingTheHeroLiesInTheOpen) {
+    for (const char* island : {"IslandWreckCove", "Island3"}) {
+        CheckCreaturesFoughtInTheOpen(island);
+    }
 }
 
 TEST_P(LateSaveLayoutTest, EveryStationLiesInTheOpenAsTheHeroWalksUpToIt) {
