@@ -262,7 +262,12 @@ void AddMilestone(SceneObjectBeh& object, SceneObjectState state, std::string mi
 
 SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName,
                                           std::string arrival, MouthLook look) {
-    auto& entrance = island.AddObject<SceneEntranceSceneObject>("EntranceTo" + sceneName, spot, 2.8f);
+    // The rock's back, and the room it claims: out to the back's far corners, so that nothing scattered about
+    // stands nearer to the rock than a hero can pass.
+    constexpr Vec3 BACK{4.8f, 3, 3.1f};
+    constexpr Vec3 BACK_AT{0, 0, 2};
+    const float room = Length(Vec2(BACK.x / 2, BACK_AT.z + BACK.z / 2));
+    auto& entrance = island.AddObject<SceneEntranceSceneObject>("EntranceTo" + sceneName, spot, room);
     entrance.resetType = ResetType::AlwaysReset;
     entrance.newSceneName = std::move(sceneName);
     entrance.spawnPointName = std::move(arrival);
@@ -280,7 +285,7 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     }
     // The rock as it is drawn at the height of his body: the back and its shoulders, the posts' boulders and
     // the doorway's timbers. Before the boulders the way in stays open, for a hero who comes at it aslant.
-    AddObstacle(node, {4.8f, 3, 3.1f}).SetLocalPosition({0, 0, 2});
+    AddObstacle(node, BACK).SetLocalPosition(BACK_AT);
     for (const float side : {-1.0f, 1.0f}) {
         AddObstacle(node, 0.85f).SetLocalPosition({side * 1.65f, 0, 0.2f});
         AddObstacle(node, 0.45f).SetLocalPosition({side * 2.5f, 0, 1.2f});
