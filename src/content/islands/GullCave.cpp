@@ -126,7 +126,8 @@ void AddAmbush(Island& island) {
 /// A seam and a vein lie in the vault, and say so to a tap while its gate is shut.
 void AddSpoils(Island& island, SceneObjectBeh& vaultGate) {
     using enum Resource;
-    AddResources(island, CoalSeam, {{-15.5f, -1}, {-6.5f, -8, 40}});
+    // The first seam lies south of the way in, a hero's width and more from the mouth's rock.
+    AddResources(island, CoalSeam, {{-15.2f, -1.5f}, {-6.5f, -8, 40}});
     HintTheWayIn(AddResource(island, CoalSeam, {2.9f, 9.3f}), vaultGate, "Speech/BEHIND_THE_VAULT_GATE");
     AddResource(island, CopperVein, {5, -6.5f});
     HintTheWayIn(AddResource(island, CopperVein, {-2.8f, 9.2f, 60}), vaultGate,
@@ -152,15 +153,15 @@ void AddScenery(Island& island) {
                                                      {-11, -5.2f, 50, 0.9f},
                                                      {12.8f, 7.4f},
                                                      {17.4f, 1.5f, 10}});
-    // The lesser spire at the foot of each. One stands against the north wall by the way in, with a hero's
-    // width and more between it and the amethyst in the corner: rock, like the cave, where a barrel would
-    // look like salvage to be searched.
+    // The lesser spire at the foot of each. One stands against the north wall by the way in, leaning on the
+    // mouth's rock so that no slot is left between them, with a hero's width and more between it and the
+    // amethyst in the corner: rock, like the cave, where a barrel would look like salvage to be searched.
     island.PlaceAll({.name = "Stalagmites",
                      .recipe = BuildStalagmites,
                      .solidRadius = 0.5f,
                      .sideSolids = {{0.5f, -0.25f, 0.3f}}},
                     {{-12.1f, 7.2f},
-                     {-16.6f, 5.85f},
+                     {-16.9f, 5.8f},
                      {-9.2f, 0.2f, 80, 0.8f},
                      {-8.3f, -6.3f, 160},
                      {3.6f, -9.2f, 40, 0.9f},

@@ -97,7 +97,8 @@ void AddSpoils(Island& island) {
     AddChest(island, "GullRockStrongbox", {-17.2f, -6.6f, -20},
              {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"});
     AddGroundLoot(island, "GullRockBundle", {16.8f, -5}, "2007");
-    AddResources(island, CopperVein, {{3.4f, 1.2f}, {12.3f, 2.3f, 50}, {-12, 1.5f, 100}});
+    // The second vein lies east of the cave mouth, a hero's width and more from its rock.
+    AddResources(island, CopperVein, {{3.4f, 1.2f}, {12.8f, 2, 50}, {-12, 1.5f, 100}});
     AddResources(island, CoalSeam, {{5.2f, -6, 20}, {2, 7}});
     AddResources(island, Rock, {{-5.5f, -6.8f}, {13.5f, -0.5f, 80}});
     AddResources(island, Palm, {{8.4f, -8.6f, -10}, {16.5f, 2, 10, 0.9f}});

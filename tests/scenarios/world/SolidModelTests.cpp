@@ -270,11 +270,10 @@ std::string Describe(const std::map<std::string, float>& found) {
 
 /// Whether the hero is meant to walk into or over the thing, so that it may be drawn about his body.
 bool IsWalkedInto(const std::string& name) {
-    return name == "SandPit" ||            // A hollow he walks down into.
-           name == "CavePool" ||           // Shallow water he wades.
-           name == "Crater" ||             // He walks on its floor; only the rim is in his way.
-           name == "Bush" ||               // Springs aside as he pushes through it.
-           name.starts_with("EntranceTo"); // A cave mouth he walks into.
+    return name == "SandPit" ||  // A hollow he walks down into.
+           name == "CavePool" || // Shallow water he wades.
+           name == "Crater" ||   // He walks on its floor; only the rim is in his way.
+           name == "Bush";       // Springs aside as he pushes through it.
 }
 
 /// The round obstacles of a placed prop, on the ground: x, z and radius.

@@ -87,13 +87,14 @@ void AddGate(SceneObjectBeh& door) {
     ShowIn(door, Activated, std::move(open));
 }
 
-/// Rock round a propped opening, which shows `beyond` and faces -z.
+/// Rock round a propped opening, which shows `beyond` and faces -z. The side rocks stand back of the posts,
+/// so that nothing of them bulges out before the doorway, where the way in must stay open.
 void BuildCaveMouth(MeshKit& kit, Color beyond) {
     const Color rock = Color::Hex(0x8C8478);
-    kit.Rock({1.9f, 2.9f, 2.6f}, rock).At(1.6f, -0.2f, 0.5f).MirrorX();
+    kit.Rock({1.9f, 2.9f, 2.0f}, rock).At(1.6f, -0.2f, 0.8f).MirrorX();
     kit.Rock({4.4f, 3.4f, 2.6f}, rock.Shaded(0.9f)).At(0, -0.2f, 2);
     kit.Blob({3.6f, 1.2f, 2}, rock).At(0, 2.55f, 0.8f);
-    kit.Box({2, 2.4f, 0.9f}, beyond, 0).At(0, 1, 0.75f).Glow();
+    kit.Box({2, 2.4f, 0.9f}, beyond, 0).At(0, 1, 0.95f).Glow();
     kit.Log({0.85f, -0.1f, -0.1f}, {0.8f, 2.05f, -0.1f}, 0.11f, WOOD).MirrorX();
     kit.Log({-1.1f, 2.05f, -0.15f}, {1.1f, 2.05f, -0.15f}, 0.12f, WOOD);
     kit.Ball(0.13f, FLAME, 5).At(0.8f, 1.6f, -0.32f).Glow();
@@ -261,7 +262,12 @@ void AddMilestone(SceneObjectBeh& object, SceneObjectState state, std::string mi
 
 SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string sceneName,
                                           std::string arrival, MouthLook look) {
-    auto& entrance = island.AddObject<SceneEntranceSceneObject>("EntranceTo" + sceneName, spot, 2.8f);
+    // The rock's back, and the room it claims: out to the back's far corners, so that nothing scattered about
+    // stands nearer to the rock than a hero can pass.
+    constexpr Vec3 BACK{4.8f, 3, 3.1f};
+    constexpr Vec3 BACK_AT{0, 0, 2};
+    const float room = Length(Vec2(BACK.x / 2, BACK_AT.z + BACK.z / 2));
+    auto& entrance = island.AddObject<SceneEntranceSceneObject>("EntranceTo" + sceneName, spot, room);
     entrance.resetType = ResetType::AlwaysReset;
     entrance.newSceneName = std::move(sceneName);
     entrance.spawnPointName = std::move(arrival);
@@ -277,9 +283,14 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     } else {
         AddModel(node, "CaveMouth", BuildCaveMouthIn);
     }
-    AddObstacle(node, {4, 3, 2.4f}).SetLocalPosition({0, 0, 1.7f});
+    // The rock as it is drawn at the height of his body: the back and its shoulders, the posts' boulders and
+    // the doorway's timbers. Before the boulders the way in stays open, for a hero who comes at it aslant.
+    AddObstacle(node, BACK).SetLocalPosition(BACK_AT);
     for (const float side : {-1.0f, 1.0f}) {
         AddObstacle(node, 0.85f).SetLocalPosition({side * 1.65f, 0, 0.2f});
+        AddObstacle(node, 0.45f).SetLocalPosition({side * 2.5f, 0, 1.2f});
+        AddObstacle(node, 0.45f).SetLocalPosition({side * 2.55f, 0, 0.2f});
+        AddObstacle(node, 0.2f).SetLocalPosition({side * 0.85f, 0, -0.3f});
     }
     return entrance;
 }
