@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 namespace tide {
 
 namespace {
@@ -169,6 +172,44 @@ TEST_P(QuickClaims, TheSecondLandsOnTheRowItAimsAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, QuickClaims, testing::Values(0.3, 0.8));
+
+/// A quest claimed with no finger on the list (one that claims itself) starts the close-up at once; a tap
+/// while its row fades out must not find the rows below sliding a moment later.
+TEST_F(QuestScreens, ATapWhileAClaimedRowFadesHoldsTheRestInPlace) {
+    Begin("8008");
+    driver->TapNode("QuestsButton");
+    driver->Wait(2); // No finger on the list for a while.
+    ASSERT_GE(Shown<QuestView>().size(), 2u);
+    const auto heights = [] {
+        std::map<std::string, float> byQuest;
+        for (const QuestView* row : Scenes::FindComponents<QuestView>()) {
+            byQuest[row->GetData()->GetQuestModel()->bexelId] = row->GetNode().GetLocalPosition().y;
+        }
+        return byQuest;
+    };
+    const std::string claimed = Quests().GetActiveQuests()[0]->GetQuestModel()->bexelId;
+    const float top = heights().at(claimed);
+    CheatFirstQuest();
+    driver->RunFrames(3);
+    const std::vector<QuestView*> rows = Scenes::FindComponents<QuestView>();
+    const auto fading = std::ranges::find_if(
+        rows, [&](const QuestView* row) { return row->GetData()->GetQuestModel()->bexelId == claimed; });
+    ASSERT_NE(fading, rows.end());
+    driver->Tap(FindMiddle((*fading)->GetNode()).value()); // The fading row takes no tap.
+    std::map<std::string, float> tapped = heights();
+    tapped.erase(claimed);
+    driver->Wait(0.5);
+    for (const auto& [quest, height] : tapped) {
+        EXPECT_EQ(heights().at(quest), height) << "quest " << quest << " stays where the finger found it";
+    }
+
+    driver->Wait(2.5);
+    const std::map<std::string, float> closed = heights();
+    EXPECT_FALSE(closed.contains(claimed));
+    EXPECT_TRUE(std::ranges::any_of(closed, [top](const auto& row) {
+        return std::abs(row.second - top) < 0.1f;
+    })) << "left alone, the list closes up";
+}
 
 TEST_F(QuestScreens, TheLogbookSaysSoWhenTheLastQuestIsClaimed) {
     auto& claimed = GameData::GetGameProgress()->GetQuestsInfo().GetClaimedQuests();

@@ -50,10 +50,14 @@ void TabQuests::QuestWasClaimed() {
     _isClaimWaiting = true;
 }
 
+bool TabQuests::IsLeftAlone() const {
+    const bool isTouched = !Input::GetTouches().empty() || Input::IsMouseHeld();
+    return _sinceTouch >= STILL_AFTER_TAP_SECONDS && !isTouched;
+}
+
 void TabQuests::CloseUpWhenLeftAlone() {
     _sinceTouch = std::min(_sinceTouch + Time::GetDelta(), STILL_AFTER_TAP_SECONDS);
-    const bool isTouched = !Input::GetTouches().empty() || Input::IsMouseHeld();
-    if (_isClaimWaiting && _sinceTouch >= STILL_AFTER_TAP_SECONDS && !isTouched) {
+    if (_isClaimWaiting && IsLeftAlone()) {
         ShowItems(true);
     }
 }
@@ -64,7 +68,11 @@ void TabQuests::OnUpdate() {
     case AnimationStatus::Disappear:
         return PlayDisappearAnimation();
     case AnimationStatus::Move:
-        return PlayMoveAnimation();
+        // A finger that came down while the claimed rows faded holds the rest in place a while longer.
+        if (IsLeftAlone()) {
+            PlayMoveAnimation();
+        }
+        return;
     case AnimationStatus::Appear:
         return PlayAppearAnimation();
     case AnimationStatus::None:

@@ -9,7 +9,8 @@ struct Touch;
 
 /// Lists the active quests. A claimed row stays where it is, dimmed and deaf, until no finger has come
 /// down for a moment, so that the next claim of a quick run of them lands on the row the player aimed at;
-/// then the old rows fade out, the rest close up, and new ones fade in, and meanwhile no row takes a tap.
+/// then the old rows fade out, the rest close up (again only while the list is left alone), and new ones
+/// fade in, and meanwhile no row takes a tap.
 class TabQuests final : public Component {
 public:
     static constexpr float DISAPPEAR_DURATION = 0.2f; ///< Seconds.
@@ -44,6 +45,8 @@ private:
 
     void QuestWasClaimed();
     void OnPointerDown(const Touch&) { _sinceTouch = 0; }
+    /// No finger has come down for a moment, and none is held.
+    [[nodiscard]] bool IsLeftAlone() const;
     /// Closes the list up once it has been left alone for a moment after a claim.
     void CloseUpWhenLeftAlone();
     void RemoveChildren();
