@@ -74,7 +74,7 @@ std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
     return FindDrawnOnScreen(camera, *hero);
 }
 
-std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera) {
+std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera, bool withTool) {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
     if (!hero || !hero->IsActiveInHierarchy() || !FindHeroOnScreen(camera)) {
         return std::nullopt;
@@ -84,7 +84,7 @@ std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera) {
     const SceneNode* hand = hero->FindDescendant(Outfit::PIVOT_RIGHT_HAND);
     std::optional<Bounds> body;
     for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
-        if (!hand || !mesh->GetNode().IsWithin(*hand)) {
+        if (withTool || !hand || !mesh->GetNode().IsWithin(*hand)) {
             body ? body->Encapsulate(mesh->GetBounds()) : void(body = mesh->GetBounds());
         }
     }

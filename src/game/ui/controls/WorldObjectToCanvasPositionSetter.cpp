@@ -492,7 +492,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera,
         return Rect::FromCorners((pixels.GetMin() / Screen::GetSize() - 0.5f) * canvasSize,
                                  (pixels.GetMax() / Screen::GetSize() - 0.5f) * canvasSize);
     };
-    const std::optional<Rect> room = FindHeroRoomOnScreen(camera);
+    const std::optional<Rect> room = FindHeroRoomOnScreen(camera, true);
     std::optional<Vec2> way = room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize) : std::nullopt;
     const std::optional<Rect> figure = way ? std::nullopt : FindHeroOnScreen(camera);
     if (figure) {
