@@ -2914,6 +2914,53 @@ TEST_F(TutorialRuleScenario, ATapASecondLateWhereTheLessonsLootWasSeenIsFoundToM
     lootPicker->lateReach = reach;
 }
 
+/// "Planks and plastic!": the plastic was seen at a place, and a second later the planks floating beside it
+/// lie under that place. A tap there hooks the planks, whose hook takes the plastic within its catch too: the
+/// late tap reaches the plastic. Planks farther off than the catch leave it, and that is found.
+TEST_F(TutorialRuleScenario, ALateTapOnThePlanksWhereThePlasticWasSeenReachesItWithinTheHooksCatch) {
+    const auto findAfloat = [](const char* objectId) {
+        const auto* id = ObjectsRegisterer::FindActiveObject(objectId);
+        return id ? &id->GetNode() : nullptr;
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [&] {
+            return SavedStep() == "Gather" && findAfloat("TutorialPlastic") && TutorialPupil::IsTextShown();
+        },
+        300));
+    pupil.DismissHints();
+    GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+    SceneNode& planks = *findAfloat("TutorialPlanks");
+    SceneNode& plastic = *findAfloat("TutorialPlastic");
+    // Left of the raft, where the lesson's loot floats in, clear of the HUD.
+    const Vec2 seen = Vec2(0.25f, 0.6f) * Screen::GetSize();
+    const Ray look = Camera::GetMain()->ScreenPointToRay(seen);
+    const float height = plastic.GetPosition().y;
+    const Vec3 under = look.origin + look.direction * ((height - look.origin.y) / look.direction.y);
+    const auto holdFor = [&](double seconds, Vec3 planksAt, Vec3 plasticAt) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            planks.SetPosition(planksAt);
+            plastic.SetPosition(plasticAt);
+            driver->RunFrames(1);
+        }
+    };
+    const auto missed = Contains(HasSubstr("a tap a second late on a lesson's loot"));
+    // The catch is 1.2 units round where the hook lands; the pair float 0.85 to 0.9 apart.
+    for (const auto& [beside, isCaught] :
+         {std::pair{Vec3(-0.6f, 0, 0.7f), true}, {Vec3(-1.6f, 0, 1.9f), false}}) {
+        SCOPED_TRACE(glm::length(beside));
+        RuleWatch rules(*driver);
+        // The planks come in from out of the view, so that only the plastic's sightings are judged.
+        holdFor(0.5, under + Vec3(0, 0, 60), under);
+        holdFor(1.5, under, under + beside);
+        if (isCaught) {
+            EXPECT_THAT(rules.GetFaults(), Not(missed));
+        } else {
+            EXPECT_THAT(rules.GetFaults(), missed);
+        }
+    }
+}
+
 /// Leaves near the foot of the screen, drawn wider than the hand's button laid over them, drifting left at
 /// the pace of the sea with the hand on their right: at the far end of its beckon the fingertip lies beyond
 /// the button's edge, and a moment later the leaves have drifted further from it.

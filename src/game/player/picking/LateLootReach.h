@@ -29,6 +29,8 @@ public:
     /// What a tap at the point, in pixels from the bottom left, means to hook: the lesson's loot seen there
     /// lately, or else `underFinger`, the loot's node that the tap hit, if any.
     [[nodiscard]] SceneNode* Choose(Vec2 screenPosition, SceneNode* underFinger) const;
+    /// Whether a thing that a tap would use lies under the point, so that the tap goes to it.
+    [[nodiscard]] bool IsThingUnderFinger(Vec2 screenPosition) const;
 
 private:
     /// Where a piece was drawn, and when, in the game's time.
@@ -44,7 +46,6 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override { _trails.clear(); }
     [[nodiscard]] Trail& FindTrail(FloatingLootBeh& loot);
-    [[nodiscard]] bool IsThingUnderFinger(Vec2 screenPosition) const;
 
     std::vector<Trail> _trails;
 };

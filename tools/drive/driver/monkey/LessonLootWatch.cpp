@@ -3,6 +3,7 @@
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/inject/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "game/player/picking/ObjectPicker.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialView.h"
+#include "game/raft/inventory/InventoryController.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 
 #include <fmt/format.h>
@@ -48,6 +50,25 @@ bool IsFreeToThrow() {
            Scenes::FindComponent<MouseObjectPicker>();
 }
 
+/// The late reach that the loot's picker chooses by, if any.
+const LateLootReach* FindLateReach() {
+    const LateLootReach* reach = nullptr;
+    for (const MouseObjectPicker* picker : Scenes::FindComponents<MouseObjectPicker>()) {
+        reach = picker->lateReach ? picker->lateReach.Get() : reach;
+    }
+    return reach;
+}
+
+/// Whether the hook, thrown at the chosen loot, takes the piece with it.
+bool IsCaughtWith(const SceneNode& chosen, const FloatingLootBeh& loot) {
+    const auto* other = chosen.GetComponent<FloatingLootBeh>();
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* inventory = container ? container->TryResolve<InventoryController>() : nullptr;
+    return other && other->IsLessonLoot() && inventory &&
+           glm::distance(chosen.GetPosition(), loot.GetNode().GetPosition()) <=
+               inventory->GetHookInfo().radius;
+}
+
 bool IsClearOfTheHud(Vec2 point) {
     const Rect screen{{}, Screen::GetSize()};
     const auto hits = EventSystem::RaycastAll(point);
@@ -71,7 +92,7 @@ std::optional<LessonLootWatch::Breach> LessonLootWatch::Check() {
     while (!_sightings.empty() && _sightings.front().time <= now - LATE_TAP_SECONDS) {
         const Sighting seen = _sightings.front();
         _sightings.pop_front();
-        if (!seen.loot || !IsAfloat(*seen.loot) || !IsClearOfTheHud(seen.at)) {
+        if (!seen.loot || !IsAfloat(*seen.loot) || !IsClearOfTheHud(seen.at) || IsTakenByAThingAt(seen.at)) {
             continue;
         }
         if (IsReachedByTapAt(seen.at, *seen.loot)) {
@@ -124,11 +145,14 @@ bool LessonLootWatch::IsReachedByTapAt(Vec2 point, const FloatingLootBeh& loot) 
         Physics::Raycast(camera->ScreenPointToRay(point), RAY_LENGTH, MaskOfLayer(LayerMaskStruct::Debris));
     SceneNode* underFinger = hit ? &hit->collider->GetNode() : nullptr;
     // As the loot's picker chooses.
-    const LateLootReach* reach = nullptr;
-    for (const MouseObjectPicker* picker : Scenes::FindComponents<MouseObjectPicker>()) {
-        reach = picker->lateReach ? picker->lateReach.Get() : reach;
-    }
-    return (reach ? reach->Choose(point, underFinger) : underFinger) == &loot.GetNode();
+    const LateLootReach* reach = FindLateReach();
+    const SceneNode* chosen = reach ? reach->Choose(point, underFinger) : underFinger;
+    return chosen && (chosen == &loot.GetNode() || IsCaughtWith(*chosen, loot));
+}
+
+bool LessonLootWatch::IsTakenByAThingAt(Vec2 point) {
+    const LateLootReach* reach = FindLateReach();
+    return reach && reach->IsThingUnderFinger(point);
 }
 
 } // namespace tide
