@@ -5,7 +5,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneNode.h"
 #include "game/core/InjectHelper.h"
-#include "game/player/outfit/Outfit.h"
 
 namespace tide {
 
@@ -74,21 +73,9 @@ std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
     return FindDrawnOnScreen(camera, *hero);
 }
 
-std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera, bool withTool) {
+std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera) {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
-    if (!hero || !hero->IsActiveInHierarchy() || !FindHeroOnScreen(camera)) {
-        return std::nullopt;
-    }
-    // His body, without the tool in his hand: a spear or a rod swings far with every stir of his arm, and
-    // what kept off it would leap up and down with it.
-    const SceneNode* hand = hero->FindDescendant(Outfit::PIVOT_RIGHT_HAND);
-    std::optional<Bounds> body;
-    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
-        if (withTool || !hand || !mesh->GetNode().IsWithin(*hand)) {
-            body ? body->Encapsulate(mesh->GetBounds()) : void(body = mesh->GetBounds());
-        }
-    }
-    const std::optional<Rect> figure = body ? FindBoxOnScreen(camera, *body) : std::nullopt;
+    const std::optional<Rect> figure = FindHeroOnScreen(camera);
     if (!figure) {
         return std::nullopt;
     }

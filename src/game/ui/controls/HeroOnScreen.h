@@ -23,11 +23,9 @@ std::optional<Rect> FindShapeOnScreen(const Camera& camera, const SceneNode& nod
 std::optional<Rect> FindHeroOnScreen(const Camera& camera);
 
 /// Where the hero's figure may reach as he stands where he is, in pixels from the bottom left of the screen:
-/// all that his idle turns and stretches fill round his feet, and all of his body besides where he reaches
-/// out further, but not the tool in his hand, which swings with his arm. A button kept off it stays still
-/// under a finger while he only breathes, looks about and swings what he holds, and moves only as he or the
-/// view does. `withTool` takes the tool in too, for what must never lie over it, as a row of buttons low by
-/// him. None when he is not in sight.
-std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera, bool withTool = false);
+/// all that his idle turns and stretches fill round his feet, and all of his figure besides where he holds
+/// something out further. A button kept off it stays still under a finger while he only breathes and looks
+/// about, and moves only as he or the view does. None when he is not in sight.
+std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera);
 
 } // namespace tide

@@ -126,7 +126,6 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _offset = offset;
     _held.reset();
     _sideBesideHero = 0;
-    _bodyShiftBesideHero.reset();
     _footWayOffFigure.reset();
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
     Follow();
@@ -492,7 +491,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera,
         return Rect::FromCorners((pixels.GetMin() / Screen::GetSize() - 0.5f) * canvasSize,
                                  (pixels.GetMax() / Screen::GetSize() - 0.5f) * canvasSize);
     };
-    const std::optional<Rect> room = FindHeroRoomOnScreen(camera, true);
+    const std::optional<Rect> room = FindHeroRoomOnScreen(camera);
     std::optional<Vec2> way = room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize) : std::nullopt;
     const std::optional<Rect> figure = way ? std::nullopt : FindHeroOnScreen(camera);
     if (figure) {
@@ -639,29 +638,13 @@ void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera,
     const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
     const Rect figure = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
     const Rect own = RectIn(*body, *space);
-    // Where a way is held, it is let go only once his stir no longer reaches where `body` would rest.
-    const float stir = _bodyShiftBesideHero ? STIR : 0.0f;
-    if (!own.Overlaps({figure.position - Vec2(stir, 0), figure.size + Vec2(2 * stir, 0)})) {
-        _bodyShiftBesideHero.reset();
+    if (!own.Overlaps(figure)) {
         return;
     }
     const std::vector<Rect> above = FindShownCeilings(*space);
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
-    const auto isClear = [&](float shift) {
-        const Rect moved{own.position + Vec2(shift, 0), own.size};
-        return canvas.Encloses(moved) && !OverlapsAny(moved, above) && !moved.Overlaps(figure);
-    };
     std::array shifts{figure.GetMax().x + CLEARANCE - own.GetMin().x,
                       figure.GetMin().x - CLEARANCE - own.GetMax().x};
-    // The way it took, while that still clears him by no more than his stir besides: it stays put as his
-    // figure reaches out and back, and does not creep after it frame by frame.
-    if (const std::optional<float> held = _bodyShiftBesideHero) {
-        const float nearest = *held > 0 ? shifts[0] : shifts[1];
-        if (isClear(*held) && std::abs(*held - nearest) <= 2 * STIR) {
-            body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(*held, 0));
-            return;
-        }
-    }
     // The nearer side first; of two about as near, as over a piece he stands on, the side it took last, so
     // that it does not leap from one to the other as the view or the hero stirs.
     const float width = figure.size.x;
@@ -670,16 +653,13 @@ void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera,
         return std::abs(shift) - (shift * side > 0 ? width : 0.0f);
     });
     for (const float shift : shifts) {
-        // With room for his stir where there is room for it, else by as little as clears him.
-        const float roomy = shift + (shift > 0 ? STIR : -STIR);
-        if (const float chosen = isClear(roomy) ? roomy : shift; isClear(chosen)) {
-            body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(chosen, 0));
+        if (const Rect moved{own.position + Vec2(shift, 0), own.size};
+            canvas.Encloses(moved) && !OverlapsAny(moved, above)) {
+            body->SetAnchoredPosition(body->GetAnchoredPosition() + Vec2(shift, 0));
             _sideBesideHero = shift > 0 ? 1.0f : -1.0f;
-            _bodyShiftBesideHero = chosen;
             return;
         }
     }
-    _bodyShiftBesideHero.reset();
 }
 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindControls(Vec2 canvasSize) const {

@@ -198,8 +198,6 @@ private:
     std::optional<HeldPlace> _held;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.
     float _sideBesideHero = 0;
-    /// How far `body` went aside off the hero, while it stands beside him.
-    std::optional<float> _bodyShiftBesideHero;
     /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.
     std::optional<Vec2> _footWayOffFigure;
 };
