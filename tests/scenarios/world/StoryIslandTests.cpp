@@ -425,6 +425,37 @@ TEST_F(IslandLayouts, TheCavesWayOutIsMarkedAsALandingIsAndSeenOnArrival) {
         << "The ring is off the screen at " << seen.x << ", " << seen.y;
 }
 
+/// From where he arrives, a hero who walks into the doorway of the way out leaves the cave, whether he makes
+/// for its middle or one of its timbers, or keeps on along the way the doorway faces.
+TEST_F(IslandLayouts, WalkingIntoTheCavesDoorwayFromTheArrivalLeavesIt) {
+    constexpr double MOST_SECONDS = 4;
+    struct Approach {
+        const char* name;
+        Vec3 aimInDoorway; ///< In the doorway's own frame; its opening faces -z.
+        bool keepsHeading; ///< Holds the first heading, instead of steering for the aim.
+    };
+    for (const Approach approach :
+         {Approach{"for the middle", {0, 0, 0}, false}, Approach{"for one timber", {0.85f, 0, -0.3f}, false},
+          Approach{"for the other timber", {-0.85f, 0, -0.3f}, false},
+          Approach{"straight on past the ring", {0, 0, -2.2f}, true}}) {
+        LandInPeace("IslandGullCave");
+        driver->Wait(1.2);
+        const SceneNode& doorway = ObjectNamed("EntranceToIslandGullRock").GetNode();
+        const Vec3 aim = doorway.TransformPoint(approach.aimInDoorway);
+        const Vec3 facing = doorway.TransformPoint({0, 0, 1}) - doorway.GetPosition();
+        driver->Down(0, THUMB);
+        for (double left = MOST_SECONDS; left > 0 && driver->GetScene() == "IslandGullCave";
+             left -= 3.0 / 60) {
+            const Vec3 ahead = approach.keepsHeading ? facing : aim - Hero().GetPosition();
+            driver->Move(0, THUMB + Normalized(Vec2(ahead.x, -ahead.z)) * FULL_TILT);
+            driver->RunFrames(3);
+        }
+        driver->Up(0);
+        driver->Wait(1.5);
+        EXPECT_EQ(driver->GetScene(), "IslandGullRock") << "Still in the cave, walking " << approach.name;
+    }
+}
+
 TEST_F(IslandLayouts, TheCavesWaysAreOpen) {
     constexpr float WALKING_SPEED = 3; ///< Metres a second, a little under his own.
     LandInPeace("IslandGullCave");

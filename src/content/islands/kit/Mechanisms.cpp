@@ -273,7 +273,12 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     entrance.spawnPointName = std::move(arrival);
 
     SceneNode& node = entrance.GetNode();
-    node.AddComponent<BoxCollider>(Vec3(1.2f, 2, 0.4f), Vec3(0, 1, 0.25f)).SetTrigger(true);
+    // The whole doorway counts, out to its timbers and just before them: between the timbers the hero has
+    // little room, and one who walks into the frame a little aside of its middle slides off a round timber
+    // into the corner by the side rock, short of a trigger set deep within.
+    constexpr Vec3 DOORWAY{2.1f, 2, 1.3f};
+    node.AddComponent<BoxCollider>(DOORWAY, Vec3(0, 1, BACK_AT.z - BACK.z / 2 - DOORWAY.z / 2))
+        .SetTrigger(true);
     if (look == MouthLook::ToDaylight) {
         ShowByDayOrNight(node, AddModel(node, "CaveWayOut", BuildCaveMouthOut),
                          AddModel(node, "CaveWayOutByNight", BuildCaveMouthOutByNight));
