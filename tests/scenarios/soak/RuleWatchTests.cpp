@@ -1022,7 +1022,7 @@ TEST_F(RuleScenario, AHeroInTheLandingCircleHeldOutsideIsFound) {
 /// A cave whose landing lies straight before its way back: far enough for the way back to carry the hero who
 /// walks on, or so near that he steps into it before it can carry anyone, and is held there.
 TEST_F(RuleScenario, APassageThatLandsTheHeroBeforeItsWayBackIsFound) {
-    const std::pair<float, const char*> landings[]{{2.4f, "carried back"}, {0.9f, "held in the way back"}};
+    const std::pair<float, const char*> landings[]{{3.6f, "carried back"}, {0.9f, "held in the way back"}};
     for (const auto& [distance, fault] : landings) {
         SceneGraph::Get().builders["IslandGullCave"] = [distance](Scene& scene) {
             Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
