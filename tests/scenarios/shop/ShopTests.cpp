@@ -1,3 +1,4 @@
+#include "engine/canvas/Text.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/data/models/store/StoreItem.h"
@@ -9,11 +10,14 @@
 #include "game/services/offers/Offer.h"
 #include "game/services/shop/StoreItemExtension.h"
 #include "game/ui/buttons/ButtonView.h"
+#include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/windows/shop/ShopLot.h"
 #include "platform/backend/Backend.h"
 #include "scenarios/items/WindowScenario.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace tide {
 
@@ -134,6 +138,47 @@ TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
             ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
         }
     }
+}
+
+/// What a purchase put into the pockets, the draw from inside its barrels too, is told by the pick-up feed
+/// once the shop has closed and the HUD is back, line by line.
+TEST_F(Shop, TheFeedTellsWhatAPurchaseGaveOnceTheShopCloses) {
+    std::multiset<std::string> given;
+    bool isBuying = true;
+    GlobalEvents::Inventory().ItemPickedUp.Add({this, [&](const models::ItemModel* item, int count) {
+                                                    if (isBuying)
+                                                        given.insert(item->name.GetValue() + " + " +
+                                                                     std::to_string(count));
+                                                }});
+    driver->TapNode("ShopButton");
+    driver->RunFrames(2);
+    Buy(1, 1);
+    isBuying = false;
+    ASSERT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
+    ASSERT_GE(given.count(Item(ROPE)->name.GetValue() + " + 2"), 1u);
+    ASSERT_GE(given.size(), 4u) << "the rope and a draw from each of three barrels";
+    driver->TapText("OK");
+    driver->TapNode("Close");
+
+    std::multiset<std::string> told;
+    std::set<std::pair<const LootViewBeh*, std::string>> showing;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        driver->RunFrames(1);
+        std::set<std::pair<const LootViewBeh*, std::string>> now;
+        for (const LootViewBeh* line : Scenes::FindComponents<LootViewBeh>()) {
+            const auto text = [line](const char* part) {
+                return line->GetNode().FindDescendant(part)->GetComponent<Text>()->GetText();
+            };
+            now.emplace(line, text("Name") + " " + text("Count"));
+        }
+        for (const auto& shown : now) {
+            if (!showing.contains(shown)) {
+                told.insert(shown.second);
+            }
+        }
+        showing = std::move(now);
+    }
+    EXPECT_EQ(told, given);
 }
 
 // Each price button is bright exactly while the player can pay it, as his gold goes down with a purchase

@@ -1,5 +1,6 @@
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/utilities/TransformExtensions.h"
@@ -23,6 +24,10 @@ void LootViewManagerBeh::Construct(Container& container) {
 void LootViewManagerBeh::OnEnable() {
     GlobalEvents::Inventory().ItemPickedUp.Add({this, &LootViewManagerBeh::OnItemPickedUp});
     GlobalEvents::Inventory().ItemNotPickedUp.Add({this, &LootViewManagerBeh::OnItemNotPickedUp});
+    // What was given while the HUD was hidden is told as it comes back, as many lines at once as ever.
+    for (std::size_t shown = 0; shown < MAX_ACTIVE_ITEMS; ++shown) {
+        TryShowNext();
+    }
 }
 
 void LootViewManagerBeh::OnStart() {
@@ -37,11 +42,19 @@ void LootViewManagerBeh::OnDisable() {
     _itemsQueue = {};
 }
 
-void LootViewManagerBeh::OnItemPickedUp(const models::ItemModel* item, int count) {
+namespace {
+
+std::shared_ptr<records::ItemInSlot> MakeLine(const models::ItemModel* item, int count) {
     auto stack = records::ItemInSlot::Instantiate();
     stack->SetItem(item);
     stack->SetCount(count);
-    ShowMessageForItem(std::move(stack));
+    return stack;
+}
+
+} // namespace
+
+void LootViewManagerBeh::OnItemPickedUp(const models::ItemModel* item, int count) {
+    ShowMessageForItem(MakeLine(item, count));
 }
 
 void LootViewManagerBeh::OnItemTimeExpired(LootViewBeh& entry) {
@@ -82,6 +95,26 @@ void LootViewManagerBeh::MakeRoom() {
             *std::ranges::min(_activeItems, {}, [](const auto& entry) { return entry->TimeLeft(); });
         oldest.MoveTo(oldest.GetSize().y + spasing, oldest.GetY(), moveDuration);
     }
+}
+
+PickUpsForTheFeed::PickUpsForTheFeed() {
+    GlobalEvents::Inventory().ItemPickedUp.Add({this, &PickUpsForTheFeed::OnItemPickedUp});
+}
+
+PickUpsForTheFeed::~PickUpsForTheFeed() {
+    GlobalEvents::Inventory().ItemPickedUp.Remove({this, &PickUpsForTheFeed::OnItemPickedUp});
+    auto* feed = Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive);
+    // A feed that is showing heard them itself.
+    if (!feed || feed->GetNode().IsActiveInHierarchy()) {
+        return;
+    }
+    for (auto& line : _lines) {
+        feed->ShowMessageForItem(std::move(line));
+    }
+}
+
+void PickUpsForTheFeed::OnItemPickedUp(const models::ItemModel* item, int count) {
+    _lines.push_back(MakeLine(item, count));
 }
 
 void LootViewInstaller::Install(Container& container) {

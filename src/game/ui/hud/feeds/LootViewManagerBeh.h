@@ -39,6 +39,20 @@ private:
     std::vector<Ref<LootViewBeh>> _activeItems; ///< Oldest first.
 };
 
+/// Lives while a window gives things (a purchase, the loot inside its barrels): the window hides the HUD, so
+/// the feed does not hear those pick-ups; this notes them and hands them to the feed, which tells them as the
+/// HUD comes back.
+class PickUpsForTheFeed final : public Object {
+public:
+    PickUpsForTheFeed();
+    ~PickUpsForTheFeed() override;
+
+private:
+    void OnItemPickedUp(const models::ItemModel* item, int count);
+
+    std::vector<std::shared_ptr<records::ItemInSlot>> _lines;
+};
+
 /// Binds the pool of the feed's entries.
 class LootViewInstaller final : public Installer {
 public:
