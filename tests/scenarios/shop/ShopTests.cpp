@@ -140,45 +140,78 @@ TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
     }
 }
 
-/// What a purchase put into the pockets, the draw from inside its barrels too, is told by the pick-up feed
-/// once the shop has closed and the HUD is back, line by line.
-TEST_F(Shop, TheFeedTellsWhatAPurchaseGaveOnceTheShopCloses) {
-    std::multiset<std::string> given;
-    bool isBuying = true;
-    GlobalEvents::Inventory().ItemPickedUp.Add({this, [&](const models::ItemModel* item, int count) {
-                                                    if (isBuying)
-                                                        given.insert(item->name.GetValue() + " + " +
-                                                                     std::to_string(count));
-                                                }});
+/// What a purchase puts into the pockets, the draw from inside its barrels too, is told by the pick-up feed
+/// once the HUD is back, line by line; and what came before it, behind the window, is not.
+class PurchaseFeed : public Shop {
+protected:
+    void SetUp() override {
+        Shop::SetUp();
+        GlobalEvents::Inventory().ItemPickedUp.Add({this, [this](const models::ItemModel* item, int count) {
+                                                        if (_isBuying)
+                                                            _given.insert(item->name.GetValue() + " + " +
+                                                                          std::to_string(count));
+                                                    }});
+    }
+
+    /// Counts what is given from now until `EndPurchase`.
+    void StartPurchase() { _isBuying = true; }
+    const std::multiset<std::string>& EndPurchase() {
+        _isBuying = false;
+        return _given;
+    }
+
+    /// Each line that comes into the feed over that time, as "name + count".
+    std::multiset<std::string> ListToldWithin(double seconds) {
+        std::multiset<std::string> told;
+        std::set<std::pair<const LootViewBeh*, std::string>> showing;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            driver->RunFrames(1);
+            std::set<std::pair<const LootViewBeh*, std::string>> now;
+            for (const LootViewBeh* line : Scenes::FindComponents<LootViewBeh>()) {
+                const auto text = [line](const char* part) {
+                    return line->GetNode().FindDescendant(part)->GetComponent<Text>()->GetText();
+                };
+                now.emplace(line, text("Name") + " " + text("Count"));
+            }
+            for (const auto& shown : now) {
+                if (!showing.contains(shown)) {
+                    told.insert(shown.second);
+                }
+            }
+            showing = std::move(now);
+        }
+        return told;
+    }
+
+private:
+    bool _isBuying = false;
+    std::multiset<std::string> _given;
+};
+
+TEST_F(PurchaseFeed, TheShopsBarrelsAreToldOnceTheShopCloses) {
     driver->TapNode("ShopButton");
     driver->RunFrames(2);
+    Give(PLANK, 5);
+    StartPurchase();
     Buy(1, 1);
-    isBuying = false;
+    const auto& given = EndPurchase();
     ASSERT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
     ASSERT_GE(given.count(Item(ROPE)->name.GetValue() + " + 2"), 1u);
     ASSERT_GE(given.size(), 4u) << "the rope and a draw from each of three barrels";
     driver->TapText("OK");
     driver->TapNode("Close");
+    EXPECT_EQ(ListToldWithin(20), given);
+}
 
-    std::multiset<std::string> told;
-    std::set<std::pair<const LootViewBeh*, std::string>> showing;
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-        driver->RunFrames(1);
-        std::set<std::pair<const LootViewBeh*, std::string>> now;
-        for (const LootViewBeh* line : Scenes::FindComponents<LootViewBeh>()) {
-            const auto text = [line](const char* part) {
-                return line->GetNode().FindDescendant(part)->GetComponent<Text>()->GetText();
-            };
-            now.emplace(line, text("Name") + " " + text("Count"));
-        }
-        for (const auto& shown : now) {
-            if (!showing.contains(shown)) {
-                told.insert(shown.second);
-            }
-        }
-        showing = std::move(now);
-    }
-    EXPECT_EQ(told, given);
+TEST_F(PurchaseFeed, AnOfferPaidByAnAdvertisementIsToldAsItsWindowCloses) {
+    driver->TapNode("OfferIconView/Open");
+    StartPurchase();
+    driver->TapNode("Buy");
+    WatchAdvertisement();
+    const auto& given = EndPurchase();
+    ASSERT_EQ(given.count(Item(ROPE)->name.GetValue() + " + 3"), 1u);
+    driver->TapText("OK");
+    EXPECT_EQ(ListToldWithin(6), given);
 }
 
 // Each price button is bright exactly while the player can pay it, as his gold goes down with a purchase

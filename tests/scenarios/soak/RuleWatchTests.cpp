@@ -48,6 +48,7 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/QuestModel.h"
+#include "game/data/records/Inventory.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/data/rules/world/IslandInfoExtension.h"
@@ -95,6 +96,7 @@
 #include "game/ui/hud/actions/LootButtons.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/statuses/StatusView.h"
@@ -1188,6 +1190,49 @@ TEST_F(RuleScenario, TheShopClosesAsTheHeroDiesAndSpendsNoGold) {
     EXPECT_EQ(Profile().GetGold(), gold);
     EXPECT_THAT(ListOpenWindows(), ElementsAre("Death"));
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// What a purchase gave behind the shop is told as the HUD comes back, and nothing else that came behind it:
+/// no fault. Played here: a line handed to the hidden feed with no purchase, which is found.
+TEST_F(RuleScenario, APurchasesGoodsToldAsTheHudComesBackAreNoFaultButOtherHiddenLinesAreFound) {
+    Give(GOLD, 30);
+    driver->TapNode("ShopButton");
+    driver->RunFrames(2);
+    Give(PLANK, 5);
+    driver->Tap(FindMiddle(*NodeAt("Shelves").GetChild(1).GetChild(1).FindDescendant("Buy")).value());
+    driver->RunFrames(2);
+    driver->TapText("OK");
+    driver->TapNode("Close");
+    driver->Wait(20);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    driver->TapNode("BagButton");
+    driver->RunFrames(2);
+    auto line = records::ItemInSlot::Instantiate();
+    line->SetItem(Item(PLANK));
+    line->SetCount(7);
+    Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive)->ShowMessageForItem(line);
+    GUIManager::CloseWindow();
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("\"+ 7 Plank\" came in with no pick-up")));
+}
+
+/// A dozen pick-ups at once keep the feed busy for a while, each told in its turn: no fault. Played here: the
+/// line of one more taken off the feed before it is seen, which is found.
+TEST_F(RuleScenario, AnItemGainedWithNoLineInTheFeedIsFound) {
+    for (int count = 11; count <= 22; ++count) {
+        GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(PLANK), count);
+    }
+    driver->Wait(16);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Give(GOLD, 3);
+    for (LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
+        entry->GetNode().SetActive(false);
+    }
+    driver->Wait(5);
+    EXPECT_THAT(rules->GetFaults(),
+                Contains(AllOf(HasSubstr("an item is gained with no line"), HasSubstr("\"+ 3 Gold\""))));
 }
 
 /// The hero bitten to death in the Bag falls with the Bag closed, and meets his death window.

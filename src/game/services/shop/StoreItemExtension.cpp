@@ -7,6 +7,7 @@
 #include "game/data/rules/world/LootExtensions.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/services/mail/MailBoxController.h"
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
 
 namespace tide {
 
@@ -45,7 +46,14 @@ void StoreItemExtension::Purchase(const models::StoreItem& lot, const Callback<I
         onComplete(InventoryError::NotEnoughResources);
         return;
     }
-    onComplete(GiveResources(lot) ? InventoryError::SomeResourcesSentByMail : InventoryError::None);
+    bool isMailed = false;
+    {
+        // Handed to the feed before the purchase reports: an offer's report closes its window, and the feed
+        // that comes back with the HUD heard nothing given before.
+        const PickUpsForTheFeed toTell;
+        isMailed = GiveResources(lot);
+    }
+    onComplete(isMailed ? InventoryError::SomeResourcesSentByMail : InventoryError::None);
 }
 
 bool StoreItemExtension::GiveResources(const models::StoreItem& lot) {

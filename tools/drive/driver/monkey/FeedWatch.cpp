@@ -1,11 +1,15 @@
 #include "drive/driver/monkey/FeedWatch.h"
 
+#include "content/screens/shop/ShopScreens.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
+#include "game/ui/popups/PopupConfig.h"
 #include "game/ui/windows/items/BaseItem.h"
 
 #include <fmt/format.h>
@@ -21,14 +25,32 @@ bool IsFeedListening() {
     return feed && feed->IsActiveAndEnabled();
 }
 
+/// The notices with which a shop lot or an offer reports a purchase, once it has given.
+bool IsPurchaseNotice(const Value& setup) {
+    const auto* config = setup.As<const PopupConfig>();
+    return config && (config == Assets::Get<PopupConfig>(shop_asset::PURCHASED_POPUP) ||
+                      config == Assets::Get<PopupConfig>(shop_asset::CHECK_MAIL_POPUP));
+}
+
+/// The longest a line waits for room while the feed shows others: the two shown leave one by one, each after
+/// its time and, beside another, a slide longer.
+double LongestWaitForALine(const LootViewManagerBeh& feed) {
+    constexpr double SLACK_SECONDS = 1;
+    return LootViewBeh::DISPLAY_TIME + 2 * feed.moveDuration + SLACK_SECONDS;
+}
+
 } // namespace
 
 void FeedWatch::Follow() {
     _owed.clear();
+    _unheard.clear();
+    _purchased.clear();
     _shown.clear();
     _wasHidden = false;
+    _stillSeconds = 0;
     GlobalEvents::Inventory().ItemPickedUp.AddUnique({this, &FeedWatch::OnItemPickedUp});
     GlobalEvents::Inventory().ItemNotPickedUp.AddUnique({this, &FeedWatch::OnItemNotPickedUp});
+    GlobalEvents::Ui().OpenWindow.AddUnique({this, &FeedWatch::OnWindowRequested});
 }
 
 void FeedWatch::OnItemPickedUp(const models::ItemModel* item, int count) {
@@ -43,25 +65,45 @@ void FeedWatch::OnItemNotPickedUp(const models::ItemModel* item, int count) {
     }
 }
 
-void FeedWatch::Owe(Line line) {
-    if (IsFeedListening()) {
-        _owed.push_back(std::move(line));
+void FeedWatch::OnWindowRequested(WindowType /*type*/, const Value& setup) {
+    if (IsPurchaseNotice(setup)) {
+        std::ranges::move(_unheard, std::back_inserter(_purchased));
+        _unheard.clear();
     }
 }
 
+void FeedWatch::Owe(Line line) {
+    if (!IsFeedListening()) {
+        _unheard.push_back(std::move(line));
+        return;
+    }
+    if (_owed.empty()) {
+        _stillSeconds = 0;
+    }
+    _owed.push_back(std::move(line));
+}
+
 std::optional<std::string> FeedWatch::FindUnaccountedLine() {
+    // What the hidden feed did not hear, and no purchase gave, is not told.
+    _unheard.clear();
     // The lines shown as the HUD went away are still those lines when it comes back.
     if (!IsFeedListening()) {
         SettleHiddenLines();
         _owed.clear();
         _wasHidden = true;
+        _hasBroughtIn = false;
         return std::nullopt;
     }
+    // A purchase's goods come first, handed to the feed before anything that came since.
+    _owed.insert(_owed.begin(), _purchased.begin(), _purchased.end());
+    _purchased.clear();
     std::optional<std::string> unaccounted;
     std::set<const Component*> shown;
+    _hasBroughtIn = false;
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
         shown.insert(entry);
         const std::optional<Line> line = ReadLine(*entry);
+        _hasBroughtIn |= !_shown.contains(entry) && line;
         if (_shown.contains(entry) || !line || Settle(*line)) {
             continue;
         }
@@ -72,6 +114,25 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     }
     _shown = std::move(shown);
     return unaccounted;
+}
+
+std::optional<std::string> FeedWatch::FindLineNeverShown(double frameSeconds) {
+    const auto* feed = Scenes::FindComponent<LootViewManagerBeh>();
+    if (!feed || !IsFeedListening() || _owed.empty() || _hasBroughtIn) {
+        _stillSeconds = 0;
+        return std::nullopt;
+    }
+    _stillSeconds += frameSeconds;
+    if (_stillSeconds <= LongestWaitForALine(*feed)) {
+        return std::nullopt;
+    }
+    const Line& first = _owed.front();
+    std::string found = fmt::format("\"{} {}\" and {} more owed, the feed still for {:.1f} s", first.count,
+                                    first.item ? first.item->name.GetValue() : std::string("(no room)"),
+                                    _owed.size() - 1, _stillSeconds);
+    _owed.clear();
+    _stillSeconds = 0;
+    return found;
 }
 
 std::optional<FeedWatch::Line> FeedWatch::ReadLine(const LootViewBeh& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/base/Value.h"
 #include "engine/scene/Component.h"
 #include "game/data/models/ModelsFwd.h"
 
@@ -14,8 +15,10 @@ namespace tide {
 class LootViewBeh;
 
 /// Watches the pick-up feed: each line it brings in stands for an item that came, or found no room, while the
-/// HUD was in sight, and since the HUD last went away. A line of an earlier haul, brought in by a later one,
-/// reads as the later one's.
+/// HUD was in sight, and since the HUD last went away; or for what a purchase gave behind its window, told
+/// once as the HUD comes back. A line of an earlier haul, brought in by a later one, reads as the later
+/// one's. And what came while the HUD was in sight is told before it goes away, the feed never standing still
+/// while lines are owed.
 class FeedWatch final : public Object {
 public:
     /// Follows the events of a new run, and forgets the last.
@@ -23,6 +26,9 @@ public:
     /// After each frame: a line that the feed has just brought in and that no pick-up since the HUD came back
     /// accounts for.
     [[nodiscard]] std::optional<std::string> FindUnaccountedLine();
+    /// After each frame, once the lines have been read: the first line owed that the feed has not brought in
+    /// while it stood still for longer than its lines take to come.
+    [[nodiscard]] std::optional<std::string> FindLineNeverShown(double frameSeconds);
 
 private:
     /// The texts of a line, as the feed writes them; no name for an item that found no room.
@@ -35,6 +41,8 @@ private:
 
     void OnItemPickedUp(const models::ItemModel* item, int count);
     void OnItemNotPickedUp(const models::ItemModel* item, int count);
+    /// A purchase opens its notice right after it gives.
+    void OnWindowRequested(WindowType type, const Value& setup);
     void Owe(Line line);
     /// None while the entry has no texts to show.
     static std::optional<Line> ReadLine(const LootViewBeh& entry);
@@ -43,6 +51,10 @@ private:
     void SettleHiddenLines();
 
     std::vector<Line> _owed;           ///< Pick-ups the feed heard and has not shown yet.
+    std::vector<Line> _unheard;        ///< Pick-ups of this frame that the hidden feed did not hear.
+    std::vector<Line> _purchased;      ///< What purchases gave behind their windows, owed as the HUD is back.
+    double _stillSeconds = 0;          ///< How long the feed has listened, owing lines, and brought in none.
+    bool _hasBroughtIn = false;        ///< Whether a line came in at the last look.
     std::set<const Component*> _shown; ///< The feed's lines at the last look.
     /// Since the run was first followed: what the feed had heard before is not known, and is not judged.
     bool _wasHidden = false;

@@ -637,6 +637,9 @@ void RuleWatch::OnFrame() {
     if (const auto line = _feed.FindUnaccountedLine()) {
         Report("the pick-up feed shows a line of an earlier haul", *line);
     }
+    if (const auto line = _feed.FindLineNeverShown(_driver.GetFrameSeconds())) {
+        Report("an item is gained with no line in the pick-up feed", *line);
+    }
     if (const auto swung = _leftBehind.FindBlowSwungForNothing()) {
         Report("a blow refused for full pockets is swung", *swung);
     }

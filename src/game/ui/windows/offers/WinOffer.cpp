@@ -12,7 +12,6 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/services/offers/Offer.h"
 #include "game/ui/buttons/ButtonView.h"
-#include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/popups/PopupConfig.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -105,7 +104,6 @@ void WinOffer::Tick() {
 }
 
 void WinOffer::OnClick() {
-    const PickUpsForTheFeed toTell;
     _offer->Click({this, &WinOffer::OnResult});
 }
 

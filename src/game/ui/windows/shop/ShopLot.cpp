@@ -14,7 +14,6 @@
 #include "game/services/shop/StoreItemExtension.h"
 #include "game/ui/buttons/ButtonView.h"
 #include "game/ui/controls/MyButton.h"
-#include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/popups/PopupConfig.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -120,7 +119,6 @@ void ShopLot::OnItemInSlotUpdated(std::shared_ptr<records::ItemInSlot> /*content
 
 void ShopLot::OnClick() {
     buttonView->SetInteractable(false);
-    const PickUpsForTheFeed toTell;
     StoreItemExtension::Purchase(*_data, {this, &ShopLot::OnPurchaseComplete});
 }
 
