@@ -462,7 +462,7 @@ TEST_F(SolidModels, FurnitureOnTheRaftLiesWithinWhatStopsTheHero) {
         if (model->type == ConstructionType::Base) {
             continue; // The deck he stands on.
         }
-        for (const bool isBattered : {false}) {
+        for (const bool isBattered : {false, true}) {
             const auto piece = GameConstruction::Instantiate(*model, Vector2i(1, 1));
             raft.PlaceConstruction(piece, /*force=*/true);
             if (isBattered) {

@@ -54,8 +54,9 @@ void Register(const Kind& kind) {
     for (const bool isDamaged : {false, true}) {
         const std::string name = isDamaged ? kind.name + "Damaged" : kind.name;
         Template::Register(name, [=](SceneNode& root) {
+            const Bounds solid{kind.foot + axis::UP * (kind.size.y / 2), kind.size};
             AddModel(root, name + "Model",
-                     AlsoLight(isDamaged ? fittings::Battered(kind.model) : kind.model));
+                     AlsoLight(isDamaged ? fittings::Battered(kind.model, solid) : kind.model));
             if (kind.equip) {
                 kind.equip(root);
             }
