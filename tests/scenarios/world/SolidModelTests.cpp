@@ -21,6 +21,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/special/HarpoonLogic.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/EnemyModelSpawner.h"
 #include "game/sea/enemies/attacks/RaftAttackConditions.h"
@@ -299,6 +300,43 @@ bool Overlap(const std::vector<Vec3>& some, const std::vector<Vec3>& others) {
 
 class SolidModels : public IslandScenario {
 protected:
+    /// The node that shows the construction on the raft, if any.
+    static SceneNode* FindShown(const GameConstruction& piece) {
+        for (GameConstructionBeh* built : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (built->GetGameConstruction().get() == &piece) {
+                return &built->GetNode();
+            }
+        }
+        return nullptr;
+    }
+
+    /// Where the piece is drawn out of its solids. A gun that turns is looked at in steps round its stand,
+    /// with every fitting shown.
+    static std::vector<std::string> ListDrawnOutsideInEveryAim(SceneNode& node) {
+        constexpr float STEP = 15; // Degrees.
+        auto* harpoon = node.GetComponent<HarpoonLogic>();
+        if (harpoon) {
+            for (SceneNode* fitting : harpoon->allUpgrades->GetChildren()) {
+                fitting->SetActive(true);
+            }
+        }
+        std::vector<std::string> found;
+        for (float yaw = 0; yaw < 360; yaw += STEP) {
+            if (harpoon) {
+                harpoon->rotationTrm->SetLocalEuler({0, yaw, 0});
+            }
+            const auto drawnOut = ListDrawnOutsideTheirObstacles(
+                *node.GetParent(), [&node](const SceneNode& thing) { return &thing == &node; });
+            if (!drawnOut.empty()) {
+                found.push_back(Describe(drawnOut) + (harpoon ? "aimed at " + std::to_string(yaw) : ""));
+            }
+            if (!harpoon) {
+                break;
+            }
+        }
+        return found;
+    }
+
     static EnemyLogic& Shark() { return *Ref(Scenes::FindComponent<EnemyLogic>()); }
 
     /// Nothing while its states are switched off.
@@ -415,29 +453,28 @@ TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
     EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
-/// What stands on the raft stops the hero where it is drawn: every kind that is built there, the potted
-/// palm's fronds and the rain catchers' leaves too.
+/// What stands on the raft stops the hero where it is drawn: every kind that is built there, whole and
+/// battered, the potted palm's fronds, the rain catchers' leaves, and the harpoon's gun, with all it may be
+/// fitted with, whichever way it turns.
 TEST_F(SolidModels, FurnitureOnTheRaftLiesWithinWhatStopsTheHero) {
     GameRaft& raft = *InjectHelper::GetGameRaft();
     for (const models::ConstructionModel* model : DataEditor::GetConstructionModels()) {
-        if (model->type == ConstructionType::Base || model->assetName == "RaftHarpoon") {
-            continue; // The deck he stands on; the harpoon's gun, which turns over its stand as it aims.
+        if (model->type == ConstructionType::Base) {
+            continue; // The deck he stands on.
         }
-        const auto piece = GameConstruction::Instantiate(*model, Vector2i(1, 1));
-        raft.PlaceConstruction(piece, /*force=*/true);
-        driver->Wait(0.3);
-        const auto constructions = Scenes::FindComponents<GameConstructionBeh>();
-        const auto shown = std::ranges::find_if(constructions, [&piece](const GameConstructionBeh* built) {
-            return built->GetGameConstruction() == piece;
-        });
-        if (shown != constructions.end()) {
-            const SceneNode& node = (*shown)->GetNode();
-            const auto found = ListDrawnOutsideTheirObstacles(
-                *node.GetParent(), [&node](const SceneNode& thing) { return &thing == &node; });
-            EXPECT_TRUE(found.empty())
-                << model->bexelId << " " << model->assetName << ": " << Describe(found);
+        for (const bool isBattered : {false, true}) {
+            const auto piece = GameConstruction::Instantiate(*model, Vector2i(1, 1));
+            raft.PlaceConstruction(piece, /*force=*/true);
+            if (isBattered) {
+                piece->TakeDamage(1);
+            }
+            driver->Wait(0.3);
+            if (SceneNode* node = FindShown(*piece)) {
+                EXPECT_THAT(ListDrawnOutsideInEveryAim(*node), IsEmpty())
+                    << model->bexelId << " " << model->assetName << (isBattered ? ", battered" : "");
+            }
+            raft.RemoveConstruction(piece);
         }
-        raft.RemoveConstruction(piece);
     }
 }
 

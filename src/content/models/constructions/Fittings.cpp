@@ -68,13 +68,32 @@ void Embers(MeshKit& kit, float radius) {
     kit.Rock(Vec3(radius * 0.45f), CORAL).Glow().At(radius * 0.45f, radius * 0.08f, 0).Around(3);
 }
 
-MeshKit::Recipe Battered(MeshKit::Recipe whole) {
-    return [whole = std::move(whole)](MeshKit& kit) {
-        const auto sag = [](Vec3 point) {
-            return Vec3(point.x + point.y * 0.14f, point.y * (0.93f - point.x * 0.07f),
-                        point.z + point.y * 0.05f);
+namespace {
+
+/// Moves the coordinate by `shift` toward the high side, squeezed so that what lay between the two sides now
+/// lies between them and `margin` within.
+float LeanBetween(float at, float shift, float low, float high, float margin) {
+    const float width = high - low;
+    return low + margin + (at + shift - low) * (width - 2 * margin) / (width + shift);
+}
+
+} // namespace
+
+MeshKit::Recipe Battered(MeshKit::Recipe whole, const Bounds& solid) {
+    return [whole = std::move(whole), solid](MeshKit& kit) {
+        constexpr float JITTER = 0.022f;
+        constexpr Vec2 LEAN_PER_METRE{0.14f, 0.05f};
+        const Vec3 low = solid.GetMin();
+        const Vec3 high = solid.GetMax();
+        // It sinks and leans over within its solid, rough edges and all, so that the hero is stopped where
+        // it is drawn.
+        const auto sag = [=](Vec3 point) {
+            const float height = std::max(point.y, 0.0f);
+            return Vec3(LeanBetween(point.x, height * LEAN_PER_METRE.x, low.x, high.x, JITTER),
+                        point.y * (0.93f - point.x * 0.07f),
+                        LeanBetween(point.z, height * LEAN_PER_METRE.y, low.z, high.z, JITTER));
         };
-        kit.Add(whole).Warp(sag).Jitter(0.022f).Mottle(0.24f);
+        kit.Add(whole).Jitter(JITTER).Warp(sag).Mottle(0.24f);
         for (int i = 0; i < 5; ++i) {
             kit.Extrude({{-0.2f, -0.05f}, {0.14f, -0.06f}, {0.26f, 0.01f}, {-0.24f, 0.06f}}, 0.04f,
                         kit.Vary(WOOD_DARK, 0.25f))

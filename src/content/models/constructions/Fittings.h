@@ -28,7 +28,7 @@ void Lashing(MeshKit& kit, Vec3 place, float radius);
 /// Glowing coals, heaped on the origin.
 void Embers(MeshKit& kit, float radius);
 
-/// The same model after a beating: askew, stained, and with splinters round it.
-MeshKit::Recipe Battered(MeshKit::Recipe whole);
+/// The same model after a beating: askew within its solid box, stained, and with splinters round it.
+MeshKit::Recipe Battered(MeshKit::Recipe whole, const Bounds& solid);
 
 } // namespace tide::fittings

@@ -52,43 +52,43 @@ void BuildHarpoonStand(MeshKit& kit) {
 }
 
 void BuildHarpoonGun(MeshKit& kit) {
-    const Vec3 tip{0.75f, 0.12f, 0.25f};
-    kit.Box({0.3f, 0.24f, 1.35f}, TEAL.Shaded(1.4f)).At(0, 0.03f, 0);
-    kit.Box({0.34f, 0.28f, 0.09f}, GOLD, 0).At(0, 0.03f, -0.35f).Repeat(2, {0, 0, 0.95f});
-    kit.Tube(MeshKit::Curve({0, 0.1f, 0.55f}, {0.5f, 0.1f, 0.58f}, tip, 3), {0.08f, 0.04f}, WOOD_LIGHT, 5)
+    const Vec3 tip{0.54f, 0.12f, 0.16f};
+    kit.Box({0.3f, 0.24f, 1.1f}, TEAL.Shaded(1.4f)).At(0, 0.03f, 0);
+    kit.Box({0.34f, 0.28f, 0.09f}, GOLD, 0).At(0, 0.03f, -0.3f).Repeat(2, {0, 0, 0.76f});
+    kit.Tube(MeshKit::Curve({0, 0.1f, 0.42f}, {0.38f, 0.1f, 0.45f}, tip, 3), {0.07f, 0.035f}, WOOD_LIGHT, 5)
         .MirrorX();
-    kit.Rod(tip, {0, BOLT_HEIGHT, -0.45f}, 0.018f, ROPE, 3).MirrorX();
-    kit.Rod({0.1f, 0, -0.62f}, {0.26f, -0.08f, -0.9f}, 0.04f, WOOD_DARK, 5).MirrorX();
+    kit.Rod(tip, {0, BOLT_HEIGHT, -0.3f}, 0.018f, ROPE, 3).MirrorX();
+    kit.Rod({0.08f, 0, -0.45f}, {0.17f, -0.08f, -0.56f}, 0.04f, WOOD_DARK, 5).MirrorX();
 }
 
 void BuildHarpoonBolt(MeshKit& kit) {
-    kit.Rod({0, BOLT_HEIGHT, -0.45f}, {0, BOLT_HEIGHT, 0.9f}, 0.035f, WOOD_LIGHT, 5);
-    kit.Extrude({{0, 0.4f}, {0.15f, -0.05f}, {0, 0.03f}, {-0.15f, -0.05f}}, 0.05f, STEEL)
+    kit.Rod({0, BOLT_HEIGHT, -0.3f}, {0, BOLT_HEIGHT, 0.36f}, 0.035f, WOOD_LIGHT, 5);
+    kit.Extrude({{0, 0.28f}, {0.11f, -0.04f}, {0, 0.02f}, {-0.11f, -0.04f}}, 0.05f, STEEL)
         .Turn(90, 0, 0)
-        .At(0, BOLT_HEIGHT, 0.85f);
-    kit.Box({0.16f, 0.03f, 0.2f}, CORAL, 0).At(0, BOLT_HEIGHT + 0.02f, -0.33f);
+        .At(0, BOLT_HEIGHT, 0.3f);
+    kit.Box({0.14f, 0.03f, 0.16f}, CORAL, 0).At(0, BOLT_HEIGHT + 0.02f, -0.2f);
 }
 
 void BuildHarpoonBarbs(MeshKit& kit) {
-    kit.Cone(0.06f, 0.34f, FOAM, 4)
+    kit.Cone(0.05f, 0.16f, FOAM, 4)
         .Turn(90, 25, 0)
-        .At(0.25f, 0.1f, 0.58f)
-        .Repeat(3, {0.19f, 0, -0.08f})
+        .At(0.16f, 0.1f, 0.4f)
+        .Repeat(3, {0.12f, 0, -0.08f})
         .MirrorX();
 }
 
 void BuildHarpoonSpyglass(MeshKit& kit) {
-    kit.Rod({0.14f, 0.1f, -0.2f}, {0.28f, 0.42f, -0.2f}, 0.03f, IRON, 4);
-    kit.Tube({{0.28f, 0.45f, -0.6f}, {0.28f, 0.45f, -0.2f}, {0.28f, 0.45f, 0.1f}}, {0.05f, 0.11f}, GOLD);
+    kit.Rod({0.12f, 0.1f, -0.15f}, {0.24f, 0.27f, -0.15f}, 0.03f, IRON, 4);
+    kit.Tube({{0.24f, 0.3f, -0.42f}, {0.24f, 0.3f, -0.15f}, {0.24f, 0.3f, 0.08f}}, {0.04f, 0.09f}, GOLD);
 }
 
 void BuildHarpoonWinch(MeshKit& kit) {
-    kit.Rod({-0.15f, 0, -0.25f}, {-0.42f, 0, -0.25f}, 0.16f, ROPE, 8);
-    kit.Add([](MeshKit& crank) { SpokedWheel(crank, 0.25f, CORAL); }).Turn(0, 90, 0).At(-0.46f, 0, -0.25f);
+    kit.Rod({-0.15f, 0, -0.22f}, {-0.34f, 0, -0.22f}, 0.13f, ROPE, 8);
+    kit.Add([](MeshKit& crank) { SpokedWheel(crank, 0.2f, CORAL); }).Turn(0, 90, 0).At(-0.38f, 0, -0.22f);
 }
 
 void BuildHarpoonSpring(MeshKit& kit) {
-    kit.Torus(0.21f, 0.03f, COPPER, 7).Turn(90, 0, 0).At(0, 0.06f, -0.1f).Repeat(5, {0, 0, 0.12f});
+    kit.Torus(0.2f, 0.03f, COPPER, 7).Turn(90, 0, 0).At(0, 0.06f, -0.1f).Repeat(4, {0, 0, 0.12f});
 }
 
 void BuildBrokenEngine(MeshKit& kit) {

@@ -141,7 +141,7 @@ void BuildSmelter(MeshKit& kit) {
         .Mottle(0.14f);
     kit.Disc(0.26f, COAL, 9).At(0, 1.4f, 0);
     kit.Add([](MeshKit& mouth) { Arch(mouth, STONE_DARK); }).At(0, 0, -0.6f);
-    kit.Rock({0.4f, 0.3f, 0.4f}, STONE_DARK).At(0.62f, 0, 0.3f).MirrorX();
+    kit.Rock({0.4f, 0.3f, 0.4f}, STONE_DARK).At(0.58f, 0, 0.3f).MirrorX();
     kit.Rock({0.26f, 0.2f, 0.26f}, COPPER).At(0.62f, 0, -0.55f);
 }
 

@@ -54,8 +54,9 @@ void Register(const Kind& kind) {
     for (const bool isDamaged : {false, true}) {
         const std::string name = isDamaged ? kind.name + "Damaged" : kind.name;
         Template::Register(name, [=](SceneNode& root) {
+            const Bounds solid{kind.foot + axis::UP * (kind.size.y / 2), kind.size};
             AddModel(root, name + "Model",
-                     AlsoLight(isDamaged ? fittings::Battered(kind.model) : kind.model));
+                     AlsoLight(isDamaged ? fittings::Battered(kind.model, solid) : kind.model));
             if (kind.equip) {
                 kind.equip(root);
             }
@@ -250,7 +251,7 @@ void RegisterWorkstations() {
 void RegisterMachines() {
     constexpr Vec3 ENGINE_SIZE{3.7f, 2.7f, 1.8f};
     constexpr Vec3 ENGINE_KEEL{0, -0.8f, 0};
-    Register({"RaftHarpoon", BuildHarpoonStand, {1.1f, 1.3f, 1.1f}, AddHarpoonGun});
+    Register({"RaftHarpoon", BuildHarpoonStand, {1.1f, 1.5f, 1.1f}, AddHarpoonGun});
     Register({"RaftEngine1", BuildBrokenEngine, ENGINE_SIZE, Afloat({2.8f, 1}), ENGINE_KEEL});
     Register({"RaftEngine2", BuildSteamEngine, ENGINE_SIZE, AddSteam, ENGINE_KEEL});
 }
