@@ -1,6 +1,7 @@
 #include "content/scenes/SeaAndSky.h"
 
 #include "content/models/Palette.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Sea.h"
@@ -14,6 +15,9 @@ namespace {
 /// From the viewer's left and a little behind, so that faces are lit and shadows fall in plain sight.
 constexpr Vec3 SUN_ANGLES{52, 55, 0};
 constexpr float FIELD_OF_VIEW = 34;
+/// The HUD's own shape: on a narrower screen the sea is seen as wide as the HUD is laid out for, so that both
+/// shrink together and what lies beside the hero stays as clear of the HUD's columns as on a wide screen.
+constexpr float NARROWEST_ASPECT = Canvas::REFERENCE_SIZE.x / Canvas::REFERENCE_SIZE.y;
 /// The shape of the hero, or of a creature of an island, where a canopy, a wall or a rock stands before it: a
 /// pale fill within a dark rim, so that against a white sail the rim shows him and against a dark rock the
 /// fill does.
@@ -68,6 +72,7 @@ Camera& AddWorldCamera(SceneNode& node, Vec3 target) {
     node.SetPosition(target - node.GetForward() * WORLD_CAMERA_DISTANCE);
     auto& camera = node.AddComponent<Camera>();
     camera.fieldOfView = FIELD_OF_VIEW;
+    camera.narrowestAspect = NARROWEST_ASPECT;
     camera.seenThroughMask = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment) |
                              MaskOfLayer(LayerMaskStruct::Enemy);
     camera.seenThroughColor = SEEN_THROUGH_COLOR;

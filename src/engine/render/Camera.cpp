@@ -33,7 +33,7 @@ Mat4 Camera::GetProjectionMatrix() const {
     if (isOrthographic) {
         return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
     }
-    return glm::perspectiveLH_NO(fieldOfView * DEG_TO_RAD, half.x / half.y, nearClip, farClip);
+    return glm::perspectiveLH_NO(2 * std::atan(half.y / nearClip), half.x / half.y, nearClip, farClip);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
@@ -71,7 +71,9 @@ Vec2 Camera::GetHalfExtent(float distance) const {
     const float height =
         isOrthographic ? orthographicSize : distance * std::tan(fieldOfView / 2 * DEG_TO_RAD);
     const Vec2 pixels = GetPixelSize();
-    return {height * pixels.x / pixels.y, height};
+    const float aspect = pixels.x / pixels.y;
+    const float widening = aspect < narrowestAspect ? narrowestAspect / aspect : 1;
+    return Vec2(aspect, 1) * height * widening;
 }
 
 } // namespace tide

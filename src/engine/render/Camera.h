@@ -44,6 +44,9 @@ public:
     [[nodiscard]] Vec3 ViewportToWorldPoint(Vec3 point) const;
 
     float fieldOfView = 40; ///< Degrees from the bottom edge to the top.
+    /// Width over height. A screen narrower than this sees as wide as one of this shape would, and more above
+    /// and below, as a screen canvas adds room; 0 keeps the height of the view at every shape.
+    float narrowestAspect = 0;
     bool isOrthographic = false;
     float orthographicSize = 5; ///< Half the height of the view, in units.
     float nearClip = 0.5f;

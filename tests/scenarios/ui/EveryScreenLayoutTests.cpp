@@ -2264,13 +2264,21 @@ protected:
         for (const int side : SIDES) {
             const auto& [place, name] = EDGES.at(side);
             const Vec2 start = FindBareFloorNear(size / 2.0f);
-            driver->Drag(start, start + (0.5f - place) * size * 0.6f, 0.3);
+            const Vec2 end = start + (0.5f - place) * size * 0.6f;
+            driver->Drag(start, end, 0.3);
             driver->Wait(1); // Until the view has stopped gliding.
             const std::string where = std::string("deck-panned-from-") + name + "-" + GetParam().GetName();
             EXPECT_FALSE(Has("WinConstruction/Buttons")) << where << ": the drag chose a floor";
-            EXPECT_GT(glm::distance(Camera::GetMain()->GetNode().GetPosition(), view),
-                      ConstructionModelExtension::CELL_SIZE)
-                << where << ": the view stays where it was";
+            const Vec3 panned = Camera::GetMain()->GetNode().GetPosition();
+            // Short of a cell only where it has come to the edge of the deck's reach, which a second drag
+            // the same way does not pass.
+            if (glm::distance(panned, view) <= ConstructionModelExtension::CELL_SIZE) {
+                driver->Drag(start, end, 0.3);
+                driver->Wait(1);
+                EXPECT_TRUE(glm::distance(panned, view) > 0.5f &&
+                            glm::distance(Camera::GetMain()->GetNode().GetPosition(), panned) < 0.01f)
+                    << where << ": the view stays where it was";
+            }
             if (Has("WinConstruction/Buttons/Accept")) {
                 driver->TapNode("WinConstruction/Buttons/Accept");
                 driver->RunFrames(3);

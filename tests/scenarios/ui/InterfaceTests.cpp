@@ -415,7 +415,7 @@ TEST_P(CountersOfEachSave, ACountersBubbleKeepsOffTheHerosSpeech) {
             EXPECT_FALSE(bubble->Overlaps(said))
                 << counter->GetNode().GetPath()
                 << (speaksFirst ? ", after the speech" : ", before the speech");
-            driver->Tap(Screen::GetSize() * 0.4f); // Closes the bubble.
+            driver->Tap(Screen::GetSize() * 0.5f); // Closes the bubble, on the deck where the hero stands.
             driver->Wait(6);                       // Until the speech has gone.
         }
     }

@@ -16,6 +16,7 @@
 #include "game/data/records/World.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/popups/NewBlueprintPopupArgs.h"
@@ -202,8 +203,15 @@ protected:
 
     static Rect RectAt(std::string_view path) { return RectTransform::Of(NodeAt(path)).GetScreenRect(); }
     static Rect Bubble() { return RectAt("DialogueBubble/Bubble"); }
-    /// Where the bubble's foot is, as a share of the screen's height.
-    static float FootHeight() { return Bubble().GetMin().y / Screen::GetSize().y; }
+    static Rect HeroDrawn() { return FindHeroOnScreen(*Camera::GetMain()).value_or(Rect{}); }
+    /// How tall the hero is drawn, as a share of the height of the HUD's own shape fitted to the screen: the
+    /// whole height on a screen as wide as that or wider, less on a narrower one, which sees more above and
+    /// below.
+    static float HeroShare() {
+        const Vec2 screen = Screen::GetSize();
+        const Vec2 shape = Canvas::REFERENCE_SIZE;
+        return HeroDrawn().size.y / std::min(screen.y, screen.x * shape.y / shape.x);
+    }
 };
 
 TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToWarningsAndBanners) {
@@ -212,11 +220,12 @@ TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToWarnings
     const auto claimed = records::QuestData::Instantiate();
     claimed->SetQuestModel(&quest);
     Say(1280);
-    const float wideFoot = FootHeight();
+    const float wideShare = HeroShare();
     for (const int width : {960, 1680}) {
         SCOPED_TRACE(width);
         Say(width);
-        EXPECT_NEAR(FootHeight(), wideFoot, 0.01f) << "the world keeps its share of the screen's height";
+        EXPECT_NEAR(HeroShare(), wideShare, 0.002f) << "the world keeps its share of the HUD's shape";
+        EXPECT_GE(Bubble().GetMin().y, HeroDrawn().GetMax().y) << "the bubble stands over his head";
         const Rect before = Bubble();
         ErrorsHandler::LogError(Value(Ref(&NodeAt("Hud"))), "MSG_DROP_RECYCLING_ITEM");
         driver->RunFrames(2);
@@ -228,7 +237,9 @@ TEST_F(SpeechLayoutTest, ABubbleStaysOverTheHeroOnAnyScreenAndGivesWayToWarnings
         driver->Wait(AnimatedPopup::StayTime + AnimatedPopup::HideTime + 0.2);
         GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/IDLE_2");
         driver->Wait(0.3);
-        EXPECT_EQ(Bubble(), before) << "back over the head once they have gone";
+        // Where it rests on his figure, it rises and falls with his breath by a fraction of a pixel.
+        EXPECT_LT(glm::distance(Bubble().position, before.position), 1)
+            << "back over the head once they have gone";
     }
 }
 
