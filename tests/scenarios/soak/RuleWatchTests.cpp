@@ -48,6 +48,8 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/QuestModel.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/models/world/WeatherModel.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/data/rules/world/IslandInfoExtension.h"
@@ -3284,6 +3286,27 @@ TEST_F(TutorialRuleScenario, ALessonOverTheDeadAndATapItCountsOnAHiddenControlAr
                 ElementsAre(AllOf(HasSubstr("reached no visible control"), HasSubstr("BuildButton")),
                             AllOf(HasSubstr("a lesson shows while the hero's health is 0"),
                                   HasSubstr("TutorialView"))));
+}
+
+/// A night in the frost sea, and the fur coat on: what the coat keeps out is not felt, and a cold that stands
+/// as it was before the coat is found.
+TEST_F(RuleScenario, ColdFeltThroughTheCoatIsFound) {
+    Profile().GetLocation().SetCurrentLocation(Find<models::LocationConfig>("2103"));
+    Profile().GetEnvironment().SetCurrentTime(2 * DayManager::HOUR);
+    Profile().GetEnvironment().SetNextRain(0);
+    rules->Relaunch();
+    const DayManager& day = *DayManager::GetInstance();
+    const int night = day.GetWeather()->cold;
+    ASSERT_EQ(Profile().GetHeroStatByType(HeroStatType::Cold), night);
+    Wear(SlotType::Chest, "1054");
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Cold, night);
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("the hero feels heat or cold that what he wears keeps out"),
+                                  HasSubstr("cold 65 with a resistance of 60"))));
 }
 
 } // namespace

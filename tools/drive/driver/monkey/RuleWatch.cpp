@@ -649,6 +649,9 @@ void RuleWatch::OnFrame() {
     if (const auto moved = _stillRows.FindRowMoved()) {
         Report("a list moves a row under the finger within a moment of a tap", *moved);
     }
+    if (const auto felt = _feltWeather.FindFeltThroughClothes()) {
+        Report("the hero feels heat or cold that what he wears keeps out", *felt);
+    }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckPanelsFollowChoice();
