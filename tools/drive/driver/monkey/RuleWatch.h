@@ -4,6 +4,7 @@
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
 #include "drive/driver/monkey/FeltWeatherWatch.h"
+#include "drive/driver/monkey/HazardWearWatch.h"
 #include "drive/driver/monkey/LeftBehindWatch.h"
 #include "drive/driver/monkey/LeftoversWatch.h"
 #include "drive/driver/monkey/LessonHandWatch.h"
@@ -84,8 +85,8 @@ struct LessonStepRaft {
 ///   game's timed work goes on, the raft falls apart only where a shark breaks it, a warning fades soon
 ///   after it was last posted, a quest ready to claim is taken back unclaimed only by what the player
 ///   does or with a warning that says why, a tooltip tells what its thing says now, the gold mark of a
-///   thing by the hero shows on the screen clear of the HUD, and the hero feels no more heat or cold than
-///   his clothes let through.
+///   thing by the hero shows on the screen clear of the HUD, the hero feels no more heat or cold than
+///   his clothes let through, and a hazard wears his gear only as often as it hits.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -325,6 +326,7 @@ private:
     LeftoversWatch _leftovers;
     StillRowsWatch _stillRows;
     FeltWeatherWatch _feltWeather;
+    HazardWearWatch _hazardWear;
     LessonHandWatch _lessonHand;
     LessonLootWatch _lessonLoot;
 
