@@ -48,6 +48,8 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/QuestModel.h"
+#include "game/data/models/world/LocationConfig.h"
+#include "game/data/models/world/WeatherModel.h"
 #include "game/data/records/Inventory.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/data/rules/story/QuestDataExtension.h"
@@ -57,6 +59,7 @@
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/PlayerSpawnerBeh.h"
 #include "game/player/combat/FocusTargetManager.h"
+#include "game/player/damage/PlayerDamageHandler.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/picking/LateLootReach.h"
@@ -126,6 +129,7 @@
 #include "game/world/objects/SceneObjectRoles.h"
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/travel/IslandsController.h"
+#include "game/world/triggers/Areas.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
@@ -3329,6 +3333,46 @@ TEST_F(TutorialRuleScenario, ALessonOverTheDeadAndATapItCountsOnAHiddenControlAr
                 ElementsAre(AllOf(HasSubstr("reached no visible control"), HasSubstr("BuildButton")),
                             AllOf(HasSubstr("a lesson shows while the hero's health is 0"),
                                   HasSubstr("TutorialView"))));
+}
+
+/// Boots in an acid pool: the pool's own hits pass, and the same hits struck once a frame are found.
+TEST_F(RuleScenario, AHazardWearingGearOnceAFrameIsFound) {
+    LandOnBareIsland([](Island& island) { AddHazard(island, Hazard::Acid, {0, 4}, 2); });
+    Wear(SlotType::Boots, "1057");
+    auto& pool = ObjectNamed<DamageAreaSceneObject>("Acid");
+    Hero().SetPosition(pool.GetNode().GetPosition());
+    driver->Wait(4);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    auto& hero = *Hero().GetComponentInChildren<PlayerDamageHandler>();
+    for (int frame = 0; frame < 30; ++frame) {
+        pool.DealDamage(hero);
+        driver->RunFrames(1);
+    }
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("a hazard wears the hero's gear more often than it hits"),
+                                  HasSubstr("(1057)"))));
+}
+
+/// A night in the frost sea, and the fur coat on: what the coat keeps out is not felt, and a cold that stands
+/// as it was before the coat is found.
+TEST_F(RuleScenario, ColdFeltThroughTheCoatIsFound) {
+    Profile().GetLocation().SetCurrentLocation(Find<models::LocationConfig>("2103"));
+    Profile().GetEnvironment().SetCurrentTime(2 * DayManager::HOUR);
+    Profile().GetEnvironment().SetNextRain(0);
+    rules->Relaunch();
+    const DayManager& day = *DayManager::GetInstance();
+    const int night = day.GetWeather()->cold;
+    ASSERT_EQ(Profile().GetHeroStatByType(HeroStatType::Cold), night);
+    Wear(SlotType::Chest, "1054");
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Cold, night);
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("the hero feels heat or cold that what he wears keeps out"),
+                                  HasSubstr("cold 65 with a resistance of 60"))));
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/DataEditor.h"
+#include "game/data/models/items/ItemModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/models/world/WeatherModel.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/inventory/InventoryController.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/day/SunMoon.h"
 #include "game/world/travel/IslandsController.h"
@@ -22,6 +25,8 @@ namespace tide {
 namespace {
 
 constexpr const char* HOT_SEA = "2102";
+constexpr const char* FROST_SEA = "2103";
+constexpr const char* FUR_COAT = "1054";
 
 class DayAndWeather : public ScenarioTest {
 protected:
@@ -142,6 +147,27 @@ TEST_F(DayAndWeather, RainAndShelterBothTakeTheNoonHeatAway) {
     Profile().GetVisitedIslands().SetCurrentIsland(nullptr);
     GlobalEvents::Islands().GoingToRaft.Invoke();
     EXPECT_EQ(heat(), Day().GetWeather()->hot);
+}
+
+/// The cold of a frosty night is felt through what the hero wears from the moment he puts it on or takes it
+/// off, not from the next part of the day.
+TEST_F(DayAndWeather, TheColdHeFeelsFollowsTheCoatAtOnce) {
+    Driver& game = LaunchAt(2, FROST_SEA);
+    const auto cold = [] { return Profile().GetHeroStatByType(HeroStatType::Cold); };
+    const int night = Day().GetWeather()->cold;
+    ASSERT_EQ(cold(), night);
+    records::ItemInSlot& chest =
+        InjectHelper::GetInventoryController()->GetEquippedSlotByType(SlotType::Chest)->GetItemInSlot();
+    const auto* coat = DataEditor::GetModelByBexelId<models::ItemModel>(FUR_COAT);
+    ItemInSlotExtension::PutNewItemInSlot(chest, coat, coat->maxStack);
+    const int resisted = Profile().GetHeroStatByType(HeroStatType::ResistCold);
+    ASSERT_GT(resisted, 0);
+    EXPECT_EQ(cold(), RoundToInt(night * (100 - resisted) / 100.0));
+    game.Wait(3);
+    EXPECT_FALSE(FindText("M-my kingdom for a c-coat.").has_value());
+
+    ItemInSlotExtension::RemoveItemFromSlot(chest);
+    EXPECT_EQ(cold(), night);
 }
 
 TEST_F(DayAndWeather, TheSunsetRisesWithTheClockAndTheSunFollowsItsOrbit) {

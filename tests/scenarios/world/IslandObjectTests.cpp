@@ -14,6 +14,7 @@
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/world/containers/BreakInController.h"
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DroppedLootObject.h"
@@ -475,6 +476,37 @@ TEST_F(IslandObjects, WalkingIntoThingsPicksUpHurtsAndCarriesAway) {
     Approach(ObjectNamed(std::string("EntranceTo") + SHELL_BEACH).GetNode());
     driver->HoldKey(Key::W, 0.4);
     AwaitHeroIn(SHELL_BEACH);
+}
+
+/// Ten seconds in acid eat a little into the boots and trousers, once a second and not once a frame; gas
+/// leaves them whole.
+TEST_F(IslandObjects, HazardsWearTheWornGearOnlyALittleEachSecond) {
+    LandOnBareIsland([](Island& island) {
+        AddHazard(island, Hazard::Acid, {-5, 4}, 1.5f);
+        AddHazard(island, Hazard::Gas, {5, 4}, 1.5f);
+    });
+    const std::vector worn{SlotType::Boots, SlotType::Legs};
+    const auto wearOf = [](SlotType slot) {
+        return Inventory().GetEquippedSlotByType(slot)->GetItemInSlot().GetCount();
+    };
+    for (const auto& [hazard, leastWear, mostWear] : {std::tuple{"Acid", 10, 11}, {"Gas", 0, 0}}) {
+        SCOPED_TRACE(hazard);
+        for (const auto& [slot, id] : {std::pair{SlotType::Boots, "1057"}, {SlotType::Legs, "1056"}}) {
+            ItemInSlotExtension::PutNewItemInSlot(Inventory().GetEquippedSlotByType(slot)->GetItemInSlot(),
+                                                  Item(id), Item(id)->maxStack);
+        }
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
+        Hero().SetPosition(ObjectNamed(hazard).GetNode().GetPosition());
+        driver->Wait(10);
+        for (const SlotType slot : worn) {
+            const int wear = 80 - wearOf(slot);
+            EXPECT_GE(wear, leastWear);
+            EXPECT_LE(wear, mostWear);
+        }
+        EXPECT_LT(Profile().GetHeroStatByType(HeroStatType::Health), 60) << "the hazard hurts all the while";
+        Hero().SetPosition({0, 0.2f, -6});
+        driver->Wait(0.5);
+    }
 }
 
 TEST_F(IslandObjects, AnUnreadableMetaIsReportedAndTheObjectStartsAfresh) {

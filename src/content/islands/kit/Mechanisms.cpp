@@ -19,6 +19,8 @@ namespace {
 constexpr float GATE_HEIGHT = 2;
 constexpr float STAKE_SPACING = 0.36f;
 constexpr float LURE_SECONDS = 25;
+constexpr int HAZARD_HURT = 6; ///< Health, each second.
+constexpr int ACID_WEAR = 1;   ///< Durability of each worn piece, each second: a pool to step out of.
 /// From a way out of a cave to the middle of the ring before it, on the cave's side.
 constexpr float WAY_OUT_RING_OFFSET = 2.2f;
 constexpr const char* LEVER_HANDLE = "LeverHandle";
@@ -330,7 +332,8 @@ DamageAreaSceneObject& AddHazard(Island& island, Hazard kind, Spot spot, float r
     area.resetType = ResetType::AlwaysReset;
     area.damageOnlyPlayer = true;
     area.damageInfo.damageType = isGas ? ItemProtectionType::Gas : ItemProtectionType::Acid;
-    area.damageInfo.player = 6;
+    area.damageInfo.player = HAZARD_HURT;
+    area.damageInfo.items = isGas ? 0 : ACID_WEAR;
 
     SceneNode& node = area.GetNode();
     node.AddComponent<SphereCollider>(radius).SetTrigger(true);

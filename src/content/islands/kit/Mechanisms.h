@@ -45,6 +45,8 @@ MessengerSceneObject& AddNote(Island& island, const std::string& name, Spot spot
 AreaTriggerSceneObject& AddTrigger(Island& island, const std::string& name, Spot spot, float radius);
 
 enum class Hazard { Gas, Acid };
+/// Hurts the hero each second he stands in it, unless he wears what keeps it out. Acid also eats slowly into
+/// what he wears; gas spares his clothes.
 DamageAreaSceneObject& AddHazard(Island& island, Hazard kind, Spot spot, float radius);
 /// A post that takes a roll of the loot table as bait, and then draws the lure's `targets` for a while.
 SceneObjectLure& AddLure(Island& island, const std::string& name, Spot spot, const std::string& baitId);

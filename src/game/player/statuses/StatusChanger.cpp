@@ -24,12 +24,14 @@ StatusChanger::StatusChanger(StatusController& statusController, InventoryContro
 }
 
 int StatusChanger::ApplyHeat(int value) {
+    _weatherHeat = value;
     const int heat = ModifyValueByItemStat(value, ResistHot);
     _statusController.SetStatusValue(Heat, heat);
     return heat;
 }
 
 int StatusChanger::ApplyCold(int value) {
+    _weatherCold = value;
     const int cold = ModifyValueByItemStat(value, ResistCold);
     _statusController.SetStatusValue(Cold, cold);
     return cold;
@@ -48,6 +50,16 @@ void StatusChanger::ApplyItemStats() {
     const bool isUnarmed = !_inventoryController.GetWeapon();
     if (isUnarmed && _statusController.GetStatusValue(Damage) < _heroConfig.defaultDamage) {
         _statusController.SetStatusValue(Damage, _heroConfig.defaultDamage);
+    }
+    FeelWeather();
+}
+
+void StatusChanger::FeelWeather() {
+    if (_weatherHeat) {
+        ApplyHeat(*_weatherHeat);
+    }
+    if (_weatherCold) {
+        ApplyCold(*_weatherCold);
     }
 }
 

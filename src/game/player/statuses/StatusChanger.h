@@ -4,6 +4,8 @@
 #include "game/core/messages/MessageToken.h"
 #include "game/data/models/ModelsFwd.h"
 
+#include <optional>
+
 namespace tide {
 
 class InventoryController;
@@ -16,23 +18,27 @@ public:
                   const models::HeroConfig& heroConfig);
 
     // Each returns what is left of the value after the hero's protection. Heat and cold are levels, not
-    // amounts.
+    // amounts: the last level of each is kept, so that a change of clothes changes what the hero feels.
     int ApplyHeat(int value);
     int ApplyCold(int value);
     int ApplyDamage(int value);
 
-    /// Sets damage, armour and the two resistances from what the hero wears.
+    /// Sets damage, armour and the two resistances from what the hero wears, and the heat and cold that he
+    /// feels through them.
     void ApplyItemStats();
 
 private:
     void OnInjectHelperInstantiated();
     void FollowEquipment();
     [[nodiscard]] int ModifyValueByItemStat(int value, HeroStatType statType) const;
+    void FeelWeather();
 
     StatusController& _statusController;
     InventoryController& _inventoryController;
     const models::HeroConfig& _heroConfig;
     MessageToken _subscriptionToken;
+    std::optional<int> _weatherHeat; ///< Before resistance; none until the weather has first been felt.
+    std::optional<int> _weatherCold;
 };
 
 } // namespace tide

@@ -652,6 +652,12 @@ void RuleWatch::OnFrame() {
     if (const auto moved = _stillRows.FindRowMoved()) {
         Report("a list moves a row under the finger within a moment of a tap", *moved);
     }
+    if (const auto felt = _feltWeather.FindFeltThroughClothes()) {
+        Report("the hero feels heat or cold that what he wears keeps out", *felt);
+    }
+    if (const auto worn = _hazardWear.FindWornTooFast()) {
+        Report("a hazard wears the hero's gear more often than it hits", *worn);
+    }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
         CheckPanelsFollowChoice();

@@ -3,6 +3,8 @@
 #include "drive/driver/monkey/CardWatch.h"
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/FeedWatch.h"
+#include "drive/driver/monkey/FeltWeatherWatch.h"
+#include "drive/driver/monkey/HazardWearWatch.h"
 #include "drive/driver/monkey/LeftBehindWatch.h"
 #include "drive/driver/monkey/LeftoversWatch.h"
 #include "drive/driver/monkey/LessonHandWatch.h"
@@ -82,8 +84,9 @@ struct LessonStepRaft {
 /// - the world and the HUD: the pick-up feed shows only what came while the HUD was in sight, the
 ///   game's timed work goes on, the raft falls apart only where a shark breaks it, a warning fades soon
 ///   after it was last posted, a quest ready to claim is taken back unclaimed only by what the player
-///   does or with a warning that says why, a tooltip tells what its thing says now, and the gold mark
-///   of a thing by the hero shows on the screen clear of the HUD.
+///   does or with a warning that says why, a tooltip tells what its thing says now, the gold mark of a
+///   thing by the hero shows on the screen clear of the HUD, the hero feels no more heat or cold than
+///   his clothes let through, and a hazard wears his gear only as often as it hits.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -322,6 +325,8 @@ private:
     LeftBehindWatch _leftBehind;
     LeftoversWatch _leftovers;
     StillRowsWatch _stillRows;
+    FeltWeatherWatch _feltWeather;
+    HazardWearWatch _hazardWear;
     LessonHandWatch _lessonHand;
     LessonLootWatch _lessonLoot;
 
