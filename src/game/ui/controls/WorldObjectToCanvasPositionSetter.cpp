@@ -127,6 +127,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _held.reset();
     _sideBesideHero = 0;
     _footWayOffFigure.reset();
+    _heroRoom.Reset();
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
     Follow();
 }
@@ -173,6 +174,7 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetDrawnOnScreen()
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
     _held.reset();
+    _heroRoom.Reset();
 }
 
 void WorldObjectToCanvasPositionSetter::Follow() {
@@ -192,7 +194,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestTail();
     RestBody();
     _place = place;
-    const std::optional<Rect> hero = holdsPlace ? FindHeroRoomOnScreen(*camera) : std::nullopt;
+    const std::optional<Rect> hero = holdsPlace ? _heroRoom.Find(*camera) : std::nullopt;
     if (!TryToHoldPlace(place, hero, canvasSize)) {
         GetNode().SetLocalPosition({place, 0});
         StandBodyOverThing(*camera, canvasSize);
@@ -491,7 +493,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera,
         return Rect::FromCorners((pixels.GetMin() / Screen::GetSize() - 0.5f) * canvasSize,
                                  (pixels.GetMax() / Screen::GetSize() - 0.5f) * canvasSize);
     };
-    const std::optional<Rect> room = FindHeroRoomOnScreen(camera);
+    const std::optional<Rect> room = _heroRoom.Find(camera);
     std::optional<Vec2> way = room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize) : std::nullopt;
     const std::optional<Rect> figure = way ? std::nullopt : FindHeroOnScreen(camera);
     if (figure) {
@@ -581,7 +583,7 @@ void WorldObjectToCanvasPositionSetter::KeepAboveHero(const Camera& camera, Vec2
     const SceneNode* space = GetNode().GetParent();
     // His room, as the panel beside him keeps off: a note that rose and fell as he breathes would slip from
     // under the finger that turns its page.
-    const std::optional<Rect> hero = staysAboveHero ? FindHeroRoomOnScreen(camera) : std::nullopt;
+    const std::optional<Rect> hero = staysAboveHero ? _heroRoom.Find(camera) : std::nullopt;
     if (!hero || !foot || !space) {
         return;
     }
@@ -631,7 +633,7 @@ void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera,
     const SceneNode* space = GetNode().GetParent();
     // His room, not his figure of the moment: a panel that followed him as he breathes would slip from under
     // the finger.
-    const std::optional<Rect> hero = bodyBesideHero ? FindHeroRoomOnScreen(camera) : std::nullopt;
+    const std::optional<Rect> hero = bodyBesideHero ? _heroRoom.Find(camera) : std::nullopt;
     if (!hero || !space || !AreBodyAndFootApart() || !body->GetNode().IsActiveInHierarchy()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 #include "game/core/processes/ProcessFlag.h"
+#include "game/ui/controls/HeroOnScreen.h"
 
 #include <functional>
 #include <memory>
@@ -200,6 +201,8 @@ private:
     float _sideBesideHero = 0;
     /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.
     std::optional<Vec2> _footWayOffFigure;
+    /// The room round the hero that the node keeps off, held while he and the view stand still.
+    HeldHeroRoom _heroRoom;
 };
 
 } // namespace tide
