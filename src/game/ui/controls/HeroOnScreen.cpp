@@ -98,6 +98,12 @@ std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
     return FindDrawnOnScreen(camera, *hero);
 }
 
+std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera) {
+    const std::optional<Rect> figure = FindHeroOnScreen(camera);
+    const std::optional<Rect> still = figure ? FindStillRoomOnScreen(camera) : std::nullopt;
+    return still ? Join(*still, *figure) : figure;
+}
+
 std::optional<Rect> HeldHeroRoom::Find(const Camera& camera) {
     const std::optional<Rect> figure = FindHeroOnScreen(camera);
     const std::optional<Rect> still = figure ? FindStillRoomOnScreen(camera) : std::nullopt;
