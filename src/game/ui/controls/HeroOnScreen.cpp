@@ -19,6 +19,8 @@ constexpr float HERO_ROOM_REACH = 0.72f;
 constexpr float HERO_STIR = 0.3f;
 /// Less than this, in pixels, is the rounding of feet and a view that stand still.
 constexpr float STILL_PIXELS = 0.5f;
+/// So much of his figure past the room, in pixels, is too little to see under what keeps off the room.
+constexpr float SLIVER_PIXELS = 1.5f;
 
 /// Where the box is drawn, in pixels from the bottom left of the screen: from the top to the bottom of it on
 /// its axis and between its sides at its middle, its corners standing out beyond it. None when it is not in
@@ -115,15 +117,16 @@ std::optional<Rect> HeldHeroRoom::Find(const Camera& camera) {
         _held = Held{*still, Join(*still, *figure)};
         return _held->room;
     }
-    // Each side that his figure reaches out past goes on beyond it by his stir.
+    // Each side that his figure reaches out past goes on beyond it by his stir; a sliver past it, less than
+    // anything over him could be seen to hide, leaves it where it is.
     const float stir = still->size.y * HERO_STIR / HERO_ROOM_HEIGHT;
     Vec2 low = _held->room.GetMin();
     Vec2 high = _held->room.GetMax();
     for (int axis = 0; axis < 2; ++axis) {
-        if (figure->GetMin()[axis] < low[axis]) {
+        if (figure->GetMin()[axis] < low[axis] - SLIVER_PIXELS) {
             low[axis] = figure->GetMin()[axis] - stir;
         }
-        if (figure->GetMax()[axis] > high[axis]) {
+        if (figure->GetMax()[axis] > high[axis] + SLIVER_PIXELS) {
             high[axis] = figure->GetMax()[axis] + stir;
         }
     }
