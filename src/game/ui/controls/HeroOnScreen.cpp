@@ -16,7 +16,7 @@ constexpr float HERO_ROOM_HEIGHT = 1.95f;
 constexpr float HERO_ROOM_REACH = 0.72f;
 /// How far beyond his figure a room grows where his figure reaches out of it, in the world: as far again as
 /// the swing of a tool or a turn of his goes on after it first reaches out.
-constexpr float HERO_STIR = 0.3f;
+constexpr float HERO_STIR = 0.45f;
 /// Less than this, in pixels, is the rounding of feet and a view that stand still.
 constexpr float STILL_PIXELS = 0.5f;
 /// So much of his figure past the room, in pixels, is too little to see under what keeps off the room.
