@@ -3,6 +3,7 @@
 #include "content/screens/popups/PopupConfigs.h"
 #include "content/screens/shop/ShopScreens.h"
 #include "drive/driver/monkey/LessonHandWatch.h"
+#include "drive/driver/monkey/StillButtonWatch.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -183,6 +184,22 @@ protected:
 
     void Check(const std::string& state) { CheckBy(state, &ScreenRules::FindFaults); }
 
+    /// Lets the screen settle; where it is asked, the buttons over a thing of the world stay under the finger
+    /// meanwhile, with the view, the thing and the hero's feet still.
+    void SettleWatchingButtons(const std::string& name) {
+        constexpr double SETTLING_SECONDS = 0.4;
+        if (!_watchesStillButtons) {
+            driver->Wait(SETTLING_SECONDS);
+            return;
+        }
+        StillButtonWatch still(driver->GetFrameSeconds());
+        for (int frame = 0; frame < RoundToInt(SETTLING_SECONDS / driver->GetFrameSeconds()); ++frame) {
+            driver->RunFrames(1);
+            const auto breach = still.Check();
+            EXPECT_FALSE(breach) << name << ": " << breach->detail;
+        }
+    }
+
     /// As `Check`, for the faults of the hero's speech alone.
     void CheckSpeech(const std::string& state) { CheckBy(state, &ScreenRules::FindSpeechFaults); }
 
@@ -190,8 +207,8 @@ protected:
     using Rules = std::vector<std::string> (ScreenRules::*)() const;
 
     void CheckBy(const std::string& state, Rules findFaults) {
-        driver->Wait(0.4);
         const std::string name = state + "-" + _language + "-" + GetParam().GetName();
+        SettleWatchingButtons(name);
         for (const std::string& fault : (ScreenRules().*findFaults)()) {
             ADD_FAILURE() << name << ": " << fault;
         }
@@ -329,6 +346,7 @@ protected:
     /// Whether the damaged floor at each edge is watched for a Repair button that moves from under the
     /// finger.
     bool _watchesTheTap = false;
+    bool _watchesStillButtons = false; ///< As the screen settles for a check.
 };
 
 /// Every window, popup and HUD state of the late save, in both languages, each with a warning and the banners
@@ -2382,7 +2400,9 @@ protected:
                                                       floor->GetPosition().y, height);
                 ASSERT_TRUE(Choose(*floor, Vec2(0.5f, height) * size))
                     << state << ": the floor cannot be chosen";
+                _watchesStillButtons = true;
                 Check(state);
+                _watchesStillButtons = false;
                 ExpectRepairPanelRightOver(state);
                 driver->TapNode("WinConstruction/Buttons/Accept");
                 driver->RunFrames(3);

@@ -14,6 +14,13 @@ namespace {
 /// so far out on every side of them, in the world.
 constexpr float HERO_ROOM_HEIGHT = 1.95f;
 constexpr float HERO_ROOM_REACH = 0.72f;
+/// How far beyond his figure a room grows where his figure reaches out of it, in the world: as far again as
+/// the swing of a tool or a turn of his goes on after it first reaches out.
+constexpr float HERO_STIR = 0.45f;
+/// Less than this, in pixels, is the rounding of feet and a view that stand still.
+constexpr float STILL_PIXELS = 0.5f;
+/// So much of his figure past the room, in pixels, is too little to see under what keeps off the room.
+constexpr float SLIVER_PIXELS = 1.5f;
 
 /// Where the box is drawn, in pixels from the bottom left of the screen: from the top to the bottom of it on
 /// its axis and between its sides at its middle, its corners standing out beyond it. None when it is not in
@@ -32,6 +39,26 @@ std::optional<Rect> FindBoxOnScreen(const Camera& camera, const Bounds& box) {
                       : Rect{place, {}};
     }
     return drawn;
+}
+
+/// The room round his feet alone, which his idle turns and stretches fill, as it is drawn. None when it is
+/// not in sight.
+std::optional<Rect> FindStillRoomOnScreen(const Camera& camera) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    const Vec3 feet = hero->GetPosition();
+    const Bounds box{feet + axis::UP * (HERO_ROOM_HEIGHT / 2),
+                     Vec3(2 * HERO_ROOM_REACH, HERO_ROOM_HEIGHT, 2 * HERO_ROOM_REACH)};
+    return FindBoxOnScreen(camera, box);
+}
+
+Rect Join(const Rect& one, const Rect& other) {
+    return Rect::FromCorners(glm::min(one.GetMin(), other.GetMin()), glm::max(one.GetMax(), other.GetMax()));
+}
+
+/// Whether the two are drawn where the other is, but for the rounding of things that stand still.
+bool IsSame(const Rect& one, const Rect& other) {
+    return glm::distance(one.GetMin(), other.GetMin()) < STILL_PIXELS &&
+           glm::distance(one.GetMax(), other.GetMax()) < STILL_PIXELS;
 }
 
 } // namespace
@@ -74,18 +101,37 @@ std::optional<Rect> FindHeroOnScreen(const Camera& camera) {
 }
 
 std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera) {
-    const SceneNode* hero = InjectHelper::GetPlayerTrm();
     const std::optional<Rect> figure = FindHeroOnScreen(camera);
-    if (!figure) {
-        return std::nullopt;
+    const std::optional<Rect> still = figure ? FindStillRoomOnScreen(camera) : std::nullopt;
+    return still ? Join(*still, *figure) : figure;
+}
+
+std::optional<Rect> HeldHeroRoom::Find(const Camera& camera) {
+    const std::optional<Rect> figure = FindHeroOnScreen(camera);
+    const std::optional<Rect> still = figure ? FindStillRoomOnScreen(camera) : std::nullopt;
+    if (!still) {
+        _held.reset();
+        return figure;
     }
-    const Vec3 feet = hero->GetPosition();
-    const Bounds box{feet + axis::UP * (HERO_ROOM_HEIGHT / 2),
-                     Vec3(2 * HERO_ROOM_REACH, HERO_ROOM_HEIGHT, 2 * HERO_ROOM_REACH)};
-    const std::optional<Rect> room = FindBoxOnScreen(camera, box);
-    return room ? Rect::FromCorners(glm::min(room->GetMin(), figure->GetMin()),
-                                    glm::max(room->GetMax(), figure->GetMax()))
-                : figure;
+    if (!_held || !IsSame(_held->still, *still)) {
+        _held = Held{*still, Join(*still, *figure)};
+        return _held->room;
+    }
+    // Each side that his figure reaches out past goes on beyond it by his stir; a sliver past it, less than
+    // anything over him could be seen to hide, leaves it where it is.
+    const float stir = still->size.y * HERO_STIR / HERO_ROOM_HEIGHT;
+    Vec2 low = _held->room.GetMin();
+    Vec2 high = _held->room.GetMax();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (figure->GetMin()[axis] < low[axis] - SLIVER_PIXELS) {
+            low[axis] = figure->GetMin()[axis] - stir;
+        }
+        if (figure->GetMax()[axis] > high[axis] + SLIVER_PIXELS) {
+            high[axis] = figure->GetMax()[axis] + stir;
+        }
+    }
+    _held->room = Rect::FromCorners(low, high);
+    return _held->room;
 }
 
 } // namespace tide

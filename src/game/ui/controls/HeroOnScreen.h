@@ -23,9 +23,28 @@ std::optional<Rect> FindShapeOnScreen(const Camera& camera, const SceneNode& nod
 std::optional<Rect> FindHeroOnScreen(const Camera& camera);
 
 /// Where the hero's figure may reach as he stands where he is, in pixels from the bottom left of the screen:
-/// all that his idle turns and stretches fill round his feet, and all of his figure besides where he holds
-/// something out further. A button kept off it stays still under a finger while he only breathes and looks
-/// about, and moves only as he or the view does. None when he is not in sight.
+/// all that his idle turns and stretches fill round his feet, and all of his figure of the moment besides
+/// where he holds something out further. None when he is not in sight.
 std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera);
+
+/// The hero's room, as `FindHeroRoomOnScreen` finds it, held while he and the view stand still. His figure of
+/// each frame, the tool in his hand and all, always lies within it; but it grows only where his figure
+/// reaches out of it, and then with room for his stir besides, and never shrinks back. What keeps off it
+/// moves once or twice as he swings a spear or turns to a piece, not with every frame of the swing or the
+/// turn, and otherwise only as he or the view does: it is found anew as soon as his feet or the view move.
+class HeldHeroRoom {
+public:
+    /// Where it lies now, in pixels from the bottom left of the screen. None when he is not in sight.
+    std::optional<Rect> Find(const Camera& camera);
+    /// Lets it go, for a node that starts to follow something new.
+    void Reset() { _held.reset(); }
+
+private:
+    struct Held {
+        Rect still; ///< The room round his feet alone, as it was drawn when the room was found.
+        Rect room;
+    };
+    std::optional<Held> _held;
+};
 
 } // namespace tide

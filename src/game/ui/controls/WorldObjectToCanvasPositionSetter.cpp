@@ -127,6 +127,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _held.reset();
     _sideBesideHero = 0;
     _footWayOffFigure.reset();
+    _heroRoom.Reset();
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
     Follow();
 }
@@ -173,6 +174,7 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetDrawnOnScreen()
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
     _held.reset();
+    _heroRoom.Reset();
 }
 
 void WorldObjectToCanvasPositionSetter::Follow() {
@@ -192,7 +194,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestTail();
     RestBody();
     _place = place;
-    const std::optional<Rect> hero = holdsPlace ? FindHeroRoomOnScreen(*camera) : std::nullopt;
+    const std::optional<Rect> hero = holdsPlace ? _heroRoom.Find(*camera) : std::nullopt;
     if (!TryToHoldPlace(place, hero, canvasSize)) {
         GetNode().SetLocalPosition({place, 0});
         StandBodyOverThing(*camera, canvasSize);
@@ -491,7 +493,7 @@ void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera,
         return Rect::FromCorners((pixels.GetMin() / Screen::GetSize() - 0.5f) * canvasSize,
                                  (pixels.GetMax() / Screen::GetSize() - 0.5f) * canvasSize);
     };
-    const std::optional<Rect> room = FindHeroRoomOnScreen(camera);
+    const std::optional<Rect> room = _heroRoom.Find(camera);
     std::optional<Vec2> way = room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize) : std::nullopt;
     const std::optional<Rect> figure = way ? std::nullopt : FindHeroOnScreen(camera);
     if (figure) {
@@ -579,25 +581,39 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetRect(const Came
 
 void WorldObjectToCanvasPositionSetter::KeepAboveHero(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
-    // His room, as the panel beside him keeps off: a note that rose and fell as he breathes would slip from
-    // under the finger that turns its page.
-    const std::optional<Rect> hero = staysAboveHero ? FindHeroRoomOnScreen(camera) : std::nullopt;
-    if (!hero || !foot || !space) {
+    // His room as held, as the panel beside him keeps off: a note that rose and fell as he breathes or swings
+    // his spear would slip from under the finger that turns its page.
+    const std::optional<Rect> held = staysAboveHero ? _heroRoom.Find(camera) : std::nullopt;
+    if (!held || !foot || !space) {
         return;
     }
     // From the screen's pixels to the canvas's units, which the parent shares from the canvas's middle.
-    const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
-    const Rect below = Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax()));
+    const auto toSpace = [&](const Rect& pixels) {
+        return Rect::FromCorners((pixels.GetMin() / Screen::GetSize() - 0.5f) * canvasSize,
+                                 (pixels.GetMax() / Screen::GetSize() - 0.5f) * canvasSize);
+    };
     const Rect own = ShownRectIn(*foot, *space);
-    const float overlap = below.GetMax().y - own.GetMin().y;
-    if (SharesColumns(own, below) && overlap > 0 && own.GetMax().y > below.GetMin().y) {
-        GetNode().SetLocalPosition(GetNode().GetLocalPosition() +
-                                   Vec3(FindWayOffHero(own, below, canvasSize), 0));
+    const auto liesOn = [&](const Rect& below) {
+        return SharesColumns(own, below) && below.GetMax().y > own.GetMin().y &&
+               own.GetMax().y > below.GetMin().y;
+    };
+    const Rect below = toSpace(*held);
+    if (!liesOn(below)) {
+        return;
     }
+    std::optional<Vec2> way = FindWayOffHero(own, below, canvasSize);
+    // Where the room held for his stir leaves no clear way, as under the top bar for a wide note, off his
+    // room of the moment.
+    if (!way) {
+        const Rect now = toSpace(FindHeroRoomOnScreen(camera).value_or(*held));
+        const Vec2 up{0, now.GetMax().y - own.GetMin().y};
+        way = liesOn(now) ? FindWayOffHero(own, now, canvasSize).value_or(up) : Vec2{};
+    }
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*way, 0));
 }
 
-Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Rect& hero,
-                                                       Vec2 canvasSize) const {
+std::optional<Vec2> WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Rect& hero,
+                                                                      Vec2 canvasSize) const {
     // Up over his head, unless what it gave way to is there; then beside him, the nearer side first.
     const Vec2 up{0, hero.GetMax().y - own.GetMin().y};
     const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
@@ -615,8 +631,7 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
     if (isClear(up)) {
         return up;
     }
-    // Beside him, it leaves the board that it speaks for in sight, or else it goes up and slides along the
-    // ceiling that it meets there.
+    // Beside him, it leaves the board that it speaks for in sight.
     const auto isClearOfThing = [&](Vec2 shift) {
         return isClear(shift) && !Rect{ownBody.position + shift, ownBody.size}.Contains(_place);
     };
@@ -624,14 +639,14 @@ Vec2 WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Re
                                {hero.GetMin().x - CLEARANCE - own.GetMax().x, 0}};
     std::ranges::sort(sideways, {}, [](Vec2 shift) { return std::abs(shift.x); });
     const auto clear = std::ranges::find_if(sideways, isClearOfThing);
-    return clear != sideways.end() ? *clear : up;
+    return clear != sideways.end() ? std::optional(*clear) : std::nullopt;
 }
 
 void WorldObjectToCanvasPositionSetter::KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
     // His room, not his figure of the moment: a panel that followed him as he breathes would slip from under
     // the finger.
-    const std::optional<Rect> hero = bodyBesideHero ? FindHeroRoomOnScreen(camera) : std::nullopt;
+    const std::optional<Rect> hero = bodyBesideHero ? _heroRoom.Find(camera) : std::nullopt;
     if (!hero || !space || !AreBodyAndFootApart() || !body->GetNode().IsActiveInHierarchy()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 #include "game/core/processes/ProcessFlag.h"
+#include "game/ui/controls/HeroOnScreen.h"
 
 #include <functional>
 #include <memory>
@@ -129,8 +130,10 @@ private:
     void KeepAboveHero(const Camera& camera, Vec2 canvasSize);
     /// How far to move the node from where `own`, the shown `foot`, lies on the hero: up over his head, or,
     /// where that would lift `body` into a ceiling, beside him if `body` leaves the point that the node
-    /// follows in sight there, both in the space of the node's parent.
-    [[nodiscard]] Vec2 FindWayOffHero(const Rect& own, const Rect& hero, Vec2 canvasSize) const;
+    /// follows in sight there, both in the space of the node's parent. None where neither is clear; the
+    /// node then goes up and slides along the ceiling that it meets there.
+    [[nodiscard]] std::optional<Vec2> FindWayOffHero(const Rect& own, const Rect& hero,
+                                                     Vec2 canvasSize) const;
     /// Aside off the hero's figure, to the nearer side that is clear.
     void KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize);
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
@@ -200,6 +203,8 @@ private:
     float _sideBesideHero = 0;
     /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.
     std::optional<Vec2> _footWayOffFigure;
+    /// The room round the hero that the node keeps off, held while he and the view stand still.
+    HeldHeroRoom _heroRoom;
 };
 
 } // namespace tide

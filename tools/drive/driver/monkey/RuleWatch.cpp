@@ -570,7 +570,8 @@ int RuleWatch::FramesOf(double seconds) const {
     return std::max(RoundToInt(seconds / _driver.GetFrameSeconds()), 1);
 }
 
-RuleWatch::RuleWatch(Driver& driver) : _driver(driver), _lessonHand(driver.GetFrameSeconds()) {
+RuleWatch::RuleWatch(Driver& driver)
+    : _driver(driver), _stillButtons(driver.GetFrameSeconds()), _lessonHand(driver.GetFrameSeconds()) {
     _driver.SetFrameWatcher([this] { OnFrame(); });
 }
 
@@ -657,6 +658,9 @@ void RuleWatch::OnFrame() {
     }
     if (const auto worn = _hazardWear.FindWornTooFast()) {
         Report("a hazard wears the hero's gear more often than it hits", *worn);
+    }
+    if (const auto breach = _stillButtons.Check()) {
+        Report(breach->rule, breach->detail);
     }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();

@@ -10,6 +10,7 @@
 #include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/LessonLootWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
+#include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/StillRowsWatch.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -62,7 +63,8 @@ struct LessonStepRaft {
 ///   while it fights, a finger held on the weapon button strikes as each cooldown ends;
 /// - input: the hook button does not blink, a hold on touch holds the hero too, a card or window is
 ///   closed by no press held since before it opened, a list's row stands still for a moment after a
-///   tap;
+///   tap, a button over a thing of the world does not move under the finger while
+///   nothing moves;
 /// - walking: a hero walking on out of a passage is not carried back, a hero set on the raft stands on
 ///   its deck and finds the islands offered up to date, the hero's body never stands inside a solid
 ///   thing, a hero standing in an island's landing circle is offered the way back and no landing on
@@ -327,6 +329,7 @@ private:
     StillRowsWatch _stillRows;
     FeltWeatherWatch _feltWeather;
     HazardWearWatch _hazardWear;
+    StillButtonWatch _stillButtons;
     LessonHandWatch _lessonHand;
     LessonLootWatch _lessonLoot;
 
