@@ -1,4 +1,5 @@
 #include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -406,6 +407,25 @@ TEST_F(FirstBiteTest, TheHandAtBuildBeckonsClearOfTheOfferToSearchAboveIt) {
     // The words that the offer shows at a lock of the world.
     offer->FindDescendant("Label")->GetComponent<Text>()->SetText("Search");
     driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The shark's card stills the world while it is read, and the hero with it: a key held down, or a thumb put
+/// on the stick as it shows, leaves him where he stands.
+TEST_F(FirstBiteTest, NeitherTheKeysNorTheStickWalkTheHeroWhileTheSharksCardIsRead) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
+    const Vec3 start = FindHero()->GetPosition();
+    driver->HoldKey(Key::W, 2);
+    constexpr Vec2 THUMB{420, 400};
+    driver->Down(0, THUMB);
+    driver->Move(0, THUMB + Vec2(0, -90));
+    driver->Move(0, THUMB + Vec2(0, -95));
+    driver->Wait(2);
+    EXPECT_LT(Length(Flattened(FindHero()->GetPosition() - start)), 0.1f);
+    EXPECT_TRUE(FindText("A shark is after your home").has_value());
+    driver->Up(0);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
