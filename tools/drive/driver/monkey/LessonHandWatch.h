@@ -47,6 +47,8 @@ private:
     [[nodiscard]] int FramesOf(double seconds) const;
     [[nodiscard]] std::optional<Breach> CheckHandInPlace(const Rect& ink);
     [[nodiscard]] std::optional<Breach> CheckHandGone();
+    /// What it points at on the HUD stays shown while it waits, unless the HUD is covered or away.
+    [[nodiscard]] std::optional<Breach> CheckControlGone(const TutorialObjectPointer& pointer);
     /// A hand that turns to another side now and then is clear of what comes its way; one that turns to and
     /// fro flickers over its target.
     [[nodiscard]] std::optional<Breach> CheckHandSteady(const TutorialAnimatedPointer& hand,
@@ -73,10 +75,11 @@ private:
     [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
                                                const ObjectId& thing);
 
-    int _misplacedFrames = 0; ///< Without a break, up to the last frame.
-    int _goneFrames = 0;      ///< The same.
-    int _shortFrames = 0;     ///< The same.
-    int _apartFrames = 0;     ///< The same.
+    int _misplacedFrames = 0;   ///< Without a break, up to the last frame.
+    int _goneFrames = 0;        ///< The same.
+    int _controlGoneFrames = 0; ///< The same.
+    int _shortFrames = 0;       ///< The same.
+    int _apartFrames = 0;       ///< The same.
     double _frameSeconds;
     int _frame = 0;
     /// The frames at which the hand, pointing at one thing and in sight, turned to another side, the latest
