@@ -14,10 +14,11 @@ class TutorialObjectPointer;
 
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
 /// but what it points at, and at no piece of the raft that a tap cannot choose, and a lesson that points at a
-/// thing in the world does not leave the player without a hand for long while nothing covers the world; its
-/// fingertip comes near what it points at, which is not hidden under the deck, and it does not keep turning
-/// from side to side, nor stay where a thing that it pointed at was. A step that has pointed at a thing in
-/// the world points at it again, until it passes, whenever the hero could go for it.
+/// thing in the world does not leave the player without a hand for long while nothing covers the world, nor
+/// one that points at a control of the HUD while nothing covers the HUD; its fingertip comes near what it
+/// points at, which is not hidden under the deck, and it does not keep turning from side to side, nor stay
+/// where a thing that it pointed at was. A step that has pointed at a thing in the world points at it again,
+/// until it passes, whenever the hero could go for it.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
