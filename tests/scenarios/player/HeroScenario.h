@@ -13,7 +13,7 @@ namespace tide {
 class HeroScenario : public ScenarioTest {
 protected:
     void SetUp() override {
-        Launch();
+        Launch(launchOptions);
         AwaitHero();
     }
 
@@ -24,6 +24,8 @@ protected:
         }));
         driver->Wait(2);
     }
+
+    DriverOptions launchOptions;
 
     static PlayerInteractionMonitor& Monitor() { return *Scenes::FindComponent<PlayerInteractionMonitor>(); }
     static SceneNode& Hero() { return *Monitor().GetPlayerTrm(); }

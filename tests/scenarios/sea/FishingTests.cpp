@@ -1,7 +1,10 @@
+#include "engine/base/Time.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/GameConfig.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/sea/fishing/Bobber.h"
 #include "game/ui/controls/MyButton.h"
@@ -195,6 +198,33 @@ TEST_F(Angling, WithoutARodTheButtonShowsItsRecipe) {
     driver->Wait(0.3);
     EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Craft"});
     EXPECT_TRUE(FindText(Item(SIMPLE_ROD)->description.GetValue()));
+}
+
+/// On a slow device, ten frames a second.
+class SlowAngling : public Angling {
+protected:
+    SlowAngling() { launchOptions.frameSeconds = 0.1; }
+};
+
+/// Left alone, a bite keeps its button up for the whole time the rules give it, counted in seconds however
+/// slow the frames, and the hero says so every time the fish gets away.
+TEST_F(SlowAngling, EachBiteLastsItsTimeAndEachFishThatGetsAwayIsToldOf) {
+    const double window = DataEditor::GetGameConfig()->generalSettings.maxFishingTime;
+    const std::string lost = BackendLocalization::Get("Speech/FISH_LOST");
+    for (int cast = 0; cast < 3; ++cast) {
+        Cast();
+        AwaitBite();
+        const double bitAt = Time::GetGameTime();
+        while (FindMiddleAt("Catch").has_value()) {
+            driver->RunFrames();
+        }
+        const double shown = Time::GetGameTime() - bitAt;
+        EXPECT_TRUE(driver->WaitUntil([&] { return FindText(lost).has_value(); }, 2))
+            << "cast " << cast << ": no word of the fish that got away";
+        EXPECT_GE(shown, window - driver->GetFrameSeconds()) << "cast " << cast;
+        ASSERT_TRUE(Reaches("Walk")) << cast;
+    }
+    EXPECT_EQ(results, (std::vector{false, false, false}));
 }
 
 } // namespace

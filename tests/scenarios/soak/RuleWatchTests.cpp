@@ -706,23 +706,41 @@ TEST_F(RuleScenario, AnApproachToAnEnemyRunsOnWhateverHoldsTouch) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowOrAPopupIsFound) {
+TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowAPopupOrALessonsStillnessIsFound) {
     constexpr int FRAMES = 40;
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    struct Hold {
+        std::string_view name;
+        std::function<void()> take;
+        std::function<void()> release;
+    };
+    const Hold holds[] = {
+        {"a window", [this] { Open(WindowType::Inventory); },
+         [] { GUIManager::CloseWindow(WindowType::Inventory); }},
+        {"a popup", [this] { Open(WindowType::SettingsPopup); },
+         [] { GUIManager::CloseWindow(WindowType::SettingsPopup); }},
+        // As a lesson's card stills the world while it is read.
+        {"a lesson's stillness", [&processes] { processes.ChangeTimeScale(0, 0); },
+         [&processes] { processes.ChangeTimeScale(1, 0); }},
+    };
     Land();
-    for (const WindowType hold : {WindowType::Inventory, WindowType::SettingsPopup}) {
+    const Vec3 landed = Hero().GetPosition();
+    for (const Hold& hold : holds) {
+        Hero().SetPosition(landed);
+        driver->RunFrames();
         rules.emplace(*driver);
-        // Plays a stick that the game forgets to hold: the hero is walking by it when the window opens.
+        // Plays a stick that the game forgets to hold: the hero is walking by it when the hold comes.
         const MovementAxes axes(*Context::FindContainerFor(nullptr));
         for (int frame = 0; frame < 3 * FRAMES; ++frame) {
             if (frame == FRAMES) {
-                Open(hold);
+                hold.take();
             }
             axes.Set({0, 1});
             driver->RunFrames();
         }
         EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")))
-            << EnumName(hold);
-        GUIManager::CloseWindow(hold);
+            << hold.name;
+        hold.release();
         driver->Wait(0.5);
     }
 }

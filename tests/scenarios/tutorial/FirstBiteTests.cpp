@@ -1,4 +1,5 @@
 #include "drive/driver/monkey/RuleWatch.h"
+#include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -12,10 +13,12 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/core/toolkit/states/StateMachine.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/objects/BreakInConfig.h"
@@ -406,6 +409,51 @@ TEST_F(FirstBiteTest, TheHandAtBuildBeckonsClearOfTheOfferToSearchAboveIt) {
     // The words that the offer shows at a lock of the world.
     offer->FindDescendant("Label")->GetComponent<Text>()->SetText("Search");
     driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The shark's card stills the world while it is read, and the hero with it: a key held down, or a thumb put
+/// on the stick as it shows, leaves him where he stands.
+TEST_F(FirstBiteTest, NeitherTheKeysNorTheStickWalkTheHeroWhileTheSharksCardIsRead) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
+    const Vec3 start = FindHero()->GetPosition();
+    driver->HoldKey(Key::W, 2);
+    constexpr Vec2 THUMB{420, 400};
+    driver->Down(0, THUMB);
+    driver->Move(0, THUMB + Vec2(0, -90));
+    driver->Move(0, THUMB + Vec2(0, -95));
+    driver->Wait(2);
+    EXPECT_LT(Length(Flattened(FindHero()->GetPosition() - start)), 0.1f);
+    EXPECT_TRUE(FindText("A shark is after your home").has_value());
+    driver->Up(0);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// Tapped away with the hero far out in the sea, the shark's card leaves him the strike that it asks for: the
+/// strike button, the hand at it and the shark's bar stay while loot drifts by him, until the shark lets go.
+TEST_F(StrikeLessonTest, TheStrikeButtonStaysForASwimmerFarOutWhileLootDriftsBy) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
+    RuleWatch rules(*driver);
+    Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition({0, -0.6f, -10.4f});
+    driver->Wait(3);
+    driver->Tap(FindText("Tap to continue")->rect.GetCenter());
+    int lootNear = 0;
+    std::optional<int> goneAt;
+    for (int frame = 0; frame < 600 && !IsLessonOver() && !goneAt; ++frame) {
+        driver->RunFrames();
+        lootNear += Get<PlayerInteractionMonitor>().IsLootNear();
+        const auto* bar = Scenes::FindComponent<TargetObjectHealthBar>();
+        if (!Scenes::FindComponent<WeaponButtonBeh>() || !TutorialPupil::FindPointer() || !bar ||
+            bar->canvasGroup->alpha == 0) {
+            goneAt = frame;
+        }
+    }
+    EXPECT_FALSE(goneAt) << "gone at frame " << *goneAt << ", with loot near " << lootNear << " frames";
+    EXPECT_GT(lootNear, 0) << "no loot came by";
+    driver->Wait(1);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

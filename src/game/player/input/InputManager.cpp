@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Container.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/player/input/InputProviders.h"
 #include "game/player/input/TouchListener.h"
@@ -18,6 +19,7 @@ void input::InputManager::Construct(Container& container) {
     _axes = MovementAxes(container);
     _touchListener = container.Resolve<TouchListener>();
     _joystick = container.TryResolve<Joystick>();
+    _processManager = container.Resolve<ProcessManager>();
     _update = container.ResolveShared<UpdateProcessHelper>();
 }
 
@@ -34,8 +36,14 @@ void input::InputManager::OnDisable() {
 }
 
 bool input::InputManager::IsHeld() const {
-    return !_touchListener->IsMovingEnabled() || _touchListener->IsCoveredByPopup() || !_joystick ||
-           !_joystick->IsActiveAndEnabled();
+    return !_touchListener->IsMovingEnabled() || _touchListener->IsCoveredByPopup() || IsWorldStill() ||
+           !_joystick || !_joystick->IsActiveAndEnabled();
+}
+
+bool input::InputManager::IsWorldStill() const {
+    // A lesson stills the world while its card is read. The hero walks by the engine's clock, not the
+    // world's, so he is held here to stand still with it.
+    return _processManager->GetTimeScale() == 0;
 }
 
 void input::InputManager::Tick() {

@@ -10,6 +10,7 @@ namespace tide {
 
 class InputProvider;
 class Joystick;
+class ProcessManager;
 class TouchListener;
 class UpdateProcessHelper;
 
@@ -20,8 +21,9 @@ namespace input {
 class InputManager final : public Component {
 public:
     /// Whether a finger cannot steer the hero now: the listener drops the fingers' moves (a tutorial, an
-    /// outdated build), a popup covers the screen, or the joystick is away with the HUD (a window, building,
-    /// a cutscene, death). The keys and a stick that was already held count as resting then.
+    /// outdated build), a popup covers the screen, a lesson's card stills the world while it is read, or the
+    /// joystick is away with the HUD (a window, building, a cutscene, death). The keys and a stick that was
+    /// already held count as resting then.
     [[nodiscard]] bool IsHeld() const;
 
 private:
@@ -29,6 +31,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
+    [[nodiscard]] bool IsWorldStill() const;
     void Tick();
     [[nodiscard]] Vec2 SumInputs() const;
 
@@ -36,6 +39,7 @@ private:
     MovementAxes _axes;
     Ref<TouchListener> _touchListener;
     Ref<Joystick> _joystick;
+    Ref<ProcessManager> _processManager;
     std::shared_ptr<UpdateProcessHelper> _update;
     bool _zeroInput = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -46,6 +47,9 @@ constexpr double MISPLACED_SECONDS = 0.5;
 /// A thing in the world that drifts under a button or off the screen is out of reach for a moment before it
 /// comes round again; so long, the lesson has left the player with nothing to tap.
 constexpr double GONE_SECONDS = 4;
+/// A control of the HUD does not drift: one that the lesson points at is gone for no longer than it takes to
+/// fade out and in again.
+constexpr double CONTROL_GONE_SECONDS = 0.5;
 /// A hand that turns more often than this within `TURNS_WINDOW_SECONDS` goes to and fro.
 constexpr std::size_t MOST_TURNS = 3;
 constexpr double TURNS_WINDOW_SECONDS = 2;
@@ -269,7 +273,7 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
         return wordless;
     }
     if (!pointer || IsHeroDead()) {
-        _misplacedFrames = _goneFrames = _shortFrames = _apartFrames = 0;
+        _misplacedFrames = _goneFrames = _controlGoneFrames = _shortFrames = _apartFrames = 0;
         _turnFrames.clear();
         _handTurn.reset();
         return std::nullopt;
@@ -278,6 +282,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
         return turning;
     }
     if (std::optional<Breach> gone = CheckHandGone()) {
+        return gone;
+    }
+    if (std::optional<Breach> gone = CheckControlGone(*pointer)) {
         return gone;
     }
     // Seen whole: a hand fading in or out is on its way.
@@ -492,6 +499,23 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
     }
     _misplacedFrames = breach ? _misplacedFrames + 1 : 0;
     return _misplacedFrames == FramesOf(MISPLACED_SECONDS) ? breach : std::nullopt;
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const bool isControl = target && target->GetComponent<RectTransform>();
+    // Whatever covers the HUD, or takes it away, takes its controls with it: a window, building, a card.
+    // The hero's speech covers nothing.
+    const auto* joystick = Scenes::FindComponent<Joystick>();
+    const bool isHudFree = joystick && joystick->IsActiveAndEnabled() && IsNothingOpen() && !IsBuilding();
+    const bool isGone = isControl && pointer.IsPointing() && pointer.IsHandAway() && isHudFree;
+    _controlGoneFrames = isGone ? _controlGoneFrames + 1 : 0;
+    if (_controlGoneFrames != FramesOf(CONTROL_GONE_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{"a lesson points at a control of the HUD that is gone",
+                  fmt::format("{} has been hidden for {} s", target->GetId(), CONTROL_GONE_SECONDS)};
 }
 
 std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandGone() {

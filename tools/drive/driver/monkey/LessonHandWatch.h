@@ -14,10 +14,11 @@ class TutorialObjectPointer;
 
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
 /// but what it points at, and at no piece of the raft that a tap cannot choose, and a lesson that points at a
-/// thing in the world does not leave the player without a hand for long while nothing covers the world; its
-/// fingertip comes near what it points at, which is not hidden under the deck, and it does not keep turning
-/// from side to side, nor stay where a thing that it pointed at was. A step that has pointed at a thing in
-/// the world points at it again, until it passes, whenever the hero could go for it.
+/// thing in the world does not leave the player without a hand for long while nothing covers the world, nor
+/// one that points at a control of the HUD while nothing covers the HUD; its fingertip comes near what it
+/// points at, which is not hidden under the deck, and it does not keep turning from side to side, nor stay
+/// where a thing that it pointed at was. A step that has pointed at a thing in the world points at it again,
+/// until it passes, whenever the hero could go for it.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
@@ -47,6 +48,8 @@ private:
     [[nodiscard]] int FramesOf(double seconds) const;
     [[nodiscard]] std::optional<Breach> CheckHandInPlace(const Rect& ink);
     [[nodiscard]] std::optional<Breach> CheckHandGone();
+    /// What it points at on the HUD stays shown while it waits, unless the HUD is covered or away.
+    [[nodiscard]] std::optional<Breach> CheckControlGone(const TutorialObjectPointer& pointer);
     /// A hand that turns to another side now and then is clear of what comes its way; one that turns to and
     /// fro flickers over its target.
     [[nodiscard]] std::optional<Breach> CheckHandSteady(const TutorialAnimatedPointer& hand,
@@ -73,10 +76,11 @@ private:
     [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
                                                const ObjectId& thing);
 
-    int _misplacedFrames = 0; ///< Without a break, up to the last frame.
-    int _goneFrames = 0;      ///< The same.
-    int _shortFrames = 0;     ///< The same.
-    int _apartFrames = 0;     ///< The same.
+    int _misplacedFrames = 0;   ///< Without a break, up to the last frame.
+    int _goneFrames = 0;        ///< The same.
+    int _controlGoneFrames = 0; ///< The same.
+    int _shortFrames = 0;       ///< The same.
+    int _apartFrames = 0;       ///< The same.
     double _frameSeconds;
     int _frame = 0;
     /// The frames at which the hand, pointing at one thing and in sight, turned to another side, the latest

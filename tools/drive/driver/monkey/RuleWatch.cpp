@@ -423,14 +423,19 @@ bool IsCoveredByPopup() {
     return gui && gui->popupBg && gui->popupBg->IsActiveAndEnabled();
 }
 
-/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves
-/// and no popup covers the screen.
+/// A lesson's card stills the world while it is read: the hero stands still with it.
+bool IsStilledByLesson() {
+    return Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale() == 0;
+}
+
+/// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves,
+/// no popup covers the screen and no lesson stills the world.
 bool IsTouchHeld() {
     Container* container = Context::FindContainerFor(nullptr);
     const TouchListener* listener = container ? container->TryResolve<TouchListener>() : nullptr;
     const auto* joystick = Scenes::FindComponent<Joystick>();
-    return (listener && !listener->IsMovingEnabled()) || IsCoveredByPopup() || !joystick ||
-           !joystick->IsActiveAndEnabled();
+    return (listener && !listener->IsMovingEnabled()) || IsCoveredByPopup() || IsStilledByLesson() ||
+           !joystick || !joystick->IsActiveAndEnabled();
 }
 
 /// A dragged view leaves its slot for the canvas until it is dropped.

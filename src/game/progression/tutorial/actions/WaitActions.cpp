@@ -17,6 +17,7 @@
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/Inventory.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/combat/FocusTargetManager.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/speech/DialogPhrasesManager.h"
@@ -25,6 +26,8 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RepairNotificator.h"
+#include "game/sea/enemies/EnemyAggroWatcher.h"
+#include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/building/WinConstruction.h"
@@ -110,6 +113,14 @@ private:
 bool IsSwimming(Container& container) {
     const auto* monitor = container.TryResolve<PlayerInteractionMonitor>();
     return monitor && monitor->IsPlayerInWater();
+}
+
+/// The lesson's shark while it lives.
+EnemyLogic* FindTheLessonsShark() {
+    constexpr const char* SHARK_ID = "Shark";
+    ObjectId* shark = ObjectsRegisterer::FindActiveObject(SHARK_ID);
+    auto* logic = shark ? shark->GetNode().GetComponentInChildren<EnemyLogic>() : nullptr;
+    return logic && logic->IsAlive() ? logic : nullptr;
 }
 
 /// Waits in frame time, which the tutorial's pause does not stop.
@@ -521,7 +532,9 @@ class ActionWaitSharkAttack final : public TutorialAction<TutActWaitSharkAttack>
 
 /// Waits for it to let go: driven off by the hero, or sent off by the lesson once its time is up. A hero who
 /// swims meanwhile is its prey, where the lesson names words for it: it leaves the raft for him, and the wait
-/// lasts until he strikes it or is back aboard, or the time is up.
+/// lasts until he strikes it or is back aboard, or the time is up. All the while it counts as attacking him,
+/// as the lesson asks him to strike it: loot drifting by does not take the strike button and the shark's bar
+/// from him, as it would while the shark roams out of its bite.
 class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkStopAttack> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
@@ -538,6 +551,9 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
                  TimedRoutines::Wait(SETTLE_SECONDS, {this, &ActionWaitSharkStopAttack::OnLetGo});
              }});
         _subscriptions.Add(GlobalEvents::Battle().PlayerMadeDamage, {this, [this] { _hasStruck = true; }});
+        _subscriptions.Add(GlobalEvents::Battle().EnemyStoppedAttackingPlayer,
+                           {this, &ActionWaitSharkStopAttack::KeepTheFoe});
+        KeepTheFoe(FindTheLessonsShark());
         if (_model.sendOffAfter > 0) {
             TimedRoutines::Wait(_model.sendOffAfter, {this, &ActionWaitSharkStopAttack::SendOff});
         }
@@ -560,12 +576,35 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
             OnLetGo();
         }
     }
+    /// Counts the lesson's shark among those attacking the hero again as soon as it is let go of, as when it
+    /// leaves its bite to roam or to hunt.
+    void KeepTheFoe(Ref<EnemyLogic> enemy) {
+        EnemyLogic* shark = FindTheLessonsShark();
+        if (_hasLetGo || !shark || enemy.Get() != shark ||
+            std::ranges::count(FocusTargetManager::ListAttackers(), Ref(shark)) > 0) {
+            return;
+        }
+        _isFoeKept = true;
+        GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(Ref(shark));
+    }
+    /// Leaves it to its own ways again: one that no longer goes for the hero is let go of.
+    void LetTheFoeGo() {
+        EnemyLogic* shark = std::exchange(_isFoeKept, false) ? FindTheLessonsShark() : nullptr;
+        const auto* aggro = shark ? shark->GetComponentInParent<EnemyAggroWatcher>() : nullptr;
+        if (shark && !(aggro && aggro->IsActiveAndEnabled())) {
+            GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Invoke(Ref(shark));
+        }
+    }
+    void End() {
+        _hasLetGo = true;
+        LetTheFoeGo();
+        Finish();
+    }
     void OnLetGo() {
         if (_isHunting && !_hasStruck && IsSwimming(*_container)) {
             return; // It left the raft for him.
         }
-        _hasLetGo = true;
-        Finish();
+        End();
     }
     void SendOff() {
         // Sending the sharks off may end this wait before the call returns.
@@ -585,9 +624,9 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
                 DialogPhrasesManager::ShowMessage(BackendLocalization::Get(words));
             }
             _isHunting = false;
-            ResetTheSharks();
             _hasLetGo = true;
-            Finish();
+            ResetTheSharks();
+            End();
         }
     }
     static void ResetTheSharks() {
@@ -600,6 +639,7 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
     bool _isHunting = false;
     bool _hasStruck = false;
     bool _hasHuntedLong = false;
+    bool _isFoeKept = false; ///< Counted as attacking the hero by the lesson rather than by its own ways.
     SwimmerCall _huntCall{_model.huntText};
 };
 
