@@ -97,11 +97,13 @@ TEST_F(TravelPopups, ASeaThatWantsFuelSendsThePlayerToTheEngineAndPromisesNoCraf
     Trip trip;
     trip.type = Trip::Type::Location;
     trip.required.item = ModelRef<models::ItemModel>(FUEL);
+    GUIManager::OpenWindow(WindowType::WorldMap);
+    driver->Wait(0.5);
     GUIManager::OpenWindow(WindowType::NoRequiredItemsPopup, &trip);
     driver->Wait(0.2);
     const auto& popup = Find<RandomIslandNoRequiredItemPopup>();
     EXPECT_THAT(popup.textDescription->GetText(), testing::HasSubstr("engine"));
-    // Fuel has no recipe to open: the press only closes the chart, so the button must offer neither to
+    // Fuel has no recipe to open: the press only closes the popup, so the button must offer neither to
     // craft nor to lead to where the item is made, in either language.
     const Text& label = *Ref(popup.craftButton->GetNode().GetComponentInChildren<Text>());
     EXPECT_NE(label.GetText(), BackendLocalization::Get("CRAFT"));
@@ -110,7 +112,9 @@ TEST_F(TravelPopups, ASeaThatWantsFuelSendsThePlayerToTheEngineAndPromisesNoCraf
     EXPECT_THAT(label.GetText(),
                 testing::Not(testing::AnyOf(testing::HasSubstr("Ir "), testing::HasSubstr("fabric"))));
     driver->Tap(FindMiddle(popup.craftButton->GetNode()).value());
-    EXPECT_TRUE(GUIManager::GetInstance()->GetOpenedWindowTypes().empty());
+    driver->RunFrames(2);
+    // The chart it was opened over stays, so that the next tap meant for the chart finds it.
+    EXPECT_EQ(GUIManager::GetInstance()->GetOpenedWindowTypes(), std::vector{WindowType::WorldMap});
 }
 
 TEST_F(TravelPopups, ARefillSailsToTheIslandAndOnlyItsLandingLeadsBack) {

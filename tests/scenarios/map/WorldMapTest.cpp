@@ -374,10 +374,13 @@ TEST_F(WorldMap, AnOfferThatAsksForAnItemShowsItAndTakesIt) {
 }
 
 /// The raft glides on to the new sea without the chart moving, so zoomed in on a sea's buoy to sail
-/// there, the chart already shows the islands of that sea, clear of the frame and its buttons.
+/// there, the chart already shows the islands of that sea, clear of the frame and its buttons. Each sail
+/// starts from home, whose first view shows the buoy of every charted sea.
 TEST_F(WorldMap, ArrivingInASeaShowsItsIslandsWhereTheChartStands) {
+    const models::LocationConfig* home = DataEditor::GetLocationAtIndex(0);
     for (const auto& [sea, island] : {std::pair{"ScorchSea", "CinderKey"}, {"FrostSea", "LastLight"}}) {
         SCOPED_TRACE(sea);
+        Profile().GetLocation().SetCurrentLocation(home);
         GUIManager::GetInstance()->CloseAll(true);
         GUIManager::OpenWindow(WindowType::WorldMap);
         driver->Wait(0.5);

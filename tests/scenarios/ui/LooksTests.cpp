@@ -260,7 +260,8 @@ TEST_F(ChartTest, TheChartShowsOnlyInsideItsFrame) {
     EXPECT_NEAR(view.GetMin().x, outer.GetMin().x + inset.x, 1);
     EXPECT_NEAR(view.GetMin().y, outer.GetMin().y + inset.y, 1);
     EXPECT_NEAR(view.GetMax().x, outer.GetMax().x - inset.x, 1);
-    EXPECT_NEAR(view.GetMax().y, outer.GetMax().y - inset.y, 1);
+    // Above, the chart stops at the foot of the title, so that nothing of it rests under the title.
+    EXPECT_NEAR(view.GetMax().y, ScreenRectOf(NodeAt("WinWorldMap/Ribbon")).GetMin().y, 1);
 }
 
 /// A new game, with a bandage in the first pocket.

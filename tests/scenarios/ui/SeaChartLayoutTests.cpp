@@ -420,9 +420,32 @@ protected:
         return labels;
     }
 
-    std::vector<std::string> FindFaults() {
+    /// The names, banners, buttons and places of the chart whose part in view lies under the frame's title,
+    /// whether they show there or have given way: under the title a sea or an island would rest unnamed.
+    static std::vector<std::string> FindLabelsInViewUnderTheTitle(const Rect& view) {
         std::vector<std::string> faults;
+        for (SceneNode* title : FindNodesAt("WinWorldMap/Ribbon")) {
+            if (!title->IsActiveInHierarchy()) {
+                continue;
+            }
+            const Rect over = RectTransform::Of(*title).GetScreenRect();
+            for (const ChartLabel* label : NodeAt("Chart").GetComponentsInChildren<ChartLabel>()) {
+                const Rect seen = RectTransform::Of(label->GetNode()).GetScreenRect().Intersection(view);
+                if (!seen.IsEmpty() && Overlap(seen, over)) {
+                    const Text* words = label->GetNode().GetComponentInChildren<Text>();
+                    faults.push_back(fmt::format("{}/{} (\"{}\") lies in view under the title",
+                                                 label->GetNode().GetParent()->GetName(),
+                                                 label->GetNode().GetName(),
+                                                 words ? words->GetPlainText() : ""));
+                }
+            }
+        }
+        return faults;
+    }
+
+    std::vector<std::string> FindFaults() {
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        std::vector<std::string> faults = FindLabelsInViewUnderTheTitle(view);
         const std::vector<ChartText> texts = ListChartTexts(NodeAt("Chart"));
         const auto overlays = ListOverlays();
         const std::vector<RouteLeg> legs = ListRouteLegs();
@@ -646,9 +669,11 @@ protected:
         return faults;
     }
 
-    /// The places on the chart, wherever in view, that the frame's title or buttons cover in part; with
-    /// `onlySeen`, of those that show.
+    /// The places on the chart, wherever in view, whose part in view the frame's title or buttons cover in
+    /// part; with `onlySeen`, of those that show. What lies beyond the view is not seen, so nothing covers
+    /// it.
     static std::vector<std::string> FindPlacesUnderTheFrame(bool onlySeen = false) {
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
         std::vector<std::string> faults;
         for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
             const std::string& name = place->GetNode().GetName();
@@ -658,7 +683,7 @@ protected:
             if ((name != "Picture" && name != "Buoy" && name != "Raft") || (onlySeen && !isSeen)) {
                 continue;
             }
-            const Rect rect = RectTransform::Of(place->GetNode()).GetScreenRect();
+            const Rect rect = RectTransform::Of(place->GetNode()).GetScreenRect().Intersection(view);
             for (const auto& [overlay, over] : ListOverlays()) {
                 if (overlay != PANEL && overlay != WARNING && Overlap(rect, over)) {
                     faults.push_back(fmt::format("{}/{} lies under {}",
@@ -1186,6 +1211,58 @@ TEST_P(SeaChartLayoutTest, EverySightAndSeaNameShowsWholeWhereverTheChartBringsI
                     << where << " lies under " << overlay;
             }
         }
+    }
+}
+
+/// The chart dragged as far as it goes each way, zoomed out and zoomed in on each buoy, in both languages,
+/// where it rests once the finger lets go: no name, banner or place rests under the frame's title.
+TEST_P(SeaChartLayoutTest, AtEachLimitOfTheDragNothingRestsUnderTheTitle) {
+    ChartEverySea();
+    for (const std::string language : {"en", "es"}) {
+        BackendLocalization::ChangeLanguage(language);
+        for (const std::string chosen : {"", "HomeSea", "ScorchSea", "FrostSea"}) {
+            OpenChart();
+            driver->Wait(1);
+            if (!chosen.empty()) {
+                Choose(chosen);
+                driver->Wait(1);
+            }
+            const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+            SceneNode& chart = NodeAt("Chart");
+            for (const Vec2 side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1), Vec2(-1, -1),
+                                    Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                HoldPlaceAt(chart, RectTransform::Of(chart).GetScreenRect().GetCenter() - side * view.size);
+                driver->Wait(1);
+                for (const std::string& fault : FindLabelsInViewUnderTheTitle(view)) {
+                    ADD_FAILURE() << fmt::format("{} at the limit {},{} zoomed on {}, {}, {}x{}", fault,
+                                                 side.x, side.y, chosen.empty() ? "none" : chosen, language,
+                                                 GetParam().width, GetParam().height);
+                }
+            }
+        }
+    }
+}
+
+/// Each island and buoy held across the top of the view, right below the frame's title, with two thirds of
+/// it in view: the title covers nothing of it that shows, so it shows.
+TEST_P(SeaChartLayoutTest, APlaceMostlyInViewRightBelowTheTitleShows) {
+    ChartEverySea();
+    OpenChart();
+    driver->Wait(1);
+    const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+    const Rect title = RectTransform::Of(NodeAt("WinWorldMap/Ribbon")).GetScreenRect();
+    for (const char* place : PLACES) {
+        SceneNode& marker = NodeAt(std::string("Chart/") + place);
+        SceneNode& picture = marker.GetComponent<ScenarioIslandUiView>() ? *marker.FindDescendant("Picture")
+                                                                         : *marker.FindDescendant("Buoy");
+        const float height = RectTransform::Of(picture).GetScreenRect().size.y;
+        // Held there as a finger would, while it fades in.
+        for (int frame = 0; frame < 20; ++frame) {
+            HoldPlaceAt(picture, {title.GetCenter().x, view.GetMax().y - height / 6});
+        }
+        const auto* fade = picture.GetComponent<CanvasGroup>();
+        EXPECT_TRUE(!fade || fade->alpha >= LEAST_VISIBLE_ALPHA)
+            << place << " has given way below the title at " << GetParam().width << "x" << GetParam().height;
     }
 }
 

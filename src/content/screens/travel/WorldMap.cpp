@@ -1,3 +1,4 @@
+#include "content/models/Palette.h"
 #include "content/screens/Gui.h"
 #include "content/screens/items/ItemWidgets.h"
 #include "content/screens/travel/SeaChart.h"
@@ -34,6 +35,10 @@ constexpr float ZOOM_OUT_SIZE = 112;
 /// The chart's frame, from the screen's edge to its inner line: the chart shows, and its labels and places
 /// count as in view, only inside it.
 constexpr float FRAME_WIDTH = 31;
+/// From the screen's top to the foot of the title ribbon, which hangs over the frame: the chart shows only
+/// below it, so that no place, name or banner ever rests under the title.
+constexpr float TITLE_DROP = 8;
+constexpr float TITLE_FOOT = TITLE_DROP + 108;
 /// From an island's middle on the chart to the far end of its widest name or button, in either language.
 constexpr float ISLAND_REACH = 260;
 
@@ -88,16 +93,21 @@ Widget WorldMap(WinWorldMap& window) {
     auto& zoomer = window.GetNode().AddComponent<GlobalMapZoomer>();
     window.globalMapZoomer = zoomer;
     return Layer("WorldMap", {
-        ScrollArea(Chart(window)).Fill(FRAME_WIDTH).Bind(zoomer.scrollRect).Bind(zoomer.globalMapLineRenderer),
+        // The frame's own board, which shows above the chart, behind the title.
+        Art({}, palette::SAND).Named("Board").Fill(),
+        ScrollArea(Chart(window)).Fill({FRAME_WIDTH, TITLE_FOOT, FRAME_WIDTH, FRAME_WIDTH}).Bind(zoomer.scrollRect).Bind(zoomer.globalMapLineRenderer),
         Art("map_border").Named("Border").Fill(),
-        Ribbon("MAP_TITLE").Pin(anchor::TOP, {0, 8}),
+        Ribbon("MAP_TITLE").Pin(anchor::TOP, {0, TITLE_DROP}),
         View<GlobalMapControlView>(IslandPanel),
         RoundButton(Tone::Secondary, "ui_minus", ZOOM_OUT_SIZE).Named("ZoomOut")
             .Pin(anchor::BOTTOM_LEFT, Vec2(EDGE_MARGIN))
             .With<GlobalMapZoomListener>().OnClick({&zoomer, &GlobalMapZoomer::ZoomOut}),
         RoundButton(Tone::Primary, "ui_cross", 112).Named("Close").Pin(anchor::TOP_RIGHT, Vec2(EDGE_MARGIN)),
-        // Judges the chart's names last, once the chart has glided and the island's panel has found its corner.
-        Widget("Labels").Fill(),
+        // Places the raft's copy and judges the chart's names last, once the chart has glided and the island's
+        // panel has found its corner.
+        Widget("Labels").Fill().With<RaftCopyFollower>([&window](RaftCopyFollower& follower) {
+            follower.map = window;
+        }),
     }).With<Context>().With<PossibleResourcesInstaller>([](PossibleResourcesInstaller& installer) {
         installer.resourceItemTemplate = Template::Get(item_template::ICON);
     });

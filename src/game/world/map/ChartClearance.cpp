@@ -14,6 +14,8 @@ namespace {
 
 /// So that rounding never keeps a place under an overlay that it only touches.
 constexpr float TOLERANCE = 0.5f;
+/// How far past its middle a place cut by the frame is kept in view, so that more than its half shows.
+constexpr float BEYOND_HALF = 4 * TOLERANCE;
 
 /// The shifts that would put the place over the overlay, as an open rectangle.
 Rect Blocked(const Rect& place, const Rect& overlay) {
@@ -53,6 +55,17 @@ std::vector<Rect> ListShown(const std::vector<Ref<RectTransform>>& rects, const 
     return shown;
 }
 
+/// What of each overlay lies over the view: beyond it the chart does not show, so nothing there is covered.
+std::vector<Rect> ListOverView(const std::vector<Rect>& overlays, const Rect& view) {
+    std::vector<Rect> over;
+    for (const Rect& overlay : overlays) {
+        if (const Rect common = overlay.Intersection(view); !common.IsEmpty()) {
+            over.push_back(common);
+        }
+    }
+    return over;
+}
+
 /// The shifts that would leave the place in view but cut by an edge of it to less than its half, so that it
 /// gives way there and seems missing until the chart is dragged: one open rectangle for each edge.
 std::vector<Rect> BlockedBySlivers(const Rect& place, const Rect& view) {
@@ -64,11 +77,12 @@ std::vector<Rect> BlockedBySlivers(const Rect& place, const Rect& view) {
         // Across the edge, the place overlaps the view.
         low[other] = view.GetMin()[other] - place.GetMax()[other];
         high[other] = view.GetMax()[other] - place.GetMin()[other];
-        // The low edge cuts off the place's low side, past its middle; the high edge its high side.
+        // The low edge cuts off the place's low side, past its middle; the high edge its high side. A place
+        // left with only its half in view, give or take rounding, may give way too.
         low[axis] = view.GetMin()[axis] - place.GetMax()[axis];
-        high[axis] = view.GetMin()[axis] - place.GetCenter()[axis];
+        high[axis] = view.GetMin()[axis] - place.GetCenter()[axis] + BEYOND_HALF;
         blocked.push_back(Rect::FromCorners(low, high));
-        low[axis] = view.GetMax()[axis] - place.GetCenter()[axis];
+        low[axis] = view.GetMax()[axis] - place.GetCenter()[axis] - BEYOND_HALF;
         high[axis] = view.GetMax()[axis] - place.GetMin()[axis];
         blocked.push_back(Rect::FromCorners(low, high));
     }
@@ -174,7 +188,7 @@ std::optional<Vec2> ChartClearance::FindClearPosition() const {
     for (Rect& place : shown) {
         place.position += resting - position;
     }
-    std::vector<Rect> blocked = ListBlocked(shown, ListShown(overlays, view));
+    std::vector<Rect> blocked = ListBlocked(shown, ListOverView(ListShown(overlays, view), view.GetRect()));
     const std::size_t underOverlays = blocked.size();
     for (const Rect& place : shown) {
         std::ranges::copy(BlockedBySlivers(place, view.GetRect()), std::back_inserter(blocked));

@@ -72,8 +72,8 @@ bool ChartLabels::IsClear(const RectTransform& label, const std::vector<Veil>& s
                std::ranges::any_of(veil.pictures,
                                    [&rect](const Rect& cloud) { return cloud.Overlaps(rect); });
     });
-    return !isVeiled && std::ranges::none_of(overlays, [&rect](const Ref<RectTransform>& overlay) {
-        return overlay && overlay->GetNode().IsActiveInHierarchy() && overlay->GetScreenRect().Overlaps(rect);
+    return !isVeiled && std::ranges::none_of(overlays, [&](const Ref<RectTransform>& overlay) {
+        return FindCoverOverView(overlay).Overlaps(rect);
     });
 }
 
@@ -91,10 +91,10 @@ bool ChartLabels::IsPictureClear(const RectTransform& picture, float leastSeen) 
 
 bool ChartLabels::IsUnderTheFrame(const RectTransform& picture) const {
     const Rect rect = picture.GetScreenRect();
-    return std::ranges::any_of(frameParts, [&rect](const Ref<RectTransform>& part) {
+    return std::ranges::any_of(frameParts, [&](const Ref<RectTransform>& part) {
         // Rounding may leave a place that the chart was moved clear of a pixel over the edge.
-        const Rect common = part ? part->GetScreenRect().Intersection(rect) : Rect{};
-        return part && part->GetNode().IsActiveInHierarchy() && common.size.x > 1 && common.size.y > 1;
+        const Rect common = FindCoverOverView(part).Intersection(rect);
+        return common.size.x > 1 && common.size.y > 1;
     });
 }
 
@@ -102,11 +102,18 @@ bool ChartLabels::IsMiddleCovered(const RectTransform& picture) const {
     // A finger taps its middle, or the middle of what the frame leaves of it.
     const Rect whole = picture.GetScreenRect();
     const std::array middles{whole.GetCenter(), whole.Intersection(viewport->GetScreenRect()).GetCenter()};
-    return std::ranges::any_of(overlays, [&middles](const Ref<RectTransform>& over) {
-        return over && over->GetNode().IsActiveInHierarchy() &&
-               std::ranges::any_of(middles,
-                                   [&over](Vec2 middle) { return over->GetScreenRect().Contains(middle); });
+    return std::ranges::any_of(overlays, [&](const Ref<RectTransform>& over) {
+        const Rect cover = FindCoverOverView(over);
+        return !cover.IsEmpty() &&
+               std::ranges::any_of(middles, [&cover](Vec2 middle) { return cover.Contains(middle); });
     });
+}
+
+Rect ChartLabels::FindCoverOverView(const Ref<RectTransform>& overlay) const {
+    if (!overlay || !overlay->GetNode().IsActiveInHierarchy()) {
+        return {};
+    }
+    return overlay->GetScreenRect().Intersection(viewport->GetScreenRect());
 }
 
 bool ChartLabels::IsMostlyInFrame(const RectTransform& picture, float leastSeen) const {

@@ -75,6 +75,9 @@ private:
     /// the picture's middle or the middle of what the frame leaves of it, where a tap on it would meet that
     /// instead.
     [[nodiscard]] bool IsMiddleCovered(const RectTransform& picture) const;
+    /// What of an overlay, if shown, lies over the view: beyond the view the chart does not show, so a
+    /// place lying across the view's edge is covered only where its part in view is.
+    [[nodiscard]] Rect FindCoverOverView(const Ref<RectTransform>& overlay) const;
     [[nodiscard]] std::vector<Veil> ListVeilsShown() const;
     /// The pictures that show, in screen pixels: a place that has given way at the frame does not.
     [[nodiscard]] std::vector<Rect> ListPicturesShown() const;

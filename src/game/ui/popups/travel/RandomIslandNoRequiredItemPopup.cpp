@@ -60,30 +60,28 @@ void RandomIslandNoRequiredItemPopup::Describe(const IRequiredItemPopup& trip,
 }
 
 void RandomIslandNoRequiredItemPopup::GoAndMake(const models::ItemModel* item) {
+    GameConstructionBeh* standing = FindStandingOnRaft(item);
+    const models::RecipeModel* recipe = standing ? nullptr : DataEditor::FindFirstRecipeForItem(item);
+    // With nowhere to lead, only the popup goes: the window beneath it, as the chart, stays.
+    if (!standing && (!recipe || recipe->type == RecipeType::Special)) {
+        GlobalEvents::Ui().CloseWindow.Invoke(windowType);
+        return;
+    }
     GlobalEvents::Ui().CloseAllWindows.Invoke();
-    if (TryOpenOnRaft(item)) {
-        return;
-    }
-    const models::RecipeModel* recipe = DataEditor::FindFirstRecipeForItem(item);
-    if (!recipe || recipe->type == RecipeType::Special) {
-        return;
-    }
-    if (recipe->type == RecipeType::Raft) {
+    if (standing) {
+        standing->Interact();
+    } else if (recipe->type == RecipeType::Raft) {
         _currentGameMode->SetGameMode(GameMode::ConstructionsStore);
     } else {
         GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Craft, recipe);
     }
 }
 
-bool RandomIslandNoRequiredItemPopup::TryOpenOnRaft(const models::ItemModel* item) {
+GameConstructionBeh*
+RandomIslandNoRequiredItemPopup::FindStandingOnRaft(const models::ItemModel* item) const {
     const auto* model = dynamic_cast<const models::ConstructionModel*>(item);
     const auto construction = model ? _gameRaft->GetGameConstruction(model) : nullptr;
-    GameConstructionBeh* standing =
-        construction ? RaftRenderer::GetConstructionBeh(construction.get()) : nullptr;
-    if (standing) {
-        standing->Interact();
-    }
-    return standing != nullptr;
+    return construction ? RaftRenderer::GetConstructionBeh(construction.get()) : nullptr;
 }
 
 void RandomIslandNoRequiredItemPopup::WatchAd(const Value& setup) {

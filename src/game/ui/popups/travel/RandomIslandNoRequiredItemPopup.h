@@ -7,6 +7,7 @@ namespace tide {
 
 class BaseItem;
 class CurrentGameMode;
+class GameConstructionBeh;
 class GameRaft;
 class MyButton;
 class Text;
@@ -30,8 +31,11 @@ private:
     void OnDisable() override;
 
     void Describe(const IRequiredItemPopup& trip, const models::ItemModel& item);
+    /// Leads to where the item is made, closing every window; where there is no such place, closes only
+    /// itself.
     void GoAndMake(const models::ItemModel* item);
-    bool TryOpenOnRaft(const models::ItemModel* item);
+    /// The construction of the item's kind that stands on the raft, if the item is one.
+    [[nodiscard]] GameConstructionBeh* FindStandingOnRaft(const models::ItemModel* item) const;
     void WatchAd(const Value& setup);
 
     Ref<BaseItem> _baseItem;

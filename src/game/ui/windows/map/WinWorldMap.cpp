@@ -90,10 +90,14 @@ void WinWorldMap::OnDisable() {
         {this, &WinWorldMap::CurrentLocationWasChangedEvent});
 }
 
-void WinWorldMap::OnLateUpdate() {
+void WinWorldMap::UpdateRaftCopy() {
     if (_linesStart && _linesFinish) {
         UpdateRaftCopy(_linesStart->GetPosition(), _linesFinish->GetPosition());
     }
+}
+
+void RaftCopyFollower::OnLateUpdate() {
+    map->UpdateRaftCopy();
 }
 
 void WinWorldMap::CollectMarkers() {

@@ -38,6 +38,9 @@ public:
     Link<GlobalMapLineRenderer> globalMapLineRenderer{this, "globalMapLineRenderer"};
 
     bool ShowWindow(const Value& setup) override;
+    /// Each frame while the route is shown, once the chart has glided in that frame: the raft's copy stands
+    /// where the route leaves the screen.
+    void UpdateRaftCopy();
 
 private:
     using Location = const models::LocationConfig*;
@@ -46,7 +49,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
     void CollectMarkers();
 
     // Taps
@@ -109,6 +111,16 @@ private:
     Ref<SceneNode> _linesFinish;
     RoutineHandle _glide;
     bool _centeredOnRaft = false;
+};
+
+/// Moves the chart's raft copy in each frame after the chart has glided, so that where it stands is where it
+/// shows: it lies on a node drawn after the chart's view.
+class RaftCopyFollower final : public Component {
+public:
+    Link<WinWorldMap> map{this, "map"};
+
+private:
+    void OnLateUpdate() override;
 };
 
 } // namespace tide
