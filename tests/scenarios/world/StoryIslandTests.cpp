@@ -3,6 +3,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
 #include "game/data/models/ConfigAssets.h"
 #include "game/data/models/DataEditor.h"
@@ -423,6 +425,34 @@ TEST_F(IslandLayouts, TheCavesWayOutIsMarkedAsALandingIsAndSeenOnArrival) {
     const Vec2 screen = Screen::GetSize();
     EXPECT_TRUE(seen.x > 0 && seen.x < screen.x && seen.y > 0 && seen.y < screen.y)
         << "The ring is off the screen at " << seen.x << ", " << seen.y;
+}
+
+/// At the arrival, the way out's rock that stands nearer the camera than the hero and in the lower half of
+/// the view is no higher than the cave's walls there, so that it reads as the wall and not as a boulder
+/// across the foot of the screen.
+TEST_F(IslandLayouts, TheCavesWayOutStandsNoHigherThanTheWallsBeforeTheArrival) {
+    constexpr float WALL_RIM = 2.3f; ///< The lowest of the walls' rim over the floor.
+    LandInPeace("IslandGullCave");
+    driver->Wait(1);
+    const Camera& camera = *Camera::GetMain();
+    const float heroDepth = camera.WorldToScreenPoint(Hero().GetPosition()).z;
+    const float viewMiddle = Screen::GetSize().y / 2;
+    const SceneNode& mouth = ObjectNamed("EntranceToIslandGullRock").GetNode();
+    float tallest = 0;
+    Vec3 where;
+    for (const MeshRenderer* renderer : mouth.GetComponentsInChildren<MeshRenderer>()) {
+        const Mat4& toWorld = renderer->GetNode().GetWorldMatrix();
+        for (const MeshVertex& vertex : renderer->GetMesh()->GetVertices()) {
+            const Vec3 point = TransformPoint(toWorld, vertex.position);
+            const Vec3 seen = camera.WorldToScreenPoint(point);
+            const float height = point.y - mouth.GetPosition().y;
+            if (seen.z < heroDepth && seen.y < viewMiddle && height > tallest) {
+                tallest = height;
+                where = point;
+            }
+        }
+    }
+    EXPECT_LE(tallest, WALL_RIM) << "Rock of the way out before the hero at " << where.x << ", " << where.z;
 }
 
 /// From where he arrives, a hero who walks into the doorway of the way out leaves the cave, whether he makes

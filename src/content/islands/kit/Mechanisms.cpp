@@ -107,19 +107,41 @@ void BuildCaveMouthIn(MeshKit& kit) {
     BuildCaveMouth(kit, Color::Hex(0x15131C));
 }
 
-/// From inside, the day: the opening shines, and its light lies in a fan on the floor before it, so that the
-/// way out is seen from across a dark cave.
-void BuildCaveMouthOut(MeshKit& kit) {
-    BuildCaveMouth(kit, Color::Hex(0xFFF4CF));
-    kit.Disc(1, Color::Hex(0xD9C9A3), 10).Scale(1.3f, 1, 1.9f).At(0, 0.03f, -1.3f).Glow();
-    kit.Disc(1, Color::Hex(0xF2E6C4), 10).Scale(0.8f, 1, 1.1f).At(0, 0.05f, -0.8f).Glow();
+/// The way out of a cave, seen from within: a propped opening that shows `beyond` and faces -z, with its rock
+/// heaped up on its +x side. Its -x shoulder is a knee-high spill and that half of its back stands no higher
+/// than the cave's walls, so that, set in a west wall with its +x to the north, nothing of it rises between
+/// the camera and a hero who comes in before it. Its plan is the mouth's, so that the same solids fit it.
+void BuildCaveWayOut(MeshKit& kit, Color beyond) {
+    const Color rock = Color::Hex(0x8C8478);
+    const Color wall = biome::CAVE.cliff.Shaded(1.3f);
+    kit.Rock({1.9f, 2.9f, 2.0f}, rock).At(1.6f, -0.2f, 0.8f);
+    kit.Rock({2.6f, 3.4f, 2.6f}, rock.Shaded(0.9f)).At(0.9f, -0.2f, 2);
+    kit.Blob({2.6f, 1.1f, 2}, rock).At(0.55f, 2.5f, 0.8f);
+    kit.Rock({1.8f, 0.8f, 2.0f}, wall).At(-1.7f, -0.2f, 0.8f);
+    kit.Rock({2.4f, 2.2f, 2.6f}, wall.Shaded(0.9f)).At(-1.1f, -0.2f, 2);
+    kit.Box({2, 2.4f, 0.9f}, beyond, 0).At(0, 1, 0.95f).Glow();
+    kit.Log({0.85f, -0.1f, -0.1f}, {0.8f, 2.05f, -0.1f}, 0.11f, WOOD).MirrorX();
+    kit.Log({-1.1f, 2.05f, -0.15f}, {1.1f, 2.05f, -0.15f}, 0.12f, WOOD);
+    kit.Ball(0.13f, FLAME, 5).At(0.8f, 1.6f, -0.32f).Glow();
 }
 
-/// From inside, the night: the opening shows the sky, and only a faint moonlit fan lies before it.
-void BuildCaveMouthOutByNight(MeshKit& kit) {
-    BuildCaveMouth(kit, Color::Hex(0x2E3D6B));
-    kit.Disc(1, Color::Hex(0x27304A), 10).Scale(1.3f, 1, 1.9f).At(0, 0.03f, -1.3f).Glow();
-    kit.Disc(1, Color::Hex(0x34405E), 10).Scale(0.8f, 1, 1.1f).At(0, 0.05f, -0.8f).Glow();
+/// The light that lies in a fan on the floor before a way out.
+void BuildLightBefore(MeshKit& kit, Color outer, Color inner) {
+    kit.Disc(1, outer, 10).Scale(1.3f, 1, 1.9f).At(0, 0.03f, -1.3f).Glow();
+    kit.Disc(1, inner, 10).Scale(0.8f, 1, 1.1f).At(0, 0.05f, -0.8f).Glow();
+}
+
+/// By day the opening shines, and its light lies on the floor before it, so that the way out is seen from
+/// across a dark cave.
+void BuildCaveWayOutByDay(MeshKit& kit) {
+    BuildCaveWayOut(kit, Color::Hex(0xFFF4CF));
+    BuildLightBefore(kit, Color::Hex(0xD9C9A3), Color::Hex(0xF2E6C4));
+}
+
+/// By night the opening shows the sky, and only a faint moonlit fan lies before it.
+void BuildCaveWayOutByNight(MeshKit& kit) {
+    BuildCaveWayOut(kit, Color::Hex(0x2E3D6B));
+    BuildLightBefore(kit, Color::Hex(0x27304A), Color::Hex(0x34405E));
 }
 
 /// Shows one look of the way out by day and the other by night.
@@ -282,8 +304,8 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     node.AddComponent<BoxCollider>(DOORWAY, Vec3(0, 1, BACK_AT.z - BACK.z / 2 - DOORWAY.z / 2))
         .SetTrigger(true);
     if (look == MouthLook::ToDaylight) {
-        ShowByDayOrNight(node, AddModel(node, "CaveWayOut", BuildCaveMouthOut),
-                         AddModel(node, "CaveWayOutByNight", BuildCaveMouthOutByNight));
+        ShowByDayOrNight(node, AddModel(node, "CaveWayOut", BuildCaveWayOutByDay),
+                         AddModel(node, "CaveWayOutByNight", BuildCaveWayOutByNight));
         // The way out of a scene is marked as a landing is, by the ring on the ground before it.
         const Vec3 before = node.TransformPoint({0, 0, -WAY_OUT_RING_OFFSET});
         island.PaintWayOut("WayOutRing", {before.x, before.z});
