@@ -4,6 +4,7 @@
 #include "content/islands/Wildlife.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "content/templates/ImportanceMarker.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Errands.h"
 #include "drive/driver/monkey/RuleWatch.h"
@@ -21,9 +22,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "game/core/CurrentGameMode.h"
 #include "game/core/ErrorsHandler.h"
@@ -802,6 +805,34 @@ TEST_F(RuleScenario, AGoldMarkByTheHeroOffTheScreenIsFoundAndTheBeastsRemainsAre
     }
     mark->GetNode().SetPosition(mark->GetNode().GetPosition() + Vec3(0, 2.5f, 0)); // Over the mast.
     Hero().SetPosition(under + Vec3(0, 0.5f, -2.3f));
+    driver->Wait(3);
+    EXPECT_THAT(
+        rules->GetFaults(),
+        ElementsAre(HasSubstr("the gold mark of a thing by the hero is off the screen or under the HUD")));
+}
+
+// A damage number is set over what was struck and rises and fades in a moment: one after another over the
+// hero's head, on a gold mark hung there, hide nothing for good. A control of the HUD laid on the mark does.
+TEST_F(RuleScenario, DamageNumbersPassingOverAGoldMarkAreNoFaultButTheHudLaidOnItIs) {
+    Land();
+    driver->Wait(1);
+    // The numbers come up over a thing struck beside him, on its mark: off the screen's middle, where the
+    // mark shows as more than a line.
+    const Vec3 standing = Hero().GetPosition();
+    const Vec3 beside = standing + Vec3(0.6f, 0, 0);
+    SceneNode& mark = Template::Get(IMPORTANCE_MARKER_TEMPLATE)->Instantiate();
+    mark.SetPosition(mark.GetPosition() + beside + Vec3(0, 2, 0) -
+                     mark.GetComponentInChildren<MeshRenderer>()->GetBounds().center);
+    DamageHandler& struck = *Scenes::FindComponent<PlayerDamageHandler>();
+    for (int hit = 0; hit < 30; ++hit) {
+        Hero().SetPosition(beside);
+        GlobalEvents::Battle().OnDamaged.Invoke(struck, 7);
+        Hero().SetPosition(standing);
+        driver->Wait(0.1);
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    SceneNode& number = *FindNodesAt("HUDDamageNumbers/DamageNumber").back();
+    NodeAt("BagButton").SetPosition(number.GetPosition());
     driver->Wait(3);
     EXPECT_THAT(
         rules->GetFaults(),

@@ -2,7 +2,9 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/input/Input.h"
 #include "game/core/events/GeneralEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/data/models/store/StoreItem.h"
 #include "game/raft/GameConstruction.h"
 #include "game/ui/GUIManager.h"
@@ -175,6 +177,33 @@ TEST_F(Closing, AFingerHeldOnACrossSinceTheWindowWasLastOpenDoesNotCloseItAgain)
         driver->HoldKey(key, 0.1);
     }
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// A rating's star closes every window as it lifts, among them one opened under the popup while the finger
+/// was held there: the star that the finger pressed and saw closed it, which the watchdog lets pass. A window
+/// that closes on the lift of a finger that came down on no card still shows as the fault.
+TEST_F(Closing, TheWatchdogBlamesALiftOnlyForWindowsThatItsOwnControlDidNotClose) {
+    for (const bool isPressOnTheStar : {true, false}) {
+        SCOPED_TRACE(isPressOnTheStar ? "on the star" : "on no card");
+        RuleWatch rules(*driver);
+        Object fault;
+        if (!isPressOnTheStar) {
+            Input::OnPointerUp().Add({&fault, [] { GlobalEvents::Ui().CloseAllWindows.Invoke(); }});
+        }
+        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::RateUs, {});
+        driver->Wait(1.5);
+        const Vec2 star = *FindMiddle(NodeAt("RateUsWnd/Frame/Stars/Star1"));
+        driver->Down(0, isPressOnTheStar ? star : Vec2{star.x, 4});
+        GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Inventory, {});
+        driver->RunFrames(2);
+        ASSERT_THAT(Open(), Contains("Inventory"));
+        driver->Up(0);
+        driver->RunFrames(2);
+        EXPECT_THAT(Open(), testing::IsEmpty());
+        EXPECT_EQ(rules.GetFaults().empty(), isPressOnTheStar) << testing::PrintToString(rules.GetFaults());
+        GlobalEvents::Ui().CloseAllWindows.Invoke();
+        driver->RunFrames(2);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "drive/driver/monkey/CardWatch.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -7,8 +8,6 @@
 #include "game/ui/WinBase.h"
 
 #include <fmt/format.h>
-
-#include <set>
 
 namespace tide {
 
@@ -40,35 +39,66 @@ std::set<std::string> ListShownCards() {
 } // namespace
 
 void CardWatch::Follow() {
-    _pressedAt.clear();
-    _liftedPressesAt.clear();
+    _presses.clear();
+    _liftedPresses.clear();
     _shownAt.clear();
     Input::OnPointerDown().AddUnique({this, &CardWatch::OnPointerDown});
+    Input::OnPointerMove().AddUnique({this, &CardWatch::OnPointerMove});
     Input::OnPointerUp().AddUnique({this, &CardWatch::OnPointerUp});
 }
 
 void CardWatch::OnPointerDown(const Touch& touch) {
-    _pressedAt[touch.index] = _frame;
+    _presses[touch.index] = {_frame, touch.position, FindCardAt(touch.position)};
+}
+
+void CardWatch::OnPointerMove(const Touch& touch) {
+    if (const auto press = _presses.find(touch.index); press != _presses.end()) {
+        press->second.point = touch.position;
+    }
 }
 
 void CardWatch::OnPointerUp(const Touch& touch) {
-    if (const auto pressed = _pressedAt.extract(touch.index)) {
-        _liftedPressesAt.push_back(pressed.mapped());
+    if (auto press = _presses.extract(touch.index)) {
+        _liftedPresses.push_back(std::move(press.mapped()));
     }
+}
+
+std::string CardWatch::FindCardAt(Vec2 point) const {
+    for (const SceneNode* node = EventSystem::Raycast(point); node; node = node->GetParent()) {
+        if (const auto card = _shownAt.find(node->GetPath()); card != _shownAt.end()) {
+            return card->first;
+        }
+    }
+    return {};
+}
+
+void CardWatch::CheckPressedCards() {
+    for (auto& [finger, press] : _presses) {
+        if (!press.card.empty() && FindCardAt(press.point) != press.card) {
+            press.card.clear();
+        }
+    }
+}
+
+bool CardWatch::HasALiftClosedItsOwnCard(const std::set<std::string>& shown) const {
+    return std::ranges::any_of(_liftedPresses, [&shown](const Press& press) {
+        return !press.card.empty() && !shown.contains(press.card);
+    });
 }
 
 std::optional<std::string> CardWatch::FindCardClosedByAnEarlierPress() {
     ++_frame;
     const std::set<std::string> shown = ListShownCards();
     std::optional<std::string> fault;
+    const bool isExplained = HasALiftClosedItsOwnCard(shown);
     for (const auto& [card, shownAt] : _shownAt) {
         // A press of the frame in which it was first seen came down before it opened.
-        const bool isClosedByALift = !shown.contains(card) && !_liftedPressesAt.empty();
-        const bool isAnyPressItsOwn =
-            std::ranges::any_of(_liftedPressesAt, [shownAt](long pressedAt) { return pressedAt >= shownAt; });
-        if (isClosedByALift && !isAnyPressItsOwn && !fault) {
+        const bool isClosedByALift = !shown.contains(card) && !_liftedPresses.empty();
+        const bool isAnyPressItsOwn = std::ranges::any_of(
+            _liftedPresses, [shownAt](const Press& press) { return press.frame >= shownAt; });
+        if (isClosedByALift && !isAnyPressItsOwn && !isExplained && !fault) {
             fault = fmt::format("{} closed as a finger lifted that came down {} frames before it opened",
-                                card, shownAt - std::ranges::max(_liftedPressesAt));
+                                card, shownAt - std::ranges::max(_liftedPresses, {}, &Press::frame).frame);
         }
     }
     std::map<std::string, long> stillShown;
@@ -77,7 +107,8 @@ std::optional<std::string> CardWatch::FindCardClosedByAnEarlierPress() {
         stillShown[card] = known == _shownAt.end() ? _frame : known->second;
     }
     _shownAt = std::move(stillShown);
-    _liftedPressesAt.clear();
+    _liftedPresses.clear();
+    CheckPressedCards();
     return fault;
 }
 

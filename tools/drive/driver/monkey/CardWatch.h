@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/base/Object.h"
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@ struct Touch;
 
 /// Watches the lessons' cards, the hints' bubbles and the windows and popups: one that closes as a finger
 /// lifts was closed by a press that came down while it was shown, never by one held since before it opened,
-/// as a thumb on the stick that the card came up under.
+/// as a thumb on the stick that the card came up under. A press that came down on a card shown before it, and
+/// stayed in sight there until its lift closed that card, did close whatever closes with it: a rating's star
+/// that closes every window, one opened under the popup while the finger was held among them.
 class CardWatch final : public Object {
 public:
     /// Follows the fingers of a new run, and forgets the last.
@@ -22,12 +26,26 @@ public:
     [[nodiscard]] std::optional<std::string> FindCardClosedByAnEarlierPress();
 
 private:
+    /// A finger held, and the card shown before it came down on which it stays in sight, if any.
+    struct Press {
+        long frame = 0; ///< The frame before it came down.
+        Vec2 point;
+        std::string card;
+    };
+
     void OnPointerDown(const Touch& touch);
+    void OnPointerMove(const Touch& touch);
     void OnPointerUp(const Touch& touch);
+    /// The shown card that holds the foremost node at the point, or nothing.
+    [[nodiscard]] std::string FindCardAt(Vec2 point) const;
+    /// Forgets the card of each held press that another has covered, or that it has left.
+    void CheckPressedCards();
+    /// Whether a press lifted in this frame came down on a card that its lift closed.
+    [[nodiscard]] bool HasALiftClosedItsOwnCard(const std::set<std::string>& shown) const;
 
     long _frame = 0;
-    std::map<int, long> _pressedAt;       ///< The frame before each held finger came down, by its index.
-    std::vector<long> _liftedPressesAt;   ///< Of the fingers lifted in this frame.
+    std::map<int, Press> _presses;        ///< Of the held fingers, by their index.
+    std::vector<Press> _liftedPresses;    ///< Of the fingers lifted in this frame.
     std::map<std::string, long> _shownAt; ///< The frame at whose end each card shown was first seen.
 };
 

@@ -85,6 +85,7 @@
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/controls/Tooltips.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
+#include "game/ui/hud/feeds/HUDDamageNumbers.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/hud/travel/MapButtons.h"
@@ -761,7 +762,9 @@ void RuleWatch::FollowRun() {
 
 /// A gold mark says that a thing holds something that matters: while the hero stands by the thing, the camera
 /// centred on him, the mark lies on the screen and under nothing of the HUD. A camera still turning to him is
-/// let be for a few looks.
+/// let be for a few looks, and so is a damage number: it is set over what was struck, in the world, and rises
+/// and fades in a moment. The HUD's own lines, as the pick-up feed's and the warning, stand where the layout
+/// puts them for seconds, and are watched.
 void RuleWatch::CheckGoldMarksInSight() {
     constexpr float BY_THE_THING = 2.5f; // Units across the ground from the hero to the mark.
     constexpr float OVER_THE_THING = 8;
@@ -794,7 +797,9 @@ void RuleWatch::CheckGoldMarksInSight() {
         for (const UiItem& item : ListShown()) {
             const std::string path = item.node ? item.node->GetPath() : std::string();
             const bool isWholeScreen = item.rect.size.x * item.rect.size.y > screen.x * screen.y / 2;
-            if (path.find("/Hud/") != std::string::npos && !isWholeScreen && item.rect.Overlaps(seen)) {
+            const bool isOverTheWorld = item.node && item.node->GetComponentInParent<HUDDamageNumbers>();
+            if (path.find("/Hud/") != std::string::npos && !isWholeScreen && !isOverTheWorld &&
+                item.rect.Overlaps(seen)) {
                 hidden = fmt::format("{} under {}", mark->GetNode().GetPath(), path);
                 break;
             }
