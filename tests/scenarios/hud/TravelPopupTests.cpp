@@ -176,7 +176,7 @@ TEST_F(TravelPopups, TheEmptyIslandsTabTellsWhenIslandsDriftByAndSendsANewcomerT
     const auto expectNote = [this](const char* shown, const char* hidden) {
         GUIManager::OpenWindow(WindowType::RandomIsland);
         driver->TapText(BackendLocalization::Get("RANDOM_ISLANDS"));
-        driver->RunFrames(2);
+        Inspect(std::string("islands_tab_") + shown);
         EXPECT_TRUE(Shows(BackendLocalization::Get(shown))) << shown;
         EXPECT_FALSE(Shows(BackendLocalization::Get(hidden))) << hidden;
         GUIManager::GetInstance()->CloseAll(true);
