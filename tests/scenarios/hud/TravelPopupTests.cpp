@@ -2,6 +2,7 @@
 #include "engine/canvas/Text.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/items/Ingredient.h"
+#include "game/data/models/world/IslandModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
 #include "game/services/ads/RewardedAdsManager.h"
@@ -9,6 +10,7 @@
 #include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/popups/travel/NoEnergyPopup.h"
 #include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
+#include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/hud/HudScenario.h"
 
@@ -169,6 +171,35 @@ TEST_F(TravelPopups, TheAnnouncementOfLandSendsThePlayerToTheMapByItsButtonsName
             << language;
         GUIManager::CloseWindow();
     }
+}
+
+/// The islands tab lists only the islands that drift by, and none does before the first landing on an island
+/// of the map. While it is empty its note must not deny the land that the map and the "Any land?"
+/// announcement show, nor promise islands that cannot come yet.
+TEST_F(TravelPopups, TheEmptyIslandsTabTellsWhenIslandsDriftByAndSendsANewcomerToTheMap) {
+    const auto expectNote = [this](const char* shown, const char* hidden) {
+        GUIManager::OpenWindow(WindowType::RandomIsland);
+        driver->TapText(BackendLocalization::Get("RANDOM_ISLANDS"));
+        Inspect(std::string("islands_tab_") + shown);
+        EXPECT_TRUE(Shows(BackendLocalization::Get(shown))) << shown;
+        EXPECT_FALSE(Shows(BackendLocalization::Get(hidden))) << hidden;
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    };
+    auto& islands = Context::GetProjectContainer().Resolve<IslandsController>();
+    ASSERT_FALSE(islands.IsAnyIslandWasVisited());
+    ASSERT_TRUE(Profile().GetVisitedIslands().GetAvailableRandomIslands().IsEmpty());
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        BackendLocalization::ChangeLanguage(language);
+        expectNote("RANDOM_ISLANDS_NOT_YET", "RANDOM_ISLANDS_NONE");
+        EXPECT_THAT(BackendLocalization::Get("RANDOM_ISLANDS_NOT_YET"),
+                    testing::HasSubstr(BackendLocalization::Get("MAP_BUTTON")));
+    }
+
+    islands.GetOrCreateIslandInfo(*Profile().GetCurrentLocation()->scenarioIslands.begin());
+    ASSERT_TRUE(islands.IsAnyIslandWasVisited());
+    expectNote("RANDOM_ISLANDS_NONE", "RANDOM_ISLANDS_NOT_YET");
 }
 
 } // namespace

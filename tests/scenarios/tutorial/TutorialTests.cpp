@@ -69,6 +69,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <regex>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -185,6 +186,11 @@ protected:
             std::ranges::count_if(Get<GameRaft>().GetConstructions(), [](const auto& piece) {
                 return piece->GetDurability() < piece->GetModel()->durability;
             }));
+    }
+
+    /// The words on the HUD's control at the path's end.
+    static std::string TextOf(std::string_view pathSuffix) {
+        return FindNodesAt(pathSuffix).at(0)->GetComponentInChildren<Text>()->GetText();
     }
 
     static GameMode GetGameMode() { return Scenes::FindComponent<CurrentGameMode>()->GetGameMode(); }
@@ -1236,6 +1242,34 @@ TEST_F(TutorialTest, TheThirstHintAfterADeathAsksForNothingThePocketsLost) {
     statuses.SetStatusValue(HeroStatType::Water, 0);
     ASSERT_TRUE(driver->WaitUntil([] { return FindText("Water, water everywhere").has_value(); }, 8));
     EXPECT_FALSE(FindText(" pockets").has_value()) << FindText("Water, water everywhere")->text;
+}
+
+/// The hint of the passing islands comes soon after a launch with an island visited, whether one is passing
+/// then or not, and the chart never shows them: it names the button that lists them, not the chart.
+TEST_F(TutorialTest, ThePassingIslandsHintNamesTheButtonThatListsThemNotTheChart) {
+    const std::string save = ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save");
+    // Its step and the lesson that shows it, as not yet seen.
+    static const std::regex SEEN(
+        R"(\{"time":\d+,"progress":1,"bexelIdModel":"8618"\},?|\{"bexelIdTutorial":"8512"[^}]*\},?)");
+    ASSERT_TRUE(std::regex_search(save, SEEN));
+    WriteSave(std::regex_replace(save, SEEN, ""));
+    Launch();
+    const auto hint = [] { return BackendLocalization::Get("Tutorial/PASSING_ISLANDS"); };
+    ASSERT_TRUE(driver->WaitUntil([&hint] { return FindText(hint()).has_value(); }, 10));
+    EXPECT_THAT(hint(), testing::HasSubstr(TextOf("RandomIslandButton")));
+
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    for (const char* language : {"en", "es"}) {
+        BackendLocalization::ChangeLanguage(language);
+        const std::string told = hint();
+        EXPECT_THAT(told, testing::HasSubstr(BackendLocalization::Get("RANDOM_ISLANDS"))) << language;
+        EXPECT_THAT(lower(told),
+                    testing::Not(testing::HasSubstr(lower(BackendLocalization::Get("MAP_BUTTON")))))
+            << language;
+    }
 }
 
 /// A newcomer who reads each text but takes his time over what the first tutorial asks is still inside it

@@ -2,6 +2,7 @@
 #include "content/screens/travel/TravelScreens.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Template.h"
+#include "game/ui/windows/islands/NoIslandsNote.h"
 #include "game/ui/windows/islands/RandomIslandRequiredItem.h"
 #include "game/ui/windows/islands/TabRandomIslands.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -94,12 +95,19 @@ Widget Entry(RandomIslandEntryView& entry) {
     }).Width(ENTRY_WIDTH).With<Context>().With<RandomIslandItemInstaller>(AuthorPools);
 }
 
+Widget NoIslands(NoIslandsNote& note) {
+    return Column({
+        Icon("map_whale", 300),
+        Paragraph("RANDOM_ISLANDS_NOT_YET", BODY, 1200).Named("NotYet").Bind(note.beforeFirstLanding),
+        Paragraph("RANDOM_ISLANDS_NONE", BODY, 1200).Named("None").Bind(note.betweenOffers),
+    });
+}
+
 Widget Page(TabRandomIslands& tab) {
     return Stack({.stretch = true}, {
         ScrollList(700, Column({.gap = 12, .align = anchor::TOP}, {}).Named("Islands")
                             .Width(ENTRY_WIDTH).Bind(tab.container)),
-        Column({Icon("map_whale", 300), Paragraph("RANDOM_ISLANDS_NONE", BODY, 1200)})
-            .Named("NoIslands").At({}).Bind(tab.noIslandsGroup),
+        View<NoIslandsNote>(NoIslands).Named("NoIslands").At({}).Bind(tab.noIslandsGroup),
         DifficultyLegend().Do([&tab](SceneNode& legend) { tab.difficulitiPopup = legend; }).Hidden(),
     });
 }
