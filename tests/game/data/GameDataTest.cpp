@@ -95,6 +95,22 @@ TEST_F(GameDataTest, EveryShopLotShowsAllThatItGives) {
     }
 }
 
+// The engine's button sells its parts only while it lacks one of them; a shop shelf would go on selling them
+// to the owner of a whole engine.
+TEST_F(GameDataTest, NoShopShelfSellsAConstructionsOwnParts) {
+    std::set<const StoreItem*> shelved;
+    for (const StoreCategory* category : DataEditor::GetSortedListOfStoreCategories()) {
+        const ModelList<StoreItem>* lots = DataEditor::GetStoreItemsPerCategory(category);
+        for (const StoreItem* lot : lots ? *lots : ModelList<StoreItem>{}) {
+            shelved.insert(lot);
+        }
+    }
+    for (const ConstructionModel* construction : DataEditor::GetConstructionModels()) {
+        const auto* purchase = ActionOf<ItemActionUpgradePurchase>(*construction);
+        EXPECT_TRUE(!purchase || !shelved.contains(purchase->product.Get())) << construction->assetName;
+    }
+}
+
 // An offer made on landing is made again after the place's foes are dead, so its words may not say one lives.
 TEST_F(GameDataTest, NoOfferMadeOnLandingSaysAFoeLivesThere) {
     const std::regex living(R"(\b(lives|living|awaits|vive|habita|espera)\b)", std::regex::icase);

@@ -25,10 +25,12 @@ namespace {
 
 constexpr const char* BARRELS_LOT = "9506";
 constexpr const char* LARDER_LOT = "9505";
+constexpr const char* ROD_LOT = "9507";
 constexpr const char* BAG_OFFER = "1641";
 constexpr const char* HARPOON_OFFER = "5217";
 constexpr const char* ARMOUR_OFFER = "5291";
 constexpr const char* PARCEL_OFFER = "9561";
+constexpr const char* ENGINE_OFFER = "5254";
 constexpr const char* SEA_BAG = "1060";
 
 class Shop : public WindowScenario {
@@ -339,6 +341,9 @@ TEST_F(Shop, ARunningOffersCountdownGoesOnAcrossARelaunch) {
 }
 
 TEST_F(Shop, ALotsOfferHasNoTimerToCloseIt) {
+    // No lot on the shelves is also offered; let the engine's offer hold the rod too.
+    auto& engineOffer = const_cast<models::StoreOffer&>(*OfferOf(ENGINE_OFFER));
+    engineOffer.options = ModelRefs<models::StoreItem>({engineOffer.options.GetIds().front(), ROD_LOT});
     Open(WindowType::Shop, "1958");
     driver->TapNode("ShowOffer");
     driver->Wait(1.5);

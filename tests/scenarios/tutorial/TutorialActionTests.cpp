@@ -178,6 +178,24 @@ TEST_F(TutorialActionTest, TimersStandStillAndAreSkippedForNothingUntilReleased)
     EXPECT_EQ(production.GetTimeLeft(*slot) + production.GetTimeLeftForCurrentResearch(), 0u);
 }
 
+/// While a lesson holds the screen and points at a button of the HUD, the key of that button taps it as a
+/// finger does, and the keys of the others, under the shade, do nothing.
+TEST_F(TutorialActionTest, TheKeyOfTheButtonALessonPointsAtTapsIt) {
+    GlobalEvents::Tutorial().SetGameInteractable.Invoke(false);
+    PointAt("CraftButton");
+    driver->Wait(1);
+    for (const Key key : {Key::I, Key::O, Key::H}) {
+        driver->HoldKey(key, 0.1);
+        EXPECT_TRUE(ListOpenWindows().empty()) << static_cast<int>(key);
+    }
+    EXPECT_EQ(finished, 0);
+    driver->HoldKey(Key::C, 0.1);
+    driver->Wait(0.5);
+    EXPECT_EQ(ListOpenWindows(), std::vector<std::string>{"Craft"});
+    EXPECT_EQ(finished, 1) << "the lesson's step is done as by a tap";
+    GlobalEvents::Tutorial().SetGameInteractable.Invoke(true);
+}
+
 TEST_F(TutorialActionTest, EachTriggerFiresOnceAtItsOwnMoment) {
     using enum TutorialStepType;
     Arm(None);

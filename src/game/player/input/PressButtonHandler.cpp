@@ -3,6 +3,8 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
+#include "game/core/scene/ObjectId.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/WindowButtons.h"
@@ -13,11 +15,22 @@ namespace {
 
 constexpr int KEY_POINTER = -2; ///< No finger's, and not the mouse's.
 
+/// Whether a finger's tap on `hit` reaches the control: the control itself is hit, or the lesson's button
+/// that lies over it while the lesson holds the screen and hands its taps on to it.
+bool DoesTapReach(const SceneNode& hit, const SceneNode& control) {
+    if (hit.IsWithin(control)) {
+        return true;
+    }
+    const auto* lessonButton = hit.GetComponentInParent<TutorialObjectButton>();
+    const ObjectId* target = lessonButton ? lessonButton->GetTarget() : nullptr;
+    return target && target->GetNode().IsWithin(control);
+}
+
 /// Taps the middle of the control if a finger there would reach it.
 bool TapIfReached(SceneNode& control) {
     const Vec2 middle = RectTransform::Of(control).GetScreenRect().GetCenter();
     const SceneNode* hit = EventSystem::Raycast(middle);
-    if (!hit || !hit->IsWithin(control)) {
+    if (!hit || !DoesTapReach(*hit, control)) {
         return false;
     }
     EventSystem::Press(KEY_POINTER, middle);
