@@ -1280,14 +1280,21 @@ protected:
         auto& note = ObjectNamed<MessengerSceneObject>(name);
         Approach(note.GetNode());
         Hero().SetPosition(Hero().GetPosition() + Vec3(aside, 0, 0));
+        // A spear in his hand swings high over his head as he stands and reads.
+        constexpr const char* SPEAR = "1046";
+        ItemInSlotExtension::PutNewItemInSlot(
+            Inventory().GetEquippedSlotByType(SlotType::Weapon)->GetItemInSlot(), Item(SPEAR), 1);
         driver->Wait(5); // Until the banners are gone, as they are on a walk to the note.
         // A word of thirst opens a bubble, which closes the note: the hero has drunk before he reads.
         InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 100);
         GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+        // The page turner stays under the finger that turns the pages, whatever the hero holds.
+        _watchesStillButtons = true;
         for (int page = 0; page < note.GetMessagesCount(); ++page) {
             Check(fmt::format("{}{}-aside{}", name, page, aside));
             driver->TapNode("MessengerPopup/PageTurner");
         }
+        _watchesStillButtons = false;
         CheckNoteLeftBehind(name, aside);
     }
 

@@ -23,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/player/outfit/Outfit.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
@@ -377,16 +378,23 @@ std::pair<Vec2, Vec2> FindTailEnds(const SceneNode& tail) {
     return {toScreen({own.GetCenter().x, own.GetMax().y}), toScreen({own.GetCenter().x, own.GetMin().y})};
 }
 
-/// Where the hero's figure is drawn, in screen pixels from the bottom left; empty when he is not in sight.
-Rect FindHeroOnScreen(const Rect& screen) {
+/// Where the hero's figure is drawn, in screen pixels from the bottom left, with the tool in his hand or
+/// without it; empty when he is not in sight.
+Rect FindHeroOnScreen(const Rect& screen, bool withHeldTool = true) {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
     const Camera* camera = Camera::GetMain();
     if (!hero || !camera || !hero->IsActiveInHierarchy()) {
         return {};
     }
+    const auto isHeld = [&](const SceneNode& node) {
+        const SceneNode* hand = FindAncestorNamed(node, Outfit::PIVOT_RIGHT_HAND);
+        return hand && hand->IsWithin(*hero);
+    };
     std::optional<Bounds> figure;
     for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
-        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
+        if (withHeldTool || !isHeld(mesh->GetNode())) {
+            figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
+        }
     }
     if (!figure) {
         return {};
@@ -2169,9 +2177,13 @@ void ScreenRules::CheckLessonTextsInFrame(std::vector<std::string>& faults) cons
 }
 
 void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
-    // A window that hides him leaves nothing of him for a bubble to cover.
-    const Rect hero = IsHeroUnderAWindow() ? Rect{} : FindHeroOnScreen(_screen);
+    // A window that hides him leaves nothing of him for a bubble to cover. A note, which would otherwise rise
+    // over the top bar's buttons, may lie over the tip of the tool he holds high; his speech may not.
+    const bool isHidden = IsHeroUnderAWindow();
+    const Rect figure = isHidden ? Rect{} : FindHeroOnScreen(_screen);
+    const Rect body = isHidden ? Rect{} : FindHeroOnScreen(_screen, false);
     for (const Drawn& bubble : _drawn) {
+        const Rect& hero = FindAncestorNamed(*bubble.node, "MessengerPopup") ? body : figure;
         if (IsTail(*bubble.node)) {
             // A tail turned toward him narrows to its tip, which may touch him: its upright box would stand
             // over him.
@@ -2193,7 +2205,8 @@ void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
 }
 
 void ScreenRules::CheckTailsOnSpeakers(std::vector<std::string>& faults) const {
-    const Rect hero = FindHeroOnScreen(_screen);
+    // A note may lie over the tool in his hand, and its tail stops at his body.
+    const Rect hero = FindHeroOnScreen(_screen, false);
     for (const auto* bubble : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
         const SceneNode* tail = bubble->GetNode().FindDescendant("Tail");
         const std::optional<Vec2> target = bubble->FindTargetOnScreen();

@@ -58,6 +58,7 @@ Widget Note(MessengerPopup& popup) {
     const auto lift = [](WorldObjectToCanvasPositionSetter& setter) {
         setter.screenShift = {0, NOTE_LIFT};
         setter.staysAboveHero = true;
+        setter.mayLieOverTool = true;
         setter.holdsPlace = true;
     };
     return Widget("Note").Size(0).With<WorldObjectToCanvasPositionSetter>(lift).Add({

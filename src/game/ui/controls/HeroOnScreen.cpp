@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneNode.h"
 #include "game/core/InjectHelper.h"
+#include "game/player/outfit/Outfit.h"
 
 namespace tide {
 
@@ -61,6 +62,16 @@ bool IsSame(const Rect& one, const Rect& other) {
            glm::distance(one.GetMax(), other.GetMax()) < STILL_PIXELS;
 }
 
+/// Whether the node hangs from the hero's hand, as the tool or the weapon he holds.
+bool IsHeldInHand(const SceneNode& node, const SceneNode& hero) {
+    for (const SceneNode* at = &node; at && at != &hero; at = at->GetParent()) {
+        if (at->GetName() == Outfit::PIVOT_RIGHT_HAND) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& node) {
@@ -106,8 +117,23 @@ std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera) {
     return still ? Join(*still, *figure) : figure;
 }
 
+std::optional<Rect> FindHeroBodyOnScreen(const Camera& camera) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!hero || !hero->IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> body;
+    for (const MeshRenderer* mesh : hero->GetComponentsInChildren<MeshRenderer>()) {
+        if (!IsHeldInHand(mesh->GetNode(), *hero)) {
+            body ? body->Encapsulate(mesh->GetBounds()) : void(body = mesh->GetBounds());
+        }
+    }
+    return body ? FindBoxOnScreen(camera, *body) : std::nullopt;
+}
+
 std::optional<Rect> HeldHeroRoom::Find(const Camera& camera) {
-    const std::optional<Rect> figure = FindHeroOnScreen(camera);
+    const std::optional<Rect> figure =
+        _withHeldTool ? FindHeroOnScreen(camera) : FindHeroBodyOnScreen(camera);
     const std::optional<Rect> still = figure ? FindStillRoomOnScreen(camera) : std::nullopt;
     if (!still) {
         _held.reset();

@@ -27,6 +27,10 @@ std::optional<Rect> FindHeroOnScreen(const Camera& camera);
 /// where he holds something out further. None when he is not in sight.
 std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera);
 
+/// Where the hero's figure is drawn as `FindHeroOnScreen` finds it, but with what his hand holds left out.
+/// None when he is not in sight.
+std::optional<Rect> FindHeroBodyOnScreen(const Camera& camera);
+
 /// The hero's room, as `FindHeroRoomOnScreen` finds it, held while he and the view stand still. His figure of
 /// each frame, the tool in his hand and all, always lies within it; but it grows only where his figure
 /// reaches out of it, and then with room for his stir besides, and never shrinks back. What keeps off it
@@ -34,6 +38,9 @@ std::optional<Rect> FindHeroRoomOnScreen(const Camera& camera);
 /// turn, and otherwise only as he or the view does: it is found anew as soon as his feet or the view move.
 class HeldHeroRoom {
 public:
+    /// `withHeldTool`: whether his figure takes in the tool in his hand, or his body alone.
+    explicit HeldHeroRoom(bool withHeldTool = true) : _withHeldTool(withHeldTool) {}
+
     /// Where it lies now, in pixels from the bottom left of the screen. None when he is not in sight.
     std::optional<Rect> Find(const Camera& camera);
     /// Lets it go, for a node that starts to follow something new.
@@ -44,6 +51,7 @@ private:
         Rect still; ///< The room round his feet alone, as it was drawn when the room was found.
         Rect room;
     };
+    bool _withHeldTool;
     std::optional<Held> _held;
 };
 

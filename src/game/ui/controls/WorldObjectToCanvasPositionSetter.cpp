@@ -175,6 +175,7 @@ void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
     _held.reset();
     _heroRoom.Reset();
+    _bodyRoom.Reset();
 }
 
 void WorldObjectToCanvasPositionSetter::Follow() {
@@ -194,8 +195,9 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestTail();
     RestBody();
     _place = place;
-    const std::optional<Rect> hero = holdsPlace ? _heroRoom.Find(*camera) : std::nullopt;
-    if (!TryToHoldPlace(place, hero, canvasSize)) {
+    const std::optional<Rect> room = holdsPlace ? _heroRoom.Find(*camera) : std::nullopt;
+    const bool wasOverTool = _held && _held->overTool;
+    if (!TryToHoldPlace(place, wasOverTool ? _bodyRoom.Find(*camera) : room, canvasSize)) {
         GetNode().SetLocalPosition({place, 0});
         StandBodyOverThing(*camera, canvasSize);
         KeepBelowCeilings();
@@ -203,23 +205,32 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         KeepFootBesideHero(*camera, canvasSize);
         KeepAboveHero(*camera, canvasSize);
         KeepBesideCeilings(canvasSize);
+        KeepBelowCeilingsOverTool();
         KeepBodyBesideHero(*camera, canvasSize);
         KeepOffControls(*camera, canvasSize);
         if (holdsPlace) {
-            HoldPlace(place, hero, canvasSize);
+            HoldPlace(place, room, mayLieOverTool ? _bodyRoom.Find(*camera) : std::nullopt, canvasSize);
         }
     }
     AimTail(_place, *camera, canvasSize);
 }
 
-void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optional<Rect>& hero,
-                                                  Vec2 canvasSize) {
+void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optional<Rect>& room,
+                                                  const std::optional<Rect>& bodyRoom, Vec2 canvasSize) {
     const SceneNode* space = GetNode().GetParent();
     if (!space) {
         return;
     }
     const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
     const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
+    const auto liesOn = [&](const std::optional<Rect>& pixels) {
+        return pixels &&
+               ShownRectIn(*foot, *space)
+                   .Overlaps(Rect::FromCorners(toSpace(pixels->GetMin()), toSpace(pixels->GetMax())));
+    };
+    // Where it gave way to his body alone, over the tool in his hand, it keeps off his body alone.
+    const bool overTool = mayLieOverTool && foot && IsShown(*foot) && liesOn(room) && !liesOn(bodyRoom);
+    const std::optional<Rect>& hero = overTool ? bodyRoom : room;
     // Where the hero stood then is kept clear of only if the foot was clear of him.
     const bool hasFoot = foot && IsShown(*foot) && hero;
     _held = HeldPlace{
@@ -229,6 +240,7 @@ void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optiona
         .foot = hasFoot ? ShownRectIn(*foot, *space) : Rect{},
         .hero = hasFoot ? std::optional(Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax())))
                         : std::nullopt,
+        .overTool = overTool,
     };
 }
 
@@ -324,7 +336,9 @@ void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, 
         return Vec2(own.InverseTransformPoint(space->TransformPoint({point, 0})));
     };
     const Rect edges = body->GetRect();
-    const std::optional<Rect> hero = staysAboveHero || tailAtHero ? FindHeroOnScreen(camera) : std::nullopt;
+    // A node that may lie over the tool in his hand stops its tail at his body.
+    const auto findHero = mayLieOverTool ? FindHeroBodyOnScreen : FindHeroOnScreen;
+    const std::optional<Rect> hero = staysAboveHero || tailAtHero ? findHero(camera) : std::nullopt;
     const auto toSpace = [&](Vec2 pixel) { return toOwn((pixel / Screen::GetSize() - 0.5f) * canvasSize); };
     Vec2 tip = toOwn(aim);
     if (tailAtHero && hero) {
@@ -604,12 +618,33 @@ void WorldObjectToCanvasPositionSetter::KeepAboveHero(const Camera& camera, Vec2
     std::optional<Vec2> way = FindWayOffHero(own, below, canvasSize);
     // Where the room held for his stir leaves no clear way, as under the top bar for a wide note, off his
     // room of the moment.
+    const Rect now = toSpace(FindHeroRoomOnScreen(camera).value_or(*held));
     if (!way) {
-        const Rect now = toSpace(FindHeroRoomOnScreen(camera).value_or(*held));
-        const Vec2 up{0, now.GetMax().y - own.GetMin().y};
-        way = liesOn(now) ? FindWayOffHero(own, now, canvasSize).value_or(up) : Vec2{};
+        way = liesOn(now) ? FindWayOffHero(own, now, canvasSize) : Vec2{};
     }
-    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(*way, 0));
+    // Where the tool held high leaves none either, off the room of his body, over the tool's tip.
+    if (const std::optional<Rect> body = mayLieOverTool ? _bodyRoom.Find(camera) : std::nullopt;
+        !way && body) {
+        way = liesOn(toSpace(*body)) ? FindWayOffHero(own, toSpace(*body), canvasSize) : Vec2{};
+    }
+    const Vec2 up{0, now.GetMax().y - own.GetMin().y};
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(way.value_or(up), 0));
+}
+
+void WorldObjectToCanvasPositionSetter::KeepBelowCeilingsOverTool() {
+    const SceneNode* space = GetNode().GetParent();
+    if (!mayLieOverTool || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
+        return;
+    }
+    // As far down as the lowest ceiling that it lies on: over the tool's tip, or over the top of his room.
+    const Rect own = RectIn(*body, *space);
+    float drop = 0;
+    for (const Rect& ceiling : FindShownCeilings(*space)) {
+        if (own.Overlaps(ceiling)) {
+            drop = std::max(drop, own.GetMax().y - ceiling.GetMin().y);
+        }
+    }
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() - Vec3(0, drop, 0));
 }
 
 std::optional<Vec2> WorldObjectToCanvasPositionSetter::FindWayOffHero(const Rect& own, const Rect& hero,

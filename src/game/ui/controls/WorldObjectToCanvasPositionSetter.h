@@ -41,6 +41,10 @@ public:
     /// Whether `foot` is also kept off the hero's figure, as a bubble is over the hero who reads or speaks
     /// it: above him, or beside him where a ceiling leaves no room above.
     bool staysAboveHero = false;
+    /// Whether `foot`, kept off the hero, may lie over the tool in his hand where no way off all of him is
+    /// clear, as a note whose page turner would otherwise rise over the top bar's buttons. It keeps off his
+    /// body still.
+    bool mayLieOverTool = false;
     /// Whether `foot`, where it would lie on the hero's figure, slides along its row off him, as the building
     /// widget's buttons under a piece that he stands just beyond, or else, with no `body` shown apart, stands
     /// right over the thing; only where it stays by the thing, off it, off the floors and on the canvas with
@@ -101,8 +105,10 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override;
     void Follow();
-    /// Keeps the way that it gave way by, and what it covers there.
-    void HoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
+    /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, where it lies
+    /// over the tool in his hand, off his `bodyRoom`.
+    void HoldPlace(Vec2 place, const std::optional<Rect>& room, const std::optional<Rect>& bodyRoom,
+                   Vec2 canvasSize);
     /// Gives way again as it last did, where that covers no more of the edge and the ceilings than it covered
     /// then.
     [[nodiscard]] bool TryToHoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
@@ -134,6 +140,9 @@ private:
     /// node then goes up and slides along the ceiling that it meets there.
     [[nodiscard]] std::optional<Vec2> FindWayOffHero(const Rect& own, const Rect& hero,
                                                      Vec2 canvasSize) const;
+    /// Where `body`, kept off the hero, still lies on a ceiling, below it, as it may for a node that may lie
+    /// over the tool in his hand: the controls under the ceilings stay within reach.
+    void KeepBelowCeilingsOverTool();
     /// Aside off the hero's figure, to the nearer side that is clear.
     void KeepBodyBesideHero(const Camera& camera, Vec2 canvasSize);
     /// Where the hero holds `body` up against the side of a ceiling, along it to its nearer side, if that is
@@ -197,6 +206,7 @@ private:
         Rect body;
         Rect foot;
         std::optional<Rect> hero; ///< Where he was drawn, if `foot` was shown.
+        bool overTool = false;    ///< Whether `foot` kept off his body alone, over the tool in his hand.
     };
     std::optional<HeldPlace> _held;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.
@@ -205,6 +215,8 @@ private:
     std::optional<Vec2> _footWayOffFigure;
     /// The room round the hero that the node keeps off, held while he and the view stand still.
     HeldHeroRoom _heroRoom;
+    /// The room round his body alone, the tool in his hand left out, for a node that may lie over the tool.
+    HeldHeroRoom _bodyRoom{false};
 };
 
 } // namespace tide
