@@ -1093,6 +1093,28 @@ TEST_F(RuleScenario, APassageThatLandsTheHeroBeforeItsWayBackIsFound) {
     }
 }
 
+/// A cave with a second ring painted away from its way out: standing on the ring of the way out takes the
+/// hero out, standing on the other keeps him in.
+TEST_F(RuleScenario, AWayOutsRingThatKeepsTheHeroInIsFound) {
+    SceneGraph::Get().builders["IslandGullCave"] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-12, -12}, {12, -12}, {12, 12}, {-12, 12}}});
+        island.SetSpawnPoint({0, 0, 180});
+        AddCaveEntrance(island, {0, 8, 180}, "IslandGullRock", "CaveMouth", MouthLook::ToDaylight);
+        island.PaintWayOut("WayOutRing", {-6, -6});
+    };
+    const std::pair<std::string, bool> rings[]{{"by the way out", false}, {"away from it", true}};
+    for (std::size_t ring = 0; ring < std::size(rings); ++ring) {
+        const auto& [where, isFault] = rings[ring];
+        rules.emplace(*driver);
+        Land("IslandGullCave");
+        driver->Wait(2);
+        Hero().SetPosition(FindNodesAt("Static/WayOutRing").at(ring)->GetPosition() + Vec3(0, 0.2f, 0));
+        driver->Wait(2);
+        EXPECT_EQ(rules->GetFaults().empty(), !isFault) << "standing on the ring " << where;
+        EXPECT_THAT(rules->GetFaults(), Each(HasSubstr("on the ring of a way out stays"))) << where;
+    }
+}
+
 /// Sent back to the raft and landed again by the landing's button, as after a death and a tap on "Land", with
 /// a key held all the while: no passage carried him.
 TEST_F(RuleScenario, ALandingChosenWhileTheHeroWalksOnIsNoPassageCarryingHimBack) {

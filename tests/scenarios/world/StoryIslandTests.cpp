@@ -1,5 +1,6 @@
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "drive/driver/Survey.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -453,6 +454,57 @@ TEST_F(IslandLayouts, TheCavesWayOutStandsNoHigherThanTheWallsBeforeTheArrival) 
         }
     }
     EXPECT_LE(tallest, WALL_RIM) << "Rock of the way out before the hero at " << where.x << ", " << where.z;
+}
+
+/// The cave's ring is the way out, as the tip on leaving says: a hero seen on any part of it goes out. He
+/// arrives beside it, not on it, and sees it in the open, clear of every HUD control, on every screen.
+TEST_F(IslandLayouts, StandingOnTheCavesRingLeavesIt) {
+    constexpr float ON_THE_RING =
+        Island::WAY_OUT_RADIUS - 0.3f; ///< His middle, well within the painted edge.
+    struct Spot {
+        const char* name;
+        Vec2 fromMiddle; ///< In the doorway's own frame; its opening faces -z.
+    };
+    const Spot spots[]{{"in the middle", {0, 0}},
+                       {"at the edge toward the hall", {0, -ON_THE_RING}},
+                       {"at the edge on the right", {ON_THE_RING * 0.6f, -ON_THE_RING * 0.6f}},
+                       {"at the edge on the left", {-ON_THE_RING * 0.6f, -ON_THE_RING * 0.6f}}};
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}}) {
+        SCOPED_TRACE(size.width);
+        Launch({.size = size});
+        driver->Wait(1); // A new launch goes back to the scene saved last.
+        AwaitHeroIn(driver->GetScene());
+        LandInPeace("IslandGullCave");
+        driver->Wait(1.2);
+        const Vec3 ring = FindNodesAt("Static/WayOutRing").at(0)->GetPosition();
+        EXPECT_GT(Length(Flattened(Hero().GetPosition() - ring)), Island::WAY_OUT_RADIUS)
+            << "He arrives on the ring";
+        const Vec3 seen = Camera::GetMain()->WorldToScreenPoint(ring);
+        const Vec2 screen = Screen::GetSize();
+        EXPECT_TRUE(seen.x > 0 && seen.x < screen.x && seen.y > 0 && seen.y < screen.y)
+            << "The ring is off the screen at " << seen.x << ", " << seen.y;
+        for (const UiItem& item : ListShown()) {
+            // The joystick's touch area spans the screen and draws nothing of its own.
+            const bool isDrawn = item.rect.size != screen;
+            if (isDrawn && item.node && item.node->IsWithin(*FindNodesAt("Hud").at(0))) {
+                EXPECT_FALSE(item.rect.Contains(FlipY(Vec2(seen))))
+                    << "The ring lies under " << item.node->GetPath();
+            }
+        }
+    }
+    for (const Spot& spot : spots) {
+        LandInPeace("IslandGullCave");
+        driver->Wait(1.2);
+        const SceneNode& doorway = ObjectNamed("EntranceToIslandGullRock").GetNode();
+        const Vec3 ring = FindNodesAt("Static/WayOutRing").at(0)->GetPosition();
+        const Vec3 middle = doorway.InverseTransformPoint(ring);
+        const Vec3 at = doorway.TransformPoint(middle + Vec3(spot.fromMiddle.x, 0, spot.fromMiddle.y));
+        Hero().SetPosition(at + Vec3(0, 0.2f, 0));
+        std::ignore = driver->WaitUntil([this] { return driver->GetScene() == "IslandGullRock"; }, 1.5);
+        EXPECT_EQ(driver->GetScene(), "IslandGullRock")
+            << "Still in the cave, standing on the ring " << spot.name;
+        std::ignore = driver->WaitUntil([this] { return Monitor().GetPlayerTrm() != nullptr; });
+    }
 }
 
 /// From where he arrives, a hero who walks into the doorway of the way out leaves the cave, whether he makes

@@ -108,8 +108,9 @@ void Explorer::Sail(const std::string& sea) {
 void Explorer::PassEntrance() {
     const Ref<SceneEntranceSceneObject> entrance = Scenes::FindComponent<SceneEntranceSceneObject>();
     const Vec3 mouth = PlaceOf(*entrance);
-    Reach(mouth, 2, [&] { return !entrance; });
-    for (int tries = 0; tries < MOST_TRIES && entrance; ++tries) {
+    // The way out's ring takes him before he is near the mouth, and the hero is gone while the scene changes.
+    Reach(mouth, 2, [&] { return !entrance || !HasHero(); });
+    for (int tries = 0; tries < MOST_TRIES && entrance && HasHero(); ++tries) {
         _hands.StepToward(mouth, 0.3);
     }
     if (!_hands.WaitUntil([&] { return !entrance; }, 5)) {

@@ -222,6 +222,10 @@ bool Hands::WalkTo(Vec3 goal, float nearEnough, const Condition& isInterrupted) 
         return !HasHero() || GetDistanceTo(goal) <= nearEnough || (isInterrupted && isInterrupted());
     };
     for (const Vec3 corner : FindPath(goal)) {
+        // A way out may take him before the goal, and then there is no hero to walk on.
+        if (mustStop()) {
+            break;
+        }
         double secondsLeft = 0.5 + GetDistanceTo(corner) / SLOWEST_SPEED;
         for (; secondsLeft > 0 && !mustStop() && GetDistanceTo(corner) > CORNER_RADIUS;
              secondsLeft -= STRIDE_SECONDS) {

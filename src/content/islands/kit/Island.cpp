@@ -21,7 +21,7 @@ namespace tide {
 
 namespace {
 
-constexpr float LEAVE_ZONE_RADIUS = 2;
+constexpr float LEAVE_ZONE_RADIUS = Island::WAY_OUT_RADIUS;
 constexpr float OBSTACLE_HEIGHT = 2.4f; ///< Too tall to be stepped onto.
 constexpr float STEEPEST_PROP_GROUND = 0.45f;
 constexpr int TRIES_PER_PROP = 40;

@@ -59,6 +59,8 @@ public:
     void AddArrival(std::string name, Spot spot);
     /// The ring painted on the ground where the hero may leave the scene, as at a landing.
     SceneNode& PaintWayOut(std::string name, Spot spot);
+    /// The outer radius of that ring.
+    static constexpr float WAY_OUT_RADIUS = 2;
 
     /// An empty node on the ground, with that much room kept free of scattered props.
     SceneNode& AddNode(std::string name, Spot spot, float room = 0);

@@ -2,6 +2,7 @@
 
 #include "content/islands/kit/ObjectParts.h"
 #include "content/models/Particles.h"
+#include "content/templates/hero/Hero.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "game/world/containers/CollectorSceneObject.h"
@@ -21,8 +22,9 @@ constexpr float STAKE_SPACING = 0.36f;
 constexpr float LURE_SECONDS = 25;
 constexpr int HAZARD_HURT = 6; ///< Health, each second.
 constexpr int ACID_WEAR = 1;   ///< Durability of each worn piece, each second: a pool to step out of.
-/// From a way out of a cave to the middle of the ring before it, on the cave's side.
-constexpr float WAY_OUT_RING_OFFSET = 2.2f;
+/// From a way out of a cave to the middle of its ring, on the cave's side: on the doorway's threshold, so
+/// that the ring reaches into the doorway and a hero who comes in stands beside it, not in it.
+constexpr float WAY_OUT_RING_OFFSET = 1;
 constexpr const char* LEVER_HANDLE = "LeverHandle";
 constexpr const char* LEVER_PULLED = "Pulled";
 constexpr const char* LEVER_RELEASED = "Released";
@@ -306,9 +308,14 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     if (look == MouthLook::ToDaylight) {
         ShowByDayOrNight(node, AddModel(node, "CaveWayOut", BuildCaveWayOutByDay),
                          AddModel(node, "CaveWayOutByNight", BuildCaveWayOutByNight));
-        // The way out of a scene is marked as a landing is, by the ring on the ground before it.
-        const Vec3 before = node.TransformPoint({0, 0, -WAY_OUT_RING_OFFSET});
-        island.PaintWayOut("WayOutRing", {before.x, before.z});
+        // The way out of a scene is marked as a landing is, by a ring on the ground, and a hero who steps
+        // onto the ring goes out, as one who walks into the doorway does. Shrunk by his girth, as a landing's
+        // is, the ring's trigger takes him only once he is seen on the ring.
+        const Vec3 threshold = node.TransformPoint({0, 0, -WAY_OUT_RING_OFFSET});
+        island.PaintWayOut("WayOutRing", {threshold.x, threshold.z});
+        node.AddComponent<SphereCollider>(Island::WAY_OUT_RADIUS - HERO_BODY_RADIUS,
+                                          Vec3(0, 0, -WAY_OUT_RING_OFFSET))
+            .SetTrigger(true);
     } else {
         AddModel(node, "CaveMouth", BuildCaveMouthIn);
     }

@@ -1,6 +1,8 @@
 #include "drive/driver/monkey/RuleWatch.h"
 
+#include "content/islands/kit/Island.h"
 #include "content/story/StoryItems.h"
+#include "content/templates/hero/Hero.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
@@ -617,6 +619,7 @@ void RuleWatch::OnFrame() {
     CheckSettledOnTheRaft();
     CheckStandingInsideSolids();
     CheckLandingCircle();
+    CheckWayOutRing();
     CheckLeftOnABuiltFloor();
     FollowDeath();
     CheckDayWhileDead();
@@ -1579,6 +1582,27 @@ void RuleWatch::CheckLandingCircle() {
                            feet.z,
                            isWayBackRefused ? "the popup shows no button to the raft"
                                             : "the button to the raft holds him outside"));
+    }
+}
+
+/// A hero on foot whose body lies wholly on the ring that marks the way out of a scene without a landing,
+/// once the way out can carry anyone, goes out by it: the ring is where the tip on leaving sends him.
+void RuleWatch::CheckWayOutRing() {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const Vec3 feet = FindHero()->GetPosition();
+    const auto isOn = [&feet](const SceneNode* ring) {
+        const Vec3 centre = ring->GetPosition();
+        return glm::length(Flattened(feet - centre)) <
+                   Island::WAY_OUT_RADIUS - HERO_BODY_RADIUS - LANDING_CIRCLE_MARGIN &&
+               std::abs(feet.y - centre.y) < Island::WAY_OUT_RADIUS;
+    };
+    const bool isStanding = _arrival.frames > ARMING_FRAMES && !monitor.IsDead() &&
+                            !monitor.IsPlayerInWater() && !Scenes::IsLoaded("Splash") &&
+                            std::ranges::any_of(FindNodesAt("Static/WayOutRing"), isOn);
+    _framesOnWayOutRing = isStanding ? _framesOnWayOutRing + 1 : 0;
+    if (_framesOnWayOutRing == SETTLING_FRAMES) {
+        Report("a hero standing on the ring of a way out stays in the scene",
+               fmt::format("in {} at ({:.2f}, {:.2f}, {:.2f})", _driver.GetScene(), feet.x, feet.y, feet.z));
     }
 }
 

@@ -68,7 +68,7 @@ struct LessonStepRaft {
 /// - walking: a hero walking on out of a passage is not carried back, a hero set on the raft stands on
 ///   its deck and finds the islands offered up to date, the hero's body never stands inside a solid
 ///   thing, a hero standing in an island's landing circle is offered the way back and no landing on
-///   that island;
+///   that island, a hero standing on the ring of a scene's way out goes out;
 /// - death: dying takes only what the death rules take, the bag gives the worn gear back, loses nothing
 ///   and merges what it gives back, the day stands while he lies dead, nothing opens on a dying hero
 ///   nor stays open as he falls, no speech hangs over him nor a target mark beside him nor anything of
@@ -167,6 +167,7 @@ private:
     void CheckOffersCaughtUp();
     void CheckStandingInsideSolids();
     void CheckLandingCircle();
+    void CheckWayOutRing();
     void CheckLeftOnABuiltFloor();
     void FollowDeath();
     void CheckDeathLosses();
@@ -220,6 +221,7 @@ private:
     const void* _weapon = nullptr;
     int _unseenAimedFrames = 0;
     int _framesInLandingCircle = 0;
+    int _framesOnWayOutRing = 0;
     Ref<EnemyLogic> _aimed;        ///< At the last frame.
     Ref<EnemyLogic> _aimLetGo;     ///< Alive when it was let go for nothing, and not aimed at since.
     std::vector<long> _aimReturns; ///< The frames in which it was aimed at again.
