@@ -67,11 +67,11 @@ void GameConstructionBeh::Construct(std::shared_ptr<GameConstruction> constructi
     _renderer = constructionRenderer;
     _isNewConstruction = !isOnRaft;
     _staysOnRaft = isOnRaft;
+    SetActive(true);
     if (isOnRaft) {
         ShowOnRaft();
         return;
     }
-    SetActive(true);
     _renderer->ApplyPosition(_gameConstruction);
     _renderer->ApplyRotation(*_gameConstruction);
     ShowInValidationMode();
@@ -81,7 +81,6 @@ void GameConstructionBeh::Construct(std::shared_ptr<GameConstruction> constructi
 }
 
 void GameConstructionBeh::ShowOnRaft() {
-    SetActive(true);
     _renderer->ApplyPosition(_gameConstruction);
     _renderer->ApplyRotation(*_gameConstruction);
     AddHeightAndScale(0, 1);

@@ -108,7 +108,7 @@ protected:
     void OnDisable() override;
 
 private:
-    /// Shows the construction as it stands on the raft.
+    /// Shows the construction as it stands on the raft, greyed or not as it was.
     void ShowOnRaft();
     /// A node switched off and on again, as when the raft is hidden and shown, is still its construction's.
     [[nodiscard]] bool IsStillOnRaft() const;
