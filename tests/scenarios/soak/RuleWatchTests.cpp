@@ -82,6 +82,8 @@
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/ConsumeController.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/rendering/RaftRenderer.h"
+#include "game/raft/special/RainCatcherBeh.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
@@ -1420,6 +1422,23 @@ TEST_F(RuleScenario, TheWorldsMarksGoWhileTheHeroIsDying) {
     Die();
     driver->RunFrames(2);
     EXPECT_EQ(shownMarks(), 0);
+}
+
+/// A full catcher that loses its bottle, or an empty one that shows it, is found; the one that shows what it
+/// holds is not.
+TEST_F(RuleScenario, ARainCatcherWhoseBottleDoesNotShowWhatItHoldsIsFound) {
+    const auto* model = DataEditor::GetModelByBexelId<models::ConstructionModel>(RAIN_CATCHER);
+    const auto construction = GameConstruction::Instantiate(*model, {1, 1});
+    InjectHelper::GetGameRaft()->TryToPlaceConstruction(construction, true);
+    Context::GetProjectContainer().Resolve<RainCatcherManager>().Fill();
+    driver->Wait(1);
+    ASSERT_THAT(rules->GetFaults(), IsEmpty());
+    RaftRenderer::GetConstructionBeh(construction.get())
+        ->GetComponent<RainCatcherBeh>()
+        ->notificator->SetActive(false);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("a rain catcher's bottle does not show"),
+                                                   HasSubstr("holds water, and shows none"))));
 }
 
 /// Played here: a popup that opens past the window manager as the hero falls.

@@ -3,11 +3,13 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/ProductionStatus.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -15,6 +17,9 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/raft/rendering/WorkingEffects.h"
+#include "game/raft/special/RainCatcherBeh.h"
+#include "game/raft/special/RainCatcherManager.h"
+#include "game/ui/billboards/FloatingCraftProgressView.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
@@ -51,6 +56,7 @@ enum Id {
     BOILER = 1064,
     PISTON = 1065,
     PROPELLER = 1066,
+    RAIN_CATCHER = 1210,
     BOX = 1206,
     CHEST = 1207,
     GRILL = 1212,
@@ -478,6 +484,44 @@ TEST_P(StationTest, GrillSmelterAndGardenShowTheirWork) {
     Tap("Use");
     EXPECT_GT(GameData::GetGameProgress()->GetHeroStatByType(HeroStatType::Food), 20);
     EXPECT_FALSE(IsShown("Use")) << "the only fish was eaten off the grill";
+}
+
+// The raft is switched off and on again, as when it is hidden, without being built anew: each station is
+// still the one on the raft, a full catcher still shows its bottle, and a station's marks show what its
+// record holds now, though that changed while it was off.
+TEST_P(StationTest, StationsSwitchedOffAndOnShowWhatTheirRecordsHold) {
+    Place(RAIN_CATCHER, {0, 0});
+    Place(GRILL, {0, 2});
+    Place(SMELTER, {1, 2});
+    Place(GARDEN, {2, 2});
+    Give({{RAW_FISH, 2}, {PLANK, 4}, {IRON_ORE, 4}, {POTATO, 1}, {PALM_LEAF, 1}});
+    for (const Id station : {GARDEN, SMELTER, GRILL}) {
+        Open(station);
+        Tap("Column/Craft");
+        Tap("Close");
+    }
+    Context::GetProjectContainer().Resolve<RainCatcherManager>().Fill();
+    driver->RunFrames(3);
+    const auto& catcher = *NodeOf(RAIN_CATCHER).GetComponent<RainCatcherBeh>();
+    ASSERT_TRUE(catcher.notificator->IsActiveSelf());
+    const auto marksOver = [](Id station) {
+        const auto* view = NodeOf(station).GetComponentInChildren<FloatingCraftProgressView>();
+        return view->marks->GetChildCount();
+    };
+    ASSERT_GT(marksOver(GRILL), 0);
+
+    SceneNode& raft = *NodeOf(GRILL).GetParent();
+    raft.SetActive(false);
+    WorkstationExtension::TakeAllOwed(*Production().GetWorkstation(*Find(GRILL)));
+    raft.SetActive(true);
+    driver->RunFrames(3);
+
+    for (const Id station : {RAIN_CATCHER, GRILL, SMELTER, GARDEN}) {
+        EXPECT_FALSE(RaftRenderer::GetConstructionBeh(Find(station).get())->IsNewConstruction()) << station;
+    }
+    EXPECT_TRUE(catcher.notificator->IsActiveSelf()) << "the full catcher's bottle is gone";
+    EXPECT_EQ(marksOver(GRILL), 0) << "the grill still shows the fish taken off it";
+    EXPECT_GT(marksOver(SMELTER), 0);
 }
 
 TEST_P(StationTest, TheEngineIsAssembledFromDraggedPartsAndFuelled) {

@@ -66,21 +66,35 @@ void GameConstructionBeh::Construct(std::shared_ptr<GameConstruction> constructi
     _raft = raft;
     _renderer = constructionRenderer;
     _isNewConstruction = !isOnRaft;
-
+    _staysOnRaft = isOnRaft;
     SetActive(true);
+    if (isOnRaft) {
+        ShowOnRaft();
+        return;
+    }
     _renderer->ApplyPosition(_gameConstruction);
     _renderer->ApplyRotation(*_gameConstruction);
-    if (isOnRaft) {
-        AddHeightAndScale(0, 1);
-        SetSolid(GetNode(), true);
-        SaveLastValidPositionAndRotation();
-        ConstructionAdded.Invoke(*this);
-    } else {
-        ShowInValidationMode();
-    }
+    ShowInValidationMode();
     if (_gameConstruction->IsBase()) {
         NavMesh::MarkStale();
     }
+}
+
+void GameConstructionBeh::ShowOnRaft() {
+    _renderer->ApplyPosition(_gameConstruction);
+    _renderer->ApplyRotation(*_gameConstruction);
+    AddHeightAndScale(0, 1);
+    SetSolid(GetNode(), true);
+    SaveLastValidPositionAndRotation();
+    ConstructionAdded.Invoke(*this);
+    if (_gameConstruction->IsBase()) {
+        NavMesh::MarkStale();
+    }
+}
+
+bool GameConstructionBeh::IsStillOnRaft() const {
+    return _staysOnRaft && _gameConstruction && _raft && _renderer &&
+           _raft->GetConstructionById(_gameConstruction->GetId()) == _gameConstruction;
 }
 
 std::string GameConstructionBeh::GetName() const {
@@ -249,6 +263,10 @@ void GameConstructionBeh::OnEnable() {
     _token = MessageHub::Subscribe<ConstructionTabSelected>({this, &GameConstructionBeh::OnTabSelected});
     GlobalEvents::Hero().PlayerDied.Add({this, &GameConstructionBeh::OnPlayerDied});
     GlobalEvents::Raft().ConstructionRemoved.Add({this, &GameConstructionBeh::OnConstructionRemoved});
+    if (IsStillOnRaft()) {
+        _isNewConstruction = false;
+        ShowOnRaft();
+    }
 }
 
 void GameConstructionBeh::OnDisable() {

@@ -39,6 +39,8 @@ public:
     }
     /// True for a preview, and for a node that has gone back to the pool. Neither touches the board.
     [[nodiscard]] bool IsNewConstruction() const { return _isNewConstruction; }
+    /// The node goes back to the pool: it stays off, and whatever takes it next binds it anew.
+    void Release() { _staysOnRaft = false; }
     [[nodiscard]] std::string GetName() const;
     [[nodiscard]] std::string GetDescription() const;
 
@@ -106,6 +108,10 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Shows the construction as it stands on the raft, greyed or not as it was.
+    void ShowOnRaft();
+    /// A node switched off and on again, as when the raft is hidden and shown, is still its construction's.
+    [[nodiscard]] bool IsStillOnRaft() const;
     /// Marks its cells where it stands, and saves that place.
     void ReturnToBoard();
     void OnTabSelected(const ConstructionTabSelected& message);
@@ -119,6 +125,7 @@ private:
     Vector2i _lastValidBoardPosition;
     RotationType _lastValidBoardRotation{};
     bool _isNewConstruction = true;
+    bool _staysOnRaft = false; ///< Bound on the raft and not released: kept while the node is off.
     bool _isActive = false;
     bool _isSelected = false;
 };

@@ -81,6 +81,7 @@ void Release(GameConstructionBeh* beh) {
     if (auto* billboard = node.GetComponentInChildren<FloatingCraftProgressView>(Search::IncludeInactive)) {
         billboard->Dispose();
     }
+    beh->Release();
     ObjectsPool::ReturnObject(node);
 }
 

@@ -75,6 +75,7 @@ void FloatingCraftProgressView::OnEnable() {
     GlobalEvents::Raft().ConstructionBuilt.Add({this, REFRESH});
     GlobalEvents::General().GameModeChanged.Add({this, &FloatingCraftProgressView::ShowInMode});
     ShowInMode(_gameMode->GetGameMode());
+    Refresh(); // What was made or claimed while it was off.
 }
 
 void FloatingCraftProgressView::OnDisable() {

@@ -78,6 +78,8 @@
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/rendering/RaftRenderer.h"
+#include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
@@ -676,6 +678,7 @@ void RuleWatch::OnFrame() {
         CheckPanelsFollowChoice();
         CheckSelectionFrame();
         CheckStationCraftButtons();
+        CheckPiecesFollowTheirRecords();
         CheckStoryItems();
         CheckGoldMarksInSight();
         FollowTutorialLoot();
@@ -1895,6 +1898,38 @@ void RuleWatch::CheckStationCraftButtons() {
             Report("a station's Craft button is lit for a craft that a tap refuses",
                    fmt::format("{} answers {}", view->GetRecipe()->item->name.GetValue(),
                                static_cast<int>(status)));
+        }
+    }
+}
+
+/// Each piece shown on the raft is still its construction's, not taken for a preview, and a rain catcher
+/// shows its bottle exactly while its record holds water.
+void RuleWatch::CheckPiecesFollowTheirRecords() {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const ProductionController* production = InjectHelper::GetProductionController();
+    if (!raft || !production || _driver.GetScene() != scene_name::RAFT) {
+        return;
+    }
+    for (const auto& construction : raft->GetConstructions()) {
+        const GameConstructionBeh* piece = RaftRenderer::GetConstructionBeh(construction.get());
+        if (!piece || !piece->GetNode().IsActiveInHierarchy()) {
+            continue;
+        }
+        const std::string name = fmt::format("{} {}", piece->GetName(), construction->GetId());
+        if (piece->IsNewConstruction()) {
+            Report("a piece on the raft is taken for one still to be placed", name);
+        }
+        const auto* catcher = dynamic_cast<const RainCatcherBeh*>(piece);
+        const auto record = catcher ? production->GetRainCatcher(*construction) : nullptr;
+        if (!record) {
+            continue;
+        }
+        const bool holdsWater = record->GetSlots().Any([](const records::RainCatcherSlot& slot) {
+            return ItemSlotExtension::AnyItem(slot.GetItemSlot());
+        });
+        if (catcher->notificator->IsActiveSelf() != holdsWater) {
+            Report("a rain catcher's bottle does not show what it holds",
+                   fmt::format("{} {}", name, holdsWater ? "holds water, and shows none" : "is empty"));
         }
     }
 }

@@ -191,6 +191,7 @@ private:
     void CheckPanelsFollowChoice();
     void CheckSelectionFrame();
     void CheckStationCraftButtons();
+    void CheckPiecesFollowTheirRecords();
     void CheckStoryItems();
     void CheckOpenedContainers();
     void FollowTutorialLoot();
