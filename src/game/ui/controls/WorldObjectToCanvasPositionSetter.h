@@ -100,7 +100,12 @@ public:
 private:
     void Construct(Container& container) override;
     void OnDisable() override;
+    /// The hero's pose is set after the update that follows the thing: where the node keeps off him and he
+    /// is drawn elsewhere than it saw him, it follows again, so that it is drawn clear of him as he is drawn.
+    void OnLateUpdate() override;
     void Follow();
+    /// Whether the node gives way to the hero's figure.
+    [[nodiscard]] bool KeepsOffHero() const { return staysAboveHero || footOffHero || bodyBesideHero; }
     /// Keeps the way that it gave way by, and what it covers there.
     void HoldPlace(Vec2 place, const std::optional<Rect>& hero, Vec2 canvasSize);
     /// Gives way again as it last did, where that covers no more of the edge and the ceilings than it covered
@@ -205,6 +210,10 @@ private:
     std::optional<Vec2> _footWayOffFigure;
     /// The room round the hero that the node keeps off, held while he and the view stand still.
     HeldHeroRoom _heroRoom;
+    /// Where the hero's figure was drawn when the node last followed the thing, if it keeps off him, and in
+    /// which frame.
+    std::optional<Rect> _heroFollowed;
+    std::int64_t _frameFollowed = -1;
 };
 
 } // namespace tide
