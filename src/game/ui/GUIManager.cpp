@@ -514,9 +514,11 @@ void GUIManager::HideHud(bool immediately) {
 }
 
 void GUIManager::ShowHud() {
-    // The building widget stands in the HUD's place over its piece, and brings it back as it hides.
+    // The building widget stands in the HUD's place over its piece, and brings it back as it hides; the
+    // cinema's letterbox brings it back as it goes.
     const auto* widget = dynamic_cast<const WinConstruction*>(GetConstructionWidget());
-    if (hudGroup->GetNode().IsActiveSelf() || (widget && !widget->IsClosed() && widget->HasTarget())) {
+    if (hudGroup->GetNode().IsActiveSelf() || _isCinemaShown ||
+        (widget && !widget->IsClosed() && widget->HasTarget())) {
         return;
     }
     FadeGroup(*hudGroup, 1, HUD_FADE_SECONDS, Ease::OutQuad);

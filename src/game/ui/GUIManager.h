@@ -71,6 +71,9 @@ public:
 
     void HideHud(bool immediately);
     void ShowHud();
+    /// While the cinema's letterbox stands the HUD stays hidden, whatever closes meanwhile; it comes back as
+    /// the letterbox goes.
+    void SetCinemaShown(bool isShown) { _isCinemaShown = isShown; }
     void ShowPopupBg();
     void HidePopupBg();
 
@@ -86,6 +89,7 @@ public:
     /// For the log: "Total: 1; 0 ) Inventory;".
     [[nodiscard]] std::string GetActiveWindows() const;
     [[nodiscard]] bool IsPlayerDead() const { return _isPlayerDead; }
+    [[nodiscard]] bool IsCinemaShown() const { return _isCinemaShown; }
     /// From the blow that kills to the death window: nothing opens then, and the HUD is locked and grey.
     [[nodiscard]] static bool IsPlayerDying();
 
@@ -145,6 +149,7 @@ private:
     Ref<TouchListener> _touchListener;
     Ref<WinBase> _constructionWidget;
     bool _isPlayerDead = false;
+    bool _isCinemaShown = false;
 };
 
 } // namespace tide

@@ -68,6 +68,7 @@
 #include "game/player/picking/LateLootReach.h"
 #include "game/player/picking/ObjectPicker.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
@@ -761,6 +762,28 @@ TEST_F(RuleScenario, AProcessClockThatStopsIsFound) {
     }
     processes.UnPauseProcesses(ProcessFlag::Independent);
     EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the game's process clock has stopped")));
+}
+
+// The harpoon's delivery draws its bars with the HUD gone and brings it back as they go; a HUD left drawn
+// while they stand is found.
+TEST_F(RuleScenario, TheHudDrawnBetweenTheCinemasBarsIsFound) {
+    auto& cinema = *Scenes::FindComponent<CutsceneManager>();
+    ASSERT_TRUE(cinema.PlayScene(CutsceneName::Harpoon, true));
+    driver->Wait(1.5);
+    GUIManager::CloseWindow(WindowType::Offer); // A close of nothing, as a lesson's start makes.
+    driver->Wait(1);
+    ASSERT_TRUE(driver->WaitUntil([&cinema] { return !cinema.IsSceneRunning(); }, 20));
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    ASSERT_TRUE(cinema.PlayScene(CutsceneName::Harpoon, true));
+    driver->Wait(1.5);
+    CanvasGroup& hud = *GUIManager::GetInstance()->hudGroup;
+    hud.GetNode().SetActive(true);
+    hud.alpha = 1;
+    driver->RunFrames(2);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a piece of the HUD shows while the cinema's bars stand")));
 }
 
 TEST_F(RuleScenario, AWarningThatFadesIsNoFaultAndOneThatStaysIsFound) {

@@ -237,6 +237,24 @@ TEST_F(TutorialTest, ANewcomerHooksCraftsBuildsAndIsGivenTheHarpoon) {
     ExpectFreePlay();
 }
 
+// The letterbox of the story's first cards and of the harpoon's delivery stands with the whole HUD gone,
+// though lessons begin and the offers close their window meanwhile.
+TEST_F(TutorialTest, TheHudStaysHiddenWhileTheLetterboxStands) {
+    TutorialPupil pupil(Launch());
+    float lastDepth = 0;
+    int framesWithHud = 0;
+    const auto watchTheBars = [&] {
+        const auto* cinema = Scenes::FindComponent<CutsceneManager>();
+        const float depth = cinema ? cinema->downCurtain->GetAnchoredPosition().y : 0;
+        const bool isStanding = depth > 1 && depth == lastDepth;
+        lastDepth = depth;
+        framesWithHud += isStanding && GUIManager::GetInstance()->hudGroup->GetNode().IsActiveInHierarchy();
+        return false;
+    };
+    ASSERT_TRUE(pupil.PlayUntil([&] { return watchTheBars() || TutorialPupil::IsFirstActOver(); }, 300));
+    EXPECT_EQ(framesWithHud, 0) << "the HUD shows between the bars";
+}
+
 /// The last lesson asks for a harpoon with bolts and a spear; a newcomer who does what it says and then
 /// waits on deck sees the sharks come and go, and keeps his raft and his life.
 /// While the craft lesson holds the window in grey and points at Craft, the recipe just chosen still looks

@@ -71,11 +71,13 @@ void CutsceneManager::PlayScene(Cutscene& scene) {
 Sequence CutsceneManager::ShowCinemaView() {
     _guiManager->CloseAll(false);
     _guiManager->HideHud(false);
+    _guiManager->SetCinemaShown(true);
     ShowCurtains(true);
     return Tweens::MakeSequence(*this).AppendInterval(showCurtainsDuration);
 }
 
 void CutsceneManager::HideCinemaView() {
+    _guiManager->SetCinemaShown(false);
     _guiManager->ShowHud();
     ShowCurtains(false);
 }
@@ -94,6 +96,13 @@ void CutsceneManager::OnCreate() {
     for (Cutscene* scene : GetNode().GetComponentsInChildren<Cutscene>(Search::IncludeInactive)) {
         _cutscenes.emplace_back(scene);
         scene->RunSceneRequested.Add({this, &CutsceneManager::OnRunSceneRequested});
+    }
+}
+
+/// A letterbox left with its scene lets the HUD back for the next.
+void CutsceneManager::OnDestroy() {
+    if (_guiManager) {
+        _guiManager->SetCinemaShown(false);
     }
 }
 

@@ -40,6 +40,7 @@ private:
     void DrawCurtainsForTheLiving();
     void Construct(Container& from) override;
     void OnCreate() override;
+    void OnDestroy() override;
     void Listen();
 
     void OnAllWindowsClosed();

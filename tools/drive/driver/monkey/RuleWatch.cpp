@@ -10,6 +10,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
@@ -629,6 +630,7 @@ void RuleWatch::OnFrame() {
     CheckWindowsOverTheDead();
     CheckTargetMarkOverTheDead();
     CheckLessonOverTheDead();
+    CheckHudUnderTheBars();
     CheckBareHold();
     CheckLessonAsks();
     FollowLessonPointer();
@@ -1088,6 +1090,22 @@ void RuleWatch::CheckLessonOverTheDead() {
     _curtainsOverTheDeadFrames = cinema && AreCurtainsDrawn(*cinema) ? _curtainsOverTheDeadFrames + 1 : 0;
     if (_curtainsOverTheDeadFrames > CURTAINS_DRAWING_FRAMES) {
         Report("the cinema's bars show while the hero's health is 0", "the curtains are drawn");
+    }
+}
+
+/// The cinema's letterbox shows the picture alone: once its bars stand, nothing of the HUD is drawn, neither
+/// between them nor cut by them.
+void RuleWatch::CheckHudUnderTheBars() {
+    const auto* cinema = Scenes::FindComponent<CutsceneManager>();
+    const GUIManager* gui = GUIManager::GetInstance();
+    const float depth = cinema ? cinema->downCurtain->GetAnchoredPosition().y : 0;
+    const bool isStanding = depth != 0 && depth == _lastBarsDepth;
+    _lastBarsDepth = depth;
+    if (!isStanding || !gui) {
+        return;
+    }
+    for (const std::string& drawn : ListDrawnBelow(gui->hudGroup->GetNode())) {
+        Report("a piece of the HUD shows while the cinema's bars stand", drawn);
     }
 }
 
