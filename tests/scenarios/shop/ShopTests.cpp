@@ -110,20 +110,20 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
     EXPECT_EQ(NodeAt("Deliveries").GetChildCount(), letters - 1);
 }
 
-/// The notice after a purchase says where the goods went: all into the pockets, or, when some found no room
-/// there, the rest into the Mail; a purchase split between them shows the second only.
+/// The notice after a purchase says where the goods went: all into the bag (pockets and backpack both), or,
+/// when some found no room there, the rest into the Mail; a split purchase shows the second only.
 TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
     Give(GOLD, 100);
     for (const char* language : {"es", "en"}) {
         SCOPED_TRACE(language);
         BackendLocalization::ChangeLanguage(language);
         const std::string mail = BackendLocalization::Get("MAIL_TITLE");
-        const std::string pockets = language == std::string("en") ? "pockets" : "bolsillos";
+        const std::string bag = language == std::string("en") ? "bag" : "bolsa";
         Open(WindowType::PurchaseProduct, Find<models::StoreItem>(LARDER_LOT));
         driver->TapNode("Buy");
         EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
         EXPECT_THAT(BackendLocalization::Get("SHOP_PURCHASED_DESC"),
-                    testing::AllOf(testing::HasSubstr(pockets), testing::Not(testing::HasSubstr(mail))));
+                    testing::AllOf(testing::HasSubstr(bag), testing::Not(testing::HasSubstr(mail))));
 
         FillPockets();
         ItemInSlotExtension::RemoveItemFromSlot(Pockets().GetItemSlots()[0]->GetItemInSlot());
@@ -135,7 +135,7 @@ TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
         EXPECT_FALSE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
         EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_CHECK_MAIL_DESC")));
         EXPECT_THAT(BackendLocalization::Get("SHOP_CHECK_MAIL_DESC"),
-                    testing::AllOf(testing::HasSubstr(pockets), testing::HasSubstr(mail)));
+                    testing::AllOf(testing::HasSubstr(bag), testing::HasSubstr(mail)));
         for (const auto& slot : Pockets().GetItemSlots()) {
             ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
         }
