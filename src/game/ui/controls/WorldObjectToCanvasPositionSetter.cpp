@@ -1,7 +1,6 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include "engine/assets/Sprite.h"
-#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
@@ -179,14 +178,6 @@ void WorldObjectToCanvasPositionSetter::OnDisable() {
     _bodyRoom.Reset();
 }
 
-void WorldObjectToCanvasPositionSetter::OnLateUpdate() {
-    const Camera* camera = Camera::GetMain();
-    if (_target && camera && _frameFollowed == Time::GetFrameCount() &&
-        FindHeroOnScreen(*camera) != _heroFollowed) {
-        Follow();
-    }
-}
-
 void WorldObjectToCanvasPositionSetter::Follow() {
     const Camera* camera = Camera::GetMain();
     const auto* canvas = GetComponentInParent<Canvas>();
@@ -194,10 +185,6 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         return;
     }
     const Vec2 share = Vec2(camera->WorldToScreenPoint(_target->GetPosition() + _offset)) / Screen::GetSize();
-    if (KeepsOffHero()) {
-        _heroFollowed = FindHeroOnScreen(*camera);
-        _frameFollowed = Time::GetFrameCount();
-    }
     const Vec2 canvasSize = canvas->GetRectTransform().GetSize();
     const Vec2 shift = screenShift * (canvasSize.y / Canvas::REFERENCE_SIZE.y);
     Vec2 place = (share - 0.5f) * canvasSize + shift;

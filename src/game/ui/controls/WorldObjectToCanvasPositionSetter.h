@@ -104,12 +104,7 @@ public:
 private:
     void Construct(Container& container) override;
     void OnDisable() override;
-    /// The hero's pose is set after the update that follows the thing: where the node keeps off him and he
-    /// is drawn elsewhere than it saw him, it follows again, so that it is drawn clear of him as he is drawn.
-    void OnLateUpdate() override;
     void Follow();
-    /// Whether the node gives way to the hero's figure.
-    [[nodiscard]] bool KeepsOffHero() const { return staysAboveHero || footOffHero || bodyBesideHero; }
     /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, where it lies
     /// over the tool in his hand, off his `bodyRoom`.
     void HoldPlace(Vec2 place, const std::optional<Rect>& room, const std::optional<Rect>& bodyRoom,
@@ -222,10 +217,6 @@ private:
     HeldHeroRoom _heroRoom;
     /// The room round his body alone, the tool in his hand left out, for a node that may lie over the tool.
     HeldHeroRoom _bodyRoom{false};
-    /// Where the hero's figure was drawn when the node last followed the thing, if it keeps off him, and in
-    /// which frame.
-    std::optional<Rect> _heroFollowed;
-    std::int64_t _frameFollowed = -1;
 };
 
 } // namespace tide
