@@ -9,9 +9,6 @@ namespace tide {
 class SceneNode;
 class State;
 
-inline constexpr GameMode BUILDING_MODES =
-    GameMode::ConstructionsStore | GameMode::ConstructionsDrag | GameMode::ConstructionsWorldMove;
-
 /// Adds a state machine that follows the game mode, and returns the state for `modes`. That state's node, and
 /// whatever is put on it, is active in those modes only.
 State& AddModeState(SceneNode& parent, std::string name, GameMode modes);

@@ -19,4 +19,8 @@ constexpr bool SharesBit(GameMode a, GameMode b) {
     return (static_cast<int>(a) & static_cast<int>(b)) != 0;
 }
 
+/// The stages of building, in which the hero is not steered.
+inline constexpr GameMode BUILDING_MODES =
+    GameMode::ConstructionsStore | GameMode::ConstructionsDrag | GameMode::ConstructionsWorldMove;
+
 } // namespace tide

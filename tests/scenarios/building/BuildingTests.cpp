@@ -1,10 +1,12 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Solids.h"
 #include "drive/driver/monkey/Watchdog.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/inject/Context.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -30,7 +32,9 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
+#include "game/raft/special/RainCatcherManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/billboards/MarkerTap.h"
 #include "game/ui/building/ConstructionItemBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/SelectableItemBeh.h"
@@ -237,6 +241,27 @@ TEST_F(BuildingTest, FurnitureIsMovedTurnedStashedAndPlacedAgain) {
     EXPECT_EQ(Carried(WORKBENCH), 0);
     EXPECT_TRUE(Raft().HasConstruction(Model<models::ConstructionModel>(WORKBENCH)));
     ExpectAgreement();
+}
+
+/// While the player furnishes, the full rain catcher's bottle mark steps aside: it answers no tap then, and
+/// over the catcher's top it would take the tap that picks the catcher.
+TEST_F(BuildingTest, TheRainCatchersMarkStepsAsideWhileBuilding) {
+    const auto catcher = Place(RAIN_CATCHER, {1, 0});
+    Context::GetProjectContainer().Resolve<RainCatcherManager>().Fill();
+    driver->RunFrames(3);
+    const SceneNode& piece = RaftRenderer::GetConstructionBeh(catcher.get())->GetNode();
+    const auto isMarkShown = [&piece] {
+        return piece.GetComponentInChildren<MarkerTap>()->canvas->GetNode().IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(isMarkShown());
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    EXPECT_FALSE(isMarkShown());
+    TapCell({1, 0}, 0.3f);
+    EXPECT_TRUE(RaftRenderer::GetConstructionBeh(catcher.get())->IsSelected());
+    Tap("Accept");
+    Tap("WinConstructionsStore/Row/Close");
+    EXPECT_TRUE(isMarkShown());
 }
 
 TEST_F(BuildingTest, TheHintOfEachTabSaysWhatThatTabOffers) {

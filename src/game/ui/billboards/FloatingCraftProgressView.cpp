@@ -91,9 +91,7 @@ void FloatingCraftProgressView::OnDisable() {
 /// While building, the marks answer no tap, and they would hang over the pieces, their descriptions and the
 /// building widget: they step aside until the building is done.
 void FloatingCraftProgressView::ShowInMode(GameMode mode) {
-    constexpr GameMode BUILDING =
-        GameMode::ConstructionsStore | GameMode::ConstructionsDrag | GameMode::ConstructionsWorldMove;
-    canvas->GetNode().SetActive(!SharesBit(mode, BUILDING));
+    canvas->GetNode().SetActive(!SharesBit(mode, BUILDING_MODES));
 }
 
 void FloatingCraftProgressView::OnDespawned() {

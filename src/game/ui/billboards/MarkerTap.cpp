@@ -19,6 +19,16 @@ void MarkerTap::Construct(Container& container) {
 /// The main camera is not among the construction's bindings.
 void MarkerTap::OnEnable() {
     canvas->worldCamera = Camera::GetMain();
+    GlobalEvents::General().GameModeChanged.Add({this, &MarkerTap::ShowInMode});
+    ShowInMode(_gameMode->GetGameMode());
+}
+
+void MarkerTap::OnDisable() {
+    GlobalEvents::General().GameModeChanged.Remove({this, &MarkerTap::ShowInMode});
+}
+
+void MarkerTap::ShowInMode(GameMode mode) {
+    canvas->GetNode().SetActive(!SharesBit(mode, BUILDING_MODES));
 }
 
 void MarkerTap::OnCreate() {

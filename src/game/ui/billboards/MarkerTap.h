@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/GameMode.h"
 
 namespace tide {
 
@@ -17,7 +18,9 @@ void PassTapToConstruction(const Ref<GameConstructionBeh>& construction, const T
                            const CurrentGameMode& gameMode);
 
 /// Passes a tap on a marker that floats over a construction on to the construction, so that the hero walks to
-/// it and uses it as a tap on the construction itself makes him. None while the player builds or steers.
+/// it and uses it as a tap on the construction itself makes him. None while the player steers. While he
+/// builds the marker steps aside, as the stations' marks do: it would answer no tap there and would hide the
+/// top of the piece that a tap should pick.
 class MarkerTap final : public Component {
 public:
     Link<Canvas> canvas{this, "canvas"};
@@ -27,7 +30,9 @@ private:
     void Construct(Container& container) override;
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnClick();
+    void ShowInMode(GameMode mode);
 
     Ref<CurrentGameMode> _gameMode;
     Ref<TouchJoystick> _joystick;
