@@ -1,5 +1,6 @@
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "content/templates/hero/Hero.h"
 #include "drive/driver/Survey.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -477,8 +478,11 @@ TEST_F(IslandLayouts, StandingOnTheCavesRingLeavesIt) {
         LandInPeace("IslandGullCave");
         driver->Wait(1.2);
         const Vec3 ring = FindNodesAt("Static/WayOutRing").at(0)->GetPosition();
-        EXPECT_GT(Length(Flattened(Hero().GetPosition() - ring)), Island::WAY_OUT_RADIUS)
-            << "He arrives on the ring";
+        // A clear step inside, so that a first nudge of the stick does not carry him straight back out.
+        constexpr float CLEAR_STEP = 1.2f;
+        const float fromRing = Length(Flattened(Hero().GetPosition() - ring));
+        EXPECT_GT(fromRing, Island::WAY_OUT_RADIUS + HERO_BODY_RADIUS + CLEAR_STEP)
+            << "He arrives " << fromRing << " from the ring's middle, with the ring at his feet";
         const Vec3 seen = Camera::GetMain()->WorldToScreenPoint(ring);
         const Vec2 screen = Screen::GetSize();
         EXPECT_TRUE(seen.x > 0 && seen.x < screen.x && seen.y > 0 && seen.y < screen.y)
@@ -565,7 +569,7 @@ TEST_F(IslandLayouts, TheCavesWaysAreOpen) {
                 << goal.y;
         }
     };
-    walk({{landing.x + 3.6f, landing.z}}, "Straight on from the way in");
+    walk({{-9.6f, landing.z}}, "Straight on from the way in, to the chamber's east wall");
     Hero().SetPosition({-10.6f, 0.2f, 5});
     walk({{-10.6f, 6.9f}}, "Up to the wall between the crystal and the barrels");
     Hero().SetPosition(landing);
