@@ -178,6 +178,44 @@ TEST_F(IslandLayouts, ALandingAtTheDefaultOrANamedSpawnPointFindsIt) {
     EXPECT_FALSE(log.HasWarning("Spawn Point by Name"));
 }
 
+/// A hero who comes out of the cave and walks on, down the path or aside of it, walks clear of every lamp
+/// post: neither its foot nor the lantern on its arm is drawn over him.
+TEST_F(IslandLayouts, AHeroWhoComesOutOfTheCaveWalksClearOfTheLampPosts) {
+    constexpr float LANTERN_REACH = 0.45f; ///< The arm's length, from the post's foot.
+    constexpr float CLEARANCE = HERO_BODY_RADIUS + 0.4f;
+    const std::pair<const char*, std::vector<Key>> ways[]{{"down", {Key::S}},
+                                                          {"down-left", {Key::S, Key::A}},
+                                                          {"left", {Key::A}},
+                                                          {"down-right", {Key::S, Key::D}},
+                                                          {"right", {Key::D}}};
+    for (const auto& [name, keys] : ways) {
+        Islands().LaunchIsland("IslandGullRock", "CaveMouth");
+        AwaitHeroIn("IslandGullRock");
+        driver->Wait(0.3);
+        std::vector<std::pair<Vec3, Vec3>> posts;
+        for (const SceneNode* post : FindNodesAt("LampPost")) {
+            posts.emplace_back(post->GetPosition(), post->TransformPoint({LANTERN_REACH, 0, 0}));
+        }
+        ASSERT_FALSE(posts.empty());
+        for (const Key key : keys) {
+            driver->SetKey(key, true);
+        }
+        for (int step = 0; step < 24; ++step) {
+            driver->RunFrames(3);
+            const Vec3 at = Flattened(Hero().GetPosition());
+            for (const auto& [foot, lantern] : posts) {
+                const float nearest = std::min(Length(at - Flattened(foot)), Length(at - Flattened(lantern)));
+                EXPECT_GT(nearest, CLEARANCE)
+                    << "Walking " << name << " out of the cave, under the lamp post at " << foot.x << ", "
+                    << foot.z << " from " << at.x << ", " << at.z;
+            }
+        }
+        for (const Key key : keys) {
+            driver->SetKey(key, false);
+        }
+    }
+}
+
 TEST_F(IslandLayouts, ThePursersKeyOpensTheHoldWithThePiston) {
     LandInPeace("IslandWreckCove");
     Empty("chest_purser");
