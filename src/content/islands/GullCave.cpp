@@ -17,7 +17,9 @@ namespace {
 /// In the western wall, so that a hero who walks on as he came in heads up the chamber, away from it. The
 /// daylight that it lets in lies on the floor before it, where the camera sees it from across the hall.
 constexpr Vec2 WAY_OUT{-16.4f, 3};
-constexpr Vec2 LANDING{-13.2f, 4.2f};
+/// A clear step inside: his body a metre and more from the way out's ring, so that a first nudge of the stick
+/// does not carry him straight back out.
+constexpr Vec2 LANDING{-11.6f, 3.6f};
 /// In the open before the landing, clear of the spires and the crystals against the north wall, so that the
 /// hero walks up to his bag from any side.
 constexpr Vec2 DEATH_BAG{-10.2f, 4.2f};

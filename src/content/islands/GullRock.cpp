@@ -119,7 +119,9 @@ void AddScenery(Island& island) {
                                  {2, 14, 200},
                                  {-13.5f, 11, 90}});
     island.PlaceAlong(MooringPost(), {{-2.5f, -6.6f}, {-6.2f, -4.6f}, {-8.4f, -0.5f}, {-7.8f, 3}}, 1.9f);
-    island.PlaceAll(LampPost(), {{2, -6.6f, 180}, {5.8f, 0.6f}});
+    // The cave's lamp stands east of the path, its lantern over the path's edge: a hero who comes up from the
+    // jetty cuts the bend on the west side, and one who comes out walks down or aside, clear of it.
+    island.PlaceAll(LampPost(), {{2, -6.6f, 180}, {10.6f, 1.2f, 180}});
     island.PlaceAll(Cargo(), {{-9.6f, 8.9f}, {-2, -10.8f, 70}});
     island.Place(Anchor(), {5.6f, -9.6f, 20, 0.8f});
     island.PlaceAll(Boulder(), {{0.6f, -0.6f}, {-11, 5, 70, 1.2f}, {15, 5, 20}});

@@ -1,5 +1,6 @@
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "content/templates/hero/Hero.h"
 #include "drive/driver/Survey.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -175,6 +176,44 @@ TEST_F(IslandLayouts, ALandingAtTheDefaultOrANamedSpawnPointFindsIt) {
     AwaitHeroIn("IslandGullRock");
     EXPECT_LT(distanceTo("Static/CaveMouth"), 1);
     EXPECT_FALSE(log.HasWarning("Spawn Point by Name"));
+}
+
+/// A hero who comes out of the cave and walks on, down the path or aside of it, walks clear of every lamp
+/// post: neither its foot nor the lantern on its arm is drawn over him.
+TEST_F(IslandLayouts, AHeroWhoComesOutOfTheCaveWalksClearOfTheLampPosts) {
+    constexpr float LANTERN_REACH = 0.45f; ///< The arm's length, from the post's foot.
+    constexpr float CLEARANCE = HERO_BODY_RADIUS + 0.4f;
+    const std::pair<const char*, std::vector<Key>> ways[]{{"down", {Key::S}},
+                                                          {"down-left", {Key::S, Key::A}},
+                                                          {"left", {Key::A}},
+                                                          {"down-right", {Key::S, Key::D}},
+                                                          {"right", {Key::D}}};
+    for (const auto& [name, keys] : ways) {
+        Islands().LaunchIsland("IslandGullRock", "CaveMouth");
+        AwaitHeroIn("IslandGullRock");
+        driver->Wait(0.3);
+        std::vector<std::pair<Vec3, Vec3>> posts;
+        for (const SceneNode* post : FindNodesAt("LampPost")) {
+            posts.emplace_back(post->GetPosition(), post->TransformPoint({LANTERN_REACH, 0, 0}));
+        }
+        ASSERT_FALSE(posts.empty());
+        for (const Key key : keys) {
+            driver->SetKey(key, true);
+        }
+        for (int step = 0; step < 24; ++step) {
+            driver->RunFrames(3);
+            const Vec3 at = Flattened(Hero().GetPosition());
+            for (const auto& [foot, lantern] : posts) {
+                const float nearest = std::min(Length(at - Flattened(foot)), Length(at - Flattened(lantern)));
+                EXPECT_GT(nearest, CLEARANCE)
+                    << "Walking " << name << " out of the cave, under the lamp post at " << foot.x << ", "
+                    << foot.z << " from " << at.x << ", " << at.z;
+            }
+        }
+        for (const Key key : keys) {
+            driver->SetKey(key, false);
+        }
+    }
 }
 
 TEST_F(IslandLayouts, ThePursersKeyOpensTheHoldWithThePiston) {
@@ -477,8 +516,11 @@ TEST_F(IslandLayouts, StandingOnTheCavesRingLeavesIt) {
         LandInPeace("IslandGullCave");
         driver->Wait(1.2);
         const Vec3 ring = FindNodesAt("Static/WayOutRing").at(0)->GetPosition();
-        EXPECT_GT(Length(Flattened(Hero().GetPosition() - ring)), Island::WAY_OUT_RADIUS)
-            << "He arrives on the ring";
+        // A clear step inside, so that a first nudge of the stick does not carry him straight back out.
+        constexpr float CLEAR_STEP = 1.2f;
+        const float fromRing = Length(Flattened(Hero().GetPosition() - ring));
+        EXPECT_GT(fromRing, Island::WAY_OUT_RADIUS + HERO_BODY_RADIUS + CLEAR_STEP)
+            << "He arrives " << fromRing << " from the ring's middle, with the ring at his feet";
         const Vec3 seen = Camera::GetMain()->WorldToScreenPoint(ring);
         const Vec2 screen = Screen::GetSize();
         EXPECT_TRUE(seen.x > 0 && seen.x < screen.x && seen.y > 0 && seen.y < screen.y)
@@ -565,7 +607,7 @@ TEST_F(IslandLayouts, TheCavesWaysAreOpen) {
                 << goal.y;
         }
     };
-    walk({{landing.x + 3.6f, landing.z}}, "Straight on from the way in");
+    walk({{-9.6f, landing.z}}, "Straight on from the way in, to the chamber's east wall");
     Hero().SetPosition({-10.6f, 0.2f, 5});
     walk({{-10.6f, 6.9f}}, "Up to the wall between the crystal and the barrels");
     Hero().SetPosition(landing);
