@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 WAY_OUT{-16.4f, 3};
 /// A clear step inside: his body a metre and more from the way out's ring, so that a first nudge of the stick
 /// does not carry him straight back out.
-constexpr Vec2 LANDING{-11.6f, 3.6f};
+constexpr Vec2 LANDING{-11.8f, 4.2f};
 /// In the open before the landing, clear of the spires and the crystals against the north wall, so that the
 /// hero walks up to his bag from any side.
 constexpr Vec2 DEATH_BAG{-10.2f, 4.2f};
