@@ -1,10 +1,16 @@
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/BoardCell.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/ui/windows/death/WinDeath.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "platform/storage/Files.h"
 #include "scenarios/player/BodyScenario.h"
 
 namespace tide {
@@ -38,14 +44,20 @@ protected:
     }
     static records::Hero& HeroRecord() { return Get<GameProfile>().GetHero(); }
 
-    void DieAndRise() {
+    /// Each frame of the rise, whatever else befalls.
+    void DieAndRise(const std::function<void()>& meanwhile = {}) {
         SetStatus(Health, 0);
         ASSERT_TRUE(driver->WaitUntil([] {
             const auto* window = Scenes::FindComponent<WinDeath>();
             return window && !window->IsClosed();
         }));
         driver->TapText("Rise again");
-        driver->Wait(1);
+        for (int frame = 0; frame < 60; ++frame) {
+            if (meanwhile) {
+                meanwhile();
+            }
+            driver->Wait(1.0 / 60);
+        }
     }
 
     static void TakeTheBagBack() {
@@ -159,6 +171,75 @@ TEST_F(DeathBag, ADeathWithOnlyAnImportantItemLeavesTheEarlierSackAsItWas) {
     EXPECT_EQ(Get<InventoryController>().GetCarriedCount(Item(BRASS_KEY)), 1);
     TakeTheBagBack();
     EXPECT_EQ(Get<InventoryController>().GetCarriedCount(Item(FUR_COAT)), 1);
+}
+
+/// A hero bitten or parched to death in the sea beside the raft rises aboard with his bag on a deck beside
+/// him, at once, not only once the game is launched again.
+/// The same, on the late game's wide raft, far bigger than the screen.
+class LateDeathBag : public DeathBag {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+        DeathBag::SetUp();
+        rules.emplace(*driver);
+    }
+    void TearDown() override { rules.reset(); }
+
+    /// Puts him in the sea beside the raft's side, and gives back where he swims.
+    Vec3 SwimOff() {
+        Vec3 sea = Hero().GetPosition();
+        while (IsDeck(sea)) {
+            sea.x += 0.5f;
+        }
+        Hero().SetPosition(sea + Vec3{1.5f, 0, 0});
+        driver->Wait(1);
+        return Hero().GetPosition();
+    }
+    static bool IsDeck(Vec3 place) {
+        const BoardCell* cell =
+            Get<GameRaft>().GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(place), false);
+        return cell && cell->HasBase();
+    }
+
+    std::optional<RuleWatch> rules;
+};
+
+/// A hero bitten or parched to death in the sea beside the raft rises in its middle, and his bag lies at once
+/// on the free deck nearest to where he died, not where he rises: there it can be taken.
+TEST_F(LateDeathBag, OneWhoDiesSwimmingFindsHisBagOnTheDeckNearestToWhereHeDied) {
+    Give(FUR_COAT);
+    const Vec3 diedAt = SwimOff();
+    ASSERT_FALSE(IsDeck(diedAt)) << "he swims";
+    DieAndRise();
+
+    const Ref bag = DeathBagBeh::FindCurrent();
+    ASSERT_TRUE(bag) << "no bag after rising";
+    const Vec3 lies = bag->GetNode().GetPosition();
+    EXPECT_TRUE(IsDeck(lies)) << "the bag lies off the decks";
+    EXPECT_LT(Distance(Flattened(lies), Flattened(diedAt)),
+              Distance(Flattened(lies), Flattened(Hero().GetPosition())))
+        << "the bag lies nearer where he rose than where he died";
+    TakeTheBagBack();
+    EXPECT_FALSE(bag);
+    const records::Hero& hero = HeroRecord();
+    EXPECT_EQ(CountIn(hero.GetInventory(), FUR_COAT) + CountIn(hero.GetBag(), FUR_COAT) +
+                  CountIn(hero.GetEquippedItems(), FUR_COAT),
+              1);
+    EXPECT_THAT(rules->GetFaults(), testing::IsEmpty());
+}
+
+/// A bag that is gone as he rises, though the profile keeps it for this scene, is what the watchdog finds.
+TEST_F(LateDeathBag, ABagMissingAfterTheRiseIsFound) {
+    Give(FUR_COAT);
+    SwimOff();
+    ASSERT_FALSE(DeathBagBeh::FindCurrent());
+    DieAndRise([] {
+        if (DeathBagBeh* bag = DeathBagBeh::FindCurrent()) {
+            bag->RemoveBag(false);
+        }
+    });
+    EXPECT_THAT(rules->GetFaults(),
+                testing::Contains(testing::HasSubstr("a death bag kept for this scene is nowhere")));
 }
 
 } // namespace

@@ -103,6 +103,7 @@
 #include "game/ui/windows/items/slots/IItem.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
 #include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
+#include "game/world/containers/DeathBagBeh.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/CollisionChecker.h"
@@ -1712,6 +1713,10 @@ void RuleWatch::FollowDeath() {
         _deadFrames = -1;
         const std::optional<Living> lastFrame = std::exchange(_living, LookAtTheLiving());
         _paidSinceAlive = {};
+        if (!wasAlive) {
+            _framesSinceRise = 0;
+        }
+        CheckBagLiesWhereHeRose();
         if (wasAlive && lastFrame) {
             CheckTakenFromTheBag(*lastFrame);
             CheckTakenBackMerged(*lastFrame);
@@ -1719,6 +1724,21 @@ void RuleWatch::FollowDeath() {
         CheckBagTakenBack();
     } else if (_living && ++_deadFrames == DEATH_SETTLING_FRAMES) {
         CheckDeathLosses();
+    }
+}
+
+/// A bag that the profile keeps for the scene the hero rose in lies in it, to be found and taken, once he
+/// stands again: not only when the scene is next loaded.
+void RuleWatch::CheckBagLiesWhereHeRose() {
+    if (_framesSinceRise < 0 || ++_framesSinceRise < SETTLING_FRAMES) {
+        return;
+    }
+    _framesSinceRise = -1;
+    const records::DeathBag& bag = _profile->GetHero().GetDeathBag();
+    if (bag.GetIsland() == _profile->GetVisitedIslands().GetCurrentIsland() &&
+        !InventoryExtension::IsEmpty(bag.GetInventory()) && !DeathBagBeh::FindCurrent()) {
+        Report("a death bag kept for this scene is nowhere after the rise",
+               fmt::format("{} kinds in the profile's bag", Census::OfDeathBag().CountKinds()));
     }
 }
 

@@ -69,10 +69,10 @@ struct LessonStepRaft {
 ///   its deck and finds the islands offered up to date, the hero's body never stands inside a solid
 ///   thing, a hero standing in an island's landing circle is offered the way back and no landing on
 ///   that island, a hero standing on the ring of a scene's way out goes out;
-/// - death: dying takes only what the death rules take, the bag gives the worn gear back, loses nothing
-///   and merges what it gives back, the day stands while he lies dead, nothing opens on a dying hero
-///   nor stays open as he falls, no speech hangs over him nor a target mark beside him nor anything of
-///   a lesson or the cinema's bars;
+/// - death: dying takes only what the death rules take, a bag left in the scene he rises in lies there
+///   once he stands, the bag gives the worn gear back, loses nothing and merges what it gives back, the day
+///   stands while he lies dead, nothing opens on a dying hero nor stays open as he falls, no speech hangs
+///   over him nor a target mark beside him nor anything of a lesson or the cinema's bars;
 /// - lessons: a lesson counts only a tap on what the player sees and may use, its hand lies on the
 ///   screen over no control or text of the HUD but its target and stays with a thing in the world that
 ///   it waits for, a step is counted done only once the player has done what it asks, no piece that it
@@ -171,6 +171,7 @@ private:
     void CheckLeftOnABuiltFloor();
     void FollowDeath();
     void CheckDeathLosses();
+    void CheckBagLiesWhereHeRose();
     void CheckTakenFromTheBag(const Living& lastFrame);
     void CheckTakenBackMerged(const Living& lastFrame);
     void CheckSpeechOverTheDead();
@@ -293,6 +294,7 @@ private:
     int _framesOnBuiltFloor = -1; ///< Since a piece was built on the floor where he stands; -1 when none was.
 
     std::optional<Living> _living;
+    int _framesSinceRise = -1;                          ///< -1 once the bag has been looked for.
     int _deadFrames = -1;                               ///< Since the hero died; -1 while he lives.
     std::optional<std::pair<int, float>> _dayWhileDead; ///< The day and its time, while the hero lies dead.
     /// What was paid for something since the hero was last seen standing: spent, not lost.
