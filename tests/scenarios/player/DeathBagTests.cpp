@@ -44,7 +44,7 @@ protected:
     }
     static records::Hero& HeroRecord() { return Get<GameProfile>().GetHero(); }
 
-    /// Each frame of the rise, whatever else befalls.
+    /// Then a second of frames, with `meanwhile` run before each.
     void DieAndRise(const std::function<void()>& meanwhile = {}) {
         SetStatus(Health, 0);
         ASSERT_TRUE(driver->WaitUntil([] {
@@ -173,9 +173,7 @@ TEST_F(DeathBag, ADeathWithOnlyAnImportantItemLeavesTheEarlierSackAsItWas) {
     EXPECT_EQ(Get<InventoryController>().GetCarriedCount(Item(FUR_COAT)), 1);
 }
 
-/// A hero bitten or parched to death in the sea beside the raft rises aboard with his bag on a deck beside
-/// him, at once, not only once the game is launched again.
-/// The same, on the late game's wide raft, far bigger than the screen.
+/// A hero on the late game's wide raft, far bigger than the screen, who swims off its side to die.
 class LateDeathBag : public DeathBag {
 protected:
     void SetUp() override {
