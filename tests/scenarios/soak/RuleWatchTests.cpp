@@ -1317,6 +1317,28 @@ TEST_F(RuleScenario, APurchasesGoodsToldAsTheHudComesBackAreNoFaultButOtherHidde
     EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("\"+ 7 Plank\" came in with no pick-up")));
 }
 
+/// A line still on the feed as the shop opens runs out behind it, and its entry comes again with the next
+/// purchase's goods: that is a new line, and no fault.
+TEST_F(RuleScenario, ALineReusedBehindTheShopForTheNextPurchaseIsToldAsNew) {
+    Give(GOLD, 60);
+    driver->Wait(4);
+    const auto buyPlanks = [this](int times, double browseSeconds) {
+        driver->TapNode("ShopButton");
+        driver->Wait(browseSeconds);
+        for (int time = 0; time < times; ++time) {
+            driver->Tap(FindMiddle(*NodeAt("Shelves").GetChild(0).GetChild(0).FindDescendant("Buy")).value());
+            driver->RunFrames(2);
+            driver->TapText("OK");
+        }
+        driver->TapNode("Close");
+    };
+    buyPlanks(1, 0);
+    driver->RunFrames(3);
+    buyPlanks(2, 3);
+    driver->Wait(20);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 /// A dozen pick-ups at once keep the feed busy for a while, each told in its turn: no fault. Played here: the
 /// line of one more taken off the feed before it is seen, which is found.
 TEST_F(RuleScenario, AnItemGainedWithNoLineInTheFeedIsFound) {

@@ -89,6 +89,7 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     // The lines shown as the HUD went away are still those lines when it comes back.
     if (!IsFeedListening()) {
         SettleHiddenLines();
+        ForgetReturnedEntries();
         _owed.clear();
         _wasHidden = true;
         _hasBroughtIn = false;
@@ -170,6 +171,18 @@ void FeedWatch::SettleHiddenLines() {
             _shown.insert(entry);
         }
     }
+}
+
+void FeedWatch::ForgetReturnedEntries() {
+    const auto* feed = Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive);
+    std::set<const Component*> onTheFeed;
+    for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>(Search::IncludeInactive)) {
+        const SceneNode& node = entry->GetNode();
+        if (feed && node.IsActiveSelf() && node.IsWithin(feed->GetNode())) {
+            onTheFeed.insert(entry);
+        }
+    }
+    std::erase_if(_shown, [&](const Component* entry) { return !onTheFeed.contains(entry); });
 }
 
 } // namespace tide

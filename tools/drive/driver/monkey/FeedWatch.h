@@ -49,6 +49,9 @@ private:
     /// Whether the line shown is one that the feed heard, and if so, no longer owes it.
     bool Settle(const Line& shown);
     void SettleHiddenLines();
+    /// An entry that the feed took back into its pool while the HUD was away is a new line when it comes
+    /// again.
+    void ForgetReturnedEntries();
 
     std::vector<Line> _owed;           ///< Pick-ups the feed heard and has not shown yet.
     std::vector<Line> _unheard;        ///< Pick-ups of this frame that the hidden feed did not hear.
