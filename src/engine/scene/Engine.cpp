@@ -100,6 +100,7 @@ void Engine::RunFrame(double realSeconds) {
     RunPhase(FramePhase::Physics);
 
     SceneGraph::Get().RunLoads();
+    RunPhase(FramePhase::Placement);
     RunPhase(FramePhase::Layout);
     RunPhase(FramePhase::EndOfFrame);
     SceneGraph::Get().FreeBuried();

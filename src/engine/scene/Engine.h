@@ -15,6 +15,7 @@ enum class FramePhase {
     Tweens,
     Animation,  ///< Then `OnLateUpdate` and `OnPhysicsStep`.
     Physics,    ///< Contacts are found and reported, once a frame; then scenes are loaded.
+    Placement,  ///< What the screen shows over things of the world follows them, every pose and view now set.
     Layout,     ///< The canvas settles. The frame is now ready to draw.
     EndOfFrame, ///< Then destroyed objects are freed.
 };

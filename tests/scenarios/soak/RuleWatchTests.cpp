@@ -23,6 +23,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -101,6 +102,7 @@
 #include "game/ui/buttons/CooldownView.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/hud/actions/FishingButtonBeh.h"
 #include "game/ui/hud/actions/LootButtons.h"
 #include "game/ui/hud/actions/PocketButtons.h"
@@ -1534,6 +1536,43 @@ TEST_F(RuleScenario, ASpeechBubbleOverADyingHeroIsFound) {
     EXPECT_THAT(rules->GetFaults(),
                 Contains(AllOf(HasSubstr("a speech bubble shows over a dead or dying hero"),
                                HasSubstr("Keep calm and carry everything."))));
+}
+
+/// The hero's speech over him as he walks: it keeps off him as each frame draws him. Where he is moved after
+/// it has followed him in a frame, it stands by him as he was, which is found.
+TEST_F(RuleScenario, SpeechPlacedByTheHeroAsHeStoodBeforeTheFramesPoseIsFound) {
+    class Line final : public Castable, public IMessengerObject {
+    public:
+        [[nodiscard]] SceneNode* GetTarget() const override { return InjectHelper::GetPlayerTrm(); }
+        [[nodiscard]] const MessengerConfig::MessageInfo* GetMessage(int) const override { return &_message; }
+        [[nodiscard]] int GetMessagesCount() const override { return 1; }
+        [[nodiscard]] float GetDuration() const override { return 30; }
+        [[nodiscard]] Vec3 GetOffset() const override { return {}; }
+        void CloseMessenger() override {}
+
+    private:
+        MessengerConfig::MessageInfo _message{"Speech/IDLE_3"};
+    };
+    driver->Wait(1);
+    for (MessengerPopup* popup : Scenes::FindComponents<MessengerPopup>(Search::IncludeInactive)) {
+        if (popup->GetWindowType() == WindowType::DialogueBubble) {
+            popup->ShowWindow(std::make_shared<Line>());
+        }
+    }
+    driver->Wait(1);
+    ASSERT_TRUE(std::ranges::any_of(Scenes::FindComponents<WorldObjectToCanvasPositionSetter>(),
+                                    [](const auto* setter) { return setter->KeepsOffHero(); }));
+    // He walks on, and the view after him.
+    driver->HoldKey(Key::A, 1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    struct LateStep : Object {
+        void Step() const { hero->SetPosition(hero->GetPosition() + Vec3(0.01f, 0, 0)); }
+        SceneNode* hero = InjectHelper::GetPlayerTrm();
+    } late;
+    Engine::AddToPhase(FramePhase::Layout, {&late, &LateStep::Step});
+    driver->RunFrames(2);
+    Engine::RemoveFromPhase(FramePhase::Layout, {&late, &LateStep::Step});
+    EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("as he stood before his pose was set")));
 }
 
 TEST_F(RuleScenario, TakingTheBagBackPutsTheWornGearOnAgain) {

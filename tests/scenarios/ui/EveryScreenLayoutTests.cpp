@@ -1982,6 +1982,11 @@ TEST_P(MiddleSaveLayoutTest, APieceChosenAfterPanningStandsOnTheScreenWithItsWid
 TEST_P(MiddleSaveLayoutTest, APieceHeldAtEachEdgeShowsItsCellWhileTheFingerAims) {
     // Round the corners first, so that the view has moved on before the piece comes to the foot.
     constexpr std::array ROUND{3, 5, 7, 1, 4, 6, 0, 2};
+    // An island comes into sight early in the round, as one may in a launch's first seconds. The hero's idle
+    // stirs fall otherwise after it, and one reaches out of his room in the frame that the buttons follow the
+    // piece: they keep off him as he is drawn, not as he stood before his pose was set.
+    constexpr ServerSeconds ISLAND_IN_SIGHT_AFTER = 6;
+    Profile().GetVisitedIslands().SetNextIslandsGeneration(Backend::GetServerTime() + ISLAND_IN_SIGHT_AFTER);
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);
         CloseAll();

@@ -908,6 +908,28 @@ protected:
         return faults;
     }
 
+    /// The islands that show in view with their names given way where the frame cuts them or beyond it: a
+    /// player meets them unnamed until the chart is dragged.
+    static std::vector<std::string> FindPlacesShownUnnamed() {
+        std::vector<std::string> faults;
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        for (const MarkerParts& parts : ListMarkerParts()) {
+            const SceneNode* name = parts.marker->FindDescendant("Name");
+            const auto* fade = parts.place->GetComponent<CanvasGroup>();
+            const auto* label = name ? name->GetComponent<ChartLabel>() : nullptr;
+            if (!label || !parts.place->IsActiveInHierarchy() ||
+                (fade && fade->alpha < LEAST_VISIBLE_ALPHA)) {
+                continue;
+            }
+            const bool isWhole = view.Encloses(name->GetComponent<RectTransform>()->GetScreenRect());
+            if (!isWhole && label->fade->alpha < LEAST_VISIBLE_ALPHA) {
+                faults.push_back(
+                    fmt::format("{} shows with its name given way at the frame", parts.marker->GetName()));
+            }
+        }
+        return faults;
+    }
+
     /// From home, the buoy of every other charted sea, which the chart shows as the way there.
     static std::vector<std::string> FindBuoysOutOfTheFirstViewFromHome() {
         const LocationsController& seas = *InjectHelper::GetLocationController();
@@ -936,6 +958,7 @@ protected:
         ShowWarning();
         std::vector<std::string> faults = FindPlacesGivenWayInView();
         std::ranges::copy(FindBuoysOutOfTheFirstViewFromHome(), std::back_inserter(faults));
+        std::ranges::copy(FindPlacesShownUnnamed(), std::back_inserter(faults));
         for (const std::string& fault : faults) {
             ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
                                          GetParam().height, fault);
@@ -1007,6 +1030,31 @@ protected:
         }
     }
 
+    /// The chart as it first opens, from each sea, in both languages.
+    void CheckEachFirstView() {
+        LocationsController& seas = *InjectHelper::GetLocationController();
+        const auto checkInBothLanguages = [this](const std::string& state) {
+            for (const std::string language : {"en", "es"}) {
+                _language = language;
+                BackendLocalization::ChangeLanguage(language);
+                CheckAsItOpens(state);
+            }
+        };
+        // Charted one by one, each the raft's own as it is charted, and then each again with all charted.
+        const auto* home = DataEditor::GetLocationAtIndex(0);
+        Profile().GetLocation().GetAvailableLocations().RemoveAll(
+            [home](const auto& info) { return info.GetLocation() != home; });
+        for (int sea = 0; sea < 3; ++sea) {
+            seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
+            Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
+            checkInBothLanguages("sea" + std::to_string(sea));
+        }
+        for (int sea = 0; sea < 3; ++sea) {
+            Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
+            checkInBothLanguages("sea" + std::to_string(sea) + "-all-charted");
+        }
+    }
+
     std::string _language;
     bool _isDragged = false;
     /// Held by a finger, not yet come to rest.
@@ -1014,27 +1062,14 @@ protected:
 };
 
 TEST_P(SeaChartLayoutTest, OpensWithEveryTextWholeAndClear) {
-    LocationsController& seas = *InjectHelper::GetLocationController();
-    const auto checkInBothLanguages = [this](const std::string& state) {
-        for (const std::string language : {"en", "es"}) {
-            _language = language;
-            BackendLocalization::ChangeLanguage(language);
-            CheckAsItOpens(state);
-        }
-    };
-    // Charted one by one, each the raft's own as it is charted, and then each again with all charted.
-    const auto* home = DataEditor::GetLocationAtIndex(0);
-    Profile().GetLocation().GetAvailableLocations().RemoveAll(
-        [home](const auto& info) { return info.GetLocation() != home; });
-    for (int sea = 0; sea < 3; ++sea) {
-        seas.OpenNewLocation(DataEditor::GetLocationAtIndex(sea));
-        Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
-        checkInBothLanguages("sea" + std::to_string(sea));
-    }
-    for (int sea = 0; sea < 3; ++sea) {
-        Profile().GetLocation().SetCurrentLocation(DataEditor::GetLocationAtIndex(sea));
-        checkInBothLanguages("sea" + std::to_string(sea) + "-all-charted");
-    }
+    CheckEachFirstView();
+}
+
+/// The chart's first view on a phone's longer screen too, where the view's edges meet the places otherwise.
+class SeaChartFirstViewTest : public SeaChartLayoutTest {};
+
+TEST_P(SeaChartFirstViewTest, OpensWithEveryTextWholeAndClear) {
+    CheckEachFirstView();
 }
 
 TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClear) {
@@ -1296,6 +1331,11 @@ TEST_P(SeaChartLayoutTest, NoLabelOfTheChartShowsBesideAPopupOverIt) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, SeaChartLayoutTest,
                          testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Displays, SeaChartFirstViewTest, testing::Values(PixelSize{2400, 1080}),
                          [](const auto& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });

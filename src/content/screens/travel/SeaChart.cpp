@@ -201,7 +201,9 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
             Icon("map_danger", 48).Bind(view.mediumTitleIcon),
             Icon("map_deadly", 48).Bind(view.hardTitleIcon),
             Readout("", LIGHT.Sized(42)).Bind(view.title),
-        }).Named("Name").At({0, -186}).Untouchable()),
+        }).Named("Name").At({0, -186}).Untouchable()).Edit<SceneNode>([](SceneNode& name) {
+            name.GetComponent<ChartLabel>()->slidesInward = true;
+        }),
         GivingWay(Plate({Readout("", LIGHT.Sized(44)).Bind(view.subtitle)})
             .Named("Warning").At({0, 216}).Untouchable().Bind(view.warning)),
         GivingWay(PrimaryButton("MAP_LAND").Named("Land").At(BUTTON_PLACE).Bind(view.landButton)

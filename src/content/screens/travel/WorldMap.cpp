@@ -114,13 +114,16 @@ Widget WorldMap(WinWorldMap& window) {
 }
 // clang-format on
 
-/// Zoomed out, the chart keeps its places from under the frame's title and buttons.
+/// Zoomed out, the chart keeps its places from under the frame's title and buttons, and each island in view
+/// with its name.
 void KeepPlacesClear(SceneNode& window) {
     auto& clearance = window.AddComponent<ChartClearance>();
     clearance.zoomer = *window.GetComponent<GlobalMapZoomer>();
     SceneNode& chart = *window.FindDescendant("Chart");
     for (const auto* island : chart.GetComponentsInChildren<ScenarioIslandUiView>(Search::IncludeInactive)) {
-        clearance.places.emplace_back(RectTransform::Of(*island->GetNode().FindDescendant("Picture")));
+        RectTransform& picture = RectTransform::Of(*island->GetNode().FindDescendant("Picture"));
+        clearance.places.emplace_back(picture);
+        clearance.named.push_back({picture, RectTransform::Of(*island->GetNode().FindDescendant("Name"))});
     }
     for (const auto* sea : chart.GetComponentsInChildren<ScenarioLocationView>(Search::IncludeInactive)) {
         clearance.places.emplace_back(RectTransform::Of(*sea->GetNode().FindDescendant("Buoy")));

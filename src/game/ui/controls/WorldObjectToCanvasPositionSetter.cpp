@@ -1,6 +1,7 @@
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
@@ -12,6 +13,7 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/ui/controls/HeroOnScreen.h"
@@ -128,13 +130,17 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _sideBesideHero = 0;
     _footWayOffFigure.reset();
     _heroRoom.Reset();
-    _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
+    _updater->Start({this, &WorldObjectToCanvasPositionSetter::MarkDue}, flags);
+    Engine::RemoveFromPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
+    Engine::AddToPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
     Follow();
+    MarkDue();
 }
 
 void WorldObjectToCanvasPositionSetter::Refresh() {
     if (_target && IsActiveAndEnabled()) {
         Follow();
+        MarkDue();
     }
 }
 
@@ -173,9 +179,20 @@ std::optional<Rect> WorldObjectToCanvasPositionSetter::FindTargetDrawnOnScreen()
 
 void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
+    Engine::RemoveFromPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
     _held.reset();
     _heroRoom.Reset();
     _bodyRoom.Reset();
+}
+
+void WorldObjectToCanvasPositionSetter::MarkDue() {
+    _dueFrame = Time::GetFrameCount();
+}
+
+void WorldObjectToCanvasPositionSetter::PlaceIfDue() {
+    if (_dueFrame == Time::GetFrameCount()) {
+        Follow();
+    }
 }
 
 void WorldObjectToCanvasPositionSetter::Follow() {
@@ -185,6 +202,9 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         return;
     }
     const Vec2 share = Vec2(camera->WorldToScreenPoint(_target->GetPosition() + _offset)) / Screen::GetSize();
+    if (KeepsOffHero()) {
+        _heroFollowed = {FindHeroOnScreen(*camera), Time::GetFrameCount()};
+    }
     const Vec2 canvasSize = canvas->GetRectTransform().GetSize();
     const Vec2 shift = screenShift * (canvasSize.y / Canvas::REFERENCE_SIZE.y);
     Vec2 place = (share - 0.5f) * canvasSize + shift;

@@ -5,6 +5,7 @@
 #include "game/core/processes/ProcessFlag.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +17,9 @@ class Camera;
 class RectTransform;
 class UpdateProcessHelper;
 
-/// Keeps its node over a thing in the world, until it is disabled. Its parent must cover the canvas.
+/// Keeps its node over a thing in the world, until it is disabled. Its parent must cover the canvas. It
+/// follows once a frame while its update's flags let it, late in the frame, once the world has moved and
+/// the hero has taken his pose, so that it is drawn by the world as that is drawn.
 class WorldObjectToCanvasPositionSetter final : public Component {
 public:
     /// Canvas units by which a text's box runs beyond its letters, which a node that keeps off texts may
@@ -86,7 +89,8 @@ public:
 
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
-    /// Follows the thing now, as on its next update, when what it gives way to has moved meanwhile.
+    /// Follows the thing now, as on its next update, when what it gives way to has moved meanwhile, and
+    /// again once the frame's poses are set, if they are still to come.
     void Refresh();
     /// Where the thing is on the screen, in pixels from the bottom left, while the node follows it; it may
     /// lie beyond the node where `margin` holds the node inside the edges.
@@ -100,10 +104,25 @@ public:
     /// Where the thing is drawn, in pixels from the bottom left, while the node follows it and
     /// `targetBounds` knows what it fills.
     [[nodiscard]] std::optional<Rect> FindTargetDrawnOnScreen() const;
+    /// Where the hero's figure was drawn, in pixels from the bottom left, when the node last followed the
+    /// thing, if it keeps off him and he was in sight, and in which frame: that frame draws him there, as the
+    /// node follows once his pose is set.
+    struct HeroFollowed {
+        std::optional<Rect> figure;
+        std::int64_t frame = -1;
+    };
+    [[nodiscard]] const HeroFollowed& GetHeroFollowed() const { return _heroFollowed; }
+    /// Whether the node gives way to the hero's figure.
+    [[nodiscard]] bool KeepsOffHero() const { return staysAboveHero || footOffHero || bodyBesideHero; }
 
 private:
     void Construct(Container& container) override;
     void OnDisable() override;
+    /// Asks for the node to follow the thing later in this frame, as its update under the flags does.
+    void MarkDue();
+    /// Follows the thing, if it is due to in this frame, once every pose and the view are set, so that the
+    /// node is drawn where the world is drawn, not where it stood before the hero's pose was set.
+    void PlaceIfDue();
     void Follow();
     /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, where it lies
     /// over the tool in his hand, off his `bodyRoom`.
@@ -186,6 +205,8 @@ private:
     void AimTail(Vec2 aim, const Camera& camera, Vec2 canvasSize);
 
     std::shared_ptr<UpdateProcessHelper> _updater;
+    std::int64_t _dueFrame = -1;
+    HeroFollowed _heroFollowed;
     Ref<SceneNode> _target;
     Vec3 _offset{};
     /// Where the node stands before it gives way to anything, in the space of its parent.

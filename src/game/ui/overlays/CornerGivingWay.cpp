@@ -3,13 +3,22 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/scene/Engine.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include <utility>
 
 namespace tide {
 
-void CornerGivingWay::OnLateUpdate() {
+void CornerGivingWay::OnEnable() {
+    Engine::AddToPhase(FramePhase::Layout, {this, &CornerGivingWay::Settle});
+}
+
+void CornerGivingWay::OnDisable() {
+    Engine::RemoveFromPhase(FramePhase::Layout, {this, &CornerGivingWay::Settle});
+}
+
+void CornerGivingWay::Settle() {
     RectTransform& rect = RectTransform::Of(GetNode());
     const RectTransform* parent = rect.GetParentRect();
     if (!parent) {

@@ -22,7 +22,10 @@ public:
     float reach = 0;
 
 private:
-    void OnLateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Once the followers have followed in the frame, so that it judges where they are drawn.
+    void Settle();
 
     [[nodiscard]] bool IsAnyThingUnder(const Rect& rect) const;
 

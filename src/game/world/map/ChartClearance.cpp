@@ -89,6 +89,24 @@ std::vector<Rect> BlockedBySlivers(const Rect& place, const Rect& view) {
     return blocked;
 }
 
+/// The shifts that would leave some of a place in view but not the whole height of its name, which shows only
+/// whole, so that the place would seem unnamed until the chart is dragged: one open rectangle for the bottom
+/// edge and one for the top. A name cut by a side slides in along its row.
+std::vector<Rect> BlockedByCutName(const Rect& place, const Rect& name, const Rect& view) {
+    const Rect both =
+        Rect::FromCorners(glm::min(place.GetMin(), name.GetMin()), glm::max(place.GetMax(), name.GetMax()));
+    // Across, the place or its name overlaps the view.
+    const float left = view.GetMin().x - both.GetMax().x;
+    const float right = view.GetMax().x - both.GetMin().x;
+    // The edge runs across the name or between it and the far side of its place.
+    return {
+        Rect::FromCorners({left, view.GetMin().y - both.GetMax().y},
+                          {right, view.GetMin().y - name.GetMin().y + BEYOND_HALF}),
+        Rect::FromCorners({left, view.GetMax().y - name.GetMax().y - BEYOND_HALF},
+                          {right, view.GetMax().y - both.GetMin().y}),
+    };
+}
+
 /// The least shift inside `travel` that lies in none of the blocked rectangles, if any.
 std::optional<Vec2> FindLeastShiftOutside(const std::vector<Rect>& blocked, const Rect& travel) {
     // The nearest clear shift lies at no shift, or on an edge of the travel or of a blocked rectangle, so
@@ -188,16 +206,39 @@ std::optional<Vec2> ChartClearance::FindClearPosition() const {
     for (Rect& place : shown) {
         place.position += resting - position;
     }
-    std::vector<Rect> blocked = ListBlocked(shown, ListOverView(ListShown(overlays, view), view.GetRect()));
+    const std::vector<Rect> overView = ListOverView(ListShown(overlays, view), view.GetRect());
+    std::vector<Rect> blocked = ListBlocked(shown, overView);
     const std::size_t underOverlays = blocked.size();
     for (const Rect& place : shown) {
         std::ranges::copy(BlockedBySlivers(place, view.GetRect()), std::back_inserter(blocked));
     }
-    // Clear of the frame's title and buttons matters most; no sliver at the frame, where it can be had too.
+    const std::size_t atTheFrame = blocked.size();
+    std::ranges::copy(ListBlockedForNames(view, resting - position, overView), std::back_inserter(blocked));
+    // Clear of the frame's title and buttons matters most; then no sliver at the frame, and then every name
+    // whole by its place, each where it can be had too.
     std::optional<Vec2> shift = FindLeastShiftOutside(blocked, room);
-    blocked.resize(underOverlays);
-    shift = shift ? shift : FindLeastShiftOutside(blocked, room);
+    for (const std::size_t kept : {atTheFrame, underOverlays}) {
+        blocked.resize(kept);
+        shift = shift ? shift : FindLeastShiftOutside(blocked, room);
+    }
     return shift ? std::optional(resting + *shift) : std::nullopt;
+}
+
+std::vector<Rect> ChartClearance::ListBlockedForNames(const RectTransform& view, Vec2 offset,
+                                                      const std::vector<Rect>& overlays) const {
+    std::vector<Rect> blocked;
+    for (const NamedPlace& each : named) {
+        std::vector<Rect> shown = ListShown({each.place, each.name}, view);
+        if (shown.size() < 2) {
+            continue;
+        }
+        for (Rect& rect : shown) {
+            rect.position += offset;
+        }
+        std::ranges::copy(BlockedByCutName(shown[0], shown[1], view.GetRect()), std::back_inserter(blocked));
+        std::ranges::copy(ListBlocked({shown[1]}, overlays), std::back_inserter(blocked));
+    }
+    return blocked;
 }
 
 } // namespace tide

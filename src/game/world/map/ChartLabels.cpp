@@ -45,9 +45,14 @@ void ChartLabels::OnLateUpdate() {
     const GUIManager* gui = GUIManager::GetInstance();
     const bool isUnderAPopup = gui && gui->IsAnyStayingPopupOpened();
     std::vector<Rect> seen;
-    for (ChartLabel* label : viewport->GetNode().GetComponentsInChildren<ChartLabel>()) {
+    const std::vector<ChartLabel*> labels = viewport->GetNode().GetComponentsInChildren<ChartLabel>();
+    const std::vector<Rect> shownBefore = ListShownBefore(labels);
+    for (ChartLabel* label : labels) {
         // A label gives way at once, and comes back by degrees.
         float& alpha = label->fade->alpha;
+        if (label->slidesInward) {
+            SlideInward(*label, shownBefore);
+        }
         const RectTransform& rect = RectTransform::Of(label->GetNode());
         const bool isPicture = label->leastSeen > 0;
         const bool isClear = isPicture ? IsPictureClear(rect, label->leastSeen)
@@ -83,6 +88,51 @@ bool ChartLabels::IsItsPictureSeen(const ChartLabel& label) const {
         return true;
     }
     return IsPictureClear(RectTransform::Of(picture->GetNode()), picture->leastSeen);
+}
+
+void ChartLabels::SlideInward(ChartLabel& label, const std::vector<Rect>& others) const {
+    RectTransform& rect = RectTransform::Of(label.GetNode());
+    if (!label._rest) {
+        label._rest = rect.GetAnchoredPosition();
+    }
+    rect.SetAnchoredPosition(*label._rest);
+    const SceneNode* parentNode = label.GetNode().GetParent();
+    const auto* parent = parentNode ? parentNode->GetComponent<RectTransform>() : nullptr;
+    const ChartLabel* picture = label.picture.Get();
+    if (!parent || !picture) {
+        return;
+    }
+    const Rect rest = rect.GetScreenRect();
+    const Rect view = viewport->GetScreenRect();
+    const Rect drawing = RectTransform::Of(picture->GetNode()).GetScreenRect();
+    const float into =
+        std::max(view.GetMin().x - rest.GetMin().x, 0.0f) + std::min(view.GetMax().x - rest.GetMax().x, 0.0f);
+    const float middle = std::clamp(rest.GetCenter().x + into, drawing.GetMin().x, drawing.GetMax().x);
+    const Rect slid{{rest.position.x + middle - rest.GetCenter().x, rest.position.y}, rest.size};
+    // It slides onto nothing that it does not lie on where it is laid out, as a sight on the open water.
+    const bool isClear = std::ranges::none_of(
+        others, [&](const Rect& other) { return slid.Overlaps(other) && !rest.Overlaps(other); });
+    const std::optional<Vec2> from = parent->ScreenToLocal(rest.GetCenter());
+    const std::optional<Vec2> to = parent->ScreenToLocal(slid.GetCenter());
+    if (isClear && from && to && rest.size.x <= view.size.x) {
+        rect.SetAnchoredPosition(*label._rest + Vec2(to->x - from->x, 0));
+    }
+}
+
+std::vector<Rect> ChartLabels::ListShownBefore(const std::vector<ChartLabel*>& labels) const {
+    // Every picture, that which has given way at the frame too, which shows again as the chart is dragged.
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& picture : pictures) {
+        if (picture && picture->GetNode().IsActiveInHierarchy()) {
+            shown.push_back(picture->GetScreenRect());
+        }
+    }
+    for (const ChartLabel* label : labels) {
+        if (label->fade->alpha > 0 && label->leastSeen == 0) {
+            shown.push_back(RectTransform::Of(label->GetNode()).GetScreenRect());
+        }
+    }
+    return shown;
 }
 
 bool ChartLabels::IsPictureClear(const RectTransform& picture, float leastSeen) const {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace tide {
@@ -32,6 +33,15 @@ public:
     /// The picture that it names or serves, if any, as an island for its plate and its landing button: it
     /// shows only while that picture does, so that none stands alone beside a place dragged out of sight.
     Ref<ChartLabel> picture;
+    /// Whether, where a side of the frame would cut it, it slides along its row into the frame, as far as its
+    /// middle stays over its picture: an island's name, which may be wider than the island, so that an
+    /// island that shows by a side of the frame shows named.
+    bool slidesInward = false;
+
+private:
+    friend class ChartLabels;
+    /// Where it stands as laid out, in its parent, once it has slid.
+    std::optional<Vec2> _rest;
 };
 
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
@@ -66,6 +76,11 @@ private:
     void OnLateUpdate() override;
     [[nodiscard]] bool IsClear(const RectTransform& label, const std::vector<Veil>& shown) const;
     [[nodiscard]] bool IsItsPictureSeen(const ChartLabel& label) const;
+    /// Where it slides inward, back to where it is laid out and then into the frame, as far as it may and
+    /// where it lies on none of `others` that it does not lie on as laid out.
+    void SlideInward(ChartLabel& label, const std::vector<Rect>& others) const;
+    /// The pictures, and the labels that showed at the last frame, in screen pixels.
+    [[nodiscard]] std::vector<Rect> ListShownBefore(const std::vector<ChartLabel*>& labels) const;
     [[nodiscard]] bool IsPictureClear(const RectTransform& picture, float leastSeen) const;
     /// Whether the frame's title or one of its buttons lies on the picture.
     [[nodiscard]] bool IsUnderTheFrame(const RectTransform& picture) const;

@@ -5,6 +5,7 @@
 #include "content/templates/hero/Hero.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/FollowerPoseWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Solids.h"
 #include "engine/base/EnumNames.h"
@@ -675,6 +676,10 @@ void RuleWatch::OnFrame() {
     }
     if (const auto breach = _stillButtons.Check()) {
         Report(breach->rule, breach->detail);
+    }
+    if (const auto placed = FindFollowerPlacedByAnotherPose()) {
+        Report("something over a thing of the world keeps off the hero as he stood before his pose was set",
+               *placed);
     }
     if (_frame % FRAMES_BETWEEN_SLOW_LOOKS == 0) {
         CheckItemPanels();
