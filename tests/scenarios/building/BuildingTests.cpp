@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sea.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +23,8 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/WindowType.h"
 #include "game/data/models/hero/HeroEnums.h"
+#include "game/data/models/raft/ConstructionModel.h"
+#include "game/data/models/raft/RaftEnums.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
@@ -32,6 +35,7 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/raft/rendering/RaftRenderer.h"
+#include "game/raft/special/HarpoonLogic.h"
 #include "game/raft/special/RainCatcherManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/MarkerTap.h"
@@ -262,6 +266,80 @@ TEST_F(BuildingTest, TheRainCatchersMarkStepsAsideWhileBuilding) {
     Tap("Accept");
     Tap("WinConstructionsStore/Row/Close");
     EXPECT_TRUE(isMarkShown());
+}
+
+/// The farthest points of a piece as drawn on the screen, toward each side and corner, a little within.
+std::vector<Vec2> ListOutermostDrawnPoints(const SceneNode& piece) {
+    constexpr float INSET = 2; // Pixels.
+    std::vector<Vec2> drawn;
+    for (const MeshRenderer* renderer : piece.GetComponentsInChildren<MeshRenderer>()) {
+        for (const MeshVertex& vertex :
+             renderer->IsEnabled() ? renderer->GetMesh()->GetVertices() : std::vector<MeshVertex>{}) {
+            const Vec3 point = renderer->GetNode().TransformPoint(vertex.position);
+            drawn.push_back(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(point))));
+        }
+    }
+    Vec2 middle{};
+    for (const Vec2 point : drawn) {
+        middle += point / float(drawn.size());
+    }
+    std::vector<Vec2> points;
+    for (const Vec2 toward : {Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(-1, 1), Vec2(-1, 0), Vec2(-1, -1),
+                              Vec2(0, -1), Vec2(1, -1)}) {
+        const Vec2 farthest =
+            *std::ranges::max_element(drawn, {}, [toward](Vec2 point) { return Dot(point, toward); });
+        points.push_back(farthest + Normalized(middle - farthest) * INSET);
+    }
+    return points;
+}
+
+/// Whatever the camera shows of a piece picks it in the tab that moves it: a tap toward each side and corner
+/// of its drawing, on every kind, and on the harpoon with all its fittings whichever way its gun is turned.
+TEST_F(BuildingTest, ATapAnywhereOnAPieceAsDrawnPicksIt) {
+    constexpr float AIM_STEP = 45; // Degrees.
+    Tap("BuildButton");
+    for (const models::ConstructionModel* model : DataEditor::GetConstructionModels()) {
+        if (model->type == ConstructionType::Base) {
+            continue;
+        }
+        Tap(model->canPlaceInInventory ? "InventoryTab" : "RaftTab");
+        // Where it may stand: on the floors, or moored before them, with nothing between it and the camera.
+        const auto construction = GameConstruction::Instantiate(*model, {0, 0});
+        for (const Vector2i cell :
+             {Vector2i{0, 0}, Vector2i{0, -2}, Vector2i{0, -1}, Vector2i{2, 0}, Vector2i{-2, 0}}) {
+            construction->SetPosition(cell);
+            if (Raft().TryToPlaceConstruction(construction, false)) {
+                break;
+            }
+        }
+        ASSERT_TRUE(Raft().HasConstruction(model)) << model->assetName;
+        driver->RunFrames(3);
+        const GameConstructionBeh& piece = *RaftRenderer::GetConstructionBeh(construction.get());
+        auto* harpoon = piece.GetNode().GetComponent<HarpoonLogic>();
+        for (SceneNode* fitting : harpoon ? harpoon->allUpgrades->GetChildren() : std::vector<SceneNode*>{}) {
+            fitting->SetActive(true);
+        }
+        for (float aim = 0; aim < 360; aim += AIM_STEP) {
+            if (harpoon) {
+                harpoon->rotationTrm->SetLocalEuler({0, aim, 0});
+            }
+            for (const Vec2 point : ListOutermostDrawnPoints(piece.GetNode())) {
+                driver->Tap(point);
+                driver->Wait(0.4);
+                EXPECT_TRUE(piece.IsSelected())
+                    << model->assetName << (harpoon ? " aimed at " : "")
+                    << (harpoon ? std::to_string(aim) : "") << ", tapped at " << point.x << "," << point.y;
+                if (piece.IsSelected()) {
+                    Tap(FindMiddleAt("Cancel") ? "Cancel" : "Accept");
+                }
+            }
+            if (!harpoon) {
+                break;
+            }
+        }
+        Raft().RemoveConstruction(construction);
+        driver->RunFrames(3);
+    }
 }
 
 TEST_F(BuildingTest, TheHintOfEachTabSaysWhatThatTabOffers) {

@@ -20,14 +20,14 @@ void DefaultPointerPickerHandler::Handle(SceneNode& picked) {
 }
 
 bool ConstructionPickerHandler::Prefers(const SceneNode& hit) const {
-    const GameConstructionBeh* beh = GameConstructionBeh::Of(&hit);
+    const GameConstructionBeh* beh = GameConstructionBeh::OfPicked(hit);
     return beh && beh->IsSelected();
 }
 
 void ConstructionPickerHandler::Handle(SceneNode& picked) {
-    const GameConstructionBeh* beh = GameConstructionBeh::Of(&picked);
-    if (beh && beh->CanBeMoved() != takesFixed) {
-        GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
+    const GameConstructionBeh* beh = GameConstructionBeh::OfPicked(picked);
+    if (beh && beh->IsActive() && beh->CanBeMoved() != takesFixed) {
+        GlobalEvents::General().SceneNodeWasPicked.Invoke(&beh->GetNode());
     }
 }
 

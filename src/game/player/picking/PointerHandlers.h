@@ -21,8 +21,8 @@ public:
 };
 
 /// Announces a picked construction that can be moved, or with `takesFixed` one that cannot, as a floor of the
-/// raft; it ignores the others. The chosen construction goes before any other under the finger, so that one
-/// left standing over another piece can still be taken up again.
+/// raft; it ignores the others, and those greyed out in the store's tab. The chosen construction goes before
+/// any other under the finger, so that one left standing over another piece can still be taken up again.
 class ConstructionPickerHandler final : public PointerHandler {
 public:
     bool takesFixed = false;

@@ -60,6 +60,10 @@ GameConstructionBeh* GameConstructionBeh::Of(const SceneNode* node) {
     return beh && beh->_gameConstruction ? beh : nullptr;
 }
 
+GameConstructionBeh* GameConstructionBeh::OfPicked(const SceneNode& hit) {
+    return Of(hit.GetName() == PICK_BOX ? hit.GetParent() : &hit);
+}
+
 void GameConstructionBeh::Construct(std::shared_ptr<GameConstruction> construction, GameRaft& raft,
                                     ConstructionRenderer& constructionRenderer, bool isOnRaft) {
     _gameConstruction = std::move(construction);

@@ -26,8 +26,13 @@ public:
     /// It has been bound to a construction of the raft.
     Event<GameConstructionBeh&> ConstructionAdded;
 
+    /// The child by whose box a finger picks the construction while building: it holds all that is drawn.
+    static constexpr const char* PICK_BOX = "PickBox";
+
     /// The one on the node, if there is a node and it has been bound.
     static GameConstructionBeh* Of(const SceneNode* node);
+    /// The one whose node or pick box that is.
+    static GameConstructionBeh* OfPicked(const SceneNode& hit);
 
     /// Shows the construction, as a preview unless it is on the raft. A pooled node is bound many times.
     void Construct(std::shared_ptr<GameConstruction> construction, GameRaft& raft,
