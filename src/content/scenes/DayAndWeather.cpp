@@ -20,6 +20,9 @@ namespace {
 constexpr const char* DAYLIGHT = "DaylightMood";
 constexpr const char* RAINLIGHT = "RainMood";
 constexpr const char* DEATHLIGHT = "DeathMood";
+constexpr const char* CAVELIGHT = "CaveMood";
+/// What lies beyond the cave's walls and floor, where the camera sees past them.
+constexpr Color CAVE_DARK = Color::Hex(0x15131C);
 
 constexpr float Hour(float hour) {
     return hour / 24;
@@ -51,6 +54,13 @@ void AuthorRainlight(PostProcessingState& mood) {
     mood.skyLightColor = {{{0, Color::Hex(0xC0C8D2)}}};
 }
 
+/// A cool, even light from the glowing stones and crystals, a little dimmer than the day outside.
+void AuthorCavelight(PostProcessingState& mood) {
+    mood.directionLightColor = {{{0, Color::Hex(0xE4DEFF)}}};
+    mood.directionLightIntensity = {{{0, 0.62f}}};
+    mood.skyLightColor = {{{0, Color::Hex(0x9890B4)}}};
+}
+
 void AuthorDeathlight(PostProcessingState& mood) {
     mood.type = PostEffectType::Death;
     mood.transitionTime = 1.5f;
@@ -59,13 +69,11 @@ void AuthorDeathlight(PostProcessingState& mood) {
     mood.skyLightColor = {{{0, Color::Hex(0x6C5F74)}}};
 }
 
-void AddLighting(const GameplayScene& gameplay) {
+PostProcessingController& AddLighting(const GameplayScene& gameplay) {
     auto& lighting = gameplay.camera.GetNode().AddComponent<PostProcessingController>();
     lighting.directLight = gameplay.seaAndSky.sun;
     lighting.waterMaterials = gameplay.seaAndSky.sea.GetNode().AddComponent<RuntimeMaterialHelper>();
-    lighting.postProcessingStates = {{*Assets::Get<PostProcessingState>(DAYLIGHT), true, 1},
-                                     {*Assets::Get<PostProcessingState>(RAINLIGHT), false},
-                                     {*Assets::Get<PostProcessingState>(DEATHLIGHT), false}};
+    return lighting;
 }
 
 void AddSunPath(const GameplayScene& gameplay) {
@@ -116,6 +124,7 @@ void RegisterMoods() {
     Assets::Author<PostProcessingState>(DAYLIGHT, AuthorDaylight);
     Assets::Author<PostProcessingState>(RAINLIGHT, AuthorRainlight);
     Assets::Author<PostProcessingState>(DEATHLIGHT, AuthorDeathlight);
+    Assets::Author<PostProcessingState>(CAVELIGHT, AuthorCavelight);
 }
 
 void AddDayAndWeather(const GameplayScene& gameplay) {
@@ -123,10 +132,22 @@ void AddDayAndWeather(const GameplayScene& gameplay) {
     gameplay.seaAndSky.rain.GetNode().AddComponent<RainPostProcessController>().speed = 0.7f;
     gameplay.seaAndSky.sunset.GetNode().AddComponent<SunsetPostProcessController>();
     gameplay.seaAndSky.dying.GetNode().AddComponent<DyingPostProcessController>().speed = 8;
-    AddLighting(gameplay);
+    AddLighting(gameplay).postProcessingStates = {{*Assets::Get<PostProcessingState>(DAYLIGHT), true, 1},
+                                                  {*Assets::Get<PostProcessingState>(RAINLIGHT), false},
+                                                  {*Assets::Get<PostProcessingState>(DEATHLIGHT), false}};
     AddSunPath(gameplay);
     AddRain(gameplay);
     AddNightGlow(gameplay);
+}
+
+void AddCaveLight(const GameplayScene& gameplay) {
+    gameplay.seaAndSky.dying.GetNode().AddComponent<DyingPostProcessController>().speed = 8;
+    AddLighting(gameplay).postProcessingStates = {{*Assets::Get<PostProcessingState>(CAVELIGHT), true, 1},
+                                                  {*Assets::Get<PostProcessingState>(DEATHLIGHT), false}};
+    gameplay.seaAndSky.sea.GetNode().GetParent()->SetActive(false);
+    Atmosphere& air = gameplay.seaAndSky.atmosphere;
+    air.skyColor = CAVE_DARK;
+    air.fogColor = CAVE_DARK;
 }
 
 } // namespace tide

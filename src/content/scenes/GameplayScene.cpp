@@ -21,7 +21,7 @@ Camera& AddCamera(SceneNode& parent) {
 
 } // namespace
 
-GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer) {
+GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer, Overhead overhead) {
     SceneNode& context = installer.GetNode();
     const GameplayScene gameplay{.scene = scene,
                                  .context = context,
@@ -38,7 +38,11 @@ GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer) {
     installer.heroTemplate = Template::Get(HERO_TEMPLATE);
     installer.exclamationTemplate = Template::Get(IMPORTANCE_MARKER_TEMPLATE);
     AddHeroAndControls(gameplay);
-    AddDayAndWeather(gameplay);
+    if (overhead == Overhead::Sky) {
+        AddDayAndWeather(gameplay);
+    } else {
+        AddCaveLight(gameplay);
+    }
     return gameplay;
 }
 

@@ -24,7 +24,11 @@ template <class SomeInstaller> SomeInstaller& AddSceneContext(Scene& scene) {
     return context.AddComponent<SomeInstaller>();
 }
 
+/// What is over the scene: the open sky, whose light follows the day and the weather, or the rock of a cave,
+/// which has its own light whatever the hour.
+enum class Overhead { Sky, Rock };
+
 /// Adds what the raft and the islands share: the camera, the sea and sky, and the hero's spawner and input.
-GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer);
+GameplayScene AddGameplay(Scene& scene, SceneInstaller& installer, Overhead overhead = Overhead::Sky);
 
 } // namespace tide

@@ -9,6 +9,7 @@
 #include "game/services/WinGDPR.h"
 #include "game/startup/GameLoader.h"
 #include "game/startup/WinSplash.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/controls/LinkClickHandler.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Settings.h"
@@ -22,6 +23,8 @@ namespace {
 /// Covers every screen from 4:3 to 21:9; what matters is in the middle 1920 by 1080.
 constexpr Vec2 PICTURE_SIZE{2560, 1440};
 constexpr const char* PICTURE = "splash_picture";
+/// Of the dark that the view passes through from one scene to the next.
+constexpr Color PASSAGE_COVER = Color::Hex(0x0C1A21);
 
 /// The largest drawing of all is shown first. It is rasterised while the graphics start and the splash is
 /// built, at the width that the atlas will ask for, since the drawing is PICTURE_SIZE in size and shown
@@ -73,19 +76,29 @@ Widget LoadFailure(WinSplash& splash) {
     // clang-format on
 }
 
-Widget Splash(WinSplash& splash) {
+/// What is under way behind the splash, and so what it shows.
+enum class Loading {
+    TheGame,  ///< At start: the title, over the picture.
+    APassage, ///< Between the raft and an island, or through a cave's mouth: a plain dark that fades.
+};
+
+/// The same splash window over the title's picture, or over a plain cover.
+Widget Splash(WinSplash& splash, Loading loading) {
+    Widgets layers{Art({}, loading == Loading::TheGame ? palette::TEAL : PASSAGE_COVER).Touchable().Fill()};
+    if (loading == Loading::TheGame) {
+        layers.push_back(Art(PICTURE).Size(PICTURE_SIZE.x, PICTURE_SIZE.y).At({}));
+        layers.push_back(GameName().At({-340, 320}));
+    }
     // clang-format off
-    return ScreenCanvas(draw_order::SPLASH, {
-        Art({}, palette::TEAL).Touchable().Fill(),
-        Art(PICTURE).Size(PICTURE_SIZE.x, PICTURE_SIZE.y).At({}),
-        GameName().At({-340, 320}),
+    layers.insert(layers.end(), {
         Bar(Color::Hex(0xF7C548), {900, 40}, 0).Pin(anchor::BOTTOM, {0, 44}).Bind(splash.progressImage),
         Readout({}, LIGHT.Sized(26))
             .Named("Version").Pin(anchor::BOTTOM_RIGHT, {32, 20}).Bind(splash.versionText),
         View<WinGDPR>(Consent).Bind(splash.winGDPR).Hidden(),
         LoadFailure(splash),
-    }).Fading().Bind(splash.canvasGroup);
+    });
     // clang-format on
+    return ScreenCanvas(draw_order::SPLASH, std::move(layers)).Fading().Bind(splash.canvasGroup);
 }
 
 } // namespace
@@ -96,7 +109,11 @@ void BuildStartScene(Scene& scene) {
 }
 
 void BuildSplashScene(Scene& scene) {
-    View<WinSplash>(Splash).BuildOn(scene.AddRoot("Splash"));
+    // Once the window manager is up, the game is already under way and the splash only covers a passage.
+    const Loading loading = GUIManager::GetInstance() ? Loading::APassage : Loading::TheGame;
+    View<WinSplash>([loading](WinSplash& splash) {
+        return Splash(splash, loading);
+    }).BuildOn(scene.AddRoot("Splash"));
 }
 
 } // namespace tide

@@ -9,6 +9,7 @@
 #include "game/startup/WinSplash.h"
 #include "game/ui/billboards/FloatingCraftProgressView.h"
 #include "game/ui/billboards/FloatingProgressMarks.h"
+#include "game/world/travel/IslandsController.h"
 #include "support/ScenarioTest.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,30 @@ TEST_F(StartUpTest, GoesInItsFixedOrderAndLeavesNothingForTheNextRun) {
         driver.reset();
         EXPECT_EQ(Object::CountAlive(), objectsBefore);
     }
+}
+
+/// The splash shows the game's picture and name as the game starts; a passage between scenes, to an island
+/// and on through a cave's mouth, passes through a plain dark instead, which fades out over the new scene.
+TEST_F(StartUpTest, ThePictureAndTheNameShowOnlyAsTheGameStarts) {
+    std::vector<bool> named;
+    const auto noteTheSplash = [&](Scene& scene, LoadMode) {
+        if (scene.GetName() == "Splash") {
+            const WinSplash* splash = Scenes::FindComponent<WinSplash>();
+            named.push_back(splash && splash->GetNode().FindDescendant("Name"));
+        }
+    };
+    Driver& game = Launch({.start = [&] {
+        Scenes::OnLoaded().Add({this, noteTheSplash});
+        StartGame();
+    }});
+    ASSERT_TRUE(game.WaitUntil(
+        [&] { return game.GetScene() == scene_name::RAFT && !Scenes::FindComponent<WinSplash>(); }));
+    for (const char* island : {"IslandGullRock", "IslandGullCave"}) {
+        InjectHelper::GetIslandController()->LaunchIsland(island, "");
+        ASSERT_TRUE(
+            game.WaitUntil([&] { return game.GetScene() == island && !Scenes::FindComponent<WinSplash>(); }));
+    }
+    EXPECT_THAT(named, ElementsAre(true, false, false));
 }
 
 TEST_F(StartUpTest, TheLocatorFindsEveryServiceAndTheRaftsMarksAreMadeInAdvance) {

@@ -68,8 +68,26 @@ TEST_F(DayAndWeather, MidnightCountsADayAndRainIsScheduledAcrossIt) {
     EXPECT_EQ(Profile().GetEnvironment().GetCurrentDay(), 0);
 }
 
-/// The cave's way out shows the day by day, and by night no daylight glows in the dark.
-TEST_F(DayAndWeather, TheCaveLetsInTheDayOnlyByDay) {
+/// A cave has its own light, the same at noon and at midnight; only its way out shows the day by day, and by
+/// night no daylight glows in the dark.
+TEST_F(DayAndWeather, TheCaveKeepsItsOwnLightAndLetsInTheDayOnlyByDay) {
+    struct Lighting {
+        Vec3 sunlight;
+        Vec3 toSun;
+        Color ambient;
+        float night;
+        float sunset;
+        bool operator==(const Lighting&) const = default;
+    };
+    const auto lighting = [] {
+        const Light& sun = *Light::GetEnabled().front();
+        const Color tint = sun.color.Shaded(sun.intensity);
+        return Lighting{{tint.r, tint.g, tint.b},
+                        -sun.GetNode().GetForward(),
+                        Atmosphere::GetCurrent()->ambientColor,
+                        WeightOf("Night"),
+                        WeightOf("Sunset")};
+    };
     Driver& game = LaunchAt(12);
     InjectHelper::GetIslandController()->LaunchIsland("IslandGullCave", "");
     ASSERT_TRUE(game.WaitUntil([&] { return game.GetScene() == "IslandGullCave"; }));
@@ -79,15 +97,17 @@ TEST_F(DayAndWeather, TheCaveLetsInTheDayOnlyByDay) {
     const SceneNode* byDay = mouth->Find("CaveWayOut");
     const SceneNode* byNight = mouth->Find("CaveWayOutByNight");
     ASSERT_TRUE(byDay && byNight);
+    const Lighting atNoon = lighting();
     for (const bool isNight : {false, true}) {
         SCOPED_TRACE(isNight ? "night" : "day");
         EXPECT_EQ(byDay->IsActiveInHierarchy(), !isNight);
         EXPECT_EQ(byNight->IsActiveInHierarchy(), isNight);
+        EXPECT_TRUE(lighting() == atNoon) << "The cave is lit as the sea is at this hour";
         Day().SetTimeMultiplier(1000);
         ASSERT_TRUE(game.WaitUntil(
             [] { return Day().GetPartOfTheDayData().partOfTheDay == PartOfTheDay::Night; }, 30));
         Day().SetTimeMultiplier(1);
-        game.Wait(0.2);
+        game.Wait(3); // Long enough for any blend into the night.
     }
 }
 

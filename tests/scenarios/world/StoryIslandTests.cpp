@@ -1,9 +1,11 @@
 #include "content/islands/kit/Containers.h"
+#include "content/islands/kit/Landscape.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "content/templates/hero/Hero.h"
 #include "drive/driver/Survey.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +17,8 @@
 #include "game/data/models/world/EnemyConfig.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/World.h"
+#include "game/player/navigation/Reaching.h"
+#include "game/player/statuses/StatusController.h"
 #include "game/sea/enemies/EnemyInstaller.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/GUIManager.h"
@@ -48,6 +52,92 @@ constexpr float CRATER_LAKE_RADIUS = 1.4f;
 constexpr float FULL_TILT = 90; ///< Pixels.
 constexpr Vec2 THUMB{420, 400};
 constexpr int MOST_NUDGES = 400;
+
+/// Whether a colour, shaded a little as each facet is, is nearest to one that the ground's rock is painted
+/// in.
+bool IsRock(std::uint32_t packed) {
+    const auto channel = [packed](int shift) { return static_cast<float>((packed >> shift) & 0xFF) / 255; };
+    const Vec3 drawn{channel(0), channel(8), channel(16)};
+    float nearest = std::numeric_limits<float>::max();
+    bool isRock = false;
+    for (const Biome& biome : {biome::TROPICAL, biome::VOLCANIC, biome::FROZEN, biome::CAVE}) {
+        const bool isCave = biome.cliff == biome::CAVE.cliff;
+        for (const Color paint :
+             {biome.wetSand, biome.sand, biome.verge, biome.turf, biome.upland, biome.cliff, biome.path}) {
+            const float distance = Distance(drawn, Vec3(paint.r, paint.g, paint.b));
+            if (distance < nearest) {
+                nearest = distance;
+                isRock = paint == biome.cliff || (isCave && paint == biome.wetSand);
+            }
+        }
+    }
+    return isRock;
+}
+
+/// An island's ground as it is drawn: the colour of each facet, seen from above.
+class DrawnGround {
+public:
+    explicit DrawnGround(const SceneNode& node) {
+        const Mesh& mesh = *node.GetComponent<MeshRenderer>()->GetMesh();
+        const std::vector<MeshVertex>& vertices = mesh.GetVertices();
+        const std::vector<std::uint32_t>& indices = mesh.GetIndices();
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            // The last corner of each carries the face's colour.
+            Facet facet{.color = vertices[indices[first + 2]].color};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec3 at = node.TransformPoint(vertices[indices[first + corner]].position);
+                facet.corners[corner] = {at.x, at.z};
+                _reach = {std::max(_reach.x, std::abs(at.x)), std::max(_reach.y, std::abs(at.z))};
+            }
+            _facets.push_back(facet);
+        }
+    }
+
+    /// Of the rectangle round the origin that holds it.
+    [[nodiscard]] Vec2 GetReach() const { return _reach; }
+
+    /// Whether the facet over the point is painted as a cliff, or as the rock over a cave's walls.
+    [[nodiscard]] bool IsRockAt(Vec3 point) const {
+        const Vec2 at{point.x, point.z};
+        const auto facet =
+            std::ranges::find_if(_facets, [at](const Facet& facet) { return facet.Contains(at); });
+        return facet != _facets.end() && IsRock(facet->color);
+    }
+
+private:
+    struct Facet {
+        std::array<Vec2, 3> corners{};
+        std::uint32_t color = 0;
+
+        [[nodiscard]] bool Contains(Vec2 point) const {
+            const auto side = [point](Vec2 from, Vec2 to) {
+                return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+            };
+            const float first = side(corners[0], corners[1]);
+            const float second = side(corners[1], corners[2]);
+            const float third = side(corners[2], corners[0]);
+            return (first >= 0 && second >= 0 && third >= 0) || (first <= 0 && second <= 0 && third <= 0);
+        }
+    };
+
+    std::vector<Facet> _facets;
+    Vec2 _reach;
+};
+
+/// Whether something that stands on the ground, not the ground itself nor a cave's walls, is solid a little
+/// way from where he stands, at his knees or his chest.
+bool IsHeldUpByAThing(Vec3 at, Vec3 heading) {
+    constexpr float MARGIN = 0.3f;
+    for (const float height : {0.4f, 1.0f}) {
+        const Vec3 probe = at + heading * MARGIN + Vec3(0, height, 0);
+        for (const Collider* collider : Physics::OverlapSphere(probe, HERO_RADIUS + MARGIN)) {
+            if (walking::IsObstacle(*collider) && collider->GetNode().GetName() != "Wall") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 class IslandLayouts : public IslandScenario {
 protected:
@@ -119,6 +209,46 @@ protected:
         Search(chest);
         driver->TapNode("TakeAllButton");
         driver->Wait(0.5);
+    }
+
+    /// Closes what opened on landing, sends off the creatures that came out, and makes good what they or the
+    /// ground's hazards took.
+    static void KeepOutOfHarm() {
+        GUIManager::GetInstance()->CloseAll(true);
+        for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
+            creature->GetNode().SetActive(false);
+        }
+        for (const HeroStatType stat : {HeroStatType::Health, HeroStatType::Water, HeroStatType::Food}) {
+            InjectHelper::GetStatusController()->SetStatusValue(stat, 100);
+        }
+    }
+
+    /// Where he comes to a stop, holding the key, within a few metres' walk; none where he walks on, or out
+    /// of the scene.
+    std::optional<Vec3> WalkUntilStopped(Key key, Vec3 heading) {
+        constexpr int MOST_STRIDES = 8;
+        constexpr double STRIDE_SECONDS = 0.1;
+        constexpr float STOPPED = 0.05f; ///< Of a stride, which is nearly half a metre.
+        const std::string scene = driver->GetScene();
+        driver->SetKey(key, true);
+        std::optional<Vec3> stop;
+        Vec3 from = Hero().GetPosition();
+        for (int stride = 0; stride < MOST_STRIDES && !stop; ++stride) {
+            driver->Wait(STRIDE_SECONDS);
+            if (driver->GetScene() != scene || !Monitor().GetPlayerTrm()) {
+                driver->SetKey(key, false);
+                std::ignore = driver->WaitUntil([this] { return Monitor().GetPlayerTrm() != nullptr; });
+                LandInPeace(scene); // Back from a way out.
+                return std::nullopt;
+            }
+            const Vec3 at = Hero().GetPosition();
+            if (stride > 0 && Dot(at - from, heading) < STOPPED) {
+                stop = at;
+            }
+            from = at;
+        }
+        driver->SetKey(key, false);
+        return stop;
     }
 
     /// These tests are about the ground, not about fights.
@@ -447,6 +577,61 @@ TEST_F(IslandLayouts, NobodyClimbsTheCaveWalls) {
             }
         }
     }
+}
+
+/// Where the hero walks into the ground itself, or into a cave's wall, the ground that stops him is drawn as
+/// rock: nothing unseen stops him on floor that looks open. He sets off from every step of the dry land, each
+/// way the keys take him.
+TEST_F(IslandLayouts, TheGroundStopsTheHeroOnlyWhereItIsDrawnAsRock) {
+    constexpr float GRID = 1.2f;
+    /// From his body, where the rock is drawn: a step's breadth, which his feet cover on a slope.
+    constexpr float WITHIN_REACH = 0.3f;
+    const NavMeshFilter dry = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    struct Way {
+        Key key;
+        Vec3 heading;
+    };
+    int stops = 0;
+    const Way ways[]{
+        {Key::W, axis::FORWARD}, {Key::S, -axis::FORWARD}, {Key::A, -axis::RIGHT}, {Key::D, axis::RIGHT}};
+    std::set<std::string> scenes;
+    for (const models::IslandModel* island : DataEditor::GetIslandModels()) {
+        if (!island->sceneName.empty()) {
+            scenes.insert(island->sceneName);
+        }
+    }
+    for (const std::string& scene : scenes) {
+        LandInPeace(scene);
+        const DrawnGround ground(*FindNodesAt("Static/" + scene + "Ground").at(0));
+        std::vector<Vec3> waysOut;
+        for (const SceneEntranceSceneObject* passage : Scenes::FindComponents<SceneEntranceSceneObject>()) {
+            waysOut.push_back(passage->GetNode().GetPosition());
+        }
+        const Vec2 reach = ground.GetReach();
+        for (float x = -reach.x; x <= reach.x; x += GRID) {
+            for (float z = -reach.y; z <= reach.y; z += GRID) {
+                const auto start = NavMesh::SamplePosition({x, 0, z}, 0.2f, dry);
+                const auto isNearAWayOut = [&](Vec3 way) { return Length(Flattened(way - *start)) < 4; };
+                if (!start || std::ranges::any_of(waysOut, isNearAWayOut)) {
+                    continue;
+                }
+                for (const Way& way : ways) {
+                    KeepOutOfHarm();
+                    Hero().SetPosition(*start + Vec3(0, 0.1f, 0));
+                    driver->RunFrames(2);
+                    const std::optional<Vec3> at = WalkUntilStopped(way.key, way.heading);
+                    if (!at || IsHeldUpByAThing(*at, way.heading)) {
+                        continue;
+                    }
+                    ++stops;
+                    EXPECT_TRUE(ground.IsRockAt(*at + way.heading * (HERO_RADIUS + WITHIN_REACH)))
+                        << scene << ": stopped on floor drawn open at " << at->x << ", " << at->z
+                        << ", heading " << way.heading.x << ", " << way.heading.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(stops, 0) << "Never came to the foot of a wall";
 }
 
 /// A stranger walks the cave as it looks: straight on from the way in, up the hall, through the vault's gate

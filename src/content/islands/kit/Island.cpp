@@ -49,7 +49,8 @@ SceneNode& AddSpringyBody(SceneNode& prop) {
 } // namespace
 
 Island::Island(Scene& scene, Landscape landscape)
-    : gameplay(AddGameplay(scene, AddSceneContext<IslandSceneInstaller>(scene))),
+    : gameplay(AddGameplay(scene, AddSceneContext<IslandSceneInstaller>(scene),
+                           landscape.isCave ? Overhead::Rock : Overhead::Sky)),
       ground(std::move(landscape)), _manager(gameplay.managers.AddComponent<IslandSceneManager>()),
       _spawner(*gameplay.managers.GetComponent<PlayerSpawnerBeh>()) {
     ground.BuildUnder(gameplay.staticFolder, scene.GetName() + "Ground");

@@ -28,6 +28,9 @@ constexpr float CAVE_WALL_HEIGHT = 2.6f;
 constexpr float CAVE_WALL_SLOPE = 2.4f;
 constexpr float CAVE_CRAG_HEIGHT = 1.1f; ///< Of the broken rock behind the walls' rim.
 constexpr float CAVE_CRAG_REACH = 4;     ///< From where the crags begin to where they are full height.
+/// Over the floor, a little under the hero's step: what the ground's facets lift higher is the foot of a
+/// wall.
+constexpr float CAVE_FLOOR_STEP = 0.2f;
 constexpr float CLIFF_STEEPNESS = 0.85f;
 constexpr float SEA_MARGIN = 7;
 constexpr float CAVE_MARGIN = 13; ///< As far as the camera sees.
@@ -41,6 +44,13 @@ constexpr float SEA_EDGE_SHORE_REACH = 6.5f;
 constexpr float SEA_EDGE_STEP = 1;
 /// From the sea floor to well over a swimmer's head.
 constexpr float SEA_EDGE_HEIGHT = 6;
+
+/// As steep as a walker's slope limit, or steeper.
+bool IsTooSteepToWalk(const Polygon& triangle) {
+    constexpr float STEEPEST_WALK = 45; ///< Degrees.
+    const Vec3 normal = Normalized(Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
+    return std::abs(normal.y) <= std::cos(STEEPEST_WALK * PI / 180);
+}
 
 /// Cuts every corner, twice over. An open line keeps its ends.
 std::vector<Vec2> Rounded(std::vector<Vec2> line, bool isClosed) {
@@ -168,6 +178,15 @@ float IslandGround::GetCragHeight(Vec2 point, float inland) const {
     return CAVE_CRAG_HEIGHT * std::max(relief, 0.0f) * SmoothStep(0, 1, rimDistance / CAVE_CRAG_REACH);
 }
 
+/// Negative on a wall's foot and face as they are drawn: beyond the outline, where the walls' solid foot
+/// stands, and wherever a facet of the ground climbs off the floor. A facet spans more than the face's own
+/// run, so that the floor would otherwise seem to go on under the solid foot and up the face.
+float IslandGround::GetCaveFloorReach(Vec3 corner) const {
+    const Vec2 point = OnPaper(corner);
+    const float lift = corner.y - GetRiseHeight(point) - CAVE_FLOOR_STEP;
+    return std::min(-lift, GetDistanceInland(point));
+}
+
 float IslandGround::GetRiseHeight(Vec2 point) const {
     float height = 0;
     for (const Rise& rise : _landscape.rises) {
@@ -209,6 +228,10 @@ Vec2 IslandGround::GetSize() const {
 
 void IslandGround::Paint(MeshKit& kit, const Polygon& triangle) const {
     const Biome& colors = _landscape.biome;
+    if (IsTooSteepToWalk(triangle)) {
+        kit.Polygon(triangle, colors.cliff); // It stops the hero, so it must not look like the turf about it.
+        return;
+    }
     const auto intoTurf = [this](Vec3 at) { return GetDistanceIntoTurf(OnPaper(at)); };
     Polygon rest = triangle;
     PaintWhere(kit, rest, colors.cliff,
@@ -216,6 +239,9 @@ void IslandGround::Paint(MeshKit& kit, const Polygon& triangle) const {
     PaintWhere(kit, rest, colors.wetSand, [this](Vec3 at) {
         return _landscape.isCave ? GetDistanceInland(OnPaper(at)) + 0.5f : at.y - WATER_LINE - WET_HEIGHT;
     });
+    if (_landscape.isCave) {
+        PaintWhere(kit, rest, colors.cliff, [this](Vec3 at) { return GetCaveFloorReach(at); });
+    }
     PaintWhere(kit, rest, colors.sand, intoTurf);
     PaintWhere(kit, rest, colors.path, [this](Vec3 at) { return GetDistanceFromTrail(OnPaper(at)); });
     PaintWhere(kit, rest, colors.verge, [&](Vec3 at) { return intoTurf(at) - VERGE_WIDTH; });

@@ -86,6 +86,7 @@ private:
     void AddSeaEdge(SceneNode& parent) const;
     [[nodiscard]] float GetCragHeight(Vec2 point, float inland) const;
     [[nodiscard]] float GetRiseHeight(Vec2 point) const;
+    [[nodiscard]] float GetCaveFloorReach(Vec3 corner) const;
     void Paint(MeshKit& kit, const std::vector<Vec3>& triangle) const;
 
     Landscape _landscape;

@@ -5,6 +5,7 @@
 #include "content/templates/hero/Hero.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/world/containers/CollectorSceneObject.h"
 #include "game/world/day/WeatherViews.h"
 #include "game/world/objects/ShutAwayHint.h"
@@ -109,41 +110,75 @@ void BuildCaveMouthIn(MeshKit& kit) {
     BuildCaveMouth(kit, Color::Hex(0x15131C));
 }
 
-/// The way out of a cave, seen from within: a propped opening that shows `beyond` and faces -z, with its rock
-/// heaped up on its +x side. Its -x shoulder is a knee-high spill and that half of its back stands no higher
-/// than the cave's walls, so that, set in a west wall with its +x to the north, nothing of it rises between
-/// the camera and a hero who comes in before it. Its plan is the mouth's, so that the same solids fit it.
-void BuildCaveWayOut(MeshKit& kit, Color beyond) {
-    const Color rock = Color::Hex(0x8C8478);
+/// What a cave's way out shows, seen from within, at one time of day: the light in the opening, from its rim
+/// in to the brightest at its heart, and the light that it casts on the cave's floor, from the sill's own
+/// glow out to a tint of the floor about it.
+struct LightBeyond {
+    std::array<Color, 3> opening; ///< From the rim inward.
+    std::array<Color, 3> spill;   ///< From the sill outward.
+};
+
+/// The way out of a cave, seen from within: a propped opening that glows, brighter toward its heart, and
+/// faces -z, with its rock heaped up on its +x side. Its -x shoulder is a knee-high spill and that half of
+/// its back stands no higher than the cave's walls, so that, set in a west wall with its +x to the north,
+/// nothing of it rises between the camera and a hero who comes in before it. Its plan is the mouth's, so that
+/// the same solids fit it.
+void BuildCaveWayOut(MeshKit& kit, const LightBeyond& beyond) {
+    const Color rock = biome::CAVE.cliff.Shaded(1.6f);
     const Color wall = biome::CAVE.cliff.Shaded(1.3f);
     kit.Rock({1.9f, 2.9f, 2.0f}, rock).At(1.6f, -0.2f, 0.8f);
     kit.Rock({2.6f, 3.4f, 2.6f}, rock.Shaded(0.9f)).At(0.9f, -0.2f, 2);
     kit.Blob({2.6f, 1.1f, 2}, rock).At(0.55f, 2.5f, 0.8f);
     kit.Rock({1.8f, 0.8f, 2.0f}, wall).At(-1.7f, -0.2f, 0.8f);
     kit.Rock({2.4f, 2.2f, 2.6f}, wall.Shaded(0.9f)).At(-1.1f, -0.2f, 2);
-    kit.Box({2, 2.4f, 0.9f}, beyond, 0).At(0, 1, 0.95f).Glow();
+    // The opening: a dim rim round its sides and top, a brighter depth behind, and the brightest at its
+    // heart.
+    kit.Box({2, 2.4f, 0.9f}, beyond.opening[1], 0).At(0, 1, 0.95f).Glow();
+    kit.Box({0.3f, 2.4f, 0.1f}, beyond.opening[0], 0).At(0.85f, 1, 0.5f).MirrorX().Glow();
+    kit.Box({2, 0.35f, 0.1f}, beyond.opening[0], 0).At(0, 2.05f, 0.5f).Glow();
+    kit.Box({1.3f, 2, 0.1f}, beyond.opening[2], 0).At(0, 0.8f, 0.6f).Glow();
+    // Seen from above, the light deepens inward from the rim too.
+    kit.Box({1.5f, 0.04f, 0.6f}, Lerp(beyond.opening[1], beyond.opening[2], 0.5f), 0).At(0, 2.2f, 1).Glow();
+    kit.Box({0.9f, 0.06f, 0.35f}, beyond.opening[2], 0).At(0, 2.21f, 1.05f).Glow();
     kit.Log({0.85f, -0.1f, -0.1f}, {0.8f, 2.05f, -0.1f}, 0.11f, WOOD).MirrorX();
     kit.Log({-1.1f, 2.05f, -0.15f}, {1.1f, 2.05f, -0.15f}, 0.12f, WOOD);
     kit.Ball(0.13f, FLAME, 5).At(0.8f, 1.6f, -0.32f).Glow();
-}
-
-/// The light that lies in a fan on the floor before a way out.
-void BuildLightBefore(MeshKit& kit, Color outer, Color inner) {
-    kit.Disc(1, outer, 10).Scale(1.3f, 1, 1.9f).At(0, 0.03f, -1.3f).Glow();
-    kit.Disc(1, inner, 10).Scale(0.8f, 1, 1.1f).At(0, 0.05f, -0.8f).Glow();
+    // The light on the floor, in a fan that fades out into the floor's own colour.
+    for (int ring = 0; ring < 3; ++ring) {
+        const float reach = 1 - 0.3f * static_cast<float>(ring);
+        kit.Disc(1, beyond.spill.at(ring), 10)
+            .Scale(1.4f * reach, 1, 2.1f * reach)
+            .At(0, 0.03f + 0.01f * static_cast<float>(ring), -0.4f - 1.1f * reach)
+            .Glow();
+    }
 }
 
 /// By day the opening shines, and its light lies on the floor before it, so that the way out is seen from
-/// across a dark cave.
+/// across the cave as daylight at a mouth.
 void BuildCaveWayOutByDay(MeshKit& kit) {
-    BuildCaveWayOut(kit, Color::Hex(0xFFF4CF));
-    BuildLightBefore(kit, Color::Hex(0xD9C9A3), Color::Hex(0xF2E6C4));
+    BuildCaveWayOut(kit, {.opening = {Color::Hex(0xC9AE7C), Color::Hex(0xEBD9A8), Color::Hex(0xFFF9E6)},
+                          .spill = {Color::Hex(0x8A7F86), Color::Hex(0xB9A78E), Color::Hex(0xE4D2A4)}});
 }
 
-/// By night the opening shows the sky, and only a faint moonlit fan lies before it.
+/// By night the opening shows the night sky, and only a faint moonlit fan lies before it.
 void BuildCaveWayOutByNight(MeshKit& kit) {
-    BuildCaveWayOut(kit, Color::Hex(0x2E3D6B));
-    BuildLightBefore(kit, Color::Hex(0x27304A), Color::Hex(0x34405E));
+    BuildCaveWayOut(kit, {.opening = {Color::Hex(0x2A3152), Color::Hex(0x34436F), Color::Hex(0x48609A)},
+                          .spill = {Color::Hex(0x5B5772), Color::Hex(0x5C6486), Color::Hex(0x65729A)}});
+}
+
+/// Specks of dust that drift in the daylight before the opening.
+void AddMotes(SceneNode& byDay) {
+    byDay.AddChild("Motes", {0, 1, -0.8f})
+        .AddComponent<ParticleSystem>(ParticleSettings{.shape = ParticleShape::Star,
+                                                       .rate = 5,
+                                                       .lifetime = 3,
+                                                       .area = {1.4f, 1.6f, 1.4f},
+                                                       .velocity = {0, 0.06f, -0.12f},
+                                                       .scatter = 0.05f,
+                                                       .startSize = 0.05f,
+                                                       .endSize = 0.02f,
+                                                       .startColor = Color::Hex(0xFFF1C8),
+                                                       .glows = true});
 }
 
 /// Shows one look of the way out by day and the other by night.
@@ -306,8 +341,9 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     node.AddComponent<BoxCollider>(DOORWAY, Vec3(0, 1, BACK_AT.z - BACK.z / 2 - DOORWAY.z / 2))
         .SetTrigger(true);
     if (look == MouthLook::ToDaylight) {
-        ShowByDayOrNight(node, AddModel(node, "CaveWayOut", BuildCaveWayOutByDay),
-                         AddModel(node, "CaveWayOutByNight", BuildCaveWayOutByNight));
+        SceneNode& byDay = AddModel(node, "CaveWayOut", BuildCaveWayOutByDay);
+        AddMotes(byDay);
+        ShowByDayOrNight(node, byDay, AddModel(node, "CaveWayOutByNight", BuildCaveWayOutByNight));
         // The way out of a scene is marked as a landing is, by a ring on the ground, and a hero who steps
         // onto the ring goes out, as one who walks into the doorway does. Shrunk by his girth, as a landing's
         // is, the ring's trigger takes him only once he is seen on the ring.
