@@ -43,6 +43,7 @@
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/GameData.h"
@@ -735,13 +736,17 @@ TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowAPopupOrALessonsStillnessIsFo
         Hero().SetPosition(landed);
         driver->RunFrames();
         rules.emplace(*driver);
-        // Plays a stick that the game forgets to hold: the hero is walking by it when the hold comes.
+        // Plays a stick that the game forgets to hold: the hero is walking by it when the hold comes. A still
+        // world stills his steps too, so there he walks on by the engine's clock, as he once did.
         const MovementAxes axes(*Context::FindContainerFor(nullptr));
         for (int frame = 0; frame < 3 * FRAMES; ++frame) {
             if (frame == FRAMES) {
                 hold.take();
             }
             axes.Set({0, 1});
+            if (WorldClock::IsStill()) {
+                Hero().SetPosition(Hero().GetPosition() + Vec3(0, 0, 0.05f));
+            }
             driver->RunFrames();
         }
         EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")))

@@ -428,7 +428,33 @@ TEST_F(FirstBiteTest, NeitherTheKeysNorTheStickWalkTheHeroWhileTheSharksCardIsRe
     EXPECT_LT(Length(Flattened(FindHero()->GetPosition() - start)), 0.1f);
     EXPECT_TRUE(FindText("A shark is after your home").has_value());
     driver->Up(0);
+}
+
+/// While the shark's card stills the world, a finger held on the strike button starts no strike and the shark
+/// bites neither the hero nor the raft: the fight waits for the card, and goes on once it is tapped away.
+TEST_F(StrikeLessonTest, NoBlowFallsWhileTheSharksCardIsRead) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 2));
+    int hits = 0;
+    int bites = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
+    const int bittenBefore = CountBitten();
+    driver->Down(0, FindMiddleAt("WeaponButtonBeh").value());
+    driver->Wait(4);
+    EXPECT_TRUE(FindText("A shark is after your home").has_value());
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(bites, 0);
+    EXPECT_EQ(CountBitten(), bittenBefore);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    driver->Up(0);
+    driver->Tap(FindText("Tap to continue")->rect.GetCenter());
+    ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 2));
+    driver->Down(0, FindMiddleAt("WeaponButtonBeh").value());
+    EXPECT_TRUE(driver->WaitUntil([&hits] { return hits > 0; }, 6)) << "the fight goes on after the card";
+    driver->Up(0);
 }
 
 /// Tapped away with the hero far out in the sea, the shark's card leaves him the strike that it asks for: the

@@ -3,6 +3,7 @@
 #include "engine/base/Guard.h"
 #include "engine/base/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/processes/WorldClock.h"
 
 #include <cmath>
 #include <limits>
@@ -125,11 +126,16 @@ void ProcessManager::ClearAllProcesses() {
     _processList.clear();
 }
 
+void ProcessManager::SetTimeScale(float timeScale) {
+    _timeScale = timeScale;
+    WorldClock::SetPace(timeScale);
+}
+
 void ProcessManager::ChangeTimeScale(float target, float animateSeconds, Callback<> onComplete) {
     constexpr float tiny = std::numeric_limits<float>::denorm_min();
     Tweens::Kill(*this);
     if (animateSeconds <= tiny || std::abs(target - _timeScale) <= tiny) {
-        _timeScale = target;
+        SetTimeScale(target);
         onComplete();
         return;
     }
