@@ -756,6 +756,57 @@ TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowAPopupOrALessonsStillnessIsFo
     }
 }
 
+/// While a lesson's card stills the world nobody is harmed: a blow on the hero, a bite out of a piece or wear
+/// on his weapon is found, while a heal of his own and the harm of a moving world are not.
+TEST_F(RuleScenario, HarmWhileALessonStillsTheWorldIsFoundButAHealIsNot) {
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    Wear(SlotType::Weapon, MUSKET);
+    StatusController& statuses = *InjectHelper::GetStatusController();
+    const GameRaft::Construction piece = InjectHelper::GetGameRaft()->GetConstructions().front();
+    struct Change {
+        std::string_view name;
+        bool isStill;
+        std::function<void()> make;
+        bool isHarm;
+    };
+    const Change changes[] = {
+        {"a blow on the hero", true,
+         [&] {
+             statuses.SetStatusValue(HeroStatType::Health,
+                                     statuses.GetStatusValue(HeroStatType::Health) - 10);
+         },
+         true},
+        {"a bite out of a piece", true, [&] { piece->SetDurability(piece->GetDurability() - 1); }, true},
+        {"wear on the weapon", true, [] { Inventory().DamageWeapon(1); }, true},
+        {"a heal", true,
+         [&] {
+             statuses.SetStatusValue(HeroStatType::Health, statuses.GetStatusValue(HeroStatType::Health) + 5);
+         },
+         false},
+        {"a blow in a moving world", false,
+         [&] {
+             statuses.SetStatusValue(HeroStatType::Health, statuses.GetStatusValue(HeroStatType::Health) - 5);
+         },
+         false},
+    };
+    for (const Change& change : changes) {
+        rules.emplace(*driver);
+        processes.ChangeTimeScale(change.isStill ? 0 : 1, 0);
+        driver->RunFrames(3);
+        change.make();
+        driver->RunFrames(3);
+        if (change.isHarm) {
+            EXPECT_THAT(rules->GetFaults(),
+                        ElementsAre(HasSubstr("someone is harmed while a lesson stills the world")))
+                << change.name;
+        } else {
+            EXPECT_THAT(rules->GetFaults(), IsEmpty()) << change.name;
+        }
+        processes.ChangeTimeScale(1, 0);
+        driver->RunFrames();
+    }
+}
+
 TEST_F(RuleScenario, AProcessClockThatStopsIsFound) {
     driver->Wait(6);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
