@@ -17,6 +17,7 @@
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
+#include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
@@ -159,12 +160,34 @@ TEST_F(StrikeLessonTest, ASwimmerIsHuntedUntilHeStrikes) {
     EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2)) << "the lesson waits on after the strike";
 }
 
+/// The hero says that the shark is coming for him only while it is: far out, beyond its senses, he says
+/// nothing of it, and he does once it turns for him near the raft.
+TEST_F(StrikeLessonTest, TheSwimmerSaysTheSharkComesForHimOnlyWhileItDoes) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    SceneNode& hero = *Get<PlayerInteractionMonitor>().GetPlayerTrm();
+    hero.SetPosition({0, -0.6f, -30});
+    int toldFalsely = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        driver->RunFrames();
+        hero.SetPosition({0, -0.6f, -30});
+        const EnemyLogic* shark = Scenes::FindComponent<EnemyLogic>();
+        const bool isAfterHim = shark && shark->controllerNode->GetComponentInChildren<EnemyAggroWatcher>();
+        toldFalsely += FindText("coming for me").has_value() && !isAfterHim;
+    }
+    EXPECT_EQ(toldFalsely, 0) << "frames in which he says so of a shark that is not after him";
+    hero.SetPosition({0, -0.6f, -6});
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 20))
+        << "he says nothing as it comes for him";
+}
+
 /// One who swims off and back aboard is no longer hunted, and the lesson goes on.
 TEST_F(StrikeLessonTest, ASwimmerBackAboardEndsTheHunt) {
     TutorialPupil pupil(Launch());
     ReachTheStrikeLesson(pupil);
     SwimOff();
-    ASSERT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 5));
+    // Once the shark, let loose on him, comes for him.
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 20));
     Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition({0, 0.2f, 0});
     EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2));
 }
