@@ -22,6 +22,8 @@ template <class Work> void GuardProcess(const Process& process, Work work) {
 
 ProcessManager::ProcessManager() {
     _processList.reserve(EXPECTED_PROCESS_COUNT);
+    // A world left still by the last run goes on with this one.
+    WorldClock::SetPace(_timeScale);
 }
 
 void ProcessManager::Tick() {
