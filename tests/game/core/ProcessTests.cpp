@@ -8,6 +8,7 @@
 #include "game/core/processes/RotateProcess.h"
 #include "game/core/processes/UpdateProcess.h"
 #include "game/core/processes/UpdateProcessHelper.h"
+#include "game/core/processes/WorldClock.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +118,25 @@ TEST_F(ProcessTest, OnlyIndependentAndInterfaceProcessesEscapeTheTimeScale) {
     processes.SetTimeScale(0.5f);
     Tick();
     EXPECT_THAT(times, ElementsAre(STEP, STEP, STEP, STEP / 2, STEP / 2));
+}
+
+/// The world's clock keeps the time scale's pace: it stands still at 0, eased or set, and sums what passed.
+TEST_F(ProcessTest, TheWorldsClockRunsAtTheTimeScalesPace) {
+    Tick(4);
+    EXPECT_EQ(WorldClock::GetTime(), 4 * STEP);
+    processes.ChangeTimeScale(0, 0);
+    Tick(8);
+    EXPECT_TRUE(WorldClock::IsStill());
+    EXPECT_EQ(WorldClock::GetDelta(), 0);
+    EXPECT_EQ(WorldClock::GetTime(), 4 * STEP);
+    processes.ChangeTimeScale(0.5f, 0);
+    Tick(2);
+    EXPECT_EQ(WorldClock::GetDelta(), STEP / 2);
+    EXPECT_EQ(WorldClock::GetTime(), 5 * STEP);
+    processes.ChangeTimeScale(1, 4 * STEP);
+    Tick(30);
+    EXPECT_EQ(WorldClock::GetPace(), 1);
+    EXPECT_GT(WorldClock::GetTime(), 5 * STEP + 26 * STEP);
 }
 
 TEST_F(ProcessTest, ANewTimeScaleChangeDropsTheOneUnderWay) {

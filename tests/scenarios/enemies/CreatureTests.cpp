@@ -10,6 +10,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Screen.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -575,6 +576,30 @@ TEST_F(CreatureScenario, BlowsOnTheFallenHeroHurtNothingAndShowNoNumber) {
     EXPECT_TRUE(isStruckAgain);
     EXPECT_EQ(blows, 0);
     EXPECT_EQ(InjectHelper::GetStatusController()->GetStatusValue(HeroStatType::Poison), poison);
+}
+
+/// A lesson's card that rises mid-fight stills the world: the boar neither moves nor bites, and a finger held
+/// on the strike button strikes nothing, until the world goes on and the fight with it.
+TEST_F(CreatureScenario, NoBlowFallsAndNothingMovesWhileTheWorldIsStilled) {
+    LandByBoar();
+    StandBy(Enemy(), 2);
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 8));
+    int blows = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&blows] { ++blows; }});
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&blows] { ++blows; }});
+    ProcessManager& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    processes.ChangeTimeScale(0, 0);
+    const Vec3 boarAt = Enemy().GetNode().GetPosition();
+    const Vec3 heroAt = Hero().GetPosition();
+    ASSERT_TRUE(driver->WaitUntil(IsButtonShown, 2));
+    driver->Down(0, FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
+    driver->Wait(4);
+    EXPECT_EQ(blows, 0);
+    EXPECT_LT(Length(Enemy().GetNode().GetPosition() - boarAt), 0.01f);
+    EXPECT_LT(Length(Hero().GetPosition() - heroAt), 0.01f);
+    processes.ChangeTimeScale(1, 0);
+    EXPECT_TRUE(driver->WaitUntil([&blows] { return blows > 0; }, 5)) << "the fight goes on with the world";
+    driver->Up(0);
 }
 
 TEST_F(CreatureScenario, AHoldBegunWhileTheButtonCoolsDownStrikesAsEachCooldownEnds) {

@@ -44,6 +44,7 @@
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/processes/Delay.h"
 #include "game/core/processes/ProcessManager.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/GameData.h"
@@ -737,19 +738,74 @@ TEST_F(RuleScenario, AStickThatSteersOnUnderAWindowAPopupOrALessonsStillnessIsFo
         Hero().SetPosition(landed);
         driver->RunFrames();
         rules.emplace(*driver);
-        // Plays a stick that the game forgets to hold: the hero is walking by it when the hold comes.
+        // Plays a stick that the game forgets to hold: the hero is walking by it when the hold comes. A still
+        // world stills his steps too, so there he walks on by the engine's clock, as he once did.
         const MovementAxes axes(*Context::FindContainerFor(nullptr));
         for (int frame = 0; frame < 3 * FRAMES; ++frame) {
             if (frame == FRAMES) {
                 hold.take();
             }
             axes.Set({0, 1});
+            if (WorldClock::IsStill()) {
+                Hero().SetPosition(Hero().GetPosition() + Vec3(0, 0, 0.05f));
+            }
             driver->RunFrames();
         }
         EXPECT_THAT(rules->GetFaults(), ElementsAre(HasSubstr("the hero moves while touch is held")))
             << hold.name;
         hold.release();
         driver->Wait(0.5);
+    }
+}
+
+/// While a lesson's card stills the world nobody is harmed: a blow on the hero, a bite out of a piece or wear
+/// on his weapon is found, while a heal of his own and the harm of a moving world are not.
+TEST_F(RuleScenario, HarmWhileALessonStillsTheWorldIsFoundButAHealIsNot) {
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
+    Wear(SlotType::Weapon, MUSKET);
+    StatusController& statuses = *InjectHelper::GetStatusController();
+    const GameRaft::Construction piece = InjectHelper::GetGameRaft()->GetConstructions().front();
+    struct Change {
+        std::string_view name;
+        bool isStill;
+        std::function<void()> make;
+        bool isHarm;
+    };
+    const Change changes[] = {
+        {"a blow on the hero", true,
+         [&] {
+             statuses.SetStatusValue(HeroStatType::Health,
+                                     statuses.GetStatusValue(HeroStatType::Health) - 10);
+         },
+         true},
+        {"a bite out of a piece", true, [&] { piece->SetDurability(piece->GetDurability() - 1); }, true},
+        {"wear on the weapon", true, [] { Inventory().DamageWeapon(1); }, true},
+        {"a heal", true,
+         [&] {
+             statuses.SetStatusValue(HeroStatType::Health, statuses.GetStatusValue(HeroStatType::Health) + 5);
+         },
+         false},
+        {"a blow in a moving world", false,
+         [&] {
+             statuses.SetStatusValue(HeroStatType::Health, statuses.GetStatusValue(HeroStatType::Health) - 5);
+         },
+         false},
+    };
+    for (const Change& change : changes) {
+        rules.emplace(*driver);
+        processes.ChangeTimeScale(change.isStill ? 0 : 1, 0);
+        driver->RunFrames(3);
+        change.make();
+        driver->RunFrames(3);
+        if (change.isHarm) {
+            EXPECT_THAT(rules->GetFaults(),
+                        ElementsAre(HasSubstr("someone is harmed while a lesson stills the world")))
+                << change.name;
+        } else {
+            EXPECT_THAT(rules->GetFaults(), IsEmpty()) << change.name;
+        }
+        processes.ChangeTimeScale(1, 0);
+        driver->RunFrames();
     }
 }
 

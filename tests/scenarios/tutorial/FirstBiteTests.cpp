@@ -17,6 +17,7 @@
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
+#include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
@@ -159,12 +160,34 @@ TEST_F(StrikeLessonTest, ASwimmerIsHuntedUntilHeStrikes) {
     EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2)) << "the lesson waits on after the strike";
 }
 
+/// The hero says that the shark is coming for him only while it is: far out, beyond its senses, he says
+/// nothing of it, and he does once it turns for him near the raft.
+TEST_F(StrikeLessonTest, TheSwimmerSaysTheSharkComesForHimOnlyWhileItDoes) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    SceneNode& hero = *Get<PlayerInteractionMonitor>().GetPlayerTrm();
+    hero.SetPosition({0, -0.6f, -30});
+    int toldFalsely = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        driver->RunFrames();
+        hero.SetPosition({0, -0.6f, -30});
+        const EnemyLogic* shark = Scenes::FindComponent<EnemyLogic>();
+        const bool isAfterHim = shark && shark->controllerNode->GetComponentInChildren<EnemyAggroWatcher>();
+        toldFalsely += FindText("coming for me").has_value() && !isAfterHim;
+    }
+    EXPECT_EQ(toldFalsely, 0) << "frames in which he says so of a shark that is not after him";
+    hero.SetPosition({0, -0.6f, -6});
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 20))
+        << "he says nothing as it comes for him";
+}
+
 /// One who swims off and back aboard is no longer hunted, and the lesson goes on.
 TEST_F(StrikeLessonTest, ASwimmerBackAboardEndsTheHunt) {
     TutorialPupil pupil(Launch());
     ReachTheStrikeLesson(pupil);
     SwimOff();
-    ASSERT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 5));
+    // Once the shark, let loose on him, comes for him.
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 20));
     Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition({0, 0.2f, 0});
     EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2));
 }
@@ -428,7 +451,33 @@ TEST_F(FirstBiteTest, NeitherTheKeysNorTheStickWalkTheHeroWhileTheSharksCardIsRe
     EXPECT_LT(Length(Flattened(FindHero()->GetPosition() - start)), 0.1f);
     EXPECT_TRUE(FindText("A shark is after your home").has_value());
     driver->Up(0);
+}
+
+/// While the shark's card stills the world, a finger held on the strike button starts no strike and the shark
+/// bites neither the hero nor the raft: the fight waits for the card, and goes on once it is tapped away.
+TEST_F(StrikeLessonTest, NoBlowFallsWhileTheSharksCardIsRead) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 2));
+    int hits = 0;
+    int bites = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
+    const int bittenBefore = CountBitten();
+    driver->Down(0, FindMiddleAt("WeaponButtonBeh").value());
+    driver->Wait(4);
+    EXPECT_TRUE(FindText("A shark is after your home").has_value());
+    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(bites, 0);
+    EXPECT_EQ(CountBitten(), bittenBefore);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    driver->Up(0);
+    driver->Tap(FindText("Tap to continue")->rect.GetCenter());
+    ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 2));
+    driver->Down(0, FindMiddleAt("WeaponButtonBeh").value());
+    EXPECT_TRUE(driver->WaitUntil([&hits] { return hits > 0; }, 6)) << "the fight goes on after the card";
+    driver->Up(0);
 }
 
 /// Tapped away with the hero far out in the sea, the shark's card leaves him the strike that it asks for: the

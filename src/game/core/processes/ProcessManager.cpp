@@ -3,6 +3,7 @@
 #include "engine/base/Guard.h"
 #include "engine/base/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/processes/WorldClock.h"
 
 #include <cmath>
 #include <limits>
@@ -21,6 +22,8 @@ template <class Work> void GuardProcess(const Process& process, Work work) {
 
 ProcessManager::ProcessManager() {
     _processList.reserve(EXPECTED_PROCESS_COUNT);
+    // A world left still by the last run goes on with this one.
+    WorldClock::SetPace(_timeScale);
 }
 
 void ProcessManager::Tick() {
@@ -125,11 +128,16 @@ void ProcessManager::ClearAllProcesses() {
     _processList.clear();
 }
 
+void ProcessManager::SetTimeScale(float timeScale) {
+    _timeScale = timeScale;
+    WorldClock::SetPace(timeScale);
+}
+
 void ProcessManager::ChangeTimeScale(float target, float animateSeconds, Callback<> onComplete) {
     constexpr float tiny = std::numeric_limits<float>::denorm_min();
     Tweens::Kill(*this);
     if (animateSeconds <= tiny || std::abs(target - _timeScale) <= tiny) {
-        _timeScale = target;
+        SetTimeScale(target);
         onComplete();
         return;
     }

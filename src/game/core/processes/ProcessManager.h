@@ -43,7 +43,8 @@ public:
     [[nodiscard]] int GetProcessCount() const { return static_cast<int>(_processList.size()); }
 
     [[nodiscard]] float GetTimeScale() const { return _timeScale; }
-    void SetTimeScale(float timeScale) { _timeScale = timeScale; }
+    /// Sets the world's pace with it.
+    void SetTimeScale(float timeScale);
 
     /// Eases the scale to `target`. A change still under way is dropped, and its callback never comes.
     void ChangeTimeScale(float target, float animateSeconds, Callback<> onComplete = {});

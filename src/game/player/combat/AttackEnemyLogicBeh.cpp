@@ -3,6 +3,7 @@
 #include "engine/inject/Container.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/data/models/hero/HeroConfig.h"
 #include "game/data/models/items/ItemActions.h"
 #include "game/player/damage/PlayerDamageHandler.h"
@@ -59,6 +60,11 @@ void AttackEnemyLogicBeh::OnUpdate() {
     if (_enemyLogic.GetHandle().IsNull()) {
         return;
     }
+    // While a lesson stills the world, the walk and the strike wait for it; the press is kept.
+    if (WorldClock::IsStill()) {
+        _walkTowardsEnemy->CancelWalking();
+        return;
+    }
     // The walk toward an enemy that has been destroyed or has died must be called off too, or he would run on
     // for ever.
     if (!_enemyLogic || !_enemyLogic->IsAlive() || !playerDamageHandler->IsAlive() ||
@@ -80,7 +86,7 @@ void AttackEnemyLogicBeh::TryToStrike() {
     const float delay = GetDelay(weapon, distance);
     _attacking = true;
     _delayFactory->Create(delay, {this, [this, enemy = _enemyLogic, weapon] { Hit(enemy, weapon); }},
-                          ProcessFlag::Independent);
+                          ProcessFlag::Player);
     MessageHub::Publish<PlayerAttacked>(this, {_enemyLogic, delay});
     TurnToEnemy(true);
 }

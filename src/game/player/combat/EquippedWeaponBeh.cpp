@@ -1,8 +1,8 @@
 #include "game/player/combat/EquippedWeaponBeh.h"
 
-#include "engine/base/Time.h"
 #include "engine/scene/Template.h"
 #include "game/core/TimedRoutines.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/player/outfit/Outfit.h"
 
 namespace tide {
@@ -68,12 +68,14 @@ void EquippedWeaponBeh::Flash() const {
 Routine EquippedWeaponBeh::Shoot(Ref<EquippedWeaponBeh> weapon, Ref<SceneNode> shot, Ref<SceneNode> target,
                                  float delay) {
     const float flightSeconds = delay - weapon->shootDelay;
-    co_await WaitSeconds{weapon->shootDelay};
+    for (float drawn = 0; weapon && drawn < weapon->shootDelay; drawn += WorldClock::GetDelta()) {
+        co_await NextFrame{};
+    }
     if (weapon) {
         weapon->SetAnimatorFlag(true);
     }
     const Vec3 start = shot ? shot->GetPosition() : Vec3();
-    for (float flown = 0; flightSeconds > 0 && weapon && shot && target; flown += Time::GetDelta()) {
+    for (float flown = 0; flightSeconds > 0 && weapon && shot && target; flown += WorldClock::GetDelta()) {
         const Vec3 goal = target->GetPosition() + axis::UP * weapon->attackHeight;
         shot->SetParent(nullptr);
         shot->SetPosition(Lerp(start, goal, flown / flightSeconds)).LookAlong(goal - start);

@@ -1,9 +1,9 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
 #include "game/core/InjectTag.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/data/models/items/ItemActions.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/world/NavMeshHelper.h"
@@ -18,7 +18,7 @@ constexpr float BARE_HANDS_REACH = 2;
 } // namespace
 
 bool WalkTowardsEnemy::ReachTarget(Component& enemy, bool inWater) {
-    _timeTillUpdatePath -= Time::GetDelta();
+    _timeTillUpdatePath -= WorldClock::GetDelta();
     if (_enemyLogic != &enemy || _timeTillUpdatePath <= 0) {
         UpdatePath(enemy, inWater);
     }

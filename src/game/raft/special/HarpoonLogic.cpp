@@ -1,6 +1,5 @@
 #include "game/raft/special/HarpoonLogic.h"
 
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/events/BattleEvents.h"
@@ -11,6 +10,7 @@
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
 
+#include "game/core/processes/WorldClock.h"
 #include <algorithm>
 
 namespace tide {
@@ -143,7 +143,7 @@ void HarpoonLogic::OnUpdate() {
 
 void HarpoonLogic::Aim(DamageHandler& enemy) {
     const float degreesOff = TurnToward(enemy.GetNode().GetPosition());
-    _timeTillNextAttack -= Time::GetDelta();
+    _timeTillNextAttack -= WorldClock::GetDelta();
     if (_timeTillNextAttack > 0) {
         return;
     }
@@ -161,7 +161,7 @@ float HarpoonLogic::TurnToward(Vec3 point) {
     heading.y = 0;
     const Quat wanted = LookRotation(heading);
     rotationTrm->SetRotation(
-        RotateTowards(rotationTrm->GetRotation(), wanted, TOWER_ROTATION_SPEED * Time::GetDelta()));
+        RotateTowards(rotationTrm->GetRotation(), wanted, TOWER_ROTATION_SPEED * WorldClock::GetDelta()));
     return Angle(rotationTrm->GetRotation(), wanted);
 }
 
@@ -171,7 +171,7 @@ void HarpoonLogic::FlyArrow() {
         return;
     }
     const Vec3 target = _shootTarget->GetNode().GetPosition();
-    const float stepMetres = ATTACK_SPEED * Time::GetDelta();
+    const float stepMetres = ATTACK_SPEED * WorldClock::GetDelta();
     if (glm::distance(arrowTrm->GetPosition(), target) > stepMetres) {
         arrowTrm->SetPosition(MoveTowards(arrowTrm->GetPosition(), target, stepMetres));
         return;

@@ -1,8 +1,8 @@
 #include "game/world/triggers/Areas.h"
 
-#include "engine/base/Time.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 
+#include "game/core/processes/WorldClock.h"
 #include <algorithm>
 
 namespace tide {
@@ -69,7 +69,7 @@ void DamageAreaSceneObject::OnUpdate() {
     // Gathered first, because damage can change the list.
     std::vector<Ref<DamageHandler>> due;
     for (DealDamageInfo& inside : _activeObjects) {
-        inside.timeTillDamage -= Time::GetDelta();
+        inside.timeTillDamage -= WorldClock::GetDelta();
         if (inside.timeTillDamage <= 0) {
             inside.timeTillDamage = damagePeriod;
             due.push_back(inside.handler);

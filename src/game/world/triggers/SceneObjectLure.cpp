@@ -1,8 +1,8 @@
 #include "game/world/triggers/SceneObjectLure.h"
 
-#include "engine/base/Time.h"
 #include "game/sea/enemies/attacks/EnemyLure.h"
 
+#include "game/core/processes/WorldClock.h"
 #include <limits>
 
 namespace tide {
@@ -26,7 +26,7 @@ void SceneObjectLure::OnUpdate() {
     if (GetState() != SceneObjectState::Activated) {
         return;
     }
-    _timeLeft -= Time::GetDelta();
+    _timeLeft -= WorldClock::GetDelta();
     if (_timeLeft <= 0) {
         SetState(SceneObjectState::Normal, true);
         DeactivateAllTargets();

@@ -674,6 +674,9 @@ void RuleWatch::OnFrame() {
     if (const auto worn = _hazardWear.FindWornTooFast()) {
         Report("a hazard wears the hero's gear more often than it hits", *worn);
     }
+    if (const auto harm = _stillWorld.FindHarm()) {
+        Report("someone is harmed while a lesson stills the world", *harm + DescribeLesson());
+    }
     if (const auto breach = _stillButtons.Check()) {
         Report(breach->rule, breach->detail);
     }

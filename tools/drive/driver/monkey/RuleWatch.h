@@ -12,6 +12,7 @@
 #include "drive/driver/monkey/OpenedContainers.h"
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/StillRowsWatch.h"
+#include "drive/driver/monkey/StillWorldWatch.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
@@ -335,6 +336,7 @@ private:
     StillRowsWatch _stillRows;
     FeltWeatherWatch _feltWeather;
     HazardWearWatch _hazardWear;
+    StillWorldWatch _stillWorld;
     StillButtonWatch _stillButtons;
     LessonHandWatch _lessonHand;
     LessonLootWatch _lessonLoot;

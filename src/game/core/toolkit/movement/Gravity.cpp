@@ -1,9 +1,9 @@
 #include "game/core/toolkit/movement/Gravity.h"
 
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/processes/UpdateProcessHelper.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/core/toolkit/movement/MovementBehaviour.h"
 
 namespace tide {
@@ -51,8 +51,8 @@ void GravityBehaviour::OnUnsubscribe() {
 }
 
 void GravityBehaviour::Tick() {
-    // The frame's own time, as the movement's.
-    _gravity->Tick(Time::GetDelta());
+    // The world's time, as the movement's.
+    _gravity->Tick(WorldClock::GetDelta());
 }
 
 } // namespace tide

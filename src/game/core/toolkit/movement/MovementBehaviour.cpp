@@ -1,8 +1,8 @@
 #include "game/core/toolkit/movement/MovementBehaviour.h"
 
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "game/core/processes/UpdateProcessHelper.h"
+#include "game/core/processes/WorldClock.h"
 
 namespace tide {
 
@@ -24,8 +24,8 @@ void MovementBehaviour::OnUnsubscribe() {
 }
 
 void MovementBehaviour::Tick() {
-    // The frame's own time: characters keep moving while the tutorial slows the processes down.
-    _movement->Tick(Time::GetDelta());
+    // The world's time: characters stand still with the world while a lesson stills it.
+    _movement->Tick(WorldClock::GetDelta());
 }
 
 } // namespace tide

@@ -28,6 +28,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/building/WinConstruction.h"
@@ -54,8 +55,9 @@ public:
     /// The key of the word; an empty one says nothing.
     explicit SwimmerCall(const std::string& key) : _key(key) {}
 
-    /// Now and then while the wait lasts, from its start; true while the hero is being called back.
-    bool Look(bool isSwimming) {
+    /// Now and then while the wait lasts, from its start; true while the hero is being called back. The word
+    /// is said only while `isTrue`, and taken back when it no longer is.
+    bool Look(bool isSwimming, bool isTrue = true) {
         const double now = Time::GetRealTime();
         const bool isFirstLook = !_hasLooked;
         _hasLooked = true;
@@ -68,7 +70,9 @@ public:
         if (now - *_swimStartedAt < DIP_SECONDS) {
             return false;
         }
-        if (!IsInSight(now)) {
+        if (!isTrue) {
+            TakeBack();
+        } else if (!IsInSight(now)) {
             SayNow();
         }
         return true;
@@ -113,6 +117,15 @@ private:
 bool IsSwimming(Container& container) {
     const auto* monitor = container.TryResolve<PlayerInteractionMonitor>();
     return monitor && monitor->IsPlayerInWater();
+}
+
+/// It senses the hero in the water and hunts, as its aggro shows: not merely counted by the lesson among
+/// those attacking him.
+bool IsAfterTheSwimmer(EnemyLogic& enemy) {
+    const auto* aggro =
+        enemy.controllerNode ? enemy.controllerNode->GetComponentInChildren<EnemyAggroWatcher>() : nullptr;
+    auto* radar = enemy.GetComponentInParent<PlayerRadar>();
+    return aggro && aggro->IsActiveAndEnabled() && radar && radar->IsAnyPlayerInWater();
 }
 
 /// The lesson's shark while it lives.
@@ -565,9 +578,11 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
         }
     }
     /// Lets the shark loose on a hero who swims, past a dip off the edge, and ends the hunt once he has
-    /// struck it or is aboard. His words stay in sight while it lasts.
+    /// struck it or is aboard. His words that it comes for him stay in sight while it does.
     void LookAtTheSwimmer() {
-        const bool isCalled = _huntCall.Look(IsSwimming(*_container) && !_hasLetGo);
+        EnemyLogic* shark = FindTheLessonsShark();
+        const bool isCalled =
+            _huntCall.Look(IsSwimming(*_container) && !_hasLetGo, shark && IsAfterTheSwimmer(*shark));
         if (!_isHunting && isCalled) {
             _isHunting = true;
             // Set anew, it chooses its prey as every shark does: the swimmer before the raft.

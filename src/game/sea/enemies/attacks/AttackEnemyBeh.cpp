@@ -1,7 +1,6 @@
 #include "game/sea/enemies/attacks/AttackEnemyBeh.h"
 
 #include "engine/base/Random.h"
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/CharacterController.h"
 #include "game/core/InjectTag.h"
@@ -22,7 +21,7 @@ constexpr float SHORTEST_AIM = 0.01f;
 
 void AttackEnemyBeh::StartAttack() {
     _attacked = false;
-    _startedAttackTime = Time::GetRealTime();
+    _windUpSeconds = 0;
     _targetToAttack = playerRadar->GetAnyPlayer();
 }
 
@@ -53,7 +52,8 @@ void AttackEnemyBeh::Tick(float dt) {
         return;
     }
     const float degreesOff = TurnTowards(offset, dt);
-    if (Time::GetRealTime() - _startedAttackTime < _enemyConfig->dealDamageDelay) {
+    _windUpSeconds += dt;
+    if (_windUpSeconds < _enemyConfig->dealDamageDelay) {
         return;
     }
     _attackWasSuccessful = _attacked = true;

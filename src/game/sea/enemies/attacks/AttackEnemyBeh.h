@@ -39,7 +39,7 @@ private:
     Ref<CharacterController> _moveController;
     Ref<SceneNode> _enemySceneNode;
     Ref<DamageHandler> _targetToAttack;
-    double _startedAttackTime = 0;
+    float _windUpSeconds = 0; ///< Of the world, since the attack began.
     int _extraDamage = 0;
     bool _attacked = false;
     bool _attackWasSuccessful = false;

@@ -1,10 +1,10 @@
 #include "game/sea/enemies/conditions/ListOfActionsCondition.h"
 
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Template.h"
 #include "game/core/TimedRoutines.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/fx/AnimatorHolder.h"
 #include "game/player/damage/DamageHandler.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
@@ -12,18 +12,18 @@
 namespace tide {
 
 bool ListOfActionsCondition::IsMet() {
-    return Time::GetRealTime() >= _timeToMet;
+    return WorldClock::GetTime() >= _timeToMet;
 }
 
 void ListOfActionsCondition::OnEnable() {
-    _timeToMet = Time::GetRealTime() + duration;
+    _timeToMet = WorldClock::GetTime() + duration;
     StartRoutine(PlayAll());
 }
 
 Routine ListOfActionsCondition::PlayAll() {
     const std::vector<ActionBase*> actions = GetNode().GetComponents<ActionBase>();
     std::vector<Ref<ActionBase>> unplayed(actions.begin(), actions.end());
-    for (float elapsed = 0; !unplayed.empty(); elapsed += Time::GetDelta()) {
+    for (float elapsed = 0; !unplayed.empty(); elapsed += WorldClock::GetDelta()) {
         for (Ref<ActionBase>& action : unplayed) {
             if (action && elapsed >= action->startTime) {
                 std::exchange(action, nullptr)->Play();

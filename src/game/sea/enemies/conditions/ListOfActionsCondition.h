@@ -25,7 +25,7 @@ class ListOfActionsCondition final : public StateTransitionCondition {
 public:
     explicit ListOfActionsCondition(float seconds = 1) : duration(seconds) {}
 
-    float duration; ///< Real seconds.
+    float duration; ///< Seconds of the world.
 
     [[nodiscard]] bool IsMet() override;
 

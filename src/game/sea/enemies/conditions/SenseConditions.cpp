@@ -1,11 +1,11 @@
 #include "game/sea/enemies/conditions/SenseConditions.h"
 
 #include "engine/base/Random.h"
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/physics/Physics.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/damage/DamageHandler.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
@@ -25,10 +25,10 @@ bool AnyPlayerCloseCondition::IsMet() {
     if (!player) {
         return !shouldBeClose;
     }
-    if (Time::GetRealTime() <= _nextCheckTime) {
+    if (WorldClock::GetTime() <= _nextCheckTime) {
         return false;
     }
-    _nextCheckTime = Time::GetRealTime() + CHECK_PERIOD;
+    _nextCheckTime = WorldClock::GetTime() + CHECK_PERIOD;
     return CanReach(player->GetNode().GetPosition()) == shouldBeClose;
 }
 

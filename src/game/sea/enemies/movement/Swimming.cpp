@@ -1,12 +1,12 @@
 #include "game/sea/enemies/movement/Swimming.h"
 
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "game/data/models/world/EnemyConfig.h"
 #include "game/player/damage/DamageHandler.h"
 #include "game/sea/enemies/conditions/TargetPointCondition.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 
+#include "game/core/processes/WorldClock.h"
 #include <algorithm>
 
 namespace tide {
@@ -48,7 +48,7 @@ void SharkFollowThePointBeh::Tick(float dt) {
     const Vec3 target = GetTargetPoint();
     const Vec3 offset = Flattened(target - moveTransform->GetPosition());
     const bool isOverdue =
-        _stateChangedTime && Time::GetRealTime() - *_stateChangedTime > MAX_SWIMMING_TIME_FOR_RAFT_ATTACK;
+        _stateChangedTime && WorldClock::GetTime() - *_stateChangedTime > MAX_SWIMMING_TIME_FOR_RAFT_ATTACK;
     if (isOverdue || Length(offset) <= GetMinDistance()) {
         FinishLeg(isOverdue);
         return;
@@ -60,7 +60,7 @@ void SharkFollowThePointBeh::Tick(float dt) {
 void SharkFollowThePointBeh::FinishLeg(bool isOverdue) {
     _targetState =
         _targetState == State::HEADING_TO_DIRECTION_POINT ? State::HEADING_TO_TARGET : State::TARGET_REACHED;
-    _stateChangedTime = Time::GetRealTime();
+    _stateChangedTime = WorldClock::GetTime();
     if (const std::optional<Vec3> from = GetDirectionPoint(); from && isOverdue) {
         moveTransform->SetPosition(GetTargetPoint())
             .LookAlong(lookingForPointCondition->GetTargetPoint() - *from);

@@ -52,7 +52,7 @@ private:
     [[nodiscard]] float GetUrgency() const { return Clamp01(_chasingTime / SHARK_TIME_TO_REACH_MAX_NUMBERS); }
 
     float _chasingTime = 0;
-    std::optional<double> _stateChangedTime; ///< Real seconds; none on the first leg.
+    std::optional<double> _stateChangedTime; ///< Seconds of the world; none on the first leg.
 };
 
 /// Charges at a swimmer.

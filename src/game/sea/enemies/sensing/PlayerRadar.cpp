@@ -1,8 +1,8 @@
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 
-#include "engine/base/Time.h"
 #include "engine/inject/Container.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/processes/WorldClock.h"
 #include "game/data/models/world/EnemyConfig.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/damage/PlayerDamageHandler.h"
@@ -73,7 +73,7 @@ void PlayerRadar::OnUpdate() {
         _battleModeExitTimeLeft = _battleModeExitDuration;
         return;
     }
-    _battleModeExitTimeLeft -= Time::GetDelta();
+    _battleModeExitTimeLeft -= WorldClock::GetDelta();
     _battleMode = _battleModeExitTimeLeft > 0;
 }
 
