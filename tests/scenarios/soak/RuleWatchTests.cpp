@@ -172,6 +172,8 @@ constexpr const char* WORKBENCH = "1217";
 constexpr const char* RAIN_CATCHER = "1210";
 constexpr const char* FLOOR = "184";
 constexpr const char* IRONCLAD_DECK_RECIPE = "1714";
+constexpr const char* ROPE_RECIPE = "1718";
+constexpr const char* PALM_LEAF = "233";
 const CreatureOptions CALM_CRAB{.enemyId = "7003", .lootId = "2021"};
 
 class RuleScenario : public WindowScenario {
@@ -1315,6 +1317,27 @@ TEST_F(RuleScenario, APurchasesGoodsToldAsTheHudComesBackAreNoFaultButOtherHidde
     GUIManager::CloseWindow();
     driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("\"+ 7 Plank\" came in with no pick-up")));
+}
+
+/// What is crafted behind the Crafting window is told as the HUD comes back: no fault. Played here: a craft
+/// behind it that the feed is never handed, which is found.
+TEST_F(RuleScenario, ACraftBehindItsWindowNeverToldIsFound) {
+    Give(PALM_LEAF, 4);
+    driver->Wait(5); // Until its line has gone.
+    GUIManager::OpenWindow(WindowType::Craft, Find<models::RecipeModel>(ROPE_RECIPE));
+    driver->RunFrames(2);
+    driver->TapNode("Row/Craft");
+    GUIManager::CloseWindow();
+    driver->Wait(5);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    GUIManager::OpenWindow(WindowType::Craft, Find<models::RecipeModel>(ROPE_RECIPE));
+    driver->RunFrames(2);
+    InjectHelper::GetProductionController()->CraftRecipe(Find<models::RecipeModel>(ROPE_RECIPE));
+    GUIManager::CloseWindow();
+    driver->Wait(5);
+    EXPECT_THAT(rules->GetFaults(),
+                Contains(AllOf(HasSubstr("an item is gained with no line"), HasSubstr("\"+ 1 Rope\""))));
 }
 
 /// A dozen pick-ups at once keep the feed busy for a while, each told in its turn: no fault. Played here: the
