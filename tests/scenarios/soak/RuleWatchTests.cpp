@@ -1319,13 +1319,14 @@ TEST_F(RuleScenario, APurchasesGoodsToldAsTheHudComesBackAreNoFaultButOtherHidde
     EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("\"+ 7 Plank\" came in with no pick-up")));
 }
 
-/// What is crafted behind the Crafting window is told as the HUD comes back: no fault. Played here: a craft
-/// behind it that the feed is never handed, which is found.
+/// What is crafted behind the Crafting window is told as the HUD comes back, in the feed's entry that a line
+/// shown as the window opened left behind it: no fault. Played here: a craft behind it that the feed is never
+/// handed, which is found.
 TEST_F(RuleScenario, ACraftBehindItsWindowNeverToldIsFound) {
     Give(PALM_LEAF, 4);
-    driver->Wait(5); // Until its line has gone.
+    driver->Wait(0.5);
     GUIManager::OpenWindow(WindowType::Craft, Find<models::RecipeModel>(ROPE_RECIPE));
-    driver->RunFrames(2);
+    driver->Wait(3);
     driver->TapNode("Row/Craft");
     GUIManager::CloseWindow();
     driver->Wait(5);

@@ -110,13 +110,14 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     _owed.insert(_owed.begin(), _toldOnReturn.begin(), _toldOnReturn.end());
     _toldOnReturn.clear();
     std::optional<std::string> unaccounted;
-    std::set<const Component*> shown;
+    std::set<Shown> shown;
     _hasBroughtIn = false;
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
-        shown.insert(entry);
         const std::optional<Line> line = ReadLine(*entry);
-        _hasBroughtIn |= !_shown.contains(entry) && line;
-        if (_shown.contains(entry) || !line || Settle(*line)) {
+        const Shown look = LookAt(*entry, line);
+        shown.insert(look);
+        _hasBroughtIn |= !_shown.contains(look) && line;
+        if (_shown.contains(look) || !line || Settle(*line)) {
             continue;
         }
         if (_wasHidden && !unaccounted) {
@@ -145,6 +146,10 @@ std::optional<std::string> FeedWatch::FindLineNeverShown(double frameSeconds) {
     _owed.clear();
     _stillSeconds = 0;
     return found;
+}
+
+FeedWatch::Shown FeedWatch::LookAt(const LootViewBeh& entry, const std::optional<Line>& line) {
+    return {&entry, line ? line->count + " " + line->name : std::string()};
 }
 
 std::optional<FeedWatch::Line> FeedWatch::ReadLine(const LootViewBeh& entry) {
@@ -177,9 +182,10 @@ void FeedWatch::SettleHiddenLines() {
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>(Search::IncludeInactive)) {
         const SceneNode& node = entry->GetNode();
         const std::optional<Line> line = ReadLine(*entry);
-        if (!_shown.contains(entry) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
+        const Shown look = LookAt(*entry, line);
+        if (!_shown.contains(look) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
             Settle(*line)) {
-            _shown.insert(entry);
+            _shown.insert(look);
         }
     }
 }
