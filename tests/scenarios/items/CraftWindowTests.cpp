@@ -11,6 +11,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "platform/backend/BackendLocalization.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr const char* PLANK = "4";
 constexpr const char* SCRAP = "311";
 constexpr const char* ROPE = "1001";
+constexpr const char* PALM_LEAF = "233";
+constexpr const char* SPEAR = "1046";
+constexpr const char* ROPE_RECIPE = "1718";
+constexpr const char* SPEAR_RECIPE = "1738";
 constexpr const char* SCRAP_AXE = "1037";
 constexpr const char* GARDEN_RECIPE = "1708";
 constexpr const char* SHOVEL_RECIPE = "1731";
@@ -129,6 +134,27 @@ TEST_F(CraftWindowTest, ARecipesCardCountsWhatOneCraftMakes) {
     }
     EXPECT_TRUE(isAnyCounted);
     Inspect("craft-bolts");
+}
+
+/// The window hides the HUD and its pick-up feed: what was made is told as they come back.
+TEST_F(CraftWindowTest, WhatWasMadeIsToldAsTheWindowCloses) {
+    Put(Pocket(0), PALM_LEAF, 2);
+    Put(Pocket(1), PLANK, 4);
+    OpenAtRecipe(ROPE_RECIPE);
+    driver->TapNode("Row/Craft");
+    OpenAtRecipe(SPEAR_RECIPE);
+    driver->TapNode("Row/Craft");
+    ASSERT_TRUE(Owns(SPEAR));
+    EXPECT_TRUE(Scenes::FindComponents<LootViewBeh>().empty());
+
+    GUIManager::CloseWindow();
+    driver->Wait(0.5);
+    std::vector<std::string> told;
+    for (const LootViewBeh* line : Scenes::FindComponents<LootViewBeh>()) {
+        const BaseItem& texts = *line->GetComponent<BaseItem>();
+        told.push_back(texts.text->GetText() + " " + texts.text2->GetText());
+    }
+    EXPECT_THAT(told, testing::UnorderedElementsAre("+ 1 Rope", "+ 1 Spear"));
 }
 
 TEST_F(CraftWindowTest, AConstructionClosesTheWindowWithoutBeingPaidFor) {

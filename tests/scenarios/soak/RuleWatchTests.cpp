@@ -175,6 +175,8 @@ constexpr const char* WORKBENCH = "1217";
 constexpr const char* RAIN_CATCHER = "1210";
 constexpr const char* FLOOR = "184";
 constexpr const char* IRONCLAD_DECK_RECIPE = "1714";
+constexpr const char* ROPE_RECIPE = "1718";
+constexpr const char* PALM_LEAF = "233";
 const CreatureOptions CALM_CRAB{.enemyId = "7003", .lootId = "2021"};
 
 class RuleScenario : public WindowScenario {
@@ -1397,6 +1399,28 @@ TEST_F(RuleScenario, ALineReusedBehindTheShopForTheNextPurchaseIsToldAsNew) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// What is crafted behind the Crafting window is told as the HUD comes back, in the feed's entry that a line
+/// shown as the window opened left behind it: no fault. Played here: a craft behind it that the feed is never
+/// handed, which is found.
+TEST_F(RuleScenario, ACraftBehindItsWindowNeverToldIsFound) {
+    Give(PALM_LEAF, 4);
+    driver->Wait(0.5);
+    GUIManager::OpenWindow(WindowType::Craft, Find<models::RecipeModel>(ROPE_RECIPE));
+    driver->Wait(3);
+    driver->TapNode("Row/Craft");
+    GUIManager::CloseWindow();
+    driver->Wait(5);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    GUIManager::OpenWindow(WindowType::Craft, Find<models::RecipeModel>(ROPE_RECIPE));
+    driver->RunFrames(2);
+    InjectHelper::GetProductionController()->CraftRecipe(Find<models::RecipeModel>(ROPE_RECIPE));
+    GUIManager::CloseWindow();
+    driver->Wait(5);
+    EXPECT_THAT(rules->GetFaults(),
+                Contains(AllOf(HasSubstr("an item is gained with no line"), HasSubstr("\"+ 1 Rope\""))));
+}
+
 /// A dozen pick-ups at once keep the feed busy for a while, each told in its turn: no fault. Played here: the
 /// line of one more taken off the feed before it is seen, which is found.
 TEST_F(RuleScenario, AnItemGainedWithNoLineInTheFeedIsFound) {
@@ -1896,10 +1920,12 @@ TEST_F(RuleScenario, EnergyFilledDuringAnAdvertisementIsNoFault) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-/// A drink with no room for its bottle asks first on every button; played here, a drink that loses the bottle
-/// unasked, as the quick pocket on the HUD once did, is found.
-TEST_F(RuleScenario, ABottleLostWithoutAWarningIsFound) {
+/// What a use leaves behind comes to the hero, or to the mail where the bag is full, from every button and
+/// whether or not it was warned of; played here, a use that brings none of it, as a tin eaten with a full bag
+/// once did, is found.
+TEST_F(RuleScenario, ALeftoverLostByAUseIsFound) {
     constexpr const char* FRESH_WATER = "1022";
+    constexpr const char* BEANS = "1025";
     for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
         for (const auto& slot : inventory->GetItemSlots()) {
             ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(PLANK), 1);
@@ -1909,16 +1935,21 @@ TEST_F(RuleScenario, ABottleLostWithoutAWarningIsFound) {
         Profile().GetHero().GetEquippedItems().GetItemSlots()[2]->GetItemInSlot();
     ItemInSlotExtension::PutNewItemInSlot(quickPocket, Item(FRESH_WATER), 3);
     InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 20);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, 20);
     driver->TapNode("PocketPlace/Pocket");
     driver->TapText(BackendLocalization::Get("POPUP_USE_ANYWAY"));
     ASSERT_EQ(quickPocket.GetCount(), 2);
+    records::ItemInSlot& tins = Profile().GetHero().GetInventory().GetItemSlots()[0]->GetItemInSlot();
+    ItemInSlotExtension::PutNewItemInSlot(tins, Item(BEANS), 2);
+    auto& consume = Context::GetProjectContainer().Resolve<ConsumeController>();
+    consume.ConsumeItem(tins);
+    driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 
-    Context::GetProjectContainer().Resolve<ConsumeController>().ConsumeItem(quickPocket);
+    consume.UseItem(tins, 1);
     driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(),
-                ElementsAre(AllOf(HasSubstr("a use loses what it leaves behind without a warning"),
-                                  HasSubstr("(1018)"))));
+                ElementsAre(AllOf(HasSubstr("a use loses what it leaves behind"), HasSubstr("(311)"))));
 }
 
 /// A claimed quest's row holds its place while the player may tap again; played here, a row that moves just

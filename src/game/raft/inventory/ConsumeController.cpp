@@ -106,9 +106,12 @@ void ConsumeController::UseItem(ItemInSlot& stack, int count) {
 }
 
 void ConsumeController::RecycleItem(const models::ItemModel* item) {
+    bool isMailed = false;
     for (const models::ItemActionRecycling* action : ItemModelExtension::GetRecycleActions(item)) {
-        int amount = action->count.GetRandom();
-        _inventoryController.PickUpItem(action->item, amount);
+        isMailed |= _inventoryController.PickUpOrMail(action->item, action->count.GetRandom());
+    }
+    if (isMailed) {
+        ErrorsHandler::LogError(this, InventoryError::SomeResourcesSentByMail);
     }
 }
 

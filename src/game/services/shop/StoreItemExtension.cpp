@@ -6,7 +6,6 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/world/LootExtensions.h"
 #include "game/raft/inventory/InventoryController.h"
-#include "game/services/mail/MailBoxController.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 
 namespace tide {
@@ -31,12 +30,7 @@ bool Give(const models::ItemModel* item, int amount) {
     if (barrel && barrel->loot) {
         return GiveBarrels(*barrel->loot, amount);
     }
-    InjectHelper::GetInventoryController()->PickUpItem(item, amount);
-    if (!item || amount <= 0) {
-        return false;
-    }
-    InjectHelper::GetMailBoxController()->AddItem(item, amount);
-    return true;
+    return InjectHelper::GetInventoryController()->PickUpOrMail(item, amount);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/ProductionEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/items/ItemModel.h"
+#include "game/data/models/raft/RecipeModel.h"
 #include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/popups/PopupConfig.h"
@@ -44,13 +46,14 @@ double LongestWaitForALine(const LootViewManagerBeh& feed) {
 void FeedWatch::Follow() {
     _owed.clear();
     _unheard.clear();
-    _purchased.clear();
+    _toldOnReturn.clear();
     _shown.clear();
     _wasHidden = false;
     _stillSeconds = 0;
     GlobalEvents::Inventory().ItemPickedUp.AddUnique({this, &FeedWatch::OnItemPickedUp});
     GlobalEvents::Inventory().ItemNotPickedUp.AddUnique({this, &FeedWatch::OnItemNotPickedUp});
     GlobalEvents::Ui().OpenWindow.AddUnique({this, &FeedWatch::OnWindowRequested});
+    GlobalEvents::Production().NewItemCrafted.AddUnique({this, &FeedWatch::OnItemCrafted});
 }
 
 void FeedWatch::OnItemPickedUp(const models::ItemModel* item, int count) {
@@ -67,9 +70,18 @@ void FeedWatch::OnItemNotPickedUp(const models::ItemModel* item, int count) {
 
 void FeedWatch::OnWindowRequested(WindowType /*type*/, const Value& setup) {
     if (IsPurchaseNotice(setup)) {
-        std::ranges::move(_unheard, std::back_inserter(_purchased));
+        std::ranges::move(_unheard, std::back_inserter(_toldOnReturn));
         _unheard.clear();
     }
+}
+
+void FeedWatch::OnItemCrafted(const models::RecipeModel* recipe, int /*count*/) {
+    if (!recipe || IsFeedListening()) {
+        return;
+    }
+    const auto isProduct = [recipe](const Line& line) { return line.item == recipe->item.Get(); };
+    std::ranges::copy_if(_unheard, std::back_inserter(_toldOnReturn), isProduct);
+    std::erase_if(_unheard, isProduct);
 }
 
 void FeedWatch::Owe(Line line) {
@@ -84,7 +96,7 @@ void FeedWatch::Owe(Line line) {
 }
 
 std::optional<std::string> FeedWatch::FindUnaccountedLine() {
-    // What the hidden feed did not hear, and no purchase gave, is not told.
+    // What the hidden feed did not hear, and no purchase, craft or claim gave, is not told.
     _unheard.clear();
     // The lines shown as the HUD went away are still those lines when it comes back.
     if (!IsFeedListening()) {
@@ -95,17 +107,18 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
         _hasBroughtIn = false;
         return std::nullopt;
     }
-    // A purchase's goods come first, handed to the feed before anything that came since.
-    _owed.insert(_owed.begin(), _purchased.begin(), _purchased.end());
-    _purchased.clear();
+    // What was given behind a window comes first, handed to the feed before anything that came since.
+    _owed.insert(_owed.begin(), _toldOnReturn.begin(), _toldOnReturn.end());
+    _toldOnReturn.clear();
     std::optional<std::string> unaccounted;
-    std::set<const Component*> shown;
+    std::set<Shown> shown;
     _hasBroughtIn = false;
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
-        shown.insert(entry);
         const std::optional<Line> line = ReadLine(*entry);
-        _hasBroughtIn |= !_shown.contains(entry) && line;
-        if (_shown.contains(entry) || !line || Settle(*line)) {
+        const Shown look = LookAt(*entry, line);
+        shown.insert(look);
+        _hasBroughtIn |= !_shown.contains(look) && line;
+        if (_shown.contains(look) || !line || Settle(*line)) {
             continue;
         }
         if (_wasHidden && !unaccounted) {
@@ -134,6 +147,10 @@ std::optional<std::string> FeedWatch::FindLineNeverShown(double frameSeconds) {
     _owed.clear();
     _stillSeconds = 0;
     return found;
+}
+
+FeedWatch::Shown FeedWatch::LookAt(const LootViewBeh& entry, const std::optional<Line>& line) {
+    return {&entry, line ? line->count + " " + line->name : std::string()};
 }
 
 std::optional<FeedWatch::Line> FeedWatch::ReadLine(const LootViewBeh& entry) {
@@ -166,9 +183,10 @@ void FeedWatch::SettleHiddenLines() {
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>(Search::IncludeInactive)) {
         const SceneNode& node = entry->GetNode();
         const std::optional<Line> line = ReadLine(*entry);
-        if (!_shown.contains(entry) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
+        const Shown look = LookAt(*entry, line);
+        if (!_shown.contains(look) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
             Settle(*line)) {
-            _shown.insert(entry);
+            _shown.insert(look);
         }
     }
 }
@@ -182,7 +200,7 @@ void FeedWatch::ForgetReturnedEntries() {
             onTheFeed.insert(entry);
         }
     }
-    std::erase_if(_shown, [&](const Component* entry) { return !onTheFeed.contains(entry); });
+    std::erase_if(_shown, [&](const Shown& look) { return !onTheFeed.contains(look.first); });
 }
 
 } // namespace tide

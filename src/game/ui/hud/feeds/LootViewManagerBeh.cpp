@@ -103,18 +103,19 @@ PickUpsForTheFeed::PickUpsForTheFeed() {
 
 PickUpsForTheFeed::~PickUpsForTheFeed() {
     GlobalEvents::Inventory().ItemPickedUp.Remove({this, &PickUpsForTheFeed::OnItemPickedUp});
-    auto* feed = Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive);
-    // A feed that is showing heard them itself.
-    if (!feed || feed->GetNode().IsActiveInHierarchy()) {
-        return;
-    }
-    for (auto& line : _lines) {
-        feed->ShowMessageForItem(std::move(line));
+    if (auto* feed = Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive)) {
+        for (auto& line : _lines) {
+            feed->ShowMessageForItem(std::move(line));
+        }
     }
 }
 
 void PickUpsForTheFeed::OnItemPickedUp(const models::ItemModel* item, int count) {
-    _lines.push_back(MakeLine(item, count));
+    // A feed that is showing hears them itself.
+    const auto* feed = Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive);
+    if (feed && !feed->IsActiveAndEnabled()) {
+        _lines.push_back(MakeLine(item, count));
+    }
 }
 
 void LootViewInstaller::Install(Container& container) {

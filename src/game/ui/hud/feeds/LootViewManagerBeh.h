@@ -39,9 +39,9 @@ private:
     std::vector<Ref<LootViewBeh>> _activeItems; ///< Oldest first.
 };
 
-/// Lives while a purchase gives its goods (the loot inside its barrels too): the shop or the offer hides the
-/// HUD, so the feed does not hear those pick-ups; this notes them and hands them to the feed, which tells
-/// them as the HUD comes back.
+/// Lives while the player gets something behind a window that hides the HUD: a purchase gives its goods (the
+/// loot inside its barrels too), a craft its product, a workstation what it made. The hidden feed does not
+/// hear those pick-ups; this notes them and hands them to the feed, which tells them as the HUD comes back.
 class PickUpsForTheFeed final : public Object {
 public:
     PickUpsForTheFeed();

@@ -19,6 +19,7 @@
 #include "game/raft/inventory/UseController.h"
 #include "game/ui/badges/CraftNotificators.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/windows/craft/CraftItemsView.h"
 #include "game/ui/windows/craft/LockedRecipePanels.h"
@@ -214,7 +215,10 @@ void WinCraft::OnCraft(Recipe recipe) {
     if (construction && ConstructionModelExtension::CheckForConstructionLimit(construction, *_gameRaft)) {
         return;
     }
-    _useController->CraftItem(windowType, recipe);
+    {
+        const PickUpsForTheFeed toTell;
+        _useController->CraftItem(windowType, recipe);
+    }
     UpdateCraftButton(recipe);
 }
 

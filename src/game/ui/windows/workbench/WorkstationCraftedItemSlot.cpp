@@ -10,6 +10,7 @@
 #include "game/raft/inventory/UseController.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/windows/items/BaseItem.h"
 
@@ -72,7 +73,11 @@ void WorkstationCraftedItemSlot::Claim() {
     }
     records::ItemInSlot& stack = ProductsOf(*_workstation).GetItemInSlot();
     const int countBefore = stack.GetCount();
-    const InventoryError error = _inventoryController->PickUpItem(stack, targets);
+    InventoryError error = InventoryError::None;
+    {
+        const PickUpsForTheFeed toTell;
+        error = _inventoryController->PickUpItem(stack, targets);
+    }
     WorkstationExtension::ItemsClaimed(*_workstation, countBefore - stack.GetCount());
     Refresh();
     ErrorsHandler::LogError(this, error);
