@@ -111,14 +111,13 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     _owed.insert(_owed.begin(), _toldOnReturn.begin(), _toldOnReturn.end());
     _toldOnReturn.clear();
     std::optional<std::string> unaccounted;
-    std::set<Shown> shown;
+    std::set<const Component*> shown;
     _hasBroughtIn = false;
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
+        shown.insert(entry);
         const std::optional<Line> line = ReadLine(*entry);
-        const Shown look = LookAt(*entry, line);
-        shown.insert(look);
-        _hasBroughtIn |= !_shown.contains(look) && line;
-        if (_shown.contains(look) || !line || Settle(*line)) {
+        _hasBroughtIn |= !_shown.contains(entry) && line;
+        if (_shown.contains(entry) || !line || Settle(*line)) {
             continue;
         }
         if (_wasHidden && !unaccounted) {
@@ -147,10 +146,6 @@ std::optional<std::string> FeedWatch::FindLineNeverShown(double frameSeconds) {
     _owed.clear();
     _stillSeconds = 0;
     return found;
-}
-
-FeedWatch::Shown FeedWatch::LookAt(const LootViewBeh& entry, const std::optional<Line>& line) {
-    return {&entry, line ? line->count + " " + line->name : std::string()};
 }
 
 std::optional<FeedWatch::Line> FeedWatch::ReadLine(const LootViewBeh& entry) {
@@ -183,10 +178,9 @@ void FeedWatch::SettleHiddenLines() {
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>(Search::IncludeInactive)) {
         const SceneNode& node = entry->GetNode();
         const std::optional<Line> line = ReadLine(*entry);
-        const Shown look = LookAt(*entry, line);
-        if (!_shown.contains(look) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
+        if (!_shown.contains(entry) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
             Settle(*line)) {
-            _shown.insert(look);
+            _shown.insert(entry);
         }
     }
 }
@@ -200,7 +194,7 @@ void FeedWatch::ForgetReturnedEntries() {
             onTheFeed.insert(entry);
         }
     }
-    std::erase_if(_shown, [&](const Shown& look) { return !onTheFeed.contains(look.first); });
+    std::erase_if(_shown, [&](const Component* entry) { return !onTheFeed.contains(entry); });
 }
 
 } // namespace tide
