@@ -101,6 +101,7 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     // The lines shown as the HUD went away are still those lines when it comes back.
     if (!IsFeedListening()) {
         SettleHiddenLines();
+        ForgetLinesGoneWhileHidden();
         _owed.clear();
         _wasHidden = true;
         _hasBroughtIn = false;
@@ -110,14 +111,13 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     _owed.insert(_owed.begin(), _toldOnReturn.begin(), _toldOnReturn.end());
     _toldOnReturn.clear();
     std::optional<std::string> unaccounted;
-    std::set<Shown> shown;
+    std::set<const Component*> shown;
     _hasBroughtIn = false;
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
+        shown.insert(entry);
         const std::optional<Line> line = ReadLine(*entry);
-        const Shown look = LookAt(*entry, line);
-        shown.insert(look);
-        _hasBroughtIn |= !_shown.contains(look) && line;
-        if (_shown.contains(look) || !line || Settle(*line)) {
+        _hasBroughtIn |= !_shown.contains(entry) && line;
+        if (_shown.contains(entry) || !line || Settle(*line)) {
             continue;
         }
         if (_wasHidden && !unaccounted) {
@@ -148,10 +148,6 @@ std::optional<std::string> FeedWatch::FindLineNeverShown(double frameSeconds) {
     return found;
 }
 
-FeedWatch::Shown FeedWatch::LookAt(const LootViewBeh& entry, const std::optional<Line>& line) {
-    return {&entry, line ? line->count + " " + line->name : std::string()};
-}
-
 std::optional<FeedWatch::Line> FeedWatch::ReadLine(const LootViewBeh& entry) {
     const auto* texts = entry.GetNode().GetComponent<BaseItem>();
     if (!texts || !texts->text || !texts->text2) {
@@ -171,6 +167,19 @@ bool FeedWatch::Settle(const Line& shown) {
     return true;
 }
 
+/// The feed's entries are pooled: one whose time ran out behind the window may come back with another line.
+void FeedWatch::ForgetLinesGoneWhileHidden() {
+    const auto* feed = Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive);
+    std::set<const Component*> stillOnTheFeed;
+    for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>(Search::IncludeInactive)) {
+        const SceneNode& node = entry->GetNode();
+        if (feed && _shown.contains(entry) && node.IsActiveSelf() && node.IsWithin(feed->GetNode())) {
+            stillOnTheFeed.insert(entry);
+        }
+    }
+    _shown = std::move(stillOnTheFeed);
+}
+
 /// A line that came in during the frame in which the HUD went away was never seen; it waits on the hidden
 /// feed and comes back with the HUD, and is its pick-up's, which is owed only until now. The entries waiting
 /// in the pool are not on the feed.
@@ -182,10 +191,9 @@ void FeedWatch::SettleHiddenLines() {
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>(Search::IncludeInactive)) {
         const SceneNode& node = entry->GetNode();
         const std::optional<Line> line = ReadLine(*entry);
-        const Shown look = LookAt(*entry, line);
-        if (!_shown.contains(look) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
+        if (!_shown.contains(entry) && node.IsActiveSelf() && node.IsWithin(feed->GetNode()) && line &&
             Settle(*line)) {
-            _shown.insert(look);
+            _shown.insert(entry);
         }
     }
 }

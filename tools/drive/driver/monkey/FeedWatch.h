@@ -46,24 +46,20 @@ private:
     /// Heard right after the product is given, by hand or from a workstation.
     void OnItemCrafted(const models::RecipeModel* recipe, int count);
     void Owe(Line line);
-    /// An entry of the feed and its texts: the feed's entries are pooled, so that one that went away while
-    /// the HUD was hidden may come back with another line.
-    using Shown = std::pair<const Component*, std::string>;
-
     /// None while the entry has no texts to show.
     static std::optional<Line> ReadLine(const LootViewBeh& entry);
-    static Shown LookAt(const LootViewBeh& entry, const std::optional<Line>& line);
     /// Whether the line shown is one that the feed heard, and if so, no longer owes it.
     bool Settle(const Line& shown);
     void SettleHiddenLines();
+    void ForgetLinesGoneWhileHidden();
 
     std::vector<Line> _owed;    ///< Pick-ups the feed heard and has not shown yet.
     std::vector<Line> _unheard; ///< Pick-ups of this frame that the hidden feed did not hear.
     /// What purchases, crafts and claims gave behind their windows, owed as the HUD is back.
     std::vector<Line> _toldOnReturn;
-    double _stillSeconds = 0;   ///< How long the feed has listened, owing lines, and brought in none.
-    bool _hasBroughtIn = false; ///< Whether a line came in at the last look.
-    std::set<Shown> _shown;     ///< The feed's lines at the last look.
+    double _stillSeconds = 0;          ///< How long the feed has listened, owing lines, and brought in none.
+    bool _hasBroughtIn = false;        ///< Whether a line came in at the last look.
+    std::set<const Component*> _shown; ///< The feed's lines at the last look.
     /// Since the run was first followed: what the feed had heard before is not known, and is not judged.
     bool _wasHidden = false;
 };
