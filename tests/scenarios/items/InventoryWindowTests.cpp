@@ -9,7 +9,6 @@
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
-#include "game/services/mail/MailBoxController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -212,46 +211,9 @@ TEST_F(InventoryWindowTest, TheLastDrinkOfAFullBagKeepsItsBottleWithoutAWarning)
     TapPocket(0);
     driver->TapText("Use");
     driver->RunFrames(3);
-    EXPECT_FALSE(Shows("will go to your mail box")) << "the bottle takes the drink's own place";
+    EXPECT_FALSE(Shows("will be lost")) << "the bottle takes the drink's own place";
     EXPECT_EQ(IdOf(Pocket(0)), EMPTY_BOTTLE);
     EXPECT_GT(GameData::GetGameProgress()->GetHeroStatByType(HeroStatType::Water), 40);
-}
-
-/// What a tin or a drink leaves behind is never lost: with the pockets and the bag full it waits in the mail,
-/// the drink saying so before it is drunk and both telling of it after.
-TEST_F(InventoryWindowTest, WhatIsLeftAfterUseGoesToTheMailWhenTheBagIsFull) {
-    struct Use {
-        const char* item;
-        const char* leftover;
-        bool asksFirst;
-    };
-    for (const Use use : {Use{BEANS, SCRAP, false}, Use{FRESH_WATER, EMPTY_BOTTLE, true}}) {
-        SCOPED_TRACE(use.item);
-        for (const records::Inventory* inventory : {&GetHero().GetInventory(), &GetHero().GetBag()}) {
-            for (const auto& slot : inventory->GetItemSlots()) {
-                Put(slot->GetItemInSlot(), PLANK, 1);
-            }
-        }
-        Put(Pocket(0), use.item, 3);
-        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, 20);
-        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 20);
-        MailBoxController& mail = *InjectHelper::GetMailBoxController();
-        mail.GetAllMail().Clear();
-        Open();
-        TapPocket(0);
-        driver->TapText("Use");
-        EXPECT_EQ(Shows("will go to your mail box"), use.asksFirst);
-        if (use.asksFirst) {
-            driver->TapText(BackendLocalization::Get("POPUP_USE_ANYWAY"));
-        }
-        driver->RunFrames(3);
-        EXPECT_EQ(Pocket(0).GetCount(), 2);
-        ASSERT_EQ(mail.GetAllMail().GetCount(), 1);
-        EXPECT_EQ(IdOf(mail.GetAllMail()[0]->GetItemInSlot()), use.leftover);
-        EXPECT_TRUE(Shows(BackendLocalization::Get("SOME_RESOURCES_SENT_BY_MAIL")));
-        GUIManager::GetInstance()->CloseAll(true);
-        driver->Wait(3);
-    }
 }
 
 TEST_F(InventoryWindowTest, DiscardingAsksFirstAndSparesImportantItems) {

@@ -1920,12 +1920,10 @@ TEST_F(RuleScenario, EnergyFilledDuringAnAdvertisementIsNoFault) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-/// What a use leaves behind comes to the hero, or to the mail where the bag is full, from every button and
-/// whether or not it was warned of; played here, a use that brings none of it, as a tin eaten with a full bag
-/// once did, is found.
-TEST_F(RuleScenario, ALeftoverLostByAUseIsFound) {
+/// A drink with no room for its bottle asks first on every button; played here, a drink that loses the bottle
+/// unasked, as the quick pocket on the HUD once did, is found.
+TEST_F(RuleScenario, ABottleLostWithoutAWarningIsFound) {
     constexpr const char* FRESH_WATER = "1022";
-    constexpr const char* BEANS = "1025";
     for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
         for (const auto& slot : inventory->GetItemSlots()) {
             ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item(PLANK), 1);
@@ -1935,21 +1933,16 @@ TEST_F(RuleScenario, ALeftoverLostByAUseIsFound) {
         Profile().GetHero().GetEquippedItems().GetItemSlots()[2]->GetItemInSlot();
     ItemInSlotExtension::PutNewItemInSlot(quickPocket, Item(FRESH_WATER), 3);
     InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Water, 20);
-    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Food, 20);
     driver->TapNode("PocketPlace/Pocket");
     driver->TapText(BackendLocalization::Get("POPUP_USE_ANYWAY"));
     ASSERT_EQ(quickPocket.GetCount(), 2);
-    records::ItemInSlot& tins = Profile().GetHero().GetInventory().GetItemSlots()[0]->GetItemInSlot();
-    ItemInSlotExtension::PutNewItemInSlot(tins, Item(BEANS), 2);
-    auto& consume = Context::GetProjectContainer().Resolve<ConsumeController>();
-    consume.ConsumeItem(tins);
-    driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 
-    consume.UseItem(tins, 1);
+    Context::GetProjectContainer().Resolve<ConsumeController>().ConsumeItem(quickPocket);
     driver->RunFrames(1);
     EXPECT_THAT(rules->GetFaults(),
-                ElementsAre(AllOf(HasSubstr("a use loses what it leaves behind"), HasSubstr("(311)"))));
+                ElementsAre(AllOf(HasSubstr("a use loses what it leaves behind without a warning"),
+                                  HasSubstr("(1018)"))));
 }
 
 /// A claimed quest's row holds its place while the player may tap again; played here, a row that moves just

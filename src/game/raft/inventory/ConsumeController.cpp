@@ -106,12 +106,9 @@ void ConsumeController::UseItem(ItemInSlot& stack, int count) {
 }
 
 void ConsumeController::RecycleItem(const models::ItemModel* item) {
-    bool isMailed = false;
     for (const models::ItemActionRecycling* action : ItemModelExtension::GetRecycleActions(item)) {
-        isMailed |= _inventoryController.PickUpOrMail(action->item, action->count.GetRandom());
-    }
-    if (isMailed) {
-        ErrorsHandler::LogError(this, InventoryError::SomeResourcesSentByMail);
+        int amount = action->count.GetRandom();
+        _inventoryController.PickUpItem(action->item, amount);
     }
 }
 

@@ -25,7 +25,7 @@ public:
     bool ApplyItemAction(const models::ItemActionConsume& action, int count);
     bool ApplyStatuses(const models::ItemActionConsume& action, float fraction);
     void UseItem(records::ItemInSlot& stack, int count);
-    /// Gives what a used item leaves behind. What finds no room goes to the mail box, and the player is told.
+    /// Gives what a used item leaves behind. What does not fit is lost.
     void RecycleItem(const models::ItemModel* item);
     bool TryToEquip(records::ItemSlot& slot);
 

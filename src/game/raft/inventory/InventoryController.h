@@ -68,8 +68,6 @@ public:
     InventoryError AutoOpenBarrel(Item item);
     /// Into the resources inventory only, and unannounced.
     InventoryError AddResources(Item item, int& amount);
-    /// Picks the amount up, announced; what finds no room goes to the mail box. True when some was mailed.
-    bool PickUpOrMail(Item item, int amount);
     /// Gives back what was paid, unannounced: to the hero, then to the storages, then by mail.
     void Refund(std::span<const models::Ingredient> price);
     /// Sends what a construction that went down held into the mail box, unannounced.

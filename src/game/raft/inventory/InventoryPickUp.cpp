@@ -276,15 +276,6 @@ InventoryError InventoryController::AddResources(Item item, int& amount) {
     return InventoryExtension::AddItem(_resourcesInventory, item, amount);
 }
 
-bool InventoryController::PickUpOrMail(Item item, int amount) {
-    PickUpItem(item, amount);
-    if (!item || amount <= 0) {
-        return false;
-    }
-    SendByMail(item, amount);
-    return true;
-}
-
 void InventoryController::Refund(std::span<const models::Ingredient> price) {
     for (const models::Ingredient& ingredient : price) {
         int left = ingredient.count;

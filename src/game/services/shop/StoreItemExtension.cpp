@@ -6,6 +6,7 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/world/LootExtensions.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/services/mail/MailBoxController.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 
 namespace tide {
@@ -30,7 +31,12 @@ bool Give(const models::ItemModel* item, int amount) {
     if (barrel && barrel->loot) {
         return GiveBarrels(*barrel->loot, amount);
     }
-    return InjectHelper::GetInventoryController()->PickUpOrMail(item, amount);
+    InjectHelper::GetInventoryController()->PickUpItem(item, amount);
+    if (!item || amount <= 0) {
+        return false;
+    }
+    InjectHelper::GetMailBoxController()->AddItem(item, amount);
+    return true;
 }
 
 } // namespace

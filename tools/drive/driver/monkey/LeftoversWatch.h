@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/base/Value.h"
 #include "game/core/messages/MessageToken.h"
 #include "game/data/models/ModelsFwd.h"
+#include "game/data/models/WindowType.h"
 
 #include <optional>
 #include <string>
@@ -12,15 +14,16 @@ namespace tide {
 
 struct ItemWasUsed;
 
-/// Watches what using an item leaves behind, as a drink leaves its bottle and a tin its scrap. It comes to
-/// the hero, or to the mail box where it finds no room, whichever button used the item and wherever he is: a
-/// use that comes to less of it than it yields has lost it.
+/// Watches what using an item leaves behind, as a drink leaves its bottle. What finds no room is lost, and
+/// where the item warns of that, the player is asked first, whichever button used it: a use that comes to
+/// less of such a leftover than it yields, with no warning opened since the use before, has lost it
+/// silently.
 class LeftoversWatch final : public Object {
 public:
     /// Follows the events of a new run, and forgets the last.
     void Follow();
-    /// After each frame: what a use in it lost.
-    [[nodiscard]] std::optional<std::string> FindLost();
+    /// After each frame: what a use in it lost unwarned.
+    [[nodiscard]] std::optional<std::string> FindLostUnwarned();
 
 private:
     /// A leftover that a use in this frame should have brought.
@@ -31,9 +34,11 @@ private:
         int yield = 0;       ///< The least that the use gives.
     };
 
+    void OnWindowOpening(WindowType type, const Value& setup);
     void OnItemUsed(const ItemWasUsed& message);
 
-    std::vector<Leftover> _awaited;
+    bool _isWarned = false; ///< A leftover warning opened since the last use.
+    std::vector<Leftover> _unwarned;
     MessageToken _usedToken;
 };
 

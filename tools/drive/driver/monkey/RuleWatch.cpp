@@ -662,8 +662,8 @@ void RuleWatch::OnFrame() {
     if (const auto lost = _leftBehind.FindLootLost()) {
         Report("an island object gives up loot that finds no room", *lost);
     }
-    if (const auto lost = _leftovers.FindLost()) {
-        Report("a use loses what it leaves behind", *lost);
+    if (const auto lost = _leftovers.FindLostUnwarned()) {
+        Report("a use loses what it leaves behind without a warning", *lost);
     }
     if (const auto moved = _stillRows.FindRowMoved()) {
         Report("a list moves a row under the finger within a moment of a tap", *moved);
