@@ -216,6 +216,35 @@ TEST_F(InventoryWindowTest, TheLastDrinkOfAFullBagKeepsItsBottleWithoutAWarning)
     EXPECT_GT(GameData::GetGameProgress()->GetHeroStatByType(HeroStatType::Water), 40);
 }
 
+/// A tin or a drink used with the pockets and the bag full asks first, naming what will be lost, and takes
+/// nothing when the player thinks better of it.
+TEST_F(InventoryWindowTest, AUseWhoseLeftoverFindsNoRoomAsksFirst) {
+    struct Use {
+        const char* item;
+        const char* leftover;
+    };
+    for (const Use use : {Use{BEANS, SCRAP}, Use{FRESH_WATER, EMPTY_BOTTLE}}) {
+        SCOPED_TRACE(use.item);
+        for (const records::Inventory* inventory : {&GetHero().GetInventory(), &GetHero().GetBag()}) {
+            for (const auto& slot : inventory->GetItemSlots()) {
+                Put(slot->GetItemInSlot(), PLANK, 1);
+            }
+        }
+        Put(Pocket(0), use.item, 3);
+        Open();
+        TapPocket(0);
+        driver->TapText("Use");
+        driver->RunFrames(2);
+        EXPECT_TRUE(Shows("will be lost"));
+        EXPECT_TRUE(Shows(DataEditor::GetModelByBexelId<models::ItemModel>(use.leftover)->name.GetValue()));
+        driver->TapText(BackendLocalization::Get("POPUP_CANCEL"));
+        driver->RunFrames(3);
+        EXPECT_EQ(Pocket(0).GetCount(), 3);
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->Wait(1);
+    }
+}
+
 TEST_F(InventoryWindowTest, DiscardingAsksFirstAndSparesImportantItems) {
     Put(Pocket(0), PLANK, 3);
     Put(Pocket(1), PLANK, 4);
