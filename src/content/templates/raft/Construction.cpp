@@ -5,6 +5,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/TemplateSpawner.h"
@@ -69,14 +71,67 @@ void BuildRepairMarker(SceneNode& root) {
         .BuildUnder(billboard);
 }
 
+/// The corners of a box in the space of `root`, given in the space of `node`.
+std::array<Vec3, 8> CornersIn(const SceneNode& root, const SceneNode& node, const Bounds& box) {
+    std::array<Vec3, 8> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const Vec3 side{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+        corners[corner] = root.InverseTransformPoint(node.TransformPoint(box.center + box.size * side));
+    }
+    return corners;
+}
+
+/// What `turning`'s meshes fill in the space of `root` in every heading about its upright, fittings not yet
+/// shown included.
+Bounds FindSwept(const SceneNode& root, const SceneNode& turning) {
+    const Vec3 pivot = root.InverseTransformPoint(turning.GetPosition());
+    float reach = 0;
+    float low = pivot.y;
+    float high = pivot.y;
+    for (const MeshRenderer* renderer :
+         turning.GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        for (const Vec3 corner : CornersIn(root, renderer->GetNode(), renderer->GetMesh()->GetBounds())) {
+            reach = std::max(reach, Length(Flattened(corner - pivot)));
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
+        }
+    }
+    return Bounds::FromCorners({pivot.x - reach, low, pivot.z - reach},
+                               {pivot.x + reach, high, pivot.z + reach});
+}
+
 } // namespace
 
 GameConstructionBeh& MakeConstruction(SceneNode& root, Vec3 size, Vec3 foot) {
+    const Vec3 center = foot + axis::UP * (size.y / 2);
     root.SetLayer(LayerMaskStruct::Construction);
-    root.AddComponent<BoxCollider>(size, foot + axis::UP * (size.y / 2));
+    root.AddComponent<BoxCollider>(size, center);
+    // Picked by a box of its own, which touches nothing and stops no one.
+    root.AddChild(GameConstructionBeh::PICK_BOX)
+        .SetLayer(LayerMaskStruct::Pick)
+        .AddComponent<BoxCollider>(size, center)
+        .SetTrigger(true);
     auto& construction = root.GetOrAddComponent<GameConstructionBeh>();
     construction.interactionSound = Assets::Get<AudioClip>("SoundClick");
     return construction;
+}
+
+void FitPickBoxToDrawing(SceneNode& root, const SceneNode* turning) {
+    auto& pickBox = *root.Find(GameConstructionBeh::PICK_BOX)->GetComponent<BoxCollider>();
+    Bounds drawn{pickBox.GetCenter(), pickBox.GetSize()};
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+        if (turning && renderer->GetNode().IsWithin(*turning)) {
+            continue;
+        }
+        for (const Vec3 corner : CornersIn(root, renderer->GetNode(), renderer->GetMesh()->GetBounds())) {
+            drawn.Encapsulate(corner);
+        }
+    }
+    if (turning) {
+        drawn.Encapsulate(FindSwept(root, *turning));
+    }
+    pickBox.SetCenter(drawn.center);
+    pickBox.SetSize(drawn.size);
 }
 
 void RegisterConstructionFittings() {
@@ -85,7 +140,7 @@ void RegisterConstructionFittings() {
     // Both see the same first piece under the finger, so that a touch is meant for one of them only.
     const auto picking = [](bool takesFixed) {
         return [takesFixed](ConstructionPickerHandler& handler) {
-            handler.layer = MaskOfLayer(LayerMaskStruct::Construction) | MaskOfLayer(LayerMaskStruct::Fence);
+            handler.layer = MaskOfLayer(LayerMaskStruct::Pick);
             handler.takesFixed = takesFixed;
         };
     };

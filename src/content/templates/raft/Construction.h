@@ -8,8 +8,13 @@ class GameConstructionBeh;
 class SceneNode;
 
 /// Makes a template's root a construction: a solid box that stands on the deck about `foot`, by which it is
-/// picked, walked round and reached. A special renderer or kind of `GameConstructionBeh` is added before.
+/// walked round and reached, and a pick box as large, by which a building finger chooses it. A special
+/// renderer or kind of `GameConstructionBeh` is added before.
 GameConstructionBeh& MakeConstruction(SceneNode& root, Vec3 size, Vec3 foot = {});
+
+/// Grows the pick box of a construction to hold all of its model as shown, and all of `turning` in every
+/// heading, so that a tap anywhere on what is drawn of it picks it, not what lies behind.
+void FitPickBoxToDrawing(SceneNode& root, const SceneNode* turning = nullptr);
 
 /// Registers what all constructions share: the materials of placing, the outline, the repair marker and
 /// picking.

@@ -61,6 +61,8 @@ void Register(const Kind& kind) {
                 kind.equip(root);
             }
             MakeConstruction(root, kind.size, kind.foot);
+            const auto* harpoon = root.GetComponent<HarpoonLogic>();
+            FitPickBoxToDrawing(root, harpoon ? harpoon->rotationTrm.Get() : nullptr);
         });
     }
 }

@@ -20,6 +20,7 @@ void LayerMaskStruct::DefineLayers() {
     Layers::Define(EnemyRadar, "EnemyRadar");
     Layers::Define(Preview, "Preview");
     Layers::Define(Player_Reach, "Player_Reach");
+    Layers::Define(Pick, "Pick");
 }
 
 } // namespace tide

@@ -24,6 +24,7 @@ struct LayerMaskStruct {
     static constexpr int EnemyRadar = 21;
     static constexpr int Preview = 22;      ///< Figures that only a window's own camera sees.
     static constexpr int Player_Reach = 23; ///< As far as the hook flies.
+    static constexpr int Pick = 24;         ///< A piece as drawn, by which a finger picks it while building.
 
     /// Tells the engine their names.
     static void DefineLayers();

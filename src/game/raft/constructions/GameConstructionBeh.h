@@ -26,8 +26,13 @@ public:
     /// It has been bound to a construction of the raft.
     Event<GameConstructionBeh&> ConstructionAdded;
 
+    /// The child by whose box a finger picks the construction while building: it holds all that is drawn.
+    static constexpr const char* PICK_BOX = "PickBox";
+
     /// The one on the node, if there is a node and it has been bound.
     static GameConstructionBeh* Of(const SceneNode* node);
+    /// The one whose node or pick box that is.
+    static GameConstructionBeh* OfPicked(const SceneNode& hit);
 
     /// Shows the construction, as a preview unless it is on the raft. A pooled node is bound many times.
     void Construct(std::shared_ptr<GameConstruction> construction, GameRaft& raft,
@@ -57,6 +62,9 @@ public:
     void ShowInValidationMode();
     /// What its shown meshes fill of the world; none while no mesh is shown.
     [[nodiscard]] std::optional<Bounds> FindDrawnBounds() const;
+    /// Whether the ray meets its solid box or one of its shown meshes, by which it stands before what lies
+    /// behind it, where it stands out of its box as well.
+    [[nodiscard]] bool IsDrawnAlong(const Ray& ray) const;
     void AddHeightAndScale(float height, float scale);
 
     /// Whether it belongs to the store's current tab. An inactive one is greyed and cannot be picked.
