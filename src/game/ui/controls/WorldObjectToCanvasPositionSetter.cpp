@@ -64,6 +64,8 @@ bool MayBePicture(const Graphic& graphic) {
 constexpr float CLEARANCE = 16;
 /// Canvas units by which the hero's figure of the moment widens and narrows as he breathes and looks about.
 constexpr float STIR = 24;
+/// Canvas units by which his body of the moment rises and widens as he breathes.
+constexpr float BREATH = 8;
 /// A control that covers more of the screen than this is a backdrop, which nothing could keep off.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// Of the way that a node may go to keep off the controls, each way from where it stands.
@@ -128,6 +130,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _sideBesideHero = 0;
     _footWayOffFigure.reset();
     _heroRoom.Reset();
+    _bodyRoom.Reset();
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::Follow}, flags);
     Follow();
 }
@@ -196,8 +199,11 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestBody();
     _place = place;
     const std::optional<Rect> room = holdsPlace ? _heroRoom.Find(*camera) : std::nullopt;
-    const bool wasOverTool = _held && _held->overTool;
-    if (!TryToHoldPlace(place, wasOverTool ? _bodyRoom.Find(*camera) : room, canvasSize)) {
+    // Held where it may lie over the tool in his hand, it gives way only to his body as it is drawn, which
+    // seldom reaches it: the room that his stir grows round him would carry it off as a spear swings.
+    const bool isHeld =
+        TryToHoldPlace(place, _held && mayLieOverTool ? FindHeroBodyOnScreen(*camera) : room, canvasSize);
+    if (!isHeld) {
         GetNode().SetLocalPosition({place, 0});
         StandBodyOverThing(*camera, canvasSize);
         KeepBelowCeilings();
@@ -223,14 +229,9 @@ void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optiona
     }
     const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
     const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
-    const auto liesOn = [&](const std::optional<Rect>& pixels) {
-        return pixels &&
-               ShownRectIn(*foot, *space)
-                   .Overlaps(Rect::FromCorners(toSpace(pixels->GetMin()), toSpace(pixels->GetMax())));
-    };
-    // Where it gave way to his body alone, over the tool in his hand, it keeps off his body alone.
-    const bool overTool = mayLieOverTool && foot && IsShown(*foot) && liesOn(room) && !liesOn(bodyRoom);
-    const std::optional<Rect>& hero = overTool ? bodyRoom : room;
+    // One that may lie over the tool in his hand keeps off his body alone once it is shown, wherever it first
+    // gave way: the tool swings on under it, as a spear held high, and it waits for its tap where it is.
+    const std::optional<Rect>& hero = mayLieOverTool ? bodyRoom : room;
     // Where the hero stood then is kept clear of only if the foot was clear of him.
     const bool hasFoot = foot && IsShown(*foot) && hero;
     _held = HeldPlace{
@@ -240,7 +241,6 @@ void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optiona
         .foot = hasFoot ? ShownRectIn(*foot, *space) : Rect{},
         .hero = hasFoot ? std::optional(Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax())))
                         : std::nullopt,
-        .overTool = overTool,
     };
 }
 
@@ -273,14 +273,18 @@ void WorldObjectToCanvasPositionSetter::StayOffHeroAsHeld(const std::optional<Re
     if (!own.Overlaps(figure)) {
         return;
     }
-    // The same way as before, by as little as clears him: a wider page or a turn of his steps it along.
-    Vec2 shift{0, figure.GetMax().y - own.GetMin().y};
+    // The same way as before, just clear of him with room for a breath: a wider page or a turn of his steps
+    // it along once, not a little at every breath.
+    Vec2 shift{0, figure.GetMax().y + BREATH - own.GetMin().y};
     if (_held->foot.GetMin().x >= _held->hero->GetMax().x) {
-        shift = {figure.GetMax().x + CLEARANCE - own.GetMin().x, 0};
+        shift = {figure.GetMax().x + CLEARANCE + BREATH - own.GetMin().x, 0};
     } else if (_held->foot.GetMax().x <= _held->hero->GetMin().x) {
-        shift = {figure.GetMin().x - CLEARANCE - own.GetMax().x, 0};
+        shift = {figure.GetMin().x - CLEARANCE - BREATH - own.GetMax().x, 0};
     }
     GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(shift, 0));
+    // It stays where it stepped to as he breathes out again, and does not follow him back and forth.
+    _held->shift += shift;
+    _held->foot.position += shift;
 }
 
 void WorldObjectToCanvasPositionSetter::RestTail() {

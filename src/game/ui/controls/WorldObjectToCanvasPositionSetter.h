@@ -43,7 +43,8 @@ public:
     bool staysAboveHero = false;
     /// Whether `foot`, kept off the hero, may lie over the tool in his hand where no way off all of him is
     /// clear, as a note whose page turner would otherwise rise over the top bar's buttons. It keeps off his
-    /// body still.
+    /// body still; once placed, it keeps off his body alone, so that the tool swings under it and it waits
+    /// for its tap where it was placed.
     bool mayLieOverTool = false;
     /// Whether `foot`, where it would lie on the hero's figure, slides along its row off him, as the building
     /// widget's buttons under a piece that he stands just beyond, or else, with no `body` shown apart, stands
@@ -105,8 +106,8 @@ private:
     void Construct(Container& container) override;
     void OnDisable() override;
     void Follow();
-    /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, where it lies
-    /// over the tool in his hand, off his `bodyRoom`.
+    /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, for a node
+    /// that may lie over the tool in his hand, off his `bodyRoom`.
     void HoldPlace(Vec2 place, const std::optional<Rect>& room, const std::optional<Rect>& bodyRoom,
                    Vec2 canvasSize);
     /// Gives way again as it last did, where that covers no more of the edge and the ceilings than it covered
@@ -206,7 +207,6 @@ private:
         Rect body;
         Rect foot;
         std::optional<Rect> hero; ///< Where he was drawn, if `foot` was shown.
-        bool overTool = false;    ///< Whether `foot` kept off his body alone, over the tool in his hand.
     };
     std::optional<HeldPlace> _held;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.
