@@ -257,9 +257,10 @@ bool WorldObjectToCanvasPositionSetter::TryToHoldPlace(Vec2 place, const std::op
     }
     StayOffHeroAsHeld(hero, canvasSize);
     // It may cover no more there than where it found its way: it keeps that way as it shrinks or as the
-    // view drifts, and finds its way anew where it would now reach the edge or a ceiling.
+    // view drifts, and finds its way anew where it would now reach the edge or a ceiling, or the captions
+    // that hang below one.
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
-    return !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindShownCeilings(*space));
+    return !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindDrawnCeilings(*space));
 }
 
 void WorldObjectToCanvasPositionSetter::StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize) {
@@ -372,6 +373,20 @@ void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, 
     }
 }
 
+std::vector<Rect> WorldObjectToCanvasPositionSetter::FindDrawnCeilings(const SceneNode& space) const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& ceiling : ceilings) {
+        if (ceiling && IsSeen(*ceiling)) {
+            const Rect laidOut = RectIn(*ceiling, space);
+            const Rect drawn = ShownRectIn(*ceiling, space);
+            shown.push_back(drawn.IsEmpty() ? laidOut
+                                            : Rect::FromCorners(glm::min(laidOut.GetMin(), drawn.GetMin()),
+                                                                glm::max(laidOut.GetMax(), drawn.GetMax())));
+        }
+    }
+    return shown;
+}
+
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownCeilings(const SceneNode& space) const {
     std::vector<Rect> shown;
     for (const Ref<RectTransform>& ceiling : ceilings) {
@@ -404,18 +419,8 @@ void WorldObjectToCanvasPositionSetter::KeepBesideCeilings(Vec2 canvasSize) {
     if (!staysAboveHero || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
         return;
     }
-    // Held up by the hero against a ceiling's side, the body slides along it, off it and onto no other. A
-    // ceiling here is all it draws, as the captions that hang below a row of buttons.
-    std::vector<Rect> shown;
-    for (const Ref<RectTransform>& ceiling : ceilings) {
-        if (ceiling && IsSeen(*ceiling)) {
-            const Rect laidOut = RectIn(*ceiling, *space);
-            const Rect drawn = ShownRectIn(*ceiling, *space);
-            shown.push_back(drawn.IsEmpty() ? laidOut
-                                            : Rect::FromCorners(glm::min(laidOut.GetMin(), drawn.GetMin()),
-                                                                glm::max(laidOut.GetMax(), drawn.GetMax())));
-        }
-    }
+    // Held up by the hero against a ceiling's side, the body slides along it, off it and onto no other.
+    const std::vector<Rect> shown = FindDrawnCeilings(*space);
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
     for (const Rect& above : shown) {
         const Rect own = RectIn(*body, *space);

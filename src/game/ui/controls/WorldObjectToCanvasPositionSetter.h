@@ -116,6 +116,8 @@ private:
     /// Where `foot`, held clear of the hero, would now lie on him, off him again the way it gave way to him.
     void StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize);
     [[nodiscard]] std::vector<Rect> FindShownCeilings(const SceneNode& space) const;
+    /// The shown ceilings with all that they draw, as the captions that hang below a row of buttons.
+    [[nodiscard]] std::vector<Rect> FindDrawnCeilings(const SceneNode& space) const;
     void KeepBelowCeilings();
     /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it. A
     /// `body` apart from `foot` keeps its place by the thing, and only stands clear above a lifted `foot`.
