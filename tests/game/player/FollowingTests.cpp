@@ -87,6 +87,10 @@ TEST_F(Steering, WhatHoldsTheFingersHoldsEveryInputAndLeavesTheAxesToNavigation)
         EXPECT_EQ(HorizontalAfter(1), 0.5f) << byListener;
         listener.SetMovingEnabled(true);
         joystick.GetNode().SetActive(true);
+        EXPECT_EQ(HorizontalAfter(1), 0.5f)
+            << byListener << ": held through the hold, it waits to be let go of";
+        HorizontalAfter(0);
+        EXPECT_EQ(HorizontalAfter(1), 1) << byListener << ": pressed again, it steers";
     }
 }
 

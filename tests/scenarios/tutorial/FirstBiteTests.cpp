@@ -480,6 +480,36 @@ TEST_F(StrikeLessonTest, NoBlowFallsWhileTheSharksCardIsRead) {
     driver->Up(0);
 }
 
+/// A thumb dragged on the shark's card, as one that goes for the stick, leaves it to be read; and a key or a
+/// thumb held as it is tapped away walks the hero nowhere until it is let go of and pressed again.
+TEST_F(FirstBiteTest, WhatIsHeldThroughTheSharksCardActsOnlyOncePressedAgain) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
+    driver->Wait(3); // Until it has typed itself out, so that a tap closes it.
+    constexpr Vec2 THUMB{420, 400};
+    driver->Down(0, THUMB);
+    driver->Move(0, THUMB + Vec2(0, -90));
+    driver->Up(0);
+    driver->Wait(0.5);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    ASSERT_TRUE(FindText("A shark is after your home").has_value()) << "the drag closed the card";
+
+    const Vec3 start = FindHero()->GetPosition();
+    driver->SetKey(Key::D, true);
+    driver->Down(0, THUMB);
+    driver->Move(0, THUMB + Vec2(0, -90));
+    driver->Tap(FindText("Tap to continue")->rect.GetCenter());
+    ASSERT_TRUE(driver->WaitUntil([] { return !FindText("A shark is after your home").has_value(); }, 2));
+    driver->Wait(1.5);
+    EXPECT_LT(Length(Flattened(FindHero()->GetPosition() - start)), 0.1f) << "walked as the card went";
+    driver->Up(0);
+    driver->SetKey(Key::D, false);
+    driver->HoldKey(Key::D, 0.5);
+    EXPECT_GT(Length(Flattened(FindHero()->GetPosition() - start)), 0.5f) << "the key pressed again";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// Tapped away with the hero far out in the sea, the shark's card leaves him the strike that it asks for: the
 /// strike button, the hand at it and the shark's bar stay while loot drifts by him, until the shark lets go.
 TEST_F(StrikeLessonTest, TheStrikeButtonStaysForASwimmerFarOutWhileLootDriftsBy) {

@@ -47,7 +47,11 @@ bool input::InputManager::IsWorldStill() const {
 }
 
 void input::InputManager::Tick() {
-    const Vec2 sum = IsHeld() ? Vec2() : SumInputs();
+    // A key or a stick held through a card or a window does not walk him off the moment it goes: it is let go
+    // of and pressed again first.
+    const Vec2 held = SumInputs();
+    _waitsForRelease = IsHeld() || (_waitsForRelease && SqrLength(held) > REST_INPUT_SQ);
+    const Vec2 sum = _waitsForRelease ? Vec2() : held;
     const bool isAtRest = SqrLength(sum) <= REST_INPUT_SQ;
     if (!isAtRest || !_zeroInput) {
         _axes.Set(isAtRest ? Vec2() : sum);

@@ -23,7 +23,7 @@ public:
     /// Whether a finger cannot steer the hero now: the listener drops the fingers' moves (a tutorial, an
     /// outdated build), a popup covers the screen, a lesson's card stills the world while it is read, or the
     /// joystick is away with the HUD (a window, building, a cutscene, death). The keys and a stick that was
-    /// already held count as resting then.
+    /// already held count as resting then, and after it until they are let go of.
     [[nodiscard]] bool IsHeld() const;
 
 private:
@@ -42,6 +42,8 @@ private:
     Ref<ProcessManager> _processManager;
     std::shared_ptr<UpdateProcessHelper> _update;
     bool _zeroInput = false;
+    /// Whether what was held down through a hold, or pressed during it, has not yet been let go of since.
+    bool _waitsForRelease = false;
 };
 
 } // namespace input

@@ -66,6 +66,8 @@ bool MayBePicture(const Graphic& graphic) {
 constexpr float CLEARANCE = 16;
 /// Canvas units by which the hero's figure of the moment widens and narrows as he breathes and looks about.
 constexpr float STIR = 24;
+/// Canvas units by which his body of the moment rises and widens as he breathes.
+constexpr float BREATH = 8;
 /// A control that covers more of the screen than this is a backdrop, which nothing could keep off.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 /// Of the way that a node may go to keep off the controls, each way from where it stands.
@@ -130,6 +132,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _sideBesideHero = 0;
     _footWayOffFigure.reset();
     _heroRoom.Reset();
+    _bodyRoom.Reset();
     _updater->Start({this, &WorldObjectToCanvasPositionSetter::MarkDue}, flags);
     Engine::RemoveFromPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
     Engine::AddToPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
@@ -216,8 +219,11 @@ void WorldObjectToCanvasPositionSetter::Follow() {
     RestBody();
     _place = place;
     const std::optional<Rect> room = holdsPlace ? _heroRoom.Find(*camera) : std::nullopt;
-    const bool wasOverTool = _held && _held->overTool;
-    if (!TryToHoldPlace(place, wasOverTool ? _bodyRoom.Find(*camera) : room, canvasSize)) {
+    // Held where it may lie over the tool in his hand, it gives way only to his body as it is drawn, which
+    // seldom reaches it: the room that his stir grows round him would carry it off as a spear swings.
+    const bool isHeld =
+        TryToHoldPlace(place, _held && mayLieOverTool ? FindHeroBodyOnScreen(*camera) : room, canvasSize);
+    if (!isHeld) {
         GetNode().SetLocalPosition({place, 0});
         StandBodyOverThing(*camera, canvasSize);
         KeepBelowCeilings();
@@ -243,14 +249,9 @@ void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optiona
     }
     const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
     const auto toSpace = [&](Vec2 pixel) { return (pixel / Screen::GetSize() - 0.5f) * canvasSize; };
-    const auto liesOn = [&](const std::optional<Rect>& pixels) {
-        return pixels &&
-               ShownRectIn(*foot, *space)
-                   .Overlaps(Rect::FromCorners(toSpace(pixels->GetMin()), toSpace(pixels->GetMax())));
-    };
-    // Where it gave way to his body alone, over the tool in his hand, it keeps off his body alone.
-    const bool overTool = mayLieOverTool && foot && IsShown(*foot) && liesOn(room) && !liesOn(bodyRoom);
-    const std::optional<Rect>& hero = overTool ? bodyRoom : room;
+    // One that may lie over the tool in his hand keeps off his body alone once it is shown, wherever it first
+    // gave way: the tool swings on under it, as a spear held high, and it waits for its tap where it is.
+    const std::optional<Rect>& hero = mayLieOverTool ? bodyRoom : room;
     // Where the hero stood then is kept clear of only if the foot was clear of him.
     const bool hasFoot = foot && IsShown(*foot) && hero;
     _held = HeldPlace{
@@ -260,7 +261,6 @@ void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optiona
         .foot = hasFoot ? ShownRectIn(*foot, *space) : Rect{},
         .hero = hasFoot ? std::optional(Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax())))
                         : std::nullopt,
-        .overTool = overTool,
     };
 }
 
@@ -277,9 +277,10 @@ bool WorldObjectToCanvasPositionSetter::TryToHoldPlace(Vec2 place, const std::op
     }
     StayOffHeroAsHeld(hero, canvasSize);
     // It may cover no more there than where it found its way: it keeps that way as it shrinks or as the
-    // view drifts, and finds its way anew where it would now reach the edge or a ceiling.
+    // view drifts, and finds its way anew where it would now reach the edge or a ceiling, or the captions
+    // that hang below one.
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
-    return !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindShownCeilings(*space));
+    return !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindDrawnCeilings(*space));
 }
 
 void WorldObjectToCanvasPositionSetter::StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize) {
@@ -293,14 +294,18 @@ void WorldObjectToCanvasPositionSetter::StayOffHeroAsHeld(const std::optional<Re
     if (!own.Overlaps(figure)) {
         return;
     }
-    // The same way as before, by as little as clears him: a wider page or a turn of his steps it along.
-    Vec2 shift{0, figure.GetMax().y - own.GetMin().y};
+    // The same way as before, just clear of him with room for a breath: a wider page or a turn of his steps
+    // it along once, not a little at every breath.
+    Vec2 shift{0, figure.GetMax().y + BREATH - own.GetMin().y};
     if (_held->foot.GetMin().x >= _held->hero->GetMax().x) {
-        shift = {figure.GetMax().x + CLEARANCE - own.GetMin().x, 0};
+        shift = {figure.GetMax().x + CLEARANCE + BREATH - own.GetMin().x, 0};
     } else if (_held->foot.GetMax().x <= _held->hero->GetMin().x) {
-        shift = {figure.GetMin().x - CLEARANCE - own.GetMax().x, 0};
+        shift = {figure.GetMin().x - CLEARANCE - BREATH - own.GetMax().x, 0};
     }
     GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(shift, 0));
+    // It stays where it stepped to as he breathes out again, and does not follow him back and forth.
+    _held->shift += shift;
+    _held->foot.position += shift;
 }
 
 void WorldObjectToCanvasPositionSetter::RestTail() {
@@ -388,6 +393,20 @@ void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, 
     }
 }
 
+std::vector<Rect> WorldObjectToCanvasPositionSetter::FindDrawnCeilings(const SceneNode& space) const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& ceiling : ceilings) {
+        if (ceiling && IsSeen(*ceiling)) {
+            const Rect laidOut = RectIn(*ceiling, space);
+            const Rect drawn = ShownRectIn(*ceiling, space);
+            shown.push_back(drawn.IsEmpty() ? laidOut
+                                            : Rect::FromCorners(glm::min(laidOut.GetMin(), drawn.GetMin()),
+                                                                glm::max(laidOut.GetMax(), drawn.GetMax())));
+        }
+    }
+    return shown;
+}
+
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownCeilings(const SceneNode& space) const {
     std::vector<Rect> shown;
     for (const Ref<RectTransform>& ceiling : ceilings) {
@@ -420,18 +439,8 @@ void WorldObjectToCanvasPositionSetter::KeepBesideCeilings(Vec2 canvasSize) {
     if (!staysAboveHero || !body || !body->GetNode().IsActiveInHierarchy() || !space) {
         return;
     }
-    // Held up by the hero against a ceiling's side, the body slides along it, off it and onto no other. A
-    // ceiling here is all it draws, as the captions that hang below a row of buttons.
-    std::vector<Rect> shown;
-    for (const Ref<RectTransform>& ceiling : ceilings) {
-        if (ceiling && IsSeen(*ceiling)) {
-            const Rect laidOut = RectIn(*ceiling, *space);
-            const Rect drawn = ShownRectIn(*ceiling, *space);
-            shown.push_back(drawn.IsEmpty() ? laidOut
-                                            : Rect::FromCorners(glm::min(laidOut.GetMin(), drawn.GetMin()),
-                                                                glm::max(laidOut.GetMax(), drawn.GetMax())));
-        }
-    }
+    // Held up by the hero against a ceiling's side, the body slides along it, off it and onto no other.
+    const std::vector<Rect> shown = FindDrawnCeilings(*space);
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
     for (const Rect& above : shown) {
         const Rect own = RectIn(*body, *space);

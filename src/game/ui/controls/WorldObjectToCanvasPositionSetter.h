@@ -46,7 +46,8 @@ public:
     bool staysAboveHero = false;
     /// Whether `foot`, kept off the hero, may lie over the tool in his hand where no way off all of him is
     /// clear, as a note whose page turner would otherwise rise over the top bar's buttons. It keeps off his
-    /// body still.
+    /// body still; once placed, it keeps off his body alone, so that the tool swings under it and it waits
+    /// for its tap where it was placed.
     bool mayLieOverTool = false;
     /// Whether `foot`, where it would lie on the hero's figure, slides along its row off him, as the building
     /// widget's buttons under a piece that he stands just beyond, or else, with no `body` shown apart, stands
@@ -124,8 +125,8 @@ private:
     /// node is drawn where the world is drawn, not where it stood before the hero's pose was set.
     void PlaceIfDue();
     void Follow();
-    /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, where it lies
-    /// over the tool in his hand, off his `bodyRoom`.
+    /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, for a node
+    /// that may lie over the tool in his hand, off his `bodyRoom`.
     void HoldPlace(Vec2 place, const std::optional<Rect>& room, const std::optional<Rect>& bodyRoom,
                    Vec2 canvasSize);
     /// Gives way again as it last did, where that covers no more of the edge and the ceilings than it covered
@@ -134,6 +135,8 @@ private:
     /// Where `foot`, held clear of the hero, would now lie on him, off him again the way it gave way to him.
     void StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize);
     [[nodiscard]] std::vector<Rect> FindShownCeilings(const SceneNode& space) const;
+    /// The shown ceilings with all that they draw, as the captions that hang below a row of buttons.
+    [[nodiscard]] std::vector<Rect> FindDrawnCeilings(const SceneNode& space) const;
     void KeepBelowCeilings();
     /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it. A
     /// `body` apart from `foot` keeps its place by the thing, and only stands clear above a lifted `foot`.
@@ -227,7 +230,6 @@ private:
         Rect body;
         Rect foot;
         std::optional<Rect> hero; ///< Where he was drawn, if `foot` was shown.
-        bool overTool = false;    ///< Whether `foot` kept off his body alone, over the tool in his hand.
     };
     std::optional<HeldPlace> _held;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.

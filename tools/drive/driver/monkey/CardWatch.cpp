@@ -1,5 +1,6 @@
 #include "drive/driver/monkey/CardWatch.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -8,6 +9,8 @@
 #include "game/ui/WinBase.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace tide {
 
@@ -48,12 +51,14 @@ void CardWatch::Follow() {
 }
 
 void CardWatch::OnPointerDown(const Touch& touch) {
-    _presses[touch.index] = {_frame, touch.position, FindCardAt(touch.position)};
+    _presses[touch.index] = {_frame, touch.position, FindCardAt(touch.position), touch.position};
 }
 
 void CardWatch::OnPointerMove(const Touch& touch) {
     if (const auto press = _presses.find(touch.index); press != _presses.end()) {
         press->second.point = touch.position;
+        press->second.isDragged |= glm::distance(touch.position, press->second.downPoint) >=
+                                   EventSystem::DRAG_THRESHOLD * Canvas::GetScaleFactor();
     }
 }
 
@@ -86,9 +91,23 @@ bool CardWatch::HasALiftClosedItsOwnCard(const std::set<std::string>& shown) con
     });
 }
 
+std::optional<std::string> CardWatch::FindLessonClosedByADrag(const std::set<std::string>& shown) const {
+    const bool areAllDragged =
+        !_liftedPresses.empty() && std::ranges::all_of(_liftedPresses, &Press::isDragged);
+    for (const TutorialPopup* card :
+         areAllDragged ? Scenes::FindComponents<TutorialPopup>() : std::vector<TutorialPopup*>{}) {
+        const std::string path = card->GetNode().GetPath();
+        if (_shownAt.contains(path) && !shown.contains(path)) {
+            return fmt::format("{} closed as a finger dragged over it lifted", path);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> CardWatch::FindCardClosedByAnEarlierPress() {
     ++_frame;
     const std::set<std::string> shown = ListShownCards();
+    _closedByADrag = FindLessonClosedByADrag(shown);
     std::optional<std::string> fault;
     const bool isExplained = HasALiftClosedItsOwnCard(shown);
     for (const auto& [card, shownAt] : _shownAt) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tide {
@@ -17,13 +18,19 @@ struct Touch;
 /// lifts was closed by a press that came down while it was shown, never by one held since before it opened,
 /// as a thumb on the stick that the card came up under. A press that came down on a card shown before it, and
 /// stayed in sight there until its lift closed that card, did close whatever closes with it: a rating's star
-/// that closes every window, one opened under the popup while the finger was held among them.
+/// that closes every window, one opened under the popup while the finger was held among them. A lesson's card
+/// closes by a tap, never by a finger dragged over it, as a thumb that goes for the stick.
 class CardWatch final : public Object {
 public:
     /// Follows the fingers of a new run, and forgets the last.
     void Follow();
     /// After each frame: a card that closed in it as a finger held since before it opened was lifted.
     [[nodiscard]] std::optional<std::string> FindCardClosedByAnEarlierPress();
+    /// After `FindCardClosedByAnEarlierPress`: a lesson's card that closed in that frame as only fingers
+    /// dragged over it were lifted.
+    [[nodiscard]] std::optional<std::string> TakeLessonClosedByADrag() {
+        return std::exchange(_closedByADrag, {});
+    }
 
 private:
     /// A finger held, and the card shown before it came down on which it stays in sight, if any.
@@ -31,6 +38,8 @@ private:
         long frame = 0; ///< The frame before it came down.
         Vec2 point;
         std::string card;
+        Vec2 downPoint;
+        bool isDragged = false; ///< Whether it has gone as far from where it came down as a drag does.
     };
 
     void OnPointerDown(const Touch& touch);
@@ -42,11 +51,15 @@ private:
     void CheckPressedCards();
     /// Whether a press lifted in this frame came down on a card that its lift closed.
     [[nodiscard]] bool HasALiftClosedItsOwnCard(const std::set<std::string>& shown) const;
+    /// A lesson's card that closed as only dragged fingers were lifted, of those that were shown.
+    [[nodiscard]] std::optional<std::string>
+    FindLessonClosedByADrag(const std::set<std::string>& shown) const;
 
     long _frame = 0;
     std::map<int, Press> _presses;        ///< Of the held fingers, by their index.
     std::vector<Press> _liftedPresses;    ///< Of the fingers lifted in this frame.
     std::map<std::string, long> _shownAt; ///< The frame at whose end each card shown was first seen.
+    std::optional<std::string> _closedByADrag;
 };
 
 } // namespace tide

@@ -608,6 +608,9 @@ void RuleWatch::OnFrame() {
     if (const auto card = _cards.FindCardClosedByAnEarlierPress()) {
         Report("a card or window is closed by the lift of a press that began before it opened", *card);
     }
+    if (const auto card = _cards.TakeLessonClosedByADrag()) {
+        Report("a lesson's card is closed by a finger dragged over it, not by a tap", *card);
+    }
     if (!_profile || !FindHero()) {
         _heldWalk = 0;
         return;
@@ -620,6 +623,7 @@ void RuleWatch::OnFrame() {
     CheckHookSteady();
     CheckHealsInAFight();
     CheckHeldHero();
+    CheckWalkByAHeldPress();
     CheckCarriedBack();
     CheckSettledOnTheRaft();
     CheckStandingInsideSolids();
@@ -1470,6 +1474,45 @@ void RuleWatch::CheckHeldHero() {
         Report("the hero moves while touch is held",
                fmt::format("{:.1f} units in {} with {} open{}", _heldWalk, _driver.GetScene(),
                            fmt::join(ListOpenWindows(), ", "), DescribeLesson()));
+    }
+}
+
+namespace {
+
+/// The movement keys held down, each by its key's number past the fingers', and the fingers on the screen.
+std::set<int> ListHeldPresses() {
+    constexpr int KEYS_FROM = 1000;
+    std::set<int> held;
+    for (const Key key :
+         {Key::W, Key::A, Key::S, Key::D, Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow}) {
+        if (Input::IsKeyHeld(key)) {
+            held.insert(KEYS_FROM + static_cast<int>(key));
+        }
+    }
+    for (const Touch& touch : Input::GetTouches()) {
+        held.insert(touch.index);
+    }
+    return held;
+}
+
+} // namespace
+
+/// A key or a finger held down through a card or a window, or pressed while it showed, does not walk the hero
+/// once it has gone, until it is let go of and pressed again: the player who held it meant nothing by it.
+void RuleWatch::CheckWalkByAHeldPress() {
+    const std::set<int> held = ListHeldPresses();
+    if (IsTouchHeld()) {
+        _heldThroughAHold = held;
+        return;
+    }
+    // One pressed anew since may be what steers him.
+    if (!std::ranges::includes(_heldThroughAHold, held)) {
+        _heldThroughAHold.clear();
+    }
+    std::erase_if(_heldThroughAHold, [&held](int press) { return !held.contains(press); });
+    if (!_heldThroughAHold.empty() && IsSteered() && !IsWalkedToAGoal()) {
+        Report("the hero walks by a key or finger held down through a card or window",
+               fmt::format("{} held since, in {}", _heldThroughAHold.size(), _driver.GetScene()));
     }
 }
 

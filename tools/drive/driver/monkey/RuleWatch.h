@@ -161,6 +161,7 @@ private:
     void CheckHookSteady();
     void CheckHealsInAFight();
     void CheckHeldHero();
+    void CheckWalkByAHeldPress();
     void CheckCarriedBack();
     void OnHeroSpawned();
     void CheckSettledOnTheRaft();
@@ -273,6 +274,9 @@ private:
 
     Vec3 _heroPosition;
     float _heldWalk = 0; ///< How far the hero has walked by the movement axes since touch came to be held.
+    /// The movement keys and the fingers held down since touch was last held, while they stay down and no
+    /// other comes down.
+    std::set<int> _heldThroughAHold;
 
     /// The scene the hero last came into, and whether he has walked on the same way ever since.
     struct Arrival {

@@ -24,6 +24,9 @@ constexpr double PRESS_SECONDS = 0.4;
 constexpr float STILL_PIXELS = 0.05f;
 /// A button that moves further within a press slips from under the finger, in pixels.
 constexpr float SLIP_PIXELS = 3;
+/// Of its shorter side, how far a button that waits for its tap may step, as off the hero's breath, and still
+/// lie under the finger that meant to tap it.
+constexpr float JUMP_SHARE = 0.1f;
 /// A button that gives way to something that came up jumps once or twice; one that moves on so many of a
 /// press's frames creeps.
 constexpr std::size_t LEAST_STIRS = 3;
@@ -45,7 +48,33 @@ std::pair<std::size_t, float> MeasureStir(const std::deque<Vec2>& way) {
     return {stirs, glm::distance(low, high)};
 }
 
+/// Where the ceilings that a node holding its place gives way to are drawn, none drawn where they are hidden;
+/// none at all for a node that does not hold its place.
+std::optional<std::vector<Rect>> FindHeldCeilings(const WorldObjectToCanvasPositionSetter& setter) {
+    if (!setter.holdsPlace) {
+        return std::nullopt;
+    }
+    std::vector<Rect> drawn;
+    for (const Ref<RectTransform>& ceiling : setter.ceilings) {
+        drawn.push_back(ceiling && ceiling->GetNode().IsActiveInHierarchy() ? ceiling->GetScreenRect()
+                                                                            : Rect{});
+    }
+    return drawn;
+}
+
+bool AreSame(const std::vector<Rect>& one, const std::vector<Rect>& other) {
+    return std::ranges::equal(one, other, [](const Rect& a, const Rect& b) {
+        return IsStill(a.position, b.position) && IsStill(a.size, b.size);
+    });
+}
+
 } // namespace
+
+bool StillButtonWatch::HasJumped(const Seen& was, const Seen& is) {
+    return was.ceilings && is.ceilings && AreSame(*was.ceilings, *is.ceilings) &&
+           IsStill(was.size, is.size) &&
+           glm::distance(was.at, is.at) > std::max(SLIP_PIXELS, JUMP_SHARE * std::min(is.size.x, is.size.y));
+}
 
 std::optional<StillButtonWatch::Breach> StillButtonWatch::Check() {
     const Camera* camera = Camera::GetMain();
@@ -68,10 +97,19 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::Check() {
             if (!box || !button->IsInteractable()) {
                 continue;
             }
-            Seen now{box->GetScreenRect().GetCenter(), *thingAt, heroFeetAt, {}};
+            const Rect drawn = box->GetScreenRect();
+            Seen now{drawn.GetCenter(), *thingAt, heroFeetAt, {}, drawn.size, FindHeldCeilings(*setter)};
             const auto last = _seen.find(button);
             if (last != _seen.end() && IsStill(last->second.thingAt, now.thingAt) &&
                 IsStill(last->second.heroFeetAt, now.heroFeetAt)) {
+                if (!breach && HasJumped(last->second, now)) {
+                    breach = Breach{
+                        "a button that waits for its tap over a thing of the world jumps while the "
+                        "view, the thing, the hero's feet and what it gives way to stand still",
+                        fmt::format("{} jumped {:.0f} px from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                    button->GetNode().GetPath(), glm::distance(last->second.at, now.at),
+                                    last->second.at.x, last->second.at.y, now.at.x, now.at.y)};
+                }
                 now.way = last->second.way.empty() ? std::deque{last->second.at} : last->second.way;
                 now.way.push_back(now.at);
                 if (now.way.size() > pressFrames + 1) {

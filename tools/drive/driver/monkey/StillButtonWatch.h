@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tide {
 
@@ -14,7 +15,8 @@ class Selectable;
 
 /// Watches the buttons that stand over a thing of the world, as the Repair of a chosen piece: while the view,
 /// the thing and the hero's feet stay where they are, each stays where a finger comes down on it, and does
-/// not creep from under it over the frames of a press.
+/// not creep from under it over the frames of a press. One that holds its place as it waits for its tap, as a
+/// note's page turner, does not jump either, while its size and what it gives way to stay as they were.
 class StillButtonWatch {
 public:
     /// A rule broken, and how.
@@ -37,7 +39,14 @@ private:
         Vec2 heroFeetAt{}; ///< Where the hero's feet were drawn.
         /// Its middles over the last frames of a press, while all that it follows stood still.
         std::deque<Vec2> way;
+        Vec2 size{};
+        /// Where what it gives way to was drawn, for one that holds its place; none where it does not.
+        std::optional<std::vector<Rect>> ceilings;
     };
+
+    /// Whether one that holds its place as it waits for a tap jumped since the last frame, though nothing
+    /// that it follows or gives way to moved and it kept its size, as a page that did not turn.
+    static bool HasJumped(const Seen& was, const Seen& is);
 
     double _frameSeconds;
     std::map<const Selectable*, Seen> _seen;

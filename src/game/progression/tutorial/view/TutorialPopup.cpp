@@ -272,6 +272,11 @@ void TutorialPopup::OnPointerClick(const PointerEvent& event) {
     }
 }
 
+void TutorialPopup::OnBeginDrag(const PointerEvent& event) {
+    EventSystem::CancelPress(event.pointerId);
+    _pressedBeside = nullptr;
+}
+
 void TutorialPopup::OnDisable() {
     TutorialElement::OnDisable();
     if (SceneNode* pressed = std::exchange(_pressedBeside, nullptr).Get()) {

@@ -21,11 +21,14 @@ class TypeTextEffect;
 /// under `keepClearOf`, as the buttons of an open window or of the building widget, and of `stayOff`.
 /// Its layer takes a tap anywhere on the screen; one beside the card on a control that the lesson leaves
 /// free, as a button of the HUD, reaches that control as well, and so does the lift of a finger that came
-/// down on such a control just before the card rose.
+/// down on such a control just before the card rose. A finger dragged on it, as a thumb that goes for the
+/// stick, taps nothing.
 class TutorialPopup final : public TutorialElement,
                             public IPointerDownHandler,
                             public IPointerUpHandler,
                             public IPointerClickHandler,
+                            public IBeginDragHandler,
+                            public IDragHandler,
                             public IPointerRelay {
 public:
     Link<Button> selfCloseButton{this, "selfCloseButton"};
@@ -58,6 +61,9 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    /// A drag is no tap: the card stays, and so does a control beside it that the finger came down on.
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& /*event*/) override {}
     /// A press passed on to a control beside the card ends as the card goes: the control is not left pressed.
     void OnDisable() override;
     [[nodiscard]] SceneNode* FindRelayed(Vec2 screenPoint) const override {
