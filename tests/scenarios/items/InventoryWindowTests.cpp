@@ -300,6 +300,18 @@ TEST_F(InventoryWindowTest, ThePanelFollowsItsPocketAsTheStackShrinksAndGoes) {
     });
 }
 
+TEST_F(InventoryWindowTest, ThePanelSaysThatTheNumberOfAnItemThatWearsIsItsWear) {
+    Put(Pocket(0), SPEAR, 40);
+    Put(Pocket(1), PLANK, 3);
+    Open();
+    const auto caption = [] { return NodeAt("ItemDescriptionView").FindDescendant("WearCaption"); };
+    TapPocket(0);
+    EXPECT_TRUE(Shows("40"));
+    EXPECT_TRUE(caption()->IsActiveInHierarchy());
+    TapPocket(1);
+    EXPECT_FALSE(caption()->IsActiveInHierarchy()) << "three planks are a count";
+}
+
 TEST_F(InventoryWindowTest, ThePanelsButtonsFollowAStackThatTakesThePlaceOfTheChosenOne) {
     GameData::GetGameProgress()->GetStatus().GetStatuses().Set(static_cast<int>(HeroStatType::Food), 10);
     Put(Pocket(0), BEANS, 2);
