@@ -152,6 +152,13 @@ TEST_F(Hud, TheFeedShowsTwoPickUpsAtATimeAndDropsThoseUnderAWindow) {
     driver->Wait(0.5);
     EXPECT_EQ(Scenes::FindComponents<LootViewBeh>().size(), 2u);
     EXPECT_TRUE(Shows("+ 5") && Shows("+ 3"));
+    // A name and its tally, "Plank + 5": names have no plural, so a count before one would read wrong.
+    for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
+        const auto place = [entry](std::string_view part) {
+            return RectTransform::Of(*entry->GetNode().FindDescendant(part)).GetScreenRect();
+        };
+        EXPECT_LE(place("Name").GetMax().x, place("Count").GetMin().x);
+    }
 
     driver->Wait(2);
     EXPECT_TRUE(Shows("No room!"));

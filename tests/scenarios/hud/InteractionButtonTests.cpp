@@ -81,9 +81,11 @@ TEST_F(Interacting, TheMostUrgentTargetComesFirstAndEqualOnesKeepTheirOrder) {
 }
 
 TEST_F(Interacting, AMissingToolLeadsToCraftingAndADoubleTapStrikesOnce) {
+    const auto isMarked = [] { return Button().questionMark->IsActiveInHierarchy(); };
     Target& tree = Approach(ItemType::FellingAxe);
     tree.refusal = InventoryError::NoItem;
     EXPECT_EQ(Button().progress->GetFillAmount(), 0);
+    EXPECT_TRUE(isMarked()) << "a tool not held is marked as a lock's missing item is";
     Press();
     EXPECT_EQ(GUIManager::GetInstance()->GetOpenedWindowTypes(), std::vector{WindowType::Craft});
 
@@ -91,6 +93,7 @@ TEST_F(Interacting, AMissingToolLeadsToCraftingAndADoubleTapStrikesOnce) {
     tree.refusal = InventoryError::None;
     GUIManager::CloseWindow();
     driver->Wait(0.5);
+    EXPECT_FALSE(isMarked());
     Press();
     Press();
     driver->Wait(1.2);

@@ -248,6 +248,8 @@ TEST_F(InventoryWindowTest, AUseWhoseLeftoverFindsNoRoomAsksFirst) {
 TEST_F(InventoryWindowTest, DiscardingAsksFirstAndSparesImportantItems) {
     Put(Pocket(0), PLANK, 3);
     Put(Pocket(1), PLANK, 4);
+    Put(Pocket(2), SPEAR, 40);
+    Put(Pocket(3), PLANK, 1);
     Open();
     const auto askToDiscard = [this](int pocket) {
         TapPocket(pocket);
@@ -256,9 +258,16 @@ TEST_F(InventoryWindowTest, DiscardingAsksFirstAndSparesImportantItems) {
     const std::string confirm = BackendLocalization::Get("POPUP_DISCARD");
     askToDiscard(0);
     Inspect("inventory-discard");
-    // All three go at once, and the prompt says so.
-    EXPECT_TRUE(Shows("the whole stack"));
+    // All three go at once, and the prompt says so; one thing alone is no stack, and a spear's wear no count.
+    EXPECT_TRUE(Shows("Throw away Plank × 3?"));
     driver->TapText("Cancel");
+    for (const int single : {2, 3}) {
+        askToDiscard(single);
+        const std::string name = single == 2 ? "Spear" : "Plank";
+        EXPECT_TRUE(Shows("Throw away the " + name + "? You will not get it back.")) << name;
+        EXPECT_FALSE(Shows("×")) << name;
+        driver->TapText("Cancel");
+    }
     EXPECT_EQ(IdOf(Pocket(0)), PLANK);
     askToDiscard(0);
     driver->TapText(confirm);
@@ -318,6 +327,18 @@ TEST_F(InventoryWindowTest, ThePanelFollowsItsPocketAsTheStackShrinksAndGoes) {
         driver->TapNode("Discard");
         driver->TapText(BackendLocalization::Get("POPUP_DISCARD"));
     });
+}
+
+TEST_F(InventoryWindowTest, ThePanelSaysThatTheNumberOfAnItemThatWearsIsItsWear) {
+    Put(Pocket(0), SPEAR, 40);
+    Put(Pocket(1), PLANK, 3);
+    Open();
+    const auto caption = [] { return NodeAt("ItemDescriptionView").FindDescendant("WearCaption"); };
+    TapPocket(0);
+    EXPECT_TRUE(Shows("40"));
+    EXPECT_TRUE(caption()->IsActiveInHierarchy());
+    TapPocket(1);
+    EXPECT_FALSE(caption()->IsActiveInHierarchy()) << "three planks are a count";
 }
 
 TEST_F(InventoryWindowTest, ThePanelsButtonsFollowAStackThatTakesThePlaceOfTheChosenOne) {

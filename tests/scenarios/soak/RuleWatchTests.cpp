@@ -105,6 +105,7 @@
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/hud/actions/FishingButtonBeh.h"
+#include "game/ui/hud/actions/InteractionButtonBeh.h"
 #include "game/ui/hud/actions/LootButtons.h"
 #include "game/ui/hud/actions/PocketButtons.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
@@ -1332,6 +1333,25 @@ TEST_F(RuleScenario, ABlowRefusedForFullPocketsIsNotSwungAndOneSwungIsFound) {
     Monitor().FinishInteract();
     EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a blow refused for full pockets is swung"),
                                                       HasSubstr("Plank"))));
+}
+
+/// By a palm the hand button offers the axe's work: marked as missing until the hero holds an axe.
+TEST_F(RuleScenario, AToolOfferedUnmarkedWhileTheHeroHoldsNoneIsFound) {
+    Land();
+    auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    Approach(palm.GetNode());
+    driver->Wait(0.5);
+    const SceneNode& mark = *Scenes::FindComponents<InteractionButtonBeh>().front()->questionMark;
+    EXPECT_TRUE(mark.IsActiveInHierarchy());
+    Give("1037", 40);
+    driver->Wait(0.5);
+    EXPECT_FALSE(mark.IsActiveInHierarchy());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Scenes::FindComponents<InteractionButtonBeh>().front()->ShowQuestionMark(true);
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("the hand button marks a tool as missing only when it is")));
 }
 
 /// The shop closes with the hero's fall, and a tap where its Buy stood spends nothing.

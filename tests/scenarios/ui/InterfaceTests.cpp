@@ -221,7 +221,7 @@ TEST_F(InterfaceTest, AConfirmationRunsOnceHoweverOftenItsPopupIsShown) {
                                        {this, [&] { ++confirmations; }});
     GUIManager::OpenWindow(WindowType::SettingsPopup);
     GUIManager::CloseWindow();
-    EXPECT_TRUE(Shows("Throw away the whole stack"));
+    ASSERT_TRUE(Shows("Discard"));
     game.TapText("Discard");
     EXPECT_EQ(confirmations, 1);
     EXPECT_THAT(ListOpenWindows(), ElementsAre());

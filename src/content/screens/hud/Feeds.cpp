@@ -35,12 +35,14 @@ constexpr float WARNING_DROP = 112;
 constexpr float WARNING_WIDEST_AT_THE_FOOT = 1500;
 constexpr Color WORN_AWAY{0.75f, 0.2f, 0.15f, 0.8f};
 
+/// The name comes first and the count after it, as a label and its tally: "Plank + 2" reads right for any
+/// count, where "+ 2 Plank" asks for a plural that the names do not have.
 Widget FeedEntry(BaseItem& item) {
     // clang-format off
     return Backed("ui_plate", Row({.gap = 12, .padding = {14, 4, 28, 4}}, {
         Icon().Size(64).Bind(item.image),
-        Readout({}, LIGHT).Named("Count").Bind(item.text),
         Readout({}, LIGHT.Sized(32)).Named("Name").Bind(item.text2),
+        Readout({}, LIGHT).Named("Count").Bind(item.text),
     })).Pin(anchor::RIGHT).Fading().Untouchable().With<LootViewBeh>();
     // clang-format on
 }

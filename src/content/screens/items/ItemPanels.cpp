@@ -47,6 +47,9 @@ Widget Summary(ItemDescriptionView& view, BaseItem& item) {
                 // What the count under a construction's picture counts.
                 Label("BUILD_LIMIT_CAPTION", BODY.Sized(26).Left()).Named("LimitCaption").Hidden()
                     .Bind(view.limitCaption),
+                // What the number under the picture of a tool or garment is.
+                Label("DURABILITY_CAPTION", BODY.Sized(26).Left()).Named("WearCaption").Hidden()
+                    .Bind(view.wearCaption),
             }).Wide(),
         }),
         Divider(),

@@ -79,7 +79,8 @@ void Recycle(PopupConfig& config) {
 }
 
 void Discard(PopupConfig& config) {
-    Say(config, "HEADER_WARNING", "UI/DELETE_ITEM_ALERT", "popup_warning");
+    // The question is written for each item as it is asked.
+    Say(config, "HEADER_WARNING", {}, "popup_warning");
     config.buttonConfigFacades = {CancelButton(), PopupButton(Tone::Primary, "POPUP_DISCARD",
                                                               Assets::Make<CustomButtonHandler>(), "ui_bin")};
 }

@@ -90,6 +90,7 @@
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/controls/Tooltips.h"
+#include "game/ui/hud/actions/InteractionButtonBeh.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/hud/feeds/HUDDamageNumbers.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
@@ -698,6 +699,25 @@ void RuleWatch::OnFrame() {
         CheckGoldMarksInSight();
         FollowTutorialLoot();
         CheckTooltipTold();
+        CheckMissingToolMarked();
+    }
+}
+
+/// The hand button offering a tool's work marks a tool that the hero does not hold, as it marks the missing
+/// item of a lock, and marks none that he holds.
+void RuleWatch::CheckMissingToolMarked() {
+    for (const InteractionButtonBeh* button : Scenes::FindComponents<InteractionButtonBeh>()) {
+        const IInteractionButton* shown = button->GetCurrentButton();
+        if (!shown || !button->GetNode().IsActiveInHierarchy() ||
+            !InteractionButtonBeh::IsToolWork(shown->GetType())) {
+            continue;
+        }
+        const bool isHeld = button->GetRequiredTool(shown->GetType()) != nullptr;
+        if (button->questionMark->IsActiveInHierarchy() == isHeld) {
+            Report("the hand button marks a tool as missing only when it is",
+                   fmt::format("tool kind {}, {}", static_cast<int>(shown->GetType()),
+                               isHeld ? "held" : "not held"));
+        }
     }
 }
 

@@ -89,7 +89,8 @@ struct LessonStepRaft {
 ///   after it was last posted, a quest ready to claim is taken back unclaimed only by what the player
 ///   does or with a warning that says why, a tooltip tells what its thing says now, the gold mark of a
 ///   thing by the hero shows on the screen clear of the HUD, the hero feels no more heat or cold than
-///   his clothes let through, and a hazard wears his gear only as often as it hits.
+///   his clothes let through, a hazard wears his gear only as often as it hits, and the hand button marks
+///   a tool as missing exactly when the hero holds none.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -207,6 +208,7 @@ private:
     void CheckWarningFades();
     void CheckClaimsKept();
     void CheckTooltipTold();
+    void CheckMissingToolMarked();
     void CheckGoldMarksInSight();
 
     [[nodiscard]] static Living LookAtTheLiving();

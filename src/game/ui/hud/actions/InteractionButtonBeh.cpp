@@ -7,6 +7,7 @@
 #include "game/core/events/CollisionEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/models/world/WorldEnums.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -90,6 +91,7 @@ void InteractionButtonBeh::ShowToolIcon(const Ref<IInteractableObject>& target) 
 void InteractionButtonBeh::ShowToolIcon(ItemType type, bool canInteract) {
     _currentToolType = type;
     if (CanHandleByHand(type)) {
+        ShowQuestionMark(false);
         SetDurabilityProgressBar(1);
         SetInteractable(canInteract);
         return;
@@ -98,6 +100,8 @@ void InteractionButtonBeh::ShowToolIcon(ItemType type, bool canInteract) {
     if (tool) {
         SetSprite(tool->GetItem()->iconName);
     }
+    // A tool not held is marked as a lock's missing item is.
+    ShowQuestionMark(!tool);
     FillProgressBar(*progress, tool.get());
     // Without the tool, a tap leads to its recipe.
     SetInteractable(tool ? canInteract : _monitor->CanInteract());
@@ -184,6 +188,7 @@ void InteractionButtonBeh::OnCreate() {
 void InteractionButtonBeh::OnEnable() {
     _requestToken =
         MessageHub::Subscribe<InteractionRequested>({this, &InteractionButtonBeh::OnInteractionRequested});
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &InteractionButtonBeh::OnSlotUpdated});
     UpdateButtonQueue(nullptr);
     if (!_buttonsToActivateQueue.empty() && IsUsable(_buttonsToActivateQueue.front()->GetTarget())) {
         Present(*_buttonsToActivateQueue.front());
@@ -194,6 +199,7 @@ void InteractionButtonBeh::OnEnable() {
 
 void InteractionButtonBeh::OnDisable() {
     MessageHub::Unsubscribe(_requestToken);
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &InteractionButtonBeh::OnSlotUpdated});
     HideCurrent();
 }
 
@@ -279,10 +285,26 @@ void InteractionButtonBeh::Present(IInteractionButton& handler) {
     handler.Show();
 }
 
+bool InteractionButtonBeh::IsToolWork(ItemType type) {
+    return HasAnyFlag(type, ItemType::FellingAxe | ItemType::PickAxe | ItemType::Shovel | ItemType::Hammer |
+                                ItemType::Machete);
+}
+
+void InteractionButtonBeh::OnSlotUpdated() {
+    if (!_currentButton || !IsToolWork(_currentButton->GetType())) {
+        return;
+    }
+    const bool isHeld = GetRequiredTool(_currentButton->GetType()) != nullptr;
+    if (questionMark->IsActiveSelf() == isHeld) {
+        _currentButton->Show();
+    }
+}
+
 void InteractionButtonBeh::HideCurrent() {
     if (IInteractionButton* current = std::exchange(_currentButton, nullptr)) {
         current->Hide();
     }
+    ShowQuestionMark(false);
 }
 
 bool InteractionButtonBeh::TryPayFor(ItemType type) {

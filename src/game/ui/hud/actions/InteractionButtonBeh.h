@@ -38,6 +38,8 @@ public:
     void ShowDefault();
     void ResetButtons();
     [[nodiscard]] ItemType GetCurrentToolType() const { return _currentToolType; }
+    /// The handler shown now, if any.
+    [[nodiscard]] const IInteractionButton* GetCurrentButton() const { return _currentButton; }
 
     // For the handlers
 
@@ -57,6 +59,8 @@ public:
     void SetDurabilityProgressBar(float fill);
     [[nodiscard]] std::shared_ptr<records::ItemInSlot> GetRequiredTool(ItemType type) const;
     [[nodiscard]] static bool CanHandleByHand(ItemType type) { return type == BY_HAND; }
+    /// Work that asks for a tool, as felling or digging.
+    [[nodiscard]] static bool IsToolWork(ItemType type);
     static void OpenCraftWndRequest(ItemType type);
     [[nodiscard]] bool IsPlayerMoving() const;
     [[nodiscard]] bool IsInInteractionMode() const { return GetNode().IsActiveSelf(); }
@@ -70,6 +74,8 @@ private:
     void OnDisable() override;
 
     void MakeHandlers();
+    /// A tool that comes or goes while its work is offered changes the offer.
+    void OnSlotUpdated();
     /// A tapped object that the hero has walked up to is used as a press would use it, whatever else is near.
     void OnInteractionRequested(const InteractionRequested& message);
     [[nodiscard]] IInteractionButton* FindHandler(ItemType type) const;

@@ -53,6 +53,9 @@ void ItemDescriptionView::Describe(const Image* image, const IItemInfo& info) {
         amountText->SetText(limit);
     }
     limitCaption->SetActive(!limit.empty());
+    // The count of an item that wears down is the wear it has left, not how many there are.
+    wearCaption->SetActive(!recipe && ItemModelExtension::HasDurabilityAction(info.GetModel()) &&
+                           !amountText->GetText().empty());
 }
 
 void ItemDescriptionView::OnItemSelected(const Value&, const ItemSelectedArgs& args) {

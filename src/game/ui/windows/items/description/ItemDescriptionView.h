@@ -36,6 +36,8 @@ class ItemDescriptionView final : public ItemDescriptionViewBase {
 public:
     /// Says what the amount text counts when it shows a construction's limit.
     Link<SceneNode> limitCaption{this, "limitCaption"};
+    /// Says that the amount text is the wear left, for an item that wears down.
+    Link<SceneNode> wearCaption{this, "wearCaption"};
 
     /// The icon takes the colour of `image`, if there is one.
     void Describe(const Image* image, const IItemInfo& info);

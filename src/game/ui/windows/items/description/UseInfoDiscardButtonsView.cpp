@@ -1,15 +1,18 @@
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 
+#include "engine/text/FormatText.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/data/records/Inventory.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/raft/inventory/UseController.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/popups/PopupConfig.h"
 #include "game/ui/windows/items/slots/IItem.h"
+#include "platform/backend/BackendLocalization.h"
 
 namespace tide {
 
@@ -28,6 +31,15 @@ bool CanDiscard(const IItem* item) {
 /// The information popup opens from a carried item's view alone: an equipment slot has none to give.
 bool CanShowInfo(const IItem* item) {
     return GetCarriedSlot(item) && !item->IsEmpty();
+}
+
+/// The question names what goes: one item by its name, a stack by its name and count.
+std::string AskAbout(const IItem& item) {
+    const int count = item.GetAmount();
+    if (ItemModelExtension::CanMerge(item.GetModel()) && count > 1) {
+        return FormatText(BackendLocalization::Get("UI/DELETE_ITEM_ALERT"), item.GetName(), count);
+    }
+    return FormatText(BackendLocalization::Get("UI/DELETE_ONE_ITEM_ALERT"), item.GetName());
 }
 
 } // namespace
@@ -86,7 +98,7 @@ void UseInfoDiscardButtonsView::AskToDiscard() {
         ItemSelected(_item.Get());
         return;
     }
-    warningPopupConfig->SetDescription("UI/DELETE_ITEM_ALERT", false);
+    warningPopupConfig->SetDescription(AskAbout(*_item), true);
     const Callback<> confirm{this, [this, item = _item] { Discard(item); }};
     GlobalEvents::Ui().OpenWindow.Invoke(WindowType::DefaultPopup,
                                          PopupConfigArgs{warningPopupConfig.Get(), confirm, _item});
