@@ -76,4 +76,19 @@ std::optional<float> Plane::Raycast(const Ray& ray) const {
     return distance >= 0 ? std::optional(distance) : std::nullopt;
 }
 
+bool MeetsTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 across = Cross(direction, ac);
+    const float determinant = Dot(ab, across);
+    if (std::abs(determinant) < 1e-12f) {
+        return false; // Edge on.
+    }
+    const Vec3 fromA = origin - a;
+    const float u = Dot(fromA, across) / determinant;
+    const Vec3 up = Cross(fromA, ab);
+    const float v = Dot(direction, up) / determinant;
+    return u >= 0 && v >= 0 && u + v <= 1 && Dot(ac, up) / determinant >= 0;
+}
+
 } // namespace tide

@@ -66,4 +66,7 @@ struct Plane {
     [[nodiscard]] std::optional<float> Raycast(const Ray& ray) const;
 };
 
+/// Whether the half-line from `origin` along `direction`, of any length, meets the triangle.
+[[nodiscard]] bool MeetsTriangle(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c);
+
 } // namespace tide

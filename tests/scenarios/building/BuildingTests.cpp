@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sea.h"
@@ -61,7 +62,8 @@ enum Id {
     RAINWATER = 446,
     BOX = 1206,
     RAIN_CATCHER = 1210,
-    WORKBENCH = 1217
+    WORKBENCH = 1217,
+    HARPOON = 3572
 };
 
 /// Pixels across a button of the building widget, at the reference size.
@@ -268,27 +270,26 @@ TEST_F(BuildingTest, TheRainCatchersMarkStepsAsideWhileBuilding) {
     EXPECT_TRUE(isMarkShown());
 }
 
-/// The farthest points of a piece as drawn on the screen, toward each side and corner, a little within.
+/// The middles of the faces of a piece as drawn that lie farthest toward each side and corner of the screen.
 std::vector<Vec2> ListOutermostDrawnPoints(const SceneNode& piece) {
-    constexpr float INSET = 2; // Pixels.
     std::vector<Vec2> drawn;
     for (const MeshRenderer* renderer : piece.GetComponentsInChildren<MeshRenderer>()) {
-        for (const MeshVertex& vertex :
-             renderer->IsEnabled() ? renderer->GetMesh()->GetVertices() : std::vector<MeshVertex>{}) {
-            const Vec3 point = renderer->GetNode().TransformPoint(vertex.position);
+        const auto& corners = renderer->GetMesh()->GetVertices();
+        const auto& indices =
+            renderer->IsEnabled() ? renderer->GetMesh()->GetIndices() : std::vector<std::uint32_t>{};
+        for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+            const Vec3 middle = (corners[indices[at]].position + corners[indices[at + 1]].position +
+                                 corners[indices[at + 2]].position) /
+                                3.0f;
+            const Vec3 point = renderer->GetNode().TransformPoint(middle);
             drawn.push_back(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(point))));
         }
-    }
-    Vec2 middle{};
-    for (const Vec2 point : drawn) {
-        middle += point / float(drawn.size());
     }
     std::vector<Vec2> points;
     for (const Vec2 toward : {Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(-1, 1), Vec2(-1, 0), Vec2(-1, -1),
                               Vec2(0, -1), Vec2(1, -1)}) {
-        const Vec2 farthest =
-            *std::ranges::max_element(drawn, {}, [toward](Vec2 point) { return Dot(point, toward); });
-        points.push_back(farthest + Normalized(middle - farthest) * INSET);
+        points.push_back(
+            *std::ranges::max_element(drawn, {}, [toward](Vec2 point) { return Dot(point, toward); }));
     }
     return points;
 }
@@ -340,6 +341,52 @@ TEST_F(BuildingTest, ATapAnywhereOnAPieceAsDrawnPicksIt) {
         Raft().RemoveConstruction(construction);
         driver->RunFrames(3);
     }
+}
+
+/// A piece greyed out in one tab is moved in the other. In Furnish, where the floors are greyed as well, a
+/// tap on the harpoon picks nothing and says which tab moves it; in Build it goes through a greyed box to the
+/// floor under it.
+TEST_F(BuildingTest, ATapOnAPieceGreyedInThisTabSaysWhichTabMovesIt) {
+    constexpr const char* NOTICE = "Move this from the Build tab.";
+    const auto harpoon = Place(HARPOON, {0, 0});
+    const auto box = Place(BOX, {1, 1});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    driver->Drag(OnScreen(harpoon->GetPosition(), 0.5f), OnScreen({3, 3}), 0.3);
+    driver->Wait(0.2);
+    EXPECT_FALSE(FindText(NOTICE)) << "a drag over it pans the view and says nothing";
+    TapCell(harpoon->GetPosition(), 0.5f);
+    driver->Wait(0.2);
+    EXPECT_TRUE(FindText(NOTICE));
+    EXPECT_FALSE(FindMiddleAt("Accept")) << "something was picked";
+
+    // In Build, with a floor of that tab behind it, the tap goes through the greyed box to the floor.
+    Tap("RaftTab");
+    driver->Wait(4); // Till the notice has gone.
+    TapCell(box->GetPosition(), 0.5f);
+    const auto floor = Raft().GetBasementAtPosition(box->GetPosition());
+    EXPECT_TRUE(RaftRenderer::GetConstructionBeh(floor.get())->IsSelected());
+    EXPECT_FALSE(FindText("Move this from the Furnish tab."));
+}
+
+/// Dragged past the bow, a piece goes on over the water as the finger does, shown red; it cannot be set down
+/// there, and Cancel puts it back where it stood.
+TEST_F(BuildingTest, APieceDraggedPastTheBowIsShownRedAndCannotBeSetDownThere) {
+    const auto box = Place(BOX, {1, 1});
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    DragFurniture({1, 1}, {1, 3});
+    const Vector2i overWater = box->GetPosition();
+    ASSERT_FALSE(Raft().GetBasementAtPosition(overWater)) << "still on the raft";
+    const SceneNode& piece = RaftRenderer::GetConstructionBeh(box.get())->GetNode();
+    for (const MeshRenderer* mesh : piece.GetComponentsInChildren<MeshRenderer>()) {
+        EXPECT_EQ(mesh->GetSharedMaterial()->GetName(), "NotValid") << mesh->GetNode().GetPath();
+    }
+    Tap("Accept");
+    EXPECT_EQ(box->GetPosition(), overWater) << "set down or put back by the pale tick";
+    Tap("Cancel");
+    EXPECT_EQ(box->GetPosition(), (Vector2i{1, 1}));
+    ExpectAgreement();
 }
 
 TEST_F(BuildingTest, TheHintOfEachTabSaysWhatThatTabOffers) {
@@ -979,6 +1026,46 @@ protected:
         BuildingTest::SetUp();
     }
 };
+
+/// On the middle raft, in Furnish: with a box chosen, a tap anywhere on the engine or the harpoon sends the
+/// box there and says nothing; with none chosen, a tap on either says where they are moved.
+TEST_F(BuildingOnTheMiddleRaft, TheFixedPiecesSayWhereTheyAreMovedButTakeTapsThatSendAChosenPiece) {
+    constexpr const char* NOTICE = "Move this from the Build tab.";
+    std::vector<GameConstructionBeh*> fixed;
+    GameConstructionBeh* box = nullptr;
+    for (GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+        const models::ConstructionModel* model = piece->GetGameConstruction()->GetModel();
+        if (model->type != ConstructionType::Base && !model->canPlaceInInventory) {
+            fixed.push_back(piece);
+        }
+        box = model->bexelId == std::to_string(BOX) ? piece : box;
+    }
+    ASSERT_EQ(fixed.size(), 2u) << "the engine and the harpoon";
+    ASSERT_TRUE(box);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+
+    driver->Tap(*FindMiddle(box->GetNode()));
+    driver->Wait(0.2);
+    for (const GameConstructionBeh* piece : fixed) {
+        // Each tap sends the box on, and the view may follow it.
+        for (std::size_t at = 0; at < 8; ++at) {
+            driver->Tap(ListOutermostDrawnPoints(piece->GetNode())[at]);
+            driver->Wait(0.2);
+            ASSERT_TRUE(box->IsSelected());
+            EXPECT_FALSE(FindText(NOTICE)) << piece->GetNode().GetPath() << ", point " << at;
+        }
+    }
+    Tap("Cancel");
+
+    for (const GameConstructionBeh* piece : fixed) {
+        driver->Wait(4); // Till the last notice has gone.
+        driver->Tap(*FindMiddle(piece->GetNode()));
+        driver->Wait(0.2);
+        EXPECT_TRUE(FindText(NOTICE)) << piece->GetNode().GetPath();
+        EXPECT_FALSE(FindMiddleAt("Accept")) << piece->GetNode().GetPath() << " was picked";
+    }
+}
 
 /// A box set down on his floor leaves him boxed in between the grill and the rain catcher: once the building
 /// ends he stands on a free floor of his own, his head out of the catcher's leaves too.

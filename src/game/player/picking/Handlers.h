@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Event.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Layers.h"
 
@@ -19,6 +20,10 @@ public:
     /// Whether a hit on that node is meant for it. A tap passes through the others, on its layers, to what
     /// lies behind them.
     [[nodiscard]] virtual bool Accepts(const SceneNode& /*hit*/) const { return true; }
+    /// The same, for a hit by that ray; for a handler that looks past the collider at what is drawn.
+    [[nodiscard]] virtual bool AcceptsAlong(const SceneNode& hit, const Ray& /*ray*/) const {
+        return Accepts(hit);
+    }
     /// Whether a hit on that node, if it accepts it, goes before the nearer ones.
     [[nodiscard]] virtual bool Prefers(const SceneNode& /*hit*/) const { return false; }
     virtual void Handle(SceneNode& picked) = 0;

@@ -14,7 +14,7 @@ namespace tide {
 ObjectPicker::ObjectPicker(Ref<Camera> camera) : _camera(camera) {}
 
 SceneNode* ObjectPicker::PickObject(Vec2 screenPosition, LayerMask mask, float rayLength,
-                                    const std::function<bool(const SceneNode&)>& accepts,
+                                    const std::function<bool(const SceneNode&, const Ray&)>& accepts,
                                     const std::function<bool(const SceneNode&)>& prefers) const {
     if (IsInterfaceAt(screenPosition, rayLength)) {
         return nullptr;
@@ -23,7 +23,7 @@ SceneNode* ObjectPicker::PickObject(Vec2 screenPosition, LayerMask mask, float r
     SceneNode* nearest = nullptr;
     for (const RaycastHit& hit : Physics::RaycastAll(ray, rayLength, mask)) {
         SceneNode& node = hit.collider->GetNode();
-        if (accepts && !accepts(node)) {
+        if (accepts && !accepts(node, ray)) {
             continue;
         }
         if (prefers && prefers(node)) {
@@ -105,7 +105,7 @@ SceneNode* MouseObjectPicker::Pick(const Ref<PointerHandler>& handler, Vec2 scre
     }
     SceneNode* hit = _objectPicker->PickObject(
         screenPosition, handler->layer, MAX_RAY_LENGTH,
-        [&handler](const SceneNode& hit) { return handler->Accepts(hit); },
+        [&handler](const SceneNode& hit, const Ray& ray) { return handler->AcceptsAlong(hit, ray); },
         [&handler](const SceneNode& hit) { return handler->Prefers(hit); });
     if (!lateReach || _objectPicker->IsInterfaceAt(screenPosition, MAX_RAY_LENGTH)) {
         return hit;

@@ -26,7 +26,7 @@ public:
     /// The nearest hit on those layers that `accepts`, if given, takes, unless it takes one that `prefers`:
     /// then the nearest of those. Null when there is none, or when a collider of the interface is in the way.
     [[nodiscard]] SceneNode* PickObject(Vec2 screenPosition, LayerMask mask, float rayLength,
-                                        const std::function<bool(const SceneNode&)>& accepts = {},
+                                        const std::function<bool(const SceneNode&, const Ray&)>& accepts = {},
                                         const std::function<bool(const SceneNode&)>& prefers = {}) const;
     /// The point of the building board.
     [[nodiscard]] std::optional<Vec3> GetProjectionHitPoint(Vec2 screenPosition, float rayLength) const;

@@ -1,9 +1,13 @@
 #include "game/player/picking/PointerHandlers.h"
 
 #include "engine/base/Disposable.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/ItemMessages.h"
+#include "game/core/messages/UiMessages.h"
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/data/rules/world/LootExtensions.h"
@@ -12,11 +16,32 @@
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "platform/backend/BackendLocalization.h"
 
 namespace tide {
 
 void DefaultPointerPickerHandler::Handle(SceneNode& picked) {
     GlobalEvents::General().SceneNodeWasPicked.Invoke(&picked);
+}
+
+bool ConstructionPickerHandler::AcceptsAlong(const SceneNode& hit, const Ray& ray) const {
+    const GameConstructionBeh* beh = GameConstructionBeh::OfPicked(hit);
+    if (!beh) {
+        return true;
+    }
+    // A piece greyed out in this tab lets the touch through to what lies behind it; with nothing there to
+    // take it, it takes it, to say where it is moved.
+    return beh->IsDrawnAlong(ray) && (beh->IsActive() || !FindActiveAlong(ray));
+}
+
+const GameConstructionBeh* ConstructionPickerHandler::FindActiveAlong(const Ray& ray) const {
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, Physics::ANY_DISTANCE, layer)) {
+        const GameConstructionBeh* beh = GameConstructionBeh::OfPicked(hit.collider->GetNode());
+        if (beh && beh->IsActive() && beh->IsDrawnAlong(ray)) {
+            return beh;
+        }
+    }
+    return nullptr;
 }
 
 bool ConstructionPickerHandler::Prefers(const SceneNode& hit) const {
@@ -26,9 +51,27 @@ bool ConstructionPickerHandler::Prefers(const SceneNode& hit) const {
 
 void ConstructionPickerHandler::Handle(SceneNode& picked) {
     const GameConstructionBeh* beh = GameConstructionBeh::OfPicked(picked);
-    if (beh && beh->IsActive() && beh->CanBeMoved() != takesFixed) {
+    if (!beh) {
+        return;
+    }
+    if (!beh->IsActive()) {
+        if (takesFixed) {
+            TellWhereItIsMoved(*beh);
+        }
+    } else if (beh->CanBeMoved() != takesFixed) {
         GlobalEvents::General().SceneNodeWasPicked.Invoke(&beh->GetNode());
     }
+}
+
+void ConstructionPickerHandler::TellWhereItIsMoved(const GameConstructionBeh& greyed) {
+    // With a piece chosen, a tap sends that piece there.
+    if (std::ranges::any_of(Scenes::FindComponents<GameConstructionBeh>(),
+                            &GameConstructionBeh::IsSelected)) {
+        return;
+    }
+    const bool isFurniture = greyed.GetGameConstruction()->GetModel()->canPlaceInInventory;
+    MessageHub::Publish<GameWarningMessage>(
+        this, BackendLocalization::Get(isFurniture ? "BUILD_MOVED_IN_FURNISH" : "BUILD_MOVED_IN_BUILD"));
 }
 
 bool InteractablePointerHandler::Accepts(const SceneNode& hit) const {

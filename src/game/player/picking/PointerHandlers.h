@@ -5,6 +5,8 @@
 
 namespace tide {
 
+class GameConstructionBeh;
+
 /// Announces the picked node itself.
 class DefaultPointerPickerHandler final : public PointerHandler {
 public:
@@ -21,14 +23,25 @@ public:
 };
 
 /// Announces a picked construction that can be moved, or with `takesFixed` one that cannot, as a floor of the
-/// raft; it ignores the others, and those greyed out in the store's tab. The chosen construction goes before
-/// any other under the finger, so that one left standing over another piece can still be taken up again.
+/// raft; it ignores the others, and tells of a piece greyed out in the store's tab. The chosen construction
+/// goes before any other under the finger, so that one left standing over another piece can still be taken up
+/// again.
 class ConstructionPickerHandler final : public PointerHandler {
 public:
     bool takesFixed = false;
 
+    /// A piece is met where it is drawn, or in the box that stops the hero; one greyed out only when no piece
+    /// of the tab lies behind it.
+    [[nodiscard]] bool AcceptsAlong(const SceneNode& hit, const Ray& ray) const override;
     [[nodiscard]] bool Prefers(const SceneNode& hit) const override;
     void Handle(SceneNode& picked) override;
+
+private:
+    /// The first piece of the tab that the ray meets where it is drawn.
+    [[nodiscard]] const GameConstructionBeh* FindActiveAlong(const Ray& ray) const;
+    /// A piece greyed out in this tab is moved in the other: a tap on it says which, unless it sends a chosen
+    /// piece there.
+    void TellWhereItIsMoved(const GameConstructionBeh& greyed);
 };
 
 /// Selects the enemy that a picked collider is a part of.

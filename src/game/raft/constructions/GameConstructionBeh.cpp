@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/InventoryError.h"
 #include "game/core/events/HeroEvents.h"
@@ -21,6 +23,25 @@
 namespace tide {
 
 namespace {
+
+/// Whether the ray meets a triangle of the mesh as it is drawn.
+bool IsMetBy(const MeshRenderer& renderer, const Ray& ray) {
+    if (!renderer.GetMesh()) {
+        return false;
+    }
+    const Mat4 toLocal = glm::inverse(renderer.GetNode().GetWorldMatrix());
+    const Vec3 origin = TransformPoint(toLocal, ray.origin);
+    const Vec3 direction = TransformVector(toLocal, ray.direction);
+    const auto& corners = renderer.GetMesh()->GetVertices();
+    const auto& indices = renderer.GetMesh()->GetIndices();
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+        if (MeetsTriangle(origin, direction, corners[indices[at]].position, corners[indices[at + 1]].position,
+                          corners[indices[at + 2]].position)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// For a workstation or a storage; `None` when it has no window.
 WindowType ChooseWindow(const GameConstruction& construction) {
@@ -156,6 +177,16 @@ std::optional<Bounds> GameConstructionBeh::FindDrawnBounds() const {
         filled ? filled->Encapsulate(mesh->GetBounds()) : void(filled = mesh->GetBounds());
     }
     return filled;
+}
+
+bool GameConstructionBeh::IsDrawnAlong(const Ray& ray) const {
+    if (auto* solid = GetNode().GetComponent<BoxCollider>(); solid && Physics::Raycast(ray, *solid)) {
+        return true;
+    }
+    const auto& meshes = _renderer ? _renderer->GetMeshRenderers() : ConstructionRenderer::MeshRenderers{};
+    return std::ranges::any_of(meshes, [&ray](const Ref<MeshRenderer>& mesh) {
+        return mesh && mesh->IsActiveAndEnabled() && IsMetBy(*mesh, ray);
+    });
 }
 
 void GameConstructionBeh::AddHeightAndScale(float height, float scale) {

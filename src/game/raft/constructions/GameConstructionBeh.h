@@ -62,6 +62,9 @@ public:
     void ShowInValidationMode();
     /// What its shown meshes fill of the world; none while no mesh is shown.
     [[nodiscard]] std::optional<Bounds> FindDrawnBounds() const;
+    /// Whether the ray meets its solid box or one of its shown meshes, by which it stands before what lies
+    /// behind it, where it stands out of its box as well.
+    [[nodiscard]] bool IsDrawnAlong(const Ray& ray) const;
     void AddHeightAndScale(float height, float scale);
 
     /// Whether it belongs to the store's current tab. An inactive one is greyed and cannot be picked.
