@@ -104,6 +104,14 @@ public:
         return facet != _facets.end() && IsRock(facet->color);
     }
 
+    /// Whether rock is drawn within the reach of a hero stopped there, heading that way: straight ahead, or a
+    /// little to either side, where the corner of a wall that he slid along holds him.
+    [[nodiscard]] bool IsRockWithinReach(Vec3 at, Vec3 heading, float reach) const {
+        constexpr float SLANTS[]{0, 15, -15, 30, -30}; ///< Degrees off his heading.
+        return std::ranges::any_of(
+            SLANTS, [&](float slant) { return IsRockAt(at + AngleAxis(slant, axis::UP) * heading * reach); });
+    }
+
 private:
     struct Facet {
         std::array<Vec2, 3> corners{};
@@ -624,7 +632,7 @@ TEST_F(IslandLayouts, TheGroundStopsTheHeroOnlyWhereItIsDrawnAsRock) {
                         continue;
                     }
                     ++stops;
-                    EXPECT_TRUE(ground.IsRockAt(*at + way.heading * (HERO_RADIUS + WITHIN_REACH)))
+                    EXPECT_TRUE(ground.IsRockWithinReach(*at, way.heading, HERO_RADIUS + WITHIN_REACH))
                         << scene << ": stopped on floor drawn open at " << at->x << ", " << at->z
                         << ", heading " << way.heading.x << ", " << way.heading.z;
                 }
