@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace tide::walking {
+
+/// The way to head for the goal along `offset` that passes round the nearest creature standing in it, with
+/// room for a body of `radius`: a creature is as solid to the hero as a wall, but no path goes round it, for
+/// it stands where the ground is free and moves on. Unchanged when none is in the way.
+Vec3 PassCreatures(Vec3 position, Vec3 offset, float radius);
+
+} // namespace tide::walking
