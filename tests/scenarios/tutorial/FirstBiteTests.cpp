@@ -160,6 +160,28 @@ TEST_F(StrikeLessonTest, ASwimmerIsHuntedUntilHeStrikes) {
     EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2)) << "the lesson waits on after the strike";
 }
 
+/// The lesson ends as the swimmer strikes, and lets go of the shark that it counted as attacking him; but the
+/// shark, turning to flee, is still after him, and it is not told to have stopped attacking him until it has
+/// turned away.
+TEST_F(StrikeLessonTest, ASharkStruckByTheSwimmerIsNotToldToStopAttackingWhileItIsStillAfterHim) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    SwimOff();
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 20));
+    int toldWhileAfterHim = 0;
+    GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Add(
+        {this, [&toldWhileAfterHim](Ref<EnemyLogic> enemy) {
+             const auto* aggro = enemy && enemy->controllerNode
+                                     ? enemy->controllerNode->GetComponentInChildren<EnemyAggroWatcher>()
+                                     : nullptr;
+             toldWhileAfterHim += aggro && aggro->IsActiveAndEnabled();
+         }});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 5));
+    driver->TapNode("WeaponButtonBeh");
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 3));
+    EXPECT_EQ(toldWhileAfterHim, 0);
+}
+
 /// The hero says that the shark is coming for him only while it is: far out, beyond its senses, he says
 /// nothing of it, and he does once it turns for him near the raft.
 TEST_F(StrikeLessonTest, TheSwimmerSaysTheSharkComesForHimOnlyWhileItDoes) {
