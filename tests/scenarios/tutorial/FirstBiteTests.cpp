@@ -11,6 +11,7 @@
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/core/toolkit/states/StateMachine.h"
@@ -525,6 +526,21 @@ TEST_F(StrikeLessonTest, TheStrikeButtonStaysForASwimmerFarOutWhileLootDriftsBy)
     EXPECT_FALSE(goneAt) << "gone at frame " << *goneAt << ", with loot near " << lootNear << " frames";
     EXPECT_GT(lootNear, 0) << "no loot came by";
     driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// A hook thrown while the lesson points at the strike button takes the button away until the hook is back,
+/// as any hooking does: the hand waits with it, and that is no fault of the lesson.
+TEST_F(StrikeLessonTest, AHookThrownWhileTheStrikeIsAskedForTakesTheButtonOnlyWhileItFlies) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    MessageHub::Publish<HookingStarted>(this, {this, [] {}});
+    ASSERT_TRUE(driver->WaitUntil([] { return !TutorialPupil::FindPointer(); }, 1));
+    driver->Wait(1.5);
+    MessageHub::Publish<HookingStarted>(this, {});
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
