@@ -25,8 +25,8 @@ struct Obstacle {
 };
 
 /// The nearest creature's body that stands across the way ahead, within `LOOK_AHEAD` and no farther than the
-/// goal.
-std::optional<Obstacle> FindCreatureInTheWay(Vec3 position, Vec3 offset, float radius) {
+/// next corner, and not at the goal.
+std::optional<Obstacle> FindCreatureInTheWay(Vec3 position, Vec3 offset, Vec3 goal, float radius) {
     const float ahead = std::min(Length(offset), LOOK_AHEAD);
     const Vec3 heading = Normalized(offset);
     std::optional<Obstacle> nearest;
@@ -39,10 +39,14 @@ std::optional<Obstacle> FindCreatureInTheWay(Vec3 position, Vec3 offset, float r
             continue;
         }
         const Obstacle body{Flattened(bounds.center), std::max(bounds.size.x, bounds.size.z) / 2};
+        const float room = body.radius + radius + CLEARANCE;
+        if (Length(body.middle - Flattened(goal)) < room) {
+            continue;
+        }
         const Vec3 toIt = body.middle - Flattened(position);
         const float along = Dot(toIt, heading);
         const float across = Length(toIt - heading * along);
-        if (along > 0 && along - body.radius < nearestAhead && across < body.radius + radius + CLEARANCE) {
+        if (along > 0 && along - body.radius < nearestAhead && across < room) {
             nearestAhead = along - body.radius;
             nearest = body;
         }
@@ -52,12 +56,12 @@ std::optional<Obstacle> FindCreatureInTheWay(Vec3 position, Vec3 offset, float r
 
 } // namespace
 
-Vec3 PassCreatures(Vec3 position, Vec3 offset, float radius) {
+Vec3 PassCreatures(Vec3 position, Vec3 offset, Vec3 goal, float radius) {
     const Vec3 flat = Flattened(offset);
     if (Length(flat) <= 0) {
         return offset;
     }
-    const std::optional<Obstacle> creature = FindCreatureInTheWay(position, flat, radius);
+    const std::optional<Obstacle> creature = FindCreatureInTheWay(position, flat, goal, radius);
     if (!creature) {
         return offset;
     }
