@@ -1,6 +1,7 @@
 #include "content/islands/Wildlife.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "content/islands/kit/Resources.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "engine/canvas/Text.h"
@@ -10,11 +11,13 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Screen.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/objects/CollisionChecker.h"
+#include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/triggers/SceneObjectLure.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/enemies/CombatScenario.h"
@@ -27,6 +30,7 @@ namespace tide {
 
 namespace {
 
+constexpr const char* SHOVEL = "1041";
 const CreatureOptions CRAB{.enemyId = "7003", .lootId = "2021"};
 const CreatureOptions WAKEFUL_CRAB{.enemyId = "7003", .lootId = "2021", .wakeRadius = 30};
 const CreatureOptions LIZARD{.enemyId = "7005", .lootId = "7401", .wakeRadius = 30};
@@ -633,6 +637,26 @@ TEST_F(CreatureScenario, AFingerHeldThroughAKillStrikesTheNextEnemyThatComes) {
     ASSERT_TRUE(driver->WaitUntil(IsButtonShown, 2));
     EXPECT_TRUE(driver->WaitUntil([&] { return !next.IsAlive(); }, 10));
     driver->Up(0);
+}
+
+/// A crab that stands between the hero and the sand pit that he taps, and bites him, is walked round: he
+/// reaches the pit and digs, and is not pressed against the crab until the walk gives up short of the pit.
+TEST_F(CreatureScenario, ATapOnASandPitBehindACrabThatBitesHimWalksRoundItAndDigs) {
+    Give(SHOVEL, 1);
+    LandAmong([](Island& island) {
+        AddResource(island, Resource::SandPit, {0, -4});
+        AddEnemy(island, "Crab", {2, -9}, WAKEFUL_CRAB);
+    });
+    std::vector<const IInteractableObject*> used;
+    MessageHub::Subscribe<InteractionStarted>(
+        {this, [&used](const InteractionStarted& started) { used.push_back(started.content.target.Get()); }});
+    const auto& pit = *Ref(Scenes::FindComponent<ResourcesSceneObject>());
+    StandBy(Enemy(), 1.5f);
+    ASSERT_TRUE(driver->WaitUntil(FocusTargetManager::AnyEnemyAttackingMe, 5));
+
+    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(pit.GetNode().GetPosition()))));
+    EXPECT_TRUE(driver->WaitUntil([&] { return std::ranges::count(used, &pit) > 0; }, 6));
+    EXPECT_LT(Length(Flattened(Hero().GetPosition() - pit.GetNode().GetPosition())), 2.5f);
 }
 
 } // namespace

@@ -234,16 +234,25 @@ TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
 
 /// Holds of the weapon button beside a crab that strike as often as the game lets them: after a tap, with the
 /// finger coming down on the cooldown's shade; let go early by a second finger's tap, as a lifting ends any
-/// hold; while the keys walk the hero off; from afar, with an approach first; under a window.
+/// hold; while the keys walk the hero off; from afar, with an approach first; under a window; while a
+/// lesson's card stills the world, which holds every strike until it goes on.
 TEST_F(RuleScenario, HoldsOfTheWeaponButtonThatStrikeWhenTheyMayAreNoFault) {
-    enum class Hold { AfterATap, EndedByASecondFinger, WhileWalkingOff, FromAfar, UnderAWindow };
+    enum class Hold {
+        AfterATap,
+        EndedByASecondFinger,
+        WhileWalkingOff,
+        FromAfar,
+        UnderAWindow,
+        InAStillWorld
+    };
     SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
         Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
         island.AddLanding({0, -13}, {3, -16});
         AddEnemy(island, "Crab", {0, 3}, CALM_CRAB);
     };
+    auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
     for (const Hold hold : {Hold::AfterATap, Hold::EndedByASecondFinger, Hold::WhileWalkingOff,
-                            Hold::FromAfar, Hold::UnderAWindow}) {
+                            Hold::FromAfar, Hold::UnderAWindow, Hold::InAStillWorld}) {
         SCOPED_TRACE(EnumName(hold));
         Land();
         Hero().SetPosition({0, 0.2f, hold == Hold::FromAfar ? -2.f : 2.f});
@@ -265,8 +274,11 @@ TEST_F(RuleScenario, HoldsOfTheWeaponButtonThatStrikeWhenTheyMayAreNoFault) {
             driver->SetKey(Key::S, true);
         } else if (hold == Hold::UnderAWindow) {
             Open(WindowType::Inventory);
+        } else if (hold == Hold::InAStillWorld) {
+            processes.ChangeTimeScale(0, 0);
         }
         driver->Wait(4);
+        processes.ChangeTimeScale(1, 0);
         driver->SetKey(Key::S, false);
         driver->Up(0);
         GUIManager::CloseWindow();

@@ -11,6 +11,7 @@
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/core/toolkit/states/StateMachine.h"
@@ -158,6 +159,28 @@ TEST_F(StrikeLessonTest, ASwimmerIsHuntedUntilHeStrikes) {
     driver->TapNode("WeaponButtonBeh");
     ASSERT_TRUE(driver->WaitUntil([&hits] { return hits > 0; }, 3));
     EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2)) << "the lesson waits on after the strike";
+}
+
+/// The lesson ends as the swimmer strikes, and lets go of the shark that it counted as attacking him; but the
+/// shark, turning to flee, is still after him, and it is not told to have stopped attacking him until it has
+/// turned away.
+TEST_F(StrikeLessonTest, ASharkStruckByTheSwimmerIsNotToldToStopAttackingWhileItIsStillAfterHim) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    SwimOff();
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 20));
+    int toldWhileAfterHim = 0;
+    GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Add(
+        {this, [&toldWhileAfterHim](Ref<EnemyLogic> enemy) {
+             const auto* aggro = enemy && enemy->controllerNode
+                                     ? enemy->controllerNode->GetComponentInChildren<EnemyAggroWatcher>()
+                                     : nullptr;
+             toldWhileAfterHim += aggro && aggro->IsActiveAndEnabled();
+         }});
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 5));
+    driver->TapNode("WeaponButtonBeh");
+    EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 3));
+    EXPECT_EQ(toldWhileAfterHim, 0);
 }
 
 /// The hero says that the shark is coming for him only while it is: far out, beyond its senses, he says
@@ -533,6 +556,21 @@ TEST_F(StrikeLessonTest, TheStrikeButtonStaysForASwimmerFarOutWhileLootDriftsBy)
     EXPECT_FALSE(goneAt) << "gone at frame " << *goneAt << ", with loot near " << lootNear << " frames";
     EXPECT_GT(lootNear, 0) << "no loot came by";
     driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// A hook thrown while the lesson points at the strike button takes the button away until the hook is back,
+/// as any hooking does: the hand waits with it, and that is no fault of the lesson.
+TEST_F(StrikeLessonTest, AHookThrownWhileTheStrikeIsAskedForTakesTheButtonOnlyWhileItFlies) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    MessageHub::Publish<HookingStarted>(this, {this, [] {}});
+    ASSERT_TRUE(driver->WaitUntil([] { return !TutorialPupil::FindPointer(); }, 1));
+    driver->Wait(1.5);
+    MessageHub::Publish<HookingStarted>(this, {});
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

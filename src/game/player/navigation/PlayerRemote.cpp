@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/player/input/TouchListener.h"
+#include "game/player/navigation/CreatureDodge.h"
 #include "game/player/navigation/RaftFooting.h"
 #include "game/player/navigation/WalkPaths.h"
 #include "game/world/travel/IslandsController.h"
@@ -92,7 +93,8 @@ void PlayerRemote::Move(float dt) {
     if (distance < _distanceForPoint && !_path.IsOnLastCorner()) {
         _path.Advance();
     }
-    _axes.Set(_path.ToInput(offset));
+    _axes.Set(
+        _path.ToInput(walking::PassCreatures(position, offset, goal, walking::FindBody(*_walker).radius)));
 }
 
 bool PlayerRemote::IsStalled(Vec3 position, float dt) {

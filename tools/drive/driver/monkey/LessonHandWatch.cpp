@@ -506,9 +506,12 @@ LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
     const ObjectId* target = pointer.objectButton->GetTarget();
     const bool isControl = target && target->GetComponent<RectTransform>();
     // Whatever covers the HUD, or takes it away, takes its controls with it: a window, building, a card.
-    // The hero's speech covers nothing.
+    // So does a hook in flight, which the strike, the rod and the other throws wait for. The hero's speech
+    // covers nothing.
     const auto* joystick = Scenes::FindComponent<Joystick>();
-    const bool isHudFree = joystick && joystick->IsActiveAndEnabled() && IsNothingOpen() && !IsBuilding();
+    const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const bool isHudFree = joystick && joystick->IsActiveAndEnabled() && IsNothingOpen() && !IsBuilding() &&
+                           !hero.IsHookingInProgress();
     const bool isGone = isControl && pointer.IsPointing() && pointer.IsHandAway() && isHudFree;
     _controlGoneFrames = isGone ? _controlGoneFrames + 1 : 0;
     if (_controlGoneFrames != FramesOf(CONTROL_GONE_SECONDS)) {

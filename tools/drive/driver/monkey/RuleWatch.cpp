@@ -412,14 +412,20 @@ const WeaponButtonBeh* FindLiveWeaponButton() {
     return control && control->AcceptsInput() ? button : nullptr;
 }
 
+/// A lesson's card stills the world while it is read: the hero stands still with it.
+bool IsStilledByLesson() {
+    return Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale() == 0;
+}
+
 /// The enemy in focus, while it lives so near the living hero that any strike reaches it, and nothing steers
-/// him, walks him or holds the game; null otherwise.
+/// him, walks him, holds the game or stills the world (which holds the strike until it goes on); null
+/// otherwise.
 Ref<EnemyLogic> FindEnemyToStrike() {
     const auto* focus = Scenes::FindComponent<FocusTargetManager>();
     const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
     const Pauser& pauser = Context::GetProjectContainer().Resolve<Pauser>();
     if (!target || !target->IsAlive() || IsDead() || pauser.IsPaused(ProcessFlag::MainGameplay) ||
-        IsSteered() || IsWalkedToAGoal()) {
+        IsStilledByLesson() || IsSteered() || IsWalkedToAGoal()) {
         return nullptr;
     }
     return Distance(FindHero()->GetPosition(), target->GetNode().GetPosition()) < SURE_REACH ? target
@@ -430,11 +436,6 @@ Ref<EnemyLogic> FindEnemyToStrike() {
 bool IsCoveredByPopup() {
     const GUIManager* gui = GUIManager::GetInstance();
     return gui && gui->popupBg && gui->popupBg->IsActiveAndEnabled();
-}
-
-/// A lesson's card stills the world while it is read: the hero stands still with it.
-bool IsStilledByLesson() {
-    return Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale() == 0;
 }
 
 /// A finger steers by the joystick, which goes with the HUD, and only while the listener passes its moves,

@@ -119,13 +119,18 @@ bool IsSwimming(Container& container) {
     return monitor && monitor->IsPlayerInWater();
 }
 
-/// It senses the hero in the water and hunts, as its aggro shows: not merely counted by the lesson among
-/// those attacking him.
-bool IsAfterTheSwimmer(EnemyLogic& enemy) {
+/// It goes for the hero by its own ways, as its aggro shows: not merely counted by the lesson among those
+/// attacking him. The aggro sits on the creature's rig, beside its logic.
+bool IsAggroOn(EnemyLogic& enemy) {
     const auto* aggro =
         enemy.controllerNode ? enemy.controllerNode->GetComponentInChildren<EnemyAggroWatcher>() : nullptr;
+    return aggro && aggro->IsActiveAndEnabled();
+}
+
+/// It senses the hero in the water and hunts him.
+bool IsAfterTheSwimmer(EnemyLogic& enemy) {
     auto* radar = enemy.GetComponentInParent<PlayerRadar>();
-    return aggro && aggro->IsActiveAndEnabled() && radar && radar->IsAnyPlayerInWater();
+    return IsAggroOn(enemy) && radar && radar->IsAnyPlayerInWater();
 }
 
 /// The lesson's shark while it lives.
@@ -605,8 +610,7 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
     /// Leaves it to its own ways again: one that no longer goes for the hero is let go of.
     void LetTheFoeGo() {
         EnemyLogic* shark = std::exchange(_isFoeKept, false) ? FindTheLessonsShark() : nullptr;
-        const auto* aggro = shark ? shark->GetComponentInParent<EnemyAggroWatcher>() : nullptr;
-        if (shark && !(aggro && aggro->IsActiveAndEnabled())) {
+        if (shark && !IsAggroOn(*shark)) {
             GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Invoke(Ref(shark));
         }
     }

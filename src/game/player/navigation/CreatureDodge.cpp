@@ -1,0 +1,82 @@
+#include "game/player/navigation/CreatureDodge.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/core/utilities/LayerMaskStruct.h"
+
+#include <cmath>
+#include <optional>
+
+namespace tide::walking {
+
+namespace {
+
+/// How far ahead a creature is looked for.
+constexpr float LOOK_AHEAD = 2.5f;
+/// Room left between his side and the creature's as he passes it.
+constexpr float CLEARANCE = 0.15f;
+/// The height of his body over his feet: a shark under the deck that he walks on is not in his way.
+constexpr float HEIGHT = 1.6f;
+
+/// A creature's body, seen from above.
+struct Obstacle {
+    Vec3 middle;
+    float radius = 0;
+};
+
+/// The nearest creature's body that stands across the way ahead, within `LOOK_AHEAD` and no farther than the
+/// next corner, and not at the goal.
+std::optional<Obstacle> FindCreatureInTheWay(Vec3 position, Vec3 offset, Vec3 goal, float radius) {
+    const float ahead = std::min(Length(offset), LOOK_AHEAD);
+    const Vec3 heading = Normalized(offset);
+    std::optional<Obstacle> nearest;
+    float nearestAhead = ahead;
+    for (const Collider* collider :
+         Physics::OverlapSphere(position, LOOK_AHEAD, LayerMask(1u) << LayerMaskStruct::Enemy)) {
+        const Bounds bounds = collider->GetBounds();
+        if (collider->IsTrigger() || bounds.GetMax().y < position.y ||
+            bounds.GetMin().y > position.y + HEIGHT) {
+            continue;
+        }
+        const Obstacle body{Flattened(bounds.center), std::max(bounds.size.x, bounds.size.z) / 2};
+        const float room = body.radius + radius + CLEARANCE;
+        if (Length(body.middle - Flattened(goal)) < room) {
+            continue;
+        }
+        const Vec3 toIt = body.middle - Flattened(position);
+        const float along = Dot(toIt, heading);
+        const float across = Length(toIt - heading * along);
+        if (along > 0 && along - body.radius < nearestAhead && across < room) {
+            nearestAhead = along - body.radius;
+            nearest = body;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+Vec3 PassCreatures(Vec3 position, Vec3 offset, Vec3 goal, float radius) {
+    const Vec3 flat = Flattened(offset);
+    if (Length(flat) <= 0) {
+        return offset;
+    }
+    const std::optional<Obstacle> creature = FindCreatureInTheWay(position, flat, goal, radius);
+    if (!creature) {
+        return offset;
+    }
+    const Vec3 toIt = creature->middle - Flattened(position);
+    const float distance = Length(toIt);
+    const Vec3 towardIt = Normalized(toIt);
+    // Round the side on which the goal lies from it; straight ahead, round its right.
+    Vec3 aside = Cross(axis::UP, towardIt);
+    if (Dot(aside, flat) < 0) {
+        aside = -aside;
+    }
+    // Along the line that grazes its body, or at right angles to it while pressed against it.
+    const float room = creature->radius + radius + CLEARANCE;
+    const float angle = room >= distance ? PI / 2 : std::asin(room / distance);
+    return (towardIt * std::cos(angle) + aside * std::sin(angle)) * Length(flat);
+}
+
+} // namespace tide::walking
