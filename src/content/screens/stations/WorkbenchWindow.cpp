@@ -157,7 +157,7 @@ Widget StoragePages(WorkstationStorageView& view) {
             Row({.gap = 28}, {
                 Paragraph("WORKBENCH_STORE_TIP", BODY.Sized(30), 380),
                 CompletedSlot().Bind(view.completedSlot),
-                FlowArrow("ui_arrow_right"),
+                FlowArrow(Way::Rightward),
                 NamedIcon(112).Bind(view.currentStorageIcon),
             }),
         }),
