@@ -68,10 +68,9 @@ Widget ChestWindow(WinChest& window) {
 }
 
 Widget StorageWindow(WinStorage& window) {
-    const Widget back = RoundButton(Tone::Secondary, "ui_arrow_left").Named("Back");
     return BesideBelongings(Column({.gap = 12, .stretch = true}, {
         Row({
-            Widget(back).Bind(window.closeUpgradeViewButton),
+            UpgradeBack().Bind(window.closeUpgradeViewButton),
             UpgradeHeader().Wide().Bind(window.constructionUpgradeHeader),
         }),
         Contents().Bind(window.storageView),

@@ -135,6 +135,10 @@ Widget kit::UpgradeHeader() {
     return View<ConstructionUpgradeHeader>(describe).Height(UPGRADE_HEADER_HEIGHT);
 }
 
+Widget kit::UpgradeBack() {
+    return RoundButton(Tone::Secondary, "ui_arrow_left").Named("Back");
+}
+
 Widget kit::UpgradePanel(float gradeIconSize) {
     return View<ConstructionUpgradeView>([=](auto& view) { return Upgrade(view, gradeIconSize); });
 }

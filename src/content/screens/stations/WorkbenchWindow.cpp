@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Template.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/containers/StorageView.h"
 #include "game/ui/windows/craft/CraftItemsView.h"
@@ -186,7 +187,10 @@ Widget WorkbenchWindow(WinWorkbench& window) {
     return WithSlotPool(WindowFrame({}, {
         Row({.gap = 24, .stretch = true}, {
             Column({.gap = 12, .stretch = true}, {
-                UpgradeHeader().Bind(window.upgradeHeader),
+                Row({
+                    UpgradeBack().Bind(window.closeUpgradeViewButton).Hidden(),
+                    UpgradeHeader().Wide().Bind(window.upgradeHeader),
+                }),
                 ScrollList(PAGE_HEIGHT, groups).Tall(),
             }).Width(LIST_WIDTH),
             Stack({.stretch = true}, {
