@@ -157,10 +157,10 @@ void BuildHullEnd(MeshKit& kit, const HullEnd& hull) {
 }
 
 void BlockHullEnd(SceneNode& parent, const HullEnd& hull, float cut, float toward) {
-    // A step is no more than this narrower than the hull where it begins, nor wider where it ends: a walker
-    // neither passes into the rail nor stops short of it at nothing.
+    // Each step begins a little inside the rail, and ends before the rail has drawn in by much more, so that
+    // a walker neither passes into the hull nor stops short of it at nothing.
     constexpr float INSIDE = 0.08f;
-    constexpr float NARROWING = 0.26f;
+    constexpr float NARROWING = 0.26f; ///< How far the rail may draw in along one step.
     constexpr float STRIDE = 0.05f;
     const float tip = RAIL_REACH * hull.length;
     for (float from = 0; from < tip - STRIDE;) {
