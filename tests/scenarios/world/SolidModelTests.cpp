@@ -591,6 +591,32 @@ TEST_F(SolidModels, StopTheHeroWhereTheyAreDrawn) {
     }
 }
 
+/// A hero walking into a stalagmite off its middle slides round it: its two spires' solids leave no inside
+/// corner between them, in which he would stop dead.
+TEST_F(SolidModels, AStalagmiteTurnsAsideAHeroWhoWalksIntoIt) {
+    constexpr Vec2 IN_THE_HALL{8.9f, 1.6f}; // Off the walls, in the hall.
+    Land("IslandGullCave");
+    Vec3 middle;
+    for (const SceneNode* thing : Scenes::FindNode("Static")->GetChildren()) {
+        if (thing->GetName() == "Stalagmites" &&
+            Distance(Vec2(thing->GetPosition().x, thing->GetPosition().z), IN_THE_HALL) < 0.1f) {
+            middle = thing->GetPosition();
+        }
+    }
+    ASSERT_NE(middle, Vec3());
+    // Walking on for a second, he is turned aside and goes on well past where he met it.
+    constexpr float LEAST_WALKED = 0.6f;
+    for (const float across : {-0.3f, -0.15f, 0.15f, 0.3f, 0.4f}) {
+        const Vec3 start = middle + Vec3(across, 0.4f, -1.3f);
+        Hero().SetPosition(start);
+        driver->RunFrames(2);
+        driver->HoldKey(Key::W, 1.0);
+        const Vec3 end = Hero().GetPosition();
+        EXPECT_GT(Length(Flattened(end - start)), LEAST_WALKED)
+            << across << " m across, stopped at " << end.x << ", " << end.z;
+    }
+}
+
 /// An open lid stands up over its box's hind edge, where the hero may stand close behind it.
 TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
     LandOnBareIsland([](Island& island) {
