@@ -158,10 +158,12 @@ void AddScenery(Island& island) {
     // The lesser spire at the foot of each. One stands against the north wall by the way in, leaning on the
     // mouth's rock so that no slot is left between them, with a hero's width and more between it and the
     // amethyst in the corner: rock, like the cave, where a barrel would look like salvage to be searched.
+    // The lesser spire's solid lies mostly within the greater's, so that the two leave no inside corner
+    // between them in which a walker stops dead instead of sliding round.
     island.PlaceAll({.name = "Stalagmites",
                      .recipe = BuildStalagmites,
                      .solidRadius = 0.5f,
-                     .sideSolids = {{0.5f, -0.25f, 0.3f}}},
+                     .sideSolids = {{0.25f, -0.125f, 0.47f}}},
                     {{-12.1f, 7.2f},
                      {-16.9f, 5.8f},
                      {-9.2f, 0.2f, 80, 0.8f},

@@ -101,16 +101,10 @@ void AddTug(Island& island) {
     block({0, BEAM / 2 - 0.1f}, {HOLD_LENGTH, 0.4f});
     for (const float side : {-1.0f, 1.0f}) {
         block({side * (HOLD_LENGTH - BESIDE_GATE) / 2, 0.1f - BEAM / 2}, {BESIDE_GATE, 0.4f});
-        block({side * 3.7f, 0}, {1.9f, BEAM - 0.1f});
-        block({side * 5.6f, 0}, {2, 2.6f});
         island.AddNode("TugEnd", {TUG.x + side * 4.8f, TUG.y}, 2.4f);
     }
-    // Where the bow and the stern round off toward their tips.
-    block({5.1f, 0}, {1, 3.8f});
-    block({5.85f, 0}, {0.5f, 3.1f});
-    block({6.85f, 0}, {0.5f, 1.6f});
-    block({-5.1f, 0}, {1, 3.7f});
-    block({-6.7f, 0}, {0.3f, 1});
+    BlockHullEnd(tug, {BOW_LENGTH, BEAM, RAIL_HEIGHT, TUG_PAINT}, HOLD_LENGTH / 2, 1);
+    BlockHullEnd(tug, {STERN_LENGTH, BEAM, RAIL_HEIGHT, TUG_PAINT}, -HOLD_LENGTH / 2, -1);
 }
 
 void AddStory(Island& island) {

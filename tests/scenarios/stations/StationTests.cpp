@@ -319,6 +319,7 @@ TEST_P(StationTest, AnUpgradeIsPaidForLocksTheStationAndIsFinishedByHand) {
     Tap("OpenUpgrade");
     StartUpgrade();
     Look("upgrade_running");
+    EXPECT_FALSE(IsShown("Back")) << "while the upgrade runs, its page is all that the station shows";
     EXPECT_EQ(Carried(PLANK), 0);
     Tap("GradeRecipes/RecipeView");
     EXPECT_FALSE(IsShown("Column/Craft"));
@@ -342,10 +343,15 @@ TEST_P(StationTest, AnUpgradeIsPaidForLocksTheStationAndIsFinishedByHand) {
 }
 
 /// The upgrade page shows the station, not a recipe: none is drawn as chosen there, and a tap on one, the one
-/// chosen before too, brings the recipes back.
-TEST_P(StationTest, TheUpgradePageDrawsNoRecipeChosen) {
+/// chosen before too, or on the page's back arrow brings the recipes back.
+TEST_P(StationTest, TheUpgradePageDrawsNoRecipeChosenAndLeadsBackToTheRecipes) {
     Place(WORKBENCH, {1, 2});
     Open(WORKBENCH);
+    EXPECT_FALSE(IsShown("Back")) << "the recipes are no upgrade page";
+    Tap("OpenUpgrade");
+    Tap("Back");
+    EXPECT_TRUE(IsShown("Column/Craft"));
+    EXPECT_FALSE(IsShown("Back"));
     const auto countChosen = [] {
         return std::ranges::count_if(Scenes::FindComponents<CraftItemBeh>(), [](const CraftItemBeh* view) {
             const auto* selectable = view->GetNode().GetComponentInChildren<SelectableItemBeh>();

@@ -195,13 +195,12 @@ bool IsTitle(const SceneNode& node) {
     return FindAncestorNamed(node, "Heading") != nullptr;
 }
 
-/// The faces that the kit gives its buttons, and the white arrows on them.
+/// The faces that the kit gives its buttons, and the edged arrows on them: in whatever ink, such an arrow
+/// reads as a round button's, and is tapped as one.
 bool LooksLikeButton(const Graphic& graphic) {
     const auto* image = dynamic_cast<const Image*>(&graphic);
     const std::string name = image && image->GetSprite() ? image->GetSprite()->GetName() : "";
-    const bool isFace = name.starts_with("ui_button_") || name.starts_with("ui_round_");
-    const bool isLightArrow = name.starts_with("ui_arrow_") && image->GetDrawnColor() == Color::White();
-    return isFace || isLightArrow;
+    return name.starts_with("ui_button_") || name.starts_with("ui_round_") || name.starts_with("ui_arrow_");
 }
 
 /// The warning line or the banner that the node is part of, if any.

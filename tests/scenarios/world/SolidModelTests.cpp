@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -119,6 +120,133 @@ ListDrawnOutsideTheirObstacles(const SceneNode& folder,
                 if (!IsWithin(point, obstacles)) {
                     float& farthest = found[thing->GetName()];
                     farthest = std::max(farthest, Length(Flattened(point - middle)));
+                }
+            }
+        }
+    }
+    return found;
+}
+
+/// How far a solid may stand out past what is drawn: there the hero stops short of the picture, at nothing.
+constexpr float OVERHANG = 0.25f;
+
+/// The part of a flat polygon on one side of a level: at or above it, or at or below it.
+std::vector<Vec3> CutAtLevel(const std::vector<Vec3>& polygon, float level, bool keepAbove) {
+    std::vector<Vec3> kept;
+    for (std::size_t at = 0; at < polygon.size(); ++at) {
+        const Vec3 from = polygon[at];
+        const Vec3 to = polygon[(at + 1) % polygon.size()];
+        const bool isFromKept = keepAbove ? from.y >= level : from.y <= level;
+        const bool isToKept = keepAbove ? to.y >= level : to.y <= level;
+        if (isFromKept) {
+            kept.push_back(from);
+        }
+        if (isFromKept != isToKept) {
+            kept.push_back(Lerp(from, to, (level - from.y) / (to.y - from.y)));
+        }
+    }
+    return kept;
+}
+
+/// A model's surface between two heights, seen from above: each triangle's part there, as a flat outline.
+std::vector<std::vector<Vec2>> FlattenBetween(const MeshRenderer& renderer, float low, float high) {
+    const Mesh& mesh = *renderer.GetMesh();
+    const Mat4& toWorld = renderer.GetNode().GetWorldMatrix();
+    const auto& indices = mesh.GetIndices();
+    std::vector<std::vector<Vec2>> outlines;
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+        std::vector<Vec3> triangle;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            triangle.push_back(TransformPoint(toWorld, mesh.GetVertices()[indices[at + corner]].position));
+        }
+        const std::vector<Vec3> part = CutAtLevel(CutAtLevel(triangle, low, true), high, false);
+        if (!part.empty()) {
+            std::vector<Vec2>& outline = outlines.emplace_back();
+            std::ranges::transform(part, std::back_inserter(outline),
+                                   [](Vec3 point) { return Vec2(point.x, point.z); });
+        }
+    }
+    return outlines;
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share =
+        SqrLength(along) > 0 ? std::clamp(Dot(point - from, along) / SqrLength(along), 0.0f, 1.0f) : 0;
+    return Distance(point, from + along * share);
+}
+
+/// Seen from above, how far the point lies from the outlines; none within means far.
+float DistanceToOutlines(Vec2 point, const std::vector<std::vector<Vec2>>& outlines) {
+    float nearest = Physics::ANY_DISTANCE;
+    for (const std::vector<Vec2>& outline : outlines) {
+        int turns = 0;
+        for (std::size_t at = 0; at < outline.size(); ++at) {
+            const Vec2 from = outline[at];
+            const Vec2 to = outline[(at + 1) % outline.size()];
+            nearest = std::min(nearest, DistanceToSegment(point, from, to));
+            const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+            turns += side > 0 ? 1 : side < 0 ? -1 : 0;
+        }
+        if (std::abs(turns) == static_cast<int>(outline.size())) {
+            return 0; // Inside a triangle's part.
+        }
+    }
+    return nearest;
+}
+
+/// Each solid thing on the scene's static folder whose obstacles stand out past its models where the hero's
+/// body meets them, with the farthest overhang. Rays come at it from every side, across its whole breadth, at
+/// the heights of his shins, his waist and his chest; where one meets an obstacle, what is drawn at the
+/// height of his body is looked for within `OVERHANG`, seen from above.
+std::map<std::string, float>
+ListObstaclesOutsideTheirModels(const SceneNode& folder,
+                                const std::function<bool(const SceneNode&)>& isChecked) {
+    constexpr int SIDES = 24;
+    constexpr float ACROSS_STEP = 0.15f;
+    std::map<std::string, float> found;
+    for (const SceneNode* thing : folder.GetChildren()) {
+        if (!thing->IsActiveInHierarchy() || !isChecked(*thing)) {
+            continue;
+        }
+        std::vector<Collider*> obstacles = thing->GetComponentsInChildren<Collider>();
+        std::erase_if(obstacles, [](const Collider* collider) { return !IsSolid(*collider); });
+        const auto renderers = thing->GetComponentsInChildren<MeshRenderer>();
+        if (obstacles.empty() || renderers.empty()) {
+            continue; // Walked through, or a bound that draws nothing.
+        }
+        Bounds reach = obstacles.front()->GetBounds();
+        for (const Collider* obstacle : obstacles) {
+            reach.Encapsulate(obstacle->GetBounds());
+        }
+        const Vec2 middle(reach.center.x, reach.center.z);
+        const float radius = Length(Vec2(reach.size.x, reach.size.z)) / 2 + 0.5f;
+        const float ground = thing->GetPosition().y;
+        std::vector<std::vector<Vec2>> drawn;
+        for (const MeshRenderer* renderer : renderers) {
+            std::ranges::move(FlattenBetween(*renderer, ground + FOOT_CLEARANCE, ground + HERO_HEIGHT),
+                              std::back_inserter(drawn));
+        }
+        for (const float height : {0.3f, 0.9f, 1.5f}) {
+            for (int side = 0; side < SIDES; ++side) {
+                const float turn = glm::two_pi<float>() * static_cast<float>(side) / SIDES;
+                const Vec2 inward(-std::cos(turn), -std::sin(turn));
+                const Vec2 across(-inward.y, inward.x);
+                for (float offset = -radius; offset <= radius; offset += ACROSS_STEP) {
+                    const Vec2 start = middle - inward * radius + across * offset;
+                    const Ray ray{{start.x, ground + height, start.y}, {inward.x, 0, inward.y}};
+                    std::optional<RaycastHit> first;
+                    for (Collider* obstacle : obstacles) {
+                        const auto hit = Physics::Raycast(ray, *obstacle, 2 * radius);
+                        if (hit && (!first || hit->distance < first->distance)) {
+                            first = hit;
+                        }
+                    }
+                    const float out = first ? DistanceToOutlines({first->point.x, first->point.z}, drawn) : 0;
+                    if (out > OVERHANG) {
+                        float& farthest = found[thing->GetName()];
+                        farthest = std::max(farthest, std::min(out, 2 * radius));
+                    }
                 }
             }
         }
@@ -432,6 +560,60 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
                 return !IsWalkedInto(thing.GetName());
             });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
+    }
+}
+
+/// Wherever the hero walks up to something solid, he stops at what is drawn, not short of it at nothing.
+/// The things listed have solids still to be fitted, each with the farthest that they may stand out until
+/// then; no other may stand out at all.
+TEST_F(SolidModels, StopTheHeroWhereTheyAreDrawn) {
+    // clang-format off
+    const std::map<std::string, float> stillToFit = {
+        {"BasaltColumns", 0.43f}, {"BeachedAnchor", 0.56f}, {"BeachedCargo", 0.87f}, {"BoatShelter", 0.93f},
+        {"CharredTree", 0.36f}, {"Crag", 0.37f}, {"Dolmen", 1.13f}, {"EntranceToIslandGullCave", 1.08f},
+        {"EntranceToIslandGullRock", 0.92f}, {"FallenPillar", 0.31f}, {"GreatShell", 0.30f}, {"HullRibs", 0.75f},
+        {"IceShards", 0.37f}, {"Iceberg", 0.62f}, {"IceboundShip", 1.14f}, {"Lookout", 0.27f},
+        {"OdilesHut", 0.54f}, {"Rowboat", 0.31f}, {"SeaStack", 0.49f}, {"ShadeTree", 1.50f}, {"Thicket", 0.30f},
+        {"WhaleBones", 0.66f}, {"Wreck", 0.36f}};
+    // clang-format on
+    for (const char* scene :
+         {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandGullCave", "IslandCinderKey",
+          "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal", "Island3"}) {
+        Land(scene);
+        auto found = ListObstaclesOutsideTheirModels(*Scenes::FindNode("Static"), [](const SceneNode& thing) {
+            return !IsWalkedInto(thing.GetName());
+        });
+        std::erase_if(found, [&stillToFit](const auto& thing) {
+            const auto allowed = stillToFit.find(thing.first);
+            return allowed != stillToFit.end() && thing.second <= allowed->second;
+        });
+        EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
+    }
+}
+
+/// A hero walking into a stalagmite off its middle slides round it: its two spires' solids leave no inside
+/// corner between them, in which he would stop dead.
+TEST_F(SolidModels, AStalagmiteTurnsAsideAHeroWhoWalksIntoIt) {
+    constexpr Vec2 IN_THE_HALL{8.9f, 1.6f}; // Off the walls, in the hall.
+    Land("IslandGullCave");
+    Vec3 middle;
+    for (const SceneNode* thing : Scenes::FindNode("Static")->GetChildren()) {
+        if (thing->GetName() == "Stalagmites" &&
+            Distance(Vec2(thing->GetPosition().x, thing->GetPosition().z), IN_THE_HALL) < 0.1f) {
+            middle = thing->GetPosition();
+        }
+    }
+    ASSERT_NE(middle, Vec3());
+    // Walking on for a second, he is turned aside and goes on well past where he met it.
+    constexpr float LEAST_WALKED = 0.6f;
+    for (const float across : {-0.3f, -0.15f, 0.15f, 0.3f, 0.4f}) {
+        const Vec3 start = middle + Vec3(across, 0.4f, -1.3f);
+        Hero().SetPosition(start);
+        driver->RunFrames(2);
+        driver->HoldKey(Key::W, 1.0);
+        const Vec3 end = Hero().GetPosition();
+        EXPECT_GT(Length(Flattened(end - start)), LEAST_WALKED)
+            << across << " m across, stopped at " << end.x << ", " << end.z;
     }
 }
 

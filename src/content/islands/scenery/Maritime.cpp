@@ -14,6 +14,8 @@ namespace {
 
 constexpr Color SEA_ROCK = Color::Hex(0x8A8F98);
 constexpr Color BONE = Color::Hex(0xF1E8D2);
+/// How far the rail stands out of a hull end's lathed outline, which is 1 at the painted side's top.
+constexpr float RAIL_REACH = 1.02f;
 
 void BuildAnchor(MeshKit& kit) {
     kit.Add([](MeshKit& iron) {
@@ -127,6 +129,18 @@ void BuildReeds(MeshKit& kit) {
     }
 }
 
+/// How the hull's sides draw in toward its point, `forward` of the way along (1 at the rail's tip).
+float NarrowingAt(float forward) {
+    return 1 - 0.3f * forward * forward;
+}
+
+/// The rail's reach out of the hull's middle line, as drawn, `along` the end from its square cut.
+float HalfBeamAt(const HullEnd& hull, float along) {
+    const float forward = along / hull.length;
+    const float out = RAIL_REACH * RAIL_REACH - forward * forward;
+    return out > 0 ? std::sqrt(out) * hull.beam / 2 * NarrowingAt(forward) : 0;
+}
+
 } // namespace
 
 void BuildHullEnd(MeshKit& kit, const HullEnd& hull) {
@@ -134,12 +148,34 @@ void BuildHullEnd(MeshKit& kit, const HullEnd& hull) {
         const float forward = std::max(at.x, at.x * 0.02f);
         const float sheer = 1 + 0.25f * forward * forward;
         return Vec3(forward * hull.length, at.y * hull.height * sheer,
-                    at.z * hull.beam / 2 * (1 - 0.3f * forward * forward));
+                    at.z * hull.beam / 2 * NarrowingAt(forward));
     };
     kit.Lathe({{0.72f, -0.3f}, {0.9f, 0.35f}}, HULL_BOTTOM, 16).Warp(shape);
     kit.Lathe({{0.9f, 0.35f}, {1, 0.88f}}, hull.paint, 16).Warp(shape);
-    kit.Lathe({{1, 0.88f}, {1.02f, 1}, {0.93f, 1}, {0.92f, 0.85f}}, CLOTH, 16).Warp(shape);
+    kit.Lathe({{1, 0.88f}, {RAIL_REACH, 1}, {0.93f, 1}, {0.92f, 0.85f}}, CLOTH, 16).Warp(shape);
     kit.Lathe({{0.92f, 0.85f}, {0.5f, 0.85f}, {0, 0.85f}}, hull.deck, 16).Warp(shape);
+}
+
+void BlockHullEnd(SceneNode& parent, const HullEnd& hull, float cut, float toward) {
+    // Each step begins a little inside the rail, and ends before the rail has drawn in by much more, so that
+    // a walker neither passes into the hull nor stops short of it at nothing.
+    constexpr float INSIDE = 0.08f;
+    constexpr float NARROWING = 0.26f; ///< How far the rail may draw in along one step.
+    constexpr float STRIDE = 0.05f;
+    const float tip = RAIL_REACH * hull.length;
+    for (float from = 0; from < tip - STRIDE;) {
+        const float halfBeam = HalfBeamAt(hull, from) - INSIDE;
+        if (halfBeam <= 0) {
+            break;
+        }
+        float to = from + STRIDE;
+        while (to + STRIDE < tip && HalfBeamAt(hull, to + STRIDE) + NARROWING > halfBeam + INSIDE) {
+            to += STRIDE;
+        }
+        AddObstacle(parent, {to - from, hull.height * 1.9f, 2 * halfBeam})
+            .SetLocalPosition({cut + toward * (from + to) / 2, -0.5f, 0});
+        from = to;
+    }
 }
 
 void BuildLifebuoy(MeshKit& kit) {

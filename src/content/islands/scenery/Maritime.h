@@ -16,6 +16,10 @@ struct HullEnd {
 inline constexpr Color HULL_BOTTOM = palette::RUST;
 
 void BuildHullEnd(MeshKit& kit, const HullEnd& hull);
+/// Boxes under `parent` that stop a walker where the end is drawn: steps along it, each narrower than the
+/// last as the hull narrows toward its point. `cut` is the square cut's place on the parent's x axis, and
+/// `toward` +1 or -1 the way that the end points along it.
+void BlockHullEnd(SceneNode& parent, const HullEnd& hull, float cut, float toward);
 void BuildLifebuoy(MeshKit& kit);
 void BuildGull(MeshKit& kit);
 

@@ -33,7 +33,7 @@ enum class Exchange { Dragged, Handed };
 Widget BesideBelongings(Widget page, Exchange exchange = Exchange::Dragged) {
     // They only show that things are dragged either way; where a button hands them over, nothing is.
     const Widget arrows = exchange == Exchange::Dragged
-        ? Column({.gap = 4}, {FlowArrow("ui_arrow_right", 52), FlowArrow("ui_arrow_left", 52)}).Named("Arrows")
+        ? Column({.gap = 4}, {FlowArrow(Way::Rightward, 52), FlowArrow(Way::Leftward, 52)}).Named("Arrows")
         : Spacer();
     return WithSlotPool(WindowFrame({}, {
         Row({.gap = 20, .stretch = true}, {
@@ -68,10 +68,9 @@ Widget ChestWindow(WinChest& window) {
 }
 
 Widget StorageWindow(WinStorage& window) {
-    const Widget back = RoundButton(Tone::Secondary, "ui_arrow_left").Named("Back");
     return BesideBelongings(Column({.gap = 12, .stretch = true}, {
         Row({
-            Widget(back).Bind(window.closeUpgradeViewButton),
+            UpgradeBack().Bind(window.closeUpgradeViewButton),
             UpgradeHeader().Wide().Bind(window.constructionUpgradeHeader),
         }),
         Contents().Bind(window.storageView),

@@ -55,8 +55,8 @@ Widget Icon(std::string sprite, float size) {
     });
 }
 
-Widget FlowArrow(std::string sprite, float size) {
-    return Icon(std::move(sprite), size).Tint(FADED_INK);
+Widget FlowArrow(Way way, float size) {
+    return Icon(way == Way::Rightward ? "ui_flow_right" : "ui_flow_left", size).Tint(FADED_INK);
 }
 
 Widget Art(std::string sprite, Color color) {

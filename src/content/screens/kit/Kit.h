@@ -108,9 +108,11 @@ Widget Readout(std::string text = {}, const TextStyle& style = BODY);
 Widget Paragraph(std::string key = {}, const TextStyle& style = BODY, float maxWidth = 760);
 /// Keeps its proportions, and takes no room without a sprite; `Size` keeps the room.
 Widget Icon(std::string sprite = {}, float size = 64);
-/// An arrow that shows which way things go between two parts of a window, printed in the faded ink of hints,
-/// so that it is read and not taken for a button.
-Widget FlowArrow(std::string sprite, float size = 56);
+/// Which way a `FlowArrow` points.
+enum class Way { Rightward, Leftward };
+/// An arrow that shows which way things go between two parts of a window: a thin printed arrow in the faded
+/// ink of hints, unlike the edged glyph of a round button, so that it is read and not taken for one.
+Widget FlowArrow(Way way, float size = 56);
 /// A sprite stretched over the rectangle, or without one a plain colour.
 Widget Art(std::string sprite = {}, Color color = Color::White());
 

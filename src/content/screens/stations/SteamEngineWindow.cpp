@@ -91,7 +91,7 @@ Widget ActiveFace(SteamEngineActiveView& view) {
             }),
             Row({.gap = 28}, {
                 RequirementDisplay().Bind(view.supply),
-                FlowArrow("ui_arrow_right"),
+                FlowArrow(Way::Rightward),
                 PrimaryButton("ENGINE_LOAD").Named("Load").MinWidth(360).Bind(view.loadButton),
             }),
         }),

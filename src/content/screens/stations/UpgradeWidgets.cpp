@@ -107,7 +107,7 @@ Widget Upgrade(ConstructionUpgradeView& view, float gradeIconSize) {
     return Panel({.gap = 10, .padding = 24, .stretch = true}, {
         Row({
             Grade("ui_slot", gradeIconSize).Bind(view.currentGrade),
-            Row({.padding = {0, 0, 0, 48}}, {FlowArrow("ui_arrow_right", 64)}),
+            Row({.padding = {0, 0, 0, 48}}, {FlowArrow(Way::Rightward, 64)}),
             Grade("ui_slot_accepting", gradeIconSize).Bind(view.nextGrade),
         }).Tall(),
         Paragraph({}, BODY.Sized(30)).Named("Effect").Bind(view.effectText),
@@ -133,6 +133,10 @@ Widget kit::UpgradeHeader() {
                     View<OpenConstructionUpgradeButton>(OpenButton).Named("OpenUpgrade")});
     };
     return View<ConstructionUpgradeHeader>(describe).Height(UPGRADE_HEADER_HEIGHT);
+}
+
+Widget kit::UpgradeBack() {
+    return RoundButton(Tone::Secondary, "ui_arrow_left").Named("Back");
 }
 
 Widget kit::UpgradePanel(float gradeIconSize) {

@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Template.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/containers/StorageView.h"
 #include "game/ui/windows/craft/CraftItemsView.h"
@@ -157,7 +158,7 @@ Widget StoragePages(WorkstationStorageView& view) {
             Row({.gap = 28}, {
                 Paragraph("WORKBENCH_STORE_TIP", BODY.Sized(30), 380),
                 CompletedSlot().Bind(view.completedSlot),
-                FlowArrow("ui_arrow_right"),
+                FlowArrow(Way::Rightward),
                 NamedIcon(112).Bind(view.currentStorageIcon),
             }),
         }),
@@ -186,7 +187,10 @@ Widget WorkbenchWindow(WinWorkbench& window) {
     return WithSlotPool(WindowFrame({}, {
         Row({.gap = 24, .stretch = true}, {
             Column({.gap = 12, .stretch = true}, {
-                UpgradeHeader().Bind(window.upgradeHeader),
+                Row({
+                    UpgradeBack().Bind(window.closeUpgradeViewButton).Hidden(),
+                    UpgradeHeader().Wide().Bind(window.upgradeHeader),
+                }),
                 ScrollList(PAGE_HEIGHT, groups).Tall(),
             }).Width(LIST_WIDTH),
             Stack({.stretch = true}, {

@@ -11,6 +11,7 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/rules/production/ConstructionUpgradeExtension.h"
 #include "game/raft/GameRaft.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/craft/CraftItemsView.h"
 #include "game/ui/windows/items/RecipeItemBeh.h"
@@ -42,6 +43,7 @@ void WinWorkbench::Construct(Container& container) {
 
 void WinWorkbench::OnCreate() {
     upgradeHeader->ButtonClicked.Add({this, [this] { ShowUpgradeView(true); }});
+    closeUpgradeViewButton->onClick.Add({this, [this] { ShowWorkbenchView(nullptr); }});
     upgradeView->UpgradeReadyToFinish.Add(
         {upgradeHeader.Get(), &ConstructionUpgradeHeader::OnUpgradeReadyToFinish});
 }
@@ -128,6 +130,8 @@ void WinWorkbench::ShowWorkbenchView(const models::RecipeModel* recipe) {
 
 void WinWorkbench::ShowUpgradeView(bool show) {
     recipeList->LockSlots(show && IsUpgrading());
+    // While an upgrade runs or waits to be finished, the page is all that the station has to show.
+    closeUpgradeViewButton->GetNode().SetActive(show && !IsUpgrading());
     if (show) {
         // The page is the station's own: no recipe stays drawn as chosen, and a tap on any brings it back.
         recipeList->Deselect();
@@ -154,6 +158,7 @@ void WinWorkbench::OnItemSelected(const Value& /*sender*/, const ItemSelectedArg
 
 void WinWorkbench::OnUpgradeStarted() {
     recipeList->LockSlots(true);
+    closeUpgradeViewButton->GetNode().SetActive(false);
 }
 
 void WorkbenchWindowInstaller::Install(Container& container) {

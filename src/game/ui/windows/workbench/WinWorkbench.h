@@ -13,6 +13,7 @@ class ConstructionUpgradeView;
 class CraftItemsView;
 class GameConstruction;
 class GameRaft;
+class MyButton;
 class Template;
 class Text;
 class WorkBenchView;
@@ -30,6 +31,8 @@ public:
     Link<WorkBenchView> workbenchView{this, "workbenchView"};
     Link<ConstructionUpgradeView> upgradeView{this, "upgradeView"};
     Link<ConstructionUpgradeHeader> upgradeHeader{this, "upgradeHeader"};
+    /// Leads from the upgrade page back to the recipes, as the storage window's does to its contents.
+    Link<MyButton> closeUpgradeViewButton{this, "closeUpgradeViewButton"};
 
     bool ShowWindow(const Value& setup) override;
     void HideWindow() override;
