@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -507,6 +508,39 @@ TEST_F(TutorialTest, TheHandOverALeafPointsAtTheLeafItself) {
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
     RuleWatch rules(*driver);
     driver->Wait(2);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// The hand shows only what a tap can hook now: not a leaf under the movement stick, which is drawn over it,
+/// nor one on the sea while a piece is being placed; it comes back to the leaf once a tap reaches it again.
+TEST_F(TutorialTest, TheHandLeavesALeafThatATapCannotHookNow) {
+    TutorialPupil pupil(Launch({.size = {1024, 768}}));
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    SceneNode& leaves = pointer->objectButton->GetTarget()->GetNode();
+    const Vec3 clear = leaves.GetPosition();
+    const Camera& camera = *Camera::GetMain();
+    const Ray ray =
+        camera.ScreenPointToRay(Scenes::FindComponent<Joystick>()->background->GetScreenRect().GetCenter());
+    const Vec3 underStick = ray.GetPoint((leaves.GetPosition().y - ray.origin.y) / ray.direction.y);
+    RuleWatch rules(*driver);
+    for (int frame = 0; frame < driver->CountFrames(1.5); ++frame) {
+        leaves.SetPosition(underStick);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(pointer->IsHandAway()) << "the hand shows the leaves under the stick";
+
+    auto& mode = Context::GetProjectContainer().Resolve<CurrentGameMode>();
+    mode.SetGameMode(GameMode::ConstructionsDrag);
+    for (int frame = 0; frame < driver->CountFrames(1.5); ++frame) {
+        leaves.SetPosition(clear);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(pointer->IsHandAway()) << "the hand shows the leaves while a piece is placed";
+    mode.SetGameMode(GameMode::MainGamePlay);
+    leaves.SetPosition(clear);
+    driver->Wait(1);
+    EXPECT_FALSE(pointer->IsHandAway()) << "the hand is not back at the leaves";
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 

@@ -8,9 +8,11 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/PointerMessages.h"
@@ -19,6 +21,7 @@
 #include "game/raft/board/Board.h"
 #include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
@@ -224,6 +227,13 @@ bool IsUnderTheDeck(Vec3 at) {
     return cell && cell->HasBase();
 }
 
+/// Loot is hooked by a tap only in plain play: while a piece is placed or the store is open, a tap on the sea
+/// places, chooses or does nothing.
+bool IsLootOutOfPlay(const SceneNode& thing) {
+    const auto* mode = Context::GetProjectContainer().TryResolve<CurrentGameMode>();
+    return thing.GetComponent<FloatingLootBeh>() && mode && mode->GetGameMode() != GameMode::MainGamePlay;
+}
+
 } // namespace
 
 // The hand
@@ -366,6 +376,9 @@ bool TutorialObjectButton::IsWorldObjectInReach(const SceneNode* hit) const {
     if (hit || !camera || !_currentObjectId->GetNode().IsActiveInHierarchy()) {
         return false;
     }
+    if (IsLootOutOfPlay(_currentObjectId->GetNode())) {
+        return false;
+    }
     const Vec3 at = _currentObjectId->GetNode().GetPosition();
     const Vec3 seen = camera->WorldToViewportPoint(at);
     return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && !IsUnderTheDeck(at);
@@ -444,7 +457,8 @@ bool TutorialObjectPointer::IsThingClearOfControls() const {
     }
     // Where a late tap finds it, and where it was when the player saw it.
     const Vec2 lateBy = _drift * static_cast<float>(LATE_TAP_SECONDS);
-    const std::vector<Rect> others = FindOthers();
+    std::vector<Rect> others = FindOthers();
+    std::ranges::copy(FindShownStayOff(), std::back_inserter(others));
     return std::ranges::none_of(std::array{*drawn, Rect{drawn->position + lateBy, drawn->size},
                                            Rect{drawn->position - lateBy, drawn->size}},
                                 [&others](const Rect& place) { return OverlapsAny(place, others); });

@@ -137,10 +137,11 @@ private:
     /// of reach as under a control, until it drifts clear. A control is always pointed at: where every side
     /// is in the way, the hand comes onto its edge.
     [[nodiscard]] bool HasRoomAtThing();
-    /// Whether the thing in the world is drawn clear of every control and text that the hand keeps off: loot
-    /// that drifts partly under a button shows the player a place where his tap may reach the button, or a
-    /// sliver of leaf beside it that he can hardly hit. A drifting thing is weighed where it was and will be
-    /// a late tap away, for the player's finger comes down a moment after he sees it.
+    /// Whether the thing in the world is drawn clear of every control and text that the hand keeps off, and
+    /// of every box that it stays off, as the movement stick drawn over the sea: loot that drifts partly
+    /// under a button shows the player a place where his tap may reach the button, or a sliver of leaf beside
+    /// it that he can hardly hit. A drifting thing is weighed where it was and will be a late tap away, for
+    /// the player's finger comes down a moment after he sees it.
     [[nodiscard]] bool IsThingClearOfControls() const;
     /// Measures how fast the thing in the world drifts across the screen, and stretches the button over it
     /// by so much, so that a tap that lands a moment late where the fingertip was still reaches it.
