@@ -196,7 +196,7 @@ void AddTutorialView(const Gui& gui) {
     // The movement stick, drawn over the world: the hand keeps off it, and loot drifting under it is out of
     // sight and out of reach, as under a button.
     if (const auto* stick = gui.hud.root->GetComponentInChildren<Joystick>(Search::IncludeInactive)) {
-        view.objectPointer->stayOff.emplace_back(stick->background.Get());
+        view.objectPointer->drawnOverWorld.emplace_back(stick->background.Get());
     }
 }
 

@@ -186,9 +186,11 @@ std::optional<std::string> FindWhyOutOfReach(const ObjectId& loot) {
             return fmt::format("{} \"{}\" is drawn over it", item.node->GetPath(), item.text);
         }
     }
+    // The stick's pad is round: the corners of its box show the sea.
     const auto* stick = Scenes::FindComponent<Joystick>();
+    const Rect pad = stick ? stick->background->GetScreenRect() : Rect{};
     if (stick && stick->background->GetNode().IsActiveInHierarchy() &&
-        seen.Overlaps(FromTopLeft(stick->background->GetScreenRect()))) {
+        FindDistance(pad.GetCenter(), *drawn) < std::min(pad.size.x, pad.size.y) / 2) {
         return "the movement stick is drawn over it";
     }
     return std::nullopt;

@@ -182,6 +182,14 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
 }
 
+/// Whether the rectangle reaches into the disc drawn within `round`, as the stick's pad: its box's corners
+/// show the world.
+bool OverlapsRound(const Rect& rect, const Rect& round) {
+    const Vec2 middle = round.GetCenter();
+    const Vec2 nearest = glm::clamp(middle, rect.GetMin(), rect.GetMax());
+    return glm::length(nearest - middle) < std::min(round.size.x, round.size.y) / 2;
+}
+
 /// What the readout shows on the screen: its shown parts, for a column may be as wide as its holder.
 std::vector<Rect> FindShownParts(const SceneNode& readout) {
     std::vector<Rect> parts;
@@ -457,11 +465,16 @@ bool TutorialObjectPointer::IsThingClearOfControls() const {
     }
     // Where a late tap finds it, and where it was when the player saw it.
     const Vec2 lateBy = _drift * static_cast<float>(LATE_TAP_SECONDS);
-    std::vector<Rect> others = FindOthers();
-    std::ranges::copy(FindShownStayOff(), std::back_inserter(others));
+    const std::vector<Rect> others = FindOthers();
+    const std::vector<Rect> overWorld = FindShownOverWorld();
+    const auto isCovered = [&](const Rect& place) {
+        return OverlapsAny(place, others) || std::ranges::any_of(overWorld, [&place](const Rect& round) {
+                   return OverlapsRound(place, round);
+               });
+    };
     return std::ranges::none_of(std::array{*drawn, Rect{drawn->position + lateBy, drawn->size},
                                            Rect{drawn->position - lateBy, drawn->size}},
-                                [&others](const Rect& place) { return OverlapsAny(place, others); });
+                                isCovered);
 }
 
 void TutorialObjectPointer::FollowDrift() {
@@ -633,8 +646,18 @@ std::optional<Rect> TutorialObjectPointer::FindPieceOfWidgetOnScreen() const {
 }
 
 std::vector<Rect> TutorialObjectPointer::FindShownStayOff() const {
-    std::vector<Rect> shown;
+    std::vector<Rect> shown = FindShownOverWorld();
     for (const Ref<RectTransform>& box : stayOff) {
+        if (box && IsSeen(box->GetNode())) {
+            shown.push_back(box->GetScreenRect());
+        }
+    }
+    return shown;
+}
+
+std::vector<Rect> TutorialObjectPointer::FindShownOverWorld() const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& box : drawnOverWorld) {
         if (box && IsSeen(box->GetNode())) {
             shown.push_back(box->GetScreenRect());
         }
