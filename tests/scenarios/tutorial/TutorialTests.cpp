@@ -544,6 +544,24 @@ TEST_F(TutorialTest, TheHandLeavesALeafThatATapCannotHookNow) {
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
+/// A card waits for a screen with nothing open, and keeps waiting while a popup opened over it is up, as one
+/// that a tap beside the card brought: the popup's words and cross are not hidden under it, and the card
+/// comes back once the popup is closed.
+TEST_F(TutorialTest, ACardStandsAsideWhileAPopupOpenedOverItIsUp) {
+    LaunchPastFirstTutorial();
+    constexpr const char* CARD = "You have looked better";
+    Get<StatusController>().SetStatusValue(HeroStatType::Health, 25);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText(CARD).has_value(); }, 8));
+    GUIManager::OpenWindow(WindowType::GoToIslandPopup);
+    driver->Wait(1);
+    EXPECT_FALSE(FindText(CARD).has_value()) << "the card is drawn over the popup";
+    driver->TapNode("GoToIslandPopup/Frame/Close");
+    driver->Wait(1);
+    EXPECT_THAT(ListOpenWindows(), testing::Not(testing::Contains("GoToIslandPopup")))
+        << "the popup's cross lies under the card";
+    ReadHint(CARD);
+}
+
 TEST_F(TutorialTest, ALessonLeftWhileItsLeavesComeInPicksUpOnTheRaftAfterARelaunch) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
