@@ -552,8 +552,10 @@ TEST_F(TutorialTest, ACardStandsAsideWhileAPopupOpenedOverItIsUp) {
     constexpr const char* CARD = "You have looked better";
     Get<StatusController>().SetStatusValue(HeroStatType::Health, 25);
     ASSERT_TRUE(driver->WaitUntil([] { return FindText(CARD).has_value(); }, 8));
+    RuleWatch rules(*driver);
     GUIManager::OpenWindow(WindowType::GoToIslandPopup);
     driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
     EXPECT_FALSE(FindText(CARD).has_value()) << "the card is drawn over the popup";
     driver->TapNode("GoToIslandPopup/Frame/Close");
     driver->Wait(1);
