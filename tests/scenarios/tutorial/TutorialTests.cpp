@@ -4,6 +4,7 @@
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "engine//canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Spotlight.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Joystick.h"
@@ -1953,6 +1954,25 @@ TEST_P(SpotlightTest, EachLightOfTheLessonsStandsOnItsControlAndEndsWithinTheScr
             EXPECT_THAT(fault, testing::Not(testing::HasSubstr("the spotlight on"))) << id;
         }
     }
+}
+
+/// A light on a control of a window is lit about it at once: one that closed in from the whole screen would
+/// wash across the window's words on its way, as the light on the Crafting window's cross once did.
+TEST_F(TutorialTest, ALightInAWindowIsARingAboutItsControlFromItsFirstFrame) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            const auto* view = Scenes::FindComponent<TutorialView>();
+            return view && view->GetSpotlit() && view->GetSpotlit()->GetId() == "CraftCloseButton";
+        },
+        300));
+    const auto* light = Scenes::FindComponent<TutorialView>()->GetNode().GetComponentInChildren<Spotlight>();
+    float widest = 0;
+    for (int frame = 0; frame < driver->CountFrames(1); ++frame) {
+        widest = std::max(widest, light->FindLight()->rimRadii.x);
+        driver->RunFrames(1);
+    }
+    EXPECT_LE(widest, light->FindLight()->rimRadii.x * 1.2f) << "the light closed in over the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SpotlightTest,

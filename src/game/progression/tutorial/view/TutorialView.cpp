@@ -281,22 +281,24 @@ void TutorialView::ShowFader() {
 }
 
 void TutorialView::ShowFaderForObject(ObjectId& object, Vec2 offset) {
-    ShowFaderAround(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object));
+    ShowFaderAround(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object),
+                    object.GetComponentInParent<WinBase>() != nullptr);
     _spotlit = &object;
     _spotOffset = offset;
 }
 
 void TutorialView::ShowFaderForPoint(Vec2 screenPoint) {
-    ShowFaderAround(ScaleScreenPoint(screenPoint), DefaultObjectSize);
+    ShowFaderAround(ScaleScreenPoint(screenPoint), DefaultObjectSize, false);
     _spotlit = nullptr;
 }
 
-void TutorialView::ShowFaderAround(Vec2 position, Vec2 size) {
+void TutorialView::ShowFaderAround(Vec2 position, Vec2 size, bool isInWindow) {
     _isSpotShown = true;
     UnveilFilm();
     faderController->Show();
     faderImage->ShowForObject();
-    highlighter->ShowForObject(position, size);
+    using Arrival = TutorialHighlighter::Arrival;
+    highlighter->ShowForObject(position, size, isInWindow ? Arrival::AtOnce : Arrival::ClosingIn);
 }
 
 void TutorialView::HideFader() {

@@ -94,7 +94,8 @@ private:
     void ShowFader();
     void ShowFaderForObject(ObjectId& object, Vec2 offset);
     void ShowFaderForPoint(Vec2 screenPoint);
-    void ShowFaderAround(Vec2 position, Vec2 size);
+    /// A light on a control of a window is lit at once; any other closes in from the whole screen.
+    void ShowFaderAround(Vec2 position, Vec2 size, bool isInWindow);
     void HideFader();
     /// Draws the film afresh, as a new showing does.
     void UnveilFilm();
