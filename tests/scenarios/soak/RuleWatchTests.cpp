@@ -2978,8 +2978,9 @@ TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesPartlyUnderAButton) {
 }
 
 /// The build store open on the bag's tab, and the lesson's leaves above the build tab with the hand below
-/// them: that tab, not chosen, shows only its wood face, yet a tap on it turns the store. The hand keeps off
-/// it as it keeps off any other control.
+/// them: that tab, not chosen, shows only its wood face, yet a tap on it turns the store. The hand lies on it
+/// no more than on any other control: while the store is open a tap on the sea hooks nothing, and the hand
+/// stands aside from the leaves until it closes.
 TEST_F(TutorialRuleScenario, TheHandKeepsOffTheStoresTabNotChosen) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
@@ -2998,8 +2999,11 @@ TEST_F(TutorialRuleScenario, TheHandKeepsOffTheStoresTabNotChosen) {
         PlaceLessonLeaves(aboveTab);
         driver->RunFrames(1);
     }
-    EXPECT_TRUE(TutorialPupil::FindPointer()) << "the leaves float clear, with room above them";
+    EXPECT_FALSE(TutorialPupil::FindPointer()) << "the hand shows leaves that no tap can hook in the store";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    Scenes::FindComponent<CurrentGameMode>()->SetGameMode(GameMode::MainGamePlay);
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 8))
+        << "the hand is not back once the store is closed";
 }
 
 /// The light over Craft and then over Build, in the bottom bar among their neighbours, once it has come to
@@ -3458,6 +3462,12 @@ TEST_F(TutorialRuleScenario, AHandTappedAwayIsBackOverTheLeavesOnceTheHeroCanThr
     ASSERT_FALSE(TutorialPupil::FindPointer());
     ASSERT_TRUE(swim(Key::A, false));
     ASSERT_TRUE(isHandBack()) << "after the swim: " << testing::PrintToString(rules.GetFaults());
+    // Back on the middle of the deck, as the view stood at the start: from the east edge the view shows the
+    // leaves' lane under the stick, where the hand leaves them.
+    driver->SetKey(Key::A, true);
+    driver->Wait(0.6);
+    driver->SetKey(Key::A, false);
+    ASSERT_TRUE(isHandBack()) << "in the middle: " << testing::PrintToString(rules.GetFaults());
 
     driver->Tap(*TutorialPupil::FindPointer());
     // The leaves drift across, out of the way of the hook, as it flies.

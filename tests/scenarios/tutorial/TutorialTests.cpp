@@ -4,8 +4,10 @@
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "engine//canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Spotlight.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -508,6 +510,59 @@ TEST_F(TutorialTest, TheHandOverALeafPointsAtTheLeafItself) {
     RuleWatch rules(*driver);
     driver->Wait(2);
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// The hand shows only what a tap can hook now: not a leaf under the movement stick, which is drawn over it,
+/// nor one on the sea while a piece is being placed; it comes back to the leaf once a tap reaches it again.
+TEST_F(TutorialTest, TheHandLeavesALeafThatATapCannotHookNow) {
+    TutorialPupil pupil(Launch({.size = {1024, 768}}));
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    SceneNode& leaves = pointer->objectButton->GetTarget()->GetNode();
+    const Vec3 clear = leaves.GetPosition();
+    const Camera& camera = *Camera::GetMain();
+    const Ray ray =
+        camera.ScreenPointToRay(Scenes::FindComponent<Joystick>()->background->GetScreenRect().GetCenter());
+    const Vec3 underStick = ray.GetPoint((leaves.GetPosition().y - ray.origin.y) / ray.direction.y);
+    RuleWatch rules(*driver);
+    for (int frame = 0; frame < driver->CountFrames(1.5); ++frame) {
+        leaves.SetPosition(underStick);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(pointer->IsHandAway()) << "the hand shows the leaves under the stick";
+
+    auto& mode = Context::GetProjectContainer().Resolve<CurrentGameMode>();
+    mode.SetGameMode(GameMode::ConstructionsDrag);
+    for (int frame = 0; frame < driver->CountFrames(1.5); ++frame) {
+        leaves.SetPosition(clear);
+        driver->RunFrames(1);
+    }
+    EXPECT_TRUE(pointer->IsHandAway()) << "the hand shows the leaves while a piece is placed";
+    mode.SetGameMode(GameMode::MainGamePlay);
+    leaves.SetPosition(clear);
+    driver->Wait(1);
+    EXPECT_FALSE(pointer->IsHandAway()) << "the hand is not back at the leaves";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// A card waits for a screen with nothing open, and keeps waiting while a popup opened over it is up, as one
+/// that a tap beside the card brought: the popup's words and cross are not hidden under it, and the card
+/// comes back once the popup is closed.
+TEST_F(TutorialTest, ACardStandsAsideWhileAPopupOpenedOverItIsUp) {
+    LaunchPastFirstTutorial();
+    constexpr const char* CARD = "You have looked better";
+    Get<StatusController>().SetStatusValue(HeroStatType::Health, 25);
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText(CARD).has_value(); }, 8));
+    RuleWatch rules(*driver);
+    GUIManager::OpenWindow(WindowType::GoToIslandPopup);
+    driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+    EXPECT_FALSE(FindText(CARD).has_value()) << "the card is drawn over the popup";
+    driver->TapNode("GoToIslandPopup/Frame/Close");
+    driver->Wait(1);
+    EXPECT_THAT(ListOpenWindows(), testing::Not(testing::Contains("GoToIslandPopup")))
+        << "the popup's cross lies under the card";
+    ReadHint(CARD);
 }
 
 TEST_F(TutorialTest, ALessonLeftWhileItsLeavesComeInPicksUpOnTheRaftAfterARelaunch) {
@@ -1899,6 +1954,25 @@ TEST_P(SpotlightTest, EachLightOfTheLessonsStandsOnItsControlAndEndsWithinTheScr
             EXPECT_THAT(fault, testing::Not(testing::HasSubstr("the spotlight on"))) << id;
         }
     }
+}
+
+/// A light on a control of a window is lit about it at once: one that closed in from the whole screen would
+/// wash across the window's words on its way, as the light on the Crafting window's cross once did.
+TEST_F(TutorialTest, ALightInAWindowIsARingAboutItsControlFromItsFirstFrame) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            const auto* view = Scenes::FindComponent<TutorialView>();
+            return view && view->GetSpotlit() && view->GetSpotlit()->GetId() == "CraftCloseButton";
+        },
+        300));
+    const auto* light = Scenes::FindComponent<TutorialView>()->GetNode().GetComponentInChildren<Spotlight>();
+    float widest = 0;
+    for (int frame = 0; frame < driver->CountFrames(1); ++frame) {
+        widest = std::max(widest, light->FindLight()->rimRadii.x);
+        driver->RunFrames(1);
+    }
+    EXPECT_LE(widest, light->FindLight()->rimRadii.x * 1.2f) << "the light closed in over the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SpotlightTest,

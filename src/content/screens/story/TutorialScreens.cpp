@@ -8,6 +8,7 @@
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Spotlight.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/cutscenes/Deliveries.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
@@ -191,6 +192,11 @@ void AddTutorialView(const Gui& gui) {
          gui.popups->GetComponentsInChildren<MessengerPopup>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));
         view.objectPointer->stayOff.emplace_back(RectTransform::Of(speech->background->GetNode()));
+    }
+    // The movement stick, drawn over the world: the hand keeps off it, and loot drifting under it is out of
+    // sight and out of reach, as under a button.
+    if (const auto* stick = gui.hud.root->GetComponentInChildren<Joystick>(Search::IncludeInactive)) {
+        view.objectPointer->drawnOverWorld.emplace_back(stick->background.Get());
     }
 }
 

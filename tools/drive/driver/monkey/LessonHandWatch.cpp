@@ -165,6 +165,37 @@ bool IsUnderTheDeck(const ObjectId& thing) {
     return under && under->HasBase();
 }
 
+/// In pixels from the top left, as the survey's items.
+Rect FromTopLeft(const Rect& fromBottomLeft) {
+    return {FlipY({fromBottomLeft.GetMin().x, fromBottomLeft.GetMax().y}), fromBottomLeft.size};
+}
+
+/// What keeps a tap from hooking the loot now, if anything: a piece being placed, or a piece of the HUD drawn
+/// over it, the movement stick among them.
+std::optional<std::string> FindWhyOutOfReach(const ObjectId& loot) {
+    if (IsBuilding()) {
+        return "a piece is being placed, and a tap on the sea places it";
+    }
+    const std::optional<Rect> drawn = FindTargetOnScreen(loot);
+    if (!drawn) {
+        return std::nullopt;
+    }
+    const Rect seen = FromTopLeft(*drawn);
+    for (const UiItem& item : ListShown()) {
+        if (IsHudPiece(item) && seen.Overlaps(item.rect)) {
+            return fmt::format("{} \"{}\" is drawn over it", item.node->GetPath(), item.text);
+        }
+    }
+    // The stick's pad is round: the corners of its box show the sea.
+    const auto* stick = Scenes::FindComponent<Joystick>();
+    const Rect pad = stick ? stick->background->GetScreenRect() : Rect{};
+    if (stick && stick->background->GetNode().IsActiveInHierarchy() &&
+        FindDistance(pad.GetCenter(), *drawn) < std::min(pad.size.x, pad.size.y) / 2) {
+        return "the movement stick is drawn over it";
+    }
+    return std::nullopt;
+}
+
 bool IsHeroDead() {
     const StatusController* statuses = InjectHelper::GetStatusController();
     return statuses && statuses->IsDead();
@@ -301,6 +332,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     if (std::optional<Breach> hidden = CheckLootInSight(*pointer)) {
         return hidden;
     }
+    if (std::optional<Breach> unreachable = CheckLootInReach(*pointer)) {
+        return unreachable;
+    }
     return CheckHandReaches(*hand, *pointer);
 }
 
@@ -377,6 +411,20 @@ LessonHandWatch::CheckLootInSight(const TutorialObjectPointer& pointer) {
     }
     return Breach{"the lesson's hand points at loot hidden under the raft's deck",
                   fmt::format("{} has floated under a floor for {} s", target->GetId(), UNDER_DECK_SECONDS)};
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckLootInReach(const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const bool isAtLoot = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing() &&
+                          !pointer.IsHandAway() && !IsCardShown();
+    const std::optional<std::string> why = isAtLoot ? FindWhyOutOfReach(*target) : std::nullopt;
+    _outOfReachFrames = why ? _outOfReachFrames + 1 : 0;
+    if (_outOfReachFrames != FramesOf(MISPLACED_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{"the lesson's hand points at loot that a tap cannot reach now",
+                  fmt::format("{} for {} s: {}", target->GetId(), MISPLACED_SECONDS, *why)};
 }
 
 bool LessonHandWatch::IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,

@@ -71,6 +71,9 @@ private:
                                                             const TutorialObjectPointer& pointer);
     /// The loot that the hand shows floats where the player sees it, not under the deck.
     [[nodiscard]] std::optional<Breach> CheckLootInSight(const TutorialObjectPointer& pointer);
+    /// The loot that the hand shows is where a tap hooks it now: in plain play, not while a piece is placed,
+    /// and under no control, text or stick of the HUD, which takes the tap or hides it.
+    [[nodiscard]] std::optional<Breach> CheckLootInReach(const TutorialObjectPointer& pointer);
     /// Whether a tap at the point, in pixels from the bottom left, reaches the thing through the hand's
     /// button or in the world with nothing before it.
     [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
@@ -108,6 +111,7 @@ private:
     int _wordlessSwimFrames = 0;      ///< Of swimming, since the last word.
     int _handAtSwimmerFrames = 0;     ///< Without a break, up to the last frame.
     int _underDeckFrames = 0;         ///< The same.
+    int _outOfReachFrames = 0;        ///< The same.
 };
 
 } // namespace tide

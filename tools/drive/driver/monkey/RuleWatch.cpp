@@ -638,6 +638,7 @@ void RuleWatch::OnFrame() {
     CheckWindowsOverTheDead();
     CheckTargetMarkOverTheDead();
     CheckLessonOverTheDead();
+    CheckCardOverPopups();
     CheckHudUnderTheBars();
     CheckBareHold();
     CheckLessonAsks();
@@ -1124,6 +1125,32 @@ void RuleWatch::CheckLessonOverTheDead() {
     _curtainsOverTheDeadFrames = cinema && AreCurtainsDrawn(*cinema) ? _curtainsOverTheDeadFrames + 1 : 0;
     if (_curtainsOverTheDeadFrames > CURTAINS_DRAWING_FRAMES) {
         Report("the cinema's bars show while the hero's health is 0", "the curtains are drawn");
+    }
+}
+
+void RuleWatch::CheckCardOverPopups() {
+    // A card that comes in or goes passes over what lies near.
+    constexpr double PASSING_SECONDS = 0.5;
+    const auto* card = Scenes::FindComponent<TutorialPopup>();
+    const bool isDrawn =
+        card && card->IsActive() && !ListDrawnBelow(card->contentTransform->GetNode()).empty();
+    const Rect drawn = isDrawn ? card->contentTransform->GetScreenRect() : Rect{};
+    const Rect seen{FlipY({drawn.GetMin().x, drawn.GetMax().y}), drawn.size};
+    std::optional<UiItem> hidden;
+    for (const UiItem& item : isDrawn ? ListShown() : std::vector<UiItem>{}) {
+        const bool isOfPopup = item.node &&
+                               item.node->GetPath().find("MainCanvas/Popups/") != std::string::npos &&
+                               !item.node->GetComponentInParent<MessengerPopup>();
+        if (isOfPopup && (item.control || !item.text.empty()) && seen.Overlaps(item.rect)) {
+            hidden = item;
+            break;
+        }
+    }
+    _cardOverPopupFrames = hidden ? _cardOverPopupFrames + 1 : 0;
+    if (_cardOverPopupFrames == FramesOf(PASSING_SECONDS)) {
+        Report("a lesson's card is drawn over the words or controls of a popup",
+               fmt::format("{} \"{}\" under the card{}", hidden->node->GetPath(), hidden->text,
+                           DescribeLesson()));
     }
 }
 

@@ -182,6 +182,9 @@ private:
     void CheckDayWhileDead();
     void CheckTargetMarkOverTheDead();
     void CheckLessonOverTheDead();
+    /// A lesson's card hides none of the words or controls of a popup: one that opens over the card is waited
+    /// for.
+    void CheckCardOverPopups();
     void CheckHudUnderTheBars();
     void CheckBareHold();
     void OnLessonStepAdvanced(const models::TutorialStep* step);
@@ -351,6 +354,7 @@ private:
     int _straySpotFrames = 0;                 ///< At rest away from the control that the spotlight shows.
     int _handAtCoveredThingFrames = 0;  ///< Shown at a thing in the world that lies partly under a control.
     int _curtainsOverTheDeadFrames = 0; ///< Without a break, up to the last frame.
+    int _cardOverPopupFrames = 0;       ///< The same.
     float _lastBarsDepth = 0;           ///< How far the cinema's lower bar stood in, the frame before.
     int _bareHoldFrames = 0;            ///< Touch held with nothing asked, without a break.
     int _barePauseFrames = 0;           ///< The game paused by a lesson with nothing asked, so too.

@@ -94,13 +94,13 @@ void TutorialHighlighter::ShowForStory() {
     SetIsActive(true);
 }
 
-void TutorialHighlighter::ShowForObject(Vec2 position, Vec2 size) {
+void TutorialHighlighter::ShowForObject(Vec2 position, Vec2 size, Arrival arrival) {
     const Vec2 targetPosition = position * RESOLUTION_SHARE;
     const Vec2 targetSize = size * RESOLUTION_SHARE * SPAN_PER_TARGET;
     if (IsActive()) {
         MoveToPosition(targetPosition, OBJECT_SECONDS);
     } else {
-        selfTransform->SetSize(CalcInitialSize(targetSize));
+        selfTransform->SetSize(arrival == Arrival::ClosingIn ? CalcInitialSize(targetSize) : targetSize);
         _positionTween.Kill();
         _aimedAt = targetPosition;
         SetGapShare(0);

@@ -67,8 +67,14 @@ public:
 
     void SetResolution(Vec2 halfResolution);
     void ShowForStory();
-    /// A fresh spotlight closes in on the object; one that is lit glides to it.
-    void ShowForObject(Vec2 position, Vec2 size);
+    /// How a fresh spotlight comes onto its object.
+    enum class Arrival {
+        ClosingIn, ///< From the whole screen.
+        /// Lit at once at its size: over a window, a light that closed in would wash across its words.
+        AtOnce,
+    };
+    /// A fresh spotlight comes as `arrival` says; one that is lit glides to the object.
+    void ShowForObject(Vec2 position, Vec2 size, Arrival arrival = Arrival::ClosingIn);
     /// Goes along with the object that it shows, to where it has moved, gliding on if it is under way.
     void FollowTo(Vec2 position);
     void Hide();

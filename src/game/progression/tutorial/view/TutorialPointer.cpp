@@ -8,9 +8,11 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
+#include "game/core/CurrentGameMode.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/PointerMessages.h"
@@ -19,6 +21,7 @@
 #include "game/raft/board/Board.h"
 #include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
+#include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
@@ -179,6 +182,14 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
 }
 
+/// Whether the rectangle reaches into the disc drawn within `round`, as the stick's pad: its box's corners
+/// show the world.
+bool OverlapsRound(const Rect& rect, const Rect& round) {
+    const Vec2 middle = round.GetCenter();
+    const Vec2 nearest = glm::clamp(middle, rect.GetMin(), rect.GetMax());
+    return glm::length(nearest - middle) < std::min(round.size.x, round.size.y) / 2;
+}
+
 /// What the readout shows on the screen: its shown parts, for a column may be as wide as its holder.
 std::vector<Rect> FindShownParts(const SceneNode& readout) {
     std::vector<Rect> parts;
@@ -222,6 +233,13 @@ bool IsUnderTheDeck(Vec3 at) {
     const BoardCell* cell =
         raft ? raft->GetBoard().GetBoardCell(ConstructionModelExtension::WorldToBoard(at), true) : nullptr;
     return cell && cell->HasBase();
+}
+
+/// Loot is hooked by a tap only in plain play: while a piece is placed or the store is open, a tap on the sea
+/// places, chooses or does nothing.
+bool IsLootOutOfPlay(const SceneNode& thing) {
+    const auto* mode = Context::GetProjectContainer().TryResolve<CurrentGameMode>();
+    return thing.GetComponent<FloatingLootBeh>() && mode && mode->GetGameMode() != GameMode::MainGamePlay;
 }
 
 } // namespace
@@ -366,6 +384,9 @@ bool TutorialObjectButton::IsWorldObjectInReach(const SceneNode* hit) const {
     if (hit || !camera || !_currentObjectId->GetNode().IsActiveInHierarchy()) {
         return false;
     }
+    if (IsLootOutOfPlay(_currentObjectId->GetNode())) {
+        return false;
+    }
     const Vec3 at = _currentObjectId->GetNode().GetPosition();
     const Vec3 seen = camera->WorldToViewportPoint(at);
     return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && !IsUnderTheDeck(at);
@@ -445,9 +466,15 @@ bool TutorialObjectPointer::IsThingClearOfControls() const {
     // Where a late tap finds it, and where it was when the player saw it.
     const Vec2 lateBy = _drift * static_cast<float>(LATE_TAP_SECONDS);
     const std::vector<Rect> others = FindOthers();
+    const std::vector<Rect> overWorld = FindShownOverWorld();
+    const auto isCovered = [&](const Rect& place) {
+        return OverlapsAny(place, others) || std::ranges::any_of(overWorld, [&place](const Rect& round) {
+                   return OverlapsRound(place, round);
+               });
+    };
     return std::ranges::none_of(std::array{*drawn, Rect{drawn->position + lateBy, drawn->size},
                                            Rect{drawn->position - lateBy, drawn->size}},
-                                [&others](const Rect& place) { return OverlapsAny(place, others); });
+                                isCovered);
 }
 
 void TutorialObjectPointer::FollowDrift() {
@@ -619,8 +646,18 @@ std::optional<Rect> TutorialObjectPointer::FindPieceOfWidgetOnScreen() const {
 }
 
 std::vector<Rect> TutorialObjectPointer::FindShownStayOff() const {
-    std::vector<Rect> shown;
+    std::vector<Rect> shown = FindShownOverWorld();
     for (const Ref<RectTransform>& box : stayOff) {
+        if (box && IsSeen(box->GetNode())) {
+            shown.push_back(box->GetScreenRect());
+        }
+    }
+    return shown;
+}
+
+std::vector<Rect> TutorialObjectPointer::FindShownOverWorld() const {
+    std::vector<Rect> shown;
+    for (const Ref<RectTransform>& box : drawnOverWorld) {
         if (box && IsSeen(box->GetNode())) {
             shown.push_back(box->GetScreenRect());
         }

@@ -109,6 +109,10 @@ public:
     /// Boxes that come and go over everything, as the hero's speech bubble and the note he reads: the hand
     /// keeps off each while it is shown, whatever it points at.
     std::vector<Ref<RectTransform>> stayOff;
+    /// Round pieces of the HUD drawn over the world that take no tap themselves, as the movement stick's pad:
+    /// the hand keeps off each while it is shown, and a thing in the world that lies under one is out of
+    /// sight and of reach.
+    std::vector<Ref<RectTransform>> drawnOverWorld;
     /// Readouts among those of `keepOffOf` that fade away while the hand lies over them and come back as it
     /// goes, as the target's health above the bottom bar, where a hand pointing down at a button must lie.
     std::vector<Ref<CanvasGroup>> givingWay;
@@ -137,10 +141,11 @@ private:
     /// of reach as under a control, until it drifts clear. A control is always pointed at: where every side
     /// is in the way, the hand comes onto its edge.
     [[nodiscard]] bool HasRoomAtThing();
-    /// Whether the thing in the world is drawn clear of every control and text that the hand keeps off: loot
-    /// that drifts partly under a button shows the player a place where his tap may reach the button, or a
-    /// sliver of leaf beside it that he can hardly hit. A drifting thing is weighed where it was and will be
-    /// a late tap away, for the player's finger comes down a moment after he sees it.
+    /// Whether the thing in the world is drawn clear of every control and text that the hand keeps off, and
+    /// of the pieces drawn over the world: loot that drifts partly under a button shows the player a place
+    /// where his tap may reach the button, or a sliver of leaf beside it that he can hardly hit. A drifting
+    /// thing is weighed where it was and will be a late tap away, for the player's finger comes down a moment
+    /// after he sees it.
     [[nodiscard]] bool IsThingClearOfControls() const;
     /// Measures how fast the thing in the world drifts across the screen, and stretches the button over it
     /// by so much, so that a tap that lands a moment late where the fingertip was still reaches it.
@@ -208,8 +213,10 @@ private:
     [[nodiscard]] std::vector<Rect> FindOthers() const;
     /// Where the piece is drawn whose building widget holds the target, as the deck that the tick places.
     [[nodiscard]] std::optional<Rect> FindPieceOfWidgetOnScreen() const;
-    /// The screen rectangles of the shown boxes of `stayOff`.
+    /// The screen rectangles of the shown boxes of `stayOff` and `drawnOverWorld`.
     [[nodiscard]] std::vector<Rect> FindShownStayOff() const;
+    /// The screen rectangles of the shown boxes of `drawnOverWorld`.
+    [[nodiscard]] std::vector<Rect> FindShownOverWorld() const;
     /// Fades the readouts that give way while the hand lies over them, and brings them back as it goes.
     void MakeWay();
     /// How far the hand on that side stands back from the middle of its button, in the canvas's units: to

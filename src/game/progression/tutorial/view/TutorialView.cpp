@@ -22,6 +22,7 @@
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -76,13 +77,13 @@ void TutorialView::Listen() {
     events.HideObjectPointer.Add({this, &TutorialView::HideObjectPointer});
     events.ShowPopup.Add({this, &TutorialView::ShowPopup});
     events.HidePopup.Add({this, &TutorialView::HidePopup});
-    GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { StandAsideWhileDead(); }});
-    GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::StandAsideWhileDead});
+    GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { StandAside(); }});
+    GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::StandAside});
 }
 
 void TutorialView::OnElementActivityChanged() {
     GetNode().SetActive(std::ranges::any_of(_tutorialElements, &TutorialElement::IsActive));
-    StandAsideWhileDead();
+    StandAside();
 }
 
 void TutorialView::Construct(Container& container) {
@@ -97,13 +98,40 @@ void TutorialView::SetGameInteractable(bool interactable) {
     PlaceInputBlocker();
 }
 
-void TutorialView::StandAsideWhileDead() {
+void TutorialView::StandAside() {
     // The death window must answer, or the lesson waits for a rising that can never come; and a card, a hand
     // or the film over it would speak of a game that the death has stopped.
-    const bool isAside = IsHeroDead();
+    const bool isAside = IsStandingAsideWanted();
     _stage->alpha = isAside ? 0 : 1;
     _stage->blocksRaycasts = _stage->interactable = !isAside;
     PlaceInputBlocker();
+}
+
+bool TutorialView::IsStandingAsideWanted() const {
+    return IsHeroDead() || IsCardUnderNewWindow();
+}
+
+bool TutorialView::IsCardUnderNewWindow() const {
+    if (!tutorialPopup->IsActive()) {
+        return false;
+    }
+    return std::ranges::any_of(ListOpenWindows(), [this](WindowType type) {
+        return std::ranges::find(_openUnderCard, type) == _openUnderCard.end();
+    });
+}
+
+std::vector<WindowType> TutorialView::ListOpenWindows() {
+    const GUIManager* gui = GUIManager::GetInstance();
+    if (!gui) {
+        return {};
+    }
+    std::vector<WindowType> open = gui->GetOpenedWindowTypes();
+    for (const WindowType popup : gui->GetOpenedPopupTypes()) {
+        if (popup != WindowType::DialogueBubble) {
+            open.push_back(popup);
+        }
+    }
+    return open;
 }
 
 void TutorialView::PlaceInputBlocker() {
@@ -157,8 +185,8 @@ void TutorialView::FollowBarePause() {
 
 void TutorialView::OnUpdate() {
     // The hero may lie dead from a launch on, before any word of his death has come.
-    if (_stage->blocksRaycasts == IsHeroDead()) {
-        StandAsideWhileDead();
+    if (_stage->blocksRaycasts == IsStandingAsideWanted()) {
+        StandAside();
     }
     // Marks come and go over the world while a lesson holds the screen, as a station's craft is done.
     WatchBareHold();
@@ -253,22 +281,24 @@ void TutorialView::ShowFader() {
 }
 
 void TutorialView::ShowFaderForObject(ObjectId& object, Vec2 offset) {
-    ShowFaderAround(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object));
+    ShowFaderAround(CalcObjectScreenPosition(object) + offset, CalcObjectScreenSize(object),
+                    object.GetComponentInParent<WinBase>() != nullptr);
     _spotlit = &object;
     _spotOffset = offset;
 }
 
 void TutorialView::ShowFaderForPoint(Vec2 screenPoint) {
-    ShowFaderAround(ScaleScreenPoint(screenPoint), DefaultObjectSize);
+    ShowFaderAround(ScaleScreenPoint(screenPoint), DefaultObjectSize, false);
     _spotlit = nullptr;
 }
 
-void TutorialView::ShowFaderAround(Vec2 position, Vec2 size) {
+void TutorialView::ShowFaderAround(Vec2 position, Vec2 size, bool isInWindow) {
     _isSpotShown = true;
     UnveilFilm();
     faderController->Show();
     faderImage->ShowForObject();
-    highlighter->ShowForObject(position, size);
+    using Arrival = TutorialHighlighter::Arrival;
+    highlighter->ShowForObject(position, size, isInWindow ? Arrival::AtOnce : Arrival::ClosingIn);
 }
 
 void TutorialView::HideFader() {
@@ -387,6 +417,7 @@ void TutorialView::ShowPopup(const models::TutActShowPopup* model) {
     if (model->fadeBg) {
         ShowFader();
     }
+    _openUnderCard = ListOpenWindows();
     tutorialPopup->Show(*model);
 }
 

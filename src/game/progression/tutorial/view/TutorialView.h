@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameBeh.h"
+#include "game/data/models/WindowType.h"
 #include "game/data/models/story/TutorialActs.h"
 
 #include <optional>
@@ -60,9 +61,15 @@ private:
     void OnElementActivityChanged();
 
     void SetGameInteractable(bool interactable);
-    /// While the hero lies dead the lesson stands aside: nothing of it is drawn or takes a tap, and it goes
-    /// on as it was once he rises.
-    void StandAsideWhileDead();
+    /// While the hero lies dead, or while a window or popup opened over its card is open, the lesson stands
+    /// aside: nothing of it is drawn or takes a tap, and it goes on as it was once he rises or they close.
+    void StandAside();
+    [[nodiscard]] bool IsStandingAsideWanted() const;
+    /// A card waits for a screen with nothing open, and keeps waiting while something opens over it, as a
+    /// popup that a tap beside the card brought: the card drawn over it would hide its words and its cross.
+    [[nodiscard]] bool IsCardUnderNewWindow() const;
+    /// The windows and popups, speech aside, that are open now.
+    [[nodiscard]] static std::vector<WindowType> ListOpenWindows();
     void PlaceInputBlocker();
     [[nodiscard]] bool IsBlockerWanted() const;
     /// A card to read, or a hand at something a tap can reach.
@@ -87,7 +94,8 @@ private:
     void ShowFader();
     void ShowFaderForObject(ObjectId& object, Vec2 offset);
     void ShowFaderForPoint(Vec2 screenPoint);
-    void ShowFaderAround(Vec2 position, Vec2 size);
+    /// A light on a control of a window is lit at once; any other closes in from the whole screen.
+    void ShowFaderAround(Vec2 position, Vec2 size, bool isInWindow);
     void HideFader();
     /// Draws the film afresh, as a new showing does.
     void UnveilFilm();
@@ -138,6 +146,8 @@ private:
     bool _isSpotShown = false;
     bool _isFilmVeiled = false;
     bool _isInputBlocked = false;
+    /// What was open as the card showed, which it was shown over.
+    std::vector<WindowType> _openUnderCard;
     /// Real time at which touch began to be held with nothing asked for; negative while it is not.
     double _bareSince = -1;
     Ref<ProcessManager> _processManager;
