@@ -526,10 +526,17 @@ TEST_F(FirstBiteTest, WhatIsHeldThroughTheSharksCardActsOnlyOncePressedAgain) {
     ASSERT_TRUE(driver->WaitUntil([] { return !FindText("A shark is after your home").has_value(); }, 2));
     driver->Wait(1.5);
     EXPECT_LT(Length(Flattened(FindHero()->GetPosition() - start)), 0.1f) << "walked as the card went";
-    driver->Up(0);
+    // The thumb lifted and at once put down again is another press, though it comes down as the same finger.
     driver->SetKey(Key::D, false);
+    driver->Up(0);
+    driver->Down(0, THUMB);
+    driver->Move(0, THUMB + Vec2(0, -90));
+    driver->Wait(0.5);
+    driver->Up(0);
+    const Vec3 steered = FindHero()->GetPosition();
+    EXPECT_GT(Length(Flattened(steered - start)), 0.5f) << "the thumb put down again";
     driver->HoldKey(Key::D, 0.5);
-    EXPECT_GT(Length(Flattened(FindHero()->GetPosition() - start)), 0.5f) << "the key pressed again";
+    EXPECT_GT(Length(Flattened(FindHero()->GetPosition() - steered)), 0.5f) << "the key pressed again";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

@@ -1527,7 +1527,9 @@ void RuleWatch::CheckHeldHero() {
 
 namespace {
 
-/// The movement keys held down, each by its key's number past the fingers', and the fingers on the screen.
+/// The movement keys held down, each by its key's number past the fingers', and the fingers on the screen. A
+/// finger lifted in this frame is held no longer, though it is still listed: the next to come down takes its
+/// number, and is another press.
 std::set<int> ListHeldPresses() {
     constexpr int KEYS_FROM = 1000;
     std::set<int> held;
@@ -1538,7 +1540,9 @@ std::set<int> ListHeldPresses() {
         }
     }
     for (const Touch& touch : Input::GetTouches()) {
-        held.insert(touch.index);
+        if (touch.phase != TouchPhase::Ended) {
+            held.insert(touch.index);
+        }
     }
     return held;
 }
