@@ -1996,14 +1996,23 @@ TEST_F(RuleScenario, ARowThatMovesJustAfterATapIsFound) {
                 ElementsAre(HasSubstr("a list moves a row under the finger within a moment of a tap")));
 }
 
-/// Back from an island on which a generation fell due, the hero finds it made; played here, a generation
-/// still due as he stands on the raft, as the next periodic check once left it, is found.
+/// Back from an island on which a generation fell due, the hero finds it made, and one that falls due as he
+/// settles on the slow frames of a slow device waits for the periodic check; played here, a generation still
+/// due as he stands on the raft, as the next periodic check once left it, is found.
 TEST_F(RuleScenario, OffersLeftOutOfDateOnTheWayBackAreFound) {
     Land();
     Profile().GetVisitedIslands().SetNextIslandsGeneration(0);
     Islands().ReturnToRaft();
     ASSERT_TRUE(driver->WaitUntil([&] { return driver->GetScene() == "Raft" && Monitor().GetPlayerTrm(); }));
     driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Land();
+    Islands().ReturnToRaft();
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->GetScene() == "Raft" && Monitor().GetPlayerTrm(); }));
+    Profile().GetVisitedIslands().SetNextIslandsGeneration(Backend::GetServerTime() + 1);
+    driver->RunFrameLasting(2);
+    driver->RunFrames(30);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 
     Land();

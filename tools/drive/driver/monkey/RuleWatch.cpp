@@ -1608,6 +1608,7 @@ void RuleWatch::CheckCarriedBack() {
 
 void RuleWatch::OnHeroSpawned() {
     _framesSinceSpawned = 0;
+    _spawnedAt = Backend::GetServerTime();
     // What is built or lifted while he lands does not change where he was set.
     const GameRaft* raft = InjectHelper::GetGameRaft();
     _wasFloorFreeAtSpawn = raft && raft->GetClosestEmptyCellOnRaft({}, false);
@@ -1654,7 +1655,7 @@ void RuleWatch::CheckStandingOnTheDeck() {
 
 /// Once the sea offers islands at all, what fell due while the hero was away on an island, an offer's end or
 /// a new generation, has come by the time he stands on the raft again: the list is not shown stale or empty
-/// until the next periodic check.
+/// until the next periodic check. What falls due after he was set there, while he settles, is that check's.
 void RuleWatch::CheckOffersCaughtUp() {
     if (!_profile) {
         return;
@@ -1663,11 +1664,11 @@ void RuleWatch::CheckOffersCaughtUp() {
     if (islands.GetScenario().IsEmpty() || !_profile->GetCurrentLocation()) {
         return;
     }
-    const ServerSeconds now = Backend::GetServerTime();
+    const ServerSeconds back = _spawnedAt;
     const auto& offers = islands.GetAvailableRandomIslands();
     const bool isExpiredListed =
-        std::ranges::any_of(offers, [now](const auto& offer) { return offer->GetEndTime() <= now; });
-    if (isExpiredListed || islands.GetNextIslandsGeneration() < now) {
+        std::ranges::any_of(offers, [back](const auto& offer) { return offer->GetEndTime() <= back; });
+    if (isExpiredListed || islands.GetNextIslandsGeneration() <= back) {
         Report("the islands offered are out of date as the hero stands on the raft again",
                isExpiredListed ? "an offer whose time is up is still listed"
                                : "a generation that fell due is not made");

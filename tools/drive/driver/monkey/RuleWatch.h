@@ -20,6 +20,7 @@
 #include "game/data/Vector2i.h"
 #include "game/data/models/WindowType.h"
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -298,7 +299,8 @@ private:
     bool _isBackFromIsland = false; ///< On the way from an island, until the hero has settled on the raft.
     int _framesSinceSpawned = -1;   ///< Since the hero was last set in the scene; -1 before.
     bool _wasFloorFreeAtSpawn = false;
-    int _framesInsideSolid = 0; ///< Without a break, up to the last frame.
+    std::uint64_t _spawnedAt = 0; ///< The server's time as the hero was last set in the scene.
+    int _framesInsideSolid = 0;   ///< Without a break, up to the last frame.
     /// The floor under the hero on the raft, and whether a piece other than a floor stood on it.
     std::optional<std::pair<Vector2i, bool>> _heroFloor;
     int _framesOnBuiltFloor = -1; ///< Since a piece was built on the floor where he stands; -1 when none was.
