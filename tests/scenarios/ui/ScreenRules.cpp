@@ -1116,10 +1116,12 @@ std::vector<const ScreenRules::Control*> ScreenRules::FindButtonsOfPrice(const S
             node.GetComponentsInChildren<RecipeItemBeh>(),
             [&](const RecipeItemBeh* part) { return !part->GetNode().IsWithin(price); });
     };
-    // A tile to choose, as a recipe of a station's list, pays for nothing, nor does a window's close: a page
-    // whose price has no button of its own, as one locked by the hero's level, has none beside it.
+    // A tile to choose, as a recipe of a station's list, pays for nothing, nor does a window's close or a
+    // page's way back: a page whose price has no button of its own, as one locked by the hero's level, has
+    // none beside it.
     const auto isChoice = [](const SceneNode& node) {
-        return node.GetComponent<SelectableItemBeh>() != nullptr || node.GetName() == "Close";
+        return node.GetComponent<SelectableItemBeh>() != nullptr || node.GetName() == "Close" ||
+               node.GetName() == "Back";
     };
     std::vector<const Control*> buttons;
     for (const SceneNode* above = price.GetParent(); above && buttons.empty() && !holdsAnotherPrice(*above);
