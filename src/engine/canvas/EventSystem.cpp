@@ -98,6 +98,18 @@ std::vector<SceneNode*> EventSystem::RaycastAll(Vec2 screenPoint, const SceneNod
     return hits;
 }
 
+std::vector<SceneNode*> EventSystem::RaycastReached(Vec2 screenPoint) {
+    std::vector<SceneNode*> hits = RaycastAll(screenPoint);
+    const auto backdrop = std::ranges::find_if(hits, [](const SceneNode* hit) {
+        const Graphic* graphic = hit->GetComponent<Graphic>();
+        return graphic && graphic->isBackdrop;
+    });
+    if (backdrop != hits.end()) {
+        hits.erase(std::next(backdrop), hits.end());
+    }
+    return hits;
+}
+
 SceneNode* EventSystem::Raycast(Vec2 screenPoint) {
     return Targets().Raycast(screenPoint);
 }

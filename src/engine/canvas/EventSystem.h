@@ -18,6 +18,9 @@ public:
     /// `within`, if given.
     [[nodiscard]] static std::vector<SceneNode*> RaycastAll(Vec2 screenPoint,
                                                             const SceneNode* within = nullptr);
+    /// The nodes that a finger at a screen point touches, foremost first: as `RaycastAll`, down to the first
+    /// backdrop hit there, which closes off what lies below it.
+    [[nodiscard]] static std::vector<SceneNode*> RaycastReached(Vec2 screenPoint);
     [[nodiscard]] static SceneNode* Raycast(Vec2 screenPoint);
     /// The node that a tap at the point reaches: the foremost hit, or the node below that a relaying layer
     /// hit there passes the tap on to.

@@ -15,6 +15,9 @@ public:
     bool raycastTarget = true;
     /// How far beyond its rectangle it still takes pointers.
     float touchMargin = 0;
+    /// Whether it closes off what is drawn below it, as the dim behind a popup: a finger that comes down on
+    /// it touches nothing beneath.
+    bool isBackdrop = false;
 
     [[nodiscard]] Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }

@@ -353,6 +353,35 @@ TEST_F(InventoryWindowTest, ThePanelsButtonsFollowAStackThatTakesThePlaceOfTheCh
     EXPECT_TRUE(IsUnlocked("Discard"));
 }
 
+/// A popup over the window takes every tap of its own and of its dim; the window's own empty room still
+/// lets go of the choice.
+TEST_F(InventoryWindowTest, TapsOnAnItemsPopupOrItsDimLeaveTheChosenPocketBehindIt) {
+    Put(Pocket(0), VEST, 50);
+    Open();
+    TapPocket(0);
+    driver->TapNode("Info");
+    ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("PopupWnd/Frame/Paragraph").has_value(); }));
+    const std::vector<std::string> chosen = ReadPanel();
+    ASSERT_FALSE(chosen.empty());
+
+    const std::vector<UiItem> shown = ListShown();
+    const auto close = std::ranges::find_if(
+        shown, [](const UiItem& item) { return item.node->GetPath().ends_with("PopupWnd/Frame/Close"); });
+    ASSERT_NE(close, shown.end());
+    const Vec2 paragraph = FindMiddleAt("PopupWnd/Frame/Paragraph").value();
+    const Vec2 besideThePopup{close->rect.GetMax().x + 40, paragraph.y};
+    for (const Vec2 point : {paragraph, besideThePopup}) {
+        driver->Tap(point);
+        EXPECT_EQ(ReadPanel(), chosen) << point.x << ", " << point.y;
+        EXPECT_FALSE(Shows(HINT)) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(ListOpenWindows(), (std::vector<std::string>{"Inventory", "DefaultPopup"}));
+
+    driver->TapNode("PopupWnd/Frame/Close");
+    driver->Tap(besideThePopup);
+    EXPECT_TRUE(Shows(HINT)) << "a tap on nothing of the window lets go";
+}
+
 TEST_F(InventoryWindowTest, AnAdvertisementGivesAPocket) {
     const auto& slots = GetHero().GetInventory().GetItemSlots();
     const int before = slots.GetCount();

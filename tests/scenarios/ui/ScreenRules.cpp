@@ -23,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/player/input/TouchInputBeh.h"
 #include "game/player/outfit/Outfit.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
@@ -507,6 +508,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWindowsNearTheirSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
+    CheckDimmedUntouched(faults);
     CheckStripsTakeNoTap(faults);
     CheckControlsInSight(faults);
     CheckControlsInTheirWindows(faults);
@@ -803,6 +805,19 @@ void ScreenRules::CheckControlsUncovered(std::vector<std::string>& faults) const
                    !IsHandedOn(hit) && !IsMooredRaft(hit, *control.node)) {
             faults.push_back(fmt::format("a tap on button {} reaches {}", Describe(*control.node),
                                          hit ? hit->GetPath() : "nothing"));
+        }
+    }
+}
+
+void ScreenRules::CheckDimmedUntouched(std::vector<std::string>& faults) const {
+    for (const Drawn& drawn : _drawn) {
+        if (!drawn.isDimmed) {
+            continue;
+        }
+        const std::vector<SceneNode*> touched = TouchInputBeh::FindTouched(drawn.visible.GetCenter());
+        if (std::ranges::find(touched, drawn.node.Get()) != touched.end()) {
+            faults.push_back(
+                fmt::format("a finger on the dim over {} still touches it", Describe(*drawn.node)));
         }
     }
 }

@@ -196,6 +196,9 @@ private:
     // A control under something else, so that a tap at its middle reaches another thing, or one of the HUD or
     // the developer's over a window's frame.
     void CheckControlsUncovered(std::vector<std::string>& faults) const;
+    /// A part of a window that a window's or a popup's dim lies over, yet a finger coming down on it there
+    /// still touches, as the inventory that let go of its chosen stack at a tap beside an item's popup.
+    void CheckDimmedUntouched(std::vector<std::string>& faults) const;
     /// A control whose pixels a picture drawn after it covers in good part, though its middle stays clear:
     /// it looks to lie under that picture, and a tap on it seems to reach the picture.
     void CheckControlsInSight(std::vector<std::string>& faults) const;

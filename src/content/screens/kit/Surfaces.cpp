@@ -57,6 +57,7 @@ Widget Centred(Widget frame, float top) {
 Widget WindowFrame(const FrameOptions& options, Widgets children) {
     return Backed("", Centred(Frame(options, std::move(children)), WINDOW_TOP))
         .Tint(SCRIM_COLOR)
+        .Backdrop()
         .With<DimGivesWayToSpotlight>()
         .Named("Window");
 }
@@ -66,7 +67,7 @@ Widget PopupFrame(const FrameOptions& options, Widgets children) {
 }
 
 Widget Scrim() {
-    return Art("", SCRIM_COLOR).Named("Scrim").Touchable().Fill();
+    return Art("", SCRIM_COLOR).Named("Scrim").Backdrop().Fill();
 }
 
 Widget Ribbon(std::string key) {

@@ -169,6 +169,14 @@ Widget& Widget::Untouchable() {
     return Do([](SceneNode& node) { node.GetOrAddComponent<CanvasGroup>().blocksRaycasts = false; });
 }
 
+Widget& Widget::Backdrop() {
+    return Do([](SceneNode& node) {
+        Graphic& graphic = node.GetOrAddComponent<Graphic>();
+        graphic.raycastTarget = true;
+        graphic.isBackdrop = true;
+    });
+}
+
 Widget& Widget::Clipped() {
     return With<RectMask>();
 }

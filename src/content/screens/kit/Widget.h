@@ -63,6 +63,9 @@ public:
     Widget& Touchable();
     /// Lets every touch through, whatever is in it.
     Widget& Untouchable();
+    /// Takes every touch that comes down on it, and closes off from it what is drawn below: a dim behind a
+    /// window or a popup.
+    Widget& Backdrop();
     Widget& Clipped();
     /// Draws it over everything of a lower order; the rest of a screen has order 0.
     Widget& Raised(int order);

@@ -24,11 +24,15 @@ void TouchInputBeh::OnStart() {
     _touchListener->FingerUp.Add({this, &TouchInputBeh::OnFingerUp});
 }
 
+std::vector<SceneNode*> TouchInputBeh::FindTouched(Vec2 screenPosition) {
+    return EventSystem::RaycastReached(screenPosition);
+}
+
 void TouchInputBeh::OnFingerDown(TouchListener&, const Finger& finger) {
     // A finger that let go of the joystick is still listed; this touch is a new one.
     std::erase(_activeFingers, finger.index);
 
-    const std::vector<SceneNode*> hits = EventSystem::RaycastAll(finger.screenPosition);
+    const std::vector<SceneNode*> hits = FindTouched(finger.screenPosition);
     if (!hits.empty() || !Camera::GetMain()) {
         FingerDownOnUi.Invoke(hits, finger.screenPosition);
         return;

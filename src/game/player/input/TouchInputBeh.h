@@ -21,6 +21,10 @@ public:
     /// The hits come foremost first.
     Event<const std::vector<SceneNode*>& /*hits*/, Vec2 /*screenPosition*/> FingerDownOnUi;
 
+    /// What of the interface a finger coming down at the point touches, foremost first, as `FingerDownOnUi`
+    /// hands it on: nothing under the dim of a window or a popup that lies over it.
+    [[nodiscard]] static std::vector<SceneNode*> FindTouched(Vec2 screenPosition);
+
 private:
     void Construct(Container& container) override;
     void OnCreate() override;

@@ -12,6 +12,7 @@
 #include "game/data/GameProfile.h"
 #include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/player/input/TouchInputBeh.h"
+#include "game/ui/WinBase.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -184,8 +185,11 @@ void ItemViewTapInfoManager::OnSlotUpdated() {
     _itemDescription->Describe(_shownImage.Get(), *item);
 }
 
+/// A touch on nothing of its own window: one on a popup over the window, or on its dim, leaves the choice.
 void ItemViewTapInfoManager::OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2) {
-    if (!hits.empty() && std::ranges::none_of(hits, IsControl)) {
+    const auto* window = GetComponentInParent<WinBase>();
+    const auto isOwn = [window](const SceneNode* hit) { return !window || hit->IsWithin(window->GetNode()); };
+    if (std::ranges::any_of(hits, isOwn) && std::ranges::none_of(hits, IsControl)) {
         GlobalEvents::Ui().ItemSelected.Invoke({}, {});
     }
 }
