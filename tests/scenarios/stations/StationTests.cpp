@@ -192,13 +192,13 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
 
     Restart(60);
     Open(WORKBENCH);
-    // The call to take what is ready stays inside the slot's frame, whatever the language makes of it.
+    // The call to take what is ready hangs under the slot, clear of its frame and whole, whatever the
+    // language makes of it.
     ASSERT_TRUE(driver->WaitUntil([] { return IsShown("Take/Hint"); }));
     const Rect slot = NodeAt("Take").GetParent()->GetComponent<RectTransform>()->GetScreenRect();
     const Rect hint = NodeAt("Take/Hint").GetComponent<RectTransform>()->GetScreenRect();
-    constexpr float FRAME = 8;
-    EXPECT_GE(hint.GetMin().x, slot.GetMin().x + FRAME);
-    EXPECT_LE(hint.GetMax().x, slot.GetMax().x - FRAME);
+    EXPECT_LE(hint.GetMax().y, slot.GetMin().y) << "on the slot's frame";
+    EXPECT_NEAR(hint.GetCenter().x, slot.GetCenter().x, 1);
     EXPECT_FALSE(NodeAt("Take/Hint").GetComponent<Text>()->IsOverflowing());
     Tap("Take");
     EXPECT_EQ(Carried(CLOTH), 3);

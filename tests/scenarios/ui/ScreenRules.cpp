@@ -505,6 +505,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckRowsShareTypeSize(faults);
     CheckCaptionsShareTypeSize(faults);
     CheckNothingSquashed(faults);
+    CheckTextsReadable(faults);
     CheckWindowsNearTheirSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
@@ -721,6 +722,26 @@ void ScreenRules::CheckCaptionsShareTypeSize(std::vector<std::string>& faults) c
             faults.push_back(fmt::format("the caption {} is drawn at {:.1f}, where {} is at {:.1f}",
                                          Describe(caption->GetNode()), caption->GetShownFontSize(),
                                          Describe(most.GetNode()), most.GetShownFontSize()));
+        }
+    }
+}
+
+void ScreenRules::CheckTextsReadable(std::vector<std::string>& faults) const {
+    constexpr float ROUNDING = 0.05f; // Screen pixels.
+    const float least = LEAST_TYPE_SIZE * Canvas::GetScaleFactor();
+    for (const Drawn* drawn : _texts) {
+        if (!IsOfAWindow(*drawn->node)) {
+            continue;
+        }
+        const auto& text = static_cast<const Text&>(*drawn->graphic);
+        const RectTransform& rect = RectTransform::Of(*drawn->node);
+        const float own = rect.GetRect().size.y;
+        // What the text's own units come to on the screen, with every scaling of its windows.
+        const float shown = own > 0 ? text.GetShownFontSize() * rect.GetScreenRect().size.y / own : 0;
+        if (shown > 0 && shown < least - ROUNDING) {
+            faults.push_back(
+                fmt::format("{} \"{}\" is set in {:.1f} px type, under the {:.1f} px a player reads",
+                            Describe(*drawn->node), text.GetPlainText(), shown, least));
         }
     }
 }

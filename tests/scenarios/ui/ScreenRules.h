@@ -23,6 +23,8 @@ class ScreenRules {
 public:
     /// Reference pixels across at the least, as 48 screen pixels are at 1280x720.
     static constexpr float LEAST_TOUCH_SIZE = 72;
+    /// Reference pixels of type at the least, as some 15 screen pixels are at 1280x720.
+    static constexpr float LEAST_TYPE_SIZE = 23;
     /// Reference pixels within which the hero's speech must step off the controls under it, where it can: a
     /// little short of how far it may go, so that what else it gives way to leaves it room.
     static constexpr float SPEECH_REACH = 220;
@@ -190,6 +192,9 @@ private:
     /// A caption of the HUD's buttons drawn smaller than the others of its style, as a long one shrunk to
     /// fit.
     void CheckCaptionsShareTypeSize(std::vector<std::string>& faults) const;
+    /// A text of a window or a popup set in type smaller than a player reads at arm's length, as a caption
+    /// under a station's button that its window, shrunk to fit a short screen, makes smaller still.
+    void CheckTextsReadable(std::vector<std::string>& faults) const;
     /// A picture or a text squashed to a line: shown, but far thinner one way than it is long the other.
     void CheckNothingSquashed(std::vector<std::string>& faults) const;
     static void CheckWindowsNearTheirSize(std::vector<std::string>& faults);

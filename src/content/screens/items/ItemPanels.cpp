@@ -21,10 +21,10 @@ namespace tide::kit {
 namespace {
 
 constexpr float PORTRAIT_SIZE = 148;
-constexpr Vec2 STAT_CELL{310, 48};
+constexpr Vec2 STAT_CELL{320, 48};
 /// Small enough that the longest line, "-100" and a status's longest name, fits a cell whole, so that no
 /// line of a grid shrinks on its own and all of them keep one size.
-constexpr StatLook CELL_LOOK{.icon = 40, .value = 28, .name = 24};
+constexpr StatLook CELL_LOOK{.icon = 40, .value = 28, .name = 26};
 
 // clang-format off
 /// The item's picture, with its count or its limit on the floor beneath it, off the picture.

@@ -151,7 +151,7 @@ Widget RecipeCard(CraftItemBeh& view) {
     const auto wireName = [](BaseItem& item) {
         item.text2 = item.GetNode().FindDescendant("Name")->GetComponent<Text>();
     };
-    const Widget name = Paragraph({}, BODY.Sized(25)).Named("Name").Fill({8, NAME_TOP, 8, 6});
+    const Widget name = Paragraph({}, BODY.Sized(26)).Named("Name").Fill({8, NAME_TOP, 8, 6});
     // What one craft makes stands beside the foot of the raised icon, above the name, as far in from the
     // card's side as a tile's count. It stands low, level with the icon's foot: a picture that points up and
     // to the right, as an arrow, would run into a figure set higher beside it.

@@ -68,7 +68,7 @@ template <class Describe> Widget LotCard(ShopLot& lot, float width, Describe des
     const auto name = [](ShopLotHeader& header) {
         return Row({Readout("", HEADING.Sized(34)).Bind(header.headerText)}).Height(48);
     };
-    const Widget ribbon = Row({.padding = {16, 3}}, {Readout("", LIGHT.Sized(24)).Bind(lot.badgeText)});
+    const Widget ribbon = Row({.padding = {16, 3}}, {Readout("", LIGHT.Sized(26)).Bind(lot.badgeText)});
     return Panel({.gap = 4, .padding = {20, 16, 20, 18}, .stretch = true}, {
         View<ShopLotHeader>(name).Bind(lot.header),
         View<BaseItem>(describeGoods).Bind(lot.baseItem).Tall(),

@@ -37,7 +37,10 @@ constexpr float LIST_WIDTH = 560;
 constexpr float PAGE_WIDTH = 1000;
 constexpr float RECIPE_SIZE = 168;
 constexpr float PRODUCT_SIZE = 148;
-constexpr float HINT_INSET = 14; ///< Keeps the call to take a product off the slot's frame.
+constexpr float HINT_TYPE = 28;
+/// The call to take a product hangs below the slot, clear of its frame, and may be a little wider.
+constexpr float HINT_DROP = 26;
+constexpr float HINT_OVERHANG = 24;
 
 void AuthorPools(WorkbenchWindowInstaller& installer) {
     installer.craftItemTemplate = Template::Get(item_template::RECIPE);
@@ -68,8 +71,8 @@ Widget CompletedSlot() {
         // Each has a selection group to itself, so that a tap on it leaves the recipe selected.
         const Widget tile = TappableItemTile(PRODUCT_SIZE, "ui_slot_accepting").Named("Take").At({})
             .With<SelectableItemBeh>([](SelectableItemBeh& item) { item.itemTag = Assets::Make<Tag>(); })
-            .Add({Readout("", LIGHT.Sized(22)).Named("Hint").MaxWidth(PRODUCT_SIZE - 2 * HINT_INSET)
-                .Edit<Text>([](Text& hint) { hint.SetMinFontSize(16); }).At({0, -14}, anchor::BOTTOM)})
+            .Add({Readout("", LIGHT.Sized(HINT_TYPE)).Named("Hint").MaxWidth(PRODUCT_SIZE + 2 * HINT_OVERHANG)
+                .Edit<Text>([](Text& hint) { hint.SetMinFontSize(HINT_TYPE); }).At({0, -HINT_DROP}, anchor::BOTTOM)})
             .Edit<BaseItem>([](BaseItem& item) { item.text2 = item.GetNode().Find("Hint")->GetComponent<Text>(); })
             .Bind(slot.baseItem).Bind(slot.selectableItem);
         return Art("ui_slot_empty").Size(PRODUCT_SIZE).Add({tile});
@@ -118,14 +121,14 @@ Widget Order(WorkbenchCraftProcessView& view) {
                 PrimaryButton("CRAFT", "ui_hammer").Named("Craft").Width(400).Bind(view.craftButton),
                 // The room left for crafts, which the gauge alone does not say.
                 Row({.gap = 10}, {
-                    Label("WORKBENCH_ROOM", BODY.Sized(26).Colored(palette::INK)).Wide(),
+                    Label("WORKBENCH_ROOM", BODY.Sized(30).Colored(palette::INK)).Wide(),
                     Bar(palette::LEAF, {150, 24}).Bind(view.craftPointsGauge),
                 }).Width(380),
             }).Bind(view.craftButtonRoot),
             Well({.padding = {20, 12}}, {
                 Row({
                     Icon("ui_lock", 56),
-                    Paragraph({}, BODY.Sized(28).Colored(WARNING_RED), 220).Bind(view.requiredLevelText),
+                    Paragraph({}, BODY.Sized(30).Colored(WARNING_RED), 280).Bind(view.requiredLevelText),
                     Stars().Bind(view.requiredLevelStars),
                 }),
             }).Named("GradeRequired").Height(132).Bind(view.requiredLevelNotice),
