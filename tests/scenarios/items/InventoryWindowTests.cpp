@@ -382,6 +382,27 @@ TEST_F(InventoryWindowTest, TapsOnAnItemsPopupOrItsDimLeaveTheChosenPocketBehind
     EXPECT_TRUE(Shows(HINT)) << "a tap on nothing of the window lets go";
 }
 
+/// A place that a bigger bag would give is not room in this one: it is drawn as a locked pocket is.
+TEST_F(InventoryWindowTest, ThePlacesABiggerBagWouldGiveLookLocked) {
+    Open();
+    const auto looks = [](const SceneNode& place) {
+        std::vector<std::string> sprites;
+        for (const Image* image : place.GetComponentsInChildren<Image>()) {
+            sprites.push_back(image->GetSprite() ? image->GetSprite()->GetName() : "");
+        }
+        return sprites;
+    };
+    const SceneNode& pockets = NodeAt("Pockets");
+    const SceneNode& backpack = NodeAt("Backpack");
+    const int bagSlots = GetHero().GetBag().GetItemSlots().GetCount();
+    ASSERT_LT(bagSlots, backpack.GetChildCount());
+    const std::vector<std::string> locked = looks(pockets.GetChild(pockets.GetChildCount() - 1));
+    ASSERT_NE(std::ranges::find(locked, "ui_lock"), locked.end());
+    for (int place = bagSlots; place < backpack.GetChildCount(); ++place) {
+        EXPECT_EQ(looks(backpack.GetChild(place)), locked) << place;
+    }
+}
+
 TEST_F(InventoryWindowTest, AnAdvertisementGivesAPocket) {
     const auto& slots = GetHero().GetInventory().GetItemSlots();
     const int before = slots.GetCount();

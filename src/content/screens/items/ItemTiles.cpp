@@ -98,11 +98,12 @@ Widget AddPocketPlace() {
     });
 }
 
-Widget ClosedPlace(std::string icon, float opacity) {
+/// A place in the pockets or the backpack that holds nothing until it is opened, or a bigger bag comes.
+Widget LockedPlace() {
     return Art("ui_slot_locked")
         .Size(INVENTORY_SLOT_SIZE)
-        .Add({Icon(std::move(icon), 48).At({0, -3})})
-        .Fading(opacity);
+        .Add({Icon("ui_lock", 48).At({0, -3})})
+        .Fading(0.75f);
 }
 
 Widget RecycleOutput() {
@@ -293,8 +294,9 @@ void RegisterItemTemplates() {
     Register(RECIPE_CARD, [] { return View<CraftItemBeh>(RecipeCard); });
     Register(RECYCLE_OUTPUT, RecycleOutput);
     Register(ADD_POCKET, AddPocketPlace);
-    Register(LOCKED_POCKET, [] { return ClosedPlace("ui_lock", 0.75f); });
-    Register(MISSING_BAG_SLOT, [] { return ClosedPlace("silhouette_bag", 0.4f); });
+    Register(LOCKED_POCKET, LockedPlace);
+    // Locked as the pockets are: a faded outline of a bag read as room to spare in a full one.
+    Register(MISSING_BAG_SLOT, LockedPlace);
 }
 
 } // namespace tide
