@@ -2805,6 +2805,31 @@ TEST_P(NewGameLayoutTest, AWorkbenchsPagesShowWhatCanBeUsedAndWhatCannot) {
     CheckWorkbench();
 }
 
+// The question before an upgrade is paid for, asked in each language, lies over the page's price: it names
+// the price again, and how long the work lasts.
+TEST_P(NewGameLayoutTest, TheUpgradesQuestionNamesItsPrice) {
+    LaunchOnTheDisplay();
+    PlaceWorkbench();
+    GiveWhatAnUpgradeTakes();
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        OpenWorkbench();
+        driver->TapNode("OpenUpgrade");
+        driver->TapNode("Upgrade");
+        driver->RunFrames(3);
+        const std::optional<UiItem> question =
+            FindText(BackendLocalization::Get("ALERT_UPGRADE_START_DESCR"));
+        ASSERT_TRUE(question) << language;
+        for (const models::Ingredient& part : Find<models::ConstructionModel>(WORKBENCH)->upgrade.price) {
+            EXPECT_NE(question->text.find(fmt::format("{} × {}", part.item->name.GetValue(), part.count)),
+                      std::string::npos)
+                << language << ": " << question->text;
+        }
+        CheckBy("upgrade-asked", &ScreenRules::FindFaults);
+    }
+    ChangeLanguage("en");
+}
+
 // With the pockets of a new game, every price short: the workbench's upgrade page for a hero below its level,
 // where no button pays, the harpoon's and the workbench's again for a hero of its level, and the building
 // store, whose short counts stand among enough ones.

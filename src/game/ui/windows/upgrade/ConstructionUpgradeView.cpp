@@ -186,8 +186,11 @@ void ConstructionUpgradeView::CheckRemainingTime() {
     UpgradeReadyToFinish.Invoke();
 }
 
+/// The price is told again, as the popup lies over the page that lists it.
 void ConstructionUpgradeView::AskToStart() {
-    const std::string question = _localizer->GetText("ALERT_UPGRADE_START_DESCR") + " " + GetDurationText();
+    const std::string question =
+        FormatText(_localizer->GetText("ALERT_UPGRADE_START_PRICE"), DescribePrice()) + " " +
+        _localizer->GetText("ALERT_UPGRADE_START_DESCR") + " " + GetDurationText();
     allertPopupConfig->headerKey = "ALERT_UPGRADE_START";
     allertPopupConfig->SetDescription(question, true);
     PopupsManager::ShowPopupWithAction(*allertPopupConfig,
@@ -235,6 +238,15 @@ void ConstructionUpgradeView::Finish() {
 
 bool ConstructionUpgradeView::IsShowing(const std::shared_ptr<GameConstruction>& construction) const {
     return IsActiveAndEnabled() && construction == _construction;
+}
+
+std::string ConstructionUpgradeView::DescribePrice() const {
+    std::string text;
+    for (const models::Ingredient& part : _construction->GetModel()->upgrade.price) {
+        const std::string each = FormatText("{0} × {1}", part.item->name.GetValue(), part.count);
+        text += text.empty() ? each : ", " + each;
+    }
+    return text;
 }
 
 std::string ConstructionUpgradeView::GetDurationText() const {

@@ -85,6 +85,8 @@ private:
 
     /// For the answers of a popup or an advertisement, which can come after the view has moved on.
     [[nodiscard]] bool IsShowing(const std::shared_ptr<GameConstruction>& construction) const;
+    /// What the upgrade takes, as "Plank × 10, Nails × 4".
+    [[nodiscard]] std::string DescribePrice() const;
     [[nodiscard]] std::string GetDurationText() const;
 
     Ref<ConstructionUpgradeHelper> _upgradeHelper;
