@@ -877,8 +877,9 @@ TEST_F(RuleScenario, AWarningThatFadesIsNoFaultAndOneThatStaysIsFound) {
                 ElementsAre(HasSubstr("a warning stays on the screen long after it was posted")));
 }
 
-// The beast's carcass is long and tall, its mast high on its back: the gold mark over its remains shows to a
-// hero who stands by it on any side, the near one too; one hung as high as the mast is found.
+// The beast's carcass is long, and its wreck was tall before it fell: the gold mark over its remains,
+// measured as it is drawn, shows to a hero who stands by it on any side, the near one too; one hung as high
+// as the mast stood is found.
 TEST_F(RuleScenario, AGoldMarkByTheHeroOffTheScreenIsFoundAndTheBeastsRemainsAreInSightFromEverySide) {
     SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
         Island island(scene, {.shore = {{-16, -16}, {0, -17}, {16, -16}, {16, 16}, {-16, 16}}});

@@ -824,11 +824,16 @@ void RuleWatch::CheckGoldMarksInSight() {
             std::abs(apart.y) > OVER_THE_THING) {
             continue;
         }
-        const Bounds box = drawn->GetBounds();
-        const Vec2 top = FlipY(Vec2(camera->WorldToScreenPoint(box.center + Vec3(0, box.size.y / 2, 0))));
-        const Vec2 foot = FlipY(Vec2(camera->WorldToScreenPoint(box.center - Vec3(0, box.size.y / 2, 0))));
-        const Rect seen = Rect::FromCorners(glm::min(top, foot), glm::max(top, foot));
+        // As it is drawn, every corner of it: straight over the screen's middle its box's axis is a mere
+        // line.
+        const std::optional<Rect> shape = FindShapeOnScreen(*camera, mark->GetNode());
+        if (!shape) {
+            continue;
+        }
         const Vec2 screen = Screen::GetSize();
+        const Vec2 top = FlipY(shape->GetMax());
+        const Vec2 foot = FlipY(shape->GetMin());
+        const Rect seen = Rect::FromCorners(glm::min(top, foot), glm::max(top, foot));
         if (seen.GetMin().y < 0 || seen.GetMax().y > screen.y || seen.GetMin().x < 0 ||
             seen.GetMax().x > screen.x) {
             const Vec3 at = mark->GetNode().GetPosition();
@@ -843,7 +848,9 @@ void RuleWatch::CheckGoldMarksInSight() {
             const bool isOverTheWorld = item.node && item.node->GetComponentInParent<HUDDamageNumbers>();
             if (path.find("/Hud/") != std::string::npos && !isWholeScreen && !isOverTheWorld &&
                 item.rect.Overlaps(seen)) {
-                hidden = fmt::format("{} under {}", mark->GetNode().GetPath(), path);
+                const Rect shared = item.rect.Intersection(seen);
+                hidden = fmt::format("{} under {}, {:.0f}x{:.0f} px of it", mark->GetNode().GetPath(), path,
+                                     shared.size.x, shared.size.y);
                 break;
             }
         }
