@@ -95,6 +95,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/AdCard.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
 #include "game/ui/billboards/ClearOfHud.h"
@@ -1226,6 +1227,31 @@ TEST_F(RuleScenario, ALandingChosenWhileTheHeroWalksOnIsNoPassageCarryingHimBack
     driver->Wait(0.5);
     driver->SetKey(Key::W, false);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A passage's splash fades its plain cover over the new scene, its bar and version line gone as the fade
+// begins: to an island and back, nothing of it lies over the HUD. A bar drawn on through the fade is found.
+TEST_F(RuleScenario, TheSplashDrawsNothingOverTheSceneShowingThroughItsFadingCover) {
+    Land("IslandGullRock");
+    Islands().ReturnToRaft();
+    AwaitHeroIn("Raft");
+    ASSERT_TRUE(driver->WaitUntil([] { return !Scenes::FindComponent<WinSplash>(); }, 3));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Islands().LaunchIsland("IslandGullRock", "");
+    ASSERT_TRUE(driver->WaitUntil([] {
+        const auto* splash = Scenes::FindComponent<WinSplash>();
+        return splash && splash->canvasGroup->alpha < 1;
+    }));
+    // As a splash that keeps its bar and words through the fade.
+    auto& splash = *Scenes::FindComponent<WinSplash>();
+    for (const Ref<SceneNode>& part : std::exchange(splash.overCover, {})) {
+        part->SetActive(true);
+    }
+    driver->RunFrames(1);
+    EXPECT_THAT(
+        rules->GetFaults(),
+        ElementsAre(HasSubstr("the splash draws over the scene that shows through its fading cover")));
 }
 
 TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {
