@@ -215,9 +215,10 @@ AnimationClip Founder() {
                {"ClawLeft", {0, -45, 0}},
                {"Wreck", {0, 0, -14}}},
               Ease::InCubic)
-        // At last it lists under the wreck's weight and settles into the ground, the mast down across the
-        // deck: the carcass lies low enough that the mark over it shows to a hero beside it.
-        .Pose(1, {{"Body", {8, 0, 35}}, {"Mast", {10, 0, 55}}}, Ease::InCubic)
+        // At last it keels most of the way over under the wreck's weight, as the dead lie, and settles into
+        // the ground, the mast down along the ground: the carcass lies low enough that the mark over it shows
+        // to a hero beside it.
+        .Pose(1, {{"Body", {8, 0, 62}}, {"Mast", {10, 0, 28}}}, Ease::InCubic)
         .Move("Body", {{0.3f, {0, 0.1f, 0}}, {0.7f, {0, -0.22f, 0}, Ease::InCubic}, {1, {0, -0.45f, 0}}});
 }
 
