@@ -87,13 +87,14 @@ Widget Splash(WinSplash& splash, Loading loading) {
     Widgets layers{Art({}, loading == Loading::TheGame ? palette::TEAL : PASSAGE_COVER).Touchable().Fill()};
     if (loading == Loading::TheGame) {
         layers.push_back(Art(PICTURE).Size(PICTURE_SIZE.x, PICTURE_SIZE.y).At({}));
-        layers.push_back(GameName().At({-340, 320}));
+        layers.push_back(GameName().At({-340, 320}).Bind(splash.overCover));
     }
     // clang-format off
     layers.insert(layers.end(), {
-        Bar(Color::Hex(0xF7C548), {900, 40}, 0).Pin(anchor::BOTTOM, {0, 44}).Bind(splash.progressImage),
+        Bar(Color::Hex(0xF7C548), {900, 40}, 0)
+            .Pin(anchor::BOTTOM, {0, 44}).Bind(splash.progressImage).Bind(splash.overCover),
         Readout({}, LIGHT.Sized(26))
-            .Named("Version").Pin(anchor::BOTTOM_RIGHT, {32, 20}).Bind(splash.versionText),
+            .Named("Version").Pin(anchor::BOTTOM_RIGHT, {32, 20}).Bind(splash.versionText).Bind(splash.overCover),
         View<WinGDPR>(Consent).Bind(splash.winGDPR).Hidden(),
         LoadFailure(splash),
     });

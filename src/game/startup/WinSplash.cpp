@@ -36,6 +36,7 @@ void WinSplash::OnUpdate() {
     if (!_isComplete || !_isGDPRAccepted) {
         return;
     }
+    HideWhatLiesOverTheCover();
     canvasGroup->alpha -= Time::GetDelta() / SPLASH_DISAPPEAR_DURATION;
     if (canvasGroup->alpha <= 0) {
         GetNode().Destroy();
@@ -57,6 +58,14 @@ void WinSplash::OnProgress(const GameLoadingProgress& message) {
 void WinSplash::Complete() {
     progressImage->SetFillAmount(1);
     _isComplete = true;
+}
+
+void WinSplash::HideWhatLiesOverTheCover() {
+    for (const Ref<SceneNode>& part : overCover) {
+        if (part) {
+            part->SetActive(false);
+        }
+    }
 }
 
 void WinSplash::ShowGDPR() {

@@ -13,7 +13,8 @@ class Text;
 class WinGDPR;
 struct GameLoadingProgress;
 
-/// Shows loading progress, and fades once the hero stands on deck and consent is given.
+/// Shows loading progress, and fades once the hero stands on deck and consent is given. Only its cover fades
+/// over the scene: what it draws over the cover goes as the fade begins.
 class WinSplash final : public Component {
 public:
     static constexpr float SPLASH_DISAPPEAR_DURATION = 0.5f; ///< Seconds.
@@ -26,6 +27,9 @@ public:
     /// Tells of a save that cannot be read.
     Link<SceneNode> failurePanel{this, "failurePanel"};
     Link<Text> failureText{this, "failureText"};
+    /// What is drawn over the cover (the bar, the version line, the title), none of which may lie over the
+    /// scene that shows through the fading cover.
+    std::vector<Ref<SceneNode>> overCover;
 
 private:
     void OnCreate() override;
@@ -34,6 +38,7 @@ private:
 
     void OnProgress(const GameLoadingProgress& message);
     void Complete();
+    void HideWhatLiesOverTheCover();
     void ShowGDPR();
     void OnGDPRAccepted();
     void ShowLoadFailure(const std::string& message);

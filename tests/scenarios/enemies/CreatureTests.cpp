@@ -7,6 +7,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Screen.h"
@@ -530,14 +531,15 @@ TEST_F(CreatureScenario, TheMarkOverImportantRemainsShowsAboveTheBody) {
     const SceneNode& figure = *Enemy().controllerNode;
     const auto* mark = figure.GetComponentInChildren<ImportantInteractionObjectBeh>();
     ASSERT_NE(mark, nullptr);
+    // Point by point as drawn: a box round a part that the fall has turned stands far over what it draws.
     float bodyTop = -std::numeric_limits<float>::infinity();
     float markFoot = std::numeric_limits<float>::infinity();
     for (const MeshRenderer* part : figure.GetComponentsInChildren<MeshRenderer>()) {
-        const Bounds drawn = part->GetBounds();
-        if (part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>()) {
-            markFoot = std::min(markFoot, drawn.GetMin().y);
-        } else {
-            bodyTop = std::max(bodyTop, drawn.GetMax().y);
+        const bool isMark = part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>() != nullptr;
+        const Mat4& toWorld = part->GetNode().GetWorldMatrix();
+        for (const Vec3 point : part->GetMesh()->GetPositions()) {
+            const float height = (toWorld * Vec4(point, 1)).y;
+            isMark ? void(markFoot = std::min(markFoot, height)) : void(bodyTop = std::max(bodyTop, height));
         }
     }
     EXPECT_GT(markFoot, bodyTop);

@@ -95,6 +95,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/AdCard.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
 #include "game/ui/billboards/ClearOfHud.h"
@@ -877,8 +878,9 @@ TEST_F(RuleScenario, AWarningThatFadesIsNoFaultAndOneThatStaysIsFound) {
                 ElementsAre(HasSubstr("a warning stays on the screen long after it was posted")));
 }
 
-// The beast's carcass is long and tall, its mast high on its back: the gold mark over its remains shows to a
-// hero who stands by it on any side, the near one too; one hung as high as the mast is found.
+// The beast's carcass is long, and its wreck was tall before it fell: the gold mark over its remains,
+// measured as it is drawn, shows to a hero who stands by it on any side, the near one too; one hung as high
+// as the mast stood is found.
 TEST_F(RuleScenario, AGoldMarkByTheHeroOffTheScreenIsFoundAndTheBeastsRemainsAreInSightFromEverySide) {
     SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
         Island island(scene, {.shore = {{-16, -16}, {0, -17}, {16, -16}, {16, 16}, {-16, 16}}});
@@ -1225,6 +1227,31 @@ TEST_F(RuleScenario, ALandingChosenWhileTheHeroWalksOnIsNoPassageCarryingHimBack
     driver->Wait(0.5);
     driver->SetKey(Key::W, false);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// A passage's splash fades its plain cover over the new scene, its bar and version line gone as the fade
+// begins: to an island and back, nothing of it lies over the HUD. A bar drawn on through the fade is found.
+TEST_F(RuleScenario, TheSplashDrawsNothingOverTheSceneShowingThroughItsFadingCover) {
+    Land("IslandGullRock");
+    Islands().ReturnToRaft();
+    AwaitHeroIn("Raft");
+    ASSERT_TRUE(driver->WaitUntil([] { return !Scenes::FindComponent<WinSplash>(); }, 3));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    Islands().LaunchIsland("IslandGullRock", "");
+    ASSERT_TRUE(driver->WaitUntil([] {
+        const auto* splash = Scenes::FindComponent<WinSplash>();
+        return splash && splash->canvasGroup->alpha < 1;
+    }));
+    // As a splash that keeps its bar and words through the fade.
+    auto& splash = *Scenes::FindComponent<WinSplash>();
+    for (const Ref<SceneNode>& part : std::exchange(splash.overCover, {})) {
+        part->SetActive(true);
+    }
+    driver->RunFrames(1);
+    EXPECT_THAT(
+        rules->GetFaults(),
+        ElementsAre(HasSubstr("the splash draws over the scene that shows through its fading cover")));
 }
 
 TEST_F(RuleScenario, DyingWithAKnownBlueprintAndWornGearLosesOnlyTheWornShare) {

@@ -241,14 +241,24 @@ protected:
     /// What is shown, by the path of what shows it, and which windows are open: a tap that leaves both as
     /// they were, and warns of nothing, did nothing.
     using Glimpse = std::multimap<std::string, std::string>;
+    /// What shows, but the warnings and the hero's speech, which come and go by themselves: a warning that
+    /// fades, or a bubble that a tap closes, is no answer to the tap.
     static Glimpse Glance() {
+        const auto isPassing = [](const std::string& path) {
+            return path.find("/Banners/") != std::string::npos ||
+                   path.find("DialogueBubble") != std::string::npos;
+        };
         Glimpse seen;
         for (const std::string& window : ListOpenWindows()) {
-            seen.emplace("window", window);
+            if (!isPassing(window)) {
+                seen.emplace("window", window);
+            }
         }
         for (const UiItem& item : ListShown()) {
-            seen.emplace(item.node->GetPath(),
-                         fmt::format("{} {},{}", item.text, item.rect.position.x, item.rect.position.y));
+            if (const std::string path = item.node->GetPath(); !isPassing(path)) {
+                seen.emplace(path,
+                             fmt::format("{} {},{}", item.text, item.rect.position.x, item.rect.position.y));
+            }
         }
         return seen;
     }
@@ -265,8 +275,17 @@ protected:
         return glance;
     }
 
-    /// Each text button that can be used, of all on the screen or only of those within a node, answers a tap;
-    /// `reopen` brings the page back after each.
+    /// Whether a padlock is drawn on the control, as on a locked button: a tap on it is then for learning
+    /// what it waits for.
+    static bool WearsAPadlock(const SceneNode& control) {
+        const Sprite* padlock = Sprite::Get("ui_lock");
+        return std::ranges::any_of(control.GetComponentsInChildren<Image>(), [padlock](const Image* image) {
+            return image->GetSprite() == padlock && image->IsActiveAndEnabled();
+        });
+    }
+
+    /// Each text button that can be used, and each padlocked control that takes taps, of all on the screen or
+    /// only of those within a node, answers a tap; `reopen` brings the page back after each.
     void ExpectEachButtonAnswers(const std::string& state, const std::function<void()>& reopen,
                                  const SceneNode* within = nullptr) {
         std::vector<std::string> paths;
@@ -278,7 +297,9 @@ protected:
             const auto* face = button ? dynamic_cast<const Image*>(button->targetGraphic.Get()) : nullptr;
             const bool isTextButton =
                 face && face->GetSprite() && face->GetSprite()->GetName().starts_with("ui_button_");
-            if (item.isButton && item.node == item.control && isTextButton && button->IsInteractable()) {
+            const bool isPadlocked = button && WearsAPadlock(*item.control);
+            if (item.isButton && item.node == item.control && (isTextButton || isPadlocked) &&
+                button->IsInteractable()) {
                 paths.push_back(item.node->GetPath());
             }
         }

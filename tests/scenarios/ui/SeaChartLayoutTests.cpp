@@ -1301,11 +1301,22 @@ TEST_P(SeaChartLayoutTest, APlaceMostlyInViewRightBelowTheTitleShows) {
     }
 }
 
-/// A popup opened over the chart, as the one that tells what a sail still lacks: no name, banner or button
-/// of the chart sticks out from under its frame and title.
-TEST_P(SeaChartLayoutTest, NoLabelOfTheChartShowsBesideAPopupOverIt) {
+/// A popup opened over the chart, as the one that tells what a sail still lacks, leaves the chart drawn under
+/// its dim as it was: every name, banner and button that showed still shows, so that the chart does not seem
+/// to break behind it.
+TEST_P(SeaChartLayoutTest, TheChartStaysDrawnUnderAPopupOverIt) {
     ChartEverySea();
     _language = "en";
+    const auto listShown = [this] {
+        std::vector<std::string> shown;
+        for (const ChartLabel* label : NodeAt("Chart").GetComponentsInChildren<ChartLabel>()) {
+            if (label->fade->alpha >= LEAST_VISIBLE_ALPHA) {
+                shown.push_back(label->GetNode().GetPath());
+            }
+        }
+        return shown;
+    };
+    int popups = 0;
     OpenChart();
     for (ScenarioLocationView* sea : NodeAt("Chart").GetComponentsInChildren<ScenarioLocationView>()) {
         OpenChart();
@@ -1316,17 +1327,16 @@ TEST_P(SeaChartLayoutTest, NoLabelOfTheChartShowsBesideAPopupOverIt) {
         if (!sail || !sail->GetNode().IsActiveInHierarchy()) {
             continue;
         }
+        const std::vector<std::string> before = listShown();
         sail->onClick.Invoke();
         driver->Wait(1);
-        if (!GUIManager::GetInstance()->IsAnyStayingPopupOpened()) {
-            continue;
-        }
-        for (const ChartLabel* label : NodeAt("Chart").GetComponentsInChildren<ChartLabel>()) {
-            EXPECT_TRUE(label->leastSeen > 0 || label->fade->alpha < LEAST_VISIBLE_ALPHA)
-                << label->GetNode().GetPath() << " shows beside the popup over the chart, "
+        if (GUIManager::GetInstance()->IsAnyStayingPopupOpened()) {
+            ++popups;
+            EXPECT_EQ(listShown(), before)
                 << sea->GetNode().GetName() << " chosen, at " << GetParam().width << "x" << GetParam().height;
         }
     }
+    EXPECT_GT(popups, 0) << "no sail asked for more than the raft holds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SeaChartLayoutTest,

@@ -215,9 +215,11 @@ AnimationClip Founder() {
                {"ClawLeft", {0, -45, 0}},
                {"Wreck", {0, 0, -14}}},
               Ease::InCubic)
-        // At last it keels over onto its side under the wreck's weight, as the dead lie.
-        .Pose(1, {{"Body", {8, 0, 80}}, {"Mast", {10, 0, -70}}}, Ease::InCubic)
-        .Move("Body", {{0.3f, {0, 0.1f, 0}}, {0.7f, {0, -0.22f, 0}, Ease::InCubic}});
+        // At last it keels most of the way over under the wreck's weight, as the dead lie, and settles into
+        // the ground, the mast down along the ground: the carcass lies low enough that the mark over it shows
+        // to a hero beside it.
+        .Pose(1, {{"Body", {8, 0, 62}}, {"Mast", {10, 0, 28}}}, Ease::InCubic)
+        .Move("Body", {{0.3f, {0, 0.1f, 0}}, {0.7f, {0, -0.22f, 0}, Ease::InCubic}, {1, {0, -0.45f, 0}}});
 }
 
 } // namespace

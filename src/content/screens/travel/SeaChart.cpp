@@ -214,8 +214,9 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
                     Readout("", LIGHT.Sized(38)).Bind(view.energyPriceText),
                 }).Named("Energy").Bind(view.energyPrice).BuildUnder(face);
             }, "Face")),
-        // Not a button's face: a landing here waits for the sail to its sea, and a tap only nods at that sea.
-        GivingWay(Tappable(Plate({Icon("ui_lock", 56), Label("MAP_OTHER_SEA", LIGHT.Sized(38))}))
+        // Not a button's face, nor a lock: a landing here waits for the sail to its sea, so it says so, by the
+        // anchor that marks a sea's mooring, and a tap on it nods at that sea's buoy.
+        GivingWay(Tappable(Plate({Icon("map_anchor", 56), Label("MAP_OTHER_SEA", LIGHT.Sized(38))}))
             .Named("OtherSea").At(BUTTON_PLACE).Bind(view.lockedIslandButton)),
     }), "Picture", {"Name", "Warning", "Land", "OtherSea"});
 }

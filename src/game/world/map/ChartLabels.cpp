@@ -5,7 +5,6 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
-#include "game/ui/GUIManager.h"
 #include "game/world/map/DottedLine.h"
 
 #include <algorithm>
@@ -42,8 +41,6 @@ std::optional<std::pair<float, float>> Clip(Vec2 start, Vec2 end, const Rect& re
 void ChartLabels::OnLateUpdate() {
     const float step = FADE_PER_SECOND * Time::GetDelta();
     const std::vector<Veil> shown = ListVeilsShown();
-    const GUIManager* gui = GUIManager::GetInstance();
-    const bool isUnderAPopup = gui && gui->IsAnyStayingPopupOpened();
     std::vector<Rect> seen;
     const std::vector<ChartLabel*> labels = viewport->GetNode().GetComponentsInChildren<ChartLabel>();
     const std::vector<Rect> shownBefore = ListShownBefore(labels);
@@ -56,7 +53,7 @@ void ChartLabels::OnLateUpdate() {
         const RectTransform& rect = RectTransform::Of(label->GetNode());
         const bool isPicture = label->leastSeen > 0;
         const bool isClear = isPicture ? IsPictureClear(rect, label->leastSeen)
-                                       : !isUnderAPopup && IsClear(rect, shown) && IsItsPictureSeen(*label);
+                                       : IsClear(rect, shown) && IsItsPictureSeen(*label);
         alpha = isClear ? std::min(1.0f, alpha + step) : 0.0f;
         // A button that has given way takes no tap until it is seen again.
         label->fade->blocksRaycasts = label->takesTaps && alpha > 0;

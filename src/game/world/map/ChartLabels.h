@@ -46,11 +46,11 @@ private:
 
 /// Over the chart's window, after the chart: each frame, lets every label in the viewport show only where it
 /// lies whole inside the frame and while its picture shows, clear of what stands over the chart and of the
-/// clouds on the seas not yet charted, and while no popup stands over the chart, from under whose frame it
-/// would stick out, and every picture only while the frame leaves it more than a sliver
-/// and its middle in sight, so that nothing a player reads or taps is cut, covered or half veiled. The route
-/// leaves out its dots where it passes under a label that shows or a picture of the chart, so that none shows
-/// through it, and stops short of a label by half a dot.
+/// clouds on the seas not yet charted, and every picture only while the frame leaves it more than a sliver
+/// and its middle in sight, so that nothing a player reads or taps is cut, covered or half veiled. A popup
+/// over the chart changes none of it: the chart stays drawn under the popup's dim, as any window does. The
+/// route leaves out its dots where it passes under a label that shows or a picture of the chart, so that none
+/// shows through it, and stops short of a label by half a dot.
 class ChartLabels final : public Component {
 public:
     static constexpr float FADE_PER_SECOND = 6;

@@ -85,6 +85,7 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
@@ -613,6 +614,7 @@ void RuleWatch::OnFrame() {
     if (const auto card = _cards.TakeLessonClosedByADrag()) {
         Report("a lesson's card is closed by a finger dragged over it, not by a tap", *card);
     }
+    CheckSplashOverTheScene();
     if (!_profile || !FindHero()) {
         _heldWalk = 0;
         return;
@@ -824,11 +826,16 @@ void RuleWatch::CheckGoldMarksInSight() {
             std::abs(apart.y) > OVER_THE_THING) {
             continue;
         }
-        const Bounds box = drawn->GetBounds();
-        const Vec2 top = FlipY(Vec2(camera->WorldToScreenPoint(box.center + Vec3(0, box.size.y / 2, 0))));
-        const Vec2 foot = FlipY(Vec2(camera->WorldToScreenPoint(box.center - Vec3(0, box.size.y / 2, 0))));
-        const Rect seen = Rect::FromCorners(glm::min(top, foot), glm::max(top, foot));
+        // As it is drawn, every corner of it: straight over the screen's middle its box's axis is a mere
+        // line.
+        const std::optional<Rect> shape = FindShapeOnScreen(*camera, mark->GetNode());
+        if (!shape) {
+            continue;
+        }
         const Vec2 screen = Screen::GetSize();
+        const Vec2 top = FlipY(shape->GetMax());
+        const Vec2 foot = FlipY(shape->GetMin());
+        const Rect seen = Rect::FromCorners(glm::min(top, foot), glm::max(top, foot));
         if (seen.GetMin().y < 0 || seen.GetMax().y > screen.y || seen.GetMin().x < 0 ||
             seen.GetMax().x > screen.x) {
             const Vec3 at = mark->GetNode().GetPosition();
@@ -843,7 +850,9 @@ void RuleWatch::CheckGoldMarksInSight() {
             const bool isOverTheWorld = item.node && item.node->GetComponentInParent<HUDDamageNumbers>();
             if (path.find("/Hud/") != std::string::npos && !isWholeScreen && !isOverTheWorld &&
                 item.rect.Overlaps(seen)) {
-                hidden = fmt::format("{} under {}", mark->GetNode().GetPath(), path);
+                const Rect shared = item.rect.Intersection(seen);
+                hidden = fmt::format("{} under {}, {:.0f}x{:.0f} px of it", mark->GetNode().GetPath(), path,
+                                     shared.size.x, shared.size.y);
                 break;
             }
         }
@@ -851,6 +860,30 @@ void RuleWatch::CheckGoldMarksInSight() {
     _goldMarkHiddenLooks = hidden ? _goldMarkHiddenLooks + 1 : 0;
     if (hidden && _goldMarkHiddenLooks == LOOKS_TO_SETTLE) {
         Report("the gold mark of a thing by the hero is off the screen or under the HUD", *hidden);
+    }
+}
+
+/// The splash covers the whole screen until its cover fades over the new scene; whatever it draws over the
+/// cover, as the loading bar or the version line, is drawn then over the scene's HUD. A whole-screen picture
+/// fades as the cover does.
+void RuleWatch::CheckSplashOverTheScene() {
+    const auto* splash = Scenes::FindComponent<WinSplash>();
+    const Canvas* canvas = splash ? splash->GetNode().GetComponentInChildren<Canvas>() : nullptr;
+    if (!canvas || splash->canvasGroup->alpha >= 1) {
+        return;
+    }
+    const Vec2 screen = Screen::GetSize();
+    std::vector<CanvasItem> graphics;
+    canvas->CollectItems(graphics);
+    for (const CanvasItem& item : graphics) {
+        const auto* box = item.graphic->GetComponent<RectTransform>();
+        const Rect drawn = box ? box->GetScreenRect() : Rect{};
+        if (item.alpha > 0 && !drawn.IsEmpty() && (drawn.size.x < screen.x || drawn.size.y < screen.y)) {
+            Report("the splash draws over the scene that shows through its fading cover",
+                   fmt::format("{} at {:.0f}, {:.0f}, the cover at {:.2f}", item.graphic->GetNode().GetPath(),
+                               drawn.position.x, screen.y - drawn.GetMax().y, splash->canvasGroup->alpha));
+            return;
+        }
     }
 }
 

@@ -210,6 +210,7 @@ private:
     void CheckHeldStrikes();
     void CheckRaftKeptWhole();
     void CheckWarningFades();
+    void CheckSplashOverTheScene();
     void CheckClaimsKept();
     void CheckTooltipTold();
     void CheckMissingToolMarked();
