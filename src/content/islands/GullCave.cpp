@@ -130,31 +130,33 @@ void AddSpoils(Island& island, SceneObjectBeh& vaultGate) {
     using enum Resource;
     // The first seam lies south of the way in, a hero's width and more from the mouth's rock.
     AddResources(island, CoalSeam, {{-15.2f, -1.5f}, {-6.5f, -8, 40}});
-    HintTheWayIn(AddResource(island, CoalSeam, {2.9f, 9.3f}), vaultGate, "Speech/BEHIND_THE_VAULT_GATE");
+    HintTheWayIn(AddResource(island, CoalSeam, {2.3f, 9.1f}), vaultGate, "Speech/BEHIND_THE_VAULT_GATE");
     AddResource(island, CopperVein, {5, -6.5f});
-    HintTheWayIn(AddResource(island, CopperVein, {-2.8f, 9.2f, 60}), vaultGate,
-                 "Speech/BEHIND_THE_VAULT_GATE");
-    AddResource(island, IronVein, {16.8f, 3.8f, 20});
+    HintTheWayIn(AddResource(island, CopperVein, {-2.2f, 9, 60}), vaultGate, "Speech/BEHIND_THE_VAULT_GATE");
+    AddResource(island, IronVein, {18.5f, 3.95f, 20});
     AddGroundLoot(island, "GullCaveBundle", {1.5f, -10}, "2007");
 }
 
 void AddScenery(Island& island) {
     using namespace scenery;
     island.Place({"CavePool", BuildPool, 2.5f}, {POOL.x, POOL.y});
+    // A crystal, a spire or a vein by a wall grows from the rock's face, its middle at the face, or stands a
+    // hero's width and more clear of it: between the two, its round solid and the wall leave a notch in which
+    // a hero who walks along the wall is wedged.
     island.PlaceAll(Crystals("Aquamarine", AQUAMARINE), {{-13, 6.8f},
-                                                         {-7.4f, -0.6f, 40, 0.9f},
-                                                         {10, 6.4f, 0, 1.4f},
-                                                         {15.6f, 6.6f, 70, 1.6f},
-                                                         {10, -6, 20, 0.9f},
-                                                         {-5, -10.5f}});
+                                                         {-5.97f, 1.07f, 40, 0.9f},
+                                                         {9.3f, 7.1f, 0, 1.4f},
+                                                         {16.2f, 7.64f, 70, 1.6f},
+                                                         {10.07f, -7.52f, 20, 0.9f},
+                                                         {-5.3f, -11.3f}});
     // Off the way in, which a hero walks straight on from where he comes in.
     island.PlaceAll(Crystals("Amethyst", AMETHYST), {{-8.9f, 7.1f, 0, 1.2f},
-                                                     {6.4f, -0.4f},
-                                                     {-2, 11.6f, 30, 1.3f},
-                                                     {2.2f, 11.7f, 90, 1.1f},
-                                                     {-11, -5.2f, 50, 0.9f},
-                                                     {12.8f, 7.4f},
-                                                     {17.4f, 1.5f, 10}});
+                                                     {5.9f, -1.4f},
+                                                     {-2, 13.3f, 30, 1.3f},
+                                                     {2.2f, 13.3f, 90, 1.1f},
+                                                     {-11.37f, -6.77f, 50, 0.9f},
+                                                     {12.71f, 8.4f},
+                                                     {18.6f, 1.8f, 10}});
     // The lesser spire at the foot of each. One stands against the north wall by the way in, leaning on the
     // mouth's rock so that no slot is left between them, with a hero's width and more between it and the
     // amethyst in the corner: rock, like the cave, where a barrel would look like salvage to be searched.
@@ -168,11 +170,10 @@ void AddScenery(Island& island) {
                      {-16.9f, 5.8f},
                      {-9.2f, 0.2f, 80, 0.8f},
                      {-8.3f, -6.3f, 160},
-                     {3.6f, -9.2f, 40, 0.9f},
-                     {8.9f, 1.6f},
-                     {15.4f, -2.8f, 200, 0.8f},
-                     {-4.1f, 7.3f, 20, 0.8f},
-                     {-14.6f, -3.6f, 0, 0.7f}});
+                     {3.3f, -8.6f, 40, 0.9f},
+                     {9.7f, 1.6f},
+                     {16.2f, -3.4f, 200, 0.8f},
+                     {-14.8f, -5.4f, 0, 0.7f}});
     // By the way in, and along the way from the hall to the grotto, so that its lights lead the eye east.
     island.PlaceAll(LampPost(), {{-11.4f, 0.4f, 180}, {7.6f, -1.6f}, {10, -1.2f}});
     AddCampfire(island, {GROTTO.x + 2, GROTTO.y - 0.8f});

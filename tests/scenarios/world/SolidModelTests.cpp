@@ -28,6 +28,7 @@
 #include "game/sea/enemies/movement/Swimming.h"
 #include "game/sea/enemies/movement/Walking.h"
 #include "scenarios/world/IslandScenario.h"
+#include "scenarios/world/SolidsStillToFit.h"
 
 #include <gmock/gmock.h>
 
@@ -564,18 +565,8 @@ TEST_F(SolidModels, LieWithinWhatStopsTheHero) {
 }
 
 /// Wherever the hero walks up to something solid, he stops at what is drawn, not short of it at nothing.
-/// The things listed have solids still to be fitted, each with the farthest that they may stand out until
-/// then; no other may stand out at all.
+/// Only the kinds still to be fitted stand out, and no farther than they may.
 TEST_F(SolidModels, StopTheHeroWhereTheyAreDrawn) {
-    // clang-format off
-    const std::map<std::string, float> stillToFit = {
-        {"BasaltColumns", 0.43f}, {"BeachedAnchor", 0.56f}, {"BeachedCargo", 0.87f}, {"BoatShelter", 0.93f},
-        {"CharredTree", 0.36f}, {"Crag", 0.37f}, {"Dolmen", 1.13f}, {"EntranceToIslandGullCave", 1.08f},
-        {"EntranceToIslandGullRock", 0.92f}, {"FallenPillar", 0.31f}, {"GreatShell", 0.30f}, {"HullRibs", 0.75f},
-        {"IceShards", 0.37f}, {"Iceberg", 0.62f}, {"IceboundShip", 1.14f}, {"Lookout", 0.27f},
-        {"OdilesHut", 0.54f}, {"Rowboat", 0.31f}, {"SeaStack", 0.49f}, {"ShadeTree", 1.50f}, {"Thicket", 0.30f},
-        {"WhaleBones", 0.66f}, {"Wreck", 0.36f}};
-    // clang-format on
     for (const char* scene :
          {"IslandShellBeach", "IslandWreckCove", "IslandGullRock", "IslandGullCave", "IslandCinderKey",
           "IslandPalmCay", "IslandGreySkerry", "IslandAshShoal", "Island3"}) {
@@ -583,9 +574,9 @@ TEST_F(SolidModels, StopTheHeroWhereTheyAreDrawn) {
         auto found = ListObstaclesOutsideTheirModels(*Scenes::FindNode("Static"), [](const SceneNode& thing) {
             return !IsWalkedInto(thing.GetName());
         });
-        std::erase_if(found, [&stillToFit](const auto& thing) {
-            const auto allowed = stillToFit.find(thing.first);
-            return allowed != stillToFit.end() && thing.second <= allowed->second;
+        std::erase_if(found, [](const auto& thing) {
+            const auto allowed = SOLIDS_STILL_TO_FIT.find(thing.first);
+            return allowed != SOLIDS_STILL_TO_FIT.end() && thing.second <= allowed->second;
         });
         EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
     }
@@ -594,7 +585,7 @@ TEST_F(SolidModels, StopTheHeroWhereTheyAreDrawn) {
 /// A hero walking into a stalagmite off its middle slides round it: its two spires' solids leave no inside
 /// corner between them, in which he would stop dead.
 TEST_F(SolidModels, AStalagmiteTurnsAsideAHeroWhoWalksIntoIt) {
-    constexpr Vec2 IN_THE_HALL{8.9f, 1.6f}; // Off the walls, in the hall.
+    constexpr Vec2 IN_THE_HALL{9.7f, 1.6f}; // Off the walls, in the hall.
     Land("IslandGullCave");
     Vec3 middle;
     for (const SceneNode* thing : Scenes::FindNode("Static")->GetChildren()) {

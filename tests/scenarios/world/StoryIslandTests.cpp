@@ -5,6 +5,7 @@
 #include "drive/driver/Survey.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Convex.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -30,11 +31,13 @@
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
+#include "scenarios/world/SolidsStillToFit.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace tide {
@@ -147,6 +150,168 @@ bool IsHeldUpByAThing(Vec3 at, Vec3 heading) {
     return false;
 }
 
+/// The thing laid out on the island that the node is part of: the child of the scene's static root that holds
+/// it.
+const SceneNode& ThingOf(const SceneNode& node) {
+    const SceneNode* thing = &node;
+    while (thing->GetParent() && thing->GetParent()->GetParent() &&
+           thing->GetParent()->GetName() != "Static") {
+        thing = thing->GetParent();
+    }
+    return *thing;
+}
+
+/// A solid that the hero stands against, and which way it pushes him: from the nearest of it toward him.
+struct SolidContact {
+    const Collider* solid = nullptr;
+    Vec3 push;
+};
+
+/// The solids that touch his body where he stands, found by short rays round the side he heads for, at his
+/// knees and his chest.
+std::vector<SolidContact> ListContacts(Vec3 at, Vec3 heading) {
+    constexpr float SKIN = 0.25f;
+    std::map<const Collider*, RaycastHit> nearest;
+    for (const float height : {0.4f, 1.0f}) {
+        for (float slant = -90; slant <= 90; slant += 7.5f) {
+            const Ray ray{at + Vec3(0, height, 0), AngleAxis(slant, axis::UP) * heading};
+            for (const RaycastHit& hit : Physics::RaycastAll(ray, HERO_RADIUS + SKIN)) {
+                const auto [known, isNew] = nearest.try_emplace(hit.collider, hit);
+                if (walking::IsObstacle(*hit.collider) && (isNew || hit.distance < known->second.distance)) {
+                    known->second = hit;
+                }
+            }
+        }
+    }
+    std::vector<SolidContact> contacts;
+    for (const auto& [solid, hit] : nearest) {
+        if (walking::IsObstacle(*solid)) {
+            contacts.push_back({solid, Normalized(Flattened(at - hit.point))});
+        }
+    }
+    return contacts;
+}
+
+/// Whether the solids that he stands against face the way he heads: one of them straight against him, or all
+/// together, as the two sides of a notch that he walks squarely into. Where they do not, they make a notch or
+/// an inside corner off to one side that wedges him: he runs on the spot against faces that would each have
+/// turned him aside.
+bool IsMetHeadOn(const std::vector<SolidContact>& contacts, Vec3 heading) {
+    const float widestSlant = std::cos(15 * DEG_TO_RAD); ///< Of one, from straight against him.
+    const float widestSlantOfAll = std::cos(8 * DEG_TO_RAD);
+    Vec3 together;
+    for (const SolidContact& contact : contacts) {
+        together += contact.push;
+    }
+    return contacts.size() < 2 || Dot(Normalized(together), -heading) > widestSlantOfAll ||
+           std::ranges::any_of(contacts, [heading, widestSlant](const SolidContact& contact) {
+               return Dot(contact.push, -heading) > widestSlant;
+           });
+}
+
+/// Whether a face of what stands on the island, as it is drawn, comes within that reach of his body on the
+/// side he heads for. The ground is left out: what it draws is judged as rock or open floor.
+bool IsDrawnWithinReach(Vec3 at, Vec3 heading, float reach) {
+    constexpr float TOP = 1.4f; ///< Of his body, over his soles.
+    // Down to a little under his soles, where his feet meet what stands low on uneven ground.
+    const convex::Capsule body{at, at + Vec3(0, TOP, 0), HERO_RADIUS};
+    const Bounds near{at + Vec3(0, TOP / 2, 0),
+                      Vec3(2 * (HERO_RADIUS + reach), TOP, 2 * (HERO_RADIUS + reach))};
+    for (const MeshRenderer* renderer : Scenes::FindNode("Static")->GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds drawn = renderer->GetBounds();
+        const bool isNear = std::abs(drawn.center.x - near.center.x) < (drawn.size.x + near.size.x) / 2 &&
+                            std::abs(drawn.center.y - near.center.y) < (drawn.size.y + near.size.y) / 2 &&
+                            std::abs(drawn.center.z - near.center.z) < (drawn.size.z + near.size.z) / 2;
+        if (!isNear || renderer->GetNode().GetName().ends_with("Ground")) {
+            continue;
+        }
+        const Mat4& toWorld = renderer->GetNode().GetWorldMatrix();
+        const std::vector<MeshVertex>& vertices = renderer->GetMesh()->GetVertices();
+        const std::vector<std::uint32_t>& indices = renderer->GetMesh()->GetIndices();
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            convex::Triangle face;
+            for (int corner = 0; corner < 3; ++corner) {
+                face.corners[corner] = TransformPoint(toWorld, vertices[indices[first + corner]].position);
+            }
+            const convex::Separation separation = convex::Separate(body, face);
+            if (separation.gap < reach && Dot(Flattened(separation.point - at), heading) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The names of what he stands against, each with the way it pushes him, for a message.
+std::string NameContacts(const std::vector<SolidContact>& contacts) {
+    std::string names;
+    for (const SolidContact& contact : contacts) {
+        names += fmt::format("{}{} ({:.2f}, {:.2f})", names.empty() ? "" : ", ",
+                             contact.solid->GetNode().GetPath(), contact.push.x, contact.push.z);
+    }
+    return names;
+}
+
+/// A way the keys walk the hero, one key held or two.
+struct Way {
+    std::vector<Key> keys;
+    Vec3 heading;
+};
+
+const Way WAYS[]{{{Key::W}, axis::FORWARD},
+                 {{Key::S}, -axis::FORWARD},
+                 {{Key::A}, -axis::RIGHT},
+                 {{Key::D}, axis::RIGHT},
+                 {{Key::W, Key::A}, Normalized(axis::FORWARD - axis::RIGHT)},
+                 {{Key::W, Key::D}, Normalized(axis::FORWARD + axis::RIGHT)},
+                 {{Key::S, Key::A}, Normalized(-axis::FORWARD - axis::RIGHT)},
+                 {{Key::S, Key::D}, Normalized(-axis::FORWARD + axis::RIGHT)}};
+
+/// The scene of every island, once each.
+std::set<std::string> ListIslandScenes() {
+    std::set<std::string> scenes;
+    for (const models::IslandModel* island : DataEditor::GetIslandModels()) {
+        if (!island->sceneName.empty()) {
+            scenes.insert(island->sceneName);
+        }
+    }
+    return scenes;
+}
+
+/// Whether a solid that stops him holds the point.
+bool IsInASolid(Vec3 point) {
+    const auto holds = [point](const Collider* collider) {
+        return walking::IsObstacle(*collider) && collider->GetBounds().Contains(point + Vec3(0, 0.4f, 0));
+    };
+    return std::ranges::any_of(Physics::OverlapSphere(point + Vec3(0, 0.4f, 0), 0.05f), holds);
+}
+
+/// Each thing that stands on the ground with solids that stop the hero, other than the ground and the walls:
+/// its middle, and how far from it its solids reach. None within that reach of a way out.
+std::vector<std::pair<Vec3, float>> ListSolidThings(float wayOutReach) {
+    std::vector<Vec3> waysOut;
+    for (const SceneEntranceSceneObject* passage : Scenes::FindComponents<SceneEntranceSceneObject>()) {
+        waysOut.push_back(passage->GetNode().GetPosition());
+    }
+    std::vector<std::pair<Vec3, float>> things;
+    for (const SceneNode* thing : Scenes::FindNode("Static")->GetChildren()) {
+        const Vec3 middle = thing->GetPosition();
+        float reach = 0;
+        for (const Collider* solid : thing->GetComponentsInChildren<Collider>()) {
+            if (walking::IsObstacle(*solid) && thing->GetName() != "Walls") {
+                const Bounds bounds = solid->GetBounds();
+                reach = std::max(reach, Length(Flattened(bounds.center - middle)) +
+                                            std::max(bounds.size.x, bounds.size.z) / 2);
+            }
+        }
+        const auto isNear = [&](Vec3 way) { return Length(Flattened(way - middle)) < wayOutReach; };
+        if (reach > 0 && !std::ranges::any_of(waysOut, isNear)) {
+            things.emplace_back(middle, reach);
+        }
+    }
+    return things;
+}
+
 class IslandLayouts : public IslandScenario {
 protected:
     /// To the ground just in front of the node, which faces the camera.
@@ -233,18 +398,18 @@ protected:
 
     /// Where he comes to a stop, holding the key, within a few metres' walk; none where he walks on, or out
     /// of the scene.
-    std::optional<Vec3> WalkUntilStopped(Key key, Vec3 heading) {
+    std::optional<Vec3> WalkUntilStopped(const std::vector<Key>& keys, Vec3 heading) {
         constexpr int MOST_STRIDES = 8;
         constexpr double STRIDE_SECONDS = 0.1;
         constexpr float STOPPED = 0.05f; ///< Of a stride, which is nearly half a metre.
         const std::string scene = driver->GetScene();
-        driver->SetKey(key, true);
+        Hold(keys, true);
         std::optional<Vec3> stop;
         Vec3 from = Hero().GetPosition();
         for (int stride = 0; stride < MOST_STRIDES && !stop; ++stride) {
             driver->Wait(STRIDE_SECONDS);
             if (driver->GetScene() != scene || !Monitor().GetPlayerTrm()) {
-                driver->SetKey(key, false);
+                Hold(keys, false);
                 std::ignore = driver->WaitUntil([this] { return Monitor().GetPlayerTrm() != nullptr; });
                 LandInPeace(scene); // Back from a way out.
                 return std::nullopt;
@@ -255,8 +420,60 @@ protected:
             }
             from = at;
         }
-        driver->SetKey(key, false);
+        Hold(keys, false);
         return stop;
+    }
+
+    void Hold(const std::vector<Key>& keys, bool isDown) {
+        std::ranges::for_each(keys, [this, isDown](Key key) { driver->SetKey(key, isDown); });
+    }
+
+    /// Whether, holding the keys again, he runs on the spot. Not where they take him out of the scene.
+    bool IsHeldStill(const std::vector<Key>& keys) {
+        constexpr float STILL = 0.05f;
+        const std::string scene = driver->GetScene();
+        const Vec3 from = Hero().GetPosition();
+        Hold(keys, true);
+        driver->Wait(0.3);
+        Hold(keys, false);
+        if (driver->GetScene() != scene || !Monitor().GetPlayerTrm()) {
+            std::ignore = driver->WaitUntil([this] { return Monitor().GetPlayerTrm() != nullptr; });
+            LandInPeace(scene);
+            return false;
+        }
+        return Length(Flattened(Hero().GetPosition() - from)) < STILL;
+    }
+
+    /// That the solids that hold the hero still, heading that way, are drawn where they hold him, and that
+    /// one of them faces him: no notch or inside corner between them wedges him.
+    static void ExpectHeldAsDrawn(const DrawnGround& ground, const std::string& scene, Vec3 at,
+                                  Vec3 heading) {
+        /// From his body, where the thing is drawn.
+        constexpr float WITHIN_REACH = 0.3f;
+        const std::vector<SolidContact> contacts = ListContacts(at, heading);
+        const auto isOfTheScene = [](const SolidContact& contact) {
+            return ThingOf(contact.solid->GetNode()).GetParent()->GetName() == "Static";
+        };
+        if (contacts.empty() || !std::ranges::all_of(contacts, isOfTheScene)) {
+            return; // A creature is in his way, or the ground holds him.
+        }
+        const std::string where = fmt::format("{}: held still at {:.2f}, {:.2f}, heading {}, {}", scene, at.x,
+                                              at.z, heading.x, heading.z);
+        // The walls' own corners are rock, which the ground's check judges.
+        const auto isOfAKindThatWedges = [](const SolidContact& contact) {
+            const std::string& kind = ThingOf(contact.solid->GetNode()).GetName();
+            return kind != "Walls" && !SOLIDS_STILL_WEDGING.contains(kind);
+        };
+        EXPECT_TRUE(!std::ranges::any_of(contacts, isOfAKindThatWedges) || IsMetHeadOn(contacts, heading))
+            << where << ", wedged between " << NameContacts(contacts);
+        const auto isStillToFit = [](const SolidContact& contact) {
+            const std::string& kind = ThingOf(contact.solid->GetNode()).GetName();
+            return SOLIDS_STILL_TO_FIT.contains(kind) || SOLIDS_STILL_WEDGING.contains(kind);
+        };
+        const bool isDrawn = ground.IsRockWithinReach(at, heading, HERO_RADIUS + WITHIN_REACH) ||
+                             std::ranges::any_of(contacts, isStillToFit) ||
+                             IsDrawnWithinReach(at, heading, WITHIN_REACH);
+        EXPECT_TRUE(isDrawn) << where << ", by nothing drawn: " << NameContacts(contacts);
     }
 
     /// These tests are about the ground, not about fights.
@@ -588,27 +805,16 @@ TEST_F(IslandLayouts, NobodyClimbsTheCaveWalls) {
 }
 
 /// Where the hero walks into the ground itself, or into a cave's wall, the ground that stops him is drawn as
-/// rock: nothing unseen stops him on floor that looks open. He sets off from every step of the dry land, each
-/// way the keys take him.
+/// rock: nothing unseen stops him on floor that looks open. Where a thing holds him still, it is drawn where
+/// it holds him, and faces him: no notch or inside corner between solids wedges him. He sets off from every
+/// step of the dry land, each way the keys take him, with one key held or two.
 TEST_F(IslandLayouts, TheGroundStopsTheHeroOnlyWhereItIsDrawnAsRock) {
     constexpr float GRID = 1.2f;
     /// From his body, where the rock is drawn: a step's breadth, which his feet cover on a slope.
     constexpr float WITHIN_REACH = 0.3f;
     const NavMeshFilter dry = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
-    struct Way {
-        Key key;
-        Vec3 heading;
-    };
     int stops = 0;
-    const Way ways[]{
-        {Key::W, axis::FORWARD}, {Key::S, -axis::FORWARD}, {Key::A, -axis::RIGHT}, {Key::D, axis::RIGHT}};
-    std::set<std::string> scenes;
-    for (const models::IslandModel* island : DataEditor::GetIslandModels()) {
-        if (!island->sceneName.empty()) {
-            scenes.insert(island->sceneName);
-        }
-    }
-    for (const std::string& scene : scenes) {
+    for (const std::string& scene : ListIslandScenes()) {
         LandInPeace(scene);
         const DrawnGround ground(*FindNodesAt("Static/" + scene + "Ground").at(0));
         std::vector<Vec3> waysOut;
@@ -619,16 +825,24 @@ TEST_F(IslandLayouts, TheGroundStopsTheHeroOnlyWhereItIsDrawnAsRock) {
         for (float x = -reach.x; x <= reach.x; x += GRID) {
             for (float z = -reach.y; z <= reach.y; z += GRID) {
                 const auto start = NavMesh::SamplePosition({x, 0, z}, 0.2f, dry);
-                const auto isNearAWayOut = [&](Vec3 way) { return Length(Flattened(way - *start)) < 4; };
+                // Beyond a walk's reach of the ground before every way out, which would take him through it
+                // a moment after the walk; the passages' own test walks through them.
+                const auto isNearAWayOut = [&](Vec3 way) { return Length(Flattened(way - *start)) < 8; };
                 if (!start || std::ranges::any_of(waysOut, isNearAWayOut)) {
                     continue;
                 }
-                for (const Way& way : ways) {
+                for (const Way& way : WAYS) {
                     KeepOutOfHarm();
                     Hero().SetPosition(*start + Vec3(0, 0.1f, 0));
                     driver->RunFrames(2);
-                    const std::optional<Vec3> at = WalkUntilStopped(way.key, way.heading);
-                    if (!at || IsHeldUpByAThing(*at, way.heading)) {
+                    const std::optional<Vec3> at = WalkUntilStopped(way.keys, way.heading);
+                    if (!at) {
+                        continue;
+                    }
+                    if (IsHeldUpByAThing(*at, way.heading)) {
+                        if (IsHeldStill(way.keys)) {
+                            ExpectHeldAsDrawn(ground, scene, *at, way.heading);
+                        }
                         continue;
                     }
                     ++stops;
@@ -640,6 +854,43 @@ TEST_F(IslandLayouts, TheGroundStopsTheHeroOnlyWhereItIsDrawnAsRock) {
         }
     }
     EXPECT_GT(stops, 0) << "Never came to the foot of a wall";
+}
+
+/// Every solid thing on the islands, walked at from each way the keys go, one key held or two, straight for
+/// its middle or a little to either side: where it holds the hero still, it is drawn there, and it faces him,
+/// so that no notch or inside corner between its solids, or between it and a wall, wedges him.
+TEST_F(IslandLayouts, WhatStandsOnTheGroundHoldsTheHeroOnlyFacingHimWhereItIsDrawn) {
+    constexpr float RUN_UP = 1.2f;                        ///< From its solids' reach to where he sets off.
+    constexpr float ASIDE[]{-0.6f, -0.3f, 0, 0.3f, 0.6f}; ///< Of its middle, across his heading.
+    constexpr float WAY_OUT_REACH = 8; ///< Within which a walk could take him through a way out.
+    const NavMeshFilter dry = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Humanoid);
+    int held = 0;
+    for (const std::string& scene : ListIslandScenes()) {
+        LandInPeace(scene);
+        const DrawnGround ground(*FindNodesAt("Static/" + scene + "Ground").at(0));
+        const std::vector<std::pair<Vec3, float>> things = ListSolidThings(WAY_OUT_REACH);
+        for (const auto& [middle, reach] : things) {
+            for (const Way& way : WAYS) {
+                const Vec3 across = Normalized(Cross(axis::UP, way.heading));
+                for (const float aside : ASIDE) {
+                    const Vec3 from = middle - way.heading * (reach + RUN_UP) + across * aside;
+                    const auto start = NavMesh::SamplePosition(from, 0.2f, dry);
+                    if (!start || IsInASolid(*start)) {
+                        continue;
+                    }
+                    KeepOutOfHarm();
+                    Hero().SetPosition(*start + Vec3(0, 0.1f, 0));
+                    driver->RunFrames(2);
+                    const std::optional<Vec3> at = WalkUntilStopped(way.keys, way.heading);
+                    if (at && IsHeldUpByAThing(*at, way.heading) && IsHeldStill(way.keys)) {
+                        ++held;
+                        ExpectHeldAsDrawn(ground, scene, *at, way.heading);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(held, 0) << "Never held still by a thing";
 }
 
 /// A stranger walks the cave as it looks: straight on from the way in, up the hall, through the vault's gate

@@ -120,6 +120,9 @@ SceneNode& Island::Place(const Prop& prop, Spot spot) {
     for (const Vec3 side : prop.sideSolids) {
         AddObstacle(node, side.z).SetLocalPosition({side.x, 0, side.y});
     }
+    if (prop.solidBox.x > 0) {
+        AddObstacle(node, prop.solidBox).SetLocalPosition({prop.solidBoxAt.x, 0, prop.solidBoxAt.y});
+    }
     return node;
 }
 

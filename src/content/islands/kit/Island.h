@@ -5,6 +5,7 @@
 #include "content/scenes/GameplayScene.h"
 #include "game/world/objects/SceneObjectBeh.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tide {
@@ -33,9 +34,16 @@ struct Prop {
     /// prop's own space.
     std::vector<Vec3> sideSolids;
     bool isSpringy = false; ///< Wobbles when the hero brushes against it.
+    /// A box obstacle, for what lies long and low, where a row of round ones would leave notches between them
+    /// that catch a walker: its size, none when empty, and its middle on the ground, in the prop's own space.
+    Vec3 solidBox;
+    Vec2 solidBoxAt;
 
     /// How far from its middle its obstacles reach, at its own scale.
-    [[nodiscard]] float GetSolidReach() const { return GetReachOf(solidRadius, sideSolids); }
+    [[nodiscard]] float GetSolidReach() const {
+        return std::max(GetReachOf(solidRadius, sideSolids),
+                        Length(solidBoxAt) + Length(Vec2(solidBox.x, solidBox.z)) / 2);
+    }
 };
 
 /// The kinds of ground that props are scattered on.

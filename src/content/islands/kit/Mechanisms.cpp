@@ -296,15 +296,23 @@ void HintTheWayIn(SceneObjectBeh& object, SceneObjectBeh& gate, std::string spee
 void AddPalisade(Island& island, const std::vector<Vec2>& points) {
     const Prop stakes[]{{"TallStake", [](MeshKit& kit) { BuildStake(kit, 1.8f, WOOD); }},
                         {"ShortStake", [](MeshKit& kit) { BuildStake(kit, 1.55f, WOOD.Shaded(0.82f)); }}};
+    constexpr float STAKE_REACH = 0.3f;  ///< From a stake's middle, out to its splinters.
+    constexpr float SOLID_HEIGHT = 1.5f; ///< Under the shorter stakes' points.
     for (std::size_t leg = 1; leg < points.size(); ++leg) {
         const Vec2 from = points[leg - 1];
         const Vec2 run = points[leg] - from;
         const int count = std::max(RoundToInt(Length(run) / STAKE_SPACING), 1);
         for (int stake = 0; stake < count; ++stake) {
             const Vec2 at = from + run * ((static_cast<float>(stake) + 0.5f) / static_cast<float>(count));
-            // Every stake is solid, so that the round solids touch and leave no slot that a hero wedges in.
-            AddObstacle(island.Place(stakes[stake % 2], {at.x, at.y, static_cast<float>(stake) * 50}), 0.3f);
+            island.Place(stakes[stake % 2], {at.x, at.y, static_cast<float>(stake) * 50});
         }
+        // One box along the leg, from the first stake's outer side to the last's: a row of round solids would
+        // leave a notch between each two that catches a walker, where a box lets him slide along.
+        const float length = Length(run) * static_cast<float>(count - 1) / static_cast<float>(count);
+        const Vec2 middle = from + run * 0.5f;
+        const float yaw = std::atan2(-run.y, run.x) / DEG_TO_RAD;
+        AddObstacle(island.AddNode("Palisade", {middle.x, middle.y, yaw}),
+                    Vec3(length + 2 * STAKE_REACH, SOLID_HEIGHT, 2 * STAKE_REACH));
     }
 }
 

@@ -199,11 +199,11 @@ void AddCampfire(Island& island, Spot spot) {
 namespace scenery {
 
 Prop Anchor() {
-    // Along its flukes and its stock as it lies.
+    // One box along its flukes and its stock as it lies, which a walker slides along from either side.
     return {.name = "BeachedAnchor",
             .recipe = BuildAnchor,
-            .solidRadius = 0.6f,
-            .sideSolids = {{-0.75f, 0.25f, 0.45f}, {0.55f, 0.2f, 0.35f}, {-0.45f, 0.6f, 0.25f}}};
+            .solidBox = {1.97f, 2, 0.82f},
+            .solidBoxAt = {-0.145f, 0.34f}};
 }
 
 Prop Cargo() {
