@@ -138,9 +138,12 @@ std::optional<Vec2> FindLostThings() {
     return FindMiddle(bag->GetNode());
 }
 
-/// Whether the lesson waits for a walk, with nothing on the screen to read or tap.
+/// Whether the lesson waits for a walk, with nothing on the screen to read or tap but the hand that shows
+/// where to drag.
 bool IsWalkAsked() {
-    return IsAtStep("Walk") && !FindLesson() && !TutorialPupil::FindPointer() &&
+    const auto* button = Scenes::FindComponent<TutorialObjectButton>();
+    const bool isPointingAtAThing = TutorialPupil::FindPointer() && button && button->GetTarget();
+    return IsAtStep("Walk") && !FindLesson() && !isPointingAtAThing &&
            !Scenes::FindComponent<TutorialInputBlocker>();
 }
 

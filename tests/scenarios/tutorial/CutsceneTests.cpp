@@ -8,6 +8,7 @@
 #include "game/progression/quests/QuestsManager.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/production/ProductionController.h"
 #include "game/ui/GUIManager.h"
 #include "scenarios/tutorial/TutorialScenario.h"
 
@@ -107,6 +108,43 @@ TEST_F(CutsceneTest, AForcedHarpoonReplacesTheOldOneAndStandsOnAFloor) {
         Get<GameRaft>().GetBasementAtPosition(Get<GameRaft>().GetConstructions().back()->GetPosition()));
     EXPECT_FALSE(Manager().PlayScene(CutsceneName::None, true));
     ExpectFreePlay();
+}
+
+/// However the first lesson's deck was laid beside the starting raft, the harpoon that floats in after the
+/// first bite reaches every deck of it, and drives off a shark at any of them.
+TEST_F(CutsceneTest, TheFirstHarpoonReachesEveryDeckOfTheRaftItComesTo) {
+    GameRaft& raft = Get<GameRaft>();
+    const auto* floorModel = DataEditor::GetModelByBexelId<models::ConstructionModel>(FLOOR);
+    const std::vector<Vector2i> start = [&raft] {
+        std::vector<Vector2i> cells;
+        for (const auto& piece : raft.GetConstructions()) {
+            cells.push_back(piece->GetPosition());
+        }
+        return cells;
+    }();
+    ASSERT_EQ(start.size(), 4u) << "a new game's raft";
+    for (const Vector2i deck : {Vector2i{0, -1}, Vector2i{1, 2}, Vector2i{-1, 0}, Vector2i{2, 1}}) {
+        for (const auto& piece : std::vector(raft.GetConstructions())) {
+            if (std::ranges::find(start, piece->GetPosition()) == start.end()) {
+                raft.RemoveConstruction(piece);
+            }
+        }
+        ASSERT_TRUE(raft.TryToPlaceConstruction(GameConstruction::Instantiate(*floorModel, deck), true));
+        driver->Wait(0.5);
+        ASSERT_TRUE(Manager().PlayScene(CutsceneName::Harpoon, true));
+        ASSERT_TRUE(Ends());
+        const auto harpoon = std::ranges::find(raft.GetConstructions(), std::string(HARPOON),
+                                               [](const auto& piece) { return piece->GetModel()->bexelId; });
+        ASSERT_NE(harpoon, raft.GetConstructions().end());
+        const int reach = 2 * (*harpoon)->GetHarpoonRadius(Get<ProductionController>());
+        for (const auto& piece : raft.GetConstructions()) {
+            const Vector2i offset = piece->GetPosition() - (*harpoon)->GetPosition();
+            EXPECT_TRUE(std::abs(offset.x) <= reach && std::abs(offset.y) <= reach)
+                << "with the deck at " << deck.x << ", " << deck.y << " the deck at "
+                << piece->GetPosition().x << ", " << piece->GetPosition().y
+                << " is out of the harpoon's reach";
+        }
+    }
 }
 
 /// The camera follows what floats in, and the player keeps his own raft in sight the whole way, so that he

@@ -1066,8 +1066,12 @@ TEST_F(TutorialTest, TheWalkLessonWaitsForAWalkAndMovesNoOne) {
     pupil.DismissHints();
     const Vec3 stood = InjectHelper::GetPlayerTrm()->GetPosition();
     float farthest = 0;
+    const auto isLootPointedAt = [] {
+        const auto* button = Scenes::FindComponent<TutorialObjectButton>();
+        return TutorialPupil::FindPointer() && button && button->GetTarget();
+    };
     // The player only taps the lesson's texts away, and never drags.
-    for (double waited = 0; waited < 40 && !TutorialPupil::FindPointer(); waited += 0.25) {
+    for (double waited = 0; waited < 40 && !isLootPointedAt(); waited += 0.25) {
         driver->Wait(0.25);
         if (const auto* text = Scenes::FindComponent<TutorialPopup>()) {
             driver->Tap(FindMiddle(text->GetNode()).value_or(Vec2{640, 360}));
@@ -1077,8 +1081,7 @@ TEST_F(TutorialTest, TheWalkLessonWaitsForAWalkAndMovesNoOne) {
     EXPECT_EQ(SavedStep(), "Walk") << "the lesson went on without a walk";
     EXPECT_LT(farthest, 0.05f) << "the hero is moved by no one";
     pupil.Walk();
-    EXPECT_TRUE(pupil.PlayUntil([] { return TutorialPupil::FindPointer().has_value(); }, 20))
-        << "the loot is pointed at";
+    EXPECT_TRUE(pupil.PlayUntil(isLootPointedAt, 20)) << "the loot is pointed at";
 }
 
 /// A hero who swims off while the leaves wait to be hooked cannot throw from the water: he is told to go back
@@ -1677,6 +1680,59 @@ TEST_F(TutorialTest, ADoubleTapDismissesOneTextOnly) {
     game.Tap({100, 100});
     EXPECT_EQ(completions, 1);
     game.Quit();
+}
+
+/// Each card types its words out, however the one before it went: the first tap on a card still typing
+/// shows its words whole, and only the next one takes it away.
+TEST_F(TutorialTest, EveryCardTypesAndOnlyATapOnItsWholeWordsTakesItAway) {
+    Driver& game = Launch();
+    const auto typing = [] { return Scenes::FindComponent<TypeTextEffect>(); };
+    // The card's words, typed or not.
+    const auto shows = [](std::string_view words) {
+        const TutorialPopup* popup = Scenes::FindComponent<TutorialPopup>();
+        return popup && popup->IsActive() && !popup->IsHiding() &&
+               popup->descriptionText->GetText().starts_with(words);
+    };
+    for (const char* card : {"Good news", "Drag in the left half"}) {
+        ASSERT_TRUE(game.WaitUntil([&] { return shows(card); }, 20)) << card;
+        game.Wait(0.4);
+        ASSERT_FALSE(typing()->IsComplete()) << card << " was shown whole at once";
+        game.Tap({100, 100});
+        EXPECT_TRUE(typing()->IsComplete()) << card;
+        game.Wait(0.5);
+        EXPECT_TRUE(shows(card)) << card << " was taken away by the tap that finished it";
+        game.Tap({100, 100});
+        EXPECT_TRUE(game.WaitUntil([&] { return !shows(card); }, 2)) << card;
+    }
+    game.Quit();
+}
+
+/// A newcomer who has read how to walk and stands still is shown where to drag, and a drag from there walks
+/// him and takes the lesson on.
+TEST_F(TutorialTest, TheWalkLessonShowsWhereToDragAndADragFromThereWalks) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 30));
+    for (int tap = 0; tap < 2; ++tap) {
+        driver->Wait(0.5);
+        driver->Tap(FindMiddle(Scenes::FindComponent<TutorialPopup>()->GetNode()).value_or(Vec2{640, 360}));
+    }
+    driver->Wait(2);
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    ASSERT_TRUE(pointer && pointer->IsActive()) << "nothing shows the standing newcomer what to do";
+    EXPECT_FALSE(pointer->IsHandAway());
+    EXPECT_TRUE(pointer->animatedPointer->IsBeckoning());
+    const std::optional<Vec2> hand = TutorialPupil::FindPointer();
+    ASSERT_TRUE(hand);
+    EXPECT_LT(hand->x, Screen::GetSize().x / 2) << "the hand stands outside the half that steers";
+
+    driver->Down(0, *hand);
+    for (int step = 1; step <= 5; ++step) {
+        driver->Move(0, *hand + Vec2(12.0f * static_cast<float>(step), 0));
+    }
+    driver->Wait(1.5);
+    driver->Up(0);
+    EXPECT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 3)) << SavedStep();
+    driver->Quit();
 }
 
 TEST_F(TutorialTest, AForcedFinishLeavesNothingWaiting) {
