@@ -58,8 +58,9 @@ TEST_F(SpecialConstructionTest, TheHarpoonTurnsPaysAndHitsSharksWithinReach) {
     harpoon.SetCurrentConstruction(construction);
     auto& shark = SceneNode::Create("Shark").SetPosition({0, -1, -6}).AddComponent<Target>();
     Give(BOLT, 2);
+    Build(FLOOR, {4, 0});
 
-    harpoon.DefendAgainst(shark, *Raft().GetBasementAtPosition({2, 0}));
+    harpoon.DefendAgainst(shark, *Raft().GetBasementAtPosition({4, 0}));
     RunSeconds(4);
     harpoon.DefendAgainst(shark, *Raft().GetBasementAtPosition({1, 2}));
     RunSeconds(1.9);
