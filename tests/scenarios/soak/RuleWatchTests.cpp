@@ -3595,6 +3595,50 @@ TEST_F(TutorialRuleScenario, APieceEatenWhileTheLessonAsksForItsMendingIsFound) 
                                                      HasSubstr("sharks ate 1 pieces meanwhile"))));
 }
 
+/// The deck lesson's step in a new game, once its hand shows (the step before saves this one as it is
+/// passed), with one floor packed away and, if so asked, one built in its place.
+class DeckLessonRuleScenario : public TutorialRuleScenario {
+protected:
+    /// The faults found as the step is then counted done.
+    std::vector<std::string> FindFaultsOfTheStepDone(bool isBuilt) {
+        TutorialPupil pupil(Launch());
+        RuleWatch rules(*driver);
+        if (!pupil.PlayUntil([] { return SavedStep() == "Build" && TutorialPupil::FindPointer(); }, 300)) {
+            return {"the deck lesson never came"};
+        }
+        GameRaft& raft = *InjectHelper::GetGameRaft();
+        const auto floors = raft.GetConstructions();
+        const auto packed = std::ranges::find_if(floors, [&raft](const GameRaft::Construction& piece) {
+            return piece->IsBase() && raft.CanRemoveConstruction(*piece);
+        });
+        if (packed == floors.end()) {
+            return {"no floor to pack away"};
+        }
+        const Vector2i cell = (*packed)->GetPosition();
+        raft.RemoveConstruction(*packed);
+        if (isBuilt) {
+            const auto* floor = DataEditor::GetModelByBexelId<models::ConstructionModel>(FLOOR);
+            raft.PlaceConstruction(GameConstruction::Instantiate(*floor, cell), /*force=*/true);
+        }
+        GlobalEvents::Tutorial().CanSkipCurrentStep.Invoke();
+        driver->Wait(1);
+        return rules.GetFaults();
+    }
+};
+
+/// The deck lesson is done once a floor stands that did not as it began, though the player packed another
+/// away meanwhile, so that the raft has as many floors as then.
+TEST_F(DeckLessonRuleScenario, IsDoneByAFloorNewSinceItBeganWhateverWasPackedAway) {
+    EXPECT_THAT(FindFaultsOfTheStepDone(true), IsEmpty());
+}
+
+/// Counted done with no floor new, the player having only packed one away, it is found.
+TEST_F(DeckLessonRuleScenario, CountedDoneWithNoFloorNewIsFound) {
+    EXPECT_THAT(FindFaultsOfTheStepDone(false),
+                ElementsAre(AllOf(HasSubstr("counted done while what it asks is not done"),
+                                  HasSubstr("Build asks for a piece of deck built"))));
+}
+
 /// The deck lesson's hand at the deck's card, kept from it by a window over the store: the lesson lets go of
 /// touch and of its pause, and holds both again once the card is in reach.
 TEST_F(TutorialRuleScenario, ADeckLessonWhoseHandIsKeptFromItsCardLetsTheGameRun) {
