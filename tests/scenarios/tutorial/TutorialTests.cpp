@@ -565,6 +565,31 @@ TEST_F(TutorialTest, ACardStandsAsideWhileAPopupOpenedOverItIsUp) {
     ReadHint(CARD);
 }
 
+/// The chart's card lies over the chart that brought it.
+TEST_F(TutorialTest, TheChartsCardLiesOverTheChart) {
+    LaunchPastFirstTutorial();
+    GUIManager::OpenWindow(WindowType::WorldMap);
+    ReadHint("Islands have stone");
+    EXPECT_THAT(ListOpenWindows(), testing::Contains("WorldMap"));
+}
+
+/// It is not drawn over a popup opened in the moment before it shows, the chart closed meanwhile: it stands
+/// aside while the popup is up, and comes back once the popup closes.
+TEST_F(TutorialTest, TheChartsCardIsNotDrawnOverAPopupOpenedBeforeItShows) {
+    constexpr const char* CARD = "Islands have stone";
+    LaunchPastFirstTutorial();
+    RuleWatch rules(*driver);
+    GUIManager::OpenWindow(WindowType::WorldMap);
+    driver->RunFrames(2);
+    GUIManager::CloseWindow(WindowType::WorldMap);
+    GUIManager::OpenWindow(WindowType::SettingsPopup);
+    EXPECT_FALSE(driver->WaitUntil([CARD] { return FindText(CARD).has_value(); }, 4))
+        << "the card is drawn over the settings";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+    GUIManager::CloseWindow(WindowType::SettingsPopup);
+    ReadHint(CARD);
+}
+
 TEST_F(TutorialTest, ALessonLeftWhileItsLeavesComeInPicksUpOnTheRaftAfterARelaunch) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));

@@ -77,6 +77,8 @@ void TutorialView::Listen() {
     events.HideObjectPointer.Add({this, &TutorialView::HideObjectPointer});
     events.ShowPopup.Add({this, &TutorialView::ShowPopup});
     events.HidePopup.Add({this, &TutorialView::HidePopup});
+    events.StepAdvanced.Add(
+        {this, [this](const models::TutorialStep*) { _openAtStepStart = ListOpenWindows(); }});
     GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { StandAside(); }});
     GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::StandAside});
 }
@@ -417,7 +419,11 @@ void TutorialView::ShowPopup(const models::TutActShowPopup* model) {
     if (model->fadeBg) {
         ShowFader();
     }
+    // A card lies over the window that brought its lesson, not over one opened in the moment before it shows.
     _openUnderCard = ListOpenWindows();
+    std::erase_if(_openUnderCard, [this](WindowType type) {
+        return std::ranges::find(_openAtStepStart, type) == _openAtStepStart.end();
+    });
     tutorialPopup->Show(*model);
 }
 

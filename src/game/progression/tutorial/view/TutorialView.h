@@ -148,6 +148,8 @@ private:
     bool _isInputBlocked = false;
     /// What was open as the card showed, which it was shown over.
     std::vector<WindowType> _openUnderCard;
+    /// What was open as the lesson's step began: the window that brought the lesson, or none.
+    std::vector<WindowType> _openAtStepStart;
     /// Real time at which touch began to be held with nothing asked for; negative while it is not.
     double _bareSince = -1;
     Ref<ProcessManager> _processManager;
