@@ -77,8 +77,7 @@ void TutorialView::Listen() {
     events.HideObjectPointer.Add({this, &TutorialView::HideObjectPointer});
     events.ShowPopup.Add({this, &TutorialView::ShowPopup});
     events.HidePopup.Add({this, &TutorialView::HidePopup});
-    events.StepAdvanced.Add(
-        {this, [this](const models::TutorialStep*) { _openAtStepStart = ListOpenWindows(); }});
+    events.StepAdvanced.Add({this, &TutorialView::NoteWindowsAtStepStart});
     GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { StandAside(); }});
     GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::StandAside});
 }
@@ -120,6 +119,13 @@ bool TutorialView::IsCardUnderNewWindow() const {
     return std::ranges::any_of(ListOpenWindows(), [this](WindowType type) {
         return std::ranges::find(_openUnderCard, type) == _openUnderCard.end();
     });
+}
+
+/// The windows, not the popups: a popup opened before the step is no backdrop for its card, which waits for
+/// it.
+void TutorialView::NoteWindowsAtStepStart(const models::TutorialStep* /*step*/) {
+    const GUIManager* gui = GUIManager::GetInstance();
+    _openAtStepStart = gui ? gui->GetOpenedWindowTypes() : std::vector<WindowType>();
 }
 
 std::vector<WindowType> TutorialView::ListOpenWindows() {
