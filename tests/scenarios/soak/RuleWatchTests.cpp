@@ -63,6 +63,7 @@
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/PlayerSpawnerBeh.h"
+#include "game/player/camera/CameraFollow.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/damage/PlayerDamageHandler.h"
 #include "game/player/input/MovementAxes.h"
@@ -3228,7 +3229,7 @@ TEST_F(TutorialRuleScenario, ATapWhereTheFingertipWasAMomentAgoHooksLeavesThatDr
 
 /// The leaves drift fast across open sea with no hand over them, as where the lesson's hand points at other
 /// loot: a tap where they were a second before still reaches them. With the picker's late reach taken away,
-/// that is found.
+/// that is found, but for while the view is led away from the hero, as the shark lesson pans it to its shark.
 TEST_F(TutorialRuleScenario, ATapASecondLateWhereTheLessonsLootWasSeenIsFoundToMissWithoutTheLateReach) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
@@ -3239,9 +3240,15 @@ TEST_F(TutorialRuleScenario, ATapASecondLateWhereTheLessonsLootWasSeenIsFoundToM
     }
     ASSERT_TRUE(lootPicker);
     const Ref<LateLootReach> reach = lootPicker->lateReach;
-    for (const bool isReached : {true, false}) {
-        SCOPED_TRACE(isReached ? "with the late reach" : "without it");
+    auto& follow = *Ref(Camera::GetMain()->GetComponentInChildren<CameraFollowBeh>(Search::IncludeInactive));
+    SceneNode* const followed = follow.GetTarget();
+    for (const auto [isReached, isViewLedAway] : {std::pair{true, false}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(isReached       ? "with the late reach"
+                     : isViewLedAway ? "without it, the view led away"
+                                     : "without it");
         lootPicker->lateReach = isReached ? reach : Ref<LateLootReach>();
+        follow.SetTarget(isViewLedAway ? &ObjectsRegisterer::FindActiveObject("TutorialLeaves")->GetNode()
+                                       : followed);
         RuleWatch rules(*driver);
         // Where the lesson sets them afloat, beside the raft; and swept along three times as fast as the sea
         // carries them, as when the view glides after the hero walking to the edge.
@@ -3253,12 +3260,13 @@ TEST_F(TutorialRuleScenario, ATapASecondLateWhereTheLessonsLootWasSeenIsFoundToM
             driver->RunFrames(1);
         }
         const auto missed = Contains(HasSubstr("a tap a second late on a lesson's loot"));
-        if (isReached) {
+        if (isReached || isViewLedAway) {
             EXPECT_THAT(rules.GetFaults(), Not(missed));
         } else {
             EXPECT_THAT(rules.GetFaults(), missed);
         }
     }
+    follow.SetTarget(followed);
     lootPicker->lateReach = reach;
 }
 
