@@ -63,6 +63,7 @@
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/PlayerSpawnerBeh.h"
+#include "game/player/camera/CameraFollow.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/damage/PlayerDamageHandler.h"
 #include "game/player/input/MovementAxes.h"
@@ -3255,7 +3256,7 @@ TEST_F(TutorialRuleScenario, ATapWhereTheFingertipWasAMomentAgoHooksLeavesThatDr
 
 /// The leaves drift fast across open sea with no hand over them, as where the lesson's hand points at other
 /// loot: a tap where they were a second before still reaches them. With the picker's late reach taken away,
-/// that is found.
+/// that is found, but for while the view is led away from the hero, as the shark lesson pans it to its shark.
 TEST_F(TutorialRuleScenario, ATapASecondLateWhereTheLessonsLootWasSeenIsFoundToMissWithoutTheLateReach) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
@@ -3266,9 +3267,15 @@ TEST_F(TutorialRuleScenario, ATapASecondLateWhereTheLessonsLootWasSeenIsFoundToM
     }
     ASSERT_TRUE(lootPicker);
     const Ref<LateLootReach> reach = lootPicker->lateReach;
-    for (const bool isReached : {true, false}) {
-        SCOPED_TRACE(isReached ? "with the late reach" : "without it");
+    auto& follow = *Ref(Camera::GetMain()->GetComponentInChildren<CameraFollowBeh>(Search::IncludeInactive));
+    SceneNode* const followed = follow.GetTarget();
+    for (const auto [isReached, isViewLedAway] : {std::pair{true, false}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(isReached       ? "with the late reach"
+                     : isViewLedAway ? "without it, the view led away"
+                                     : "without it");
         lootPicker->lateReach = isReached ? reach : Ref<LateLootReach>();
+        follow.SetTarget(isViewLedAway ? &ObjectsRegisterer::FindActiveObject("TutorialLeaves")->GetNode()
+                                       : followed);
         RuleWatch rules(*driver);
         // Where the lesson sets them afloat, beside the raft; and swept along three times as fast as the sea
         // carries them, as when the view glides after the hero walking to the edge.
@@ -3280,12 +3287,13 @@ TEST_F(TutorialRuleScenario, ATapASecondLateWhereTheLessonsLootWasSeenIsFoundToM
             driver->RunFrames(1);
         }
         const auto missed = Contains(HasSubstr("a tap a second late on a lesson's loot"));
-        if (isReached) {
+        if (isReached || isViewLedAway) {
             EXPECT_THAT(rules.GetFaults(), Not(missed));
         } else {
             EXPECT_THAT(rules.GetFaults(), missed);
         }
     }
+    follow.SetTarget(followed);
     lootPicker->lateReach = reach;
 }
 
@@ -3620,6 +3628,50 @@ TEST_F(TutorialRuleScenario, APieceEatenWhileTheLessonAsksForItsMendingIsFound) 
     driver->Wait(1);
     EXPECT_THAT(rules.GetFaults(), ElementsAre(AllOf(HasSubstr("counted done while what it asks is not done"),
                                                      HasSubstr("sharks ate 1 pieces meanwhile"))));
+}
+
+/// The deck lesson's step in a new game, once its hand shows (the step before saves this one as it is
+/// passed), with one floor packed away and, if so asked, one built in its place.
+class DeckLessonRuleScenario : public TutorialRuleScenario {
+protected:
+    /// The faults found as the step is then counted done.
+    std::vector<std::string> FindFaultsOfTheStepDone(bool isBuilt) {
+        TutorialPupil pupil(Launch());
+        RuleWatch rules(*driver);
+        if (!pupil.PlayUntil([] { return SavedStep() == "Build" && TutorialPupil::FindPointer(); }, 300)) {
+            return {"the deck lesson never came"};
+        }
+        GameRaft& raft = *InjectHelper::GetGameRaft();
+        const auto floors = raft.GetConstructions();
+        const auto packed = std::ranges::find_if(floors, [&raft](const GameRaft::Construction& piece) {
+            return piece->IsBase() && raft.CanRemoveConstruction(*piece);
+        });
+        if (packed == floors.end()) {
+            return {"no floor to pack away"};
+        }
+        const Vector2i cell = (*packed)->GetPosition();
+        raft.RemoveConstruction(*packed);
+        if (isBuilt) {
+            const auto* floor = DataEditor::GetModelByBexelId<models::ConstructionModel>(FLOOR);
+            raft.PlaceConstruction(GameConstruction::Instantiate(*floor, cell), /*force=*/true);
+        }
+        GlobalEvents::Tutorial().CanSkipCurrentStep.Invoke();
+        driver->Wait(1);
+        return rules.GetFaults();
+    }
+};
+
+/// The deck lesson is done once a floor stands that did not as it began, though the player packed another
+/// away meanwhile, so that the raft has as many floors as then.
+TEST_F(DeckLessonRuleScenario, IsDoneByAFloorNewSinceItBeganWhateverWasPackedAway) {
+    EXPECT_THAT(FindFaultsOfTheStepDone(true), IsEmpty());
+}
+
+/// Counted done with no floor new, the player having only packed one away, it is found.
+TEST_F(DeckLessonRuleScenario, CountedDoneWithNoFloorNewIsFound) {
+    EXPECT_THAT(FindFaultsOfTheStepDone(false),
+                ElementsAre(AllOf(HasSubstr("counted done while what it asks is not done"),
+                                  HasSubstr("Build asks for a piece of deck built"))));
 }
 
 /// The deck lesson's hand at the deck's card, kept from it by a window over the store: the lesson lets go of

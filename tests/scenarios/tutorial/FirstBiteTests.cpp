@@ -1,3 +1,4 @@
+#include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -16,6 +17,7 @@
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/core/toolkit/states/StateMachine.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/combat/FocusTargetManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
 #include "game/sea/enemies/EnemyAggroWatcher.h"
@@ -159,6 +161,39 @@ TEST_F(StrikeLessonTest, ASwimmerIsHuntedUntilHeStrikes) {
     driver->TapNode("WeaponButtonBeh");
     ASSERT_TRUE(driver->WaitUntil([&hits] { return hits > 0; }, 3));
     EXPECT_TRUE(driver->WaitUntil(IsLessonOver, 2)) << "the lesson waits on after the strike";
+}
+
+/// One who jumps in while the shark still bites the raft is hunted at once: the shark leaves the floor for
+/// him, not for a refuge far out of sight, so that the strike button that the lesson points at is there to
+/// press.
+TEST_F(StrikeLessonTest, ASwimmerWhoJumpsInDuringTheBiteIsHuntedAtOnce) {
+    constexpr Vec3 OFF_THE_RAFT{-3.5f, -0.5f, 0};
+    constexpr double HUNT_SECONDS = 8;
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    const auto isBiting = [] {
+        const EnemyLogic* shark = Scenes::FindComponent<EnemyLogic>();
+        auto* machine = shark ? shark->controllerNode->GetComponentInChildren<StateMachineBeh>() : nullptr;
+        const auto* state = machine ? dynamic_cast<State*>(machine->GetCurrentState()) : nullptr;
+        return state && state->GetNode().GetName() == "Bite";
+    };
+    ASSERT_TRUE(driver->WaitUntil(isBiting, 10));
+    Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition(OFF_THE_RAFT);
+    int bites = 0;
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&bites] { ++bites; }});
+    LessonHandWatch hand(driver->GetFrameSeconds());
+    std::vector<std::string> breaches;
+    (void)driver->WaitUntil(
+        [&] {
+            if (const auto breach = hand.Check()) {
+                breaches.push_back(breach->rule + ": " + breach->detail);
+            }
+            return bites > 0;
+        },
+        HUNT_SECONDS);
+    EXPECT_GT(bites, 0) << "the shark went off rather than for the swimmer";
+    EXPECT_THAT(breaches, IsEmpty());
+    EXPECT_FALSE(IsLessonOver());
 }
 
 /// The lesson ends as the swimmer strikes, and lets go of the shark that it counted as attacking him; but the
@@ -542,6 +577,7 @@ TEST_F(FirstBiteTest, WhatIsHeldThroughTheSharksCardActsOnlyOncePressedAgain) {
 
 /// Tapped away with the hero far out in the sea, the shark's card leaves him the strike that it asks for: the
 /// strike button, the hand at it and the shark's bar stay while loot drifts by him, until the shark lets go.
+/// Only while the shark, hunting him, circles out of his focus do they go, as they go with any enemy.
 TEST_F(StrikeLessonTest, TheStrikeButtonStaysForASwimmerFarOutWhileLootDriftsBy) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
@@ -551,12 +587,18 @@ TEST_F(StrikeLessonTest, TheStrikeButtonStaysForASwimmerFarOutWhileLootDriftsBy)
     driver->Tap(FindText("Tap to continue")->rect.GetCenter());
     int lootNear = 0;
     std::optional<int> goneAt;
+    bool wasSharkInFocus = true;
     for (int frame = 0; frame < 600 && !IsLessonOver() && !goneAt; ++frame) {
         driver->RunFrames();
         lootNear += Get<PlayerInteractionMonitor>().IsLootNear();
         const auto* bar = Scenes::FindComponent<TargetObjectHealthBar>();
-        if (!Scenes::FindComponent<WeaponButtonBeh>() || !TutorialPupil::FindPointer() || !bar ||
-            bar->canvasGroup->alpha == 0) {
+        const EnemyLogic* shark = Scenes::FindComponent<EnemyLogic>();
+        // Taken into focus again, it has the button from the next frame.
+        const bool isSharkInFocus =
+            shark && Scenes::FindComponent<FocusTargetManager>()->GetTarget() == shark;
+        if (std::exchange(wasSharkInFocus, isSharkInFocus) && isSharkInFocus &&
+            (!Scenes::FindComponent<WeaponButtonBeh>() || !TutorialPupil::FindPointer() || !bar ||
+             bar->canvasGroup->alpha == 0)) {
             goneAt = frame;
         }
     }
@@ -564,6 +606,20 @@ TEST_F(StrikeLessonTest, TheStrikeButtonStaysForASwimmerFarOutWhileLootDriftsBy)
     EXPECT_GT(lootNear, 0) << "no loot came by";
     driver->Wait(1);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// The watch lets the strike button go while the shark that hunts the swimmer is out of his focus, but not
+/// once no creature goes for him: the lesson then points at a button that is gone for good.
+TEST_F(StrikeLessonTest, TheStrikeButtonGoneWithNoHunterLeftIsFound) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition({-3.5f, -0.5f, 0});
+    ASSERT_TRUE(driver->WaitUntil([] { return FindText("coming for me").has_value(); }, 5));
+    RuleWatch rules(*driver);
+    GlobalEvents::Battle().SetEnemiesActive.Invoke(false);
+    driver->Wait(1);
+    EXPECT_THAT(rules.GetFaults(),
+                ElementsAre(HasSubstr("a lesson points at a control of the HUD that is gone")));
 }
 
 /// A hook thrown while the lesson points at the strike button takes the button away until the hook is back,

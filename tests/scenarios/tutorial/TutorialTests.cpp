@@ -565,6 +565,48 @@ TEST_F(TutorialTest, ACardStandsAsideWhileAPopupOpenedOverItIsUp) {
     ReadHint(CARD);
 }
 
+/// The chart's card lies over the chart that brought it.
+TEST_F(TutorialTest, TheChartsCardLiesOverTheChart) {
+    LaunchPastFirstTutorial();
+    GUIManager::OpenWindow(WindowType::WorldMap);
+    ReadHint("Islands have stone");
+    EXPECT_THAT(ListOpenWindows(), testing::Contains("WorldMap"));
+}
+
+/// Nor is it drawn over a popup, whether opened in the moment before it shows, the chart closed meanwhile, or
+/// already open under the chart: it stands aside while the popup is up, and comes back once the popup closes.
+class ChartsCardTest : public TutorialTest {
+protected:
+    void ExpectTheCardToWaitFor(WindowType popup, bool isChartLeft) {
+        constexpr const char* CARD = "Islands have stone";
+        LaunchPastFirstTutorial();
+        RuleWatch rules(*driver);
+        if (!isChartLeft) {
+            GUIManager::OpenWindow(popup);
+            driver->RunFrames(2);
+        }
+        GUIManager::OpenWindow(WindowType::WorldMap);
+        driver->RunFrames(2);
+        if (isChartLeft) {
+            GUIManager::CloseWindow(WindowType::WorldMap);
+            GUIManager::OpenWindow(popup);
+        }
+        EXPECT_FALSE(driver->WaitUntil([CARD] { return FindText(CARD).has_value(); }, 4))
+            << "the card is drawn over the popup";
+        EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+        GUIManager::CloseWindow(popup);
+        ReadHint(CARD);
+    }
+};
+
+TEST_F(ChartsCardTest, WaitsForSettingsOpenedAsTheChartWasLeft) {
+    ExpectTheCardToWaitFor(WindowType::SettingsPopup, true);
+}
+
+TEST_F(ChartsCardTest, WaitsForTheEnergyPopupOpenUnderTheChart) {
+    ExpectTheCardToWaitFor(WindowType::NoEnergy, false);
+}
+
 TEST_F(TutorialTest, ALessonLeftWhileItsLeavesComeInPicksUpOnTheRaftAfterARelaunch) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));

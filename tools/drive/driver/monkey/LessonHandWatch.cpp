@@ -17,6 +17,7 @@
 #include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/combat/FocusTargetManager.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -27,8 +28,12 @@
 #include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/sea/enemies/EnemyAggroWatcher.h"
+#include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "platform/backend/BackendLocalization.h"
 
@@ -282,6 +287,28 @@ bool IsSaid(const std::string& word) {
 bool IsCardShown() {
     const auto* card = Scenes::FindComponent<TutorialPopup>();
     return card && card->IsActive();
+}
+
+/// It goes for a swimmer by its own ways: its aggro on, its senses holding a player in the water.
+bool IsHuntingASwimmer(const EnemyLogic& enemy) {
+    const auto* aggro =
+        enemy.controllerNode ? enemy.controllerNode->GetComponentInChildren<EnemyAggroWatcher>() : nullptr;
+    auto* radar = enemy.GetComponentInParent<PlayerRadar>();
+    return enemy.IsAlive() && aggro && aggro->IsActiveAndEnabled() && radar && radar->IsAnyPlayerInWater();
+}
+
+/// The strike button shows for the enemy in focus only, and an enemy leaves the focus as it leaves the view
+/// before the camera: a creature that hunts the swimmer circles out of it and back. Its button is gone
+/// meanwhile, as for any enemy; a shark that flees, or that leaves him be, takes it away for good.
+bool IsStrikeButtonAwayWithAHunter(const ObjectId& target) {
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    if (!target.GetComponentInChildren<WeaponButtonBeh>(Search::IncludeInactive) || !focus ||
+        focus->GetTarget() || !hero.IsPlayerInWater()) {
+        return false;
+    }
+    return std::ranges::any_of(Scenes::FindComponents<EnemyLogic>(),
+                               [](const EnemyLogic* enemy) { return IsHuntingASwimmer(*enemy); });
 }
 
 } // namespace
@@ -560,7 +587,8 @@ LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
     const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const bool isHudFree = joystick && joystick->IsActiveAndEnabled() && IsNothingOpen() && !IsBuilding() &&
                            !hero.IsHookingInProgress();
-    const bool isGone = isControl && pointer.IsPointing() && pointer.IsHandAway() && isHudFree;
+    const bool isGone = isControl && pointer.IsPointing() && pointer.IsHandAway() && isHudFree &&
+                        !IsStrikeButtonAwayWithAHunter(*target);
     _controlGoneFrames = isGone ? _controlGoneFrames + 1 : 0;
     if (_controlGoneFrames != FramesOf(CONTROL_GONE_SECONDS)) {
         return std::nullopt;

@@ -12,6 +12,7 @@
 #include "game/core/scene/ObjectId.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/camera/CameraFollow.h"
 #include "game/player/picking/LateLootReach.h"
 #include "game/player/picking/ObjectPicker.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -69,6 +70,15 @@ bool IsCaughtWith(const SceneNode& chosen, const FloatingLootBeh& loot) {
                inventory->GetHookInfo().radius;
 }
 
+/// The view glides after the hero, not after a thing that a lesson leads it to: a pan across the sea, as to
+/// the first shark, carries the loot away on the screen faster than a finger follows it.
+bool IsViewOnTheHero() {
+    const Camera* camera = Camera::GetMain();
+    const auto* follow =
+        camera ? camera->GetComponentInChildren<CameraFollowBeh>(Search::IncludeInactive) : nullptr;
+    return !follow || !follow->IsEnabled() || follow->GetTarget() == FindHero();
+}
+
 bool IsClearOfTheHud(Vec2 point) {
     const Rect screen{{}, Screen::GetSize()};
     const auto hits = EventSystem::RaycastAll(point);
@@ -80,7 +90,7 @@ bool IsClearOfTheHud(Vec2 point) {
 
 std::optional<LessonLootWatch::Breach> LessonLootWatch::Check() {
     const double now = Time::GetGameTime();
-    if (!IsFreeToThrow()) {
+    if (!IsFreeToThrow() || !IsViewOnTheHero()) {
         _sightings.clear();
         _missedSince = -1;
         return std::nullopt;

@@ -340,11 +340,26 @@ std::optional<std::string> FindBitten(const GameRaft& raft, const LessonStepRaft
     return std::nullopt;
 }
 
+std::vector<std::uint32_t> ListFloors(const GameRaft& raft) {
+    std::vector<std::uint32_t> floors;
+    for (const GameRaft::Construction& piece : raft.GetConstructions()) {
+        if (piece->IsBase()) {
+            floors.push_back(piece->GetId());
+        }
+    }
+    return floors;
+}
+
+/// A floor built is one that was not there as the step began, however many others the player packed away
+/// meanwhile.
 std::optional<std::string> FindNoNewFloor(const GameRaft& raft, const LessonStepRaft& meanwhile) {
-    return raft.GetRaftBasesCount() > meanwhile.floorsAtStart
-               ? std::nullopt
-               : std::optional(
-                     fmt::format("the raft has {} floors, as the step began", meanwhile.floorsAtStart));
+    const std::vector<std::uint32_t> floors = ListFloors(raft);
+    const bool isAnyNew = std::ranges::any_of(
+        floors, [&meanwhile](std::uint32_t id) { return !std::ranges::count(meanwhile.floorsAtStart, id); });
+    return isAnyNew ? std::nullopt
+                    : std::optional(
+                          fmt::format("no floor of the {} on the raft is new: {} stood as the step began",
+                                      floors.size(), meanwhile.floorsAtStart.size()));
 }
 
 constexpr LessonAsk LESSON_ASKS[] = {
@@ -1227,7 +1242,7 @@ void RuleWatch::CheckBareHold() {
 void RuleWatch::OnLessonStepAdvanced(const models::TutorialStep* step) {
     _lessonStep = step;
     const GameRaft* raft = InjectHelper::GetGameRaft();
-    _lessonStepRaft = {.floorsAtStart = raft ? raft->GetRaftBasesCount() : 0};
+    _lessonStepRaft = {.floorsAtStart = raft ? ListFloors(*raft) : std::vector<std::uint32_t>()};
 }
 
 /// A lesson's step is counted done, in the save as on the screen, only once the player has done what it

@@ -55,8 +55,8 @@ struct Touch;
 
 /// What befell the raft while a lesson's step ran.
 struct LessonStepRaft {
-    int floorsAtStart = 0;
-    int piecesEaten = 0; ///< By sharks.
+    std::vector<std::uint32_t> floorsAtStart; ///< By their ids, which a floor built since has not.
+    int piecesEaten = 0;                      ///< By sharks.
 };
 
 /// Watches, after every frame, for the breaking of rules that hold whatever the player does. It only

@@ -14,6 +14,7 @@
 #include "game/core/events/UiEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
+#include "game/core/toolkit/states/StateMachine.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/records/Inventory.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -590,8 +591,7 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
             _huntCall.Look(IsSwimming(*_container) && !_hasLetGo, shark && IsAfterTheSwimmer(*shark));
         if (!_isHunting && isCalled) {
             _isHunting = true;
-            // Set anew, it chooses its prey as every shark does: the swimmer before the raft.
-            ResetTheSharks();
+            ChoosePreyAnew(*shark);
         } else if (_isHunting && (_hasStruck || !isCalled)) {
             OnLetGo();
         }
@@ -646,6 +646,14 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
             _hasLetGo = true;
             ResetTheSharks();
             End();
+        }
+    }
+    /// Set back to its first state, it chooses its prey as every shark does: the swimmer before the raft. Put
+    /// away and back instead, a shark at its bite would take the floor let go for the end of its attack and
+    /// flee from the raft, out of sight, rather than come for him.
+    static void ChoosePreyAnew(EnemyLogic& shark) {
+        if (auto* states = shark.controllerNode->GetComponentInChildren<StateMachineBeh>()) {
+            states->ResetState();
         }
     }
     static void ResetTheSharks() {

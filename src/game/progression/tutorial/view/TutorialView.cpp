@@ -77,6 +77,7 @@ void TutorialView::Listen() {
     events.HideObjectPointer.Add({this, &TutorialView::HideObjectPointer});
     events.ShowPopup.Add({this, &TutorialView::ShowPopup});
     events.HidePopup.Add({this, &TutorialView::HidePopup});
+    events.StepAdvanced.Add({this, &TutorialView::NoteWindowsAtStepStart});
     GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { StandAside(); }});
     GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::StandAside});
 }
@@ -118,6 +119,13 @@ bool TutorialView::IsCardUnderNewWindow() const {
     return std::ranges::any_of(ListOpenWindows(), [this](WindowType type) {
         return std::ranges::find(_openUnderCard, type) == _openUnderCard.end();
     });
+}
+
+/// The windows, not the popups: a popup opened before the step is no backdrop for its card, which waits for
+/// it.
+void TutorialView::NoteWindowsAtStepStart(const models::TutorialStep* /*step*/) {
+    const GUIManager* gui = GUIManager::GetInstance();
+    _openAtStepStart = gui ? gui->GetOpenedWindowTypes() : std::vector<WindowType>();
 }
 
 std::vector<WindowType> TutorialView::ListOpenWindows() {
@@ -417,7 +425,11 @@ void TutorialView::ShowPopup(const models::TutActShowPopup* model) {
     if (model->fadeBg) {
         ShowFader();
     }
+    // A card lies over the window that brought its lesson, not over one opened in the moment before it shows.
     _openUnderCard = ListOpenWindows();
+    std::erase_if(_openUnderCard, [this](WindowType type) {
+        return std::ranges::find(_openAtStepStart, type) == _openAtStepStart.end();
+    });
     tutorialPopup->Show(*model);
 }
 

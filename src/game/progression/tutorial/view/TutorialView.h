@@ -70,6 +70,7 @@ private:
     [[nodiscard]] bool IsCardUnderNewWindow() const;
     /// The windows and popups, speech aside, that are open now.
     [[nodiscard]] static std::vector<WindowType> ListOpenWindows();
+    void NoteWindowsAtStepStart(const models::TutorialStep* step);
     void PlaceInputBlocker();
     [[nodiscard]] bool IsBlockerWanted() const;
     /// A card to read, or a hand at something a tap can reach.
@@ -148,6 +149,8 @@ private:
     bool _isInputBlocked = false;
     /// What was open as the card showed, which it was shown over.
     std::vector<WindowType> _openUnderCard;
+    /// The windows open as the lesson's step began: the one that brought the lesson, if any.
+    std::vector<WindowType> _openAtStepStart;
     /// Real time at which touch began to be held with nothing asked for; negative while it is not.
     double _bareSince = -1;
     Ref<ProcessManager> _processManager;
