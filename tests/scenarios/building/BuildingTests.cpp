@@ -829,6 +829,31 @@ TEST_F(BuildingTest, MarksGiveWayAtOnceToTheButtonsOfTheWidgetDraggedOverThem) {
     }
 }
 
+// The room kept round the hero, which what stands beside him keeps off, grows where his figure reaches out of
+// it and keeps what it grew by as the sea drifts him a hair at a time: found anew at each drift, it would
+// shrink back, and the buttons beside him would jump back and forth. A step away finds it anew.
+TEST_F(BuildingTest, TheRoomKeptRoundTheHeroDriftsWithHimAndKeepsWhatItGrewBy) {
+    const Camera& camera = *Camera::GetMain();
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    const Vec3 right = camera.GetNode().GetRight();
+    HeldHeroRoom room;
+    const Rect first = room.Find(camera).value();
+    // A part of him reaches out to the right for a moment, as a turn of his does.
+    SceneNode& part = hero.GetComponentInChildren<MeshRenderer>()->GetNode();
+    const Vec3 rest = part.GetPosition();
+    part.SetPosition(rest + right);
+    const Rect grown = room.Find(camera).value();
+    part.SetPosition(rest);
+    ASSERT_GT(grown.GetMax().x, first.GetMax().x + 10);
+    const Vec3 feet = hero.GetPosition();
+    for (int step = 1; step <= 40; ++step) {
+        hero.SetPosition(feet + right * (0.002f * static_cast<float>(step)));
+        EXPECT_NEAR(room.Find(camera).value().size.x, grown.size.x, 0.5f) << "drifted " << step << " times";
+    }
+    hero.SetPosition(feet + right);
+    EXPECT_NEAR(room.Find(camera).value().size.x, first.size.x, 0.5f) << "found anew a step away";
+}
+
 TEST_F(BuildingTest, ModelsThatLoadTooLateAreNeverShown) {
     const auto box = GameConstruction::Instantiate(*Model<models::ConstructionModel>(BOX), {1, 1});
     Raft().PlaceConstruction(box, false);
