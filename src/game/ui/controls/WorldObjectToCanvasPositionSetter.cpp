@@ -130,6 +130,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _offset = offset;
     _held.reset();
     _sideBesideHero = 0;
+    _footWayOffRoom.reset();
     _footWayOffFigure.reset();
     _heroRoom.Reset();
     _bodyRoom.Reset();
@@ -537,7 +538,11 @@ void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera,
                                  (pixels.GetMax() / Screen::GetSize() - 0.5f) * canvasSize);
     };
     const std::optional<Rect> room = _heroRoom.Find(camera);
-    std::optional<Vec2> way = room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize) : std::nullopt;
+    // Off his room it keeps the way it took while that still clears him, as a pressed button swells and
+    // shrinks back: a way measured anew at every frame of the press would carry it from under the finger.
+    std::optional<Vec2> way =
+        room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize, _footWayOffRoom) : std::nullopt;
+    _footWayOffRoom = way && *way != Vec2() ? way : std::nullopt;
     const std::optional<Rect> figure = way ? std::nullopt : FindHeroOnScreen(camera);
     if (figure) {
         // Off his figure it keeps the way it took while that still clears him, and takes a new one with

@@ -236,6 +236,8 @@ private:
     float _sideBesideHero = 0;
     /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.
     std::optional<Vec2> _footWayOffFigure;
+    /// The way `foot` took off the hero's room, while it keeps off his room.
+    std::optional<Vec2> _footWayOffRoom;
     /// The room round the hero that the node keeps off, held while he and the view stand still.
     HeldHeroRoom _heroRoom;
     /// The room round his body alone, the tool in his hand left out, for a node that may lie over the tool.
