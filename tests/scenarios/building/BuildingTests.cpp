@@ -829,6 +829,67 @@ TEST_F(BuildingTest, MarksGiveWayAtOnceToTheButtonsOfTheWidgetDraggedOverThem) {
     }
 }
 
+// The widget's buttons step along their row off a hero who stands where they would rest, and the one nearest
+// him stays under the finger that taps it, as it shrinks under the press and swells back.
+TEST_F(BuildingTest, AButtonSteppedOffTheHeroStaysUnderTheFingerThatTapsIt) {
+    // A floor chosen and then no longer paid for, whose Accept leaves it chosen.
+    Give(PLANK, 3);
+    Give(PLASTIC, 2);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    TapCell({2, 1});
+    InjectHelper::GetInventoryController()->TakeItems(Model(PLANK), 3);
+    const SceneNode& row = *FindNodesAt("WinConstruction/Buttons").at(0);
+    const Rect atRest = ScreenRectOf(row);
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    // Under the end of the row where Accept rests, so that the row steps aside past him with Accept nearest.
+    const Ray ray = Camera::GetMain()->ScreenPointToRay(
+        {atRest.GetMax().x - WIDGET_TOUCH_SIZE / 2, atRest.GetCenter().y});
+    const float reach = (hero.GetPosition().y - ray.origin.y) / ray.direction.y;
+    hero.SetPosition(ray.GetPoint(reach));
+    driver->Wait(0.5);
+    const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
+    ASSERT_TRUE(figure);
+    ASSERT_FALSE(ScreenRectOf(row).Overlaps(*figure)) << "the buttons stand aside off him";
+    const SceneNode& accept = *FindNodesAt("WinConstruction/Buttons/Accept").at(0);
+    // Pressed, it shrinks; let go, it swells past its size and back, where a second tap comes down on it.
+    const Vec2 pressed = ScreenRectOf(accept).GetCenter();
+    driver->Down(0, FlipY(pressed));
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame == 6) {
+            driver->Up(0);
+        }
+        driver->RunFrames(1);
+        EXPECT_LT(glm::distance(ScreenRectOf(accept).GetCenter(), pressed), 0.05f) << "at frame " << frame;
+    }
+    ExpectError("Not enough resources");
+}
+
+// The room kept round the hero, which what stands beside him keeps off, grows where his figure reaches out of
+// it and keeps what it grew by as the sea drifts him a hair at a time: found anew at each drift, it would
+// shrink back, and the buttons beside him would jump back and forth. A step away finds it anew.
+TEST_F(BuildingTest, TheRoomKeptRoundTheHeroDriftsWithHimAndKeepsWhatItGrewBy) {
+    const Camera& camera = *Camera::GetMain();
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    const Vec3 right = camera.GetNode().GetRight();
+    HeldHeroRoom room;
+    const Rect first = room.Find(camera).value();
+    // A part of him reaches out to the right for a moment, as a turn of his does.
+    SceneNode& part = hero.GetComponentInChildren<MeshRenderer>()->GetNode();
+    const Vec3 rest = part.GetPosition();
+    part.SetPosition(rest + right);
+    const Rect grown = room.Find(camera).value();
+    part.SetPosition(rest);
+    ASSERT_GT(grown.GetMax().x, first.GetMax().x + 10);
+    const Vec3 feet = hero.GetPosition();
+    for (int step = 1; step <= 40; ++step) {
+        hero.SetPosition(feet + right * (0.002f * static_cast<float>(step)));
+        EXPECT_NEAR(room.Find(camera).value().size.x, grown.size.x, 0.5f) << "drifted " << step << " times";
+    }
+    hero.SetPosition(feet + right);
+    EXPECT_NEAR(room.Find(camera).value().size.x, first.size.x, 0.5f) << "found anew a step away";
+}
+
 TEST_F(BuildingTest, ModelsThatLoadTooLateAreNeverShown) {
     const auto box = GameConstruction::Instantiate(*Model<models::ConstructionModel>(BOX), {1, 1});
     Raft().PlaceConstruction(box, false);

@@ -587,6 +587,30 @@ TEST_F(RuleScenario, AHeroLeftOnTheFloorOfABoxBuiltThereIsFound) {
                 ElementsAre(HasSubstr("a piece built on the hero's floor leaves him on it")));
 }
 
+/// A box that stood on a floor before the hero stepped beside it there, lifted as building picks it and set
+/// down again where it stood, was not built on his floor; a box set down there in its place is.
+TEST_F(RuleScenario, ABoxSetBackWhereItStoodOnTheHerosFloorIsNoFaultButANewOneIs) {
+    constexpr const char* BOX = "1206";
+    Scenes::FindComponent<PlayerSpawnerBeh>()->SetEnabled(false);
+    Board& board = InjectHelper::GetGameRaft()->GetBoard();
+    const auto box = BuildAt(BOX, {1, 1});
+    driver->Wait(0.2);
+    Hero().SetPosition(ConstructionModelExtension::BoardToWorld({1, 1}) + Vec3(0.8f, 0.2f, 0.8f));
+    driver->Wait(0.5);
+    board.RemoveConstructionFlags(*box);
+    driver->Wait(0.5);
+    board.AddConstructionFlags(*box, /*force=*/false);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    InjectHelper::GetGameRaft()->RemoveConstruction(box);
+    driver->Wait(0.5);
+    BuildAt(BOX, {1, 1});
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a piece built on the hero's floor leaves him on it")));
+}
+
 /// Two piers off the square of a new game: the one whose neck a shark breaks floats apart as it may; the one
 /// whose neck goes some other way is found.
 TEST_F(RuleScenario, ARaftPartedWhereNoSharkBrokeItIsFound) {

@@ -74,6 +74,32 @@ TEST_P(ReadingANoteWithASpear, TheNoteStaysUnderTheFingerAndItsTapReachesNothing
     }
 }
 
+/// The warning of a chart asked for off the landing ring comes up under the top bar, where the note stands as
+/// it is read on the wider screens: the note gives way to it in the frame that it shows, once, and waits
+/// there for its tap.
+TEST_P(ReadingANoteWithASpear, TheNoteGivesWayAtOnceAndOnceToAWarningThatComesOverIt) {
+    auto& note = ObjectNamed<MessengerSceneObject>("note_gull_rock");
+    const Vec3 board = note.GetNode().GetPosition();
+    Hero().SetPosition(board + Vec3(0, 0.4f, -1.3f));
+    Hero().LookAt(Vec3(board.x, Hero().GetPosition().y, board.z));
+    driver->Wait(1);
+    GUIManager::OpenWindow(WindowType::MessengerPopup, &note);
+    driver->Wait(1);
+    driver->TapNode("MapButton");
+    const std::optional<UiItem> warning = FindText("The chart opens only on the glowing ring");
+    const std::optional<UiItem> turner = FindPageTurner();
+    ASSERT_TRUE(warning && turner);
+    EXPECT_FALSE(turner->rect.Overlaps(warning->rect)) << "the note is read under the warning";
+    StillButtonWatch still(driver->GetFrameSeconds());
+    for (int frame = 0; frame < 30; ++frame) {
+        driver->RunFrames(1);
+        const auto breach = still.Check();
+        ASSERT_FALSE(breach) << "at frame " << frame << ": " << breach->detail;
+    }
+    EXPECT_LT(glm::distance(FindPageTurner()->rect.GetCenter(), turner->rect.GetCenter()), 1)
+        << "it gave way again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ReadingANoteWithASpear,
                          testing::Values(PixelSize{2560, 1080}, PixelSize{1280, 720}, PixelSize{1024, 768}),
                          [](const auto& info) {

@@ -575,6 +575,27 @@ TEST_F(FirstBiteTest, WhatIsHeldThroughTheSharksCardActsOnlyOncePressedAgain) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// Two opposite keys held through the shark's card cancel out but are still held: the one kept down after the
+/// other is let go of walks the hero nowhere until it too is let go of and pressed again.
+TEST_F(FirstBiteTest, OppositeKeysHeldThroughTheSharksCardWalkNowhereOnceOneIsLetGoOf) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
+    driver->Wait(3); // Until it has typed itself out, so that a tap closes it.
+    const Vec3 start = FindHero()->GetPosition();
+    driver->SetKey(Key::S, true);
+    driver->SetKey(Key::UpArrow, true);
+    driver->Tap(FindText("Tap to continue")->rect.GetCenter());
+    ASSERT_TRUE(driver->WaitUntil([] { return !FindText("A shark is after your home").has_value(); }, 2));
+    driver->Wait(0.5);
+    driver->SetKey(Key::UpArrow, false);
+    driver->Wait(1);
+    EXPECT_LT(Length(Flattened(FindHero()->GetPosition() - start)), 0.1f)
+        << "walked by S, held through the card";
+    driver->SetKey(Key::S, false);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// Tapped away with the hero far out in the sea, the shark's card leaves him the strike that it asks for: the
 /// strike button, the hand at it and the shark's bar stay while loot drifts by him, until the shark lets go.
 /// Only while the shark, hunting him, circles out of his focus do they go, as they go with any enemy.

@@ -607,6 +607,25 @@ TEST_F(ChartsCardTest, WaitsForTheEnergyPopupOpenUnderTheChart) {
     ExpectTheCardToWaitFor(WindowType::NoEnergy, false);
 }
 
+/// The chart's lesson speaks a moment after the chart opens. A popup opened over the chart meanwhile, as an
+/// item's card from an island's panel, is not hidden under the card, which comes up once the popup is closed.
+TEST_F(TutorialTest, ACardWaitsWhileAPopupOpenedJustBeforeItIsUp) {
+    WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
+    Launch();
+    driver->Wait(2);
+    constexpr const char* CARD = "Islands have stone, ore and things that bite";
+    GUIManager::OpenWindow(WindowType::WorldMap);
+    driver->RunFrames(2);
+    GUIManager::OpenWindow(WindowType::GoToIslandPopup);
+    driver->Wait(3); // As long as the card takes to rise and type its words.
+    EXPECT_FALSE(FindText(CARD).has_value()) << "the card is drawn over the popup";
+    driver->TapNode("GoToIslandPopup/Frame/Close");
+    driver->Wait(1);
+    EXPECT_THAT(ListOpenWindows(), testing::Not(testing::Contains("GoToIslandPopup")))
+        << "the popup's cross lies under the card";
+    ReadHint(CARD);
+}
+
 TEST_F(TutorialTest, ALessonLeftWhileItsLeavesComeInPicksUpOnTheRaftAfterARelaunch) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));

@@ -7,6 +7,8 @@
 #include "game/player/input/InputProviders.h"
 #include "game/player/input/TouchListener.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -48,15 +50,19 @@ bool input::InputManager::IsWorldStill() const {
 
 void input::InputManager::Tick() {
     // A key or a stick held through a card or a window does not walk him off the moment it goes: it is let go
-    // of and pressed again first.
+    // of and pressed again first. Two opposite keys that cancel out are still held.
     const Vec2 held = SumInputs();
-    _waitsForRelease = IsHeld() || (_waitsForRelease && SqrLength(held) > REST_INPUT_SQ);
+    _waitsForRelease = IsHeld() || (_waitsForRelease && IsAnyPressed());
     const Vec2 sum = _waitsForRelease ? Vec2() : held;
     const bool isAtRest = SqrLength(sum) <= REST_INPUT_SQ;
     if (!isAtRest || !_zeroInput) {
         _axes.Set(isAtRest ? Vec2() : sum);
     }
     _zeroInput = isAtRest;
+}
+
+bool input::InputManager::IsAnyPressed() const {
+    return std::ranges::any_of(_inputProviders, &InputProvider::IsPressed);
 }
 
 Vec2 input::InputManager::SumInputs() const {

@@ -34,6 +34,8 @@ private:
     [[nodiscard]] bool IsWorldStill() const;
     void Tick();
     [[nodiscard]] Vec2 SumInputs() const;
+    /// Whether any of the providers is held down, whatever they sum to.
+    [[nodiscard]] bool IsAnyPressed() const;
 
     std::vector<InputProvider*> _inputProviders;
     MovementAxes _axes;

@@ -2,9 +2,11 @@
 
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Container.h"
+#include "engine/input/Input.h"
 #include "game/player/picking/Handlers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tide {
 
@@ -14,6 +16,12 @@ Vec2 JoyInputProvider::GetInput() const {
 
 void JoyInputProvider::Construct(Container& container) {
     _joystick = container.Resolve<Joystick>();
+}
+
+bool KeyboardInputProvider::IsPressed() const {
+    return std::ranges::any_of(std::array{Controls::WASD, Controls::ARROWS}, [](const FourKeys& keys) {
+        return std::ranges::any_of(std::array{keys.up, keys.down, keys.left, keys.right}, Input::IsKeyHeld);
+    });
 }
 
 void KeyboardInputProvider::OnCreate() {

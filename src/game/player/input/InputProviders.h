@@ -14,6 +14,8 @@ class Joystick;
 class InputProvider : public Component {
 public:
     [[nodiscard]] virtual Vec2 GetInput() const = 0;
+    /// Whether anything of it is held down, though what is held may cancel out, as two opposite keys.
+    [[nodiscard]] virtual bool IsPressed() const { return GetInput() != Vec2(); }
 };
 
 /// Reads the on-screen joystick.
@@ -49,6 +51,7 @@ public:
     std::vector<KeyPressActionBinding> keyHandlers;
 
     [[nodiscard]] Vec2 GetInput() const override { return _controls.movement.GetVector(); }
+    [[nodiscard]] bool IsPressed() const override;
 
 private:
     void OnCreate() override;

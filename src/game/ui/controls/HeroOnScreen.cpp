@@ -18,7 +18,8 @@ constexpr float HERO_ROOM_REACH = 0.72f;
 /// How far beyond his figure a room grows where his figure reaches out of it, in the world: as far again as
 /// the swing of a tool or a turn of his goes on after it first reaches out.
 constexpr float HERO_STIR = 0.45f;
-/// Less than this, in pixels, is the rounding of feet and a view that stand still.
+/// Less than this, in pixels from one look to the next, is the rounding of feet and a view that stand still,
+/// or the slow drift that the sea gives a swimmer.
 constexpr float STILL_PIXELS = 0.5f;
 /// So much of his figure past the room, in pixels, is too little to see under what keeps off the room.
 constexpr float SLIVER_PIXELS = 1.5f;
@@ -143,6 +144,12 @@ std::optional<Rect> HeldHeroRoom::Find(const Camera& camera) {
         _held = Held{*still, Join(*still, *figure)};
         return _held->room;
     }
+    // Drifted by the sea, or by a view that glides after him, it goes along with the room round his feet
+    // and keeps all that it grew by: found anew, it would shrink back to his figure of the moment, and what
+    // keeps off it would slide back and forth over his next stir.
+    _held->room = Rect::FromCorners(_held->room.GetMin() + still->GetMin() - _held->still.GetMin(),
+                                    _held->room.GetMax() + still->GetMax() - _held->still.GetMax());
+    _held->still = *still;
     // Each side that his figure reaches out past goes on beyond it by his stir; a sliver past it, less than
     // anything over him could be seen to hide, leaves it where it is.
     const float stir = still->size.y * HERO_STIR / HERO_ROOM_HEIGHT;

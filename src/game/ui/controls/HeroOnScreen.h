@@ -35,7 +35,8 @@ std::optional<Rect> FindHeroBodyOnScreen(const Camera& camera);
 /// each frame, the tool in his hand and all, always lies within it; but it grows only where his figure
 /// reaches out of it, and then with room for his stir besides, and never shrinks back. What keeps off it
 /// moves once or twice as he swings a spear or turns to a piece, not with every frame of the swing or the
-/// turn, and otherwise only as he or the view does: it is found anew as soon as his feet or the view move.
+/// turn, and otherwise only as he or the view does: it drifts along with his feet where the sea carries them
+/// by a hair from one look to the next, and is found anew as soon as his feet or the view move further.
 class HeldHeroRoom {
 public:
     /// `withHeldTool`: whether his figure takes in the tool in his hand, or his body alone.

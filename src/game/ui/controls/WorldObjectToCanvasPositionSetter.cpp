@@ -7,6 +7,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScreenRect.h"
 #include "engine/canvas/Text.h"
@@ -77,12 +78,15 @@ bool OverlapsAny(const Rect& rect, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&rect](const Rect& other) { return rect.Overlaps(other); });
 }
 
-/// Whether `now` lies within `canvas` where `then` did, and off each of `others` that `then` lay off.
-bool CoversNoMore(const Rect& now, const Rect& then, const Rect& canvas, const std::vector<Rect>& others) {
-    const auto isWithin = [&canvas](const Rect& rect) { return canvas.Encloses(rect); };
-    return (isWithin(now) || !isWithin(then)) && std::ranges::all_of(others, [&](const Rect& other) {
-               return !now.Overlaps(other) || then.Overlaps(other);
-           });
+/// Whether `now` lies on each of `lainOn` only where `then` did: one set before the other, as a ceiling of
+/// each entry that it lies on.
+bool LiesOnNoMore(const std::vector<bool>& now, const std::vector<bool>& then) {
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        if (now[index] && (index >= then.size() || !then[index])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SharesColumns(const Rect& one, const Rect& other) {
@@ -130,6 +134,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _offset = offset;
     _held.reset();
     _sideBesideHero = 0;
+    _footWayOffRoom.reset();
     _footWayOffFigure.reset();
     _heroRoom.Reset();
     _bodyRoom.Reset();
@@ -194,6 +199,9 @@ void WorldObjectToCanvasPositionSetter::MarkDue() {
 
 void WorldObjectToCanvasPositionSetter::PlaceIfDue() {
     if (_dueFrame == Time::GetFrameCount()) {
+        // What it gives way to settles first, as a warning whose words came up in this frame: given way to
+        // as it stood before its layout, it would be given way to again in the next frame.
+        Layout::Flush();
         Follow();
     }
 }
@@ -261,6 +269,7 @@ void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optiona
         .foot = hasFoot ? ShownRectIn(*foot, *space) : Rect{},
         .hero = hasFoot ? std::optional(Rect::FromCorners(toSpace(hero->GetMin()), toSpace(hero->GetMax())))
                         : std::nullopt,
+        .ceilingsLainOn = hasBody ? FindCeilingsLainOn(RectIn(*body, *space), *space) : std::vector<bool>{},
     };
 }
 
@@ -278,9 +287,14 @@ bool WorldObjectToCanvasPositionSetter::TryToHoldPlace(Vec2 place, const std::op
     StayOffHeroAsHeld(hero, canvasSize);
     // It may cover no more there than where it found its way: it keeps that way as it shrinks or as the
     // view drifts, and finds its way anew where it would now reach the edge or a ceiling, or the captions
-    // that hang below one.
+    // that hang below one, as a warning that comes up over it.
+    if (!hasBody) {
+        return true;
+    }
     const Rect canvas{-canvasSize / 2.0f, canvasSize};
-    return !hasBody || CoversNoMore(RectIn(*body, *space), _held->body, canvas, FindDrawnCeilings(*space));
+    const Rect now = RectIn(*body, *space);
+    return (canvas.Encloses(now) || !canvas.Encloses(_held->body)) &&
+           LiesOnNoMore(FindCeilingsLainOn(now, *space), _held->ceilingsLainOn);
 }
 
 void WorldObjectToCanvasPositionSetter::StayOffHeroAsHeld(const std::optional<Rect>& hero, Vec2 canvasSize) {
@@ -393,18 +407,36 @@ void WorldObjectToCanvasPositionSetter::AimTail(Vec2 aim, const Camera& camera, 
     }
 }
 
+std::optional<Rect> WorldObjectToCanvasPositionSetter::FindDrawnCeiling(const Ref<RectTransform>& ceiling,
+                                                                        const SceneNode& space) {
+    if (!ceiling || !IsSeen(*ceiling)) {
+        return std::nullopt;
+    }
+    const Rect laidOut = RectIn(*ceiling, space);
+    const Rect drawn = ShownRectIn(*ceiling, space);
+    return drawn.IsEmpty() ? laidOut
+                           : Rect::FromCorners(glm::min(laidOut.GetMin(), drawn.GetMin()),
+                                               glm::max(laidOut.GetMax(), drawn.GetMax()));
+}
+
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindDrawnCeilings(const SceneNode& space) const {
     std::vector<Rect> shown;
     for (const Ref<RectTransform>& ceiling : ceilings) {
-        if (ceiling && IsSeen(*ceiling)) {
-            const Rect laidOut = RectIn(*ceiling, space);
-            const Rect drawn = ShownRectIn(*ceiling, space);
-            shown.push_back(drawn.IsEmpty() ? laidOut
-                                            : Rect::FromCorners(glm::min(laidOut.GetMin(), drawn.GetMin()),
-                                                                glm::max(laidOut.GetMax(), drawn.GetMax())));
+        if (const std::optional<Rect> drawn = FindDrawnCeiling(ceiling, space)) {
+            shown.push_back(*drawn);
         }
     }
     return shown;
+}
+
+std::vector<bool> WorldObjectToCanvasPositionSetter::FindCeilingsLainOn(const Rect& own,
+                                                                        const SceneNode& space) const {
+    std::vector<bool> lainOn;
+    for (const Ref<RectTransform>& ceiling : ceilings) {
+        const std::optional<Rect> drawn = FindDrawnCeiling(ceiling, space);
+        lainOn.push_back(drawn && own.Overlaps(*drawn));
+    }
+    return lainOn;
 }
 
 std::vector<Rect> WorldObjectToCanvasPositionSetter::FindShownCeilings(const SceneNode& space) const {
@@ -537,7 +569,11 @@ void WorldObjectToCanvasPositionSetter::KeepFootBesideHero(const Camera& camera,
                                  (pixels.GetMax() / Screen::GetSize() - 0.5f) * canvasSize);
     };
     const std::optional<Rect> room = _heroRoom.Find(camera);
-    std::optional<Vec2> way = room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize) : std::nullopt;
+    // Off his room it keeps the way it took while that still clears him, as a pressed button swells and
+    // shrinks back: a way measured anew at every frame of the press would carry it from under the finger.
+    std::optional<Vec2> way =
+        room ? FindFootWayOffHero(toSpace(*room), camera, canvasSize, _footWayOffRoom) : std::nullopt;
+    _footWayOffRoom = way && *way != Vec2() ? way : std::nullopt;
     const std::optional<Rect> figure = way ? std::nullopt : FindHeroOnScreen(camera);
     if (figure) {
         // Off his figure it keeps the way it took while that still clears him, and takes a new one with

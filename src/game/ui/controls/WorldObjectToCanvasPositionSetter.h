@@ -137,6 +137,11 @@ private:
     [[nodiscard]] std::vector<Rect> FindShownCeilings(const SceneNode& space) const;
     /// The shown ceilings with all that they draw, as the captions that hang below a row of buttons.
     [[nodiscard]] std::vector<Rect> FindDrawnCeilings(const SceneNode& space) const;
+    /// Where a ceiling is drawn, with all that it draws, in the space of `space`, if it is seen.
+    [[nodiscard]] static std::optional<Rect> FindDrawnCeiling(const Ref<RectTransform>& ceiling,
+                                                              const SceneNode& space);
+    /// Of `ceilings`: whether `own` lies on each as it is drawn.
+    [[nodiscard]] std::vector<bool> FindCeilingsLainOn(const Rect& own, const SceneNode& space) const;
     void KeepBelowCeilings();
     /// Above the floors; and where that would put `foot` on the thing, over the thing or else under it. A
     /// `body` apart from `foot` keeps its place by the thing, and only stands clear above a lifted `foot`.
@@ -229,13 +234,16 @@ private:
         Vec2 bodyPosition; ///< Where `body` was anchored, which gives way apart from `foot`.
         Rect body;
         Rect foot;
-        std::optional<Rect> hero; ///< Where he was drawn, if `foot` was shown.
+        std::optional<Rect> hero;         ///< Where he was drawn, if `foot` was shown.
+        std::vector<bool> ceilingsLainOn; ///< Of `ceilings`: whether `body` lay on each as it was drawn.
     };
     std::optional<HeldPlace> _held;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.
     float _sideBesideHero = 0;
     /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.
     std::optional<Vec2> _footWayOffFigure;
+    /// The way `foot` took off the hero's room, while it keeps off his room.
+    std::optional<Vec2> _footWayOffRoom;
     /// The room round the hero that the node keeps off, held while he and the view stand still.
     HeldHeroRoom _heroRoom;
     /// The room round his body alone, the tool in his hand left out, for a node that may lie over the tool.

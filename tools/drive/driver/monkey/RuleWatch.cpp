@@ -1796,9 +1796,23 @@ void RuleWatch::CheckStandingInsideSolids() {
     }
 }
 
+namespace {
+
+/// Each piece of the raft by its id, its cell and its turn.
+std::vector<std::tuple<std::uint32_t, Vector2i, int>> ListPlacements(const GameRaft& raft) {
+    std::vector<std::tuple<std::uint32_t, Vector2i, int>> placements;
+    for (const GameRaft::Construction& piece : raft.GetConstructions()) {
+        placements.emplace_back(piece->GetId(), piece->GetPosition(), static_cast<int>(piece->GetRotation()));
+    }
+    return placements;
+}
+
+} // namespace
+
 /// A piece built on the floor where the hero stands, while the player builds or by any other hand, takes his
 /// place: he does not stay on that floor, inside the piece or on top of it. A piece that already stood on a
-/// floor he steps onto is no matter here.
+/// floor he steps onto is no matter here, nor is one lifted from it, as a piece picked in building, and set
+/// down again where it stood.
 void RuleWatch::CheckLeftOnABuiltFloor() {
     const GameRaft* raft = InjectHelper::GetGameRaft();
     if (!raft || _driver.GetScene() != scene_name::RAFT) {
@@ -1810,10 +1824,16 @@ void RuleWatch::CheckLeftOnABuiltFloor() {
     const BoardCell* floor = raft->GetBoard().GetBoardCell(cell, false);
     const bool isTaken = floor && floor->HasConstruction();
     const auto before = std::exchange(_heroFloor, std::pair(cell, isTaken));
+    if (!before || before->first != cell) {
+        _placementsAtLift.reset();
+    } else if (before->second && !isTaken) {
+        _placementsAtLift = ListPlacements(*raft);
+    }
     if (!before || before->first != cell || !isTaken) {
         _framesOnBuiltFloor = -1;
     } else if (!before->second) {
-        _framesOnBuiltFloor = 0;
+        const bool isSetBack = _placementsAtLift == ListPlacements(*raft);
+        _framesOnBuiltFloor = isSetBack ? -1 : 0;
     } else if (_framesOnBuiltFloor >= 0 && ++_framesOnBuiltFloor == SETTLING_FRAMES) {
         Report("a piece built on the hero's floor leaves him on it",
                fmt::format("on cell {}, {}{}", cell.x, cell.y, IsBuilding() ? ", while building" : ""));

@@ -27,6 +27,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tide {
@@ -305,6 +306,9 @@ private:
     /// The floor under the hero on the raft, and whether a piece other than a floor stood on it.
     std::optional<std::pair<Vector2i, bool>> _heroFloor;
     int _framesOnBuiltFloor = -1; ///< Since a piece was built on the floor where he stands; -1 when none was.
+    /// Each piece of the raft by its id, cell and turn, as the piece on the hero's floor was lifted from it
+    /// while he stood there; none while nothing is lifted from under him.
+    std::optional<std::vector<std::tuple<std::uint32_t, Vector2i, int>>> _placementsAtLift;
 
     std::optional<Living> _living;
     int _framesSinceRise = -1;                          ///< -1 once the bag has been looked for.

@@ -109,15 +109,20 @@ void TutorialView::StandAside() {
 }
 
 bool TutorialView::IsStandingAsideWanted() const {
-    return IsHeroDead() || IsCardUnderNewWindow();
+    return IsHeroDead() || IsCardOverAnotherWindow();
 }
 
-bool TutorialView::IsCardUnderNewWindow() const {
+bool TutorialView::IsCardOverAnotherWindow() const {
     if (!tutorialPopup->IsActive()) {
         return false;
     }
-    return std::ranges::any_of(ListOpenWindows(), [this](WindowType type) {
-        return std::ranges::find(_openUnderCard, type) == _openUnderCard.end();
+    // A popup is never what a card speaks of, as the window that its lesson is about may be: one that came up
+    // as the card waited to rise, as an item's card opened from the chart, is hidden by it all the same.
+    const GUIManager* gui = GUIManager::GetInstance();
+    const std::vector<WindowType> popups = gui ? gui->GetOpenedPopupTypes() : std::vector<WindowType>{};
+    return std::ranges::any_of(ListOpenWindows(), [this, &popups](WindowType type) {
+        return std::ranges::find(popups, type) != popups.end() ||
+               std::ranges::find(_openUnderCard, type) == _openUnderCard.end();
     });
 }
 

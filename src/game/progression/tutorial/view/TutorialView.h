@@ -66,8 +66,9 @@ private:
     void StandAside();
     [[nodiscard]] bool IsStandingAsideWanted() const;
     /// A card waits for a screen with nothing open, and keeps waiting while something opens over it, as a
-    /// popup that a tap beside the card brought: the card drawn over it would hide its words and its cross.
-    [[nodiscard]] bool IsCardUnderNewWindow() const;
+    /// popup that a tap beside the card brought, or while any popup is up: the card drawn over it would hide
+    /// its words and its cross. It stands over a window open before it, which its lesson may be about.
+    [[nodiscard]] bool IsCardOverAnotherWindow() const;
     /// The windows and popups, speech aside, that are open now.
     [[nodiscard]] static std::vector<WindowType> ListOpenWindows();
     void NoteWindowsAtStepStart(const models::TutorialStep* step);
