@@ -21,6 +21,7 @@
 #include "engine/inject/Context.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
@@ -311,6 +312,35 @@ TEST_F(RuleScenario, AHoldOfTheWeaponButtonThatStrikesNothingIsFound) {
 
 /// A finger held on the weapon button through a kill: the button gives way to the search of the remains, and
 /// the next crab that comes up and bites is struck by the same finger once the button is back.
+/// A crab that bites the hero beside him passes; a blow from one that stands below the foot of the screen is
+/// found.
+TEST_F(RuleScenario, ABlowFromACreatureOutOfSightIsFound) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Crab", {0, 3}, {.enemyId = "7003", .lootId = "2021", .wakeRadius = 30});
+    };
+    Land();
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    EnemyLogic& crab = *Ref(Scenes::FindComponent<EnemyLogic>());
+    Hero().SetPosition(crab.GetNode().GetPosition() + Vec3(0, 0.2f, -1.2f));
+    int blows = 0;
+    GlobalEvents::Battle().EnemyDamagedPlayer.Add({this, [&blows](int, auto, auto) { ++blows; }});
+    ASSERT_TRUE(driver->WaitUntil([&blows] { return blows >= 2; }, 10));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    const Vec2 belowTheFoot = Screen::GetSize() * Vec2(0.5f, 1.5f);
+    const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(belowTheFoot));
+    const Vec3 middle = crab.GetComponent<Collider>()->GetBounds().center;
+    const Vec3 under = ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y);
+    crab.controllerNode->SetPosition(crab.controllerNode->GetPosition() + under - middle);
+    GlobalEvents::Battle().EnemyDamagedPlayer.Invoke(6, nullptr, crab.controllerNode);
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(AllOf(HasSubstr("a creature that the player cannot see harms the hero"),
+                                  HasSubstr("off the screen"))));
+}
+
 TEST_F(RuleScenario, AHoldKeptThroughAKillStrikesTheNextCrabThatBites) {
     SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
         Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
@@ -2801,7 +2831,7 @@ TEST_F(TutorialRuleScenario, AHandLeftWhereTheDriftingLeavesWereIsFound) {
 }
 
 /// The hand left with its cuff a few pixels beyond the screen's edge, as the layout test finds it cut, is
-/// found by the soak too: a hand is cut where its ink, not its picture's margin, passes the edge.
+/// found.by the soak too: a hand is cut where its ink, not its picture's margin, passes the edge.
 TEST_F(TutorialRuleScenario, AHandCutAtItsCuffByTheScreensEdgeIsFound) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);

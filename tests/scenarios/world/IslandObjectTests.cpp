@@ -509,6 +509,25 @@ TEST_F(IslandObjects, HazardsWearTheWornGearOnlyALittleEachSecond) {
     }
 }
 
+/// A hazard harms the hero only where it is drawn: on the pool's rim or the dry ground just past it he is
+/// left whole, with his feet in the acid he is hurt.
+TEST_F(IslandObjects, AHazardHarmsTheHeroOnlyOnceHeStandsInItAsDrawn) {
+    constexpr float RADIUS = 1.3f;
+    static constexpr Vec3 POOL{0, 0, 4};
+    LandOnBareIsland([](Island& island) { AddHazard(island, Hazard::Acid, {POOL.x, POOL.z}, RADIUS); });
+    const auto health = [] { return Profile().GetHeroStatByType(HeroStatType::Health); };
+    // The acid's face is drawn out to the radius, its rim a little beyond it.
+    for (const auto& [radii, isHarmed] : {std::pair{0.8f, true}, {1.15f, false}, {1.3f, false}}) {
+        SCOPED_TRACE(radii);
+        InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
+        Hero().SetPosition(POOL + Vec3(radii * RADIUS, 0.2f, 0));
+        driver->Wait(2.5);
+        EXPECT_EQ(health() < 100, isHarmed);
+        Hero().SetPosition({0, 0.2f, -6});
+        driver->Wait(0.5);
+    }
+}
+
 TEST_F(IslandObjects, AnUnreadableMetaIsReportedAndTheObjectStartsAfresh) {
     Land();
     ObjectNamed("Palm").SetMeta("{\"CollectionCount\":[]}");

@@ -10,6 +10,8 @@
 #include "game/world/day/WeatherViews.h"
 #include "game/world/objects/ShutAwayHint.h"
 
+#include <algorithm>
+
 namespace tide {
 
 using namespace palette;
@@ -23,6 +25,8 @@ constexpr float STAKE_SPACING = 0.36f;
 constexpr float LURE_SECONDS = 25;
 constexpr int HAZARD_HURT = 6; ///< Health, each second.
 constexpr int ACID_WEAR = 1;   ///< Durability of each worn piece, each second: a pool to step out of.
+/// The radius of a hazard's trigger round its middle, however small the hazard is drawn.
+constexpr float LEAST_HAZARD_TRIGGER = 0.1f;
 /// From a way out of a cave to the middle of its ring, on the cave's side: on the doorway's threshold, so
 /// that the ring reaches into the doorway and a hero who comes in stands beside it, not in it.
 constexpr float WAY_OUT_RING_OFFSET = 1;
@@ -409,7 +413,10 @@ DamageAreaSceneObject& AddHazard(Island& island, Hazard kind, Spot spot, float r
     area.damageInfo.items = isGas ? 0 : ACID_WEAR;
 
     SceneNode& node = area.GetNode();
-    node.AddComponent<SphereCollider>(radius).SetTrigger(true);
+    // The trigger meets the hero's body, which reaches past his middle: he is harmed once his middle stands
+    // over the hazard as drawn, and not while he stands on dry ground beside its edge.
+    node.AddComponent<SphereCollider>(std::max(radius - HERO_BODY_RADIUS, LEAST_HAZARD_TRIGGER))
+        .SetTrigger(true);
     node.AddChild("Fumes", {0, 0.3f, 0}).AddComponent<ParticleSystem>(Fumes(kind, radius));
     if (isGas) {
         AddModel(node, "GasVent", BuildVent);

@@ -638,6 +638,7 @@ void RuleWatch::OnFrame() {
     CheckDeadEnemies();
     CheckWearOnTheDead();
     CheckAimedInSight();
+    CheckStrikersInSight();
     CheckAimSteady();
     CheckHookSteady();
     CheckHealsInAFight();
@@ -764,6 +765,7 @@ void RuleWatch::FollowRun() {
     _framesOnBuiltFloor = -1;
     _sharkAtTheRaft = nullptr;
     _aimedForAttacking = nullptr;
+    _strikers.clear();
     _lessonStep = nullptr;
     _passedLessonStep.reset();
     _raftPieces.reset();
@@ -795,6 +797,7 @@ void RuleWatch::FollowRun() {
                                                                _wasRaftBroken = true;
                                                                ++_lessonStepRaft.piecesEaten;
                                                            }});
+        GlobalEvents::Battle().EnemyDamagedPlayer.AddUnique({this, &RuleWatch::OnHeroStruck});
         GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
         GlobalEvents::Hero().StartBreakIn.AddUnique({this, &RuleWatch::OnBreakInStarted});
         GlobalEvents::Tutorial().StepAdvanced.AddUnique({this, &RuleWatch::OnLessonStepAdvanced});
@@ -1549,6 +1552,26 @@ void RuleWatch::CheckAimedInSight() {
     _unseenAimedFrames = unseen.empty() ? 0 : _unseenAimedFrames + 1;
     if (_unseenAimedFrames > SETTLING_FRAMES) {
         Report("an enemy that the player cannot see is aimed at", DescribeEnemy(*target) + ", " + unseen);
+    }
+}
+
+void RuleWatch::OnHeroStruck(int, const models::EnemyConfig*, Ref<SceneNode> enemyRoot) {
+    if (auto* striker = enemyRoot ? enemyRoot->GetComponentInChildren<EnemyLogic>() : nullptr) {
+        _strikers.emplace_back(striker);
+    }
+}
+
+/// A creature that harms the hero is one that the player sees, as the frame that shows the blow is drawn:
+/// some of its body lies on the screen and under none of the HUD's pictures.
+void RuleWatch::CheckStrikersInSight() {
+    for (const Ref<EnemyLogic>& striker : std::exchange(_strikers, {})) {
+        if (!striker) {
+            continue;
+        }
+        if (const std::string unseen = FindWhereUnseen(*striker); !unseen.empty()) {
+            Report("a creature that the player cannot see harms the hero",
+                   DescribeEnemy(*striker) + ", " + unseen);
+        }
     }
 }
 

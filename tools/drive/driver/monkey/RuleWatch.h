@@ -43,6 +43,7 @@ class TutorialObjectButton;
 class WeaponButtonBeh;
 class Value;
 namespace models {
+struct EnemyConfig;
 struct QuestModel;
 } // namespace models
 namespace records {
@@ -160,6 +161,8 @@ private:
     void CheckDeadEnemies();
     void CheckWearOnTheDead();
     void CheckAimedInSight();
+    void OnHeroStruck(int damage, const models::EnemyConfig* enemy, Ref<SceneNode> enemyRoot);
+    void CheckStrikersInSight();
     void CheckAimSteady();
     void CheckHookSteady();
     void CheckHealsInAFight();
@@ -233,6 +236,7 @@ private:
     int _weaponWear = 0;
     const void* _weapon = nullptr;
     int _unseenAimedFrames = 0;
+    std::vector<Ref<EnemyLogic>> _strikers; ///< Those that struck the hero since the last frame was watched.
     int _framesInLandingCircle = 0;
     int _framesOnWayOutRing = 0;
     Ref<EnemyLogic> _aimed;        ///< At the last frame.
