@@ -201,6 +201,7 @@ private:
     void CheckSelectionFrame();
     void CheckStationCraftButtons();
     void CheckPiecesFollowTheirRecords();
+    void CheckPiecesHeldByTheRaft();
     void CheckStoryItems();
     void CheckOpenedContainers();
     void FollowTutorialLoot();
