@@ -58,6 +58,21 @@ GameRaft::GameRaft(records::Raft& raftData) : _raftData(raftData.Share()) {
     }
 }
 
+std::optional<GameRaft::CellSpan> GameRaft::FindBuildingReach() const {
+    std::optional<CellSpan> span;
+    for (const auto& construction : _constructions) {
+        Board::CallMethodForAllConstructionCells(*construction, [&](Vector2i cell, Vector2i) {
+            span = span ? CellSpan{{std::min(span->least.x, cell.x), std::min(span->least.y, cell.y)},
+                                   {std::max(span->most.x, cell.x), std::max(span->most.y, cell.y)}}
+                        : CellSpan{cell, cell};
+        });
+    }
+    if (span) {
+        span = CellSpan{span->least - Vector2i{1, 1}, span->most + Vector2i{1, 1}};
+    }
+    return span;
+}
+
 Board& GameRaft::GetBoard() const {
     if (!_board) {
         _board = std::make_unique<Board>(*this);

@@ -20,6 +20,14 @@ public:
     }
 
     [[nodiscard]] Board& GetBoard() const;
+    /// The square of cells, least and most along each axis, that holds the raft's cells and the ring beyond
+    /// them where a floor may go: where anything may be built, as far as the board's playable cells go.
+    struct CellSpan {
+        Vector2i least;
+        Vector2i most;
+    };
+    /// None for a raft with nothing on it.
+    [[nodiscard]] std::optional<CellSpan> FindBuildingReach() const;
     /// The live list, in the order of building. Walk a copy to change the raft.
     [[nodiscard]] const std::vector<Construction>& GetConstructions() const { return _constructions; }
     [[nodiscard]] std::vector<Construction> GetConstructions(const Filter& matches) const;

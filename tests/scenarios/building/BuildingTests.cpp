@@ -164,8 +164,11 @@ TEST_F(BuildingTest, FloorsAreBuiltInARowUntilThePlanksRunOut) {
     Tap("BuildButton");
     Tap("Entries/ConstructionEntry");
 
-    TapCell({-3, 1});
-    Tap("Accept"); // Locked, over open water.
+    const Vector2i first = ConstructionHelper::GetCurrentConstruction()->GetPosition();
+    TapCell({-3, 1}); // Out on the water, further than a floor can join the raft.
+    EXPECT_EQ(ConstructionHelper::GetCurrentConstruction()->GetPosition(), first);
+    TapCell({0, 0});
+    Tap("Accept"); // Locked, over a floor.
     EXPECT_EQ(Raft().GetRaftBasesCount(), 4);
     TapCell({2, 1});
     Tap("Accept");
@@ -692,6 +695,46 @@ TEST_P(BuildingOnEachDisplay, APreviewTappedOntoACellAtTheScreensEdgeGoesThere) 
             << "tapped at " << place.x << ", " << place.y << ", it stands on "
             << ConstructionHelper::GetCurrentConstruction()->GetPosition().ToString();
     }
+}
+
+/// Taps toward a corner of the screen, and then a finger that holds the piece there, leave the piece where
+/// the raft can take it, on its cells or the ring beyond them, and the view over the raft.
+TEST_F(BuildingTest, APieceSentTowardACornerStaysByTheRaftAndTheViewWithIt) {
+    constexpr int TAPS = 5;
+    constexpr double HELD = 1.5; // Seconds.
+    Give(PLANK, 3);
+    Give(PLASTIC, 2);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const GameRaft::CellSpan reach = Raft().FindBuildingReach().value();
+    const Vec3 middle = (ConstructionModelExtension::BoardToWorld(reach.least) +
+                         ConstructionModelExtension::BoardToWorld(reach.most)) /
+                        2.0f;
+    const auto expectByTheRaft = [&](std::string_view after) {
+        const Vector2i cell = preview->GetPosition();
+        EXPECT_TRUE(cell.x >= reach.least.x && cell.x <= reach.most.x && cell.y >= reach.least.y &&
+                    cell.y <= reach.most.y)
+            << "after " << after << " the piece stands on " << cell.ToString();
+        const Vec3 seen = Camera::GetMain()->WorldToScreenPoint(middle);
+        EXPECT_TRUE((Rect{{}, Screen::GetSize()}.Contains(Vec2(seen))))
+            << "after " << after << " the raft's middle is at " << seen.x << ", " << seen.y;
+    };
+    const Vec2 corner = FindDeckNear(Screen::GetSize() - 4.0f);
+    for (int tap = 0; tap < TAPS; ++tap) {
+        driver->Tap(corner);
+        driver->Wait(1);
+    }
+    expectByTheRaft("the taps");
+
+    const Vec2 from = OnScreen(preview->GetPosition(), 0.1f);
+    driver->Down(0, from);
+    driver->Move(0, glm::mix(from, corner, 0.5f));
+    driver->Move(0, corner);
+    driver->Wait(HELD);
+    expectByTheRaft("the hold");
+    driver->Up(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, BuildingOnEachDisplay,

@@ -1682,6 +1682,27 @@ TEST_F(RuleScenario, ARainCatcherWhoseBottleDoesNotShowWhatItHoldsIsFound) {
                                                    HasSubstr("holds water, and shows none"))));
 }
 
+/// A preview by the raft is no fault; one sent out on the water past the ring beyond the raft is found.
+TEST_F(RuleScenario, APiecePlacedPastWhereTheRaftReachesIsFound) {
+    // A floor's planks and plastic.
+    for (auto [item, amount] : {std::pair{"4", 3}, std::pair{"234", 2}}) {
+        InjectHelper::GetInventoryController()->PickUpItem(
+            DataEditor::GetModelByBexelId<models::ItemModel>(item), amount);
+    }
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    driver->TapNode("Entries/ConstructionEntry");
+    driver->Wait(1);
+    const auto previews = Scenes::FindComponents<GameConstructionBeh>();
+    const auto preview = std::ranges::find_if(previews, &GameConstructionBeh::IsNewConstruction);
+    ASSERT_NE(preview, previews.end());
+    ASSERT_TRUE((*preview)->IsSelected());
+    ASSERT_THAT(rules->GetFaults(), IsEmpty());
+    (*preview)->Move(InjectHelper::GetGameRaft()->FindBuildingReach()->most + Vector2i{2, 0});
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("stands past where the raft could take it")));
+}
+
 /// Played here: a popup that opens past the window manager as the hero falls.
 TEST_F(RuleScenario, APopupOpenedOnADyingHeroIsFound) {
     Die();

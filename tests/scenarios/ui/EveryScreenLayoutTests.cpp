@@ -813,6 +813,14 @@ protected:
                 driver->Wait(1); // Until the view has stopped gliding.
                 CheckSpeech(fmt::format("speech-piece-panned-{}-{}", pan, name));
             }
+            // A screen wide enough to hold the whole raft keeps him in sight however it pans: the view is set
+            // where it leaves him, as a bigger raft would let it.
+            SceneNode& eye = Camera::GetMain()->GetNode();
+            const Vec3 step = Flattened(eye.GetRight() * -away.x + eye.GetForward() * away.y);
+            for (int move = 0; move < PANS * 10 && !IsHeroOutOfSight() && SqrLength(step) > 0; ++move) {
+                eye.SetPosition(eye.GetPosition() + Normalized(step) * ConstructionModelExtension::CELL_SIZE);
+                driver->RunFrames(1);
+            }
             // The piece back to the middle of the view, where the bubble stands.
             const std::optional<Vec2> shown = FindPiece(nullptr);
             ASSERT_TRUE(shown.has_value()) << name << ": the piece is gone";
@@ -872,8 +880,10 @@ protected:
                                       ->image->GetRectTransform()
                                       .GetScreenRect();
                 const Ray ray = Camera::GetMain()->ScreenPointToRay(hand.GetCenter());
-                hero.SetPosition(ray.GetPoint((stood.y + HERO_MIDDLE - ray.origin.y) / ray.direction.y) -
-                                 axis::UP * HERO_MIDDLE);
+                const Vec3 under = ray.GetPoint((stood.y + HERO_MIDDLE - ray.origin.y) / ray.direction.y) -
+                                   axis::UP * HERO_MIDDLE;
+                // On the deck, as near there as it goes: in the sea a shark would end the building.
+                hero.SetPosition(InjectHelper::GetGameRaft()->FindNearestPointAboard(under).value_or(under));
                 driver->Wait(1);
                 Check(state + "-pointed-over-the-hero");
                 hero.SetPosition(stood);
@@ -2348,8 +2358,8 @@ protected:
     }
 
     /// A new floor dragged to each edge and corner of the screen and held there: the view follows it to the
-    /// edge of the board, and toward each side the floor stands beyond the raft's last floors, its widget
-    /// beside it and on the screen.
+    /// edge of the board, and toward each side the floor stands as far as the raft's last floors or the ring
+    /// beyond them, never past the board's cells, its widget beside it and on the screen.
     void CheckPieceHeldAtEachEdge() {
         CloseAll();
         driver->TapNode("BuildButton");
@@ -2378,9 +2388,14 @@ protected:
                     std::ranges::max(floors, {}, [&](const auto& floor) { return beyond(*floor); });
                 const GameConstruction* held = FindNewConstruction();
                 ASSERT_NE(held, nullptr) << where << ": the new piece is gone";
-                EXPECT_GT(beyond(*held), beyond(*last))
+                // As far as the raft's last floor on that side at least, or the ring beyond it, but never
+                // past the cells where anything may be built.
+                EXPECT_GE(beyond(*held), beyond(*last))
                     << where << ": the piece stops short of the raft's last floor on that side, "
                     << beyond(*last) - beyond(*held) << " m from it";
+                EXPECT_TRUE(InjectHelper::GetGameRaft()->GetBoard().IsCellValid(held->GetPosition(), false))
+                    << where << ": the piece went past the board's cells, to "
+                    << held->GetPosition().ToString();
             }
             driver->Up(0);
             driver->RunFrames(2);

@@ -113,7 +113,8 @@ bool CameraMoveBeh::SlideToward(Vec3 point, float share) {
     }
     // Where the ray through the place inside meets the point's level is where the point must come to.
     const Vec3 there = ray.GetPoint((point.y - ray.origin.y) / ray.direction.y);
-    _camera->SetPosition(_camera->GetPosition() + Flattened(point - there) * share);
+    // Never so far that the view leaves where the raft can take a piece.
+    _camera->SetPosition(KeepInReach(sightMargin, _camera->GetPosition() + Flattened(point - there) * share));
     return false;
 }
 
@@ -267,24 +268,14 @@ Vec3 CameraMoveBeh::GoAsFarAsAllowed(Vec3 to, const std::function<bool()>& maySt
 }
 
 std::vector<Vec3> CameraMoveBeh::FindReachCorners() const {
-    if (!_gameRaft) {
+    const std::optional<GameRaft::CellSpan> reach = _gameRaft ? _gameRaft->FindBuildingReach() : std::nullopt;
+    if (!reach) {
         return {};
     }
-    std::optional<Vector2i> low;
-    std::optional<Vector2i> high;
-    for (const auto& construction : _gameRaft->GetConstructions()) {
-        Board::CallMethodForAllConstructionCells(*construction, [&](Vector2i cell, Vector2i) {
-            low = low ? Vector2i(std::min(low->x, cell.x), std::min(low->y, cell.y)) : cell;
-            high = high ? Vector2i(std::max(high->x, cell.x), std::max(high->y, cell.y)) : cell;
-        });
-    }
-    if (!low) {
-        return {};
-    }
-    // From the middle of the last cells, out past their own half and the whole cell beyond.
-    constexpr float OUT = ConstructionModelExtension::CELL_SIZE * 1.5f;
-    const Vec3 least = ConstructionModelExtension::BoardToWorld(*low) - Vec3(OUT, 0, OUT);
-    const Vec3 most = ConstructionModelExtension::BoardToWorld(*high) + Vec3(OUT, 0, OUT);
+    // From the middle of the outermost cells, out past their own half.
+    constexpr float HALF = ConstructionModelExtension::CELL_SIZE / 2;
+    const Vec3 least = ConstructionModelExtension::BoardToWorld(reach->least) - Vec3(HALF, 0, HALF);
+    const Vec3 most = ConstructionModelExtension::BoardToWorld(reach->most) + Vec3(HALF, 0, HALF);
     return {least, {least.x, 0, most.z}, most, {most.x, 0, least.z}};
 }
 

@@ -46,6 +46,12 @@ bool Board::IsCellValid(Vector2i cellPos, bool includeReserve) const {
     return cellPos.x >= -reach && cellPos.x <= last && cellPos.y >= -reach && cellPos.y <= last;
 }
 
+Vector2i Board::ClampToPlayable(Vector2i cellPos) const {
+    const int reach = _side / 2 - NOT_PLAYABLE_RESERV / 2;
+    const int last = std::min(reach, _side - 1 - _side / 2);
+    return {std::clamp(cellPos.x, -reach, last), std::clamp(cellPos.y, -reach, last)};
+}
+
 BoardCell* Board::GetBoardCell(Vector2i cellPos, bool includeReserve) {
     if (!IsCellValid(cellPos, includeReserve)) {
         return nullptr;

@@ -43,6 +43,8 @@ public:
     explicit Board(const GameRaft& gameRaft);
 
     [[nodiscard]] bool IsCellValid(Vector2i cellPos, bool includeReserve) const;
+    /// The cell nearest to it that lies outside the reserve.
+    [[nodiscard]] Vector2i ClampToPlayable(Vector2i cellPos) const;
     BoardCell* GetBoardCell(Vector2i cellPos, bool includeReserve) override;
     BoardCell* GetBoardCellTop(Vector2i cellPos) override;
     BoardCell* GetBoardCellLeft(Vector2i cellPos) override;

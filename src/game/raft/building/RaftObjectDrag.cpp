@@ -7,9 +7,12 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/player/picking/ObjectPicker.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionBuildPositionHelper.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+
+#include <algorithm>
 
 namespace tide {
 
@@ -47,7 +50,7 @@ void RaftObjectDrag::MoveTapped(GameConstructionBeh* beh, Vec2 pos) const {
     const Vec2 point = glm::clamp(pos, Vec2(0), Screen::GetSize());
     const std::optional<Vec3> hit =
         _objectPicker->GetProjectionHitPoint(point, ConstructionBuildPositionHelper::RAY_LENGTH);
-    if (!hit) {
+    if (!hit || !IsInReach(ConstructionModelExtension::WorldToBoard(*hit))) {
         return;
     }
     MoveFrom(*beh, point, ConstructionModelExtension::WorldToBoard(*hit));
@@ -79,8 +82,38 @@ void RaftObjectDrag::MoveFrom(GameConstructionBeh& beh, Vec2 point, std::optiona
         point += way;
     }
     if (cell) {
-        beh.Move(*cell);
+        beh.Move(KeepInReach(beh, *cell));
     }
+}
+
+std::optional<GameRaft::CellSpan> RaftObjectDrag::FindReach() const {
+    std::optional<GameRaft::CellSpan> reach = _gameRaft ? _gameRaft->FindBuildingReach() : std::nullopt;
+    if (reach) {
+        const Board& board = _gameRaft->GetBoard();
+        reach = GameRaft::CellSpan{board.ClampToPlayable(reach->least), board.ClampToPlayable(reach->most)};
+    }
+    return reach;
+}
+
+bool RaftObjectDrag::IsInReach(Vector2i cell) const {
+    const std::optional<GameRaft::CellSpan> reach = FindReach();
+    return !reach || (cell.x >= reach->least.x && cell.x <= reach->most.x && cell.y >= reach->least.y &&
+                      cell.y <= reach->most.y);
+}
+
+Vector2i RaftObjectDrag::KeepInReach(const GameConstructionBeh& beh, Vector2i cell) const {
+    const std::optional<GameRaft::CellSpan> reach = FindReach();
+    if (!reach) {
+        return cell;
+    }
+    // The whole piece, from its anchor to its far corner, as far as it fits.
+    const GameConstruction& construction = *beh.GetGameConstruction();
+    const Vector2i size{
+        ConstructionModelExtension::GetWidth(*construction.GetModel(), construction.GetRotation()),
+        ConstructionModelExtension::GetHeight(*construction.GetModel(), construction.GetRotation())};
+    const Vector2i last = reach->most - size + Vector2i{1, 1};
+    return {std::clamp(cell.x, reach->least.x, std::max(last.x, reach->least.x)),
+            std::clamp(cell.y, reach->least.y, std::max(last.y, reach->least.y))};
 }
 
 void RaftObjectDrag::Drag(GameConstructionBeh* beh, Vec2 pos) {
@@ -144,6 +177,7 @@ Vec2 RaftObjectDrag::KeepInside(Vec2 screenPoint) const {
 
 void RaftObjectDrag::Construct(Container& container) {
     _objectPicker = container.Resolve<ObjectPicker>();
+    _gameRaft = container.TryResolve<GameRaft>();
     auto& touchInput = container.Resolve<TouchInputBeh>();
     auto& positionHelper = container.Resolve<ConstructionBuildPositionHelper>();
     _newConstructionHandler = std::make_unique<NewConstructionDragHandler>(*this, positionHelper, touchInput);

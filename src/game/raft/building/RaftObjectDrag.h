@@ -3,6 +3,7 @@
 #include "game/core/GameBeh.h"
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/data/Vector2i.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/building/ConstructionDragHandlers.h"
 
 #include <functional>
@@ -40,10 +41,12 @@ public:
     }
     /// Sends a selected construction to the cell under the screen point, if that is on the board; a point
     /// nearer the edges than `edgeMargin` counts as the nearest point inside it, and one where what the
-    /// construction shows would reach beyond the screen's edge as the point where it does not.
+    /// construction shows would reach beyond the screen's edge as the point where it does not. It goes no
+    /// further than the raft's cells and the ring beyond them, where a piece may be built.
     void Move(GameConstructionBeh* beh, Vec2 pos) const;
     /// As `Move`, for a tap that says where the construction goes: to the cell under the finger even nearer
-    /// the edges than `edgeMargin`, and the view then brings it inside the margin.
+    /// the edges than `edgeMargin`, and the view then brings it inside the margin. A tap on a cell that the
+    /// raft cannot reach moves nothing.
     void MoveTapped(GameConstructionBeh* beh, Vec2 pos) const;
     /// As `Move`, for a finger that drags the construction: once it rests beyond the margin, the view goes
     /// on toward it, and the construction with the view, until `LetGo`.
@@ -65,6 +68,12 @@ private:
     void MoveFrom(GameConstructionBeh& beh, Vec2 point, std::optional<Vector2i> kept = std::nullopt) const;
     /// How far, in pixels, what the construction shows would have to move to stand on the screen, were it
     /// sent to the cell; none where it would.
+    /// The raft's cells and the ring beyond them, on the board's playable cells; none without a raft.
+    [[nodiscard]] std::optional<GameRaft::CellSpan> FindReach() const;
+    /// Whether the raft could take a piece on the cell.
+    [[nodiscard]] bool IsInReach(Vector2i cell) const;
+    /// The anchor nearest the cell from which the whole construction stands where the raft can take it.
+    [[nodiscard]] Vector2i KeepInReach(const GameConstructionBeh& beh, Vector2i cell) const;
     [[nodiscard]] Vec2 FindWayOnScreen(const GameConstructionBeh& beh, Vector2i cell) const;
     void Construct(Container& container) override;
     void OnEnable() override;
@@ -80,6 +89,7 @@ private:
     std::vector<MessageToken> _tokens;
     Status _currStatus = Status::None;
     Ref<ObjectPicker> _objectPicker;
+    Ref<GameRaft> _gameRaft; ///< Null where there is no raft.
     std::unique_ptr<ConstructionDragHandlerBase> _newConstructionHandler;
     std::unique_ptr<ConstructionDragHandlerBase> _movableConstructionHandler;
     std::unique_ptr<ConstructionDragHandlerBase> _notMovableConstructionHandler;

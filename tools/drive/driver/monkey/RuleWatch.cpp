@@ -715,6 +715,7 @@ void RuleWatch::OnFrame() {
         CheckSelectionFrame();
         CheckStationCraftButtons();
         CheckPiecesFollowTheirRecords();
+        CheckPiecesHeldByTheRaft();
         CheckStoryItems();
         CheckGoldMarksInSight();
         FollowTutorialLoot();
@@ -2164,6 +2165,35 @@ void RuleWatch::CheckPiecesFollowTheirRecords() {
             Report("a rain catcher's bottle does not show what it holds",
                    fmt::format("{} {}", name, holdsWater ? "holds water, and shows none" : "is empty"));
         }
+    }
+}
+
+/// A piece that a finger places or moves stands where the raft could take it: on the raft's cells or the
+/// ring beyond them, never out on the water past them.
+void RuleWatch::CheckPiecesHeldByTheRaft() {
+    GameRaft* raft = InjectHelper::GetGameRaft();
+    if (!raft || _driver.GetScene() != scene_name::RAFT) {
+        return;
+    }
+    const std::optional<GameRaft::CellSpan> reach = raft->FindBuildingReach();
+    if (!reach) {
+        return;
+    }
+    const Board& board = raft->GetBoard();
+    const Vector2i least = board.ClampToPlayable(reach->least);
+    const Vector2i most = board.ClampToPlayable(reach->most);
+    for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+        if (!piece->IsSelected() || !piece->CanBeMoved() || !piece->GetGameConstruction()) {
+            continue;
+        }
+        const GameConstruction& construction = *piece->GetGameConstruction();
+        Board::CallMethodForAllConstructionCells(construction, [&](Vector2i cell, Vector2i) {
+            if (cell.x < least.x || cell.x > most.x || cell.y < least.y || cell.y > most.y) {
+                Report("a piece being placed or moved stands past where the raft could take it",
+                       fmt::format("{} on {}, the raft reaching from {} to {}", piece->GetName(),
+                                   cell.ToString(), least.ToString(), most.ToString()));
+            }
+        });
     }
 }
 

@@ -205,6 +205,7 @@ private:
     void CheckSelectionFrame();
     void CheckStationCraftButtons();
     void CheckPiecesFollowTheirRecords();
+    void CheckPiecesHeldByTheRaft();
     void CheckStoryItems();
     void CheckOpenedContainers();
     void FollowTutorialLoot();
