@@ -613,6 +613,9 @@ void RuleWatch::OnFrame() {
     if (const auto card = _cards.TakeLessonClosedByADrag()) {
         Report("a lesson's card is closed by a finger dragged over it, not by a tap", *card);
     }
+    if (const auto control = _cards.FindControlPressedThroughALesson()) {
+        Report("a control acts on a press that came down on a lesson's card", *control);
+    }
     if (!_profile || !FindHero()) {
         _heldWalk = 0;
         return;
