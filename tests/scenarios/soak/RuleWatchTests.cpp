@@ -96,6 +96,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/AdCard.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/services/mail/MailBoxController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
 #include "game/ui/billboards/ClearOfHud.h"
@@ -237,6 +238,25 @@ TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
 /// finger coming down on the cooldown's shade; let go early by a second finger's tap, as a lifting ends any
 /// hold; while the keys walk the hero off; from afar, with an approach first; under a window; while a
 /// lesson's card stills the world, which holds every strike until it goes on.
+// The menus' buttons keep their places as mail comes and the last is taken; a button that goes from among
+// them, so that the others close up, is found.
+TEST_F(RuleScenario, AMenuButtonThatGoesSoThatTheOthersMoveIsFound) {
+    auto& mail = Context::GetProjectContainer().Resolve<MailBoxController>();
+    driver->Wait(1);
+    mail.AddItem(Item(PLANK), 2);
+    driver->Wait(1);
+    for (const auto& entry : std::vector(mail.GetAllMail().begin(), mail.GetAllMail().end())) {
+        mail.TakeItem(*entry);
+    }
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    FindNodesAt("SideMenu/IslandButtons").at(0)->SetActive(false);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr(
+                    "a button of the HUD's menus settles elsewhere than it did on the same screen")));
+}
+
 TEST_F(RuleScenario, HoldsOfTheWeaponButtonThatStrikeWhenTheyMayAreNoFault) {
     enum class Hold {
         AfterATap,
