@@ -114,12 +114,6 @@ SceneNode* EventSystem::Raycast(Vec2 screenPoint) {
     return Targets().Raycast(screenPoint);
 }
 
-SceneNode* EventSystem::RaycastThroughRelays(Vec2 screenPoint) {
-    SceneNode* hit = Raycast(screenPoint);
-    SceneNode* relayed = FindRelayed(hit, screenPoint);
-    return relayed ? relayed : hit;
-}
-
 SceneNode* EventSystem::FindRelayed(SceneNode* hit, Vec2 screenPoint) {
     SceneNode* layer = FindHandler<IPointerRelay>(hit);
     for (const IPointerRelay* relay :

@@ -22,9 +22,6 @@ public:
     /// backdrop hit there, which closes off what lies below it.
     [[nodiscard]] static std::vector<SceneNode*> RaycastReached(Vec2 screenPoint);
     [[nodiscard]] static SceneNode* Raycast(Vec2 screenPoint);
-    /// The node that a tap at the point reaches: the foremost hit, or the node below that a relaying layer
-    /// hit there passes the tap on to.
-    [[nodiscard]] static SceneNode* RaycastThroughRelays(Vec2 screenPoint);
     /// Whether masks that leave `shown` of a thing `whole` across, in reference pixels, leave no more than a
     /// strip at their edge, as of a card that a list has scrolled out of sight: too little to be seen for
     /// what it is, so that it takes no pointer. A large part of a wide thing, as a list's content, is more.

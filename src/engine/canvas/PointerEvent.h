@@ -63,12 +63,13 @@ struct IEndDragHandler {
     virtual void OnEndDrag(const PointerEvent& event) = 0;
 };
 
-/// A layer over the controls that passes the taps it takes on to one below it, as a card that takes a tap
-/// anywhere and leaves the controls beside it free. A press that came down on such a control before the layer
-/// rose over it ends in a click there as well.
+/// A layer that rises over the controls, as a card that takes a tap anywhere, and leaves them the presses
+/// that came down on them before it rose: the lift of such a press over the layer ends in a click on its
+/// control. A press that comes down on the layer is the layer's own.
 struct IPointerRelay {
     virtual ~IPointerRelay() = default;
-    /// The node below the layer that a tap at the screen point is passed on to, or none.
+    /// The node below the layer that the lift at the screen point of a press held since before it rose is
+    /// passed on to, or none.
     [[nodiscard]] virtual SceneNode* FindRelayed(Vec2 screenPoint) const = 0;
 };
 

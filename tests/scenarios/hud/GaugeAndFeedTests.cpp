@@ -1,5 +1,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Selectable.h"
+#include "engine/inject/Context.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
@@ -12,6 +15,8 @@
 #include "game/data/rules/story/PlayerInfoExtension.h"
 #include "game/player/damage/PlayerDamageHandler.h"
 #include "game/progression/PlayerStatisticManager.h"
+#include "game/services/mail/MailBoxController.h"
+#include "game/ui/hud/MainHudBeh.h"
 #include "game/ui/hud/feeds/HUDDamageNumbers.h"
 #include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/hud/feeds/OutfitNotices.h"
@@ -216,6 +221,36 @@ TEST_F(Hud, DamageNumbersAndWearNoticesAreUsedAgain) {
     strike(19);
     EXPECT_EQ(Find<HUDDamageNumbers>().GetNode().GetChildCount(), 1);
     EXPECT_EQ(Scenes::FindComponents<OutfitDamageNotificator>().size(), 1u);
+}
+
+/// The menu's buttons stay where a thumb learned them as the mail comes and goes: the Mail button with them,
+/// its badge shown only while mail waits.
+TEST_F(Hud, TheMenuButtonsStayPutAsTheLastMailIsTaken) {
+    auto& mail = Context::GetProjectContainer().Resolve<MailBoxController>();
+    const auto placesOfTheButtons = [] {
+        std::vector<Rect> places;
+        for (const Selectable* control :
+             FindNodesAt("SideMenu").at(0)->GetComponentsInChildren<Selectable>()) {
+            places.push_back(RectTransform::Of(control->GetNode()).GetScreenRect());
+        }
+        return places;
+    };
+    ASSERT_FALSE(FindNodesAt("SideMenu/Mail").empty()) << "no Mail button while no mail waits";
+    const SceneNode& badge = FindNodesAt("SideMenu/Mail")
+                                 .at(0)
+                                 ->GetComponentInChildren<MailBoxIndicator>(Search::IncludeInactive)
+                                 ->GetNode();
+    const std::vector<Rect> without = placesOfTheButtons();
+    mail.AddItem(Item(PLANK), 3);
+    driver->RunFrames(2);
+    EXPECT_TRUE(badge.IsActiveInHierarchy()) << "no badge on the mail";
+    EXPECT_EQ(placesOfTheButtons(), without) << "the mail came";
+    for (const auto& entry : std::vector(mail.GetAllMail().begin(), mail.GetAllMail().end())) {
+        EXPECT_EQ(mail.TakeItem(*entry), InventoryError::None);
+    }
+    driver->RunFrames(2);
+    EXPECT_FALSE(badge.IsActiveInHierarchy()) << "a badge on no mail";
+    EXPECT_EQ(placesOfTheButtons(), without) << "the last mail was taken";
 }
 
 TEST_F(Hud, ABusyHudFitsEveryShapeOfScreenInBothLanguages) {

@@ -13,6 +13,7 @@
 #include "drive/driver/monkey/Watchdog.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
@@ -97,6 +98,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/AdCard.h"
 #include "game/services/ads/RewardedAdsManager.h"
+#include "game/services/mail/MailBoxController.h"
 #include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
@@ -239,6 +241,25 @@ TEST_F(RuleScenario, ACrabShotDeadIsNeitherAimedAtNorShotAgain) {
 /// finger coming down on the cooldown's shade; let go early by a second finger's tap, as a lifting ends any
 /// hold; while the keys walk the hero off; from afar, with an approach first; under a window; while a
 /// lesson's card stills the world, which holds every strike until it goes on.
+// The menus' buttons keep their places as mail comes and the last is taken; a button that goes from among
+// them, so that the others close up, is found.
+TEST_F(RuleScenario, AMenuButtonThatGoesSoThatTheOthersMoveIsFound) {
+    auto& mail = Context::GetProjectContainer().Resolve<MailBoxController>();
+    driver->Wait(1);
+    mail.AddItem(Item(PLANK), 2);
+    driver->Wait(1);
+    for (const auto& entry : std::vector(mail.GetAllMail().begin(), mail.GetAllMail().end())) {
+        mail.TakeItem(*entry);
+    }
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    FindNodesAt("SideMenu/IslandButtons").at(0)->SetActive(false);
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr(
+                    "a button of the HUD's menus settles elsewhere than it did on the same screen")));
+}
+
 TEST_F(RuleScenario, HoldsOfTheWeaponButtonThatStrikeWhenTheyMayAreNoFault) {
     enum class Hold {
         AfterATap,
@@ -2446,9 +2467,10 @@ TEST_F(UseScenario, APocketAnswersAsItsCooldownShows) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-// A lesson's card that stills the game leaves the HUD's pockets beside it free: the pocket eats when the card
-// rises in the middle of its press, and when it is tapped beside the card that is shown.
-TEST_F(UseScenario, APocketBesideALessonsCardEatsWhileTheCardStillsTheGame) {
+// A lesson's card that stills the game leaves a press on a HUD pocket that came down before it rose to the
+// pocket, which eats; one that comes down beside the shown card only reads the card on, and the pocket,
+// drawn at rest meanwhile, eats on the next.
+TEST_F(UseScenario, APocketBesideALessonsCardEatsOnlyForAPressBegunBeforeTheCard) {
     constexpr const char* LOW_HEALTH_CARD = "8769";
     SetFood(30);
     auto& processes = Context::GetProjectContainer().Resolve<ProcessManager>();
@@ -2469,30 +2491,42 @@ TEST_F(UseScenario, APocketBesideALessonsCardEatsWhileTheCardStillsTheGame) {
     ASSERT_TRUE(Scenes::FindComponent<TutorialPopup>()) << "the card rose";
     EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 4) << "eaten as the card rose";
 
-    driver->Wait(PocketButton::COOLDOWN_SECONDS);
-    trials.PressPocket(HudPocketOf(SecondQuickPocket()));
-    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 3) << "eaten beside the card";
-    EXPECT_THAT(rules->GetFaults(), IsEmpty());
-    GlobalEvents::Tutorial().HidePopup.Invoke();
-    processes.ChangeTimeScale(1, 0);
-}
-
-// A finger held on a pocket beside a lesson's card as the card goes leaves the pocket drawn at rest once
-// lifted, not pressed for good.
-TEST_F(UseScenario, APocketHeldBesideACardThatGoesIsAtRestOnceLifted) {
-    constexpr const char* LOW_HEALTH_CARD = "8769";
-    GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>(LOW_HEALTH_CARD));
-    driver->Wait(1);
+    driver->Wait(std::max(PocketButton::COOLDOWN_SECONDS, 1.0f)); // Until the card has typed its words.
     PocketButton& pocket = HudPocketOf(SecondQuickPocket());
     const Graphic& face = *Ref(pocket.GetNode().GetComponentInChildren<Selectable>())->targetGraphic;
     driver->Down(0, FindMiddle(pocket.GetNode()).value());
     driver->Wait(0.1);
-    ASSERT_NE(face.GetStateTint(), Color::White()) << "pressed beside the card";
-    GlobalEvents::Tutorial().HidePopup.Invoke();
-    driver->Wait(1);
+    EXPECT_EQ(face.GetStateTint(), Color::White()) << "pressed beside the card";
     driver->Up(0);
+    driver->Wait(0.5);
+    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 4) << "eaten beside the card";
+    const auto* card = Scenes::FindComponent<TutorialPopup>();
+    EXPECT_TRUE(!card || !card->IsActive() || card->IsHiding()) << "the card was not read on";
+    processes.ChangeTimeScale(1, 0);
+    trials.PressPocket(HudPocketOf(SecondQuickPocket()));
+    EXPECT_EQ(SecondQuickPocket().GetItemInSlot().GetCount(), 3) << "not eaten once the card went";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// The watch finds a control under a lesson's card that hears a press which came down on the card.
+TEST_F(UseScenario, APocketPressedThroughALessonsCardIsFound) {
+    GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>("8769"));
+    driver->Wait(1);
+    PocketButton& pocket = HudPocketOf(SecondQuickPocket());
+    const Callback<const Touch&> passOn{this, [&pocket](const Touch& touch) {
+                                            PointerEvent event;
+                                            event.position = touch.position;
+                                            EventSystem::Send(&pocket.GetNode(),
+                                                              &IPointerDownHandler::OnPointerDown, event);
+                                        }};
+    Input::OnPointerDown().Add(passOn);
+    driver->Down(0, FindMiddle(pocket.GetNode()).value());
     driver->Wait(0.1);
-    EXPECT_EQ(face.GetStateTint(), Color::White());
+    Input::OnPointerDown().Remove(passOn);
+    driver->Up(0);
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a control acts on a press that came down on a lesson's card")));
 }
 
 // A pocket of what cannot be eaten does nothing; a blocker that lets taps through eats in the cooldown.

@@ -512,7 +512,8 @@ TEST_F(FirstBiteTest, NeitherTheKeysNorTheStickWalkTheHeroWhileTheSharksCardIsRe
 }
 
 /// While the shark's card stills the world, a finger held on the strike button starts no strike and the shark
-/// bites neither the hero nor the raft: the fight waits for the card, and goes on once it is tapped away.
+/// bites neither the hero nor the raft. The press is the card's: its lift reads the card on and strikes
+/// nothing, and the fight goes on with the next press.
 TEST_F(StrikeLessonTest, NoBlowFallsWhileTheSharksCardIsRead) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
@@ -529,9 +530,12 @@ TEST_F(StrikeLessonTest, NoBlowFallsWhileTheSharksCardIsRead) {
     EXPECT_EQ(hits, 0);
     EXPECT_EQ(bites, 0);
     EXPECT_EQ(CountBitten(), bittenBefore);
-    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+    // Its lift reads the card on, and no blow falls as the world goes on.
     driver->Up(0);
-    driver->Tap(FindText("Tap to continue")->rect.GetCenter());
+    ASSERT_TRUE(driver->WaitUntil([] { return !FindText("A shark is after your home").has_value(); }, 2));
+    driver->Wait(1.5);
+    EXPECT_EQ(hits, 0) << "the press begun on the card struck";
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
     ASSERT_TRUE(driver->WaitUntil([] { return FindMiddleAt("WeaponButtonBeh").has_value(); }, 2));
     driver->Down(0, FindMiddleAt("WeaponButtonBeh").value());
     EXPECT_TRUE(driver->WaitUntil([&hits] { return hits > 0; }, 6)) << "the fight goes on after the card";

@@ -131,9 +131,10 @@ TEST_F(TutorialActionTest, AWaitForEveryWindowToCloseSitsThroughACutscene) {
     EXPECT_TRUE(driver->WaitUntil([&isWaitOver] { return isWaitOver; }, 10)) << "the wait outlasted it";
 }
 
-/// A lesson's card takes a tap anywhere as its own. One beside the card on a button of the HUD reaches the
-/// button as well, while the lesson leaves the game free; while it holds the game, nothing under it.
-TEST_F(TutorialActionTest, ATapBesideALessonsCardOnAFreeButtonReachesTheButtonToo) {
+/// A lesson's card takes a tap anywhere as its own: one beside the card on a button of the HUD reads the card
+/// on and no more, whether the lesson leaves the game free or holds it. Once the card has gone, a free button
+/// takes the next tap.
+TEST_F(TutorialActionTest, ATapBesideALessonsCardOnAButtonOnlyReadsTheCardOn) {
     for (const bool isHeld : {false, true}) {
         GlobalEvents::Ui().CloseAllWindows.Invoke();
         GlobalEvents::Tutorial().SetGameInteractable.Invoke(!isHeld);
@@ -146,10 +147,14 @@ TEST_F(TutorialActionTest, ATapBesideALessonsCardOnAFreeButtonReachesTheButtonTo
         const int before = finished;
         driver->TapNode("BagButton");
         driver->Wait(1);
-        EXPECT_EQ(finished, before + 1) << (isHeld ? "held" : "free") << ": the card kept waiting";
+        const char* game = isHeld ? "held" : "free";
+        EXPECT_EQ(finished, before + 1) << game << ": the card kept waiting";
+        EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Inventory"), 0)
+            << game << ": the tap opened the bag";
+        driver->TapNode("BagButton");
+        driver->Wait(1);
         EXPECT_EQ(std::ranges::count(ListOpenWindows(), "Inventory"), isHeld ? 0 : 1)
-            << (isHeld ? "held: the tap reached the HUD under the lesson"
-                       : "free: the tap was spent on the card");
+            << game << ": the next tap on the bag";
     }
     GlobalEvents::Tutorial().SetGameInteractable.Invoke(true);
 }

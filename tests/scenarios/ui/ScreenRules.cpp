@@ -275,8 +275,9 @@ bool IsHeldByTutorial(const SceneNode* hit) {
     return hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponent<TutorialPopup>());
 }
 
-/// A lesson's card, which takes every tap on the screen until it is read. One beside the card is handed on
-/// to the control under it as well, unless the lesson's blocker lies there, or the card itself.
+/// A lesson's card, which takes every tap on the screen until it is read. One beside the card reads it on and
+/// leaves the control under it to the next tap, so that the control keeps its looks; unless the lesson's
+/// blocker lies there, or the card itself.
 bool IsOnLessonCard(const SceneNode& hit, Vec2 point) {
     const auto* card = hit.GetComponentInParent<TutorialPopup>();
     if (!card) {

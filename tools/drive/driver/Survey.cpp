@@ -166,8 +166,7 @@ std::vector<UiItem> ListUi() {
 
 bool IsInReach(const UiItem& item) {
     return item.control &&
-           item.control ==
-               FindNearestControl(EventSystem::RaycastThroughRelays(FlipY(item.rect.GetCenter())));
+           item.control == FindNearestControl(EventSystem::Raycast(FlipY(item.rect.GetCenter())));
 }
 
 std::vector<UiItem> ListShown() {

@@ -122,11 +122,12 @@ Widget HealthFlash(UIHeroStatChangeEffect& flash) {
     return Art().Fill();
 }
 
-Widget MailBadge() {
+/// Stays in its place, so that the buttons beside it stay where a thumb has learned them; its badge shows
+/// while mail waits.
+Widget MailButton() {
     return OpeningMail(HudButton("mail_icon", "MAIL_TITLE", MENU_BUTTON_SIZE))
         .Named("Mail")
-        .Add({Badge()})
-        .With<MailBoxIndicator>();
+        .Add({Badge().With<MailBoxIndicator>()});
 }
 
 template <class T> void RegisterView(const char* name, Widget (*describe)(T&)) {
@@ -142,7 +143,7 @@ void RegisterFeedTemplates() {
 }
 
 void AddMailButton(const Gui& gui) {
-    MailBadge().BuildUnder(*gui.hud.sideMenu);
+    MailButton().BuildUnder(*gui.hud.sideMenu);
 }
 
 void AddFeeds(const Gui& gui) {

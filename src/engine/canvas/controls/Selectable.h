@@ -23,6 +23,8 @@ public:
     /// The control's own switch.
     [[nodiscard]] bool IsInteractable() const { return _isInteractable; }
     virtual void SetInteractable(bool isInteractable);
+    /// Held down by a finger that it heard come down.
+    [[nodiscard]] bool IsPressed() const { return _isPressed; }
     /// Enabled, interactable, and in no locked group.
     [[nodiscard]] bool AcceptsInput() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -39,6 +40,13 @@ std::set<std::string> ListShownCards() {
     return shown;
 }
 
+/// The path of the lesson's card, shown and not going, whose layer holds the foremost node at the point.
+std::string FindLessonAt(Vec2 point) {
+    const SceneNode* hit = EventSystem::Raycast(point);
+    const auto* card = hit ? hit->GetComponentInParent<TutorialPopup>() : nullptr;
+    return card && card->IsActive() && !card->IsHiding() ? card->GetNode().GetPath() : std::string();
+}
+
 } // namespace
 
 void CardWatch::Follow() {
@@ -51,7 +59,8 @@ void CardWatch::Follow() {
 }
 
 void CardWatch::OnPointerDown(const Touch& touch) {
-    _presses[touch.index] = {_frame, touch.position, FindCardAt(touch.position), touch.position};
+    _presses[touch.index] = {_frame, touch.position, FindCardAt(touch.position), FindLessonAt(touch.position),
+                             touch.position};
 }
 
 void CardWatch::OnPointerMove(const Touch& touch) {
@@ -99,6 +108,20 @@ std::optional<std::string> CardWatch::FindLessonClosedByADrag(const std::set<std
         const std::string path = card->GetNode().GetPath();
         if (_shownAt.contains(path) && !shown.contains(path)) {
             return fmt::format("{} closed as a finger dragged over it lifted", path);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CardWatch::FindControlPressedThroughALesson() const {
+    for (const auto& [finger, press] : _presses) {
+        for (const SceneNode* hit :
+             press.lesson.empty() ? std::vector<SceneNode*>{} : EventSystem::RaycastAll(press.point)) {
+            const auto* control = hit->GetComponentInParent<Selectable>();
+            if (control && control->IsPressed() && !hit->GetComponentInParent<TutorialPopup>()) {
+                return fmt::format("{} is held by a finger that came down on {}",
+                                   control->GetNode().GetPath(), press.lesson);
+            }
         }
     }
     return std::nullopt;

@@ -19,7 +19,8 @@ struct Touch;
 /// as a thumb on the stick that the card came up under. A press that came down on a card shown before it, and
 /// stayed in sight there until its lift closed that card, did close whatever closes with it: a rating's star
 /// that closes every window, one opened under the popup while the finger was held among them. A lesson's card
-/// closes by a tap, never by a finger dragged over it, as a thumb that goes for the stick.
+/// closes by a tap, never by a finger dragged over it, as a thumb that goes for the stick; and a press that
+/// comes down on one is its own: no control under the finger hears it.
 class CardWatch final : public Object {
 public:
     /// Follows the fingers of a new run, and forgets the last.
@@ -32,12 +33,16 @@ public:
         return std::exchange(_closedByADrag, {});
     }
 
+    /// A control held down by a finger that came down on a lesson's card, as a button of the HUD beside it.
+    [[nodiscard]] std::optional<std::string> FindControlPressedThroughALesson() const;
+
 private:
     /// A finger held, and the card shown before it came down on which it stays in sight, if any.
     struct Press {
         long frame = 0; ///< The frame before it came down.
         Vec2 point;
         std::string card;
+        std::string lesson; ///< The lesson's card that it came down on, if any.
         Vec2 downPoint;
         bool isDragged = false; ///< Whether it has gone as far from where it came down as a drag does.
     };

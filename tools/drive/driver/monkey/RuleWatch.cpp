@@ -114,6 +114,7 @@
 #include "game/world/travel/LeaveIslandArea.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/BackendLocalization.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -630,6 +631,9 @@ void RuleWatch::OnFrame() {
         Report("a lesson's card is closed by a finger dragged over it, not by a tap", *card);
     }
     CheckSplashOverTheScene();
+    if (const auto control = _cards.FindControlPressedThroughALesson()) {
+        Report("a control acts on a press that came down on a lesson's card", *control);
+    }
     if (!_profile || !FindHero()) {
         _heldWalk = 0;
         return;
@@ -641,6 +645,7 @@ void RuleWatch::OnFrame() {
     CheckStrikersInSight();
     CheckAimSteady();
     CheckHookSteady();
+    CheckMenuButtonsStayPut();
     CheckHealsInAFight();
     CheckHeldHero();
     CheckWalkByAHeldPress();
@@ -1465,6 +1470,38 @@ void RuleWatch::CheckHealsInAFight() {
 
 /// An enemy that stays where the player sees it stays aimed at: the target's bar and the weapon button do not
 /// come and go while it walks along the edge of the HUD or the screen.
+void RuleWatch::CheckMenuButtonsStayPut() {
+    // Frames a button stays in one place before it counts as settled there, past a layout that catches up.
+    constexpr int SETTLING_FRAMES = 10;
+    constexpr float LEEWAY = 2;
+    const Vec2 screen = Screen::GetSize();
+    const std::string where = fmt::format("{}x{} {} {}", screen.x, screen.y, fmt::ptr(_islandUnderfoot),
+                                          BackendLocalization::Get("MAIL_TITLE"));
+    for (const SceneNode* menus : FindNodesAt("Hud/Right")) {
+        for (const Selectable* button : menus->GetComponentsInChildren<Selectable>()) {
+            const Rect rect = RectTransform::Of(button->GetNode()).GetScreenRect();
+            MenuButtonPlace& place = _menuButtonPlaces[button->GetNode().GetPath() + " " + where];
+            const bool isStill =
+                place.framesSeen > 0 &&
+                glm::all(glm::lessThanEqual(glm::abs(rect.position - place.seen.position), Vec2(LEEWAY)));
+            place.framesSeen = isStill ? place.framesSeen + 1 : 1;
+            place.seen = rect;
+            if (place.framesSeen < SETTLING_FRAMES) {
+                continue;
+            }
+            if (!place.settled.IsEmpty() &&
+                !glm::all(
+                    glm::lessThanEqual(glm::abs(rect.position - place.settled.position), Vec2(LEEWAY)))) {
+                Report("a button of the HUD's menus settles elsewhere than it did on the same screen",
+                       fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                   button->GetNode().GetPath(), place.settled.position.x,
+                                   place.settled.position.y, rect.position.x, rect.position.y));
+            }
+            place.settled = rect;
+        }
+    }
+}
+
 void RuleWatch::CheckAimSteady() {
     const auto* focus = Scenes::FindComponent<FocusTargetManager>();
     const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;

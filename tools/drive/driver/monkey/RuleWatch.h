@@ -165,6 +165,10 @@ private:
     void CheckStrikersInSight();
     void CheckAimSteady();
     void CheckHookSteady();
+    /// The buttons of the HUD's menus stand where a thumb learned them: each, shown on the same screen, in
+    /// the same place and language, settles where it settled before, whatever else of the menus comes or
+    /// goes.
+    void CheckMenuButtonsStayPut();
     void CheckHealsInAFight();
     void CheckHeldHero();
     void CheckWalkByAHeldPress();
@@ -336,6 +340,14 @@ private:
     /// The tutorial's loot set afloat in this run, by its object's id, or by its item and place for loot that
     /// has no id.
     std::map<std::string, TutorialLoot> _tutorialLoot;
+    /// Where a button of the HUD's menus was last seen and where it last settled, by button, screen, place
+    /// and language.
+    struct MenuButtonPlace {
+        Rect settled;
+        Rect seen;
+        int framesSeen = 0;
+    };
+    std::map<std::string, MenuButtonPlace> _menuButtonPlaces;
     std::set<std::string> _receivedTutorialLoot; ///< In this run or an earlier one.
     std::optional<Census> _beforeQuit;
     std::optional<OpenedContainers> _openedBeforeQuit;

@@ -372,11 +372,10 @@ bool IsCoolingDown(const Selectable& control) {
     return cooldown && cooldown->IsBlocked();
 }
 
-/// Where a tap reaches the node itself, not what lies over it; or what lies over it passes the tap on to it,
-/// as a lesson's card does to the controls beside it.
+/// Where a tap reaches the node itself, not what lies over it, as a lesson's card that takes every tap.
 std::optional<Vec2> FindReachedPoint(const SceneNode& node) {
     const std::optional<Vec2> middle = FindMiddle(node);
-    const SceneNode* hit = middle ? EventSystem::RaycastThroughRelays(FlipY(*middle)) : nullptr;
+    const SceneNode* hit = middle ? EventSystem::Raycast(FlipY(*middle)) : nullptr;
     return hit && hit->IsWithin(node) ? middle : std::nullopt;
 }
 

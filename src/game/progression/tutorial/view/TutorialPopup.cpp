@@ -252,36 +252,8 @@ SceneNode* TutorialPopup::FindControlBeside(Vec2 point) const {
     return nullptr;
 }
 
-void TutorialPopup::OnPointerDown(const PointerEvent& event) {
-    SceneNode* beside = FindControlBeside(event.position);
-    SceneNode* pressed = EventSystem::FindHandler<IPointerDownHandler>(beside);
-    _pressedBeside = pressed ? pressed : EventSystem::FindHandler<IPointerClickHandler>(beside);
-    EventSystem::Send(_pressedBeside.Get(), &IPointerDownHandler::OnPointerDown, event);
-}
-
-void TutorialPopup::OnPointerUp(const PointerEvent& event) {
-    EventSystem::Send(_pressedBeside.Get(), &IPointerUpHandler::OnPointerUp, event);
-}
-
-void TutorialPopup::OnPointerClick(const PointerEvent& event) {
-    SceneNode* pressed = std::exchange(_pressedBeside, nullptr).Get();
-    // As the game's own taps do: a click reaches the control that heard the press, where it was lifted too.
-    if (pressed &&
-        EventSystem::FindHandler<IPointerClickHandler>(FindControlBeside(event.position)) == pressed) {
-        EventSystem::Send(pressed, &IPointerClickHandler::OnPointerClick, event);
-    }
-}
-
 void TutorialPopup::OnBeginDrag(const PointerEvent& event) {
     EventSystem::CancelPress(event.pointerId);
-    _pressedBeside = nullptr;
-}
-
-void TutorialPopup::OnDisable() {
-    TutorialElement::OnDisable();
-    if (SceneNode* pressed = std::exchange(_pressedBeside, nullptr).Get()) {
-        EventSystem::Send(pressed, &IPointerUpHandler::OnPointerUp, PointerEvent{});
-    }
 }
 
 void TutorialPopup::OnSelfCloseButtonClick() {

@@ -19,14 +19,11 @@ class TypeTextEffect;
 /// The scripted tutorial's text. It types itself out; one tap shows it whole, and the next moves on. The card
 /// stands where its step puts it, or as near to that as it can while it keeps clear of the controls shown
 /// under `keepClearOf`, as the buttons of an open window or of the building widget, and of `stayOff`.
-/// Its layer takes a tap anywhere on the screen; one beside the card on a control that the lesson leaves
-/// free, as a button of the HUD, reaches that control as well, and so does the lift of a finger that came
-/// down on such a control just before the card rose. A finger dragged on it, as a thumb that goes for the
-/// stick, taps nothing.
+/// Its layer takes every press that comes down on the screen while it shows: one beside the card, on a button
+/// of the HUD, only reads on, and the button waits for the next. The lift of a finger that came down on such
+/// a control just before the card rose still reaches that control. A finger dragged on it, as a thumb that
+/// goes for the stick, taps nothing.
 class TutorialPopup final : public TutorialElement,
-                            public IPointerDownHandler,
-                            public IPointerUpHandler,
-                            public IPointerClickHandler,
                             public IBeginDragHandler,
                             public IDragHandler,
                             public IPointerRelay {
@@ -58,22 +55,17 @@ public:
     /// Replaces a hide that is under way, whose callback then never comes.
     void Hide(Callback<> completeCallback);
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
-    /// A drag is no tap: the card stays, and so does a control beside it that the finger came down on.
+    /// A drag is no tap: the card stays.
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& /*event*/) override {}
-    /// A press passed on to a control beside the card ends as the card goes: the control is not left pressed.
-    void OnDisable() override;
     [[nodiscard]] SceneNode* FindRelayed(Vec2 screenPoint) const override {
         return FindControlBeside(screenPoint);
     }
 
 private:
-    /// The control that a tap at the point, in pixels from the bottom left, is meant for: one beside the card
-    /// and under the lesson's layer, that takes input and is no backdrop; none where the lesson holds the
-    /// game under its blocker.
+    /// The control that a lift at the point, in pixels from the bottom left, of a press that came down on it
+    /// before the card rose is meant for: one beside the card and under the lesson's layer, that takes input
+    /// and is no backdrop; none where the lesson holds the game under its blocker.
     [[nodiscard]] SceneNode* FindControlBeside(Vec2 point) const;
     void OnWake() override;
     void OnUpdate() override;
@@ -91,8 +83,6 @@ private:
     int _iconRequests = 0;
     bool _canSelfClose = false;
     bool _isHiding = false;
-    /// The control beside the card that the finger now held came down on, which hears its press and lift.
-    Ref<SceneNode> _pressedBeside;
 };
 
 } // namespace tide

@@ -216,7 +216,7 @@ void TutorialView::OnDisable() {
 }
 
 bool TutorialView::IsHolding() const {
-    // A card alone holds nothing: a tap beside it on a control reaches the control as well.
+    // A card alone holds nothing for long: a tap beside it reads it on, and the control there takes the next.
     return _stage->blocksRaycasts && inputBlocker->IsActive();
 }
 
