@@ -209,7 +209,8 @@ TEST_F(SharkScenario, ABlowOrABiteThatOutlivesItsSharkComesToNothing) {
 }
 
 TEST_F(SharkScenario, WhileItBitesTheHeroTalksOfItAndOfRepairsOnlyOnceItHasGone) {
-    constexpr const char* REPAIRS = "I must mend what the sharks chewed.";
+    // Said on an island too, as he thinks of home.
+    constexpr const char* REPAIRS = "The sharks' bites at home still want mending.";
     const auto says = [](std::string_view text) {
         return std::ranges::any_of(ListUi(), [text](const UiItem& item) { return item.text == text; });
     };

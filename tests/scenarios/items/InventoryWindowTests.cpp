@@ -200,6 +200,25 @@ TEST_F(InventoryWindowTest, EatingTheLastTinLeavesScrapAndLocksTheButton) {
     EXPECT_FALSE(IsUnlocked("Use"));
 }
 
+/// A garment cannot be used, so its grey use button says how to put it on, in both languages; a tin touched
+/// next is used again.
+TEST_F(InventoryWindowTest, AGarmentsUseButtonSaysToDragItOn) {
+    Put(Pocket(0), VEST, 50);
+    Put(Pocket(1), BEANS, 1);
+    Open();
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        BackendLocalization::ChangeLanguage(language);
+        TapPocket(0);
+        EXPECT_FALSE(IsUnlocked("Use"));
+        EXPECT_TRUE(Shows(BackendLocalization::Get("INVENTORY_WEAR_BY_DRAGGING")));
+        Inspect(std::string("inventory-garment-") + language);
+        TapPocket(1);
+        EXPECT_TRUE(IsUnlocked("Use"));
+        EXPECT_TRUE(Shows(BackendLocalization::Get("INVENTORY_USE")));
+    }
+}
+
 TEST_F(InventoryWindowTest, TheLastDrinkOfAFullBagKeepsItsBottleWithoutAWarning) {
     GameData::GetGameProgress()->GetStatus().GetStatuses().Set(static_cast<int>(HeroStatType::Water), 40);
     const int slots = GetHero().GetInventory().GetItemSlots().GetCount();

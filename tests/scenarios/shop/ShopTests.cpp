@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* BARRELS_LOT = "9506";
 constexpr const char* LARDER_LOT = "9505";
+constexpr const char* TEETH_SALE_LOT = "9514";
+constexpr const char* SHARK_TOOTH = "1017";
 constexpr const char* ROD_LOT = "9507";
 constexpr const char* BAG_OFFER = "1641";
 constexpr const char* HARPOON_OFFER = "5217";
@@ -111,7 +113,8 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
 }
 
 /// The notice after a purchase says where the goods went: all into the bag (pockets and backpack both), or,
-/// when some found no room there, the rest into the Mail; a split purchase shows the second only.
+/// when some found no room there, the rest into the Mail; a split purchase shows the second only. A sale, as
+/// teeth for gold, shows the first notice, so it speaks of the gold as well.
 TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
     Give(GOLD, 100);
     for (const char* language : {"es", "en"}) {
@@ -119,11 +122,17 @@ TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
         BackendLocalization::ChangeLanguage(language);
         const std::string mail = BackendLocalization::Get("MAIL_TITLE");
         const std::string bag = language == std::string("en") ? "bag" : "bolsa";
+        const std::string gold = language == std::string("en") ? "gold" : "oro";
         Open(WindowType::PurchaseProduct, Find<models::StoreItem>(LARDER_LOT));
         driver->TapNode("Buy");
         EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
         EXPECT_THAT(BackendLocalization::Get("SHOP_PURCHASED_DESC"),
-                    testing::AllOf(testing::HasSubstr(bag), testing::Not(testing::HasSubstr(mail))));
+                    testing::AllOf(testing::HasSubstr(bag), testing::HasSubstr(gold),
+                                   testing::Not(testing::HasSubstr(mail))));
+        Give(SHARK_TOOTH, 4);
+        Open(WindowType::PurchaseProduct, Find<models::StoreItem>(TEETH_SALE_LOT));
+        driver->TapNode("Buy");
+        EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
 
         FillPockets();
         ItemInSlotExtension::RemoveItemFromSlot(Pockets().GetItemSlots()[0]->GetItemInSlot());

@@ -2566,6 +2566,16 @@ TEST_P(LateSaveLayoutTest, ACreatureFightingTheHeroLiesInTheOpen) {
     }
 }
 
+/// The assembled engine's window, whose words say what its coal and its bar are for.
+TEST_P(LateSaveLayoutTest, TheAssembledEnginesWindowFitsInBothLanguages) {
+    for (const std::string language : {"en", "es"}) {
+        ChangeLanguage(language);
+        OpenWindow(WindowType::SteamEngine,
+                   InjectHelper::GetGameRaft()->GetGameConstruction(Find<models::ConstructionModel>("3316")));
+        CheckWarned("engine-assembled");
+    }
+}
+
 TEST_P(LateSaveLayoutTest, EveryStationLiesInTheOpenAsTheHeroWalksUpToIt) {
     for (const std::string language : {"en", "es"}) {
         ChangeLanguage(language);

@@ -1,5 +1,6 @@
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 
+#include "engine/canvas/Text.h"
 #include "engine/text/FormatText.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/PopupConfigArgs.h"
@@ -10,6 +11,7 @@
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/raft/inventory/UseController.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/localization/LocalizationUI.h"
 #include "game/ui/popups/PopupConfig.h"
 #include "game/ui/windows/items/slots/IItem.h"
 #include "platform/backend/BackendLocalization.h"
@@ -42,14 +44,29 @@ std::string AskAbout(const IItem& item) {
     return FormatText(BackendLocalization::Get("UI/DELETE_ONE_ITEM_ALERT"), item.GetName());
 }
 
+/// A garment in the bag is put on by dragging it onto the hero's figure, not by this button.
+bool IsWornByDragging(const IItem* item) {
+    return GetCarriedSlot(item) && !item->IsEmpty() &&
+           ItemModelExtension::HasWearableAction(item->GetModel());
+}
+
 } // namespace
 
 void UseInfoDiscardButtonsView::ItemSelected(IItem* item) {
     _item = item;
     const auto slot = GetCarriedSlot(item);
     useButton->SetInteractable(slot && CanUseItem(slot->GetItemInSlot()));
+    NameUse(IsWornByDragging(item) ? "INVENTORY_WEAR_BY_DRAGGING" : "INVENTORY_USE");
     discardButton->SetInteractable(CanDiscard(item));
     infoButton->SetInteractable(CanShowInfo(item));
+}
+
+void UseInfoDiscardButtonsView::NameUse(const std::string& key) {
+    auto* label = useButton->GetNode().GetComponentInChildren<LocalizationText>();
+    if (label && label->localizationKey != key) {
+        label->localizationKey = key;
+        Ref(label->GetNode().GetComponent<Text>())->SetText(BackendLocalization::Get(key));
+    }
 }
 
 bool UseInfoDiscardButtonsView::CanUseItem(const records::ItemInSlot& stack) {

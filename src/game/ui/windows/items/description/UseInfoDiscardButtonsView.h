@@ -31,6 +31,8 @@ private:
     void OnDisable() override;
 
     void OnItemSelected(const Value& sender, const ItemSelectedArgs& args);
+    /// The use button's words: what it does, or, for a garment, how to put it on.
+    void NameUse(const std::string& key);
     /// Any slot: a drag may have put another stack in the selected one.
     void OnSlotUpdated() { ItemSelected(_item.Get()); }
     void Use();
