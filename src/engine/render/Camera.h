@@ -76,9 +76,9 @@ public:
     float seenThroughMarginHeight = 0;
     /// The figure, among those on `seenThroughMask`, whose topmost node bears this tag is also seen as
     /// itself through what stands before it: whatever is nearer than its middle, higher than
-    /// `seenThroughMarginHeight` over its lowest point, and within its half width and half height and
-    /// `clearingReach` units more of its middle as seen, thins out to an even sieve round it. Empty, or no
-    /// reach, thins nothing.
+    /// `seenThroughMarginHeight` over its lowest point, and before any of it as seen, feet and what it holds
+    /// out as much as its middle, thins out to an even sieve, which fades out over `clearingReach` units
+    /// beyond it. Empty, or no reach, thins nothing.
     std::string clearedTag;
     float clearingReach = 0;
 

@@ -1,3 +1,4 @@
+#include "content/scenes/SeaAndSky.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Solids.h"
 #include "engine/input/Key.h"
@@ -41,6 +42,15 @@ constexpr float LEAST_SHARE_SEEN_WITHIN = 0.5f;
 constexpr float SHINS = 0.7f;
 /// Of his figure above his shins, what must show wherever he stands: nothing hides any of it plainly.
 constexpr float LEAST_SHARE_SEEN_ABOVE_SHINS = 0.97f;
+/// Of each part of his figure above his shins, what must show him as himself and not as his shape alone,
+/// wherever he stands: what stands before him thins out over all of him, to a sieve that leaves out three
+/// pixels in four.
+constexpr float LEAST_SHARE_SEEN_AS_HIMSELF = 0.6f;
+/// The colour his shape is drawn in once more, to tell it from him where it turns the picture toward it: the
+/// picture is drawn again a frame later, and what sways, as a palm's leaves, moves meanwhile.
+constexpr Color SHAPE_MARK = Color::Hex(0xFF00FF);
+/// Out of 255: how much further toward the mark a pixel must turn to be of his shape.
+constexpr int TURNED_TO_MARK = 40;
 /// Drawn small, so that many places are looked at soon.
 constexpr PixelSize SMALL_SCREEN{640, 360};
 /// As small, and as wide as the widest screens.
@@ -63,6 +73,7 @@ constexpr int RIM_REACH = 4;
 struct Seen {
     float whole = 0;
     float aboveShins = 0;
+    float asHimself = 1;
     float shapeStandingOut = 1;
 };
 
@@ -74,6 +85,15 @@ int DistanceBetween(std::uint32_t one, std::uint32_t other) {
             std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF));
     }
     return distance;
+}
+
+/// Whether the pixel, drawn again with the hero's shape in the mark's colour, turned toward it.
+bool IsTurnedToMark(std::uint32_t pixel, std::uint32_t marked) {
+    const auto towardMark = [](std::uint32_t drawn) {
+        const auto channel = [drawn](int shift) { return static_cast<int>((drawn >> shift) & 0xFF); };
+        return (channel(0) + channel(16)) / 2 - channel(8);
+    };
+    return towardMark(marked) - towardMark(pixel) > TURNED_TO_MARK;
 }
 
 /// The pixels that a figure takes in a picture, and the box round them.
@@ -148,6 +168,41 @@ struct Shape {
     }
 };
 
+/// Of each ninth of the box round his figure above his shins, the share that shows him as himself, where
+/// `whole` differs from `without` him and drawing his shape in the mark's colour did not turn it toward the
+/// mark; the least of them. His feet, his head and what he holds out count as much as his middle.
+float LeastShareAsHimself(const Figure& figure, int firstRowBelowShins, const Screenshot& whole,
+                          const Screenshot& without, const Screenshot& marked) {
+    constexpr int CELLS = 3;   // A side.
+    constexpr int JUDGED = 25; // Pixels of him in a cell: a few where a leaf crosses his hand tell nothing.
+    const int bottom = std::min(figure.bottom, firstRowBelowShins - 1);
+    if (figure.right < figure.left || bottom < figure.top) {
+        return 1;
+    }
+    std::array<int, CELLS * CELLS> taken{};
+    std::array<int, CELLS * CELLS> himself{};
+    for (int y = figure.top; y <= bottom; ++y) {
+        for (int x = figure.left; x <= figure.right; ++x) {
+            const auto at = static_cast<std::size_t>(y * whole.width + x);
+            if (!figure.takes[at]) {
+                continue;
+            }
+            const int cell = (y - figure.top) * CELLS / (bottom - figure.top + 1) * CELLS +
+                             (x - figure.left) * CELLS / (figure.right - figure.left + 1);
+            ++taken[cell];
+            himself[cell] += static_cast<int>(whole.pixels[at] != without.pixels[at] &&
+                                              !IsTurnedToMark(whole.pixels[at], marked.pixels[at]));
+        }
+    }
+    float least = 1;
+    for (int cell = 0; cell < CELLS * CELLS; ++cell) {
+        if (taken[cell] >= JUDGED) {
+            least = std::min(least, static_cast<float>(himself[cell]) / static_cast<float>(taken[cell]));
+        }
+    }
+    return least;
+}
+
 /// Stands the hero behind things, as the camera sees them, and counts how much of his figure shows.
 class HiddenHero : public IslandScenario {
 protected:
@@ -173,6 +228,7 @@ protected:
         const Screenshot plain = capture(all, 0);
         camera.cullingMask = all;
         camera.seenThroughMask = shown;
+        const Screenshot marked = CaptureWithShapeIn(SHAPE_MARK);
         const auto firstRowBelowShins =
             static_cast<std::size_t>(std::clamp(alone.height - FloorToInt(shins.y), 0, alone.height));
         const Figure hisFigure(alone, bare);
@@ -191,7 +247,30 @@ protected:
         const Shape shape(hisFigure, whole, plain, without);
         return {.whole = share(seen[0] + seen[1], figure[0] + figure[1]),
                 .aboveShins = figure[1] == 0 ? 1.0f : share(seen[1], figure[1]),
+                .asHimself = LeastShareAsHimself(hisFigure, FirstRowJudgedAsHimself(alone.height), whole,
+                                                 without, marked),
                 .shapeStandingOut = shape.filling < LEAST_SHARE_OF_SHAPE_JUDGED ? 1.0f : shape.standingOut};
+    }
+
+    /// The first row on the screen under what of him a thing must let be seen as himself: his shins on the
+    /// ground; in the water, where what of him is above it is all that shows, the water line.
+    int FirstRowJudgedAsHimself(int height) {
+        const Vec3 foot = Hero().GetPosition();
+        const Vec3 below = IsSwimming() ? Vec3(foot.x, WATER_LINE, foot.z) : foot + Vec3(0, SHINS, 0);
+        return std::clamp(height - FloorToInt(Camera::GetMain()->WorldToScreenPoint(below).y), 0, height);
+    }
+
+    /// The whole picture with his shape, fill and rim, drawn in one colour.
+    Screenshot CaptureWithShapeIn(Color color) {
+        Camera& camera = *Camera::GetMain();
+        const Color fill = camera.seenThroughColor;
+        const Color rim = camera.seenThroughRimColor;
+        camera.seenThroughColor = color;
+        camera.seenThroughRimColor = color;
+        Screenshot picture = driver->Capture();
+        camera.seenThroughColor = fill;
+        camera.seenThroughRimColor = rim;
+        return picture;
     }
 
     void LaunchSmall(const char* save, PixelSize size = SMALL_SCREEN) {
@@ -294,15 +373,71 @@ protected:
     /// Where too little of his figure shows, anything of it above his shins is hidden plainly, or too little
     /// of his shape stands out from what hides him.
     void NoteIfHidden(std::vector<std::string>& hidden, float leastShare) {
-        if (const Seen seen = MeasureHeroSeen(); seen.whole < leastShare ||
-                                                 seen.aboveShins < LEAST_SHARE_SEEN_ABOVE_SHINS ||
-                                                 seen.shapeStandingOut < LEAST_SHARE_STANDING_OUT) {
+        const Seen seen = MeasureHeroSeen();
+        if (IsHidden(seen, leastShare)) {
             const Vec3 at = Hero().GetPosition();
-            hidden.push_back(fmt::format("({:.1f}, {:.1f}): {:.0f}%, above his shins {:.0f}%, of his shape "
-                                         "{:.0f}% standing out",
-                                         at.x, at.z, seen.whole * 100, seen.aboveShins * 100,
-                                         seen.shapeStandingOut * 100));
+            hidden.push_back(
+                fmt::format("({:.1f}, {:.1f}): {:.0f}%, above his shins {:.0f}%, {:.0f}% as himself, "
+                            "of his shape {:.0f}% standing out",
+                            at.x, at.z, seen.whole * 100, seen.aboveShins * 100, seen.asHimself * 100,
+                            seen.shapeStandingOut * 100));
         }
+    }
+
+    /// In the water the sea stands before what of him is under it, and his shape there shows through it
+    /// faintly: only what is over the water is judged, and as himself.
+    bool IsHidden(const Seen& seen, float leastShare) {
+        if (seen.asHimself < LEAST_SHARE_SEEN_AS_HIMSELF) {
+            return true;
+        }
+        return !IsSwimming() && (seen.whole < leastShare || seen.aboveShins < LEAST_SHARE_SEEN_ABOVE_SHINS ||
+                                 seen.shapeStandingOut < LEAST_SHARE_STANDING_OUT);
+    }
+
+    bool IsSwimming() { return Hero().GetPosition().y < WATER_LINE; }
+
+    /// Where he swims round each thing that stands in the water, as a jetty or a rock of the shallows: beyond
+    /// it as the camera looks, under it, and beside it to either side.
+    static std::vector<Vec3> PlacesSwimmingBeside(const std::vector<const SceneNode*>& things) {
+        constexpr float BESIDE = 0.4f; // Units from its side drawn to his middle.
+        const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
+        const Vec3 away = Normalized(Flattened(Camera::GetMain()->GetNode().GetForward()));
+        const Vec3 aside = Cross(axis::UP, away);
+        std::vector<Vec3> places;
+        for (const SceneNode* thing : things) {
+            const Bounds drawn = BoundsOf(*thing);
+            const Vec3 middle = Flattened(drawn.center) + Vec3(0, WATER_LINE, 0);
+            const Vec3 half = drawn.size * 0.5f;
+            const float width = std::abs(half.x * aside.x) + std::abs(half.z * aside.z);
+            const float depth = std::abs(half.x * away.x) + std::abs(half.z * away.z);
+            for (const float along : {-0.5f, 0.0f, 0.5f, 1.0f}) {
+                for (const float side : {-1.0f, 0.0f, 1.0f}) {
+                    const Vec3 spot = middle + away * (depth * along + (along > 0.5f ? BESIDE : 0)) +
+                                      aside * (side * (width + BESIDE));
+                    if (const auto place = NavMesh::SamplePosition(spot, 0.5f, filter);
+                        place && place->y < WATER_LINE + 0.1f) {
+                        places.push_back(*place);
+                    }
+                }
+            }
+        }
+        return places;
+    }
+
+    /// What stands in the water on the island, its foot under the water line and its top over it.
+    static std::vector<const SceneNode*> ListThingsInTheWater() {
+        std::vector<const SceneNode*> things;
+        if (const SceneNode* parent = Scenes::FindNode("Static")) {
+            for (const SceneNode* node : parent->GetChildren()) {
+                const Bounds drawn = BoundsOf(*node);
+                if (node->IsActiveInHierarchy() && node->GetComponentInChildren<MeshRenderer>() &&
+                    drawn.GetMin().y < WATER_LINE && drawn.GetMax().y > WATER_LINE + 0.3f &&
+                    drawn.size.x < 8 && drawn.size.z < 8) {
+                    things.push_back(node);
+                }
+            }
+        }
+        return things;
     }
 
     /// What stands in the way on the island or the raft, and tall enough to stand before most of him:
@@ -393,6 +528,13 @@ TEST_P(HiddenHeroOnIslands, IsSeenBeyondEveryThingThere) {
     Land(GetParam());
     const std::vector<Vec3> places = PlacesBeyond(ListTallThings());
     ASSERT_FALSE(places.empty());
+    EXPECT_THAT(ListWhereHidden(places), testing::IsEmpty());
+}
+
+TEST_P(HiddenHeroOnIslands, IsSeenSwimmingBesideWhatStandsInTheWater) {
+    LaunchSmall(nullptr);
+    Land(GetParam());
+    const std::vector<Vec3> places = PlacesSwimmingBeside(ListThingsInTheWater());
     EXPECT_THAT(ListWhereHidden(places), testing::IsEmpty());
 }
 

@@ -45,6 +45,19 @@ const SceneNode& FigureOf(const SceneNode& node, LayerMask layers) {
     return *figure;
 }
 
+/// Half the width and height of the box as seen from the eye, across the screen and up it: how far its
+/// corners reach from its middle, so that what the figure holds out, or his feet, count as much as his
+/// middle.
+Vec2 HalfSeen(const Bounds& box, Vec3 eye, Vec3 across) {
+    const Vec3 sight = Normalized(box.center - eye);
+    const Vec3 up = Normalized(Cross(sight, across));
+    const Vec3 half = box.size * 0.5f;
+    const auto reach = [half](Vec3 way) {
+        return std::abs(half.x * way.x) + std::abs(half.y * way.y) + std::abs(half.z * way.z);
+    };
+    return {reach(across), reach(up)};
+}
+
 } // namespace
 
 void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
@@ -111,16 +124,17 @@ void MeshPass::FindClearedFigure(const View& view) {
     }
 }
 
-void MeshPass::SetClearing(const View& view, bool isOn) const {
+void MeshPass::SetClearing(const gl::Program& program, const View& view, bool isOn) const {
     const Bounds figure = _clearedFigure.value_or(Bounds{});
-    const float pad = view.camera.clearingReach;
-    const Vec2 reach = isOn && _clearedFigure
-                           ? Vec2(std::max(figure.size.x, figure.size.z) / 2 + pad, figure.size.y / 2 + pad)
-                           : Vec2();
-    _lit.Set("uClearing", figure.center);
-    _lit.Set("uClearingReach", reach);
-    _lit.Set("uClearingAcross", view.camera.GetNode().GetRight());
-    _lit.Set("uClearingFloor", figure.GetMin().y + view.camera.seenThroughMarginHeight);
+    const Camera& camera = view.camera;
+    const Vec3 across = camera.GetNode().GetRight();
+    const Vec2 half =
+        isOn && _clearedFigure ? HalfSeen(figure, camera.GetNode().GetPosition(), across) : Vec2();
+    program.Set("uClearing", figure.center);
+    program.Set("uClearingHalf", half);
+    program.Set("uClearingFade", camera.clearingReach);
+    program.Set("uClearingAcross", across);
+    program.Set("uClearingFloor", figure.GetMin().y + camera.seenThroughMarginHeight);
 }
 
 float MeshPass::GetFootOf(const MeshBatch& batch, LayerMask layers) const {
@@ -136,7 +150,7 @@ float MeshPass::GetFootOf(const MeshBatch& batch, LayerMask layers) const {
 void MeshPass::DrawOpaque(const View& view) {
     if (!_opaque.empty() && _lit.Use()) {
         view.Apply(_lit);
-        SetClearing(view, true);
+        SetClearing(_lit, view, true);
         for (MeshBatch* batch : _opaque) {
             DrawLit(view, *batch);
         }
@@ -147,7 +161,7 @@ void MeshPass::DrawOpaque(const View& view) {
     DrawHiddenShapes(view);
     if (_lit.Use()) {
         view.Apply(_lit);
-        SetClearing(view, false);
+        SetClearing(_lit, view, false);
         MarkShown();
         for (MeshBatch* batch : _seenThrough) {
             DrawLit(view, *batch);
@@ -224,8 +238,15 @@ void MeshPass::DrawOutline(const View& view, MeshBatch& batch) const {
 
 /// An outline covers its model and draws it again, but not over what is seen through the rest, nor over its
 /// shape: the line round a thing that the hero stands right behind would otherwise cross him wherever the
-/// thing hides him by less than its width.
+/// thing hides him by less than its width. Both thin out round him as the model first drew, so that what his
+/// hand would use lets him be seen as much as anything else.
 void MeshPass::DrawOutlines(const View& view) const {
+    for (const gl::Program* program : {&_outline, &_lit}) {
+        if (program->Use()) {
+            view.Apply(*program);
+            SetClearing(*program, view, true);
+        }
+    }
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, SHAPE_SHOWN, 0xFF);
     for (MeshBatch* batch : _opaque) {

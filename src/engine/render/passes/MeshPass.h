@@ -38,8 +38,8 @@ private:
     /// Where the figure seen as itself through what stands before it is drawn, if the camera names one and it
     /// is drawn.
     void FindClearedFigure(const View& view);
-    /// Thins what stands before the cleared figure round it, or thins nothing.
-    void SetClearing(const View& view, bool isOn) const;
+    /// Lets the program thin what stands before the cleared figure round it, or thin nothing.
+    void SetClearing(const gl::Program& program, const View& view, bool isOn) const;
     /// The lowest foot among the figures that the batch draws.
     [[nodiscard]] float GetFootOf(const MeshBatch& batch, LayerMask layers) const;
     static void MarkShown();
