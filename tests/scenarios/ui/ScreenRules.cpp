@@ -730,7 +730,7 @@ void ScreenRules::CheckTextsReadable(std::vector<std::string>& faults) const {
     constexpr float ROUNDING = 0.05f; // Screen pixels.
     const float least = LEAST_TYPE_SIZE * Canvas::GetScaleFactor();
     for (const Drawn* drawn : _texts) {
-        if (!IsOfAWindow(*drawn->node)) {
+        if (!IsOfAWindow(*drawn->node) && !FindAncestorNamed(*drawn->node, "Hud")) {
             continue;
         }
         const auto& text = static_cast<const Text&>(*drawn->graphic);
