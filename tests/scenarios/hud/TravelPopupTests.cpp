@@ -160,7 +160,7 @@ TEST_F(TravelPopups, TheirViewFollowsTheSetUp) {
     expectView("travel_sea", home->name.GetValue(), true);
 }
 
-/// The "Any land?" button's badge leads here; the announcement once only said that there were islands out
+/// The "Ashore?" button's badge leads here; the announcement once only said that there were islands out
 /// there, while the map already showed where they lay and offered a landing on each.
 TEST_F(TravelPopups, TheAnnouncementOfLandSendsThePlayerToTheMapByItsButtonsName) {
     for (const char* language : {"en", "es"}) {
@@ -174,7 +174,7 @@ TEST_F(TravelPopups, TheAnnouncementOfLandSendsThePlayerToTheMapByItsButtonsName
 }
 
 /// The islands tab lists only the islands that drift by, and none does before the first landing on an island
-/// of the map. While it is empty its note must not deny the land that the map and the "Any land?"
+/// of the map. While it is empty its note must not deny the land that the map and the "Ashore?"
 /// announcement show, nor promise islands that cannot come yet.
 TEST_F(TravelPopups, TheEmptyIslandsTabTellsWhenIslandsDriftByAndSendsANewcomerToTheMap) {
     const auto expectNote = [this](const char* shown, const char* hidden) {

@@ -53,6 +53,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace tide {
 
@@ -115,6 +116,24 @@ const SceneNode* FindAncestorNamed(const SceneNode& node, std::string_view name)
         }
     }
     return nullptr;
+}
+
+/// The picture that a node is drawn on: the nearest one of its ancestors that shows a sprite.
+const Image* FindBacking(const SceneNode& node) {
+    for (const SceneNode* at = node.GetParent(); at; at = at->GetParent()) {
+        const auto* image = at->GetComponent<Image>();
+        if (image && image->GetSprite()) {
+            return image;
+        }
+    }
+    return nullptr;
+}
+
+/// A window's pale page, a panel or a well, which dark words are set on.
+bool IsPaper(const Image& image) {
+    static const std::set<std::string, std::less<>> paper{"ui_frame", "ui_panel", "ui_panel_selected",
+                                                          "ui_well"};
+    return paper.contains(image.GetSprite()->GetName());
 }
 
 /// Speech and notes hang over the world, over windows too, and give way to the banners by themselves.
@@ -507,6 +526,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckCaptionsShareTypeSize(faults);
     CheckNothingSquashed(faults);
     CheckTextsReadable(faults);
+    CheckNoWhiteOnPaper(faults);
     CheckWindowsNearTheirSize(faults);
     // Hidden
     CheckControlsUncovered(faults);
@@ -731,7 +751,7 @@ void ScreenRules::CheckTextsReadable(std::vector<std::string>& faults) const {
     constexpr float ROUNDING = 0.05f; // Screen pixels.
     const float least = LEAST_TYPE_SIZE * Canvas::GetScaleFactor();
     for (const Drawn* drawn : _texts) {
-        if (!IsOfAWindow(*drawn->node)) {
+        if (!IsOfAWindow(*drawn->node) && !FindAncestorNamed(*drawn->node, "Hud")) {
             continue;
         }
         const auto& text = static_cast<const Text&>(*drawn->graphic);
@@ -743,6 +763,28 @@ void ScreenRules::CheckTextsReadable(std::vector<std::string>& faults) const {
             faults.push_back(
                 fmt::format("{} \"{}\" is set in {:.1f} px type, under the {:.1f} px a player reads",
                             Describe(*drawn->node), text.GetPlainText(), shown, least));
+        }
+    }
+}
+
+bool ScreenRules::IsOverAPicture(const Drawn& text) const {
+    const Vec2 middle = text.whole.GetCenter();
+    return std::ranges::any_of(_drawn, [&](const Drawn& under) {
+        const auto* image = dynamic_cast<const Image*>(under.graphic);
+        return under.order < text.order && image && image->GetSprite() && !IsPaper(*image) &&
+               under.whole.Contains(middle);
+    });
+}
+
+void ScreenRules::CheckNoWhiteOnPaper(std::vector<std::string>& faults) const {
+    constexpr float PALE = 0.9f;
+    for (const Drawn* drawn : _texts) {
+        const Color color = drawn->graphic->GetColor();
+        const Image* backing = FindBacking(*drawn->node);
+        const bool isWhite = color.r > PALE && color.g > PALE && color.b > PALE;
+        if (isWhite && IsOfAWindow(*drawn->node) && backing && IsPaper(*backing) && !IsOverAPicture(*drawn)) {
+            faults.push_back(fmt::format("{} is white on the paper of {}", Describe(*drawn->node),
+                                         backing->GetNode().GetPath()));
         }
     }
 }

@@ -192,9 +192,16 @@ private:
     /// A caption of the HUD's buttons drawn smaller than the others of its style, as a long one shrunk to
     /// fit.
     void CheckCaptionsShareTypeSize(std::vector<std::string>& faults) const;
-    /// A text of a window or a popup set in type smaller than a player reads at arm's length, as a caption
-    /// under a station's button that its window, shrunk to fit a short screen, makes smaller still.
+    /// A text of a window, a popup or the HUD set in type smaller than a player reads at arm's length, as a
+    /// caption under a station's button that its window, shrunk to fit a short screen, makes smaller still,
+    /// or a HUD button's caption shrunk to its button's width.
     void CheckTextsReadable(std::vector<std::string>& faults) const;
+    /// A white text of a window or popup laid straight on its pale page, a panel or a well, where it fades
+    /// into the paper:
+    /// white is for words on buttons, bars, plates, pictures and the world.
+    void CheckNoWhiteOnPaper(std::vector<std::string>& faults) const;
+    /// Whether a text lies over a picture drawn under it, as a count on its item's corner.
+    [[nodiscard]] bool IsOverAPicture(const Drawn& text) const;
     /// A picture or a text squashed to a line: shown, but far thinner one way than it is long the other.
     void CheckNothingSquashed(std::vector<std::string>& faults) const;
     static void CheckWindowsNearTheirSize(std::vector<std::string>& faults);

@@ -94,7 +94,7 @@ Widget StatLine(HeroStatType type, bool isNamed, const StatLook& look) {
         auto& handler = view.GetNode().AddComponent<StatusViewTextHandler>();
         Widget line = Row({.gap = 10, .align = anchor::LEFT},
                           {Icon(config.sprite->GetName(), look.icon),
-                           Readout("", LIGHT.Sized(look.value)).Bind(handler.text)});
+                           Readout("", BODY.Sized(look.value).Left()).Bind(handler.text)});
         return isNamed ? line.Add({Label(config.name, BODY.Sized(look.name).Left())}) : line;
     };
     return View<StatusView>(describe).Named(EnumName(type));

@@ -67,11 +67,12 @@ Widget RoundButton(Tone tone, std::string icon, float size) {
 }
 
 Widget HudButton(std::string icon, std::string key, float size) {
+    // Every HUD caption is set alike, large enough to read on the smallest screen, and keeps within the
+    // button's sides, clear of its rim.
+    constexpr float CAPTION_SIZE = 23;
     size = std::max(size, LEAST_TOUCH_SIZE);
-    // The caption keeps within the button's sides, clear of its rim.
-    const Widget label = Label(std::move(key), LIGHT.Sized(std::min(size * 0.18f, LIGHT_SMALL.size)))
-                             .MaxWidth(size * 0.86f)
-                             .At({0, 4}, anchor::BOTTOM);
+    const Widget label =
+        Label(std::move(key), LIGHT.Sized(CAPTION_SIZE)).MaxWidth(size * 0.86f).At({0, 4}, anchor::BOTTOM);
     return RoundPressable(RoundFace("ui_round_hud", std::move(icon), size, 0.64f).Add({label}), size);
 }
 
