@@ -11,8 +11,8 @@ namespace tide {
 // clang-format off
 inline const std::map<std::string, float> SOLIDS_STILL_TO_FIT = {
     {"BasaltColumns", 0.43f}, {"BeachedAnchor", 0.33f}, {"BeachedCargo", 0.87f}, {"BoatShelter", 0.93f},
-    {"CharredTree", 0.36f}, {"Crag", 0.37f}, {"Dolmen", 1.13f}, {"EntranceToIslandGullCave", 1.08f},
-    {"EntranceToIslandGullRock", 0.92f}, {"FallenPillar", 0.31f}, {"GreatShell", 0.30f}, {"HullRibs", 0.75f},
+    {"CharredTree", 0.36f}, {"Crag", 0.37f}, {"Dolmen", 1.13f}, {"EntranceToIslandGullRock", 0.32f},
+    {"FallenPillar", 0.31f}, {"GreatShell", 0.30f}, {"HullRibs", 0.75f},
     {"IceShards", 0.37f}, {"Iceberg", 0.62f}, {"IceboundShip", 1.14f}, {"Lookout", 0.27f},
     {"OdilesHut", 0.54f}, {"Rowboat", 0.31f}, {"SeaStack", 0.49f}, {"ShadeTree", 1.50f}, {"Thicket", 0.30f},
     {"WhaleBones", 0.66f}, {"Wreck", 0.36f}};

@@ -6,6 +6,8 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/fx/BushAnimation.h"
 #include "game/player/PlayerSpawnerBeh.h"
@@ -15,6 +17,7 @@
 #include "game/world/travel/PlayerSpawnBeh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tide {
@@ -44,6 +47,113 @@ SceneNode& AddSpringyBody(SceneNode& prop) {
     SceneNode& body = prop.AddChild("Body");
     body.AddComponent<BushAnimation>().sphereScale = REACH_SCALE;
     return body;
+}
+
+/// Of a walker's body over the ground: what is drawn lower is stepped over, what is drawn higher passes over
+/// his head.
+constexpr float LOWEST_MET = 0.1f;
+constexpr float HIGHEST_MET = 1.8f;
+
+/// Points over the faces of the parent's models, in its own space, seen from above, where what they draw lies
+/// at a walker's height: close enough together that a part of them cut off by a line still shows its outline
+/// to within a few centimetres.
+std::vector<Vec2> ListPointsMet(const SceneNode& parent) {
+    constexpr float SPACING = 0.08f;
+    const float ground = parent.GetPosition().y;
+    std::vector<Vec2> points;
+    for (const MeshRenderer* renderer : parent.GetComponentsInChildren<MeshRenderer>()) {
+        const Mat4& toWorld = renderer->GetNode().GetWorldMatrix();
+        const std::vector<MeshVertex>& vertices = renderer->GetMesh()->GetVertices();
+        const std::vector<std::uint32_t>& indices = renderer->GetMesh()->GetIndices();
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            std::array<Vec3, 3> corners;
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                corners[corner] = TransformPoint(toWorld, vertices[indices[first + corner]].position);
+            }
+            const float longest =
+                std::max({Distance(corners[0], corners[1]), Distance(corners[1], corners[2]),
+                          Distance(corners[2], corners[0])});
+            const int steps = std::max(1, static_cast<int>(std::ceil(longest / SPACING)));
+            for (int along = 0; along <= steps; ++along) {
+                for (int across = 0; along + across <= steps; ++across) {
+                    const Vec3 world = corners[0] +
+                                       (corners[1] - corners[0]) * (float(along) / float(steps)) +
+                                       (corners[2] - corners[0]) * (float(across) / float(steps));
+                    if (world.y >= ground + LOWEST_MET && world.y <= ground + HIGHEST_MET) {
+                        const Vec3 local = parent.InverseTransformPoint(world);
+                        points.emplace_back(local.x, local.z);
+                    }
+                }
+            }
+        }
+    }
+    return points;
+}
+
+float Cross2(Vec2 origin, Vec2 a, Vec2 b) {
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
+/// The convex hull of the points, anticlockwise, without the corners that stand less than a hair off the line
+/// between their neighbours, which would only add slivers of boxes.
+std::vector<Vec2> FindHull(std::vector<Vec2> points) {
+    constexpr float HAIR = 0.05f;
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && Cross2(hull[hull.size() - 2], hull.back(), point) <= 0) {
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    for (bool isThinned = true; isThinned && hull.size() > 3;) {
+        isThinned = false;
+        for (std::size_t at = 0; at < hull.size() && hull.size() > 3; ++at) {
+            const Vec2 before = hull[(at + hull.size() - 1) % hull.size()];
+            const Vec2 after = hull[(at + 1) % hull.size()];
+            if (Cross2(before, after, hull[at]) / std::max(Distance(before, after), 1e-4f) > -HAIR) {
+                hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(at));
+                isThinned = true;
+            }
+        }
+    }
+    return hull;
+}
+
+bool IsInHull(const std::vector<Vec2>& hull, Vec2 point) {
+    constexpr float TOLERANCE = 0.02f;
+    for (std::size_t at = 0; at < hull.size(); ++at) {
+        const Vec2 from = hull[at];
+        const Vec2 to = hull[(at + 1) % hull.size()];
+        if (Cross2(from, to, point) / Distance(from, to) < -TOLERANCE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// How deep a box on that side of the hull may reach inward and stay within it; at a sharp corner, where it
+/// could hardly reach in at all, as deep as a thin box.
+float FindDepthWithin(const std::vector<Vec2>& hull, Vec2 from, Vec2 to) {
+    constexpr float THINNEST = 0.3f;
+    const Vec2 along = Normalized(to - from);
+    const Vec2 inward{-along.y, along.x};
+    float within = 0;
+    float beyond = 0;
+    for (const Vec2 corner : hull) {
+        beyond = std::max(beyond, Dot(corner - from, inward));
+    }
+    for (int halving = 0; halving < 12; ++halving) {
+        const float depth = (within + beyond) / 2;
+        const bool isWithin = IsInHull(hull, from + inward * depth) && IsInHull(hull, to + inward * depth);
+        (isWithin ? within : beyond) = depth;
+    }
+    return std::max(within, std::min(THINNEST, beyond));
 }
 
 } // namespace
@@ -194,6 +304,27 @@ SceneNode& AddObstacle(SceneNode& parent, Vec3 size) {
     node.AddComponent<BoxCollider>(size, Vec3(0, size.y / 2, 0));
     node.AddComponent<NavMeshObstacle>(size, Vec3(0, size.y / 2, 0));
     return node;
+}
+
+void AddObstaclesAsDrawn(SceneNode& parent, const std::function<bool(Vec2)>& isPart) {
+    std::vector<Vec2> points = ListPointsMet(parent);
+    if (isPart) {
+        std::erase_if(points, [&isPart](Vec2 point) { return !isPart(point); });
+    }
+    const std::vector<Vec2> hull = FindHull(std::move(points));
+    if (hull.size() < 3) {
+        return;
+    }
+    for (std::size_t at = 0; at < hull.size(); ++at) {
+        const Vec2 from = hull[at];
+        const Vec2 to = hull[(at + 1) % hull.size()];
+        const Vec2 along = to - from;
+        const float depth = FindDepthWithin(hull, from, to);
+        const Vec2 middle = (from + to) / 2.0f + Vec2(-along.y, along.x) / Length(along) * (depth / 2);
+        AddObstacle(parent, Vec3(Length(along), OBSTACLE_HEIGHT, depth))
+            .SetLocalPosition({middle.x, 0, middle.y})
+            .SetLocalEuler({0, std::atan2(-along.y, along.x) / DEG_TO_RAD, 0});
+    }
 }
 
 SceneNode& AddObstacle(SceneNode& parent, float radius) {

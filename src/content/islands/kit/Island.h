@@ -6,6 +6,7 @@
 #include "game/world/objects/SceneObjectBeh.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace tide {
@@ -110,5 +111,11 @@ void AddDrift(Island& island, const ParticleSettings& settings);
 /// Adds a child that nobody can walk through, or plan a way through, while it is active.
 SceneNode& AddObstacle(SceneNode& parent, Vec3 size);
 SceneNode& AddObstacle(SceneNode& parent, float radius);
+
+/// Box obstacles round what the parent's models draw at a walker's height, seen from above: round the convex
+/// hull of the points there that `isPart` keeps (all of them when it is empty), in the parent's own space.
+/// One box lies inward from each side of the hull, so that a walker is stopped at the drawn face wherever he
+/// meets it, and slides along it from either side with no notch between two solids to catch him.
+void AddObstaclesAsDrawn(SceneNode& parent, const std::function<bool(Vec2)>& isPart = {});
 
 } // namespace tide

@@ -367,15 +367,14 @@ SceneEntranceSceneObject& AddCaveEntrance(Island& island, Spot spot, std::string
     } else {
         AddModel(node, "CaveMouth", BuildCaveMouthIn);
     }
-    // The rock as it is drawn at the height of his body: the back and its shoulders, the posts' boulders and
-    // the doorway's timbers. Before the boulders the way in stays open, for a hero who comes at it aslant.
-    AddObstacle(node, BACK).SetLocalPosition(BACK_AT);
-    for (const float side : {-1.0f, 1.0f}) {
-        AddObstacle(node, 0.85f).SetLocalPosition({side * 1.65f, 0, 0.2f});
-        AddObstacle(node, 0.45f).SetLocalPosition({side * 2.5f, 0, 1.2f});
-        AddObstacle(node, 0.45f).SetLocalPosition({side * 2.55f, 0, 0.2f});
-        AddObstacle(node, 0.2f).SetLocalPosition({side * 0.85f, 0, -0.3f});
-    }
+    // The rock as it is drawn at the height of his body: each shoulder with its post, and between them the
+    // opening's back, so that the doorway stays open between the posts, where walking in takes him through.
+    // The three overlap a little, so that no ray and no walker finds a seam between them.
+    constexpr float POST = 0.65f; ///< From the middle, the inner side of the posts.
+    constexpr float OVERLAP = 0.1f;
+    AddObstaclesAsDrawn(node, [](Vec2 point) { return point.x < OVERLAP - POST; });
+    AddObstaclesAsDrawn(node, [](Vec2 point) { return point.x > POST - OVERLAP; });
+    AddObstaclesAsDrawn(node, [](Vec2 point) { return std::abs(point.x) <= POST; });
     return entrance;
 }
 
