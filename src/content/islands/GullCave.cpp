@@ -148,7 +148,7 @@ void AddScenery(Island& island) {
                                                          {9.3f, 7.1f, 0, 1.4f},
                                                          {16.2f, 7.64f, 70, 1.6f},
                                                          {10.07f, -7.52f, 20, 0.9f},
-                                                         {-5.3f, -11.3f}});
+                                                         {-5.3f, -11.9f}});
     // Off the way in, which a hero walks straight on from where he comes in.
     island.PlaceAll(Crystals("Amethyst", AMETHYST), {{-8.9f, 7.1f, 0, 1.2f},
                                                      {5.9f, -1.4f},

@@ -110,7 +110,8 @@ void AddLairFence(Island& island) {
 
 /// Gives the lair's gate.
 SceneObjectBeh& AddStory(Island& island) {
-    AddNote(island, "note_last_light", {HUT.x - 2.2f, HUT.y - 0.5f, -10});
+    // A hero's width and more clear of the hut's corner, so that no notch between the two wedges a walker.
+    AddNote(island, "note_last_light", {HUT.x - 3.4f, HUT.y - 0.5f, -10});
     auto& gate = AddLockedDoor(island, "gate_lair", {GATE.x, GATE.y}, "1063");
     AddMilestone(gate, SceneObjectState::Activated, std::string(StoryItems::LAIR_OPENED));
     AddWreckback(island, LAIR, LAIR_RADIUS - 0.6f);
@@ -148,12 +149,8 @@ void AddLandmarks(Island& island) {
     hut.AddChild("Smoke", {0.9f, 3.1f, 0.5f}).AddComponent<ParticleSystem>(particles::Smoke());
     SceneNode& ship = island.AddNode("IceboundShip", {SHIP.x, SHIP.y, -12}, 3.8f);
     AddModel(ship, "IceboundShip", BuildIceboundShip);
-    AddObstacle(ship, {6.8f, 2.4f, 3.2f}).SetLocalPosition({0.4f, 0, -0.2f});
-    // Where her heel throws the stern and the bow out, and the ice rock that juts from her side.
-    for (const Vec3 round :
-         {Vec3(-2.9f, -0.6f, 0.55f), Vec3(3.7f, -0.3f, 0.35f), Vec3(-0.8f, -1.5f, 0.55f)}) {
-        AddObstacle(ship, round.z).SetLocalPosition({round.x, 0, round.y});
-    }
+    // Round her heeled hull and the ice about it, which leave no notch between them that a walker could use.
+    AddObstaclesAsDrawn(ship);
 }
 
 void AddScenery(Island& island) {

@@ -252,20 +252,24 @@ std::string NameContacts(const std::vector<SolidContact>& contacts) {
     return names;
 }
 
-/// A way the keys walk the hero, one key held or two.
+/// A way the keys walk the hero, one key held or two, with the way they push the stick: across, and up the
+/// screen.
 struct Way {
     std::vector<Key> keys;
-    Vec3 heading;
+    Vec2 stick;
 };
 
-const Way WAYS[]{{{Key::W}, axis::FORWARD},
-                 {{Key::S}, -axis::FORWARD},
-                 {{Key::A}, -axis::RIGHT},
-                 {{Key::D}, axis::RIGHT},
-                 {{Key::W, Key::A}, Normalized(axis::FORWARD - axis::RIGHT)},
-                 {{Key::W, Key::D}, Normalized(axis::FORWARD + axis::RIGHT)},
-                 {{Key::S, Key::A}, Normalized(-axis::FORWARD - axis::RIGHT)},
-                 {{Key::S, Key::D}, Normalized(-axis::FORWARD + axis::RIGHT)}};
+const Way WAYS[]{{{Key::W}, {0, 1}},           {{Key::S}, {0, -1}},         {{Key::A}, {-1, 0}},
+                 {{Key::D}, {1, 0}},           {{Key::W, Key::A}, {-1, 1}}, {{Key::W, Key::D}, {1, 1}},
+                 {{Key::S, Key::A}, {-1, -1}}, {{Key::S, Key::D}, {1, -1}}};
+
+/// Which way on the ground the keys walk him, as the game turns the stick by the camera: up the screen is
+/// the camera's heading over the ground, which for a camera that looks down is shorter than its right, so
+/// that a diagonal walks him nearer across the screen than halfway.
+Vec3 HeadingOf(const Way& way) {
+    const SceneNode& camera = Camera::GetMain()->GetNode();
+    return Normalized(Flattened(camera.GetForward() * way.stick.y + camera.GetRight() * way.stick.x));
+}
 
 /// The scene of every island, once each.
 std::set<std::string> ListIslandScenes() {
@@ -835,20 +839,21 @@ TEST_F(IslandLayouts, TheGroundStopsTheHeroOnlyWhereItIsDrawnAsRock) {
                     KeepOutOfHarm();
                     Hero().SetPosition(*start + Vec3(0, 0.1f, 0));
                     driver->RunFrames(2);
-                    const std::optional<Vec3> at = WalkUntilStopped(way.keys, way.heading);
+                    const Vec3 heading = HeadingOf(way);
+                    const std::optional<Vec3> at = WalkUntilStopped(way.keys, heading);
                     if (!at) {
                         continue;
                     }
-                    if (IsHeldUpByAThing(*at, way.heading)) {
+                    if (IsHeldUpByAThing(*at, heading)) {
                         if (IsHeldStill(way.keys)) {
-                            ExpectHeldAsDrawn(ground, scene, *at, way.heading);
+                            ExpectHeldAsDrawn(ground, scene, *at, heading);
                         }
                         continue;
                     }
                     ++stops;
-                    EXPECT_TRUE(ground.IsRockWithinReach(*at, way.heading, HERO_RADIUS + WITHIN_REACH))
+                    EXPECT_TRUE(ground.IsRockWithinReach(*at, heading, HERO_RADIUS + WITHIN_REACH))
                         << scene << ": stopped on floor drawn open at " << at->x << ", " << at->z
-                        << ", heading " << way.heading.x << ", " << way.heading.z;
+                        << ", heading " << heading.x << ", " << heading.z;
                 }
             }
         }
@@ -871,9 +876,10 @@ TEST_F(IslandLayouts, WhatStandsOnTheGroundHoldsTheHeroOnlyFacingHimWhereItIsDra
         const std::vector<std::pair<Vec3, float>> things = ListSolidThings(WAY_OUT_REACH);
         for (const auto& [middle, reach] : things) {
             for (const Way& way : WAYS) {
-                const Vec3 across = Normalized(Cross(axis::UP, way.heading));
+                const Vec3 heading = HeadingOf(way);
+                const Vec3 across = Normalized(Cross(axis::UP, heading));
                 for (const float aside : ASIDE) {
-                    const Vec3 from = middle - way.heading * (reach + RUN_UP) + across * aside;
+                    const Vec3 from = middle - heading * (reach + RUN_UP) + across * aside;
                     const auto start = NavMesh::SamplePosition(from, 0.2f, dry);
                     if (!start || IsInASolid(*start)) {
                         continue;
@@ -881,10 +887,10 @@ TEST_F(IslandLayouts, WhatStandsOnTheGroundHoldsTheHeroOnlyFacingHimWhereItIsDra
                     KeepOutOfHarm();
                     Hero().SetPosition(*start + Vec3(0, 0.1f, 0));
                     driver->RunFrames(2);
-                    const std::optional<Vec3> at = WalkUntilStopped(way.keys, way.heading);
-                    if (at && IsHeldUpByAThing(*at, way.heading) && IsHeldStill(way.keys)) {
+                    const std::optional<Vec3> at = WalkUntilStopped(way.keys, heading);
+                    if (at && IsHeldUpByAThing(*at, heading) && IsHeldStill(way.keys)) {
                         ++held;
-                        ExpectHeldAsDrawn(ground, scene, *at, way.heading);
+                        ExpectHeldAsDrawn(ground, scene, *at, heading);
                     }
                 }
             }

@@ -54,38 +54,43 @@ SceneNode& AddSpringyBody(SceneNode& prop) {
 constexpr float LOWEST_MET = 0.1f;
 constexpr float HIGHEST_MET = 1.8f;
 
-/// Points over the faces of the parent's models, in its own space, seen from above, where what they draw lies
-/// at a walker's height: close enough together that a part of them cut off by a line still shows its outline
-/// to within a few centimetres.
-std::vector<Vec2> ListPointsMet(const SceneNode& parent) {
+/// Calls `use` with points over the mesh's faces, as placed by `toWorld`, where they lie at a walker's height
+/// over the ground: close enough together that a part of them cut off by a line still shows its outline to
+/// within a few centimetres.
+void ForEachPointMet(const Mesh& mesh, const Mat4& toWorld, float ground,
+                     const std::function<void(Vec3)>& use) {
     constexpr float SPACING = 0.08f;
-    const float ground = parent.GetPosition().y;
-    std::vector<Vec2> points;
-    for (const MeshRenderer* renderer : parent.GetComponentsInChildren<MeshRenderer>()) {
-        const Mat4& toWorld = renderer->GetNode().GetWorldMatrix();
-        const std::vector<MeshVertex>& vertices = renderer->GetMesh()->GetVertices();
-        const std::vector<std::uint32_t>& indices = renderer->GetMesh()->GetIndices();
-        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-            std::array<Vec3, 3> corners;
-            for (std::size_t corner = 0; corner < 3; ++corner) {
-                corners[corner] = TransformPoint(toWorld, vertices[indices[first + corner]].position);
-            }
-            const float longest =
-                std::max({Distance(corners[0], corners[1]), Distance(corners[1], corners[2]),
-                          Distance(corners[2], corners[0])});
-            const int steps = std::max(1, static_cast<int>(std::ceil(longest / SPACING)));
-            for (int along = 0; along <= steps; ++along) {
-                for (int across = 0; along + across <= steps; ++across) {
-                    const Vec3 world = corners[0] +
-                                       (corners[1] - corners[0]) * (float(along) / float(steps)) +
-                                       (corners[2] - corners[0]) * (float(across) / float(steps));
-                    if (world.y >= ground + LOWEST_MET && world.y <= ground + HIGHEST_MET) {
-                        const Vec3 local = parent.InverseTransformPoint(world);
-                        points.emplace_back(local.x, local.z);
-                    }
+    const std::vector<MeshVertex>& vertices = mesh.GetVertices();
+    const std::vector<std::uint32_t>& indices = mesh.GetIndices();
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        std::array<Vec3, 3> corners;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            corners[corner] = TransformPoint(toWorld, vertices[indices[first + corner]].position);
+        }
+        const float longest = std::max({Distance(corners[0], corners[1]), Distance(corners[1], corners[2]),
+                                        Distance(corners[2], corners[0])});
+        const int steps = std::max(1, static_cast<int>(std::ceil(longest / SPACING)));
+        for (int along = 0; along <= steps; ++along) {
+            for (int across = 0; along + across <= steps; ++across) {
+                const Vec3 point = corners[0] + (corners[1] - corners[0]) * (float(along) / float(steps)) +
+                                   (corners[2] - corners[0]) * (float(across) / float(steps));
+                if (point.y >= ground + LOWEST_MET && point.y <= ground + HIGHEST_MET) {
+                    use(point);
                 }
             }
         }
+    }
+}
+
+/// The points of the parent's models where they lie at a walker's height, seen from above, in its own space.
+std::vector<Vec2> ListPointsMet(const SceneNode& parent) {
+    std::vector<Vec2> points;
+    for (const MeshRenderer* renderer : parent.GetComponentsInChildren<MeshRenderer>()) {
+        ForEachPointMet(*renderer->GetMesh(), renderer->GetNode().GetWorldMatrix(), parent.GetPosition().y,
+                        [&](Vec3 world) {
+                            const Vec3 local = parent.InverseTransformPoint(world);
+                            points.emplace_back(local.x, local.z);
+                        });
     }
     return points;
 }
@@ -125,8 +130,10 @@ std::vector<Vec2> FindHull(std::vector<Vec2> points) {
     return hull;
 }
 
+/// Whether the point lies within the hull, or no farther out than a rounding error: a box that stood out of
+/// it by more would leave a step along its side, in which a walker sliding along it would stop.
 bool IsInHull(const std::vector<Vec2>& hull, Vec2 point) {
-    constexpr float TOLERANCE = 0.02f;
+    constexpr float TOLERANCE = 0.002f;
     for (std::size_t at = 0; at < hull.size(); ++at) {
         const Vec2 from = hull[at];
         const Vec2 to = hull[(at + 1) % hull.size()];
@@ -138,7 +145,7 @@ bool IsInHull(const std::vector<Vec2>& hull, Vec2 point) {
 }
 
 /// How deep a box on that side of the hull may reach inward and stay within it; at a sharp corner, where it
-/// could hardly reach in at all, as deep as a thin box.
+/// could hardly reach in at all, as deep as a thin box, which stands out a little only about the point.
 float FindDepthWithin(const std::vector<Vec2>& hull, Vec2 from, Vec2 to) {
     constexpr float THINNEST = 0.3f;
     const Vec2 along = Normalized(to - from);
@@ -154,6 +161,31 @@ float FindDepthWithin(const std::vector<Vec2>& hull, Vec2 from, Vec2 to) {
         (isWithin ? within : beyond) = depth;
     }
     return std::max(within, std::min(THINNEST, beyond));
+}
+
+/// Where a spoke of that width from the corner to the middle may begin and stay within the hull.
+Vec2 FindSpokeStart(const std::vector<Vec2>& hull, Vec2 corner, Vec2 middle, float width) {
+    const Vec2 along = Normalized(middle - corner);
+    const Vec2 across = Vec2(-along.y, along.x) * (width / 2);
+    float within = Distance(corner, middle);
+    float beyond = 0;
+    for (int halving = 0; halving < 12; ++halving) {
+        const Vec2 start = corner + along * ((within + beyond) / 2);
+        const bool isWithin = IsInHull(hull, start + across) && IsInHull(hull, start - across);
+        (isWithin ? within : beyond) = (within + beyond) / 2;
+    }
+    return corner + along * within;
+}
+
+/// A box that stands upright on the ground, its length along the line from one point to another and its
+/// middle at `middle`, in the parent's own space. Its foot lies well under the ground, so that where the
+/// ground falls away from the thing's middle a walker coming up the slope meets its side, not its edge.
+void AddBoxObstacle(SceneNode& parent, Vec2 from, Vec2 to, Vec2 middle, float depth) {
+    constexpr float SUNK = 1;
+    const Vec2 along = to - from;
+    AddObstacle(parent, Vec3(Length(along), OBSTACLE_HEIGHT + SUNK, depth))
+        .SetLocalPosition({middle.x, -SUNK, middle.y})
+        .SetLocalEuler({0, std::atan2(-along.y, along.x) / DEG_TO_RAD, 0});
 }
 
 } // namespace
@@ -233,6 +265,9 @@ SceneNode& Island::Place(const Prop& prop, Spot spot) {
     if (prop.solidBox.x > 0) {
         AddObstacle(node, prop.solidBox).SetLocalPosition({prop.solidBoxAt.x, 0, prop.solidBoxAt.y});
     }
+    if (prop.isSolidAsDrawn) {
+        AddObstaclesAsDrawn(node);
+    }
     return node;
 }
 
@@ -283,6 +318,16 @@ bool Island::IsFree(Vec2 point, float radius, Zone zone) const {
            ground.GetSteepness(point) < STEEPEST_PROP_GROUND;
 }
 
+float Prop::GetSolidReach() const {
+    float reach = std::max(GetReachOf(solidRadius, sideSolids),
+                           Length(solidBoxAt) + Length(Vec2(solidBox.x, solidBox.z)) / 2);
+    if (isSolidAsDrawn) {
+        ForEachPointMet(*MeshKit::Shared(name, recipe), Mat4(1), 0,
+                        [&reach](Vec3 point) { reach = std::max(reach, Length(Vec2(point.x, point.z))); });
+    }
+    return reach;
+}
+
 float GetReachOf(float solidRadius, const std::vector<Vec3>& sideSolids) {
     float reach = solidRadius;
     for (const Vec3 side : sideSolids) {
@@ -315,15 +360,23 @@ void AddObstaclesAsDrawn(SceneNode& parent, const std::function<bool(Vec2)>& isP
     if (hull.size() < 3) {
         return;
     }
+    // Where the hull is long and thin, the boxes on its sides reach in only a little way from its sharp
+    // corners; spokes from each corner to the middle fill it.
+    constexpr float SPOKE_WIDTH = 0.24f;
+    Vec2 middle;
+    for (const Vec2 corner : hull) {
+        middle += corner / static_cast<float>(hull.size());
+    }
     for (std::size_t at = 0; at < hull.size(); ++at) {
         const Vec2 from = hull[at];
         const Vec2 to = hull[(at + 1) % hull.size()];
-        const Vec2 along = to - from;
+        const Vec2 inward = Vec2(from.y - to.y, to.x - from.x) / Distance(from, to);
         const float depth = FindDepthWithin(hull, from, to);
-        const Vec2 middle = (from + to) / 2.0f + Vec2(-along.y, along.x) / Length(along) * (depth / 2);
-        AddObstacle(parent, Vec3(Length(along), OBSTACLE_HEIGHT, depth))
-            .SetLocalPosition({middle.x, 0, middle.y})
-            .SetLocalEuler({0, std::atan2(-along.y, along.x) / DEG_TO_RAD, 0});
+        AddBoxObstacle(parent, from, to, (from + to) / 2.0f + inward * (depth / 2), depth);
+        const Vec2 spokeStart = FindSpokeStart(hull, from, middle, SPOKE_WIDTH);
+        if (Distance(spokeStart, middle) > SPOKE_WIDTH) {
+            AddBoxObstacle(parent, spokeStart, middle, (spokeStart + middle) / 2.0f, SPOKE_WIDTH);
+        }
     }
 }
 

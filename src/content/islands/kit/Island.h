@@ -39,12 +39,12 @@ struct Prop {
     /// that catch a walker: its size, none when empty, and its middle on the ground, in the prop's own space.
     Vec3 solidBox;
     Vec2 solidBoxAt;
+    /// Solids round what it draws at a walker's height, besides any others: for what is neither round nor
+    /// boxy, where round solids and boxes would stand out past it or leave a notch between them.
+    bool isSolidAsDrawn = false;
 
     /// How far from its middle its obstacles reach, at its own scale.
-    [[nodiscard]] float GetSolidReach() const {
-        return std::max(GetReachOf(solidRadius, sideSolids),
-                        Length(solidBoxAt) + Length(Vec2(solidBox.x, solidBox.z)) / 2);
-    }
+    [[nodiscard]] float GetSolidReach() const;
 };
 
 /// The kinds of ground that props are scattered on.

@@ -115,7 +115,7 @@ Prop Fern() {
 }
 
 Prop Bush() {
-    return {.name = "Bush", .recipe = BuildBush, .solidRadius = 0.55f, .isSpringy = true};
+    return {.name = "Bush", .recipe = BuildBush, .isSpringy = true, .isSolidAsDrawn = true};
 }
 
 Prop ShadeTree() {
@@ -165,24 +165,11 @@ Prop Coral() {
 }
 
 Prop Rowboat() {
-    // Along its length to the pointed ends, and the coil of rope on the bow seat.
-    return {.name = "Rowboat",
-            .recipe = BuildRowboat,
-            .solidRadius = 0.8f,
-            .sideSolids = {{0, 1.05f, 0.65f},
-                           {0, -1.05f, 0.65f},
-                           {0.55f, 0.9f, 0.45f},
-                           {0, 1.45f, 0.3f},
-                           {0, -1.45f, 0.3f}}};
+    return {.name = "Rowboat", .recipe = BuildRowboat, .isSolidAsDrawn = true};
 }
 
 Prop Tent() {
-    // Out to the four corners of its sheets.
-    return {.name = "Tent",
-            .recipe = BuildTent,
-            .solidRadius = 1.1f,
-            .sideSolids = {
-                {0.6f, 0.6f, 0.65f}, {-0.6f, 0.6f, 0.65f}, {0.6f, -0.6f, 0.65f}, {-0.6f, -0.6f, 0.65f}}};
+    return {.name = "Tent", .recipe = BuildTent, .isSolidAsDrawn = true};
 }
 
 Prop ColdCampfire() {

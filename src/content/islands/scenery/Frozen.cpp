@@ -104,19 +104,11 @@ Prop SnowyPine() {
 }
 
 Prop IceShards() {
-    // The shards that lean out of the cluster.
-    return {.name = "IceShards",
-            .recipe = BuildIceShards,
-            .solidRadius = 0.6f,
-            .sideSolids = {{0.5f, -0.2f, 0.4f}, {-0.4f, -0.3f, 0.35f}}};
+    return {.name = "IceShards", .recipe = BuildIceShards, .isSolidAsDrawn = true};
 }
 
 Prop Iceberg() {
-    // The floes frozen against its sides.
-    return {.name = "Iceberg",
-            .recipe = BuildIceberg,
-            .solidRadius = 1.5f,
-            .sideSolids = {{1.6f, -0.9f, 0.8f}, {0.3f, 1.5f, 0.25f}, {0.8f, -1.3f, 0.4f}, {1.7f, 0, 0.35f}}};
+    return {.name = "Iceberg", .recipe = BuildIceberg, .isSolidAsDrawn = true};
 }
 
 Prop IceFloe() {

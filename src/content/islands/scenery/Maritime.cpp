@@ -207,11 +207,7 @@ Prop Anchor() {
 }
 
 Prop Cargo() {
-    // The stave leaning on the stump, and the coil of rope.
-    return {.name = "BeachedCargo",
-            .recipe = BuildCargo,
-            .solidRadius = 0.75f,
-            .sideSolids = {{0.5f, -0.4f, 0.4f}, {0.5f, 0.45f, 0.35f}}};
+    return {.name = "BeachedCargo", .recipe = BuildCargo, .isSolidAsDrawn = true};
 }
 
 Prop LoosePlanks() {
@@ -223,9 +219,7 @@ Prop Lifebuoy() {
 }
 
 Prop LampPost() {
-    // And under the lantern on its arm.
-    return {
-        .name = "LampPost", .recipe = BuildLampPost, .solidRadius = 0.15f, .sideSolids = {{0.45f, 0, 0.15f}}};
+    return {.name = "LampPost", .recipe = BuildLampPost, .isSolidAsDrawn = true};
 }
 
 Prop MooringPost() {
@@ -233,11 +227,7 @@ Prop MooringPost() {
 }
 
 Prop HullRibs() {
-    // Along the keel from stem to stern.
-    return {.name = "HullRibs",
-            .recipe = BuildHullRibs,
-            .solidRadius = 1.5f,
-            .sideSolids = {{1.4f, 0, 1.3f}, {-1.2f, 0, 1.4f}, {2.3f, 0, 0.4f}}};
+    return {.name = "HullRibs", .recipe = BuildHullRibs, .isSolidAsDrawn = true};
 }
 
 Prop Jetty() {
@@ -245,11 +235,7 @@ Prop Jetty() {
 }
 
 Prop WhaleBones() {
-    // Along the spine, and the skull.
-    return {.name = "WhaleBones",
-            .recipe = BuildWhaleBones,
-            .solidRadius = 1.5f,
-            .sideSolids = {{1.4f, 0, 1.3f}, {-1.2f, 0, 1.4f}, {2.3f, 0, 0.4f}, {-2.9f, 0, 0.95f}}};
+    return {.name = "WhaleBones", .recipe = BuildWhaleBones, .isSolidAsDrawn = true};
 }
 
 Prop Gull() {

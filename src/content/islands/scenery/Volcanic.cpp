@@ -211,19 +211,11 @@ void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2
 namespace scenery {
 
 Prop BasaltColumns() {
-    // The columns at either end of the cluster.
-    return {.name = "BasaltColumns",
-            .recipe = BuildBasaltColumns,
-            .solidRadius = 0.9f,
-            .sideSolids = {{0.5f, 0.2f, 0.6f}, {-0.5f, 0.2f, 0.6f}}};
+    return {.name = "BasaltColumns", .recipe = BuildBasaltColumns, .isSolidAsDrawn = true};
 }
 
 Prop CharredTree() {
-    // Under its two bare branches.
-    return {.name = "CharredTree",
-            .recipe = BuildCharredTree,
-            .solidRadius = 0.25f,
-            .sideSolids = {{0.65f, 0.1f, 0.3f}, {-0.6f, -0.2f, 0.3f}}};
+    return {.name = "CharredTree", .recipe = BuildCharredTree, .isSolidAsDrawn = true};
 }
 
 Prop Cactus() {
@@ -255,11 +247,7 @@ Prop Pillar() {
 }
 
 Prop FallenPillar() {
-    // Along the drums that lie where it fell.
-    return {.name = "FallenPillar",
-            .recipe = BuildFallenPillar,
-            .solidRadius = 0.6f,
-            .sideSolids = {{0.9f, -0.4f, 0.5f}, {1.4f, -0.6f, 0.45f}}};
+    return {.name = "FallenPillar", .recipe = BuildFallenPillar, .isSolidAsDrawn = true};
 }
 
 Prop Flagstones() {
