@@ -1015,6 +1015,26 @@ TEST_F(RuleScenario, DamageNumbersPassingOverAGoldMarkAreNoFaultButTheHudLaidOnI
         ElementsAre(HasSubstr("the gold mark of a thing by the hero is off the screen or under the HUD")));
 }
 
+// While a piece is being placed the view pans over the raft, after the finger or the piece, and leaves the
+// hero: a gold mark by him out of the view then is no fault. Once the piece is set, the view is his again.
+TEST_F(RuleScenario, AGoldMarkByTheHeroPannedOutOfViewWhileAPieceIsPlacedIsNoFault) {
+    // A floor's planks and plastic.
+    for (auto [item, amount] : {std::pair{"4", 3}, std::pair{"234", 2}}) {
+        Inventory().PickUpItem(Item(item), amount);
+    }
+    SceneNode& mark = Template::Get(IMPORTANCE_MARKER_TEMPLATE)->Instantiate();
+    mark.SetPosition(Hero().GetPosition() + Vec3(0.6f, 1.5f, 0));
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    driver->TapNode("Entries/ConstructionEntry");
+    driver->Wait(1);
+    ASSERT_THAT(ListOpenWindows(), Contains("ConstructionWidget"));
+    SceneNode& camera = Camera::GetMain()->GetNode();
+    camera.SetPosition(camera.GetPosition() + Vec3(0, 0, 9));
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed) {
     for (int round = 0; round < 4; ++round) {
         for (const char* opener : {"BagButton", "CraftButton", "SettingsButton"}) {

@@ -833,11 +833,16 @@ void RuleWatch::FollowRun() {
 /// centred on him, the mark lies on the screen and under nothing of the HUD. A camera still turning to him is
 /// let be for a few looks, and so is a damage number: it is set over what was struck, in the world, and rises
 /// and fades in a moment. The HUD's own lines, as the pick-up feed's and the warning, stand where the layout
-/// puts them for seconds, and are watched.
+/// puts them for seconds, and are watched. While a piece is being placed the view pans over the raft after
+/// the finger and the piece, away from him, and the HUD is hidden: nothing is judged then.
 void RuleWatch::CheckGoldMarksInSight() {
     constexpr float BY_THE_THING = 2.5f; // Units across the ground from the hero to the mark.
     constexpr float OVER_THE_THING = 8;
     constexpr int LOOKS_TO_SETTLE = 3;
+    if (IsBuilding()) {
+        _goldMarkHiddenLooks = 0;
+        return;
+    }
     const SceneNode* hero = FindHero();
     const Camera* camera = Camera::GetMain();
     std::optional<std::string> hidden;
