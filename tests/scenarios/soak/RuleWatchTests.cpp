@@ -362,6 +362,28 @@ TEST_F(RuleScenario, ABlowFromACreatureOutOfSightIsFound) {
                                   HasSubstr("off the screen"))));
 }
 
+/// While a piece is being placed the player pans the view over the raft: a shark's bite on a swimmer out of
+/// the view then ends the placing and brings him back into sight, and is no fault.
+TEST_F(RuleScenario, ABiteThatEndsThePlacingOfAPieceWithTheViewPannedAwayIsNoFault) {
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 120));
+    EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    // A floor's planks and plastic.
+    for (auto [item, amount] : {std::pair{"4", 3}, std::pair{"234", 2}}) {
+        Inventory().PickUpItem(Item(item), amount);
+    }
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    driver->TapNode("Entries/ConstructionEntry");
+    driver->Wait(1);
+    ASSERT_THAT(ListOpenWindows(), Contains("ConstructionWidget"));
+    SceneNode& camera = Camera::GetMain()->GetNode();
+    camera.SetPosition(camera.GetPosition() + Vec3(60, 0, 0));
+    driver->RunFrames(1);
+    GlobalEvents::Battle().EnemyDamagedPlayer.Invoke(6, nullptr, shark.controllerNode);
+    driver->RunFrames(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, AHoldKeptThroughAKillStrikesTheNextCrabThatBites) {
     SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
         Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});

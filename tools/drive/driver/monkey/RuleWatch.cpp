@@ -1599,6 +1599,11 @@ void RuleWatch::CheckAimedInSight() {
 }
 
 void RuleWatch::OnHeroStruck(int, const models::EnemyConfig*, Ref<SceneNode> enemyRoot) {
+    // While a piece is being placed the player pans the view over the raft, away from the hero: a blow that
+    // comes meanwhile ends the placing and brings him back into sight, as it comes or in the frame after.
+    if (IsBuilding() || _wasBuildingAtLastLook) {
+        return;
+    }
     if (auto* striker = enemyRoot ? enemyRoot->GetComponentInChildren<EnemyLogic>() : nullptr) {
         _strikers.emplace_back(striker);
     }
@@ -1616,6 +1621,7 @@ void RuleWatch::CheckStrikersInSight() {
                    DescribeEnemy(*striker) + ", " + unseen);
         }
     }
+    _wasBuildingAtLastLook = IsBuilding();
 }
 
 /// Only a walk by the movement axes counts, and one that the game makes to a goal does not: a tutorial may

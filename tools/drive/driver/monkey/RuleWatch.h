@@ -242,6 +242,7 @@ private:
     const void* _weapon = nullptr;
     int _unseenAimedFrames = 0;
     std::vector<Ref<EnemyLogic>> _strikers; ///< Those that struck the hero since the last frame was watched.
+    bool _wasBuildingAtLastLook = false;
     int _framesInLandingCircle = 0;
     int _framesOnWayOutRing = 0;
     Ref<EnemyLogic> _aimed;        ///< At the last frame.
