@@ -2,8 +2,10 @@
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "content/islands/kit/Resources.h"
+#include "content/models/enemies/Anatomy.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/RuleWatch.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -110,6 +112,29 @@ TEST_F(CreatureScenario, ItPatrolsChasesRoundAFenceAndStrikesUnlessDodged) {
     ASSERT_TRUE(Reaches(Enemy(), "Melee", 4));
     ASSERT_TRUE(Reaches(Enemy(), "Recover", 1));
     EXPECT_EQ(Health(), 90);
+}
+
+/// A blow is seen only where it can land: a boar whose hero steps out of its reach during the wind-up breaks
+/// off its thrust, rather than gore the air beyond him; one that he stands up to thrusts and hits.
+TEST_F(CreatureScenario, ABoarBreaksOffItsThrustWhenTheHeroStepsOutOfReachDuringTheWindUp) {
+    LandByBoar();
+    const auto isThrusting = [] {
+        const auto* figure = Enemy().animatorHolder->GetNode().GetComponentInChildren<Animator>();
+        return figure && figure->GetCurrentState().state == AnimatorKey(enemy_animation::ATTACK);
+    };
+    StandBy(Enemy(), 3.5f);
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 8));
+    driver->HoldKey(Key::S, 0.5);
+    ASSERT_TRUE(Reaches(Enemy(), "Recover", 1));
+    EXPECT_EQ(Health(), 100);
+    driver->Wait(0.1);
+    EXPECT_FALSE(isThrusting()) << "gores the air past the hero";
+
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 4));
+    driver->Wait(0.3);
+    EXPECT_TRUE(isThrusting());
+    ASSERT_TRUE(Reaches(Enemy(), "Recover", 1));
+    EXPECT_LT(Health(), 100);
 }
 
 TEST_F(CreatureScenario, ItHealsWhenTheHeroEscapesAndLiesDeadOnTheNextVisit) {
