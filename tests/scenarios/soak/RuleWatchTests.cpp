@@ -4,6 +4,7 @@
 #include "content/islands/Wildlife.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "content/models/enemies/Anatomy.h"
 #include "content/templates/ImportanceMarker.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Errands.h"
@@ -11,6 +12,7 @@
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
 #include "drive/driver/monkey/Watchdog.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
@@ -61,6 +63,7 @@
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/data/rules/world/IslandInfoExtension.h"
+#include "game/fx/AnimatorHolder.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -382,6 +385,38 @@ TEST_F(RuleScenario, ABiteThatEndsThePlacingOfAPieceWithTheViewPannedAwayIsNoFau
     GlobalEvents::Battle().EnemyDamagedPlayer.Invoke(6, nullptr, shark.controllerNode);
     driver->RunFrames(2);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A boar that the hero steps away from during its wind-up breaks off its blow, and that is no fault; one
+/// that strikes on at the air beyond him is found.
+TEST_F(RuleScenario, ABlowStruckOnAtAHeroGoneOutOfReachIsFound) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Boar", {0, 3}, {.enemyId = "7004", .lootId = "2022", .wakeRadius = 30});
+    };
+    Land();
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    EnemyLogic& boar = *Ref(Scenes::FindComponent<EnemyLogic>());
+    const auto* melee = boar.controllerNode->Find("States/Melee");
+    const auto dodge = [&] {
+        Hero().SetPosition(boar.GetNode().GetPosition() + Vec3(0, 0.2f, -3));
+        ASSERT_TRUE(driver->WaitUntil([&] { return melee->IsActiveInHierarchy(); }, 8));
+        driver->SetKey(Key::S, true);
+        const bool isDodged = driver->WaitUntil([&] { return !melee->IsActiveInHierarchy(); }, 1);
+        driver->SetKey(Key::S, false);
+        ASSERT_TRUE(isDodged);
+    };
+    ASSERT_NO_FATAL_FAILURE(dodge());
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(dodge());
+    driver->RunFrames(2);
+    boar.animatorHolder->GetNode().GetComponentInChildren<Animator>()->Play(enemy_animation::ATTACK);
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a creature strikes on at a hero gone out of its reach")));
 }
 
 TEST_F(RuleScenario, AHoldKeptThroughAKillStrikesTheNextCrabThatBites) {

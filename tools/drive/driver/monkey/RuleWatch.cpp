@@ -1,6 +1,7 @@
 #include "drive/driver/monkey/RuleWatch.h"
 
 #include "content/islands/kit/Island.h"
+#include "content/models/enemies/Anatomy.h"
 #include "content/story/StoryItems.h"
 #include "content/templates/hero/Hero.h"
 #include "drive/driver/Driver.h"
@@ -8,6 +9,7 @@
 #include "drive/driver/monkey/FollowerPoseWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Solids.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
@@ -59,6 +61,7 @@
 #include "game/data/records/World.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/fx/AnimatorHolder.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -83,6 +86,7 @@
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/attacks/AttackEnemyBeh.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/startup/WinSplash.h"
@@ -647,6 +651,7 @@ void RuleWatch::OnFrame() {
     CheckHookSteady();
     CheckMenuButtonsStayPut();
     CheckHealsInAFight();
+    CheckBlowsBrokenOff();
     CheckHeldHero();
     CheckWalkByAHeldPress();
     CheckCarriedBack();
@@ -1471,6 +1476,39 @@ void RuleWatch::CheckHealsInAFight() {
     }
     _fought = isFighting ? target : nullptr;
     _foughtHitPoints = hitPoints;
+}
+
+namespace {
+
+/// Whether the creature whose attack that is shows its blow now.
+bool IsStriking(const AttackEnemyBeh& attack) {
+    const SceneNode* states = attack.GetNode().GetParent();
+    const SceneNode* root = states ? states->GetParent() : nullptr;
+    const auto* holder = root ? root->GetComponentInChildren<AnimatorHolder>() : nullptr;
+    const auto* figure = holder ? holder->GetNode().GetComponentInChildren<Animator>() : nullptr;
+    return figure && figure->GetCurrentState().state == AnimatorKey(enemy_animation::ATTACK);
+}
+
+} // namespace
+
+/// A creature's blow is seen only where it can land: one whose attack came to nothing, the hero gone out of
+/// its reach during the wind-up, breaks off its blow rather than strike on at the air beyond him.
+void RuleWatch::CheckBlowsBrokenOff() {
+    constexpr double BREAKING_OFF_SECONDS = 0.3; // Its fade back into the stride, and some.
+    std::vector<MissedBlow> missed;
+    for (AttackEnemyBeh* attack : Scenes::FindComponents<AttackEnemyBeh>(Search::IncludeInactive)) {
+        if (attack->IsActiveAndEnabled() || !attack->IsMissed()) {
+            continue;
+        }
+        const auto was =
+            std::ranges::find(_missedBlows, attack, [](const MissedBlow& blow) { return blow.attack.Get(); });
+        MissedBlow& blow = missed.emplace_back(was == _missedBlows.end() ? MissedBlow{Ref(attack)} : *was);
+        if (++blow.frames == FramesOf(BREAKING_OFF_SECONDS) && IsStriking(*attack)) {
+            Report("a creature strikes on at a hero gone out of its reach",
+                   attack->GetNode().GetParent()->GetParent()->GetPath());
+        }
+    }
+    _missedBlows = std::move(missed);
 }
 
 /// An enemy that stays where the player sees it stays aimed at: the target's bar and the weapon button do not
