@@ -419,6 +419,21 @@ TEST_F(RuleScenario, ABlowStruckOnAtAHeroGoneOutOfReachIsFound) {
                 ElementsAre(HasSubstr("a creature strikes on at a hero gone out of its reach")));
 }
 
+/// A key held through a window and the landing chosen from it walks the hero nowhere on the island until it
+/// is let go of and pressed again.
+TEST_F(RuleScenario, AKeyHeldThroughALandingWalksTheHeroNowhere) {
+    driver->TapNode("BagButton");
+    driver->Wait(0.5);
+    ASSERT_FALSE(ListOpenWindows().empty());
+    driver->SetKey(Key::D, true);
+    Land();
+    const Vec3 start = Hero().GetPosition();
+    driver->Wait(1);
+    EXPECT_LT(Length(Flattened(Hero().GetPosition() - start)), 0.1f) << "walked by the key held since";
+    driver->SetKey(Key::D, false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, AHoldKeptThroughAKillStrikesTheNextCrabThatBites) {
     SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
         Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
