@@ -44,9 +44,8 @@ private:
     Ref<ProcessManager> _processManager;
     std::shared_ptr<UpdateProcessHelper> _update;
     bool _zeroInput = false;
-    /// Whether what was held down through a hold, or pressed during it, has not yet been let go of since. What
-    /// was held as the scene came, through the window and the passage that brought the hero here, waits too.
-    bool _waitsForRelease = true;
+    /// Whether what was held down through a hold, or pressed during it, has not yet been let go of since.
+    bool _waitsForRelease = false;
 };
 
 } // namespace input
