@@ -2339,6 +2339,9 @@ void RuleWatch::CheckOpenedContainers() {
 /// Only a press that the button takes begins a hold: one on its face, or on the shade of its cooldown.
 /// So does a finger held ready on nothing where the button shows, once it shows.
 void RuleWatch::OnPointerDown(const Touch& touch) {
+    // A finger that comes down is another press than the one held through a hold, though it takes its number
+    // and the frames that saw that one lifted went unwatched, as while the hero is set down in a new scene.
+    _heldThroughAHold.erase(touch.index);
     _stillRows.OnPointerDown();
     const WeaponButtonBeh* button = FindLiveWeaponButton();
     const SceneNode* hit = EventSystem::Raycast(touch.position);
