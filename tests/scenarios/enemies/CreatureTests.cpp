@@ -2,8 +2,10 @@
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "content/islands/kit/Resources.h"
+#include "content/models/enemies/Anatomy.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/RuleWatch.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -32,6 +34,7 @@ namespace tide {
 namespace {
 
 constexpr const char* SHOVEL = "1041";
+constexpr const char* PICKAXE = "1039";
 const CreatureOptions CRAB{.enemyId = "7003", .lootId = "2021"};
 const CreatureOptions WAKEFUL_CRAB{.enemyId = "7003", .lootId = "2021", .wakeRadius = 30};
 const CreatureOptions LIZARD{.enemyId = "7005", .lootId = "7401", .wakeRadius = 30};
@@ -109,6 +112,29 @@ TEST_F(CreatureScenario, ItPatrolsChasesRoundAFenceAndStrikesUnlessDodged) {
     ASSERT_TRUE(Reaches(Enemy(), "Melee", 4));
     ASSERT_TRUE(Reaches(Enemy(), "Recover", 1));
     EXPECT_EQ(Health(), 90);
+}
+
+/// A blow is seen only where it can land: a boar whose hero steps out of its reach during the wind-up breaks
+/// off its thrust, rather than gore the air beyond him; one that he stands up to thrusts and hits.
+TEST_F(CreatureScenario, ABoarBreaksOffItsThrustWhenTheHeroStepsOutOfReachDuringTheWindUp) {
+    LandByBoar();
+    const auto isThrusting = [] {
+        const auto* figure = Enemy().animatorHolder->GetNode().GetComponentInChildren<Animator>();
+        return figure && figure->GetCurrentState().state == AnimatorKey(enemy_animation::ATTACK);
+    };
+    StandBy(Enemy(), 3.5f);
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 8));
+    driver->HoldKey(Key::S, 0.5);
+    ASSERT_TRUE(Reaches(Enemy(), "Recover", 1));
+    EXPECT_EQ(Health(), 100);
+    driver->Wait(0.1);
+    EXPECT_FALSE(isThrusting()) << "gores the air past the hero";
+
+    ASSERT_TRUE(Reaches(Enemy(), "Melee", 4));
+    driver->Wait(0.3);
+    EXPECT_TRUE(isThrusting());
+    ASSERT_TRUE(Reaches(Enemy(), "Recover", 1));
+    EXPECT_LT(Health(), 100);
 }
 
 TEST_F(CreatureScenario, ItHealsWhenTheHeroEscapesAndLiesDeadOnTheNextVisit) {
@@ -659,6 +685,41 @@ TEST_F(CreatureScenario, ATapOnASandPitBehindACrabThatBitesHimWalksRoundItAndDig
     driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(pit.GetNode().GetPosition()))));
     EXPECT_TRUE(driver->WaitUntil([&] { return std::ranges::count(used, &pit) > 0; }, 6));
     EXPECT_LT(Length(Flattened(Hero().GetPosition() - pit.GetNode().GetPosition())), 2.5f);
+}
+
+/// A crab that stands still across the way to a rock, turned whichever way, is walked round as a whole: the
+/// solids of its figure beside its middle, passed one at a time, led the hero into the notch between two of
+/// them, where he stood wedged until the walk gave up short of the rock.
+TEST_F(CreatureScenario, ATapOnARockBeyondAStillCrabWalksRoundItHoweverItIsTurned) {
+    Give(PICKAXE, 1);
+    constexpr Vec3 ROCK{0, 0, -4};
+    LandAmong([ROCK](Island& island) {
+        AddResource(island, Resource::Rock, {ROCK.x, ROCK.z});
+        AddEnemy(island, "Crab", {6, -9}, CRAB);
+    });
+    for (int yaw = 0; yaw < 360; yaw += 30) {
+        for (const Vec3 beside : {Vec3(0.5f, 0, 1.9f), Vec3(0.67f, 0, 1.72f), Vec3(0.8f, 0, 1.9f)}) {
+            Leave();
+            Land();
+            const auto& rock = *Ref(Scenes::FindComponent<ResourcesSceneObject>());
+            SceneNode& crab = *Enemy().controllerNode;
+            crab.Find("States")->SetActive(false);
+            crab.SetPosition(ROCK + beside + Vec3(0, 0.2f, 0));
+            crab.SetRotation(Euler(0, static_cast<float>(yaw), 0));
+            Hero().SetPosition(ROCK + Vec3(-0.15f, 0.3f, 3.6f));
+            driver->Wait(0.8);
+            bool isUsed = false;
+            const MessageToken token =
+                MessageHub::Subscribe<InteractionStarted>({this, [&](const InteractionStarted& started) {
+                                                               isUsed |= started.content.target == &rock;
+                                                           }});
+            driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(rock.GetNode().GetPosition()))));
+            EXPECT_TRUE(driver->WaitUntil([&] { return isUsed; }, 6)) << fmt::format(
+                "a crab turned {} degrees at ({}, {}) from the rock; the hero stopped at ({:.2f}, {:.2f})",
+                yaw, beside.x, beside.z, Hero().GetPosition().x, Hero().GetPosition().z);
+            token.Dispose();
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "content/islands/Wildlife.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "content/models/enemies/Anatomy.h"
 #include "content/templates/ImportanceMarker.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Errands.h"
@@ -11,6 +12,7 @@
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Trials.h"
 #include "drive/driver/monkey/Watchdog.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/EnumNames.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
@@ -61,6 +63,7 @@
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/data/rules/world/IslandInfoExtension.h"
+#include "game/fx/AnimatorHolder.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -360,6 +363,75 @@ TEST_F(RuleScenario, ABlowFromACreatureOutOfSightIsFound) {
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(AllOf(HasSubstr("a creature that the player cannot see harms the hero"),
                                   HasSubstr("off the screen"))));
+}
+
+/// While a piece is being placed the player pans the view over the raft: a shark's bite on a swimmer out of
+/// the view then ends the placing and brings him back into sight, and is no fault.
+TEST_F(RuleScenario, ABiteThatEndsThePlacingOfAPieceWithTheViewPannedAwayIsNoFault) {
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 120));
+    EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    // A floor's planks and plastic.
+    for (auto [item, amount] : {std::pair{"4", 3}, std::pair{"234", 2}}) {
+        Inventory().PickUpItem(Item(item), amount);
+    }
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    driver->TapNode("Entries/ConstructionEntry");
+    driver->Wait(1);
+    ASSERT_THAT(ListOpenWindows(), Contains("ConstructionWidget"));
+    SceneNode& camera = Camera::GetMain()->GetNode();
+    camera.SetPosition(camera.GetPosition() + Vec3(60, 0, 0));
+    driver->RunFrames(1);
+    GlobalEvents::Battle().EnemyDamagedPlayer.Invoke(6, nullptr, shark.controllerNode);
+    driver->RunFrames(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A boar that the hero steps away from during its wind-up breaks off its blow, and that is no fault; one
+/// that strikes on at the air beyond him is found.
+TEST_F(RuleScenario, ABlowStruckOnAtAHeroGoneOutOfReachIsFound) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddEnemy(island, "Boar", {0, 3}, {.enemyId = "7004", .lootId = "2022", .wakeRadius = 30});
+    };
+    Land();
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    EnemyLogic& boar = *Ref(Scenes::FindComponent<EnemyLogic>());
+    const auto* melee = boar.controllerNode->Find("States/Melee");
+    const auto dodge = [&] {
+        Hero().SetPosition(boar.GetNode().GetPosition() + Vec3(0, 0.2f, -3));
+        ASSERT_TRUE(driver->WaitUntil([&] { return melee->IsActiveInHierarchy(); }, 8));
+        driver->SetKey(Key::S, true);
+        const bool isDodged = driver->WaitUntil([&] { return !melee->IsActiveInHierarchy(); }, 1);
+        driver->SetKey(Key::S, false);
+        ASSERT_TRUE(isDodged);
+    };
+    ASSERT_NO_FATAL_FAILURE(dodge());
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(dodge());
+    driver->RunFrames(2);
+    boar.animatorHolder->GetNode().GetComponentInChildren<Animator>()->Play(enemy_animation::ATTACK);
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a creature strikes on at a hero gone out of its reach")));
+}
+
+/// A key held through a window and the landing chosen from it walks the hero nowhere on the island until it
+/// is let go of and pressed again.
+TEST_F(RuleScenario, AKeyHeldThroughALandingWalksTheHeroNowhere) {
+    driver->TapNode("BagButton");
+    driver->Wait(0.5);
+    ASSERT_FALSE(ListOpenWindows().empty());
+    driver->SetKey(Key::D, true);
+    Land();
+    const Vec3 start = Hero().GetPosition();
+    driver->Wait(1);
+    EXPECT_LT(Length(Flattened(Hero().GetPosition() - start)), 0.1f) << "walked by the key held since";
+    driver->SetKey(Key::D, false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 TEST_F(RuleScenario, AHoldKeptThroughAKillStrikesTheNextCrabThatBites) {
@@ -1013,6 +1085,26 @@ TEST_F(RuleScenario, DamageNumbersPassingOverAGoldMarkAreNoFaultButTheHudLaidOnI
     EXPECT_THAT(
         rules->GetFaults(),
         ElementsAre(HasSubstr("the gold mark of a thing by the hero is off the screen or under the HUD")));
+}
+
+// While a piece is being placed the view pans over the raft, after the finger or the piece, and leaves the
+// hero: a gold mark by him out of the view then is no fault. Once the piece is set, the view is his again.
+TEST_F(RuleScenario, AGoldMarkByTheHeroPannedOutOfViewWhileAPieceIsPlacedIsNoFault) {
+    // A floor's planks and plastic.
+    for (auto [item, amount] : {std::pair{"4", 3}, std::pair{"234", 2}}) {
+        Inventory().PickUpItem(Item(item), amount);
+    }
+    SceneNode& mark = Template::Get(IMPORTANCE_MARKER_TEMPLATE)->Instantiate();
+    mark.SetPosition(Hero().GetPosition() + Vec3(0.6f, 1.5f, 0));
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    driver->TapNode("Entries/ConstructionEntry");
+    driver->Wait(1);
+    ASSERT_THAT(ListOpenWindows(), Contains("ConstructionWidget"));
+    SceneNode& camera = Camera::GetMain()->GetNode();
+    camera.SetPosition(camera.GetPosition() + Vec3(0, 0, 9));
+    driver->Wait(2);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed) {

@@ -600,6 +600,27 @@ TEST_F(FirstBiteTest, OppositeKeysHeldThroughTheSharksCardWalkNowhereOnceOneIsLe
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// A thumb put down on the stick's half of the screen while the shark's card shows, and not yet dragged, is
+/// held through the card as well: dragged once the card is tapped away, it walks the hero nowhere until it is
+/// lifted and put down again.
+TEST_F(FirstBiteTest, AThumbPutDownStillThroughTheSharksCardWalksNowhereOnceDragged) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return FindText("A shark is after your home").has_value(); }, 300));
+    driver->Wait(3); // Until it has typed itself out, so that a tap closes it.
+    const Vec3 start = FindHero()->GetPosition();
+    constexpr Vec2 THUMB{420, 400};
+    driver->Down(0, THUMB);
+    driver->Tap(FindText("Tap to continue")->rect.GetCenter());
+    ASSERT_TRUE(driver->WaitUntil([] { return !FindText("A shark is after your home").has_value(); }, 2));
+    driver->Wait(0.5);
+    driver->Move(0, THUMB + Vec2(0, -90));
+    driver->Wait(1);
+    EXPECT_LT(Length(Flattened(FindHero()->GetPosition() - start)), 0.1f) << "walked by the thumb held still";
+    driver->Up(0);
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// Tapped away with the hero far out in the sea, the shark's card leaves him the strike that it asks for: the
 /// strike button, the hand at it and the shark's bar stay while loot drifts by him, until the shark lets go.
 /// Only while the shark, hunting him, circles out of his focus do they go, as they go with any enemy.

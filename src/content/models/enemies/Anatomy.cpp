@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* FIGURE = "Figure";
 constexpr float CHARGE_SPEED = 2;
+/// How long a blow broken off takes to settle back into the stride.
+constexpr float CALL_OFF_SECONDS = 0.2f;
 
 /// Lies flat, as a loft wants it; turned a quarter about x it stands across the body.
 std::vector<Vec3> MakeRing(const Rib& rib, int sides) {
@@ -80,12 +82,18 @@ std::array<SceneNode*, 2> Skeleton::AddPair(SceneNode& parent, const std::string
 
 AnimatorLayer& AuthorEnemyAnimator(AnimatorController& controller, const EnemyClips& clips,
                                    float arrivalDepth) {
-    controller.AddFloat(SPEED).AddTrigger(DAMAGE).AddTrigger(ATTACK).AddBool(DEAD).AddBool(GONE);
+    controller.AddFloat(SPEED)
+        .AddTrigger(DAMAGE)
+        .AddTrigger(ATTACK)
+        .AddTrigger(CALL_OFF)
+        .AddBool(DEAD)
+        .AddBool(GONE);
     AnimatorLayer& body = controller.AddLayer("Base");
     body.AddState("Move").Blend(SPEED, {{0, clips.idle}, {1, clips.stroll}, {CHARGE_SPEED, clips.charge}});
     body.AddState(DEAD_STATE, clips.death);
     body.AddTransitionFromAny(DEAD_STATE).When(DEAD);
     body.AddAction(ATTACK, clips.attack, "Move");
+    body.AddTransition(ATTACK, "Move").When(CALL_OFF).Over(CALL_OFF_SECONDS);
     AddPresence(controller, arrivalDepth);
     return body;
 }

@@ -15,6 +15,8 @@ namespace enemy_animation {
 inline constexpr const char* SPEED = "speed"; ///< 0 at rest, 1 at a stroll, more in a charge.
 inline constexpr const char* DAMAGE = "damage";
 inline constexpr const char* ATTACK = "attack";
+/// Breaks off a blow that can no longer land, back to moving.
+inline constexpr const char* CALL_OFF = "callOff";
 inline constexpr const char* BITING = "biting";
 inline constexpr const char* DEAD = "dead";
 inline constexpr const char* GONE = "gone";

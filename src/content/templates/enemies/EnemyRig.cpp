@@ -133,6 +133,14 @@ State& EnemyRig::AddMelee(State& next) const {
     attack.playerRadar = radar;
     StartOnEnter(attack, &AttackEnemyBeh::StartAttack);
     PlayOnEnter(melee, enemy_animation::ATTACK);
+    // A blow is seen only where it can land: the figure breaks off its thrust at a hero who stepped away.
+    melee.enterEvent.Add(
+        {&animator, [&holder = animator] { holder.SetValue(enemy_animation::CALL_OFF, false); }});
+    melee.exitEvent.Add({&animator, [&holder = animator, &attack] {
+                             if (attack.IsMissed()) {
+                                 holder.SetTrigger(enemy_animation::CALL_OFF);
+                             }
+                         }});
     return melee;
 }
 

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] Vec2 GetDirection() const { return _direction; }
     [[nodiscard]] float GetHorizontal() const { return _direction.x; }
     [[nodiscard]] float GetVertical() const { return _direction.y; }
+    /// Whether a finger holds it, though it may not have pulled the handle off the middle yet.
+    [[nodiscard]] virtual bool IsHeld() const { return _direction != Vec2(); }
 
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;

@@ -1,5 +1,6 @@
 #include "game/player/input/InputManager.h"
 
+#include "engine/base/RunLocal.h"
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Container.h"
 #include "game/core/processes/ProcessManager.h"
@@ -14,6 +15,11 @@ namespace tide {
 namespace {
 
 constexpr float REST_INPUT_SQ = 0.01f;
+
+/// Whether what was held as the last scene went waited to be let go of: a key held through the window that
+/// chose a landing does not walk the hero off on the island, though one that walked him into a passage walks
+/// him on.
+RunLocal<bool> waitedAsTheSceneWent;
 
 } // namespace
 
@@ -30,6 +36,7 @@ void input::InputManager::OnCreate() {
 }
 
 void input::InputManager::OnStart() {
+    _waitsForRelease = *waitedAsTheSceneWent;
     _update->Start({this, &InputManager::Tick}, ProcessFlag::Player);
 }
 
@@ -53,6 +60,7 @@ void input::InputManager::Tick() {
     // of and pressed again first. Two opposite keys that cancel out are still held.
     const Vec2 held = SumInputs();
     _waitsForRelease = IsHeld() || (_waitsForRelease && IsAnyPressed());
+    *waitedAsTheSceneWent = _waitsForRelease;
     const Vec2 sum = _waitsForRelease ? Vec2() : held;
     const bool isAtRest = SqrLength(sum) <= REST_INPUT_SQ;
     if (!isAtRest || !_zeroInput) {

@@ -14,6 +14,10 @@ Vec2 JoyInputProvider::GetInput() const {
     return _joystick->GetDirection();
 }
 
+bool JoyInputProvider::IsPressed() const {
+    return _joystick->IsHeld();
+}
+
 void JoyInputProvider::Construct(Container& container) {
     _joystick = container.Resolve<Joystick>();
 }

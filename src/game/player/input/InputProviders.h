@@ -22,6 +22,8 @@ public:
 class JoyInputProvider final : public InputProvider {
 public:
     [[nodiscard]] Vec2 GetInput() const override;
+    /// While a finger holds the stick, even one not yet dragged off its middle.
+    [[nodiscard]] bool IsPressed() const override;
 
 private:
     void Construct(Container& container) override;

@@ -17,6 +17,9 @@ public:
 
     /// True while it steers and for a moment after, so that letting go is not taken for a tap.
     [[nodiscard]] bool IsBlocking() const { return _isActive || _isLettingGo; }
+    /// From the moment a finger comes down on its half of the screen, before it is dragged far enough to
+    /// steer, until it is lifted.
+    [[nodiscard]] bool IsHeld() const override { return _activeFinger.has_value(); }
     [[nodiscard]] static bool IsInActiveZone(Vec2 screenPosition);
 
     /// Returns to idle.

@@ -1,11 +1,15 @@
 #include "game/player/navigation/CreatureDodge.h"
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/utilities/LayerMaskStruct.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tide::walking {
 
@@ -24,6 +28,28 @@ struct Obstacle {
     float radius = 0;
 };
 
+/// What stands of each creature near the hero, each seen whole: a creature's figure carries solids of its
+/// own beside its middle, and a walk that passed round one of them alone would lead him into the notch
+/// between two of them, where he stands wedged.
+std::vector<std::pair<const SceneNode*, Bounds>> FindCreatureBodies(Vec3 position) {
+    std::vector<std::pair<const SceneNode*, Bounds>> bodies;
+    for (const Collider* collider :
+         Physics::OverlapSphere(position, LOOK_AHEAD, LayerMask(1u) << LayerMaskStruct::Enemy)) {
+        if (collider->IsTrigger()) {
+            continue;
+        }
+        const auto* mover = collider->GetNode().GetComponentInParent<CharacterController>();
+        const SceneNode* creature = mover ? &mover->GetNode() : &collider->GetNode();
+        const auto body = std::ranges::find(bodies, creature, &std::pair<const SceneNode*, Bounds>::first);
+        if (body == bodies.end()) {
+            bodies.emplace_back(creature, collider->GetBounds());
+        } else {
+            body->second.Encapsulate(collider->GetBounds());
+        }
+    }
+    return bodies;
+}
+
 /// The nearest creature's body that stands across the way ahead, within `LOOK_AHEAD` and no farther than the
 /// next corner, and not at the goal.
 std::optional<Obstacle> FindCreatureInTheWay(Vec3 position, Vec3 offset, Vec3 goal, float radius) {
@@ -31,11 +57,8 @@ std::optional<Obstacle> FindCreatureInTheWay(Vec3 position, Vec3 offset, Vec3 go
     const Vec3 heading = Normalized(offset);
     std::optional<Obstacle> nearest;
     float nearestAhead = ahead;
-    for (const Collider* collider :
-         Physics::OverlapSphere(position, LOOK_AHEAD, LayerMask(1u) << LayerMaskStruct::Enemy)) {
-        const Bounds bounds = collider->GetBounds();
-        if (collider->IsTrigger() || bounds.GetMax().y < position.y ||
-            bounds.GetMin().y > position.y + HEIGHT) {
+    for (const auto& [creature, bounds] : FindCreatureBodies(position)) {
+        if (bounds.GetMax().y < position.y || bounds.GetMin().y > position.y + HEIGHT) {
             continue;
         }
         const Obstacle body{Flattened(bounds.center), std::max(bounds.size.x, bounds.size.z) / 2};

@@ -1,6 +1,7 @@
 #include "drive/driver/monkey/RuleWatch.h"
 
 #include "content/islands/kit/Island.h"
+#include "content/models/enemies/Anatomy.h"
 #include "content/story/StoryItems.h"
 #include "content/templates/hero/Hero.h"
 #include "drive/driver/Driver.h"
@@ -8,6 +9,7 @@
 #include "drive/driver/monkey/FollowerPoseWatch.h"
 #include "drive/driver/monkey/Situation.h"
 #include "drive/driver/monkey/Solids.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
@@ -59,6 +61,7 @@
 #include "game/data/records/World.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
+#include "game/fx/AnimatorHolder.h"
 #include "game/fx/outline/FocusOutliner.h"
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -83,6 +86,7 @@
 #include "game/raft/rendering/RaftRenderer.h"
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/attacks/AttackEnemyBeh.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/startup/WinSplash.h"
@@ -647,6 +651,7 @@ void RuleWatch::OnFrame() {
     CheckHookSteady();
     CheckMenuButtonsStayPut();
     CheckHealsInAFight();
+    CheckBlowsBrokenOff();
     CheckHeldHero();
     CheckWalkByAHeldPress();
     CheckCarriedBack();
@@ -833,11 +838,16 @@ void RuleWatch::FollowRun() {
 /// centred on him, the mark lies on the screen and under nothing of the HUD. A camera still turning to him is
 /// let be for a few looks, and so is a damage number: it is set over what was struck, in the world, and rises
 /// and fades in a moment. The HUD's own lines, as the pick-up feed's and the warning, stand where the layout
-/// puts them for seconds, and are watched.
+/// puts them for seconds, and are watched. While a piece is being placed the view pans over the raft after
+/// the finger and the piece, away from him, and the HUD is hidden: nothing is judged then.
 void RuleWatch::CheckGoldMarksInSight() {
     constexpr float BY_THE_THING = 2.5f; // Units across the ground from the hero to the mark.
     constexpr float OVER_THE_THING = 8;
     constexpr int LOOKS_TO_SETTLE = 3;
+    if (IsBuilding()) {
+        _goldMarkHiddenLooks = 0;
+        return;
+    }
     const SceneNode* hero = FindHero();
     const Camera* camera = Camera::GetMain();
     std::optional<std::string> hidden;
@@ -1468,6 +1478,39 @@ void RuleWatch::CheckHealsInAFight() {
     _foughtHitPoints = hitPoints;
 }
 
+namespace {
+
+/// Whether the creature whose attack that is shows its blow now.
+bool IsStriking(const AttackEnemyBeh& attack) {
+    const SceneNode* states = attack.GetNode().GetParent();
+    const SceneNode* root = states ? states->GetParent() : nullptr;
+    const auto* holder = root ? root->GetComponentInChildren<AnimatorHolder>() : nullptr;
+    const auto* figure = holder ? holder->GetNode().GetComponentInChildren<Animator>() : nullptr;
+    return figure && figure->GetCurrentState().state == AnimatorKey(enemy_animation::ATTACK);
+}
+
+} // namespace
+
+/// A creature's blow is seen only where it can land: one whose attack came to nothing, the hero gone out of
+/// its reach during the wind-up, breaks off its blow rather than strike on at the air beyond him.
+void RuleWatch::CheckBlowsBrokenOff() {
+    constexpr double BREAKING_OFF_SECONDS = 0.3; // Its fade back into the stride, and some.
+    std::vector<MissedBlow> missed;
+    for (AttackEnemyBeh* attack : Scenes::FindComponents<AttackEnemyBeh>(Search::IncludeInactive)) {
+        if (attack->IsActiveAndEnabled() || !attack->IsMissed()) {
+            continue;
+        }
+        const auto was =
+            std::ranges::find(_missedBlows, attack, [](const MissedBlow& blow) { return blow.attack.Get(); });
+        MissedBlow& blow = missed.emplace_back(was == _missedBlows.end() ? MissedBlow{Ref(attack)} : *was);
+        if (++blow.frames == FramesOf(BREAKING_OFF_SECONDS) && IsStriking(*attack)) {
+            Report("a creature strikes on at a hero gone out of its reach",
+                   attack->GetNode().GetParent()->GetParent()->GetPath());
+        }
+    }
+    _missedBlows = std::move(missed);
+}
+
 /// An enemy that stays where the player sees it stays aimed at: the target's bar and the weapon button do not
 /// come and go while it walks along the edge of the HUD or the screen.
 void RuleWatch::CheckMenuButtonsStayPut() {
@@ -1594,6 +1637,11 @@ void RuleWatch::CheckAimedInSight() {
 }
 
 void RuleWatch::OnHeroStruck(int, const models::EnemyConfig*, Ref<SceneNode> enemyRoot) {
+    // While a piece is being placed the player pans the view over the raft, away from the hero: a blow that
+    // comes meanwhile ends the placing and brings him back into sight, as it comes or in the frame after.
+    if (IsBuilding() || _wasBuildingAtLastLook) {
+        return;
+    }
     if (auto* striker = enemyRoot ? enemyRoot->GetComponentInChildren<EnemyLogic>() : nullptr) {
         _strikers.emplace_back(striker);
     }
@@ -1611,6 +1659,7 @@ void RuleWatch::CheckStrikersInSight() {
                    DescribeEnemy(*striker) + ", " + unseen);
         }
     }
+    _wasBuildingAtLastLook = IsBuilding();
 }
 
 /// Only a walk by the movement axes counts, and one that the game makes to a goal does not: a tutorial may
@@ -2290,6 +2339,9 @@ void RuleWatch::CheckOpenedContainers() {
 /// Only a press that the button takes begins a hold: one on its face, or on the shade of its cooldown.
 /// So does a finger held ready on nothing where the button shows, once it shows.
 void RuleWatch::OnPointerDown(const Touch& touch) {
+    // A finger that comes down is another press than the one held through a hold, though it takes its number
+    // and the frames that saw that one lifted went unwatched, as while the hero is set down in a new scene.
+    _heldThroughAHold.erase(touch.index);
     _stillRows.OnPointerDown();
     const WeaponButtonBeh* button = FindLiveWeaponButton();
     const SceneNode* hit = EventSystem::Raycast(touch.position);

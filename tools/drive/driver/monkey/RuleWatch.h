@@ -34,6 +34,7 @@ namespace tide {
 
 class Driver;
 class ObjectId;
+class AttackEnemyBeh;
 class EnemyLogic;
 class GameProfile;
 class Process;
@@ -170,6 +171,7 @@ private:
     /// goes.
     void CheckMenuButtonsStayPut();
     void CheckHealsInAFight();
+    void CheckBlowsBrokenOff();
     void CheckHeldHero();
     void CheckWalkByAHeldPress();
     void CheckCarriedBack();
@@ -242,6 +244,7 @@ private:
     const void* _weapon = nullptr;
     int _unseenAimedFrames = 0;
     std::vector<Ref<EnemyLogic>> _strikers; ///< Those that struck the hero since the last frame was watched.
+    bool _wasBuildingAtLastLook = false;
     int _framesInLandingCircle = 0;
     int _framesOnWayOutRing = 0;
     Ref<EnemyLogic> _aimed;        ///< At the last frame.
@@ -258,6 +261,12 @@ private:
     Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
     Ref<EnemyLogic> _fought;            ///< The enemy in focus at the last frame, while it attacked.
     int _foughtHitPoints = 0;
+    /// A creature's attack that came to nothing, and the frames since.
+    struct MissedBlow {
+        Ref<AttackEnemyBeh> attack;
+        int frames = 0;
+    };
+    std::vector<MissedBlow> _missedBlows;
 
     /// A finger that came down on the weapon button while it answered a press, held since.
     struct StrikeHold {

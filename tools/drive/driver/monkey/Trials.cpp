@@ -1055,7 +1055,8 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     }
     const bool isDrawnPale = IsDrawnPale(button);
     const bool isCoolingDown = IsCoolingDown(button);
-    const std::optional<Stack> stack = slot ? std::optional(Stack::Of(*slot)) : std::nullopt;
+    // With no slot there is no stack to use up; an empty one stands for it.
+    const Stack before = slot ? Stack::Of(*slot) : Stack{};
     const Census everything = Census::OfEverything();
     const std::vector<std::string> windows = ListAnswers();
     const bool wasBuilding = IsBuilding();
@@ -1065,7 +1066,7 @@ void Trials::PressAndHear(const Selectable& button, const std::shared_ptr<record
     _driver.Tap(*point);
     _driver.Wait(MOMENT_SECONDS);
     token.Dispose();
-    const bool isUsed = stack && Stack::Of(*slot) != *stack && !IsOnlyWornDown(*slot, *stack);
+    const bool isUsed = slot && Stack::Of(*slot) != before && !IsOnlyWornDown(*slot, before);
     const std::vector<std::string> answers = ListAnswers();
     const bool isScreenChanged = answers != windows || IsBuilding() != wasBuilding;
     // Something else may close a window meanwhile, as a fall into the sea does; a pale button opens nothing.

@@ -21,6 +21,8 @@ public:
 
     void StartAttack();
     [[nodiscard]] bool IsMet() override { return _attacked || !_targetToAttack; }
+    /// Whether the target went out of reach before the wind-up was over, so that the blow came to nothing.
+    [[nodiscard]] bool IsMissed() const { return _attacked && !_attackWasSuccessful; }
     /// Shorter after a miss.
     [[nodiscard]] float GetWaitingTime() const override;
     /// Sets the damage that far above its kind's.
