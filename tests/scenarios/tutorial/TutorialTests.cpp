@@ -705,7 +705,8 @@ TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtTakesItsLessonBackToTheR
     EXPECT_THAT(bite, testing::ElementsAre(TutorialState::Start)) << "the strike is not yet learnt";
 
     SailBack();
-    EXPECT_TRUE(driver->WaitUntil([] { return FindText("the strike button").has_value(); }, 10));
+    // Once its shark has swum in from afar and bites.
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("the strike button").has_value(); }, 20));
     ASSERT_TRUE(pupil.PlayUntil([&bite] { return bite.size() == 2; }, 60)) << ListBegunTutorials();
     // The chart's own hint, held back until then.
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("things that bite").has_value(); }, 5));
@@ -1358,7 +1359,7 @@ TEST_F(TutorialTest, QuittingWhileALessonIsShownBringsItBack) {
     EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Fight");
 
     driver->Restart();
-    EXPECT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
+    EXPECT_TRUE(driver->WaitUntil(isSharkLessonShown, 20)) << ListBegunTutorials();
     ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     ExpectFreePlay();
@@ -1643,11 +1644,11 @@ TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) 
                                                                      CountBuilt(HARPOON) > 0;
                                                                  ++attacks;
                                                              }});
-    ASSERT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
-    // The lesson comes as its shark swims back in: it may not speak of a bite that has not begun.
-    EXPECT_TRUE(attacks > 0 || !FindText("is eating").has_value()) << FindText("the strike button")->text;
+    ASSERT_TRUE(driver->WaitUntil(isSharkLessonShown, 20)) << ListBegunTutorials();
+    // The lesson waits for its shark to swim back in and bite: the strike is asked for with a shark to
+    // strike.
+    EXPECT_EQ(attacks, 1) << "a lesson without its shark";
     pupil.DismissHints();
-    EXPECT_TRUE(pupil.PlayUntil([&attacks] { return attacks > 0; }, 10)) << "a lesson without its shark";
     ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
     EXPECT_FALSE(isHarpoonBeforeTheBite);
     EXPECT_EQ(CountBuilt(HARPOON), 1);

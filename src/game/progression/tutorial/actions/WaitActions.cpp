@@ -29,6 +29,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
@@ -540,10 +541,16 @@ class ActionWaitForWalk final : public TutorialAction<TutActWaitForWalk> {
     float _walked = 0; ///< Metres, aboard.
 };
 
-/// Waits for a shark to seize the raft.
+/// Waits for a shark to seize the raft; one at its bite already has. A step resumed after a relaunch sends
+/// a shark that has to swim in from afar, and what the step asks about it waits until it is there.
 class ActionWaitSharkAttack final : public TutorialAction<TutActWaitSharkAttack> {
     using TutorialAction::TutorialAction;
     void OnStart() override {
+        const auto bites = Scenes::FindComponents<AttackRaftCondition>();
+        if (std::ranges::any_of(bites, &AttackRaftCondition::IsBiting)) {
+            Finish();
+            return;
+        }
         _subscriptions.Add(GlobalEvents::Battle().SharkStartedAttackingTheRaft,
                            {this, &ActionWaitSharkAttack::Finish});
     }
