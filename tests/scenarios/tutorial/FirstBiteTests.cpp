@@ -20,6 +20,10 @@
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/building/ConstructionModeController.h"
 #include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
@@ -73,6 +77,37 @@ protected:
     static int CountBitten() {
         return static_cast<int>(std::ranges::count_if(Get<GameRaft>().GetConstructions(),
                                                       [](const auto& piece) { return piece->IsDamaged(); }));
+    }
+
+    /// Into building, and onto the bitten piece's hammer, as the hand shows.
+    void ChooseTheBittenPiece() {
+        for (int tap = 0; tap < 2; ++tap) {
+            driver->Tap(*TutorialPupil::FindPointer());
+            ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
+            driver->Wait(1);
+        }
+    }
+
+    /// The shark bites the edge by the hero, often the floor he stands on: he steps onto the first deck.
+    void StepOffTheBittenPiece() {
+        Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition({0, 0, 0});
+        driver->Wait(0.5);
+        ASSERT_FALSE(IsUnderfoot(*FindBitten()));
+    }
+
+    static std::shared_ptr<GameConstruction> FindBitten() {
+        for (const auto& piece : Get<GameRaft>().GetConstructions()) {
+            if (piece->IsDamaged()) {
+                return piece;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool IsUnderfoot(const GameConstruction& piece) {
+        const Vec3 hero = Get<PlayerInteractionMonitor>().GetPlayerTrm()->GetPosition();
+        return std::ranges::count(Board::GetOwnFloorCells(piece),
+                                  ConstructionModelExtension::WorldToBoard(hero)) > 0;
     }
 
     static std::optional<Vec2> FindButton(std::string_view name) {
@@ -321,17 +356,13 @@ TEST_F(FirstBiteTest, TheHandAtTheRepairHammerKeepsOffTheHudWhereverTheViewHasIt
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
-/// A bitten piece taken apart in the repair lesson is gone unmended: the hero says so, and nothing of the
-/// lesson calls it mended.
+/// A bitten piece taken apart in the repair lesson, from the floor beside it, is gone unmended: the hero says
+/// so, and nothing of the lesson calls it mended.
 TEST_F(FirstBiteTest, ABittenPieceTakenApartInTheRepairLessonIsNotCalledMended) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
-    // Into building, and onto the bitten piece's hammer, as the hand shows.
-    for (int tap = 0; tap < 2; ++tap) {
-        driver->Tap(*TutorialPupil::FindPointer());
-        ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
-        driver->Wait(1);
-    }
+    StepOffTheBittenPiece();
+    ChooseTheBittenPiece();
     ASSERT_TRUE(FindButton("Discard")) << "the bitten piece cannot be taken apart";
     driver->Tap(*FindButton("Discard"));
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("Gone before I mended it").has_value(); }, 2));
@@ -344,6 +375,22 @@ TEST_F(FirstBiteTest, ABittenPieceTakenApartInTheRepairLessonIsNotCalledMended) 
         30));
     EXPECT_FALSE(isCalledMended);
     EXPECT_EQ(CountBitten(), 0);
+}
+
+/// The bin is never offered for the floor under the hero's feet, bitten or not: the repair lesson's newcomer,
+/// who stands on the bitten piece, is not dropped into the sea by one tap beside Repair.
+TEST_F(FirstBiteTest, TheFloorUnderTheHeroCannotBeTakenApart) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    ASSERT_TRUE(FindBitten());
+    Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition(
+        ConstructionModelExtension::BoardToWorld(FindBitten()->GetPosition()));
+    driver->Wait(0.5);
+    ASSERT_TRUE(IsUnderfoot(*FindBitten()));
+    ChooseTheBittenPiece();
+    EXPECT_TRUE(ObjectsRegisterer::FindActiveObject("RepairButton")) << "the bitten piece is not chosen";
+    EXPECT_FALSE(FindButton("Discard")) << "one tap drops the hero into the sea";
+    EXPECT_FALSE(ConstructionModeController::GetInstance()->CanRemoveConstruction(*FindBitten()));
 }
 
 /// The shark that the first lesson brings bites before the strike lesson begins, and a newcomer may strike it
