@@ -12,7 +12,9 @@
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/PlayerActionMessages.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/core/toolkit/states/StateMachine.h"
@@ -707,6 +709,31 @@ TEST_F(StrikeLessonTest, AHookThrownWhileTheStrikeIsAskedForTakesTheButtonOnlyWh
     MessageHub::Publish<HookingStarted>(this, {});
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// A blow whose swing ends in the very frame that a lesson's card stills the world waits for the world, as a
+/// blow begun under the card does: the shark is not harmed while the card is read, and the blow is not lost.
+TEST_F(StrikeLessonTest, ABlowEndingAsTheWorldIsStilledLandsOnlyOnceItMovesAgain) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    std::optional<float> swing;
+    MessageHub::Subscribe<PlayerAttacked>(
+        {this, [&swing](const PlayerAttacked& blow) { swing = blow.content.damageDelay; }});
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&swing] { return swing.has_value(); }, 2)) << "no blow swung";
+    // Its wait ends in the last of these frames, and the blow lands in the next.
+    driver->RunFrames(static_cast<int>(std::lround(*swing / Driver::FRAME_SECONDS)) - 1);
+    ASSERT_EQ(hits, 0) << "landed before its swing ended";
+    auto& processes = Get<ProcessManager>();
+    processes.SetTimeScale(0);
+    driver->RunFrames(10);
+    EXPECT_EQ(hits, 0) << "the blow lands while the world is still";
+    processes.SetTimeScale(1);
+    driver->Wait(1);
+    EXPECT_EQ(hits, 1);
 }
 
 } // namespace
