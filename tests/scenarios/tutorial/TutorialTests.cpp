@@ -2100,6 +2100,44 @@ INSTANTIATE_TEST_SUITE_P(Displays, SpotlightTest,
                                     std::to_string(info.param.height);
                          });
 
+/// A piece of furniture chosen from the building tab turns the store to the furnishing tab, which brings the
+/// furnishing lesson: its card waits while the piece is placed, and comes over the store once it is set down.
+TEST_F(TutorialTest, TheFurnishingLessonsCardWaitsForThePieceChosenToBePlaced) {
+    WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetGameRaft() != nullptr; }));
+    driver->Wait(2);
+    TutorialPupil(*driver).DismissHints();
+    constexpr const char* PLANK = "4";
+    int planks = 40;
+    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(PLANK), planks);
+    driver->TapNode("BuildButton");
+    driver->Wait(1);
+    constexpr const char* CARD = "Place furniture you carry";
+    // The rain catcher is furniture, and the only piece of the strip that the store takes to that tab.
+    std::vector<Vec2> entries;
+    for (const UiItem& item : ListUi()) {
+        if (item.isButton && item.node->GetName() == "ConstructionEntry") {
+            entries.push_back(item.rect.GetCenter());
+        }
+    }
+    bool isFurnitureChosen = false;
+    for (std::size_t entry = 0; entry < entries.size() && !isFurnitureChosen; ++entry) {
+        driver->Tap(entries[entry]);
+        driver->Wait(1.5);
+        isFurnitureChosen = ListBegunTutorials().find("Furniture") != std::string::npos;
+        EXPECT_FALSE(FindText(CARD).has_value()) << "the card lies over the piece being placed";
+        if (!isFurnitureChosen) {
+            driver->TapNode("Cancel");
+            driver->Wait(0.5);
+        }
+    }
+    ASSERT_TRUE(isFurnitureChosen);
+    EXPECT_FALSE(IsPaused()) << "the piece is placed in a still world";
+    driver->TapNode("Cancel");
+    EXPECT_TRUE(driver->WaitUntil([CARD] { return FindText(CARD).has_value(); }, 3)) << "the lesson is lost";
+}
+
 } // namespace
 
 } // namespace tide

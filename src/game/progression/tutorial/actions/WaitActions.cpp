@@ -210,6 +210,35 @@ class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll>
     }
 };
 
+/// Waits until no piece is chosen to be placed or moved, as a card that the building store brings while a
+/// piece is chosen would lie over the piece and its widget; the store itself may stay open. The store turns
+/// to the piece's tab as the piece is asked for, before its widget shows: the first look waits a moment.
+class ActionWaitForPlacing final : public TutorialAction<TutActWaitForPlacing> {
+    using TutorialAction::TutorialAction;
+    void OnStart() override {
+        constexpr float SETTLE_SECONDS = 0.05f;
+        TimedRoutines::Wait(SETTLE_SECONDS, {this, &ActionWaitForPlacing::Look});
+    }
+    void Look() {
+        if (!IsPlacing()) {
+            Finish();
+            return;
+        }
+        _subscriptions.Add(GlobalEvents::Ui().WindowWasClosed, {this, [this](WindowType) {
+                                                                    if (!IsPlacing()) {
+                                                                        Finish();
+                                                                    }
+                                                                }});
+    }
+    /// The building widget stands over a piece for as long as it is chosen.
+    [[nodiscard]] static bool IsPlacing() {
+        GUIManager* gui = GUIManager::GetInstance();
+        const auto* widget =
+            gui ? dynamic_cast<const WinConstruction*>(gui->GetConstructionWidget()) : nullptr;
+        return widget && !widget->IsClosed() && widget->HasTarget();
+    }
+};
+
 /// Waits for a window, or for the next opening of a popup.
 class ActionWaitForOpenWindow final : public TutorialAction<TutActWaitForOpenWindow> {
     using TutorialAction::TutorialAction;
@@ -681,8 +710,9 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
 
 TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateWaitAction(const TutActBase& model) {
     return CreateMatchingAction<ActionDelay, ActionWaitForChangeScene, ActionWaitForCloseAll,
-                                ActionWaitForOpenWindow, ActionWaitForItem, ActionWaitForRepair,
-                                ActionWaitForWalk, ActionWaitSharkAttack, ActionWaitSharkStopAttack>(model);
+                                ActionWaitForPlacing, ActionWaitForOpenWindow, ActionWaitForItem,
+                                ActionWaitForRepair, ActionWaitForWalk, ActionWaitSharkAttack,
+                                ActionWaitSharkStopAttack>(model);
 }
 
 } // namespace tide
