@@ -1017,7 +1017,7 @@ protected:
 };
 
 /// The floor that joins the harpoon's row to the rest is repaired, but cannot be thrown away, for the row
-/// would float apart; a floor of the square can be.
+/// would float apart; a floor of the square beside the hero's can be.
 TEST_F(BuildingOnTheEarlyRaft, TheFloorThatJoinsTheRaftIsRepairedButNotThrownAway) {
     Give(PLANK, 1);
     Give(PLASTIC, 1);
@@ -1028,7 +1028,7 @@ TEST_F(BuildingOnTheEarlyRaft, TheFloorThatJoinsTheRaftIsRepairedButNotThrownAwa
     EXPECT_FALSE(IsShown("Discard"));
     Tap("Accept");
 
-    TapCell({0, 0});
+    TapCell({1, 0});
     ASSERT_TRUE(IsShown("Discard"));
     Tap("Discard");
     EXPECT_EQ(Raft().GetRaftBasesCount(), 5);

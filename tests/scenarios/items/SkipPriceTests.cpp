@@ -60,6 +60,23 @@ protected:
         driver->RunFrames(2);
         EXPECT_EQ(gold - Profile().GetGold(), stepped) << button;
     }
+
+    /// The finger comes down on the price read, and the button shows the price stepping under it while it
+    /// rests there: lifted, it takes nothing, and the next tap pays the price that it then shows.
+    void ExpectAPriceSteppedWhileTheFingerRestsTakenOnlyByTheNextTap(std::string_view button) {
+        const int read = ShownPrice(button);
+        const int gold = Profile().GetGold();
+        constexpr int FINGER = 0;
+        driver->Down(FINGER, FindMiddle(NodeAt(button)).value());
+        ASSERT_TRUE(driver->WaitUntil([&] { return ShownPrice(button) != read; }, 30)) << button;
+        driver->Up(FINGER);
+        driver->RunFrames(2);
+        EXPECT_EQ(Profile().GetGold(), gold) << button << " read " << read << " and took another price";
+        const int stepped = ShownPrice(button);
+        driver->TapNode(button);
+        driver->RunFrames(2);
+        EXPECT_EQ(gold - Profile().GetGold(), stepped) << button;
+    }
 };
 
 TEST_F(SkipPrices, TheResearchAndTheUpgradeButtonsFollowTheClock) {
@@ -84,6 +101,18 @@ TEST_F(SkipPrices, APriceThatStepsAsTheFingerLiftsIsShownBeforeItIsTaken) {
     box->SetUpgradeStartTime(static_cast<int>(Backend::GetServerTime()));
     Open(WindowType::Storage, box);
     ExpectAPriceSteppedUnderTheFingerShownBeforeItIsTaken("Gold", 15);
+}
+
+TEST_F(SkipPrices, APriceSteppedWhileTheFingerRestsOnTheButtonIsNotTakenByItsLift) {
+    Build(RESEARCH_TABLE);
+    Open(WindowType::Research, Find<models::RecipeModel>(IRONCLAD_DECK_RECIPE));
+    driver->TapText("Start research");
+    ExpectAPriceSteppedWhileTheFingerRestsTakenOnlyByTheNextTap("SkipResearch");
+
+    const auto box = Build(BOX);
+    box->SetUpgradeStartTime(static_cast<int>(Backend::GetServerTime()));
+    Open(WindowType::Storage, box);
+    ExpectAPriceSteppedWhileTheFingerRestsTakenOnlyByTheNextTap("Gold");
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/PlayerActionMessages.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/core/toolkit/states/StateMachine.h"
@@ -20,6 +22,10 @@
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/ConstructionModelExtension.h"
+#include "game/raft/building/ConstructionModeController.h"
 #include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
@@ -73,6 +79,37 @@ protected:
     static int CountBitten() {
         return static_cast<int>(std::ranges::count_if(Get<GameRaft>().GetConstructions(),
                                                       [](const auto& piece) { return piece->IsDamaged(); }));
+    }
+
+    /// Into building, and onto the bitten piece's hammer, as the hand shows.
+    void ChooseTheBittenPiece() {
+        for (int tap = 0; tap < 2; ++tap) {
+            driver->Tap(*TutorialPupil::FindPointer());
+            ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
+            driver->Wait(1);
+        }
+    }
+
+    /// The shark bites the edge by the hero, often the floor he stands on: he steps onto the first deck.
+    void StepOffTheBittenPiece() {
+        Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition({0, 0, 0});
+        driver->Wait(0.5);
+        ASSERT_FALSE(IsUnderfoot(*FindBitten()));
+    }
+
+    static std::shared_ptr<GameConstruction> FindBitten() {
+        for (const auto& piece : Get<GameRaft>().GetConstructions()) {
+            if (piece->IsDamaged()) {
+                return piece;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool IsUnderfoot(const GameConstruction& piece) {
+        const Vec3 hero = Get<PlayerInteractionMonitor>().GetPlayerTrm()->GetPosition();
+        return std::ranges::count(Board::GetOwnFloorCells(piece),
+                                  ConstructionModelExtension::WorldToBoard(hero)) > 0;
     }
 
     static std::optional<Vec2> FindButton(std::string_view name) {
@@ -321,17 +358,13 @@ TEST_F(FirstBiteTest, TheHandAtTheRepairHammerKeepsOffTheHudWhereverTheViewHasIt
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
-/// A bitten piece taken apart in the repair lesson is gone unmended: the hero says so, and nothing of the
-/// lesson calls it mended.
+/// A bitten piece taken apart in the repair lesson, from the floor beside it, is gone unmended: the hero says
+/// so, and nothing of the lesson calls it mended.
 TEST_F(FirstBiteTest, ABittenPieceTakenApartInTheRepairLessonIsNotCalledMended) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
-    // Into building, and onto the bitten piece's hammer, as the hand shows.
-    for (int tap = 0; tap < 2; ++tap) {
-        driver->Tap(*TutorialPupil::FindPointer());
-        ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
-        driver->Wait(1);
-    }
+    StepOffTheBittenPiece();
+    ChooseTheBittenPiece();
     ASSERT_TRUE(FindButton("Discard")) << "the bitten piece cannot be taken apart";
     driver->Tap(*FindButton("Discard"));
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("Gone before I mended it").has_value(); }, 2));
@@ -344,6 +377,22 @@ TEST_F(FirstBiteTest, ABittenPieceTakenApartInTheRepairLessonIsNotCalledMended) 
         30));
     EXPECT_FALSE(isCalledMended);
     EXPECT_EQ(CountBitten(), 0);
+}
+
+/// The bin is never offered for the floor under the hero's feet, bitten or not: the repair lesson's newcomer,
+/// who stands on the bitten piece, is not dropped into the sea by one tap beside Repair.
+TEST_F(FirstBiteTest, TheFloorUnderTheHeroCannotBeTakenApart) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    ASSERT_TRUE(FindBitten());
+    Get<PlayerInteractionMonitor>().GetPlayerTrm()->SetPosition(
+        ConstructionModelExtension::BoardToWorld(FindBitten()->GetPosition()));
+    driver->Wait(0.5);
+    ASSERT_TRUE(IsUnderfoot(*FindBitten()));
+    ChooseTheBittenPiece();
+    EXPECT_TRUE(ObjectsRegisterer::FindActiveObject("RepairButton")) << "the bitten piece is not chosen";
+    EXPECT_FALSE(FindButton("Discard")) << "one tap drops the hero into the sea";
+    EXPECT_FALSE(ConstructionModeController::GetInstance()->CanRemoveConstruction(*FindBitten()));
 }
 
 /// The shark that the first lesson brings bites before the strike lesson begins, and a newcomer may strike it
@@ -681,6 +730,31 @@ TEST_F(StrikeLessonTest, AHookThrownWhileTheStrikeIsAskedForTakesTheButtonOnlyWh
     MessageHub::Publish<HookingStarted>(this, {});
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// A blow whose swing ends in the very frame that a lesson's card stills the world waits for the world, as a
+/// blow begun under the card does: the shark is not harmed while the card is read, and the blow is not lost.
+TEST_F(StrikeLessonTest, ABlowEndingAsTheWorldIsStilledLandsOnlyOnceItMovesAgain) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    std::optional<float> swing;
+    MessageHub::Subscribe<PlayerAttacked>(
+        {this, [&swing](const PlayerAttacked& blow) { swing = blow.content.damageDelay; }});
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([&swing] { return swing.has_value(); }, 2)) << "no blow swung";
+    // Its wait ends in the last of these frames, and the blow lands in the next.
+    driver->RunFrames(static_cast<int>(std::lround(*swing / Driver::FRAME_SECONDS)) - 1);
+    ASSERT_EQ(hits, 0) << "landed before its swing ended";
+    auto& processes = Get<ProcessManager>();
+    processes.SetTimeScale(0);
+    driver->RunFrames(10);
+    EXPECT_EQ(hits, 0) << "the blow lands while the world is still";
+    processes.SetTimeScale(1);
+    driver->Wait(1);
+    EXPECT_EQ(hits, 1);
 }
 
 } // namespace

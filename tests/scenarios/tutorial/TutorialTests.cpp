@@ -705,7 +705,8 @@ TEST_F(TutorialTest, SailingOffWhileTheFirstBiteIsTaughtTakesItsLessonBackToTheR
     EXPECT_THAT(bite, testing::ElementsAre(TutorialState::Start)) << "the strike is not yet learnt";
 
     SailBack();
-    EXPECT_TRUE(driver->WaitUntil([] { return FindText("the strike button").has_value(); }, 10));
+    // Once its shark has swum in from afar and bites.
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("the strike button").has_value(); }, 20));
     ASSERT_TRUE(pupil.PlayUntil([&bite] { return bite.size() == 2; }, 60)) << ListBegunTutorials();
     // The chart's own hint, held back until then.
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("things that bite").has_value(); }, 5));
@@ -1358,7 +1359,7 @@ TEST_F(TutorialTest, QuittingWhileALessonIsShownBringsItBack) {
     EXPECT_EQ(ListBegunTutorials(), "Adrift: done, First bite: Fight");
 
     driver->Restart();
-    EXPECT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
+    EXPECT_TRUE(driver->WaitUntil(isSharkLessonShown, 20)) << ListBegunTutorials();
     ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
     EXPECT_EQ(CountBuilt(HARPOON), 1);
     ExpectFreePlay();
@@ -1643,11 +1644,11 @@ TEST_F(TutorialTest, QuittingOnceTheStrikeIsAskedForAsksForItAgainWithItsShark) 
                                                                      CountBuilt(HARPOON) > 0;
                                                                  ++attacks;
                                                              }});
-    ASSERT_TRUE(driver->WaitUntil(isSharkLessonShown, 10)) << ListBegunTutorials();
-    // The lesson comes as its shark swims back in: it may not speak of a bite that has not begun.
-    EXPECT_TRUE(attacks > 0 || !FindText("is eating").has_value()) << FindText("the strike button")->text;
+    ASSERT_TRUE(driver->WaitUntil(isSharkLessonShown, 20)) << ListBegunTutorials();
+    // The lesson waits for its shark to swim back in and bite: the strike is asked for with a shark to
+    // strike.
+    EXPECT_EQ(attacks, 1) << "a lesson without its shark";
     pupil.DismissHints();
-    EXPECT_TRUE(pupil.PlayUntil([&attacks] { return attacks > 0; }, 10)) << "a lesson without its shark";
     ASSERT_TRUE(pupil.FinishFirstAct()) << "Stuck in " << ListBegunTutorials();
     EXPECT_FALSE(isHarpoonBeforeTheBite);
     EXPECT_EQ(CountBuilt(HARPOON), 1);
@@ -2098,6 +2099,44 @@ INSTANTIATE_TEST_SUITE_P(Displays, SpotlightTest,
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+/// A piece of furniture chosen from the building tab turns the store to the furnishing tab, which brings the
+/// furnishing lesson: its card waits while the piece is placed, and comes over the store once it is set down.
+TEST_F(TutorialTest, TheFurnishingLessonsCardWaitsForThePieceChosenToBePlaced) {
+    WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetGameRaft() != nullptr; }));
+    driver->Wait(2);
+    TutorialPupil(*driver).DismissHints();
+    constexpr const char* PLANK = "4";
+    int planks = 40;
+    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(PLANK), planks);
+    driver->TapNode("BuildButton");
+    driver->Wait(1);
+    constexpr const char* CARD = "Place furniture you carry";
+    // The rain catcher is furniture, and the only piece of the strip that the store takes to that tab.
+    std::vector<Vec2> entries;
+    for (const UiItem& item : ListUi()) {
+        if (item.isButton && item.node->GetName() == "ConstructionEntry") {
+            entries.push_back(item.rect.GetCenter());
+        }
+    }
+    bool isFurnitureChosen = false;
+    for (std::size_t entry = 0; entry < entries.size() && !isFurnitureChosen; ++entry) {
+        driver->Tap(entries[entry]);
+        driver->Wait(1.5);
+        isFurnitureChosen = ListBegunTutorials().find("Furniture") != std::string::npos;
+        EXPECT_FALSE(FindText(CARD).has_value()) << "the card lies over the piece being placed";
+        if (!isFurnitureChosen) {
+            driver->TapNode("Cancel");
+            driver->Wait(0.5);
+        }
+    }
+    ASSERT_TRUE(isFurnitureChosen);
+    EXPECT_FALSE(IsPaused()) << "the piece is placed in a still world";
+    driver->TapNode("Cancel");
+    EXPECT_TRUE(driver->WaitUntil([CARD] { return FindText(CARD).has_value(); }, 3)) << "the lesson is lost";
+}
 
 } // namespace
 

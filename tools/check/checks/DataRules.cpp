@@ -266,22 +266,31 @@ void Check(const TutorialStep& step, const Subject& subject) {
     RequirePassedOnlyWhenTaught(step, subject);
 }
 
-/// A lesson that comes of itself waits for the windows to close before its card shows, so that the card never
-/// hides a window's buttons; one that a window or the building store brings speaks of what is open.
-void Check(const TutorialStepModel& trigger, const Subject& subject) {
-    const TutorialModel* tutorial = trigger.tutorialModel;
-    if (!tutorial || trigger.type == TutorialStepType::WindowOpened ||
-        trigger.type == TutorialStepType::ConstructionTabClicked) {
-        return;
-    }
-    for (const TutorialStep* step : tutorial->steps) {
+/// Whether each step of the lesson waits for that kind of action before it shows a card.
+template <class Wait>
+void RequireWaitBeforeCards(const TutorialModel& tutorial, const Subject& subject, std::string_view what) {
+    for (const TutorialStep* step : tutorial.steps) {
         bool hasWaited = false;
         for (const TutActBase* action : step->actions) {
-            hasWaited = hasWaited || dynamic_cast<const TutActWaitForCloseAll*>(action);
-            subject.Require(
-                hasWaited || !dynamic_cast<const TutActShowPopup*>(action),
-                fmt::format("step {} shows a card without waiting for the windows to close", step->bexelId));
+            hasWaited = hasWaited || dynamic_cast<const Wait*>(action);
+            subject.Require(hasWaited || !dynamic_cast<const TutActShowPopup*>(action),
+                            fmt::format("step {} shows a card without waiting for {}", step->bexelId, what));
         }
+    }
+}
+
+/// A lesson that comes of itself waits for the windows to close before its card shows, so that the card never
+/// hides a window's buttons; one that a window or the building store brings speaks of what is open. The
+/// store may bring one as it turns to the tab of a piece chosen: its card waits for the piece to be placed.
+void Check(const TutorialStepModel& trigger, const Subject& subject) {
+    const TutorialModel* tutorial = trigger.tutorialModel;
+    if (!tutorial || trigger.type == TutorialStepType::WindowOpened) {
+        return;
+    }
+    if (trigger.type == TutorialStepType::ConstructionTabClicked) {
+        RequireWaitBeforeCards<TutActWaitForPlacing>(*tutorial, subject, "the piece chosen to be placed");
+    } else {
+        RequireWaitBeforeCards<TutActWaitForCloseAll>(*tutorial, subject, "the windows to close");
     }
 }
 

@@ -147,6 +147,7 @@ struct TutActSpawnLoot;
 struct TutActWaitForChangeScene;
 struct TutActWaitForCloseAll;
 struct TutActWaitForItem;
+struct TutActWaitForPlacing;
 struct TutActWaitForRepair;
 struct TutActWaitForWalk;
 struct TutActWaitForOpenWindow;

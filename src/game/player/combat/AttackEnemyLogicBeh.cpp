@@ -85,13 +85,22 @@ void AttackEnemyLogicBeh::TryToStrike() {
     }
     const float delay = GetDelay(weapon, distance);
     _attacking = true;
-    _delayFactory->Create(delay, {this, [this, enemy = _enemyLogic, weapon] { Hit(enemy, weapon); }},
-                          ProcessFlag::Player);
+    HitAfter(delay, _enemyLogic, weapon);
     MessageHub::Publish<PlayerAttacked>(this, {_enemyLogic, delay});
     TurnToEnemy(true);
 }
 
+void AttackEnemyLogicBeh::HitAfter(float seconds, Ref<EnemyLogic> enemy, const Weapon* weapon) {
+    _delayFactory->Create(seconds, {this, [this, enemy, weapon] { Hit(enemy, weapon); }},
+                          ProcessFlag::Player);
+}
+
 void AttackEnemyLogicBeh::Hit(Ref<EnemyLogic> enemy, const Weapon* weapon) {
+    // A blow whose swing ended in the frame that a lesson stilled the world lands once it moves again.
+    if (WorldClock::IsStill()) {
+        HitAfter(0, enemy, weapon);
+        return;
+    }
     _attacking = false;
     // Another blow may have killed it meanwhile, and a body is not worth the weapon's wear.
     if (!enemy || !enemy->IsAlive()) {

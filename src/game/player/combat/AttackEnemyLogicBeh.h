@@ -31,6 +31,7 @@ private:
 
     void OnPlayerWantsToAttack(Ref<EnemyLogic> enemy);
     void TryToStrike();
+    void HitAfter(float seconds, Ref<EnemyLogic> enemy, const Weapon* weapon);
     void Hit(Ref<EnemyLogic> enemy, const Weapon* weapon);
     [[nodiscard]] int RollDamage(const Weapon* weapon) const;
     void StopAttack();

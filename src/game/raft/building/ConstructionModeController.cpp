@@ -4,6 +4,7 @@
 #include "engine/inject/Container.h"
 #include "game/core/ErrorsHandler.h"
 #include "game/core/GameLog.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/ProductionEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/UiMessages.h"
@@ -11,6 +12,7 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/fx/MaterialComponents.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionHelper.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -19,6 +21,8 @@
 #include "game/raft/production/ResearchFacade.h"
 #include "game/raft/rendering/ConstructionRendererHelper.h"
 #include "platform/backend/BackendLocalization.h"
+
+#include <algorithm>
 
 namespace tide {
 
@@ -36,6 +40,16 @@ ConstructionModeController::Construction SetDownOnRaft(const Ref<SceneNode>& nod
     }
     beh->ApplyValidPos();
     return beh->GetGameConstruction();
+}
+
+/// Whether the hero stands on one of the floor cells that the construction gives the raft.
+bool IsUnderTheHero(const GameConstruction& construction) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!hero) {
+        return false;
+    }
+    const Vector2i underfoot = ConstructionModelExtension::WorldToBoard(hero->GetPosition());
+    return std::ranges::count(Board::GetOwnFloorCells(construction), underfoot) > 0;
 }
 
 } // namespace
@@ -74,7 +88,7 @@ bool ConstructionModeController::ConstructFromInventory(const Construction& cons
 }
 
 bool ConstructionModeController::CanRemoveConstruction(const GameConstruction& construction) const {
-    return _gameRaft->CanRemoveConstruction(construction);
+    return _gameRaft->CanRemoveConstruction(construction) && !IsUnderTheHero(construction);
 }
 
 bool ConstructionModeController::CanStashConstruction(const GameConstruction& construction) {

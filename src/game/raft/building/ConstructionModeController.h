@@ -27,6 +27,8 @@ public:
     /// Whether the request would have its piece placed: the inventories pay for it, or hold it, and the raft
     /// has room for another under its limit. Tells the player nothing.
     [[nodiscard]] bool CanPlace(const NewConstructionRequestedToBeBuiltArgs& request) const;
+    /// As the raft allows, and never the floor under the hero's feet: his own hand does not drop him into the
+    /// sea.
     [[nodiscard]] bool CanRemoveConstruction(const GameConstruction& construction) const;
     /// Refuses, with a warning, the last research station while a research runs.
     bool CanStashConstruction(const GameConstruction& construction);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 namespace tide {
 
+class MyButton;
 class Text;
 
 /// A view with a button whose gold price changes while it is shown: a skip, or a refill of energy. The button
@@ -19,9 +22,16 @@ protected:
     /// The price that the button shows; the view notes it each time it writes it.
     int shownPrice = -1;
 
-    /// A tap takes what the button shows. The clock can step the price in the frame between the drawing and
-    /// the tap; the view then shows the new price and takes nothing, and the next tap pays it.
-    [[nodiscard]] bool IsPriceAsShown() const { return GetPrice() == shownPrice; }
+    /// Notes the price read as a finger comes down on the button, for the tap that its lift makes. The view
+    /// calls it once, for the button that pays.
+    void WatchPresses(MyButton& button);
+    /// A tap takes what the button showed as the finger came down on it. The clock can step the price in the
+    /// frame between the drawing and the tap, or under the finger while it rests there; the view then shows
+    /// the new price and takes nothing, and the next tap pays it. Asked once for each tap.
+    [[nodiscard]] bool IsPriceAsShown();
+
+private:
+    std::optional<int> _pressedPrice;
 };
 
 } // namespace tide

@@ -673,18 +673,18 @@ void Trials::PayPrice(double seconds) {
     }
     _goldReceived = 0;
     GlobalEvents::Inventory().ItemPickedUp.Add({this, &Trials::OnItemPickedUp});
-    // What counts is the price shown as the finger lifts, for the clock goes on while it rests on the button.
+    // What counts is the price read as the finger comes down: the clock goes on while it rests on the button.
+    const int shown = ReadPrice(*chosen.button);
     _driver.Down(PAYING_FINGER, *point);
     _driver.RunFrames(1);
-    const int shown = ReadPrice(*chosen.button);
     _driver.Up(PAYING_FINGER);
     _driver.Wait(CHARGE_SECONDS);
     GlobalEvents::Inventory().ItemPickedUp.Remove({this, &Trials::OnItemPickedUp});
     if (profile != GameData::GetGameProgress()) {
         return;
     }
-    // The clock may step the price in the very frame of the lifting: the button then shows the new one and
-    // takes nothing.
+    // The clock may step the price under the finger, or in the very frame of the lifting: the button then
+    // shows the new one and takes nothing.
     const bool isSteppedUnderTheTap = chosen.button && ReadPrice(*chosen.button) != shown;
     if (const int charged = gold + _goldReceived - profile->GetGold();
         charged != shown && !(charged == 0 && isSteppedUnderTheTap)) {

@@ -215,6 +215,9 @@ struct TutActWaitForChangeScene : TutActBase {
 /// Waits until no window is open.
 struct TutActWaitForCloseAll : TutActBase {};
 
+/// Waits until no piece is chosen to be placed or moved on the raft, the building store left open.
+struct TutActWaitForPlacing : TutActBase {};
+
 /// Waits until the hero has walked so far on the raft.
 struct TutActWaitForWalk : TutActBase {
     float distance = 0; ///< Metres, across the sea's plane.

@@ -29,6 +29,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/sea/enemies/attacks/AttackRaftCondition.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
@@ -206,6 +207,35 @@ class ActionWaitForCloseAll final : public TutorialAction<TutActWaitForCloseAll>
         const StatusController* statuses = InjectHelper::GetStatusController();
         const bool isDead = statuses && statuses->IsDead();
         return (!gui || !gui->IsAnyOpened()) && !isBuilding && !isWatching && !isDead;
+    }
+};
+
+/// Waits until no piece is chosen to be placed or moved, as a card that the building store brings while a
+/// piece is chosen would lie over the piece and its widget; the store itself may stay open. The store turns
+/// to the piece's tab as the piece is asked for, before its widget shows: the first look waits a moment.
+class ActionWaitForPlacing final : public TutorialAction<TutActWaitForPlacing> {
+    using TutorialAction::TutorialAction;
+    void OnStart() override {
+        constexpr float SETTLE_SECONDS = 0.05f;
+        TimedRoutines::Wait(SETTLE_SECONDS, {this, &ActionWaitForPlacing::Look});
+    }
+    void Look() {
+        if (!IsPlacing()) {
+            Finish();
+            return;
+        }
+        _subscriptions.Add(GlobalEvents::Ui().WindowWasClosed, {this, [this](WindowType) {
+                                                                    if (!IsPlacing()) {
+                                                                        Finish();
+                                                                    }
+                                                                }});
+    }
+    /// The building widget stands over a piece for as long as it is chosen.
+    [[nodiscard]] static bool IsPlacing() {
+        GUIManager* gui = GUIManager::GetInstance();
+        const auto* widget =
+            gui ? dynamic_cast<const WinConstruction*>(gui->GetConstructionWidget()) : nullptr;
+        return widget && !widget->IsClosed() && widget->HasTarget();
     }
 };
 
@@ -540,10 +570,16 @@ class ActionWaitForWalk final : public TutorialAction<TutActWaitForWalk> {
     float _walked = 0; ///< Metres, aboard.
 };
 
-/// Waits for a shark to seize the raft.
+/// Waits for a shark to seize the raft; one at its bite already has. A step resumed after a relaunch sends
+/// a shark that has to swim in from afar, and what the step asks about it waits until it is there.
 class ActionWaitSharkAttack final : public TutorialAction<TutActWaitSharkAttack> {
     using TutorialAction::TutorialAction;
     void OnStart() override {
+        const auto bites = Scenes::FindComponents<AttackRaftCondition>();
+        if (std::ranges::any_of(bites, &AttackRaftCondition::IsBiting)) {
+            Finish();
+            return;
+        }
         _subscriptions.Add(GlobalEvents::Battle().SharkStartedAttackingTheRaft,
                            {this, &ActionWaitSharkAttack::Finish});
     }
@@ -674,8 +710,9 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
 
 TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateWaitAction(const TutActBase& model) {
     return CreateMatchingAction<ActionDelay, ActionWaitForChangeScene, ActionWaitForCloseAll,
-                                ActionWaitForOpenWindow, ActionWaitForItem, ActionWaitForRepair,
-                                ActionWaitForWalk, ActionWaitSharkAttack, ActionWaitSharkStopAttack>(model);
+                                ActionWaitForPlacing, ActionWaitForOpenWindow, ActionWaitForItem,
+                                ActionWaitForRepair, ActionWaitForWalk, ActionWaitSharkAttack,
+                                ActionWaitSharkStopAttack>(model);
 }
 
 } // namespace tide

@@ -22,6 +22,8 @@ public:
     Event<AttackRaftCondition&> RaftAttacked;
 
     void StartAttack();
+    /// Whether it is at its bite now, the attack announced and not yet ended.
+    [[nodiscard]] bool IsBiting() const { return _isAttacking; }
     /// Met once there is no floor to bite.
     [[nodiscard]] bool IsMet() override;
 

@@ -64,6 +64,7 @@ void ResearchProgressView::OnCreate() {
     researchButton->onClick.Add({this, &ResearchProgressView::StartResearch});
     adButton->onClick.Add({this, &ResearchProgressView::WatchAd});
     goldButton->onClick.Add({this, &ResearchProgressView::SkipForGold});
+    WatchPresses(*goldButton);
     _updateProcessHelper->OnStop.Add({this, &ResearchProgressView::OnUpdateStopped});
     BackendLocalization::OnLocalizationChanged().Add({this, &ResearchProgressView::InitSpeedUpButtons});
 }

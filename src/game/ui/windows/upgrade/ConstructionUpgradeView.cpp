@@ -65,6 +65,7 @@ void ConstructionUpgradeView::Construct(Container& container) {
 void ConstructionUpgradeView::OnCreate() {
     adButton->onClick.Add({this, &ConstructionUpgradeView::WatchAd});
     goldButton->onClick.Add({this, &ConstructionUpgradeView::SpeedUpForGold});
+    WatchPresses(*goldButton);
 }
 
 void ConstructionUpgradeView::OnDisable() {

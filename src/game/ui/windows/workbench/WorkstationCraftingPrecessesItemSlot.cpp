@@ -42,6 +42,7 @@ void QueueSlot::Construct(Container& container) {
     _updater = container.ResolveShared<UpdateProcessHelper>();
     baseItem->BlockBgAutoUpdate(true);
     speedUpButton->onClick.Add({this, &QueueSlot::SpeedUp});
+    WatchPresses(*speedUpButton);
 }
 
 void QueueSlot::ShowEmpty() {
