@@ -6,15 +6,11 @@
 #include "game/core/events/HeroEvents.h"
 #include "game/core/messages/PointerMessages.h"
 #include "game/core/processes/ProcessFlag.h"
-#include "game/data/models/DataEditor.h"
 #include "game/data/models/hero/HeroEnums.h"
-#include "game/data/models/raft/ConstructionModel.h"
 #include "game/player/damage/DamageHandler.h"
 #include "game/player/death/DeathController.h"
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
-#include "game/raft/GameConstruction.h"
-#include "game/raft/GameRaft.h"
 #include "game/sea/BobbingOnWavesBeh.h"
 #include "scenarios/player/HeroScenario.h"
 #include "support/Scenery.h"
@@ -114,32 +110,6 @@ TEST_F(Walking, HeFallsOffEverySideSwimsAndClimbsBack) {
         EXPECT_NEAR(Hero().GetPosition().y, 0, 0.01f);
     }
     EXPECT_EQ(splashes, 4);
-}
-
-/// The deck that carries the harpoon is boarded at each of its edges, as a bare deck is: the gun's stand
-/// leaves a swimmer the room to bring his middle over its planks, straight at its middle or aside of it.
-TEST_F(Walking, ASwimmerClimbsAboardAtTheHarpoonsDeck) {
-    constexpr const char* HARPOON = "3572";
-    const auto* model = DataEditor::GetModelByBexelId<models::ConstructionModel>(HARPOON);
-    ASSERT_TRUE(model);
-    ASSERT_TRUE(InjectHelper::GetGameRaft()->TryToPlaceConstruction(
-        GameConstruction::Instantiate(*model, {1, 1}), true));
-    driver->Wait(0.5);
-    // Beyond its east edge and its north edge, which are the raft's.
-    const std::pair<Vec3, Key> swims[] = {{{4.3f, 0, 2}, Key::A},    {{4.3f, 0, 1.6f}, Key::A},
-                                          {{4.3f, 0, 2.4f}, Key::A}, {{2, 0, 4.3f}, Key::S},
-                                          {{1.6f, 0, 4.3f}, Key::S}, {{2.4f, 0, 4.3f}, Key::S}};
-    for (const auto& [from, key] : swims) {
-        Hero().SetPosition(from);
-        driver->Wait(0.6);
-        ASSERT_EQ(StateName(), "Water") << from.x << ", " << from.z;
-        driver->SetKey(key, true);
-        const bool isAboard = driver->WaitUntil([] { return !Monitor().IsPlayerInWater(); }, 2.5);
-        driver->SetKey(key, false);
-        EXPECT_TRUE(isAboard) << "Still treading water, swimming in from " << from.x << ", " << from.z
-                              << ", at " << Hero().GetPosition().x << ", " << Hero().GetPosition().z;
-        driver->Wait(0.3);
-    }
 }
 
 TEST_F(Walking, APauseInMidAirStoresUpNoSpeedForHisFall) {

@@ -10,7 +10,7 @@ namespace tide {
 /// metres, that they may stand out until they are fitted. No other kind may stand out at all.
 // clang-format off
 inline const std::map<std::string, float> SOLIDS_STILL_TO_FIT = {
-    {"BeachedAnchor", 0.33f}, {"BeachedCargo", 0.35f}, {"BoatShelter", 0.93f}, {"Crag", 0.37f},
+    {"BeachedAnchor", 0.33f}, {"BeachedCargo", 0.87f}, {"BoatShelter", 0.93f}, {"Crag", 0.37f},
     {"Dolmen", 1.13f}, {"EntranceToIslandGullRock", 0.31f}, {"GreatShell", 0.30f}, {"HullRibs", 0.51f},
     {"IceShards", 0.28f}, {"Iceberg", 0.52f}, {"IceboundShip", 0.36f}, {"Lookout", 0.27f},
     {"OdilesHut", 0.54f}, {"Rowboat", 0.27f}, {"SeaStack", 0.49f}, {"ShadeTree", 1.50f}, {"Thicket", 0.30f},

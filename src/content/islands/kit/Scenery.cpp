@@ -115,7 +115,7 @@ Prop Fern() {
 }
 
 Prop Bush() {
-    return {.name = "Bush", .recipe = BuildBush, .isSpringy = true, .isSolidAsDrawn = true};
+    return {.name = "Bush", .recipe = BuildBush, .solidRadius = 0.55f, .isSpringy = true};
 }
 
 Prop ShadeTree() {

@@ -207,7 +207,11 @@ Prop Anchor() {
 }
 
 Prop Cargo() {
-    return {.name = "BeachedCargo", .recipe = BuildCargo, .isSolidAsDrawn = true};
+    // The stave leaning on the stump, and the coil of rope.
+    return {.name = "BeachedCargo",
+            .recipe = BuildCargo,
+            .solidRadius = 0.75f,
+            .sideSolids = {{0.5f, -0.4f, 0.4f}, {0.5f, 0.45f, 0.35f}}};
 }
 
 Prop LoosePlanks() {
@@ -219,7 +223,9 @@ Prop Lifebuoy() {
 }
 
 Prop LampPost() {
-    return {.name = "LampPost", .recipe = BuildLampPost, .isSolidAsDrawn = true};
+    // And under the lantern on its arm.
+    return {
+        .name = "LampPost", .recipe = BuildLampPost, .solidRadius = 0.15f, .sideSolids = {{0.45f, 0, 0.15f}}};
 }
 
 Prop MooringPost() {

@@ -253,7 +253,7 @@ void RegisterWorkstations() {
 void RegisterMachines() {
     constexpr Vec3 ENGINE_SIZE{3.7f, 2.7f, 1.8f};
     constexpr Vec3 ENGINE_KEEL{0, -0.8f, 0};
-    Register({"RaftHarpoon", BuildHarpoonStand, {0.98f, 1.5f, 0.98f}, AddHarpoonGun});
+    Register({"RaftHarpoon", BuildHarpoonStand, {1.1f, 1.5f, 1.1f}, AddHarpoonGun});
     Register({"RaftEngine1", BuildBrokenEngine, ENGINE_SIZE, Afloat({2.8f, 1}), ENGINE_KEEL});
     Register({"RaftEngine2", BuildSteamEngine, ENGINE_SIZE, AddSteam, ENGINE_KEEL});
 }
