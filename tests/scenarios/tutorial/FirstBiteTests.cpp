@@ -345,6 +345,19 @@ TEST_F(FirstBiteTest, TheRepairLessonCallsASwimmerBackAboard) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// A line cast while the repair lesson points at Build greys the button until it is reeled in, as any fishing
+/// does: the hand waits with it, and that is no fault of the lesson.
+TEST_F(FirstBiteTest, ALineCastWhileTheRepairIsAskedForGreysBuildOnlyWhileItIsOut) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    RuleWatch rules(*driver);
+    MessageHub::Publish<FishingStarted>(this, {this, [] {}});
+    driver->Wait(1.5);
+    MessageHub::Publish<FishingStarted>(this, {});
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// The view panned to show the bitten piece high under the top bar: the hand at its hammer keeps off the
 /// HUD's readouts and buttons, as it does for a thing in the world.
 TEST_F(FirstBiteTest, TheHandAtTheRepairHammerKeepsOffTheHudWhereverTheViewHasIt) {

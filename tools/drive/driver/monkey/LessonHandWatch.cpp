@@ -611,12 +611,12 @@ LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
     const ObjectId* target = pointer.objectButton->GetTarget();
     const bool isControl = target && target->GetComponent<RectTransform>();
     // Whatever covers the HUD, or takes it away, takes its controls with it: a window, building, a card.
-    // So does a hook in flight, which the strike, the rod and the other throws wait for. The hero's speech
-    // covers nothing.
+    // So does a hook in flight, which the strike, the rod and the other throws wait for, and a line cast,
+    // which building waits for. The hero's speech covers nothing.
     const auto* joystick = Scenes::FindComponent<Joystick>();
     const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const bool isHudFree = joystick && joystick->IsActiveAndEnabled() && IsNothingOpen() && !IsBuilding() &&
-                           !hero.IsHookingInProgress();
+                           !hero.IsHookingInProgress() && !hero.IsFishingInProgress();
     const bool isGone = isControl && pointer.IsPointing() && pointer.IsHandAway() && isHudFree &&
                         !IsStrikeButtonAwayWithAHunter(*target);
     _controlGoneFrames = isGone ? _controlGoneFrames + 1 : 0;
