@@ -330,6 +330,34 @@ TEST_F(FirstBiteTest, TheRepairLessonHoldsTheSharksOffTheSwimmerAndTheBittenPiec
     EXPECT_TRUE(Scenes::FindComponent<EnemyLogic>()) << "the sharks are held off after the lesson";
 }
 
+/// A newcomer who swims off while the repair lesson waits is called back to the raft that he is to mend, for
+/// as long as he swims, and not left with nothing shown.
+TEST_F(FirstBiteTest, TheRepairLessonCallsASwimmerBackAboard) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    RuleWatch rules(*driver);
+    SwimOff();
+    for (int look = 0; look < 3; ++look) {
+        EXPECT_TRUE(driver->WaitUntil([] { return FindText("mended from its deck").has_value(); }, 4))
+            << look;
+        driver->Wait(2);
+    }
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// A line cast while the repair lesson points at Build greys the button until it is reeled in, as any fishing
+/// does: the hand waits with it, and that is no fault of the lesson.
+TEST_F(FirstBiteTest, ALineCastWhileTheRepairIsAskedForGreysBuildOnlyWhileItIsOut) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    RuleWatch rules(*driver);
+    MessageHub::Publish<FishingStarted>(this, {this, [] {}});
+    driver->Wait(1.5);
+    MessageHub::Publish<FishingStarted>(this, {});
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// The view panned to show the bitten piece high under the top bar: the hand at its hammer keeps off the
 /// HUD's readouts and buttons, as it does for a thing in the world.
 TEST_F(FirstBiteTest, TheHandAtTheRepairHammerKeepsOffTheHudWhereverTheViewHasIt) {

@@ -1797,6 +1797,37 @@ TEST_F(TutorialTest, TheWalkLessonShowsWhereToDragAndADragFromThereWalks) {
     driver->Quit();
 }
 
+/// A tap on the walk lesson's hand hides it, as a tap on any lesson's pointer does: it comes back to the
+/// newcomer who then stands and waits, as one who only taps does. The watch finds the step left waiting with
+/// nothing shown where it would not come back, as before the walk lesson had its hand.
+TEST_F(TutorialTest, TheWalkLessonsHandComesBackToANewcomerWhoTappedItAway) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 30));
+    for (int tap = 0; tap < 2; ++tap) {
+        driver->Wait(0.5);
+        driver->Tap(FindMiddle(Scenes::FindComponent<TutorialPopup>()->GetNode()).value_or(Vec2{640, 360}));
+    }
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
+    RuleWatch rules(*driver);
+    const auto tapTheHandAway = [this] {
+        driver->Tap(*TutorialPupil::FindPointer());
+        ASSERT_TRUE(driver->WaitUntil([] { return !TutorialPupil::FindPointer(); }, 1)) << "the tap left it";
+    };
+    tapTheHandAway();
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 4))
+        << "nothing shows the standing newcomer what to do";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+
+    auto& walk = const_cast<models::TutActWaitForWalk&>(
+        *DataEditor::GetModelByBexelId<models::TutActWaitForWalk>("8803"));
+    walk.pointsAgain = false;
+    tapTheHandAway();
+    driver->Wait(10);
+    walk.pointsAgain = true;
+    EXPECT_THAT(rules.GetFaults(), testing::ElementsAre(testing::HasSubstr(
+                                       "a lesson's step waits for the player with nothing shown")));
+}
+
 TEST_F(TutorialTest, AForcedFinishLeavesNothingWaiting) {
     TutorialPupil pupil(Launch());
     bool hasSpawned = false;

@@ -96,6 +96,7 @@
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <set>
+#include <tuple>
 
 namespace tide {
 
@@ -1109,6 +1110,47 @@ protected:
         }
     }
 
+    /// What the open windows show, by the paths of what shows it.
+    static std::multiset<std::string> ListWindowsShown() {
+        std::multiset<std::string> shown;
+        for (const UiItem& item : ListUi()) {
+            if (item.node->GetPath().starts_with("GUI/MainCanvas/Windows/")) {
+                shown.insert(item.node->GetPath());
+            }
+        }
+        return shown;
+    }
+
+    /// A popup over a window leaves the window drawn under its dim as it was: nothing of it vanishes, so that
+    /// the window does not seem to break behind the popup.
+    void CheckWindowsKeptUnderPopups() {
+        const std::vector<std::tuple<std::string, std::string, std::function<void()>>> cases{
+            {"bandage-over-the-bag", "BagButton",
+             [] { PopupsManager::ShowItemInfoPopup(std::make_shared<ItemInfo>(Item("1034"), 1)); }},
+            {"blueprint-over-craft", "CraftButton",
+             [] {
+                 GUIManager::OpenWindow(WindowType::NewBlueprintPopup,
+                                        NewBlueprintPopupArgs{Find<models::ResearchModel>("1912"), true});
+             }},
+            {"settings-over-the-chart", "MapButton",
+             [] { GUIManager::OpenWindow(WindowType::SettingsPopup); }},
+        };
+        for (const auto& [state, window, openPopup] : cases) {
+            OpenBy(window);
+            driver->Wait(1);
+            const std::multiset<std::string> before = ListWindowsShown();
+            ASSERT_FALSE(before.empty()) << state;
+            openPopup();
+            driver->Wait(1);
+            const std::multiset<std::string> under = ListWindowsShown();
+            std::vector<std::string> gone;
+            std::ranges::set_difference(before, under, std::back_inserter(gone));
+            EXPECT_THAT(gone, testing::IsEmpty()) << state << "-" << _language << "-" << GetParam().GetName()
+                                                  << ": a window's contents vanish under a popup over it";
+        }
+        CloseAll();
+    }
+
     /// The chart closed in on each island of another sea, whose landing waits for the sail there: nothing is
     /// covered or cut, and whatever is drawn there as a button answers a tap.
     void CheckIslandsOfOtherSeas() {
@@ -1700,6 +1742,10 @@ TEST_P(EveryScreenLayoutTest, WhatTheChartDrawsAsAButtonForAnIslandOfAnotherSeaA
         ChangeLanguage(language);
         CheckIslandsOfOtherSeas();
     }
+}
+
+TEST_P(EveryScreenLayoutTest, AWindowStaysDrawnUnderAPopupOverIt) {
+    CheckWindowsKeptUnderPopups();
 }
 
 TEST_P(EveryScreenLayoutTest, APopupOverAnotherHidesTheOneBeneathUntilItCloses) {

@@ -55,6 +55,8 @@ constexpr double GONE_SECONDS = 4;
 /// A control of the HUD does not drift: one that the lesson points at is gone for no longer than it takes to
 /// fade out and in again.
 constexpr double CONTROL_GONE_SECONDS = 0.5;
+/// How long a step may wait for the player's deed while it shows him nothing of it.
+constexpr double UNSHOWN_WAIT_SECONDS = 6;
 /// A hand that turns more often than this within `TURNS_WINDOW_SECONDS` goes to and fro.
 constexpr std::size_t MOST_TURNS = 3;
 constexpr double TURNS_WINDOW_SECONDS = 2;
@@ -311,6 +313,31 @@ bool IsStrikeButtonAwayWithAHunter(const ObjectId& target) {
                                [](const EnemyLogic* enemy) { return IsHuntingASwimmer(*enemy); });
 }
 
+/// The lesson's action under way waits for the player to do something: to take an item, walk, mend, open a
+/// window, or tap what its hand is to show once it is there. Its waits for the game's own doings, a scene, a
+/// shark or a time, are not his; nor is the strike, whose button and the shark's bar show him the shark.
+bool IsWaitingForThePlayer() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;
+    const models::TutActBase* action = tutorials ? tutorials->GetRunningAction() : nullptr;
+    if (const auto* pointer = dynamic_cast<const models::TutActSetObjectPointer*>(action)) {
+        return pointer->visible;
+    }
+    return dynamic_cast<const models::TutActWaitForItem*>(action) ||
+           dynamic_cast<const models::TutActWaitForWalk*>(action) ||
+           dynamic_cast<const models::TutActWaitForRepair*>(action) ||
+           dynamic_cast<const models::TutActWaitForOpenWindow*>(action);
+}
+
+/// Something of the lesson, or the hero's word, is on the screen.
+bool IsAnythingOfTheLessonShown() {
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    const auto* view = Scenes::FindComponent<TutorialView>();
+    const bool isHandShown = pointer && pointer->IsPointing() && !pointer->IsHandAway();
+    const bool isSpotShown = view && view->GetCoverAroundSpot() > 0;
+    return isHandShown || isSpotShown || IsCardShown() || IsSaid("");
+}
+
 } // namespace
 
 int LessonHandWatch::FramesOf(double seconds) const {
@@ -318,6 +345,9 @@ int LessonHandWatch::FramesOf(double seconds) const {
 }
 
 std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
+    if (std::optional<Breach> unshown = CheckWaitShown()) {
+        return unshown;
+    }
     // A hidden pointer is put away, and the step that showed it may still wait.
     const auto* putAway = Scenes::FindComponent<TutorialObjectPointer>(Search::IncludeInactive);
     if (std::optional<Breach> forsaken = putAway ? CheckHandBackForTheWaitingStep(*putAway) : std::nullopt) {
@@ -581,12 +611,12 @@ LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
     const ObjectId* target = pointer.objectButton->GetTarget();
     const bool isControl = target && target->GetComponent<RectTransform>();
     // Whatever covers the HUD, or takes it away, takes its controls with it: a window, building, a card.
-    // So does a hook in flight, which the strike, the rod and the other throws wait for. The hero's speech
-    // covers nothing.
+    // So does a hook in flight, which the strike, the rod and the other throws wait for, and a line cast,
+    // which building waits for. The hero's speech covers nothing.
     const auto* joystick = Scenes::FindComponent<Joystick>();
     const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const bool isHudFree = joystick && joystick->IsActiveAndEnabled() && IsNothingOpen() && !IsBuilding() &&
-                           !hero.IsHookingInProgress();
+                           !hero.IsHookingInProgress() && !hero.IsFishingInProgress();
     const bool isGone = isControl && pointer.IsPointing() && pointer.IsHandAway() && isHudFree &&
                         !IsStrikeButtonAwayWithAHunter(*target);
     _controlGoneFrames = isGone ? _controlGoneFrames + 1 : 0;
@@ -644,6 +674,19 @@ LessonHandWatch::CheckHandBackForTheWaitingStep(const TutorialObjectPointer& poi
     return Breach{"a lesson's step waits with no hand at the thing in the world that it pointed at",
                   fmt::format("{} has been in plain view for {} s, the hero aboard and free to throw",
                               _pointedInStep->thing, FORSAKEN_SECONDS)};
+}
+
+std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckWaitShown() {
+    // A newcomer who stands and waits to be shown, as one who only taps does; one on the move goes his own
+    // way.
+    const bool isUnshown = IsAtLarge() && !IsHeroDead() && !IsMoving() && IsWaitingForThePlayer() &&
+                           !IsAnythingOfTheLessonShown();
+    _unshownWaitFrames = isUnshown ? _unshownWaitFrames + 1 : 0;
+    if (_unshownWaitFrames != FramesOf(UNSHOWN_WAIT_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{"a lesson's step waits for the player with nothing shown",
+                  fmt::format("no hand, card, spotlight or word for {} s", UNSHOWN_WAIT_SECONDS)};
 }
 
 } // namespace tide

@@ -69,6 +69,9 @@ private:
     /// it points at, however fast that drifts.
     [[nodiscard]] std::optional<Breach> CheckLateTapReaches(const TutorialAnimatedPointer& hand,
                                                             const TutorialObjectPointer& pointer);
+    /// A step that waits for the player to do something shows him what while he stands free to do it: a hand,
+    /// a card, a spotlight or the hero's words, not nothing for more than a few seconds.
+    [[nodiscard]] std::optional<Breach> CheckWaitShown();
     /// The loot that the hand shows floats where the player sees it, not under the deck.
     [[nodiscard]] std::optional<Breach> CheckLootInSight(const TutorialObjectPointer& pointer);
     /// The loot that the hand shows is where a tap hooks it now: in plain play, not while a piece is placed,
@@ -112,6 +115,7 @@ private:
     int _handAtSwimmerFrames = 0;     ///< Without a break, up to the last frame.
     int _underDeckFrames = 0;         ///< The same.
     int _outOfReachFrames = 0;        ///< The same.
+    int _unshownWaitFrames = 0;       ///< The same.
 };
 
 } // namespace tide

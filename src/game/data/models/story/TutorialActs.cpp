@@ -168,6 +168,9 @@ void TutActWaitForWalk::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("distance", distance);
     fields.Read("awayText", awayText);
+    fields.Read("pointsAgain", pointsAgain);
+    fields.Read("screenPoint", screenPoint);
+    fields.Read("rotationType", rotationType);
 }
 
 void TutActWaitForRepair::ReadFields(FieldReader& fields) {
@@ -177,6 +180,7 @@ void TutActWaitForRepair::ReadFields(FieldReader& fields) {
     fields.Read("wantText", wantText);
     fields.Read("mendedText", mendedText);
     fields.Read("lostText", lostText);
+    fields.Read("awayText", awayText);
 }
 
 void TutActWaitForOpenWindow::ReadFields(FieldReader& fields) {

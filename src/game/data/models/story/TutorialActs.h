@@ -223,6 +223,11 @@ struct TutActWaitForWalk : TutActBase {
     float distance = 0; ///< Metres, across the sea's plane.
     /// Said by the hero for as long as he swims meanwhile, as a swim is no walk on the raft; none if empty.
     std::string awayText;
+    /// Where the lesson's hand shows him the stick, in the tutorial view's units: shown again whenever the
+    /// hand has gone, as a tap on it hides it, while he stands aboard. Only if `pointsAgain`.
+    bool pointsAgain = false;
+    Vec2 screenPoint{};
+    RotationType rotationType{};
 
     void ReadFields(FieldReader& fields) override;
 };
@@ -265,6 +270,8 @@ struct TutActWaitForRepair : TutActBase {
     /// Said by the hero instead where a bitten piece went before it was mended, as one taken apart; none if
     /// empty.
     std::string lostText;
+    /// Said by the hero for as long as he swims meanwhile, as building is done from the raft; none if empty.
+    std::string awayText;
 
     void ReadFields(FieldReader& fields) override;
 };

@@ -362,11 +362,9 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
 class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
-        return {{"ObjectId", _model.objectId},
-                {"RotationType", _model.rotationType},
-                {"WantText", _model.wantText},
-                {"MendedText", _model.mendedText},
-                {"LostText", _model.lostText}};
+        return {{"ObjectId", _model.objectId}, {"RotationType", _model.rotationType},
+                {"WantText", _model.wantText}, {"MendedText", _model.mendedText},
+                {"LostText", _model.lostText}, {"AwayText", _model.awayText}};
     }
     void OnStart() override {
         GameRaft& raft = *InjectHelper::GetGameRaft();
@@ -397,6 +395,8 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
             _isEnding || (statuses && statuses->IsDead())) {
             return;
         }
+        // A swimmer, whom the hand may not reach, is called back to the raft that he mends.
+        _swimmerCall.Look(IsSwimming(*_container));
         if (!CanPayForAMending()) {
             PutTheHandAway();
             SayWhatTheMendingWants();
@@ -526,6 +526,7 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     bool _wasRepairShown = false;
     bool _isAnyLost = false; ///< A piece went while still bitten.
     bool _isEnding = false;  ///< Nothing is left bitten: the hero is about to say how it went.
+    SwimmerCall _swimmerCall{_model.awayText};
 };
 
 /// Waits until the hero has walked so far on the raft, adding up his steps aboard: a swim is no walk on the
@@ -541,6 +542,8 @@ class ActionWaitForWalk final : public TutorialAction<TutActWaitForWalk> {
         constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
         _subscriptions.Add(
             TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS, {this, &ActionWaitForWalk::Measure}));
+        _subscriptions.Add(GlobalEvents::Tutorial().HideObjectPointer,
+                           {this, [this] { _isHandShown = false; }});
     }
     void Measure() {
         const SceneNode* hero = InjectHelper::GetPlayerTrm();
@@ -559,15 +562,30 @@ class ActionWaitForWalk final : public TutorialAction<TutActWaitForWalk> {
             _walked += step;
             _aboardAt = at;
         }
+        _stillLooks = !isSwimming && step < LEAST_STEP ? _stillLooks + 1 : 0;
         if (_walked >= _model.distance) {
             Finish();
+            return;
         }
+        PointAgain();
+    }
+    /// The hand that a tap sent away comes back to a newcomer who stands and waits, as one who only taps
+    /// does.
+    void PointAgain() {
+        constexpr int STILL_LOOKS = 20; // Two seconds.
+        if (!_model.pointsAgain || _isHandShown || _stillLooks < STILL_LOOKS) {
+            return;
+        }
+        _isHandShown = true;
+        GlobalEvents::Tutorial().ShowPointPointer.Invoke(_model.screenPoint, _model.rotationType);
     }
 
     SwimmerCall _swimmerCall{_model.awayText};
     /// Where he stood aboard at the last look; none while he swims.
     std::optional<Vec3> _aboardAt;
-    float _walked = 0; ///< Metres, aboard.
+    float _walked = 0;        ///< Metres, aboard.
+    int _stillLooks = 0;      ///< Looks in a row that found him standing aboard.
+    bool _isHandShown = true; ///< The step showed its hand before this wait began.
 };
 
 /// Waits for a shark to seize the raft; one at its bite already has. A step resumed after a relaunch sends
