@@ -1658,6 +1658,37 @@ protected:
         driver->RunFrames(3);
     }
 
+    /// The building store's furniture tab under the longest warning and then under the furniture lesson's
+    /// card, with the view panned so that the hero stands high, in the middle and low on the screen, at its
+    /// middle and to each side: where the view has him, which the raft's pieces decide, decides where the
+    /// line and the card may go, and they keep off the hints and each other wherever that is.
+    void CheckFurnishingWhereverTheViewHasTheHero() {
+        const SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        const Vec2 size = Screen::GetSize();
+        for (const std::string language : {"en", "es"}) {
+            ChangeLanguage(language);
+            CloseAll();
+            driver->TapNode("BuildButton");
+            driver->RunFrames(3);
+            driver->TapNode("InventoryTab");
+            driver->RunFrames(3);
+            for (const float across : {0.3f, 0.5f, 0.7f}) {
+                for (const float down : {0.3f, 0.45f, 0.6f}) {
+                    const Vec3 stood = hero.GetPosition();
+                    LookAt(stood);
+                    const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Vec2(across, down) * size));
+                    LookAt(stood * 2.0f - ray.GetPoint((stood.y - ray.origin.y) / ray.direction.y));
+                    driver->RunFrames(2);
+                    const std::string at = fmt::format("-hero-at-{}-{}", across, down);
+                    CheckWarned("building-furnishing" + at);
+                    CheckFurnitureLessonShown("lesson" + std::string(FURNITURE_LESSON) + at);
+                }
+            }
+            driver->TapNode("WinConstructionsStore/Row/Close");
+            driver->RunFrames(3);
+        }
+    }
+
     void CheckEveryScreen() {
         for (const std::string language : {"en", "es"}) {
             CheckLanguageChanged(language);
@@ -1684,6 +1715,10 @@ protected:
 
 TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
     CheckEveryScreen();
+}
+
+TEST_P(EveryScreenLayoutTest, TheFurnishingHintsWarningAndLessonStayApartWhereverTheViewHasTheHero) {
+    CheckFurnishingWhereverTheViewHasTheHero();
 }
 
 TEST_P(EveryScreenLayoutTest, ADamagedPiecesRepairPanelStaysOnTheScreenAtEachEdge) {

@@ -38,9 +38,10 @@ public:
     void ShowHigh();
     void ShowLow();
 
-    // For the tutorial, which has bubbles of its own.
-    void HideCurrent() { SetBubblesActive(false); }
-    void ShowCurrent() { SetBubblesActive(true); }
+    // For the tutorial, which has bubbles of its own: the hints shown, and those that come meanwhile, stay
+    // hidden until it lets them show again.
+    void HideCurrent();
+    void ShowCurrent();
 
 private:
     struct Hint {
@@ -90,6 +91,7 @@ private:
     bool _isNewConstructionSelected = false;
     bool _offersMove = false; ///< The chosen piece can be moved, so the hint to drag it is due.
     bool _isLow = false;
+    bool _isHidden = false; ///< By the tutorial.
     TabType _tab = TabType::None;
 };
 
