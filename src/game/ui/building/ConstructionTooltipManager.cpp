@@ -157,7 +157,7 @@ void ConstructionTooltipManager::SyncMoveHint() {
     }
 }
 
-void ConstructionTooltipManager::OnUpdate() {
+void ConstructionTooltipManager::OnLateUpdate() {
     SyncMoveHint();
     if (_isLow && !_opened.empty()) {
         GiveWayToPieceAndHero();

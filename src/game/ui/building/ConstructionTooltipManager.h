@@ -52,7 +52,9 @@ private:
     void Construct(Container& from) override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
+    /// Once the piece being dragged and the view it pushes have moved for the frame, so that the stack gives
+    /// way to the piece where it is drawn, not a cell behind.
+    void OnLateUpdate() override;
 
     void RemoveAll();
     void UpdatePositions() const;
