@@ -373,12 +373,20 @@ TEST_F(BuildingTest, ATapOnAPieceGreyedInThisTabSaysWhichTabMovesIt) {
 }
 
 /// Dragged past the bow, a piece goes on over the water as the finger does, shown red; it cannot be set down
-/// there, and Cancel puts it back where it stood.
+/// there, and Cancel puts it back where it stood. The finger rests there a moment, as one that has gone as
+/// far as the store's view lets it see: near the screen's top the piece stops a little short of it until the
+/// view follows.
 TEST_F(BuildingTest, APieceDraggedPastTheBowIsShownRedAndCannotBeSetDownThere) {
     const auto box = Place(BOX, {1, 1});
     Tap("BuildButton");
     Tap("InventoryTab");
-    DragFurniture({1, 1}, {1, 3});
+    const Vec2 past = OnScreen({1, 3});
+    driver->Down(0, OnScreen({1, 1}, 0.3f));
+    driver->Move(0, Lerp(OnScreen({1, 1}, 0.3f), past, 0.5f));
+    driver->Move(0, past);
+    driver->Wait(1);
+    driver->Up(0);
+    driver->RunFrames(2);
     const Vector2i overWater = box->GetPosition();
     ASSERT_FALSE(Raft().GetBasementAtPosition(overWater)) << "still on the raft";
     const SceneNode& piece = RaftRenderer::GetConstructionBeh(box.get())->GetNode();

@@ -1,10 +1,18 @@
+#include "drive/driver/Survey.h"
+#include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/IslandEvents.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/items/Ingredient.h"
+#include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/records/World.h"
+#include "game/raft/GameRaft.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/rendering/RaftRenderer.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/popups/travel/GoToPopups.h"
@@ -12,6 +20,7 @@
 #include "game/ui/popups/travel/RandomIslandNoRequiredItemPopup.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/backend/BackendLocalization.h"
+#include "platform/storage/Files.h"
 #include "scenarios/hud/HudScenario.h"
 
 #include <gmock/gmock.h>
@@ -105,18 +114,38 @@ TEST_F(TravelPopups, ASeaThatWantsFuelSendsThePlayerToTheEngineAndPromisesNoCraf
     driver->Wait(0.2);
     const auto& popup = Find<RandomIslandNoRequiredItemPopup>();
     EXPECT_THAT(popup.textDescription->GetText(), testing::HasSubstr("engine"));
+    Inspect("travel_fuel");
     // Fuel has no recipe to open: the press only closes the popup, so the button must offer neither to
     // craft nor to lead to where the item is made, in either language.
     const Text& label = *Ref(popup.craftButton->GetNode().GetComponentInChildren<Text>());
     EXPECT_NE(label.GetText(), BackendLocalization::Get("CRAFT"));
     EXPECT_THAT(label.GetText(), testing::Not(testing::HasSubstr("make")));
     BackendLocalization::ChangeLanguage("es");
+    Inspect("travel_fuel_es");
     EXPECT_THAT(label.GetText(),
                 testing::Not(testing::AnyOf(testing::HasSubstr("Ir "), testing::HasSubstr("fabric"))));
     driver->Tap(FindMiddle(popup.craftButton->GetNode()).value());
     driver->RunFrames(2);
     // The chart it was opened over stays, so that the next tap meant for the chart finds it.
     EXPECT_EQ(GUIManager::GetInstance()->GetOpenedWindowTypes(), std::vector{WindowType::WorldMap});
+}
+
+/// The late save's engine, which the popup above sends the player to, comes into view as the hero walks
+/// toward it over the deck: it docks at the raft's far edge, as every delivered engine does.
+TEST_F(ScenarioTest, TheLateSavesEngineComesIntoViewAsTheHeroWalksToIt) {
+    WriteSave(ReadFile(GetProjectAssets().parent_path() / "tests" / "saves" / "late" / "Profile.save"));
+    Launch();
+    ASSERT_TRUE(driver->WaitUntil([] { return FindHero() != nullptr; }));
+    driver->Wait(1);
+    const auto* model = DataEditor::GetModelByBexelId<models::ConstructionModel>("3316");
+    const auto engine = InjectHelper::GetGameRaft()->GetGameConstruction(model);
+    ASSERT_TRUE(engine);
+    const SceneNode& drawn = RaftRenderer::GetConstructionBeh(engine.get())->GetNode();
+    const bool ahead = engine->GetWorldPosition().z > FindHero()->GetPosition().z;
+    driver->SetKey(ahead ? Key::W : Key::S, true);
+    EXPECT_TRUE(driver->WaitUntil([&drawn] { return FindMiddle(drawn).has_value(); }, 6))
+        << "walked " << (ahead ? "north" : "south") << " for six seconds with the engine never on screen";
+    driver->SetKey(ahead ? Key::W : Key::S, false);
 }
 
 TEST_F(TravelPopups, ARefillSailsToTheIslandAndOnlyItsLandingLeadsBack) {

@@ -55,6 +55,7 @@
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/production/ProductionController.h"
+#include "game/raft/rendering/RaftRenderer.h"
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/sea/enemies/EnemyLogic.h"
@@ -1700,6 +1701,37 @@ protected:
         driver->RunFrames(3);
     }
 
+    /// The building store's furniture tab under the longest warning and then under the furniture lesson's
+    /// card, with the view panned so that the hero stands high, in the middle and low on the screen, at its
+    /// middle and to each side: where the view has him, which the raft's pieces decide, decides where the
+    /// line and the card may go, and they keep off the hints and each other wherever that is.
+    void CheckFurnishingWhereverTheViewHasTheHero() {
+        const SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        const Vec2 size = Screen::GetSize();
+        for (const std::string language : {"en", "es"}) {
+            ChangeLanguage(language);
+            CloseAll();
+            driver->TapNode("BuildButton");
+            driver->RunFrames(3);
+            driver->TapNode("InventoryTab");
+            driver->RunFrames(3);
+            for (const float across : {0.3f, 0.5f, 0.7f}) {
+                for (const float down : {0.3f, 0.45f, 0.6f}) {
+                    const Vec3 stood = hero.GetPosition();
+                    LookAt(stood);
+                    const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Vec2(across, down) * size));
+                    LookAt(stood * 2.0f - ray.GetPoint((stood.y - ray.origin.y) / ray.direction.y));
+                    driver->RunFrames(2);
+                    const std::string at = fmt::format("-hero-at-{}-{}", across, down);
+                    CheckWarned("building-furnishing" + at);
+                    CheckFurnitureLessonShown("lesson" + std::string(FURNITURE_LESSON) + at);
+                }
+            }
+            driver->TapNode("WinConstructionsStore/Row/Close");
+            driver->RunFrames(3);
+        }
+    }
+
     void CheckEveryScreen() {
         for (const std::string language : {"en", "es"}) {
             CheckLanguageChanged(language);
@@ -1726,6 +1758,10 @@ protected:
 
 TEST_P(EveryScreenLayoutTest, NothingIsCoveredCutHiddenTooSmallOrFalselyAlive) {
     CheckEveryScreen();
+}
+
+TEST_P(EveryScreenLayoutTest, TheFurnishingHintsWarningAndLessonStayApartWhereverTheViewHasTheHero) {
+    CheckFurnishingWhereverTheViewHasTheHero();
 }
 
 TEST_P(EveryScreenLayoutTest, ADamagedPiecesRepairPanelStaysOnTheScreenAtEachEdge) {
@@ -2570,6 +2606,75 @@ protected:
         driver->RunFrames(3);
     }
 
+    /// On the screen from the bottom left, the box round the top of a floor as the camera sees it.
+    static Rect FindFloorTopOnScreen(const GameConstruction& floor) {
+        constexpr float HALF = ConstructionModelExtension::CELL_SIZE / 2;
+        const Vec3 middle = floor.GetWorldPosition();
+        std::optional<Rect> top;
+        for (const Vec3 corner :
+             {Vec3(-HALF, 0, -HALF), Vec3(HALF, 0, -HALF), Vec3(-HALF, 0, HALF), Vec3(HALF, 0, HALF)}) {
+            const Vec2 at(Camera::GetMain()->WorldToScreenPoint(middle + corner));
+            top = top ? Rect::FromCorners(glm::min(top->GetMin(), at), glm::max(top->GetMax(), at))
+                      : Rect{at, {}};
+        }
+        return *top;
+    }
+
+    /// Every bare floor within three cells of the hero bitten, with the building store open and the view
+    /// panned so that the hero stands high, in the middle and low: each floor's hammer, where it stands at
+    /// rest and is wholly shown, stands on that floor as the camera sees it, not on the one beyond.
+    void CheckEachHammerStandsOnItsFloor() {
+        CloseAll();
+        const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+        std::vector<std::shared_ptr<GameConstruction>> bitten;
+        for (const auto& floor : FindFloors()) {
+            const Vec3 from = glm::abs(floor->GetWorldPosition() - hero);
+            constexpr float REACH = 3.5f * ConstructionModelExtension::CELL_SIZE;
+            if (std::max(from.x, from.z) < REACH && IsBare(*floor)) {
+                floor->TakeDamage(1);
+                bitten.push_back(floor);
+            }
+        }
+        ASSERT_GE(bitten.size(), 8U) << "the hero stands among no bare floors";
+        driver->TapNode("BuildButton");
+        driver->Wait(0.5);
+        const Vec2 size = Screen::GetSize();
+        int judged = 0;
+        for (const float height : {0.35f, 0.5f, 0.65f}) {
+            LookAt(hero);
+            const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Vec2(0.5f, height) * size));
+            LookAt(hero * 2.0f - ray.GetPoint((hero.y - ray.origin.y) / ray.direction.y));
+            driver->Wait(0.5);
+            for (const auto& floor : bitten) {
+                const auto* mark = RaftRenderer::GetConstructionBeh(floor.get())
+                                       ->GetNode()
+                                       .GetComponentInChildren<RepairNotificator>();
+                SceneNode& hammer = mark->button->GetNode();
+                float alpha = 1;
+                for (const SceneNode* node = &hammer; node; node = node->GetParent()) {
+                    const auto* group = node->GetComponent<CanvasGroup>();
+                    alpha *= group ? group->alpha : 1;
+                }
+                const Vec2 drawn = RectTransform::Of(hammer).GetScreenRect().GetCenter();
+                const Vec2 rest(Camera::GetMain()->WorldToScreenPoint(mark->notificator->GetPosition()));
+                // One that steps off the hero, or gives way to the HUD, is judged elsewhere.
+                constexpr float STILL = 2;
+                if (!hammer.IsActiveInHierarchy() || alpha < 1 || glm::distance(drawn, rest) > STILL) {
+                    continue;
+                }
+                ++judged;
+                EXPECT_TRUE(FindFloorTopOnScreen(*floor).Contains(drawn)) << fmt::format(
+                    "hammers-at-{}-{}: the hammer of the floor at {}, {} stands beyond it, at {:.0f}, "
+                    "{:.0f}",
+                    height, GetParam().GetName(), floor->GetPosition().x, floor->GetPosition().y, drawn.x,
+                    size.y - drawn.y);
+            }
+        }
+        EXPECT_GE(judged, 8) << "too few hammers stood still to be judged";
+        driver->TapNode("WinConstructionsStore/Row/Close");
+        driver->RunFrames(3);
+    }
+
     [[nodiscard]] const char* GetSave() const override { return "late"; }
 };
 
@@ -2589,6 +2694,10 @@ TEST_P(LateSaveLayoutTest, ABittenFloorsRepairPanelStandsRightOverItAndItIsOutli
         ChangeLanguage(language);
         CheckBittenFloorsChosen();
     }
+}
+
+TEST_P(LateSaveLayoutTest, EachBittenFloorsHammerStandsOnItAsTheCameraSeesIt) {
+    CheckEachHammerStandsOnItsFloor();
 }
 
 TEST_P(LateSaveLayoutTest, AStationChosenAtEachEdgeKeepsItsButtonsOffTheHints) {

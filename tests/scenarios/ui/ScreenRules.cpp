@@ -782,7 +782,8 @@ void ScreenRules::CheckNoWhiteOnPaper(std::vector<std::string>& faults) const {
         const Color color = drawn->graphic->GetColor();
         const Image* backing = FindBacking(*drawn->node);
         const bool isWhite = color.r > PALE && color.g > PALE && color.b > PALE;
-        if (isWhite && IsOfAWindow(*drawn->node) && backing && IsPaper(*backing) && !IsOverAPicture(*drawn)) {
+        const bool isOnAPage = IsOfAWindow(*drawn->node) || FindAncestorNamed(*drawn->node, "Hud");
+        if (isWhite && isOnAPage && backing && IsPaper(*backing) && !IsOverAPicture(*drawn)) {
             faults.push_back(fmt::format("{} is white on the paper of {}", Describe(*drawn->node),
                                          backing->GetNode().GetPath()));
         }

@@ -196,8 +196,8 @@ private:
     /// caption under a station's button that its window, shrunk to fit a short screen, makes smaller still,
     /// or a HUD button's caption shrunk to its button's width.
     void CheckTextsReadable(std::vector<std::string>& faults) const;
-    /// A white text of a window or popup laid straight on its pale page, a panel or a well, where it fades
-    /// into the paper:
+    /// A white text of a window, a popup or the HUD's strips laid straight on its pale page, a panel or a
+    /// well, where it fades into the paper, as the building store's counts and prices on their entries:
     /// white is for words on buttons, bars, plates, pictures and the world.
     void CheckNoWhiteOnPaper(std::vector<std::string>& faults) const;
     /// Whether a text lies over a picture drawn under it, as a count on its item's corner.

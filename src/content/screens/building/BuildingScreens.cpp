@@ -55,7 +55,7 @@ Widget StoreEntry(ConstructionItemBeh& entry, BaseItem& item) {
         // The count of those built stands under the picture, not on it.
         Column({.gap = 0}, {
             Icon().Size(ENTRY_ICON_SIZE).Named("Picture").Bind(item.image),
-            Readout({}, LIGHT_SMALL).Named("Count").Height(ENTRY_COUNT_HEIGHT).Bind(item.text),
+            Readout({}, BODY.Sized(28)).Named("Count").Height(ENTRY_COUNT_HEIGHT).Bind(item.text),
         }),
         Column({.gap = 0, .align = anchor::LEFT}, {}).Named("Price").Bind(entry.priceContainer),
     }))).Height(ENTRY_HEIGHT).MinWidth(ENTRY_HEIGHT).Bind(item.bg);
@@ -193,7 +193,9 @@ ConstructionTooltipManager& AddHints(const Gui& gui) {
 SceneNode& AddStore(const Gui& gui) {
     SceneNode& context = Layer("Building").BuildUnder(*gui.hud.root);
     context.AddComponent<Context>(ContextScope::Subtree);
-    context.AddComponent<ConstructionWndInstaller>().entryTemplate = Template::Get(ENTRY_TEMPLATE);
+    auto& installer = context.AddComponent<ConstructionWndInstaller>();
+    installer.entryTemplate = Template::Get(ENTRY_TEMPLATE);
+    installer.priceTemplate = Template::Get(item_template::PRICE_ON_PAPER);
     SceneNode& store = View<WinConstructionsStore>(Store).Hidden().BuildUnder(context);
     store.GetComponent<WinConstructionsStore>()->tooltipManager = AddHints(gui);
     // The build key leaves building as it entered it, by the store's cross.

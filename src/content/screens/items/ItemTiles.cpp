@@ -217,10 +217,10 @@ Widget kit::SelectableIn(Widget tile, std::string group, std::string selectedBac
     });
 }
 
-Widget kit::PriceTag(float height) {
-    const auto describe = [height](BaseItem& item) {
+Widget kit::PriceTag(float height, const TextStyle& look) {
+    const auto describe = [height, look](BaseItem& item) {
         return Row({.gap = 4}, {Icon().Size(height).Bind(item.image),
-                                Readout("", LIGHT.Sized(height * 0.6f)).Bind(item.text)});
+                                Readout("", look.Sized(height * 0.6f)).Bind(item.text)});
     };
     return View<BaseItem>(describe).Named("Price").With<ItemPriceIcon>();
 }
@@ -289,6 +289,7 @@ void RegisterItemTemplates() {
     Register(ICON_WITH_AMOUNT, [] { return TappableItemTile().With<ItemIconWithAmount>(); });
     Register(VENDING_ITEM, [] { return View<VendingItemBeh>(VendingItemView); });
     Register(PRICE, [] { return PriceTag().With<DesignModelFactory1>(); });
+    Register(PRICE_ON_PAPER, [] { return PriceTag(56, BODY).With<DesignModelFactory1>(); });
     Register(INGREDIENT, [] { return View<RecipeItemBeh>(IngredientView); });
     Register(RECIPE, [] { return View<CraftItemBeh>(RecipeView); });
     Register(RECIPE_CARD, [] { return View<CraftItemBeh>(RecipeCard); });

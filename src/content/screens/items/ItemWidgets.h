@@ -14,6 +14,7 @@ inline constexpr const char* ICON = "ItemIconView";                ///< `ItemIco
 inline constexpr const char* ICON_WITH_AMOUNT = "ItemAmountView";  ///< `ItemIconWithAmount`
 inline constexpr const char* VENDING_ITEM = "VendingItemView";     ///< `VendingItemBeh`
 inline constexpr const char* PRICE = "ItemPriceView";              ///< `DesignModelFactory1`
+inline constexpr const char* PRICE_ON_PAPER = "ItemPriceOnPaper";  ///< `DesignModelFactory1`
 inline constexpr const char* INGREDIENT = "IngredientView";        ///< `RecipeItemBeh`
 inline constexpr const char* RECIPE = "RecipeView";                ///< `CraftItemBeh`
 inline constexpr const char* RECIPE_CARD = "RecipeCard";           ///< The same, with a name.
@@ -54,8 +55,8 @@ Widget RequirementDisplay();
 Widget RequirementTile();
 /// Gives a tappable `BaseItem` a `SelectableItemBeh` of one of the `selection_group`s.
 Widget SelectableIn(Widget tile, std::string group, std::string selectedBackground = "ui_slot_selected");
-/// An `ItemPriceIcon`: an icon, then a count in `LIGHT` or red.
-Widget PriceTag(float height = 56);
+/// An `ItemPriceIcon`: an icon, then a count in `look`'s colour, as `LIGHT` or on a pale page `BODY`, or red.
+Widget PriceTag(float height = 56, const TextStyle& look = LIGHT);
 /// What the hero has in the equipment slot of that index, in a slot that takes drops.
 Widget EquipmentSlot(int slotIndex, std::string silhouette, float size = ITEM_SIZE);
 

@@ -165,6 +165,9 @@ void AddTutorialView(const Gui& gui) {
          gui.hud.notices->GetComponentsInChildren<TargetObjectHealthBar>(Search::IncludeInactive)) {
         view.tutorialPopup->stayOff.emplace_back(RectTransform::Of(target->GetNode()));
     }
+    // The HUD's gauges and panels, as the building store along the foot, whose strip may hold no piece to
+    // tap, and so no control to keep clear of.
+    view.tutorialPopup->keepOffPicturesOf = {gui.hud.root};
     // The pick-up feed's lines, which a haul shows just before a lesson comes.
     if (SceneNode* feed = gui.hud.root->FindDescendant("PickUps")) {
         view.tutorialPopup->stayOffLinesOf.emplace_back(feed->FindDescendant("Entries"));
@@ -175,13 +178,17 @@ void AddTutorialView(const Gui& gui) {
     view.objectPointer->keepOffOf = {gui.hud.root, gui.panels, gui.windows};
     view.objectPointer->givingWay = {&gui.hud.notices->GetOrAddComponent<CanvasGroup>()};
     // The building hints, which the hand that points at the widget's tick turns away from with the hero, and
-    // which give way to it where it has no other side to turn to, and to a lesson's card that they would lie
-    // under.
+    // which give way to it where it has no other side to turn to. While a lesson's card shows they hide: the
+    // card speaks of what to do instead, and no place on the deck's view is kept clear for both wherever the
+    // view has the hero.
     if (SceneNode* hints = gui.panels->FindDescendant("ConstructionHints")) {
         view.objectPointer->stayOffLinesOf.emplace_back(hints);
-        auto& givesWayTo = hints->GetComponent<ConstructionTooltipManager>()->givesWayTo;
-        givesWayTo.emplace_back(view.objectPointer->animatedPointer->image->GetRectTransform());
-        givesWayTo.emplace_back(view.tutorialPopup->contentTransform.Get());
+        auto& manager = *hints->GetComponent<ConstructionTooltipManager>();
+        manager.givesWayTo.emplace_back(view.objectPointer->animatedPointer->image->GetRectTransform());
+        view.tutorialPopup->IsActiveChangedEvent.Add({&manager, [&manager](bool isCardShown) {
+                                                          isCardShown ? manager.HideCurrent()
+                                                                      : manager.ShowCurrent();
+                                                      }});
     }
     // The warning line, which keeps clear of the card as it does of the HUD's controls.
     if (auto* line = gui.banners->GetComponentInChildren<WarningMessageText>(Search::IncludeInactive)) {

@@ -49,10 +49,10 @@ void AuthorOutlines(Mat2OutlinedConfigDict& outlines) {
 
 void BuildRepairMarker(SceneNode& root) {
     constexpr float PIXELS_PER_METRE = 90;
-    constexpr float HEIGHT = 1.3f;
     root.SetLayer(LayerMaskStruct::Info).AddComponent<TemplateSpawner>();
     auto& marker = root.AddComponent<RepairNotificator>();
-    SceneNode& billboard = root.AddChild("Billboard", {0, HEIGHT, 0}).SetActive(false);
+    // The raft's renderer stands it over the top of the piece it is for.
+    SceneNode& billboard = root.AddChild("Billboard").SetActive(false);
     billboard.AddComponent<BillboardBeh>().updateEachFrame = true;
     marker.notificator = billboard;
     // Shown only while building, when the hero is not steered; like the stations' marks it steps aside

@@ -211,6 +211,11 @@ void RaftRenderer::AddRepairNotificator(GameConstructionBeh& beh) {
     }
     if (marker) {
         marker->GetNode().SetParent(&beh.GetNode(), KeepPose::Local);
+        // Just over the piece's top: the camera looks down at a slant, so a mark hung higher is seen over the
+        // piece beyond.
+        if (marker->notificator) {
+            marker->notificator->SetLocalPosition(axis::UP * GetBillboardHeight(beh.GetNode()));
+        }
         marker->Init(&beh);
     }
 }

@@ -6,7 +6,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
-#include "game/core/InjectHelper.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/world/containers/DeathBagBeh.h"
 
@@ -52,19 +51,16 @@ void ClearOfHero::Settle() {
 }
 
 std::vector<Rect> ClearOfHero::FindHidden(const Camera& camera) const {
-    const Vec3 eye = camera.GetNode().GetPosition();
-    const float ownDistance = glm::distance(eye, GetNode().GetPosition());
+    // Drawn over the world, the marker hides them as much where it stands beyond them as before them, as the
+    // mark of the piece just past the hero's feet lies over his figure.
     std::vector<Rect> hidden;
-    const auto addIfBehind = [&](Vec3 middle, const std::optional<Rect>& drawn) {
-        if (drawn && glm::distance(eye, middle) > ownDistance) {
-            hidden.push_back(*drawn);
-        }
-    };
-    if (const SceneNode* hero = InjectHelper::GetPlayerTrm()) {
-        addIfBehind(hero->GetPosition(), FindHeroOnScreen(camera));
+    if (const std::optional<Rect> hero = FindHeroOnScreen(camera)) {
+        hidden.push_back(*hero);
     }
     if (const DeathBagBeh* bag = DeathBagBeh::FindCurrent()) {
-        addIfBehind(bag->GetNode().GetPosition(), FindDrawnOnScreen(camera, bag->GetNode()));
+        if (const std::optional<Rect> drawn = FindDrawnOnScreen(camera, bag->GetNode())) {
+            hidden.push_back(*drawn);
+        }
     }
     return hidden;
 }

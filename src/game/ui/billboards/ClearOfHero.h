@@ -11,13 +11,13 @@ namespace tide {
 class Camera;
 class CanvasGroup;
 
-/// Lets a marker that stands in the world give way while the hero, or the bag that he lost at his death,
-/// stands behind it: the hero shows through whatever stands before him, and the marker alone, drawn over the
-/// world, would hide him or the bag he must find again. The marker is a control, so it does not fade over
-/// them: it steps up over them, or else aside by as little as clears both and the other markers, keeping the
-/// way it took while that stays clear, and comes back once they are clear. Only where no step within its
-/// reach clears them does it fade to a ghost, which takes no tap. It looks once the view has moved for the
-/// frame. Its node needs a `CanvasGroup`.
+/// Lets a marker that stands in the world give way while it lies over the hero, or the bag that he lost at
+/// his death, on the screen: the hero shows through whatever stands before him, and the marker alone, drawn
+/// over the world wherever it stands, would hide him or the bag he must find again. The marker is a control,
+/// so it does not fade over them: it steps up over them, or else aside by as little as clears both and the
+/// other markers, keeping the way it took while that stays clear, and comes back once they are clear. Only
+/// where no step within its reach clears them does it fade to a ghost, which takes no tap. It looks once the
+/// view has moved for the frame. Its node needs a `CanvasGroup`.
 class ClearOfHero final : public Component {
 public:
     static constexpr float GHOST_ALPHA = 0.25f;
@@ -33,7 +33,7 @@ private:
     void OnDisable() override;
     void Settle();
 
-    /// The screen boxes of the hero and the bag where they stand behind the marker.
+    /// The screen boxes of the hero and the bag.
     [[nodiscard]] std::vector<Rect> FindHidden(const Camera& camera) const;
     /// Where the other markers that give way are shown.
     [[nodiscard]] std::vector<Rect> FindOtherMarkers() const;

@@ -134,9 +134,14 @@ float ClearOfHud::FindEdgeAlpha() const {
 }
 
 bool ClearOfHud::IsOnHud() const {
+    // Reference pixels kept between the marker and what the HUD shows, as between a lesson's card or a
+    // building hint and a control, so that the two never read as one.
+    constexpr float ROOM = 10;
     const Rect shown = GetShownRect();
+    const Vec2 room(ROOM * Canvas::GetScaleFactor());
+    const Rect kept{shown.position - room, shown.size + 2.0f * room};
     return !shown.IsEmpty() &&
-           std::ranges::any_of(FindHudParts(), [&](const Rect& part) { return part.Overlaps(shown); });
+           std::ranges::any_of(FindHudParts(), [&](const Rect& part) { return part.Overlaps(kept); });
 }
 
 Rect ClearOfHud::GetShownRect() const {

@@ -74,6 +74,11 @@ void ConstructionItemBeh::OnItemSelected(SelectableItemBeh& sender, bool isSelec
 void ConstructionWndInstaller::Install(Container& container) {
     container.Bind<ConstructionItemBeh::Factory>(
         PoolSettings{.source = entryTemplate, .initialSize = constructionIconPoolInitialSize});
+    if (priceTemplate.Get()) {
+        container
+            .Bind<DesignModelFactory1::Factory>(PoolSettings{.source = priceTemplate.Get(), .initialSize = 4})
+            .WithId(InjectTag::ItemPriceIcon);
+    }
 }
 
 } // namespace tide

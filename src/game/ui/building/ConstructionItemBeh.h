@@ -38,10 +38,12 @@ private:
     Ref<GameRaft> _gameRaft;
 };
 
-/// Gives the construction store its pool of entries.
+/// Gives the construction store its pool of entries, and of their prices, set to be read on their pale
+/// entries.
 class ConstructionWndInstaller final : public Installer {
 public:
     Link<Template> entryTemplate{this, "entryTemplate"};
+    Link<Template> priceTemplate{this, "priceTemplate"};
     int constructionIconPoolInitialSize = 5;
 
     void Install(Container& container) override;

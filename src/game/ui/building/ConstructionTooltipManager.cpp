@@ -101,6 +101,7 @@ void ConstructionTooltipManager::Show(TooltipType type) {
     const Ref<TooltipPopup> bubble = _tooltipSpawner->Create({}, Euler({})).GetComponent<TooltipPopup>();
     bubble->GetNode().SetParent(container.Get(), KeepPose::Local);
     bubble->Show(_localizer->GetText(KeyOf(type)));
+    bubble->GetNode().SetActive(!_isHidden);
     _opened.push_back({type, bubble});
     UpdatePositions();
 }
@@ -156,7 +157,7 @@ void ConstructionTooltipManager::SyncMoveHint() {
     }
 }
 
-void ConstructionTooltipManager::OnUpdate() {
+void ConstructionTooltipManager::OnLateUpdate() {
     SyncMoveHint();
     if (_isLow && !_opened.empty()) {
         GiveWayToPieceAndHero();
@@ -283,6 +284,16 @@ void ConstructionTooltipManager::UpdatePositions() const {
         hint.bubble->SetPosition({0, y});
         y += hint.bubble->GetSizeDelta().y + spacing;
     }
+}
+
+void ConstructionTooltipManager::HideCurrent() {
+    _isHidden = true;
+    SetBubblesActive(false);
+}
+
+void ConstructionTooltipManager::ShowCurrent() {
+    _isHidden = false;
+    SetBubblesActive(true);
 }
 
 void ConstructionTooltipManager::SetBubblesActive(bool isActive) const {

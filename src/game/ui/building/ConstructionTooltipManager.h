@@ -38,9 +38,10 @@ public:
     void ShowHigh();
     void ShowLow();
 
-    // For the tutorial, which has bubbles of its own.
-    void HideCurrent() { SetBubblesActive(false); }
-    void ShowCurrent() { SetBubblesActive(true); }
+    // For the tutorial, which has bubbles of its own: the hints shown, and those that come meanwhile, stay
+    // hidden until it lets them show again.
+    void HideCurrent();
+    void ShowCurrent();
 
 private:
     struct Hint {
@@ -51,7 +52,9 @@ private:
     void Construct(Container& from) override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
+    /// Once the piece being dragged and the view it pushes have moved for the frame, so that the stack gives
+    /// way to the piece where it is drawn, not a cell behind.
+    void OnLateUpdate() override;
 
     void RemoveAll();
     void UpdatePositions() const;
@@ -90,6 +93,7 @@ private:
     bool _isNewConstructionSelected = false;
     bool _offersMove = false; ///< The chosen piece can be moved, so the hint to drag it is due.
     bool _isLow = false;
+    bool _isHidden = false; ///< By the tutorial.
     TabType _tab = TabType::None;
 };
 

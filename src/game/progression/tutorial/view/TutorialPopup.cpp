@@ -14,11 +14,14 @@
 #include "game/data/models/story/TutorialModel.h"
 #include "game/progression/tutorial/view/TypeTextEffect.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/overlays/Fade.h"
 #include "platform/backend/BackendLocalization.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 namespace tide {
@@ -70,8 +73,8 @@ std::vector<Rect> FindControls(const std::vector<Ref<SceneNode>>& holders, const
 
 /// The least rise or fall, in pixels, that leaves every part of the card on the screen and `clearance`
 /// pixels off every obstacle; none if there is no such place.
-float FindClearRise(const std::vector<Rect>& parts, const std::vector<Rect>& obstacles, const Rect& screen,
-                    float clearance) {
+std::optional<float> FindClearRise(const std::vector<Rect>& parts, const std::vector<Rect>& obstacles,
+                                   const Rect& screen, float clearance) {
     std::vector<float> rises{0};
     std::vector<Rect> kept;
     for (const Rect& obstacle : obstacles) {
@@ -94,7 +97,15 @@ float FindClearRise(const std::vector<Rect>& parts, const std::vector<Rect>& obs
         });
     };
     const auto found = std::ranges::find_if(rises, fits);
-    return found == rises.end() ? 0 : *found;
+    return found == rises.end() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<Rect> MovedAcross(const std::vector<Rect>& parts, float across) {
+    std::vector<Rect> moved;
+    for (const Rect& part : parts) {
+        moved.push_back({part.position + Vec2(across, 0), part.size});
+    }
+    return moved;
 }
 
 } // namespace
@@ -152,13 +163,20 @@ void TutorialPopup::KeepClear() {
     // Where the card stands with neither the slide nor the giving way, with its hint.
     const float away =
         stage.GetAnchoredPosition().y + (contentTransform->GetNode().GetLocalPosition().y - _restPosition.y);
+    const float aside = stage.GetAnchoredPosition().x * pixelsPerUnit;
     std::vector<Rect> parts{Moved(shown, -away * pixelsPerUnit)};
     if (continueHintText->GetNode().IsActiveInHierarchy()) {
         parts.push_back(
             Moved(RectTransform::Of(continueHintText->GetNode()).GetScreenRect(), -away * pixelsPerUnit));
     }
+    parts = MovedAcross(parts, -aside);
     const Rect screen = FindRoomBetweenBars();
     std::vector<Rect> obstacles = FindControls(keepClearOf, screen);
+    for (const Ref<SceneNode>& holder : keepOffPicturesOf) {
+        if (holder && holder->IsActiveInHierarchy()) {
+            std::ranges::copy(WarningMessageText::ListPicturesShown(*holder), std::back_inserter(obstacles));
+        }
+    }
     const float lineRoom = (READOUT_CLEARANCE - CLEARANCE) * pixelsPerUnit;
     const auto stayOffOne = [&](const RectTransform& other) {
         if (other.GetNode().IsActiveInHierarchy() && AreaOf(other.GetScreenRect()) > 0) {
@@ -184,8 +202,17 @@ void TutorialPopup::KeepClear() {
             }
         }
     }
-    const float rise = FindClearRise(parts, obstacles, screen, CLEARANCE * pixelsPerUnit);
-    stage.SetAnchoredPosition({stage.GetAnchoredPosition().x, rise / pixelsPerUnit});
+    // Where its own side has no room, as beside a hero who stands between the HUD's gauges and the building
+    // store, it crosses to the same place on the screen's other side.
+    const float mirrored = 2 * (screen.GetCenter().x - shown.GetCenter().x + aside);
+    for (const float across : {0.0f, mirrored}) {
+        if (const std::optional<float> rise =
+                FindClearRise(MovedAcross(parts, across), obstacles, screen, CLEARANCE * pixelsPerUnit)) {
+            stage.SetAnchoredPosition(Vec2(across, *rise) / pixelsPerUnit);
+            return;
+        }
+    }
+    stage.SetAnchoredPosition({0, 0});
 }
 
 Rect TutorialPopup::FindRoomBetweenBars() const {

@@ -44,6 +44,9 @@ public:
     /// Holders of lines that come and go, as the pick-up feed's: the card keeps off each shown line of theirs
     /// as it does off `stayOff`.
     std::vector<Ref<SceneNode>> stayOffLinesOf;
+    /// Holders of pictures that the card keeps clear of as it gives way, as the HUD's gauges and the building
+    /// store, which take no tap and are no controls.
+    std::vector<Ref<SceneNode>> keepOffPicturesOf;
     /// Bars drawn over the screen's upper or lower edge, as the letterbox's: the card stands in what they
     /// leave of the screen.
     std::vector<Ref<RectTransform>> bars;
@@ -69,7 +72,8 @@ private:
     [[nodiscard]] SceneNode* FindControlBeside(Vec2 point) const;
     void OnWake() override;
     void OnUpdate() override;
-    /// Moves the card the least way up or down that clears every control it would lie on.
+    /// Moves the card the least way up or down that clears every control it would lie on, on the screen's
+    /// other side where its own has no such way.
     void KeepClear();
     /// What the bars leave of the screen, in pixels from the bottom left.
     [[nodiscard]] Rect FindRoomBetweenBars() const;

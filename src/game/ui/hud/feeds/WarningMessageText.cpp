@@ -38,6 +38,18 @@ bool IsFadedOut(const SceneNode& node) {
     return false;
 }
 
+/// Whether every group above the node lets a tap reach it, faded out or not: a control drawn by a face
+/// behind it, as a tab not chosen shows only its wood, is still under the finger.
+bool TakesTaps(const SceneNode& node) {
+    for (const SceneNode* above = &node; above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && (!group->blocksRaycasts || !group->interactable)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The hero's figure, which a line over the world must never hide, as the camera frames a piece far from him.
 std::optional<Rect> FindHero() {
     const Camera* camera = Camera::GetMain();
@@ -128,6 +140,11 @@ std::optional<float> WarningMessageText::FindClearDrop(Vec2 size) const {
     const auto* canvas = GetComponentInParent<Canvas>();
     std::vector<Rect> controls =
         canvas ? ListControlsShown(canvas->GetRootCanvas().GetNode()) : std::vector<Rect>();
+    // The words shown under the top, as the building hints over the deck, are stepped past as controls are.
+    if (canvas) {
+        std::ranges::copy(ListTextsShown(canvas->GetRootCanvas().GetNode(), &background->GetNode()),
+                          std::back_inserter(controls));
+    }
     if (const std::optional<Rect> hero = FindHero()) {
         controls.push_back(*hero);
     }
@@ -140,7 +157,7 @@ std::optional<float> WarningMessageText::FindClearDrop(Vec2 size) const {
     }
     const float left = (screen.x - size.x) / 2;
     float drop = FindDropBelowBanners();
-    // Down past each control that the line would lie on, as long as it stays on the screen.
+    // Down past each control or text that the line would lie on, as long as it stays on the screen.
     for (std::size_t tries = 0; tries <= controls.size(); ++tries) {
         const Rect there{{left, screen.y - drop * scale - size.y}, size};
         if (there.GetMin().y < 0 ||
@@ -313,8 +330,8 @@ std::vector<Rect> WarningMessageText::ListControlsShown(const SceneNode& root) {
         const Rect rect =
             RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect().Intersection(screen);
         const float share = rect.IsEmpty() ? 0 : rect.size.x * rect.size.y / (screen.size.x * screen.size.y);
-        if (share > 0 && share <= LARGEST_SHARE && control->IsActiveAndEnabled() && !IsFadedOut(node) &&
-            !node.GetComponentInParent<MessengerPopup>()) {
+        if (share > 0 && share <= LARGEST_SHARE && control->IsActiveAndEnabled() &&
+            (!IsFadedOut(node) || TakesTaps(node)) && !node.GetComponentInParent<MessengerPopup>()) {
             Rect whole = rect;
             for (const Rect& label : ListTextsShown(node)) {
                 whole = Rect::FromCorners(glm::min(whole.GetMin(), label.GetMin()),

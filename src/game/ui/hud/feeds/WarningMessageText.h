@@ -23,6 +23,8 @@ public:
     [[nodiscard]] static std::vector<Rect> ListControlsShown(const SceneNode& root);
     [[nodiscard]] static std::vector<Rect> ListTextsShown(const SceneNode& root,
                                                           const SceneNode* except = nullptr);
+    /// The pictures, smaller than backdrops are, under the node.
+    [[nodiscard]] static std::vector<Rect> ListPicturesShown(const SceneNode& root);
     static constexpr float TEXT_SHOW_TIME = 2;   ///< Seconds.
     static constexpr float ALPHA_DROP_SPEED = 1; ///< Per second.
 
@@ -68,7 +70,8 @@ private:
     void Place();
     /// In screen pixels, with its text wrapped at that width.
     [[nodiscard]] Vec2 MeasureLine(float wrapWidth) const;
-    /// From the top, below the banners and clear of the controls; none if the line would leave the screen.
+    /// From the top, below the banners and clear of the controls and words shown; none if the line would
+    /// leave the screen.
     [[nodiscard]] std::optional<float> FindClearDrop(Vec2 size) const;
     [[nodiscard]] float FindDropBelowBanners() const;
     /// In screen pixels, those of `cardsOver` that show.
@@ -97,8 +100,6 @@ private:
     /// The plates, ribbons and panels, smaller than windows are, that the texts shown are written on, as the
     /// banners of a chart's seas and the panel of its chosen island.
     [[nodiscard]] static std::vector<Rect> ListPlatesShown(const SceneNode& root, const SceneNode& except);
-    /// The pictures, smaller than backdrops are, under the node.
-    [[nodiscard]] static std::vector<Rect> ListPicturesShown(const SceneNode& root);
     /// The frames that keep room at the foot for the line, each with the title that hangs over it.
     [[nodiscard]] static std::vector<Rect> ListFramesShown(const SceneNode& root);
 

@@ -103,14 +103,15 @@ void BaseItem::SetTextColor(Color color) {
     }
 }
 
-void BaseItem::ShowTextShort(bool isShort, Color enoughColor) {
+void BaseItem::ShowTextShort(bool isShort, std::optional<Color> enoughColor) {
     if (!text) {
         return;
     }
     if (!_textEdgeColor) {
         _textEdgeColor = text->effects.outlineColor;
+        _textAuthoredColor = text->GetColor();
     }
-    text->SetColor(isShort ? SHORT_COLOR : enoughColor);
+    text->SetColor(isShort ? SHORT_COLOR : enoughColor.value_or(*_textAuthoredColor));
     text->effects.outlineColor = isShort ? SHORT_EDGE_COLOR : *_textEdgeColor;
 }
 

@@ -47,10 +47,10 @@ public:
     void SetText2(std::string_view second);
     void SetTextColor(Color color);
     void SetText2Color(Color color);
-    /// Draws the count red while what it counts is short, else in `enoughColor` with the edge it was authored
-    /// with. A short count's edge is a dark red: in the dark edge of the others, a narrow figure such as a
-    /// one is mostly edge, and reads as black.
-    void ShowTextShort(bool isShort, Color enoughColor = Color::White());
+    /// Draws the count red while what it counts is short, else in `enoughColor`, or the colour it was
+    /// authored in, with the edge it was authored with. A short count's edge is a dark red: in the dark edge
+    /// of the others, a narrow figure such as a one is mostly edge, and reads as black.
+    void ShowTextShort(bool isShort, std::optional<Color> enoughColor = std::nullopt);
 
 protected:
     void OnCreate() override;
@@ -61,8 +61,9 @@ private:
     Sprite* GetDefaultBgSprite();
 
     std::optional<Sprite*> _defaultBgSprite;
-    /// The edge that the count was authored with.
+    /// The edge and the colour that the count was authored with.
     std::optional<Color> _textEdgeColor;
+    std::optional<Color> _textAuthoredColor;
     std::string _currIcon;
     int _imageLoadingIndex = 0;
     bool _isLoading = false;
