@@ -63,6 +63,7 @@ Vec2 HalfSeen(const Bounds& box, Vec3 eye, Vec3 across) {
 void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
     _opaque.clear();
     _seenThrough.clear();
+    _signs.clear();
     _translucent.clear();
     for (MeshBatch* batch : batcher.GetBatches()) {
         const int layer = batch->GetKey().layer;
@@ -74,6 +75,8 @@ void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
             _translucent.push_back(batch);
         } else if (shader == Shader::Lit && MaskHasLayer(view.camera.seenThroughMask, layer)) {
             _seenThrough.push_back(batch);
+        } else if (shader == Shader::Lit && MaterialOf(*batch).GetFloat(property::IS_SIGN) != 0) {
+            _signs.push_back(batch);
         } else {
             _opaque.push_back(batch);
         }
@@ -155,10 +158,28 @@ void MeshPass::DrawOpaque(const View& view) {
             DrawLit(view, *batch);
         }
     }
-    if (_seenThrough.empty()) {
+    if (!_seenThrough.empty()) {
+        DrawHiddenShapes(view);
+        DrawSeenThrough(view);
+    }
+    DrawSigns(view);
+}
+
+/// The shapes of hidden figures are drawn wherever anything nearer hides them, a mark hung in front of them
+/// too: drawn after them, a sign covers them where it is nearer, as any opaque thing covers what lies behind
+/// it.
+void MeshPass::DrawSigns(const View& view) {
+    if (_signs.empty() || !_lit.Use()) {
         return;
     }
-    DrawHiddenShapes(view);
+    view.Apply(_lit);
+    SetClearing(_lit, view, true);
+    for (MeshBatch* batch : _signs) {
+        DrawLit(view, *batch);
+    }
+}
+
+void MeshPass::DrawSeenThrough(const View& view) {
     if (_lit.Use()) {
         view.Apply(_lit);
         SetClearing(_lit, view, false);

@@ -46,6 +46,8 @@ private:
     static void StopMarking();
     void DrawLit(const View& view, MeshBatch& batch) const;
     void DrawHiddenShapes(const View& view);
+    void DrawSeenThrough(const View& view);
+    void DrawSigns(const View& view);
     void DrawOutlines(const View& view) const;
     void DrawOutline(const View& view, MeshBatch& batch) const;
     void DrawGhost(const View& view, MeshBatch& batch);
@@ -60,6 +62,7 @@ private:
     gl::Program _tiles{"tinted", "#define TILES"};
     std::vector<MeshBatch*> _opaque;
     std::vector<MeshBatch*> _seenThrough; ///< Opaque too, on the camera's `seenThroughMask`.
+    std::vector<MeshBatch*> _signs;       ///< Opaque too, drawn after the shapes of hidden figures.
     std::vector<MeshBatch*> _translucent;
     std::unordered_map<const SceneNode*, float> _feet;
     std::optional<Bounds> _clearedFigure;
