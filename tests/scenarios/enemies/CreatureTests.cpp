@@ -7,6 +7,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
@@ -543,6 +544,9 @@ TEST_F(CreatureScenario, TheMarkOverImportantRemainsShowsAboveTheBody) {
         }
     }
     EXPECT_GT(markFoot, bodyTop);
+    // Drawn over the shape of the carcass behind it, which is seen through what hides it.
+    EXPECT_NE(mark->GetComponentInChildren<MeshRenderer>()->GetSharedMaterial()->GetFloat(property::IS_SIGN),
+              0);
 }
 
 /// The story ends with the compass in hand: the hero who empties the beast's remains says so.

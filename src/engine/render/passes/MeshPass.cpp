@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace tide {
 
@@ -158,11 +159,26 @@ void MeshPass::DrawOpaque(const View& view) {
             DrawLit(view, *batch);
         }
     }
+    // A sign shows over the shapes of the figures behind it, as a mark over a carcass, but the cleared
+    // figure's shape over a sign before him: he is seen wherever he stands, by a marked chest or on his own
+    // bag.
+    const auto cleared = std::ranges::stable_partition(_seenThrough, [this, &view](const MeshBatch* batch) {
+        return !IsOfClearedFigure(*batch, view.camera);
+    });
+    const std::span<MeshBatch* const> others(_seenThrough.begin(), cleared.begin());
+    DrawHiddenShapes(view, others);
+    DrawSigns(view);
+    DrawHiddenShapes(view, {cleared.begin(), cleared.end()});
     if (!_seenThrough.empty()) {
-        DrawHiddenShapes(view);
         DrawSeenThrough(view);
     }
-    DrawSigns(view);
+}
+
+bool MeshPass::IsOfClearedFigure(const MeshBatch& batch, const Camera& camera) {
+    return !camera.clearedTag.empty() &&
+           std::ranges::any_of(batch.GetMembers(), [&camera](const auto* member) {
+               return FigureOf(member->GetNode(), camera.seenThroughMask).GetTag() == camera.clearedTag;
+           });
 }
 
 /// The shapes of hidden figures are drawn wherever anything nearer hides them, a mark hung in front of them
@@ -209,8 +225,8 @@ void MeshPass::StopMarking() {
 /// the rim runs round the whole figure and not round each of its parts: against a pale thing the rim shows
 /// him, against a dark one the fill. Its pixels are marked in the stencil, as are those where the batches
 /// show as they are, so that the outlines drawn later leave all of them showing.
-void MeshPass::DrawHiddenShapes(const View& view) {
-    if (!_shape.Use()) {
+void MeshPass::DrawHiddenShapes(const View& view, std::span<MeshBatch* const> figures) {
+    if (figures.empty() || !_shape.Use()) {
         return;
     }
     view.Apply(_shape);
@@ -221,14 +237,14 @@ void MeshPass::DrawHiddenShapes(const View& view) {
     MarkShown();
     _shape.Set("uTint", view.camera.seenThroughColor);
     _shape.Set("uSwelling", 0.0f);
-    for (MeshBatch* batch : _seenThrough) {
+    for (MeshBatch* batch : figures) {
         _shape.Set("uFoot", GetFootOf(*batch, view.camera.seenThroughMask));
         batch->GetSurface().DrawSeen(view.sight);
     }
     glStencilFunc(GL_NOTEQUAL, SHAPE_SHOWN, 0xFF);
     _shape.Set("uTint", view.camera.seenThroughRimColor);
     _shape.Set("uSwelling", view.camera.seenThroughRimWidth);
-    for (MeshBatch* batch : _seenThrough) {
+    for (MeshBatch* batch : figures) {
         _shape.Set("uFoot", GetFootOf(*batch, view.camera.seenThroughMask));
         batch->GetHull().DrawSeen(view.sight);
     }
