@@ -3,6 +3,8 @@
 #include "content/models/MeshKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/core/scene/TemplateSpawner.h"
 #include "game/world/objects/CollisionChecker.h"
@@ -19,6 +21,11 @@ void BuildMark(MeshKit& kit) {
     kit.Ball(0.1f, palette::GOLD, 6).At(0, 0.05f, 0).Glow();
 }
 
+/// Lit as any part, but drawn over the shape of a figure that stands behind it.
+std::shared_ptr<Material> SignMaterial() {
+    return Material::Shared("Sign", Shader::Lit, [](Material& sign) { sign.SetFloat(property::IS_SIGN, 1); });
+}
+
 } // namespace
 
 void RegisterImportanceMarker() {
@@ -29,7 +36,9 @@ void RegisterImportanceMarker() {
         root.AddComponent<TemplateSpawner>();
         root.AddComponent<ImportantInteractionObjectBeh>();
         root.AddComponent<Animator>(ANIMATOR);
-        AddModel(root, MARK, BuildMark, {0, IMPORTANCE_MARK_FOOT + 0.05f, 0}).SetLocalEuler({25, 0, 0});
+        SceneNode& mark = AddModel(root, MARK, BuildMark, {0, IMPORTANCE_MARK_FOOT + 0.05f, 0});
+        mark.SetLocalEuler({25, 0, 0});
+        mark.GetComponent<MeshRenderer>()->SetSharedMaterial(SignMaterial());
     });
 }
 

@@ -30,6 +30,8 @@ inline constexpr std::string_view OUTLINE_COLOR = "outlineColor";
 inline constexpr std::string_view OUTLINE_WIDTH = "outlineWidth";
 inline constexpr std::string_view BASE_TEXTURE = "baseTexture";
 inline constexpr std::string_view LIGHT_INTENSITY = "_LightIntensity";
+/// Non-zero on a sign, such as a mark over a thing: no shape of a figure behind it is drawn over it.
+inline constexpr std::string_view IS_SIGN = "_IsSign";
 } // namespace property
 
 /// A shader and the values of its named properties. Meshes that share one material are drawn together.

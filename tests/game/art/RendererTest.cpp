@@ -191,6 +191,45 @@ TEST_F(RendererTest, TheHeroShowsThroughAnOutlinedPieceAsThroughAnyOtherAndOnlyW
     }
 }
 
+// A mark hung in front of a tall figure shows over it: the figure's shape, drawn wherever something nearer
+// hides it, would cover the mark too.
+TEST_F(RendererTest, AMarkInFrontOfAFigureShowsAsWellAsWithNoFigureBehindIt) {
+    constexpr Color GOLD{1, 0.8f, 0};
+    const Vec3 towardCamera = -camera.GetNode().GetForward();
+    SceneNode& figure = AddModel(root, "Tall",
+                                 [](MeshKit& kit) {
+                                     kit.Box({2.5f, 4, 2.5f}, RED);
+                                 },
+                                 {0, 0, -1});
+    figure.SetLayerRecursively(LayerMaskStruct::Enemy);
+    SceneNode& mark = AddModel(
+        root, "Mark", [GOLD](MeshKit& kit) { kit.Ball(0.3f, GOLD, 6).Glow(); },
+        Vec3{0, 2.4f, -1} + towardCamera * 2.0f);
+    auto sign = std::make_shared<Material>("Sign", Shader::Lit);
+    sign->SetFloat(property::IS_SIGN, 1);
+    mark.GetComponent<MeshRenderer>()->SetSharedMaterial(sign);
+    const auto countGold = [&] {
+        Draw(2);
+        int count = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                const Color color = shot.GetPixel(x, y);
+                count += color.r > 0.7f && color.g > 0.5f && color.b < 0.3f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (const auto level : {Quality::Level::Low, Quality::Level::High}) {
+        Quality::SetLevel(level);
+        figure.SetActive(false);
+        const int alone = countGold();
+        figure.SetActive(true);
+        const int beforeFigure = countGold();
+        ASSERT_GT(alone, 30) << "the mark shows with nothing behind it";
+        EXPECT_GE(beforeFigure, alone * 9 / 10) << "and just as much in front of the figure";
+    }
+}
+
 // The hero is seen as himself through an umbrella or a canopy before him, not as his shape alone; what
 // stands before anyone else, or before the hero but off his figure, or low at his feet, stays whole.
 TEST_F(RendererTest, WhatStandsBeforeTheHeroThinsOutRoundHimAndNowhereElse) {

@@ -3,12 +3,14 @@
 #include "content/islands/kit/Mechanisms.h"
 #include "content/islands/kit/Resources.h"
 #include "content/models/enemies/Anatomy.h"
+#include "content/models/enemies/EnemyFigures.h"
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
@@ -545,9 +547,11 @@ TEST_F(CreatureScenario, TheBossKeepsTheCompassUntilItIsTakenThoughTheIslandRest
     EXPECT_EQ(Carried(COMPASS), 0);
 }
 
-/// The mark over remains that hold something important floats clear of the whole body, or it is lost inside
-/// the boss's carcass.
-TEST_F(CreatureScenario, TheMarkOverImportantRemainsShowsAboveTheBody) {
+/// The mark over remains that hold something important stands over the boss's hull, just clear of all that
+/// the carcass draws under it: not lost inside it, nor hung over the claw raised beside it, where a hero by
+/// the remains finds it under the HUD.
+TEST_F(CreatureScenario, TheMarkOverImportantRemainsStandsJustOverTheHull) {
+    constexpr float MOST_OVER_THE_HULL = 1;
     LandAmong([](Island& island) { AddWreckback(island, {0, 2}, 8); });
     Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
     ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
@@ -557,18 +561,33 @@ TEST_F(CreatureScenario, TheMarkOverImportantRemainsShowsAboveTheBody) {
     const SceneNode& figure = *Enemy().controllerNode;
     const auto* mark = figure.GetComponentInChildren<ImportantInteractionObjectBeh>();
     ASSERT_NE(mark, nullptr);
+    const auto* drawnMark = mark->GetComponentInChildren<MeshRenderer>();
+    const Vec3 column = Flattened(drawnMark->GetBounds().center);
+    const float width = 0.5f * std::max(drawnMark->GetBounds().size.x, drawnMark->GetBounds().size.z);
     // Point by point as drawn: a box round a part that the fall has turned stands far over what it draws.
-    float bodyTop = -std::numeric_limits<float>::infinity();
     float markFoot = std::numeric_limits<float>::infinity();
+    std::optional<float> bodyTop;
+    std::optional<float> hullTop;
     for (const MeshRenderer* part : figure.GetComponentsInChildren<MeshRenderer>()) {
         const bool isMark = part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>() != nullptr;
         const Mat4& toWorld = part->GetNode().GetWorldMatrix();
         for (const Vec3 point : part->GetMesh()->GetPositions()) {
-            const float height = (toWorld * Vec4(point, 1)).y;
-            isMark ? void(markFoot = std::min(markFoot, height)) : void(bodyTop = std::max(bodyTop, height));
+            const Vec3 at(toWorld * Vec4(point, 1));
+            if (isMark) {
+                markFoot = std::min(markFoot, at.y);
+            } else if (Length(Flattened(at) - column) <= width) {
+                bodyTop = std::max(bodyTop.value_or(at.y), at.y);
+                if (part->GetNode().GetName() == WRECKBACK_HULL) {
+                    hullTop = std::max(hullTop.value_or(at.y), at.y);
+                }
+            }
         }
     }
-    EXPECT_GT(markFoot, bodyTop);
+    ASSERT_TRUE(hullTop) << "the mark stands over the hull";
+    EXPECT_GT(markFoot, *bodyTop);
+    EXPECT_LT(markFoot, *hullTop + MOST_OVER_THE_HULL);
+    // Drawn over the shape of the carcass behind it, which is seen through what hides it.
+    EXPECT_NE(drawnMark->GetSharedMaterial()->GetFloat(property::IS_SIGN), 0);
 }
 
 /// The story ends with the compass in hand: the hero who empties the beast's remains says so.

@@ -26,6 +26,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneGraph.h"
@@ -139,6 +140,7 @@
 #include "game/ui/windows/shop/ShopLot.h"
 #include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/ui/windows/workbench/WorkstationCraftedItemSlot.h"
+#include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/containers/DroppedLootObject.h"
 #include "game/world/day/DayManager.h"
@@ -1027,9 +1029,9 @@ TEST_F(RuleScenario, AWarningThatFadesIsNoFaultAndOneThatStaysIsFound) {
 }
 
 // The beast's carcass is long, and its wreck was tall before it fell: the gold mark over its remains,
-// measured as it is drawn, shows to a hero who stands by it on any side, the near one too; one hung as high
-// as the mast stood is found.
-TEST_F(RuleScenario, AGoldMarkByTheHeroOffTheScreenIsFoundAndTheBeastsRemainsAreInSightFromEverySide) {
+// measured and drawn as it is, shows to a hero who stands where he can search them on any side, near or at
+// the far edge of their reach; one hung as high as the mast stood is found, and so is one that is drawn over.
+TEST_F(RuleScenario, AGoldMarkByTheHeroOutOfSightIsFoundAndTheBeastsRemainsAreInSightFromEverySide) {
     SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
         Island island(scene, {.shore = {{-16, -16}, {0, -17}, {16, -16}, {16, 16}, {-16, 16}}});
         island.AddLanding({0, -13}, {3, -16});
@@ -1045,18 +1047,25 @@ TEST_F(RuleScenario, AGoldMarkByTheHeroOffTheScreenIsFoundAndTheBeastsRemainsAre
     GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
     auto* mark = beast.controllerNode->GetComponentInChildren<ImportantInteractionObjectBeh>();
     ASSERT_NE(mark, nullptr);
-    const Vec3 under = Flattened(mark->GetNode().GetPosition());
-    for (const Vec3 side : {Vec3(0, 0, -2.3f), Vec3(2.3f, 0, 0), Vec3(-2.3f, 0, 0), Vec3(0, 0, 2.3f)}) {
-        Hero().SetPosition(under + side + Vec3(0, 0.5f, 0));
-        driver->Wait(3);
-        EXPECT_THAT(rules->GetFaults(), IsEmpty()) << "from " << side.x << ", " << side.z;
+    // The remains are searched from within their triggers' reach, the hero's breadth beyond it.
+    const SceneNode& remains = mark->GetNode().GetComponentInParent<ChestSceneObject>()->GetNode();
+    const float reach = remains.GetComponent<SphereCollider>()->GetRadius();
+    const Vec3 middle = Flattened(remains.GetPosition());
+    driver->SetDrawing(true);
+    for (const float away : {1.0f, reach + 0.3f}) {
+        for (const Vec3 side : {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1)}) {
+            Hero().SetPosition(middle + side * away + Vec3(0, 0.5f, 0));
+            driver->Wait(2);
+            EXPECT_THAT(rules->GetFaults(), IsEmpty()) << "from " << side.x * away << ", " << side.z * away;
+        }
     }
+    driver->SetDrawing(false);
+    Hero().SetPosition(middle + Vec3(0, 0.5f, -reach));
     mark->GetNode().SetPosition(mark->GetNode().GetPosition() + Vec3(0, 2.5f, 0)); // Over the mast.
-    Hero().SetPosition(under + Vec3(0, 0.5f, -2.3f));
     driver->Wait(3);
-    EXPECT_THAT(
-        rules->GetFaults(),
-        ElementsAre(HasSubstr("the gold mark of a thing by the hero is off the screen or under the HUD")));
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr(
+                    "the gold mark of a thing by the hero is off the screen, under the HUD or drawn over")));
 }
 
 // A damage number is set over what was struck and rises and fades in a moment: one after another over the
@@ -1082,9 +1091,9 @@ TEST_F(RuleScenario, DamageNumbersPassingOverAGoldMarkAreNoFaultButTheHudLaidOnI
     SceneNode& number = *FindNodesAt("HUDDamageNumbers/DamageNumber").back();
     NodeAt("BagButton").SetPosition(number.GetPosition());
     driver->Wait(3);
-    EXPECT_THAT(
-        rules->GetFaults(),
-        ElementsAre(HasSubstr("the gold mark of a thing by the hero is off the screen or under the HUD")));
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr(
+                    "the gold mark of a thing by the hero is off the screen, under the HUD or drawn over")));
 }
 
 // While a piece is being placed the view pans over the raft, after the finger or the piece, and leaves the

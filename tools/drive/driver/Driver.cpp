@@ -276,6 +276,10 @@ Screenshot Driver::Capture() {
     return _renderer->ReadPixels();
 }
 
+std::optional<Screenshot> Driver::ReadDrawnFrame() const {
+    return _options.draws && _renderer ? std::optional<Screenshot>(_renderer->ReadPixels()) : std::nullopt;
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
     if (!Capture().SavePng(file)) {
         throw std::runtime_error("cannot write " + file.string());

@@ -116,6 +116,8 @@ public:
     void SetDrawing(bool draws) { _options.draws = draws; }
     /// Draws one frame.
     Screenshot Capture();
+    /// The frame drawn last, as it stands; none while frames are not drawn.
+    [[nodiscard]] std::optional<Screenshot> ReadDrawnFrame() const;
     void Shot(const std::filesystem::path& file);
 
     /// Figures since the last call.

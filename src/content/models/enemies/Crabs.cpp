@@ -145,7 +145,7 @@ void BuildWreckback(SceneNode& root) {
              {-0.4f, -0.5f, 0.55f},
              {0.55f, 0.5f, 0.25f}}); // The big claw's tip, as it swings in before the face.
     body.Find("ClawRight")->SetLocalScale(1.3f);
-    SceneNode& wreck = boss.AddJoint(body, "Wreck", {0, 0, -0.08f}, [](MeshKit& kit) {
+    SceneNode& wreck = boss.AddJoint(body, WRECKBACK_HULL, {0, 0, -0.08f}, [](MeshKit& kit) {
         kit.Add(Hull);
         kit.Add(Cabin);
         kit.Add(Growth);
@@ -173,7 +173,7 @@ AnimationClip Scuttle(float seconds, float clawsUp) {
     }
     return clip.Hold({{"ClawRight", {-clawsUp, 0, 0}}, {"ClawLeft", {-clawsUp, 0, 0}}})
         .Swing("Body", {0, 3, 3})
-        .Swing("Wreck", {0, 0, 4}, 0.2f)
+        .Swing(WRECKBACK_HULL, {0, 0, 4}, 0.2f)
         .Swing("Mast", {0, 0, 5}, 0.35f);
 }
 
@@ -213,7 +213,7 @@ AnimationClip Founder() {
               {{"Body", {6, 0, 0}},
                {"ClawRight", {0, 45, 0}},
                {"ClawLeft", {0, -45, 0}},
-               {"Wreck", {0, 0, -14}}},
+               {WRECKBACK_HULL, {0, 0, -14}}},
               Ease::InCubic)
         // At last it keels most of the way over under the wreck's weight, as the dead lie, and settles into
         // the ground, the mast down along the ground: the carcass lies low enough that the mark over it shows

@@ -7,6 +7,9 @@ namespace tide {
 
 /// "ReefShark" and "GreatShark", whose origin is at the jaws.
 void RegisterSharkFigures();
+/// The part of "Wreckback" that is the wreck on its back, its hull.
+inline constexpr const char* WRECKBACK_HULL = "Wreck";
+
 /// "Crab", and the boss "Wreckback".
 void RegisterCrabFigures();
 /// "Boar" and "Lizard".

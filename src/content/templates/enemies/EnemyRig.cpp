@@ -170,8 +170,9 @@ EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
     chest.objectName = "ENEMY_REMAINS";
     chest.resetType = SceneObjectBeh::ResetType::AlwaysReset;
     chest.breakInConfig = Assets::Get<BreakInConfig>(breakInConfig);
-    chest.markLift = std::max(0.0f, build.top + MARK_CLEARANCE - IMPORTANCE_MARK_FOOT);
+    chest.markPlace = axis::UP * std::max(0.0f, build.top + MARK_CLEARANCE - IMPORTANCE_MARK_FOOT);
     chest.markFigure = Ref(animator.GetNode().FindDescendant(MODEL));
+    chest.markOver = build.markOver;
     SettleMarkAsItFalls(dead, animator.GetNode(), body);
     return {dead, gone, chest};
 }

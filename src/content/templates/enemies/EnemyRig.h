@@ -20,6 +20,8 @@ struct EnemyRig {
         float circle = 1; ///< Scales the selection circle.
         Vec3 middle{};    ///< Of the figure, on the ground or the water.
         float top = 1;    ///< The figure's highest point over its middle, which the importance mark clears.
+        /// The part of the figure that the mark over its remains stands over; the whole figure if empty.
+        std::string markOver;
     };
 
     /// The root already has the installer.

@@ -1,4 +1,5 @@
 #include "content/models/enemies/Anatomy.h"
+#include "content/models/enemies/EnemyFigures.h"
 #include "content/templates/enemies/Enemies.h"
 #include "content/templates/enemies/EnemyRig.h"
 #include "engine/scene/Template.h"
@@ -127,7 +128,8 @@ void RegisterWalkerControllers() {
                                             .reach = 1.8f,
                                             .circle = 2.3f,
                                             .middle = {0, 0, -2.3f},
-                                            .top = 3.5f}); // The wreck's mast, on its back.
+                                            .top = 3.5f, // The wreck's mast, on its back.
+                                            .markOver = WRECKBACK_HULL});
 }
 
 } // namespace tide

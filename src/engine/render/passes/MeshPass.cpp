@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace tide {
 
@@ -63,6 +64,7 @@ Vec2 HalfSeen(const Bounds& box, Vec3 eye, Vec3 across) {
 void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
     _opaque.clear();
     _seenThrough.clear();
+    _signs.clear();
     _translucent.clear();
     for (MeshBatch* batch : batcher.GetBatches()) {
         const int layer = batch->GetKey().layer;
@@ -74,6 +76,8 @@ void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
             _translucent.push_back(batch);
         } else if (shader == Shader::Lit && MaskHasLayer(view.camera.seenThroughMask, layer)) {
             _seenThrough.push_back(batch);
+        } else if (shader == Shader::Lit && MaterialOf(*batch).GetFloat(property::IS_SIGN) != 0) {
+            _signs.push_back(batch);
         } else {
             _opaque.push_back(batch);
         }
@@ -155,10 +159,43 @@ void MeshPass::DrawOpaque(const View& view) {
             DrawLit(view, *batch);
         }
     }
-    if (_seenThrough.empty()) {
+    // A sign shows over the shapes of the figures behind it, as a mark over a carcass, but the cleared
+    // figure's shape over a sign before him: he is seen wherever he stands, by a marked chest or on his own
+    // bag.
+    const auto cleared = std::ranges::stable_partition(_seenThrough, [this, &view](const MeshBatch* batch) {
+        return !IsOfClearedFigure(*batch, view.camera);
+    });
+    const std::span<MeshBatch* const> others(_seenThrough.begin(), cleared.begin());
+    DrawHiddenShapes(view, others);
+    DrawSigns(view);
+    DrawHiddenShapes(view, {cleared.begin(), cleared.end()});
+    if (!_seenThrough.empty()) {
+        DrawSeenThrough(view);
+    }
+}
+
+bool MeshPass::IsOfClearedFigure(const MeshBatch& batch, const Camera& camera) {
+    return !camera.clearedTag.empty() &&
+           std::ranges::any_of(batch.GetMembers(), [&camera](const auto* member) {
+               return FigureOf(member->GetNode(), camera.seenThroughMask).GetTag() == camera.clearedTag;
+           });
+}
+
+/// The shapes of hidden figures are drawn wherever anything nearer hides them, a mark hung in front of them
+/// too: drawn after them, a sign covers them where it is nearer, as any opaque thing covers what lies behind
+/// it.
+void MeshPass::DrawSigns(const View& view) {
+    if (_signs.empty() || !_lit.Use()) {
         return;
     }
-    DrawHiddenShapes(view);
+    view.Apply(_lit);
+    SetClearing(_lit, view, true);
+    for (MeshBatch* batch : _signs) {
+        DrawLit(view, *batch);
+    }
+}
+
+void MeshPass::DrawSeenThrough(const View& view) {
     if (_lit.Use()) {
         view.Apply(_lit);
         SetClearing(_lit, view, false);
@@ -188,8 +225,8 @@ void MeshPass::StopMarking() {
 /// the rim runs round the whole figure and not round each of its parts: against a pale thing the rim shows
 /// him, against a dark one the fill. Its pixels are marked in the stencil, as are those where the batches
 /// show as they are, so that the outlines drawn later leave all of them showing.
-void MeshPass::DrawHiddenShapes(const View& view) {
-    if (!_shape.Use()) {
+void MeshPass::DrawHiddenShapes(const View& view, std::span<MeshBatch* const> figures) {
+    if (figures.empty() || !_shape.Use()) {
         return;
     }
     view.Apply(_shape);
@@ -200,14 +237,14 @@ void MeshPass::DrawHiddenShapes(const View& view) {
     MarkShown();
     _shape.Set("uTint", view.camera.seenThroughColor);
     _shape.Set("uSwelling", 0.0f);
-    for (MeshBatch* batch : _seenThrough) {
+    for (MeshBatch* batch : figures) {
         _shape.Set("uFoot", GetFootOf(*batch, view.camera.seenThroughMask));
         batch->GetSurface().DrawSeen(view.sight);
     }
     glStencilFunc(GL_NOTEQUAL, SHAPE_SHOWN, 0xFF);
     _shape.Set("uTint", view.camera.seenThroughRimColor);
     _shape.Set("uSwelling", view.camera.seenThroughRimWidth);
-    for (MeshBatch* batch : _seenThrough) {
+    for (MeshBatch* batch : figures) {
         _shape.Set("uFoot", GetFootOf(*batch, view.camera.seenThroughMask));
         batch->GetHull().DrawSeen(view.sight);
     }

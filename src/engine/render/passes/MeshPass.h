@@ -5,11 +5,13 @@
 #include "engine/scene/Layers.h"
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 namespace tide {
 
+class Camera;
 class MeshBatch;
 class MeshBatcher;
 class SceneNode;
@@ -42,10 +44,15 @@ private:
     void SetClearing(const gl::Program& program, const View& view, bool isOn) const;
     /// The lowest foot among the figures that the batch draws.
     [[nodiscard]] float GetFootOf(const MeshBatch& batch, LayerMask layers) const;
+    /// Whether the batch draws the figure that the camera sees as itself through what stands before it.
+    [[nodiscard]] static bool IsOfClearedFigure(const MeshBatch& batch, const Camera& camera);
     static void MarkShown();
     static void StopMarking();
     void DrawLit(const View& view, MeshBatch& batch) const;
-    void DrawHiddenShapes(const View& view);
+    /// Of the figures that the batches draw.
+    void DrawHiddenShapes(const View& view, std::span<MeshBatch* const> figures);
+    void DrawSeenThrough(const View& view);
+    void DrawSigns(const View& view);
     void DrawOutlines(const View& view) const;
     void DrawOutline(const View& view, MeshBatch& batch) const;
     void DrawGhost(const View& view, MeshBatch& batch);
@@ -60,6 +67,7 @@ private:
     gl::Program _tiles{"tinted", "#define TILES"};
     std::vector<MeshBatch*> _opaque;
     std::vector<MeshBatch*> _seenThrough; ///< Opaque too, on the camera's `seenThroughMask`.
+    std::vector<MeshBatch*> _signs;       ///< Opaque too, drawn after the shapes of hidden figures.
     std::vector<MeshBatch*> _translucent;
     std::unordered_map<const SceneNode*, float> _feet;
     std::optional<Bounds> _clearedFigure;

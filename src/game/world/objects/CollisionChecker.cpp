@@ -11,7 +11,9 @@
 #include "platform/backend/BackendLocalization.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace tide {
 
@@ -20,19 +22,48 @@ namespace {
 constexpr float DEFAULT_RADIUS = 1;
 /// Between the top of a figure and the foot of the mark over it, with room for the mark's bob.
 constexpr float MARK_CLEARANCE = 0.3f;
+/// Round the mark, across the ground, within which what the figure draws stands under it.
+constexpr float COLUMN_MARGIN = 0.3f;
 
-/// The highest point drawn under the node, vertex by vertex, the importance mark left out; none with nothing
-/// drawn. A box round each part would stand far over a limb that the fall has turned.
-std::optional<float> FindDrawnTop(const SceneNode& node) {
-    std::optional<float> top;
-    for (const MeshRenderer* part : node.GetComponentsInChildren<MeshRenderer>()) {
+/// The points that the node draws, in the world, and with `isWhole` those of all that hangs under it, the
+/// importance mark left out: a box round each part would stand far over a limb that the fall has turned.
+std::vector<Vec3> ListDrawnPoints(const SceneNode& node, bool isWhole) {
+    std::vector<MeshRenderer*> parts;
+    if (isWhole) {
+        parts = node.GetComponentsInChildren<MeshRenderer>();
+    } else if (auto* own = node.GetComponent<MeshRenderer>()) {
+        parts.push_back(own);
+    }
+    std::vector<Vec3> points;
+    for (const MeshRenderer* part : parts) {
         if (!part->GetMesh() || part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>()) {
             continue;
         }
         const Mat4& toWorld = part->GetNode().GetWorldMatrix();
         for (const Vec3 vertex : part->GetMesh()->GetPositions()) {
-            const float height = (toWorld * Vec4(vertex, 1)).y;
-            top = std::max(top.value_or(height), height);
+            points.emplace_back(toWorld * Vec4(vertex, 1));
+        }
+    }
+    return points;
+}
+
+/// The middle of the points' box, on the ground.
+Vec3 FindMiddleAcross(const std::vector<Vec3>& points) {
+    Vec3 low = points.front();
+    Vec3 high = points.front();
+    for (const Vec3 point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Flattened((low + high) * 0.5f);
+}
+
+/// The highest of the points that stand within `reach` across the ground of the spot; none if none does.
+std::optional<float> FindTopWithin(const std::vector<Vec3>& points, Vec3 spot, float reach) {
+    std::optional<float> top;
+    for (const Vec3 point : points) {
+        if (Length(Flattened(point - spot)) <= reach) {
+            top = std::max(top.value_or(point.y), point.y);
         }
     }
     return top;
@@ -135,7 +166,7 @@ void CollisionChecker::SetImportanceNotificator() {
     } else if (isImportant) {
         SceneNode& marker = _notificatorFactory->Create({}, {}).GetNode();
         marker.SetParent(&GetNode(), KeepPose::Local);
-        marker.SetLocalPosition(axis::UP * markLift);
+        marker.SetLocalPosition(markPlace);
     }
 }
 
@@ -145,14 +176,23 @@ void CollisionChecker::SettleMarker() {
     if (!mark || !markFigure) {
         return;
     }
-    const Vec3 middle = GetNode().GetPosition();
-    const std::optional<float> figureTop = FindDrawnTop(*markFigure);
-    if (!figureTop) {
+    const std::vector<Vec3> figure = ListDrawnPoints(*markFigure, true);
+    const SceneNode* marked = markOver.empty() ? nullptr : markFigure->FindDescendant(markOver);
+    const std::vector<Vec3> part = marked ? ListDrawnPoints(*marked, false) : figure;
+    if (part.empty()) {
         return;
     }
+    // Clear of whatever of the figure stands in the mark's own column, as a claw lying over the hull, but not
+    // of what rises beside it.
+    const Vec3 over = FindMiddleAcross(part);
+    const float column = 0.5f * std::max(mark->size.x, mark->size.z) + COLUMN_MARGIN;
+    const std::optional<float> topWithin = FindTopWithin(figure, over, column);
+    const float top = topWithin ? *topWithin : *FindTopWithin(part, over, std::numeric_limits<float>::max());
+    const Vec3 middle = GetNode().GetPosition();
     const float markFoot = mark->GetMin().y - marker->GetPosition().y;
-    markLift = std::max(0.0f, *figureTop + MARK_CLEARANCE - markFoot - middle.y);
-    marker->SetPosition(middle + axis::UP * markLift);
+    const Vec3 place = over + axis::UP * std::max(middle.y, top + MARK_CLEARANCE - markFoot);
+    marker->SetPosition(place);
+    markPlace = GetNode().InverseTransformPoint(place);
 }
 
 void CollisionChecker::SettleMarkerAsItFalls(Ref<Animator> figure, AnimatorKey fall) {
@@ -175,8 +215,9 @@ Routine CollisionChecker::FollowFall(Ref<Animator> figure, AnimatorKey fall) {
 }
 
 void CollisionChecker::PlaceMarkAs(const CollisionChecker& other) {
-    markLift = other.markLift;
+    markPlace = other.markPlace;
     markFigure = other.markFigure;
+    markOver = other.markOver;
 }
 
 } // namespace tide

@@ -17,10 +17,13 @@ class ImportantInteractionObjectBeh final : public GameBeh {};
 class CollisionChecker : public SceneObjectBeh, public IObjectWithName, public ITriggerListener {
 public:
     std::string objectName; ///< A localisation key.
-    /// Raises the importance mark above its own height, over a figure drawn round the object.
-    float markLift = 0;
-    /// The figure drawn round the object, if any, over which `SettleMarker` stands the mark.
+    /// Where the importance mark stands, on the object's node: raised over a figure drawn round the object.
+    Vec3 markPlace{};
+    /// The figure drawn round the object, if any, that `SettleMarker` stands the mark clear over.
     Ref<SceneNode> markFigure;
+    /// The name of the part of the figure that the mark stands over, by the part's own shape alone, as a
+    /// carcass's hull and not the claw beside it; the whole figure if empty or not found.
+    std::string markOver;
 
     /// The hero has entered (true) or left the trigger.
     Event<bool> OnCanInteract;
@@ -34,8 +37,9 @@ public:
     /// Brings the trigger and the importance marker into step with the state.
     virtual void UpdateStatus();
     virtual void SetCanInteract(bool canInteract) { OnCanInteract.Invoke(canInteract); }
-    /// Stands the importance mark on its node, whichever checker made it, just clear over the figure as it is
-    /// drawn now: over a creature's remains once the body lies, lower than over it standing.
+    /// Stands the importance mark on its node, whichever checker made it, over the middle of the part that it
+    /// marks and just clear of the figure as it is drawn there now: over a creature's remains once the body
+    /// lies, lower than over it standing.
     void SettleMarker();
     /// Settles the mark over and over as the figure's animator plays the state in which it falls, the last
     /// time once it has played out.

@@ -23,6 +23,7 @@
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Context.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -600,6 +601,100 @@ std::string DescribeStack(const ItemBeh& view) {
                        view.IsEmpty() ? "" : view.GetModel()->name.GetValue(), view.GetAmount());
 }
 
+/// How far across the ground from the mark the hero may stand and still use the thing that it marks: out to
+/// the far side of the thing's triggers, and his own breadth beyond. A mark of nothing that the hero uses is
+/// judged within a few steps of it.
+float FindReachOfMarked(const ImportantInteractionObjectBeh& mark, const SceneNode& hero) {
+    constexpr float A_FEW_STEPS = 2.5f;
+    const auto* thing = mark.GetNode().GetComponentInParent<CollisionChecker>();
+    const auto* body = hero.GetComponent<CharacterController>();
+    float reach = 0;
+    for (const Collider* trigger :
+         thing ? thing->GetNode().GetComponents<Collider>() : std::vector<Collider*>{}) {
+        if (trigger->IsTrigger()) {
+            const Bounds box = trigger->GetBounds();
+            reach = std::max(reach, Length(Flattened(box.center - mark.GetNode().GetPosition())) +
+                                        0.5f * std::max(box.size.x, box.size.z));
+        }
+    }
+    return reach > 0 ? reach + (body ? body->GetRadius() : 0) : A_FEW_STEPS;
+}
+
+bool LooksGold(Color color) {
+    return color.r > 0.55f && color.g > 0.4f && color.r >= color.g && color.b < 0.6f * color.g;
+}
+
+/// The share of the rect's pixels that show gold, of those off the hero's figure; none where too few lie off
+/// him to tell. The rect is in pixels from the top left, as the frame is.
+std::optional<float> MeasureGoldShown(const Screenshot& frame, Rect rect, std::optional<Rect> hero) {
+    constexpr int FEWEST_PIXELS = 40;
+    const Vec2 low = glm::max(rect.GetMin(), Vec2(0));
+    const Vec2 high = glm::min(rect.GetMax(), Vec2(frame.width, frame.height));
+    int judged = 0;
+    int gold = 0;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+            if (!hero || !hero->Contains(Vec2(x, y))) {
+                ++judged;
+                gold += LooksGold(frame.GetPixel(x, y)) ? 1 : 0;
+            }
+        }
+    }
+    return judged < FEWEST_PIXELS
+               ? std::nullopt
+               : std::optional<float>(static_cast<float>(gold) / static_cast<float>(judged));
+}
+
+/// Where the mark is off the screen, under the HUD, or, in the frame if one was drawn, not to be seen where
+/// it stands; none if it shows.
+std::optional<std::string> FindMarkOutOfSight(const Camera& camera, const SceneNode& mark,
+                                              const Screenshot* frame) {
+    // Seen whole, its gold fills more than half of the box round it from any side; hidden in part, far less.
+    constexpr float LEAST_GOLD_SHOWN = 0.4f;
+    // As it is drawn, every corner of it: straight over the screen's middle its box's axis is a mere line.
+    const std::optional<Rect> shape = FindShapeOnScreen(camera, mark);
+    if (!shape) {
+        return std::nullopt;
+    }
+    const Vec2 screen = Screen::GetSize();
+    const Vec2 top = FlipY(shape->GetMax());
+    const Vec2 foot = FlipY(shape->GetMin());
+    const Rect seen = Rect::FromCorners(glm::min(top, foot), glm::max(top, foot));
+    const Vec3 at = mark.GetPosition();
+    if (seen.GetMin().y < 0 || seen.GetMax().y > screen.y || seen.GetMin().x < 0 ||
+        seen.GetMax().x > screen.x) {
+        return fmt::format("{} at ({:.1f}, {:.1f}, {:.1f}) off the screen, at {:.0f}, {:.0f}", mark.GetPath(),
+                           at.x, at.y, at.z, seen.position.x, seen.position.y);
+    }
+    bool isUnderUi = false;
+    for (const UiItem& item : ListShown()) {
+        const std::string path = item.node ? item.node->GetPath() : std::string();
+        const bool isWholeScreen = item.rect.size.x * item.rect.size.y > screen.x * screen.y / 2;
+        const bool isOverTheWorld = item.node && item.node->GetComponentInParent<HUDDamageNumbers>();
+        if (!item.rect.Overlaps(seen) || isWholeScreen) {
+            continue;
+        }
+        isUnderUi = true;
+        if (path.find("/Hud/") != std::string::npos && !isOverTheWorld) {
+            const Rect shared = item.rect.Intersection(seen);
+            return fmt::format("{} under {}, {:.0f}x{:.0f} px of it", mark.GetPath(), path, shared.size.x,
+                               shared.size.y);
+        }
+    }
+    const std::optional<Rect> hero = FindHeroOnScreen(camera);
+    const std::optional<Rect> heroSeen =
+        hero ? std::optional<Rect>(Rect::FromCorners(glm::min(FlipY(hero->GetMin()), FlipY(hero->GetMax())),
+                                                     glm::max(FlipY(hero->GetMin()), FlipY(hero->GetMax()))))
+             : std::nullopt;
+    const std::optional<float> gold =
+        frame && !isUnderUi ? MeasureGoldShown(*frame, seen, heroSeen) : std::nullopt;
+    if (gold && *gold < LEAST_GOLD_SHOWN) {
+        return fmt::format("{} at ({:.1f}, {:.1f}, {:.1f}) drawn over, {:.0f}% of its box gold",
+                           mark.GetPath(), at.x, at.y, at.z, *gold * 100);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int RuleWatch::FramesOf(double seconds) const {
@@ -834,14 +929,14 @@ void RuleWatch::FollowRun() {
     }
 }
 
-/// A gold mark says that a thing holds something that matters: while the hero stands by the thing, the camera
-/// centred on him, the mark lies on the screen and under nothing of the HUD. A camera still turning to him is
-/// let be for a few looks, and so is a damage number: it is set over what was struck, in the world, and rises
-/// and fades in a moment. The HUD's own lines, as the pick-up feed's and the warning, stand where the layout
-/// puts them for seconds, and are watched. While a piece is being placed the view pans over the raft after
-/// the finger and the piece, away from him, and the HUD is hidden: nothing is judged then.
+/// A gold mark says that a thing holds something that matters: while the hero stands where he can use the
+/// thing, the camera centred on him, the mark lies on the screen and under nothing of the HUD, and in a drawn
+/// frame its gold shows there, where nothing of the HUD lies over it and nothing is open. A camera still
+/// turning to him is let be for a few looks, and so is a damage number: it is set over what was struck, in
+/// the world, and rises and fades in a moment. The HUD's own lines, as the pick-up feed's and the warning,
+/// stand where the layout puts them for seconds, and are watched. While a piece is being placed nothing is
+/// judged: the view pans over the raft after the finger and the piece, away from him, and the HUD is hidden.
 void RuleWatch::CheckGoldMarksInSight() {
-    constexpr float BY_THE_THING = 2.5f; // Units across the ground from the hero to the mark.
     constexpr float OVER_THE_THING = 8;
     constexpr int LOOKS_TO_SETTLE = 3;
     if (IsBuilding()) {
@@ -850,50 +945,34 @@ void RuleWatch::CheckGoldMarksInSight() {
     }
     const SceneNode* hero = FindHero();
     const Camera* camera = Camera::GetMain();
+    const GUIManager* gui = GUIManager::GetInstance();
+    if (!hero || !camera || IsDead()) {
+        _goldMarkHiddenLooks = 0;
+        return;
+    }
     std::optional<std::string> hidden;
+    std::optional<Screenshot> frame;
     for (const ImportantInteractionObjectBeh* mark :
          Scenes::FindComponents<ImportantInteractionObjectBeh>()) {
-        const auto* drawn = mark->GetNode().GetComponentInChildren<MeshRenderer>();
         // Over something parked far under the world, as a creature's holder, it is no mark in sight.
         const Vec3 apart = mark->GetNode().GetPosition() - hero->GetPosition();
-        if (!drawn || !camera || IsDead() || Length(Flattened(apart)) > BY_THE_THING ||
+        if (!mark->GetNode().GetComponentInChildren<MeshRenderer>() ||
+            Length(Flattened(apart)) > FindReachOfMarked(*mark, *hero) ||
             std::abs(apart.y) > OVER_THE_THING) {
             continue;
         }
-        // As it is drawn, every corner of it: straight over the screen's middle its box's axis is a mere
-        // line.
-        const std::optional<Rect> shape = FindShapeOnScreen(*camera, mark->GetNode());
-        if (!shape) {
-            continue;
+        if (!frame && (!gui || !gui->IsAnyOpened())) {
+            frame = _driver.ReadDrawnFrame();
         }
-        const Vec2 screen = Screen::GetSize();
-        const Vec2 top = FlipY(shape->GetMax());
-        const Vec2 foot = FlipY(shape->GetMin());
-        const Rect seen = Rect::FromCorners(glm::min(top, foot), glm::max(top, foot));
-        if (seen.GetMin().y < 0 || seen.GetMax().y > screen.y || seen.GetMin().x < 0 ||
-            seen.GetMax().x > screen.x) {
-            const Vec3 at = mark->GetNode().GetPosition();
-            hidden =
-                fmt::format("{} at ({:.1f}, {:.1f}, {:.1f}) off the screen, at {:.0f}, {:.0f}",
-                            mark->GetNode().GetPath(), at.x, at.y, at.z, seen.position.x, seen.position.y);
+        hidden = FindMarkOutOfSight(*camera, mark->GetNode(), frame ? &*frame : nullptr);
+        if (hidden) {
             break;
-        }
-        for (const UiItem& item : ListShown()) {
-            const std::string path = item.node ? item.node->GetPath() : std::string();
-            const bool isWholeScreen = item.rect.size.x * item.rect.size.y > screen.x * screen.y / 2;
-            const bool isOverTheWorld = item.node && item.node->GetComponentInParent<HUDDamageNumbers>();
-            if (path.find("/Hud/") != std::string::npos && !isWholeScreen && !isOverTheWorld &&
-                item.rect.Overlaps(seen)) {
-                const Rect shared = item.rect.Intersection(seen);
-                hidden = fmt::format("{} under {}, {:.0f}x{:.0f} px of it", mark->GetNode().GetPath(), path,
-                                     shared.size.x, shared.size.y);
-                break;
-            }
         }
     }
     _goldMarkHiddenLooks = hidden ? _goldMarkHiddenLooks + 1 : 0;
     if (hidden && _goldMarkHiddenLooks == LOOKS_TO_SETTLE) {
-        Report("the gold mark of a thing by the hero is off the screen or under the HUD", *hidden);
+        Report("the gold mark of a thing by the hero is off the screen, under the HUD or drawn over",
+               *hidden);
     }
 }
 
