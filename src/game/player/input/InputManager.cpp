@@ -3,7 +3,6 @@
 #include "engine/base/RunLocal.h"
 #include "engine/canvas/controls/Joystick.h"
 #include "engine/inject/Container.h"
-#include "game/core/pausing/Pauser.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/player/input/InputProviders.h"
@@ -29,7 +28,6 @@ void input::InputManager::Construct(Container& container) {
     _touchListener = container.Resolve<TouchListener>();
     _joystick = container.TryResolve<Joystick>();
     _processManager = container.Resolve<ProcessManager>();
-    _pauser = container.Resolve<Pauser>();
     _update = container.ResolveShared<UpdateProcessHelper>();
 }
 
@@ -39,8 +37,7 @@ void input::InputManager::OnCreate() {
 
 void input::InputManager::OnStart() {
     _waitsForRelease = *waitedAsTheSceneWent;
-    // It ticks through a pause too, so as to see what is held through it.
-    _update->Start({this, &InputManager::Tick}, ProcessFlag::Independent);
+    _update->Start({this, &InputManager::Tick}, ProcessFlag::Player);
 }
 
 void input::InputManager::OnDisable() {
@@ -49,7 +46,7 @@ void input::InputManager::OnDisable() {
 
 bool input::InputManager::IsHeld() const {
     return !_touchListener->IsMovingEnabled() || _touchListener->IsCoveredByPopup() || IsWorldStill() ||
-           _pauser->IsPaused(ProcessFlag::Player) || !_joystick || !_joystick->IsActiveAndEnabled();
+           !_joystick || !_joystick->IsActiveAndEnabled();
 }
 
 bool input::InputManager::IsWorldStill() const {

@@ -10,7 +10,6 @@ namespace tide {
 
 class InputProvider;
 class Joystick;
-class Pauser;
 class ProcessManager;
 class TouchListener;
 class UpdateProcessHelper;
@@ -22,10 +21,9 @@ namespace input {
 class InputManager final : public Component {
 public:
     /// Whether a finger cannot steer the hero now: the listener drops the fingers' moves (a tutorial, an
-    /// outdated build), a popup covers the screen, a lesson's card stills the world while it is read, the
-    /// game is paused (as the shop pauses it), or the joystick is away with the HUD (a window, building, a
-    /// cutscene, death). The keys and a stick that was already held count as resting then, and after it until
-    /// they are let go of.
+    /// outdated build), a popup covers the screen, a lesson's card stills the world while it is read, or the
+    /// joystick is away with the HUD (a window, building, a cutscene, death). The keys and a stick that was
+    /// already held count as resting then, and after it until they are let go of.
     [[nodiscard]] bool IsHeld() const;
 
 private:
@@ -44,7 +42,6 @@ private:
     Ref<TouchListener> _touchListener;
     Ref<Joystick> _joystick;
     Ref<ProcessManager> _processManager;
-    Ref<Pauser> _pauser;
     std::shared_ptr<UpdateProcessHelper> _update;
     bool _zeroInput = false;
     /// Whether what was held down through a hold, or pressed during it, has not yet been let go of since.
