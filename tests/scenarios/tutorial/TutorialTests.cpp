@@ -1308,6 +1308,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, LessonLootLaneTest, testing::ValuesIn([] {
                                                        std::pair{"Gather", "TutorialPlanks"}}) {
                                  for (auto [edge, place] : {std::pair{"West", Vec3(-0.8f, 0, 1)},
                                                             std::pair{"East", Vec3(2.8f, 0, 1)},
+                                                            std::pair{"NearTheMiddle", Vec3(1.2f, 0, 1)},
                                                             std::pair{"North", Vec3(1.9f, 0, 2.8f)},
                                                             std::pair{"South", Vec3(1.9f, 0, -0.8f)}}) {
                                      stances.push_back({step, loot, edge, place});

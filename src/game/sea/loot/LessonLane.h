@@ -23,4 +23,7 @@ struct RaftSpan {
 /// swimmer counts from the deck's edge nearest him.
 [[nodiscard]] float FindLessonLaneX(float authoredX, RaftSpan raft, float heroX);
 
+/// Whether a lesson's loot whose middle lies at x drifts clear of the deck, as its lanes do.
+[[nodiscard]] bool IsBesideTheDeck(float x, RaftSpan raft);
+
 } // namespace tide
