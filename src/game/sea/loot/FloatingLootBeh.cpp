@@ -20,7 +20,6 @@
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/interaction/InteractionListeners.h"
-#include "game/player/navigation/PlayerRemote.h"
 #include "game/sea/loot/LessonLane.h"
 #include "game/sea/loot/LocationLootSelector.h"
 
@@ -97,7 +96,6 @@ void FloatingLootBeh::Construct(Container& container) {
     _locationLootSelector = container.Resolve<LocationLootSelector>();
     _interactionListener = GetComponentInChildren<InteractionListener>();
     _monitor = container.TryResolve<PlayerInteractionMonitor>();
-    _remote = container.TryResolve<PlayerRemote>();
 }
 
 void FloatingLootBeh::OnDespawned() {
@@ -117,9 +115,6 @@ void FloatingLootBeh::OnUpdate() {
     }
     const Camera* camera = Camera::GetMain();
     if (!_isLessonLoot || _isOnHook || !_process || !camera) {
-        return;
-    }
-    if (KeepPlaceInView(*camera)) {
         return;
     }
     const Vec3 seen = camera->WorldToViewportPoint(GetNode().GetPosition());
@@ -198,42 +193,13 @@ void FloatingLootBeh::OnDriftEnded() {
     }
 }
 
-Vec3 FloatingLootBeh::InLane(Vec3 place) {
+Vec3 FloatingLootBeh::InLane(Vec3 place) const {
     const GameRaft* raft = InjectHelper::GetGameRaft();
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
     if (raft && hero) {
         place.x = FindLessonLaneX(_setAfloatAt.x, FindRaftSpan(*raft), hero->GetPosition().x);
-        _heroFollowedX = hero->GetPosition().x;
     }
     return place;
-}
-
-bool FloatingLootBeh::KeepPlaceInView(const Camera& camera) {
-    const GameRaft* raft = InjectHelper::GetGameRaft();
-    const SceneNode* hero = InjectHelper::GetPlayerTrm();
-    if (!raft || !hero) {
-        return false;
-    }
-    const float heroX = hero->GetPosition().x;
-    const float moved = heroX - std::exchange(_heroFollowedX, heroX).value_or(heroX);
-    // Not while he goes for loot, which he aims at where it drifts; nor in the water, where the lesson calls
-    // him back aboard.
-    const bool isFollowed =
-        (!_monitor || (!_monitor->IsPlayerInWater() && !_monitor->IsHookingInProgress())) &&
-        (!_remote || !_remote->IsWalking());
-    if (moved == 0 || !isFollowed) {
-        return false;
-    }
-    Vec3 place = GetNode().GetPosition();
-    place.x += moved;
-    if (!IsBesideTheDeck(place.x, FindRaftSpan(*raft))) {
-        // He has crossed to the raft's other half: it comes round on his side.
-        _firstSeen ? ComeRound(camera) : SetAfloatAgain();
-        return true;
-    }
-    GetNode().SetPosition(place);
-    _process->SetDestination(_process->GetDestination() + Vec3(moved, 0, 0));
-    return false;
 }
 
 void FloatingLootBeh::SetAfloatAgain() {

@@ -17,7 +17,6 @@ class Camera;
 class InteractionListener;
 class LocationLootSelector;
 class PlayerInteractionMonitor;
-class PlayerRemote;
 class ObjectId;
 class ProcessManager;
 
@@ -77,11 +76,7 @@ private:
     void OnDriftEnded();
     void SetAfloatAgain();
     /// The place moved across the sea into the lane that suits where the hero stands now.
-    [[nodiscard]] Vec3 InLane(Vec3 place);
-    /// Keeps a lesson's loot where it is drawn across the view as the player walks the hero, so that a walk
-    /// takes it under no control; once the walk would bring it over the deck, it comes round at once in the
-    /// lane on his side. True if it came round.
-    bool KeepPlaceInView(const Camera& camera);
+    [[nodiscard]] Vec3 InLane(Vec3 place) const;
 
     void SetView();
     void OnModelArrived(int request, SceneNode* model);
@@ -97,7 +92,6 @@ private:
     Ref<LocationLootSelector> _locationLootSelector;
     Ref<InteractionListener> _interactionListener;
     Ref<PlayerInteractionMonitor> _monitor;
-    Ref<PlayerRemote> _remote;
     Ref<ObjectId> _objectId;
     /// Of a lesson's loot: where it first came into the view of a hero aboard, whether it was in the view at
     /// the last frame, and how long it has been out of the view.
@@ -110,8 +104,6 @@ private:
     Vec3 _setAfloatAt{};
     double _setAfloatTime = 0; ///< Of the game.
     bool _isDriftOver = false;
-    /// Of a lesson's loot: where across the sea the hero stood when it last kept its place in the view.
-    std::optional<float> _heroFollowedX;
     std::shared_ptr<MoveByProcess> _process;
     Stack _itemData;
     int _modelRequests = 0; ///< Only the latest one is answered.

@@ -44,8 +44,4 @@ float FindLessonLaneX(float authoredX, RaftSpan raft, float heroX) {
     return std::min(stand - leftBy, raft.left - DECK_CLEARANCE);
 }
 
-bool IsBesideTheDeck(float x, RaftSpan raft) {
-    return x <= raft.left - DECK_CLEARANCE || x >= raft.right + DECK_CLEARANCE;
-}
-
 } // namespace tide

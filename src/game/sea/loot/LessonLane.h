@@ -18,12 +18,9 @@ struct RaftSpan {
 /// line, x = 0, sees it come in on one side of the raft; it comes in as far from the hero as that wherever he
 /// stands, so that it is drawn where the lesson's author saw it drawn, clear of the HUD. Once the hero stands
 /// in the raft's other half, that lane would lie over the deck or drift under the HUD's corner beside it: the
-/// loot comes in on his side of the raft instead, mirrored across him, and on his right nearer by a fifth,
-/// where the hook's large buttons stand nearer the middle of the view. It never comes in over the deck. A
-/// swimmer counts from the deck's edge nearest him.
+/// loot comes in on his side of the raft instead, mirrored across him, and on his right a little nearer,
+/// between the quick pockets and the hook's large buttons, which stand nearer the middle of the view than the
+/// stick's pad does. It never comes in over the deck. A swimmer counts from the deck's edge nearest him.
 [[nodiscard]] float FindLessonLaneX(float authoredX, RaftSpan raft, float heroX);
-
-/// Whether a lesson's loot whose middle lies at x drifts clear of the deck, as its lanes do.
-[[nodiscard]] bool IsBesideTheDeck(float x, RaftSpan raft);
 
 } // namespace tide
