@@ -240,7 +240,8 @@ TEST_F(Hooking, ATapWhereALessonsLootWasAMomentAgoGoesToIt) {
                 return Distance(afloat->GetNode().GetPosition(), place);
             });
         };
-        const Vec3 place{5.5f, -0.5f, 4};
+        // Where the first lesson sets its leaves, for the hero where he starts.
+        const Vec3 place{-3.6f, -0.5f, 3.8f};
         const FloatingLootBeh* seenLoot = setAfloat(PLANK, place, "LessonLoot");
         const FloatingLootBeh* behind =
             tap.behindId

@@ -1,3 +1,4 @@
+#include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/Monkey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
@@ -1264,6 +1265,61 @@ TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {
     };
     EXPECT_TRUE(driver->WaitUntil(isPointedAtInView, 2)) << "the lesson waits with nothing to point at";
 }
+
+/// A lesson that sets loot afloat, and a place on the young raft where the newcomer stands as it does.
+struct LootStance {
+    const char* step;
+    const char* loot;
+    const char* edge;
+    Vec3 place; // The young raft's four decks span x and z from -1 to 3.
+};
+
+void PrintTo(const LootStance& stance, std::ostream* out) {
+    *out << stance.loot << " from the " << stance.edge << " edge";
+}
+
+class LessonLootLaneTest : public TutorialScenario, public testing::WithParamInterface<LootStance> {};
+
+/// Wherever the newcomer stands on the young raft as a lesson sets its loot afloat, and as it comes round,
+/// the loot drifts where the lesson's hand can show it, clear of the HUD and the stick's pad: the hand is
+/// never away from it for as long as the soak's watch allows, loop after loop.
+TEST_P(LessonLootLaneTest, TheLessonsLootIsShownByItsHandWhereverTheHeroStands) {
+    const LootStance& stance = GetParam();
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([&] { return SavedStep() == stance.step; }, 300));
+    // Set down there while the step's card is read, before its loot is set afloat.
+    InjectHelper::GetPlayerTrm()->SetPosition(stance.place);
+    ASSERT_TRUE(
+        pupil.PlayUntil([&] { return ObjectsRegisterer::FindActiveObject(stance.loot) != nullptr; }, 60));
+    pupil.DismissHints();
+    ASSERT_FALSE(Get<PlayerInteractionMonitor>().IsPlayerInWater());
+    // Two loops of its drift, out of the view and round again.
+    LessonHandWatch watch(driver->GetFrameSeconds());
+    std::optional<LessonHandWatch::Breach> breach;
+    for (int frame = 0; frame < driver->CountFrames(12) && !breach; ++frame) {
+        driver->RunFrames(1);
+        breach = watch.Check();
+    }
+    EXPECT_FALSE(breach) << breach->rule << ": " << breach->detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, LessonLootLaneTest, testing::ValuesIn([] {
+                             std::vector<LootStance> stances;
+                             for (auto [step, loot] : {std::pair{"Hook", "TutorialLeaves"},
+                                                       std::pair{"Gather", "TutorialPlanks"}}) {
+                                 for (auto [edge, place] : {std::pair{"West", Vec3(-0.8f, 0, 1)},
+                                                            std::pair{"East", Vec3(2.8f, 0, 1)},
+                                                            std::pair{"NearTheMiddle", Vec3(1.2f, 0, 1)},
+                                                            std::pair{"North", Vec3(1.9f, 0, 2.8f)},
+                                                            std::pair{"South", Vec3(1.9f, 0, -0.8f)}}) {
+                                     stances.push_back({step, loot, edge, place});
+                                 }
+                             }
+                             return stances;
+                         }()),
+                         [](const testing::TestParamInfo<LootStance>& info) {
+                             return std::string(info.param.loot) + "From" + info.param.edge;
+                         });
 
 /// "Things that float together come in on one throw": the planks and the plastic drift out of the view one
 /// after the other, and come round together, as close as they first floated, so that one throw still brings

@@ -2867,13 +2867,39 @@ protected:
         }
     }
 
-    /// The loot's drift as the pupil stands, and again from the deck's other side.
+    /// Until each piece of the lesson's loot afloat has drifted out of the view and come round, in the lane
+    /// that suits where the hero stands now.
+    void WaitUntilTheLootComesRound() {
+        std::map<std::string, float> driftedTo;
+        for (const auto& [id, loot] : FindLessonLoot()) {
+            driftedTo.emplace(id, loot->GetNode().GetPosition().z);
+        }
+        constexpr double LONGEST_ROUND_SECONDS = 30;
+        const auto isRound = [&] {
+            const auto afloat = FindLessonLoot();
+            return std::ranges::all_of(driftedTo, [&](auto& drifted) {
+                const auto piece = afloat.find(drifted.first);
+                if (piece == afloat.end()) {
+                    return true;
+                }
+                const float z = piece->second->GetNode().GetPosition().z;
+                drifted.second = std::min(drifted.second, z);
+                return z > drifted.second + 1;
+            });
+        };
+        EXPECT_TRUE(driver->WaitUntil(isRound, LONGEST_ROUND_SECONDS))
+            << "the lesson's loot never came round";
+    }
+
+    /// The loot's drift as the pupil stands, and again from the deck's other side once it has come round
+    /// there: what drifts by as he crosses keeps the lane that suited where he stood.
     void WatchTheDriftFromEitherSide(std::set<std::string>& faulted) {
         WatchTheDrift("where the lesson left him", faulted);
         SceneNode& hero = *InjectHelper::GetPlayerTrm();
         const Vec3 stood = hero.GetPosition();
         constexpr float ACROSS = 2; // From one column of the young raft's cells to the other.
         hero.SetPosition({stood.x < 1 ? stood.x + ACROSS : stood.x - ACROSS, stood.y, stood.z});
+        WaitUntilTheLootComesRound();
         WatchTheDrift("across the deck", faulted);
         hero.SetPosition(stood);
         driver->RunFrames(3);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/InventoryError.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/core/processes/ProcessManager.h"
@@ -19,6 +20,7 @@
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/interaction/InteractionListeners.h"
+#include "game/sea/loot/LessonLane.h"
 #include "game/sea/loot/LocationLootSelector.h"
 
 #include <algorithm>
@@ -37,10 +39,10 @@ constexpr float LONGEST_UNSEEN_SECONDS = 0.5f;
 
 void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& objectId) {
     _itemData = std::move(item);
-    GetNode().SetPosition(position);
-    OnStartFloating();
     _isLessonLoot = !objectId.empty();
     _setAfloatAt = position;
+    GetNode().SetPosition(_isLessonLoot ? InLane(position) : position);
+    OnStartFloating();
     _setAfloatTime = Time::GetGameTime();
     _isDriftOver = false;
     _firstSeen.reset();
@@ -117,9 +119,9 @@ void FloatingLootBeh::OnUpdate() {
     }
     const Vec3 seen = camera->WorldToViewportPoint(GetNode().GetPosition());
     const bool isInView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
-    // The lesson's author chose where it comes into the view of a hero aboard, beside the raft and clear of
-    // the HUD. A swimmer's view, which follows him out, meets it anywhere: under the HUD, or where the deck
-    // covers it once he is back aboard.
+    // Its lane brings it into the view of a hero aboard beside the raft and clear of the HUD. A swimmer's
+    // view, which follows him out, meets it anywhere: under the HUD, or where the deck covers it once he is
+    // back aboard.
     const bool isAboard = !_monitor || !_monitor->IsPlayerInWater();
     const bool hasComeIntoView = isInView && !_wasInView;
     _wasInView = isInView;
@@ -169,14 +171,15 @@ bool FloatingLootBeh::IsSetAfloatWith(const FloatingLootBeh& other) const {
 }
 
 void FloatingLootBeh::ComeRound(const Camera& camera) {
-    // Where it first came into the view, which the lesson's author chose beside the raft and clear of the
-    // HUD.
+    // As far up the view as it first came into it, clear of the HUD; across the sea, in the lane that suits
+    // where the hero stands now.
     const Ray look = camera.ViewportPointToRay(*_firstSeen);
     const float height = GetNode().GetPosition().y;
     if (look.direction.y >= 0) {
         return;
     }
-    GetNode().SetPosition(look.origin + look.direction * ((height - look.origin.y) / look.direction.y));
+    GetNode().SetPosition(
+        InLane(look.origin + look.direction * ((height - look.origin.y) / look.direction.y)));
     _outOfViewSeconds = 0;
     OnStartFloating();
 }
@@ -190,8 +193,17 @@ void FloatingLootBeh::OnDriftEnded() {
     }
 }
 
+Vec3 FloatingLootBeh::InLane(Vec3 place) const {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (raft && hero) {
+        place.x = FindLessonLaneX(_setAfloatAt.x, FindRaftSpan(*raft), hero->GetPosition().x);
+    }
+    return place;
+}
+
 void FloatingLootBeh::SetAfloatAgain() {
-    GetNode().SetPosition(_setAfloatAt);
+    GetNode().SetPosition(InLane(_setAfloatAt));
     _firstSeen.reset();
     _wasInView = false;
     _outOfViewSeconds = 0;

@@ -21,12 +21,13 @@ class ObjectId;
 class ProcessManager;
 
 /// One stack of items adrift. It floats against its own forward axis, and then goes back to its pool. A
-/// lesson's loot, named by an id, comes round again instead: once it has drifted out of the view, it floats
-/// in once more from where it first came into the view of a hero aboard, as seen from where the view now
-/// looks, or from where the lesson set it afloat if only a swimmer has met it, until it is hooked; should
-/// it drift all the way while it could not come round, as while the hero swims far off, it is set afloat
-/// again where the lesson first set it. Pieces that the lesson set afloat together come round together, so
-/// that they float as close as they came and one throw still brings them in.
+/// lesson's loot, named by an id, floats in the lane across the sea that suits where the hero stands on the
+/// raft (see `FindLessonLaneX`), and comes round again instead: once it has drifted out of the view, it
+/// floats in once more from as far up the view as it first came into the view of a hero aboard, in the lane
+/// that suits where he stands now, or from where the lesson set it afloat if only a swimmer has met it, until
+/// it is hooked; should it drift all the way while it could not come round, as while the hero swims far off,
+/// it is set afloat again as the lesson first set it. Pieces that the lesson set afloat together come round
+/// together, so that they float as close as they came and one throw still brings them in.
 class FloatingLootBeh final : public Component,
                               public Poolable,
                               public IItemData,
@@ -74,6 +75,8 @@ private:
     /// At the end of its drift: back to the pool, or a lesson's loot to where it was first set afloat.
     void OnDriftEnded();
     void SetAfloatAgain();
+    /// The place moved across the sea into the lane that suits where the hero stands now.
+    [[nodiscard]] Vec3 InLane(Vec3 place) const;
 
     void SetView();
     void OnModelArrived(int request, SceneNode* model);

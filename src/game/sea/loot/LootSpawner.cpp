@@ -2,14 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "game/core/processes/ProcessManager.h"
-#include "game/data/models/story/StoryEnums.h"
 #include "game/data/models/world/LocationConfig.h"
-#include "game/raft/GameConstruction.h"
-#include "game/raft/GameRaft.h"
-#include "game/raft/board/ConstructionModelExtension.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace tide {
 
@@ -59,17 +52,7 @@ float LootSpawner::DrawX(Extent extent) const {
 }
 
 LootSpawner::Extent LootSpawner::GetRaftMinMax() const {
-    constexpr float HALF_CELL = ConstructionModelExtension::CELL_SIZE / 2;
-    std::vector<float> centers;
-    for (const auto& construction : _gameRaft.GetConstructions()) {
-        centers.push_back(ConstructionModelExtension::GetWorldPosition(
-                              *construction->GetModel(), construction->GetPosition(), RotationType::Top)
-                              .x);
-    }
-    if (centers.empty()) {
-        return {-HALF_CELL, HALF_CELL};
-    }
-    return {std::ranges::min(centers) - HALF_CELL, std::ranges::max(centers) + HALF_CELL};
+    return FindRaftSpan(_gameRaft);
 }
 
 } // namespace tide

@@ -3,6 +3,7 @@
 #include "game/core/processes/CallbackProcess.h"
 #include "game/core/processes/DelayProcess.h"
 #include "game/data/models/ModelsFwd.h"
+#include "game/sea/loot/LessonLane.h"
 
 #include <memory>
 
@@ -24,11 +25,7 @@ public:
     [[nodiscard]] float GetSideSpawnLength() const;
 
 private:
-    /// The raft's edges along x.
-    struct Extent {
-        float left;
-        float right;
-    };
+    using Extent = RaftSpan;
 
     void StartToSpawn(Extent extent);
     [[nodiscard]] float DrawX(Extent extent) const;
