@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace tide {
 
@@ -297,18 +296,20 @@ void IslandGround::AddSeaEdge(SceneNode& parent) const {
     };
     const Vec2 half = GetSize() / 2.0f;
     for (float z = -half.y; z <= half.y; z += SEA_EDGE_STEP) {
-        std::optional<float> runStart;
+        bool inRun = false;
+        float runStart = 0;
         float x = -half.x;
         for (; x <= half.x; x += SEA_EDGE_STEP) {
-            if (isOnTheEdge({x, z}) && !runStart) {
+            const bool onTheEdge = isOnTheEdge({x, z});
+            if (onTheEdge && !inRun) {
                 runStart = x;
-            } else if (!isOnTheEdge({x, z}) && runStart) {
-                addBlock(*runStart, x - SEA_EDGE_STEP, z);
-                runStart.reset();
+            } else if (!onTheEdge && inRun) {
+                addBlock(runStart, x - SEA_EDGE_STEP, z);
             }
+            inRun = onTheEdge;
         }
-        if (runStart) {
-            addBlock(*runStart, x - SEA_EDGE_STEP, z);
+        if (inRun) {
+            addBlock(runStart, x - SEA_EDGE_STEP, z);
         }
     }
 }
