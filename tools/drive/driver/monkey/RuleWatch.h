@@ -91,7 +91,8 @@ struct LessonStepRaft {
 ///   game's timed work goes on, the raft falls apart only where a shark breaks it, a warning fades soon
 ///   after it was last posted, a quest ready to claim is taken back unclaimed only by what the player
 ///   does or with a warning that says why, a tooltip tells what its thing says now, the gold mark of a
-///   thing by the hero shows on the screen clear of the HUD, the hero feels no more heat or cold than
+///   thing by the hero shows on the screen clear of the HUD, the way back warns of something under a gold
+///   mark only while one shows on the island, the hero feels no more heat or cold than
 ///   his clothes let through, a hazard wears his gear only as often as it hits, and the hand button marks
 ///   a tool as missing exactly when the hero holds none.
 class RuleWatch final : public Object {
@@ -224,6 +225,7 @@ private:
     void CheckTooltipTold();
     void CheckMissingToolMarked();
     void CheckGoldMarksInSight();
+    void CheckLeavingWarningMarked();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
