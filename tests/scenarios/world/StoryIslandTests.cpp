@@ -397,6 +397,10 @@ protected:
         for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
             creature->GetNode().SetActive(false);
         }
+        // Hazards stop nobody: what hurts is another test's.
+        for (DamageAreaSceneObject* hazard : Scenes::FindComponents<DamageAreaSceneObject>()) {
+            hazard->GetNode().SetActive(false);
+        }
         for (const HeroStatType stat : {HeroStatType::Health, HeroStatType::Water, HeroStatType::Food}) {
             InjectHelper::GetStatusController()->SetStatusValue(stat, 100);
         }
