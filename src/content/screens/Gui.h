@@ -19,6 +19,8 @@ inline constexpr int PANELS = -40;
 inline constexpr int WINDOWS = -30;
 /// The flash of the hero's health: over a window too, so that a hero left in one is seen to be failing.
 inline constexpr int HEALTH_FLASH = -25;
+/// The window of the hero's death: over the flash, which shows on for as long as his health stays at nothing.
+inline constexpr int DEATH_WINDOW = -22;
 inline constexpr int POPUP_BACKGROUND = -20;
 inline constexpr int POPUPS = -10;
 inline constexpr int MAIN_CANVAS = 0;

@@ -23,6 +23,7 @@
 #include "game/ui/hud/statuses/EffectsStatsManager.h"
 #include "game/ui/hud/statuses/ExpHUD.h"
 #include "game/ui/hud/statuses/UIHeroStatChangeEffect.h"
+#include "game/ui/windows/death/WinDeath.h"
 #include "game/ui/windows/inventory/WinInventory.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/hud/HudScenario.h"
@@ -103,6 +104,29 @@ TEST_F(Hud, AHeroFailingWithTheBagOpenIsSeenToFailOverIt) {
     driver->Wait(1);
     EXPECT_EQ(flash.GetShowType(), UIHeroStatChangeEffect::ShowType::LowHP);
     EXPECT_GT(LastDrawnPlace(flash.GetNode()), LastDrawnPlace(bag.GetNode())) << "low health";
+}
+
+// A hero who lies dead when the game starts again keeps the flash of low health on.
+TEST_F(Hud, TheDeathWindowIsDrawnOverTheFlashOfHisHealthAlsoAfterARelaunch) {
+    const auto findFlash = [] {
+        return GUIManager::GetInstance()->GetNode().GetComponentInChildren<UIHeroStatChangeEffect>(
+            Search::IncludeInactive);
+    };
+    const auto isDeathWindowOpen = [] {
+        const auto* window = Scenes::FindComponent<WinDeath>();
+        return window && !window->IsClosed();
+    };
+    SetStatus(HeroStatType::Health, 0);
+    ASSERT_TRUE(driver->WaitUntil(isDeathWindowOpen));
+    driver->Quit();
+    Launch(launchOptions);
+    ASSERT_TRUE(driver->WaitUntil(isDeathWindowOpen));
+    driver->Wait(3); // Until the splash has faded.
+    Inspect("death_after_relaunch");
+    ASSERT_EQ(findFlash()->GetShowType(), UIHeroStatChangeEffect::ShowType::LowHP);
+    const auto& window = Find<WinDeath>();
+    ASSERT_TRUE(LastDrawnPlace(window.GetNode()));
+    EXPECT_LT(LastDrawnPlace(findFlash()->GetNode()), LastDrawnPlace(window.GetNode()));
 }
 
 TEST_F(Hud, ExperienceComesOnceAHaulAndItsOverflowShowsOnTheNextLevel) {

@@ -1290,6 +1290,48 @@ const LeaveIslandButton& ButtonToTheRaft() {
     return *Scenes::FindComponents<LeaveIslandButton>().at(0);
 }
 
+// What a beast still alive carries is not yet out on the island, and wears no mark; its remains do, once it
+// falls.
+TEST_F(RuleScenario, TheWayBackWarnsOfSomethingLeftOnlyWhileAGoldMarkShows) {
+    SceneGraph::Get().builders[SHELL_BEACH] = [](Scene& scene) {
+        Island island(scene, {.shore = {{-16, -16}, {0, -17}, {16, -16}, {16, 16}, {-16, 16}}});
+        island.AddLanding({0, -13}, {3, -16});
+        AddWreckback(island, {0, 2}, 8);
+    };
+    Land();
+    const auto warns = [] {
+        OpenWayBack(true);
+        const std::string said = Scenes::FindComponent<GoToIslandPopup>()->descriptionText->GetText();
+        return said == BackendLocalization::Get("ISLE_LEAVING_WARNING");
+    };
+    const auto closeAll = [this] {
+        GlobalEvents::Ui().CloseAllWindows.Invoke();
+        driver->Wait(0.5);
+    };
+    driver->Wait(1);
+    EXPECT_FALSE(warns());
+    driver->Wait(1);
+    closeAll();
+
+    Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+    driver->Wait(1);
+    auto& beast = *Ref(Scenes::FindComponent<EnemyLogic>());
+    beast.TakeDamage(beast.GetMaxHP());
+    driver->Wait(3); // Until it has fallen.
+    closeAll();
+    EXPECT_TRUE(warns());
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    closeAll();
+
+    beast.controllerNode->GetComponentInChildren<ImportantInteractionObjectBeh>()->GetNode().SetActive(false);
+    EXPECT_TRUE(warns());
+    driver->Wait(1);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("the way back warns of something under a gold mark")));
+}
+
 TEST_F(RuleScenario, AHeroBackInTheLandingCircleFromTheSeaIsOfferedTheWayBack) {
     Land("IslandGullRock");
     const Vec3 landing = NodeAt("Static/LeaveZone").GetPosition() + Vec3(0, 0.3f, 0);

@@ -27,6 +27,7 @@
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/resources/ResourcesSceneObject.h"
+#include "game/world/triggers/Areas.h"
 #include "game/world/triggers/SceneEntranceSceneObject.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
@@ -55,6 +56,9 @@ constexpr float CRATER_LAKE_RADIUS = 1.4f;
 constexpr float FULL_TILT = 90; ///< Pixels.
 constexpr Vec2 THUMB{420, 400};
 constexpr int MOST_NUDGES = 400;
+constexpr const char* ALL_ISLANDS[]{"IslandShellBeach", "IslandWreckCove", "IslandGullRock",
+                                    "IslandGullCave",   "IslandCinderKey", "IslandPalmCay",
+                                    "IslandGreySkerry", "IslandAshShoal",  "Island3"};
 
 /// Whether a colour, shaded a little as each facet is, is nearest to one that the ground's rock is painted
 /// in.
@@ -331,8 +335,10 @@ protected:
         std::set<std::string> names;
         for (const auto& object : Scenes::FindComponent<IslandSceneManager>()->listOfSceneObjects) {
             const SceneNode& node = object->GetNode();
-            const bool isUsable =
-                node.IsActiveSelf() && node.GetComponent<Collider>() && !node.GetName().ends_with("Body");
+            // A hazard is to be kept out of, not walked to.
+            const bool isUsable = node.IsActiveSelf() && node.GetComponent<Collider>() &&
+                                  !node.GetName().ends_with("Body") &&
+                                  !node.GetComponent<DamageAreaSceneObject>();
             if (isUsable && FindWay(node).status != PathStatus::Complete) {
                 names.insert(node.GetName());
             }
@@ -394,6 +400,10 @@ protected:
         GUIManager::GetInstance()->CloseAll(true);
         for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
             creature->GetNode().SetActive(false);
+        }
+        // Hazards stop nobody: what hurts is another test's.
+        for (DamageAreaSceneObject* hazard : Scenes::FindComponents<DamageAreaSceneObject>()) {
+            hazard->GetNode().SetActive(false);
         }
         for (const HeroStatType stat : {HeroStatType::Health, HeroStatType::Water, HeroStatType::Food}) {
             InjectHelper::GetStatusController()->SetStatusValue(stat, 100);
@@ -655,42 +665,82 @@ TEST_F(IslandLayouts, TheLairsStrongboxIsInSightOverTheFallenBoss) {
     EXPECT_TRUE(box.y > 0 && box.y < screen.y * 0.8f) << "from the foot of the screen: " << box.y;
 }
 
-TEST_F(IslandLayouts, NobodyWadesThroughLava) {
-    LandInPeace("IslandCinderKey");
-    // The glowing middle of each stretch of a flow, and the pool where a flow ends short of the sea.
-    std::vector<std::pair<Vec3, float>> lava;
-    const std::vector<SceneNode*> stretches = FindNodesAt("Static/Lava");
-    ASSERT_GT(stretches.size(), 20u);
-    for (std::size_t at = 0; at < stretches.size(); ++at) {
-        const Vec3 middle = stretches[at]->GetPosition();
-        const bool isLast =
-            at + 1 == stretches.size() || Distance(middle, stretches[at + 1]->GetPosition()) > 1;
-        lava.emplace_back(middle, isLast && middle.y > WATER_LINE ? POOL_RADIUS : WIDEST_GLOW);
-    }
-    for (const SceneNode* crater : FindNodesAt("Crater")) {
-        lava.emplace_back(crater->GetPosition(), CRATER_LAKE_RADIUS);
-    }
-    std::ranges::reverse(lava);
-    // Not one foot on the glow.
-    const auto isInLava = [&lava] {
-        return std::ranges::any_of(lava, [](const auto& patch) {
-            const Vec3 offset = Hero().GetPosition() - patch.first;
-            return Length(Vec2(offset.x, offset.z)) < patch.second + HERO_RADIUS;
-        });
+namespace {
+
+/// The keys that walk the hero that way, one of the eight that they walk.
+std::vector<Key> KeysToward(Vec3 heading) {
+    constexpr float LEAST = 0.38f; ///< Of a heading along an axis, for that axis's key.
+    std::vector<Key> keys;
+    if (heading.z > LEAST)
+        keys.push_back(Key::W);
+    if (heading.z < -LEAST)
+        keys.push_back(Key::S);
+    if (heading.x > LEAST)
+        keys.push_back(Key::D);
+    if (heading.x < -LEAST)
+        keys.push_back(Key::A);
+    return keys;
+}
+
+} // namespace
+
+/// Every patch of lava on every island, walked up to from all round: wide lava keeps each foot of the hero
+/// off its glow, and lava as narrow as a flow, which his body hides as he stands against it, burns him there.
+TEST_F(IslandLayouts, LavaKeepsTheHeroOffOrBurnsHim) {
+    constexpr int WAYS_IN = 8;
+    struct Patch {
+        Vec3 middle;
+        float glow; ///< Its radius.
+        [[nodiscard]] bool IsNarrow() const { return glow < POOL_RADIUS; }
     };
-    const int health = Profile().GetHeroStatByType(HeroStatType::Health);
-    for (std::size_t patch = 0; patch < lava.size(); ++patch) {
-        const auto [middle, radius] = lava[patch];
-        for (const auto& [key, from] :
-             {std::pair(Key::W, Vec3(0, 0, -1)), std::pair(Key::S, Vec3(0, 0, 1)),
-              std::pair(Key::A, Vec3(1, 0, 0)), std::pair(Key::D, Vec3(-1, 0, 0))}) {
-            Hero().SetPosition(middle + from * (radius + 1.5f) + Vec3(0, 1, 0));
-            driver->Wait(0.3);
-            driver->HoldKey(key, 1.5);
-            EXPECT_FALSE(isInLava() && Profile().GetHeroStatByType(HeroStatType::Health) >= health)
-                << "Unharmed with a foot on the lava at " << middle.x << ", " << middle.z;
+    std::size_t patches = 0;
+    for (const char* scene : ALL_ISLANDS) {
+        LandInPeace(scene);
+        std::vector<Patch> lava;
+        for (const SceneNode* stretch : FindNodesAt("Static/Lava")) {
+            lava.push_back({stretch->GetPosition(), WIDEST_GLOW});
+        }
+        for (const SceneNode* pool : FindNodesAt("Static/LavaPool")) {
+            lava.push_back({pool->GetPosition(), POOL_RADIUS});
+        }
+        for (const SceneNode* crater : FindNodesAt("Crater")) {
+            lava.push_back({crater->GetPosition(), CRATER_LAKE_RADIUS});
+        }
+        patches += lava.size();
+        const auto isOnTheGlow = [&lava](Vec3 at) {
+            return std::ranges::any_of(lava, [at](const Patch& patch) {
+                return Length(Flattened(at - patch.middle)) < patch.glow + HERO_RADIUS;
+            });
+        };
+        for (const Patch& patch : lava) {
+            for (int way = 0; way < WAYS_IN; ++way) {
+                const Vec3 from = AngleAxis(360.0f * way / WAYS_IN, axis::UP) * Vec3(0, 0, -1);
+                const Vec3 start = patch.middle + from * (patch.glow + 1.6f);
+                if (isOnTheGlow(start) || isOnTheGlow(start + from * 0.5f)) {
+                    continue; // That way in starts on other lava.
+                }
+                Hero().SetPosition(start + Vec3(0, 1, 0));
+                driver->Wait(0.3);
+                InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
+                const int health = Profile().GetHeroStatByType(HeroStatType::Health);
+                const std::vector<Key> keys = KeysToward(-from);
+                Hold(keys, true);
+                driver->Wait(2);
+                Hold(keys, false);
+                const bool isHurt = Profile().GetHeroStatByType(HeroStatType::Health) < health;
+                const Vec3 at = Hero().GetPosition();
+                const std::string where =
+                    fmt::format("{}: lava at {:.1f}, {:.1f}, the hero at {:.2f}, {:.2f}", scene,
+                                patch.middle.x, patch.middle.z, at.x, at.z);
+                EXPECT_FALSE(isOnTheGlow(at) && !isHurt) << where << ", unharmed with a foot on the glow";
+                const bool isAgainstANarrowOne = std::ranges::any_of(lava, [at](const Patch& other) {
+                    return other.IsNarrow() && Length(Flattened(at - other.middle)) < other.glow + 1;
+                });
+                EXPECT_FALSE(isAgainstANarrowOne && !isHurt) << where << ", unharmed against a flow";
+            }
         }
     }
+    EXPECT_GT(patches, 40u);
 }
 
 /// Each of the eight ways the keys walk that leads into a passage within 60 degrees of straight, held on

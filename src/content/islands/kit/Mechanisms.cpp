@@ -27,6 +27,7 @@ constexpr int HAZARD_HURT = 6; ///< Health, each second.
 constexpr int ACID_WEAR = 1;   ///< Durability of each worn piece, each second: a pool to step out of.
 /// The radius of a hazard's trigger round its middle, however small the hazard is drawn.
 constexpr float LEAST_HAZARD_TRIGGER = 0.1f;
+constexpr float SCORCH_LIFT = 0.6f; ///< Of the line of a scorch over the ground: about the hero's middle.
 /// From a way out of a cave to the middle of its ring, on the cave's side: on the doorway's threshold, so
 /// that the ring reaches into the doorway and a hero who comes in stands beside it, not in it.
 constexpr float WAY_OUT_RING_OFFSET = 1;
@@ -422,6 +423,22 @@ DamageAreaSceneObject& AddHazard(Island& island, Hazard kind, Spot spot, float r
     } else {
         AddModel(node, "AcidPuddle", BuildPuddle).SetLocalScale({radius, 1, radius});
     }
+    return area;
+}
+
+DamageAreaSceneObject& AddScorch(Island& island, const std::string& name, Vec3 from, Vec3 to, float reach) {
+    const Vec3 middle = (from + to) / 2.0f;
+    auto& area = island.AddObject<DamageAreaSceneObject>(name, {middle.x, middle.z}, 0);
+    area.resetType = ResetType::AlwaysReset;
+    area.damageOnlyPlayer = true;
+    area.damageInfo.damageType = ItemProtectionType::None;
+    area.damageInfo.player = HAZARD_HURT;
+    area.damageInfo.items = 0;
+    // Lying along the line, at the height of his middle.
+    SceneNode& node = area.GetNode();
+    node.SetPosition(middle + axis::UP * SCORCH_LIFT);
+    node.SetRotation(FromToRotation(axis::UP, Normalized(to - from)));
+    node.AddComponent<CapsuleCollider>(reach, Distance(from, to) + 2 * reach).SetTrigger(true);
     return area;
 }
 

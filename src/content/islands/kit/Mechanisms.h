@@ -48,6 +48,9 @@ enum class Hazard { Gas, Acid };
 /// Hurts the hero each second he stands in it, unless he wears what keeps it out. Acid also eats slowly into
 /// what he wears; gas spares his clothes.
 DamageAreaSceneObject& AddHazard(Island& island, Hazard kind, Spot spot, float radius);
+/// Hurts the hero each second while his body comes within `reach` of the line between the two points, as the
+/// heat over a stream of lava does; nothing he wears keeps it out.
+DamageAreaSceneObject& AddScorch(Island& island, const std::string& name, Vec3 from, Vec3 to, float reach);
 /// A post that takes a roll of the loot table as bait, and then draws the lure's `targets` for a while.
 SceneObjectLure& AddLure(Island& island, const std::string& name, Spot spot, const std::string& baitId);
 

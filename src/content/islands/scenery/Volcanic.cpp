@@ -1,5 +1,6 @@
 #include "content/islands/scenery/Volcanic.h"
 
+#include "content/islands/kit/Mechanisms.h"
 #include "content/models/Particles.h"
 #include "engine/render/Sea.h"
 
@@ -22,6 +23,11 @@ constexpr float LAVA_SWELL = 0.12f;  ///< How much wider or narrower the glow is
 /// Over the widest glow, and a little beyond: the hero slips into the dip between two neighbouring walls.
 constexpr float LAVA_WALL_RADIUS = LAVA_RADIUS * (1 + LAVA_SWELL) + LAVA_STEP / 8;
 constexpr float POOL_RADIUS = 1.5f;
+constexpr float LAVA_SWAY =
+    0.22f; ///< Of a flow's course, to either side of the line it follows, on each axis.
+/// From the line that a flow follows: over its walls wherever it sways, so that a hero who stands against
+/// the crust is burnt, as his body, drawn over so narrow a stream, hides it and seems to stand in it.
+constexpr float LAVA_HEAT_REACH = LAVA_WALL_RADIUS + LAVA_SWAY * 1.42f + 0.1f;
 
 void BuildCrater(MeshKit& kit) {
     kit.Lathe({{CRATER_RADIUS + 0.8f, -0.9f},
@@ -46,7 +52,7 @@ std::vector<Vec2> Meander(const std::vector<Vec2>& line) {
         const float length = Distance(line[leg - 1], line[leg]);
         for (float run = 0; run < length; run += LAVA_STEP) {
             const Vec2 at = Lerp(line[leg - 1], line[leg], run / length);
-            course.push_back(at + Vec2(std::sin(at.y * 1.3f), std::sin(at.x * 1.3f)) * 0.22f);
+            course.push_back(at + Vec2(std::sin(at.y * 1.3f), std::sin(at.x * 1.3f)) * LAVA_SWAY);
         }
     }
     return course;
@@ -189,6 +195,19 @@ void AddHissing(Island& island, Vec3 at) {
         .AddComponent<ParticleSystem>(steam);
 }
 
+namespace {
+
+/// The heat over each leg of a flow's course.
+void AddHeat(Island& island, const std::string& name, const std::vector<Vec2>& points) {
+    const auto onTheGround = [&island](Vec2 at) { return Vec3(at.x, island.ground.GetHeight(at), at.y); };
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        AddScorch(island, name + "Heat", onTheGround(points[leg - 1]), onTheGround(points[leg]),
+                  LAVA_HEAT_REACH);
+    }
+}
+
+} // namespace
+
 void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2>& points) {
     std::vector<Vec3> bed;
     bool hasMetTheSea = false;
@@ -202,6 +221,7 @@ void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2
             AddHissing(island, bed.back());
         }
     }
+    AddHeat(island, name, points);
     if (HasPool(bed)) {
         AddObstacle(island.AddNode("LavaPool", {bed.back().x, bed.back().z}, POOL_RADIUS), POOL_RADIUS);
     }

@@ -8,7 +8,8 @@ namespace tide {
 void AddScorchedAir(Island& island);
 /// A smoking cone with a lake of lava, `2.6 * scale` in radius.
 void AddCrater(Island& island, Spot spot);
-/// A glowing stream that follows the ground through the points. Nobody can cross it. The name is its mesh's.
+/// A glowing stream that follows the ground through the points. Nobody can cross it, and its heat burns
+/// whoever stands against its crust. The name is its mesh's.
 void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2>& points);
 
 /// What stands on the islands of the hot sea.

@@ -35,7 +35,9 @@ Widget DeathWindow(WinDeath& win) {
 } // namespace
 
 void AddDeathWindow(const Gui& gui) {
-    SceneNode& window = WindowView<WinDeath>(WindowType::Death, DeathWindow).BuildUnder(*gui.windows);
+    SceneNode& window = WindowView<WinDeath>(WindowType::Death, DeathWindow)
+                            .Raised(draw_order::DEATH_WINDOW)
+                            .BuildUnder(*gui.windows);
     window.AddComponent<Context>();
     window.AddComponent<DeathWndInstaller>().tabTemplate = Template::Get(DEATH_TAB_TEMPLATE);
 }

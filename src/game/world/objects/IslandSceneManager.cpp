@@ -4,6 +4,7 @@
 #include "engine/inject/Container.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/rules/world/IslandInfoExtension.h"
+#include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/SceneObjectBeh.h"
 #include "game/world/travel/IslandsController.h"
 #include "platform/backend/Backend.h"
@@ -34,11 +35,18 @@ std::shared_ptr<records::SceneObject> ProvideRecord(records::IslandInfo& island,
     return record;
 }
 
+/// Whether the player can come upon it, with its mark over it: not while a creature that lives carries it.
+bool IsOutOnTheIsland(const SceneObjectBeh& object) {
+    const auto* carrier = object.GetNode().GetComponentInParent<EnemySpawnerSceneObject>();
+    return object.GetNode().IsActiveInHierarchy() &&
+           (!carrier || carrier->GetState() == SceneObjectState::Dead);
+}
+
 } // namespace
 
 bool IslandSceneManager::IsAnyObjectInImportantState() {
     const auto isImportant = [](const Ref<SceneObjectBeh>& object) {
-        return object && object->IsInImportantState();
+        return object && IsOutOnTheIsland(*object) && object->IsInImportantState();
     };
     return *instance && std::ranges::any_of((*instance)->listOfSceneObjects, isImportant);
 }

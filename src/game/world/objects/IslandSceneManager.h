@@ -17,7 +17,8 @@ public:
     /// An object's index is its id in the save: only ever append, and leave a gap for one that is removed.
     std::vector<Ref<SceneObjectBeh>> listOfSceneObjects;
 
-    /// False while no island is loaded.
+    /// Whether some object out on the island holds what its gold mark stands over. False while no island is
+    /// loaded. What a creature still alive carries is not out yet, and has no mark to be looked for.
     [[nodiscard]] static bool IsAnyObjectInImportantState();
     /// Seconds; 0 while no island is loaded.
     [[nodiscard]] static int GetTimeTillReset();

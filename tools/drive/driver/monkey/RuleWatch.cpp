@@ -823,9 +823,30 @@ void RuleWatch::OnFrame() {
         CheckPiecesHeldByTheRaft();
         CheckStoryItems();
         CheckGoldMarksInSight();
+        CheckLeavingWarningMarked();
         FollowTutorialLoot();
         CheckTooltipTold();
         CheckMissingToolMarked();
+    }
+}
+
+/// The way back warns of something left under a gold mark only while a gold mark shows on the island.
+void RuleWatch::CheckLeavingWarningMarked() {
+    const auto* popup = Scenes::FindComponent<GoToIslandPopup>();
+    if (!popup || !popup->GetNode().IsActiveInHierarchy() || !popup->descriptionText ||
+        popup->descriptionText->GetText() != BackendLocalization::Get("ISLE_LEAVING_WARNING")) {
+        return;
+    }
+    constexpr float UNDER_THE_WORLD =
+        8; ///< Under the hero, where a creature's holder is parked with its mark.
+    const float ground = FindHero()->GetPosition().y;
+    const auto isShown = [ground](const ImportantInteractionObjectBeh* mark) {
+        return mark->GetNode().IsActiveInHierarchy() &&
+               mark->GetNode().GetPosition().y > ground - UNDER_THE_WORLD;
+    };
+    if (!std::ranges::any_of(Scenes::FindComponents<ImportantInteractionObjectBeh>(), isShown)) {
+        Report("the way back warns of something under a gold mark while no gold mark shows",
+               _driver.GetScene());
     }
 }
 

@@ -92,9 +92,10 @@ struct LessonStepRaft {
 ///   game's timed work goes on, the raft falls apart only where a shark breaks it, a warning fades soon
 ///   after it was last posted, a quest ready to claim is taken back unclaimed only by what the player
 ///   does or with a warning that says why, a tooltip tells what its thing says now, the gold mark of a
-///   thing by the hero shows on the screen clear of the HUD and is drawn there, the hero feels no more heat
-///   or cold than his clothes let through, a hazard wears his gear only as often as it hits, and the hand
-///   button marks a tool as missing exactly when the hero holds none.
+///   thing by the hero shows on the screen clear of the HUD and is drawn there, the way back warns of
+///   something under a gold mark only while one shows on the island, the hero feels no more heat or cold
+///   than his clothes let through, a hazard wears his gear only as often as it hits, and the hand button
+///   marks a tool as missing exactly when the hero holds none.
 class RuleWatch final : public Object {
 public:
     explicit RuleWatch(Driver& driver);
@@ -226,6 +227,7 @@ private:
     void CheckTooltipTold();
     void CheckMissingToolMarked();
     void CheckGoldMarksInSight();
+    void CheckLeavingWarningMarked();
 
     [[nodiscard]] static Living LookAtTheLiving();
 
