@@ -385,6 +385,7 @@ TEST_F(BuildingTest, APieceDraggedPastTheBowIsShownRedAndCannotBeSetDownThere) {
     for (const MeshRenderer* mesh : piece.GetComponentsInChildren<MeshRenderer>()) {
         EXPECT_EQ(mesh->GetSharedMaterial()->GetName(), "NotValid") << mesh->GetNode().GetPath();
     }
+    EXPECT_TRUE(FindText("This needs deck under it")) << "red with no reason given";
     Tap("Accept");
     EXPECT_EQ(box->GetPosition(), overWater) << "set down or put back by the pale tick";
     Tap("Cancel");
@@ -1045,6 +1046,28 @@ protected:
         BuildingTest::SetUp();
     }
 };
+
+/// The late raft covers every cell a floor may take: the store says so on the floor's entry before it is
+/// bought, and the floor chosen all the same says why it shows red wherever it goes.
+TEST_F(BuildingOnTheLateRaft, AFloorThatFitsNowhereSaysSoInTheStoreAndWhereverItIsHeld) {
+    Tap("BuildButton");
+    ASSERT_TRUE(FindText("No room")) << "the floor's entry";
+    const std::string full = "The raft is as large as it can grow: no more deck fits";
+    Tap("Entries/ConstructionEntry");
+    EXPECT_TRUE(FindText(full));
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const Vector2i before = preview->GetPosition();
+    DragFurniture(before, before + Vector2i{0, -3});
+    driver->Wait(0.5);
+    ASSERT_NE(preview->GetPosition(), before);
+    EXPECT_TRUE(FindText(full)) << "after a drag";
+    Watchdog watchdog(*driver);
+    watchdog.Look(0);
+    for (const std::string& fault : watchdog.GetFaults()) {
+        EXPECT_EQ(fault.find("of why"), std::string::npos) << fault;
+    }
+}
 
 /// While he builds, the hero is held still, and a piece may be set down where he stands. Here he stands at
 /// the engine, and the box set down on his floor leaves him no room between the two: once the building ends,

@@ -18,7 +18,8 @@ class TouchListener;
 /// keeps its place at the middle, which the building widget's buttons stand above wherever the stack is.
 class ConstructionTooltipManager final : public Component {
 public:
-    enum class TooltipType { None, Select, Place, Move, Repair };
+    /// `Refused` tells why the piece held cannot stand where it is.
+    enum class TooltipType { None, Select, Place, Move, Repair, Refused };
 
     Link<SceneNode> container{this, "container"};
     /// An unseen rectangle as large as the stack at the foot, at the middle of it.
@@ -73,12 +74,16 @@ private:
 
     void OnGameModeChanged(GameMode mode);
     void OnPreviewPlaced();
-    void OnDragged();
+    void OnDragged(const NewConstructionPosition& message);
+    /// Says why the piece cannot stand where it was last judged, or takes the words away once it can.
+    void ShowRefusal();
     void OnConstructionFinished();
     void OnPicked(const Value& picked);
     void OnConstructionRepaired() { Remove(TooltipType::Repair); }
     void OnTabSelected(const ConstructionTabSelected& message);
     [[nodiscard]] const char* KeyOf(TooltipType type) const;
+    /// A hint of that type with these words.
+    void ShowText(TooltipType type, const char* key);
 
     Ref<ILocalizationManager> _localizer;
     Ref<TemplateSpawner::Factory> _tooltipSpawner;
@@ -91,6 +96,7 @@ private:
     bool _offersMove = false; ///< The chosen piece can be moved, so the hint to drag it is due.
     bool _isLow = false;
     TabType _tab = TabType::None;
+    NewConstructionArgs _verdict; ///< The last judgement of where the piece held is.
 };
 
 } // namespace tide
