@@ -108,7 +108,7 @@ void Dispose(const Ref<TooltipPopup>& bubble) {
 } // namespace
 
 void ConstructionTooltipManager::Show(TooltipType type) {
-    if (type != TooltipType::None && type != TooltipType::Refused) {
+    if (type != TooltipType::None) {
         ShowText(type, KeyOf(type));
     }
 }
@@ -338,29 +338,27 @@ void ConstructionTooltipManager::OnGameModeChanged(GameMode mode) {
 void ConstructionTooltipManager::OnPreviewPlaced() {
     Clear();
     ShowLow();
-    Show(TooltipType::Place);
     // The new piece was judged as it was made, before this.
-    ShowRefusal();
+    ShowPlaceHint();
 }
 
-void ConstructionTooltipManager::ShowRefusal() {
+void ConstructionTooltipManager::ShowPlaceHint() {
     const PlacementRefusal refusal = _verdict.canPlace ? PlacementRefusal::None : _verdict.refusal;
     if (refusal == PlacementRefusal::None) {
-        Remove(TooltipType::Refused);
+        Show(TooltipType::Place);
         return;
     }
     const bool isDeck = _verdict.construction && _verdict.construction->IsBase();
     const char* key = refusal == PlacementRefusal::NoRoomAnywhere && isDeck
                           ? NO_ROOM_FOR_DECK
                           : REFUSAL_KEYS[static_cast<std::size_t>(refusal)];
-    ShowText(TooltipType::Refused, key);
+    ShowText(TooltipType::Place, key);
 }
 
 void ConstructionTooltipManager::OnDragged(const NewConstructionPosition& message) {
     _verdict = message.content;
     ShowLow();
-    Show(TooltipType::Place);
-    ShowRefusal();
+    ShowPlaceHint();
     _offersMove = true;
     SyncMoveHint();
     Remove(TooltipType::Repair);

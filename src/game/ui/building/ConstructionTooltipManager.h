@@ -18,8 +18,7 @@ class TouchListener;
 /// keeps its place at the middle, which the building widget's buttons stand above wherever the stack is.
 class ConstructionTooltipManager final : public Component {
 public:
-    /// `Refused` tells why the piece held cannot stand where it is.
-    enum class TooltipType { None, Select, Place, Move, Repair, Refused };
+    enum class TooltipType { None, Select, Place, Move, Repair };
 
     Link<SceneNode> container{this, "container"};
     /// An unseen rectangle as large as the stack at the foot, at the middle of it.
@@ -75,8 +74,8 @@ private:
     void OnGameModeChanged(GameMode mode);
     void OnPreviewPlaced();
     void OnDragged(const NewConstructionPosition& message);
-    /// Says why the piece cannot stand where it was last judged, or takes the words away once it can.
-    void ShowRefusal();
+    /// How to set the piece down, or, while it cannot stand where it was last judged, why not.
+    void ShowPlaceHint();
     void OnConstructionFinished();
     void OnPicked(const Value& picked);
     void OnConstructionRepaired() { Remove(TooltipType::Repair); }
