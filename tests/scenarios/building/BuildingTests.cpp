@@ -1051,7 +1051,7 @@ protected:
 /// bought, and the floor chosen all the same says why it shows red wherever it goes.
 TEST_F(BuildingOnTheLateRaft, AFloorThatFitsNowhereSaysSoInTheStoreAndWhereverItIsHeld) {
     Tap("BuildButton");
-    ASSERT_TRUE(FindText("No room")) << "the floor's entry";
+    ASSERT_TRUE(FindText("Raft full")) << "the floor's entry";
     const std::string full = "The raft is as large as it can grow: no more deck fits";
     Tap("Entries/ConstructionEntry");
     EXPECT_TRUE(FindText(full));
@@ -1066,6 +1066,22 @@ TEST_F(BuildingOnTheLateRaft, AFloorThatFitsNowhereSaysSoInTheStoreAndWhereverIt
     watchdog.Look(0);
     for (const std::string& fault : watchdog.GetFaults()) {
         EXPECT_EQ(fault.find("of why"), std::string::npos) << fault;
+    }
+}
+
+/// The card that describes the piece stands in a top corner: in the other one while the hero stands under it,
+/// as he does once the view has been dragged along.
+TEST_F(BuildingOnTheLateRaft, ThePiecesDescriptionLeavesTheHeroInSight) {
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const RectTransform& card =
+        RectTransform::Of(FindNodesAt("ConstructionDescriptionPopup").at(0)->GetChild(0));
+    const Ray ray = Camera::GetMain()->ScreenPointToRay(card.GetScreenRect().GetCenter());
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    hero.SetPosition(ray.GetPoint(-ray.origin.y / ray.direction.y));
+    driver->RunFrames(3);
+    for (const std::string& fault : ScreenRules().FindFaults()) {
+        EXPECT_EQ(fault.find("description"), std::string::npos) << fault;
     }
 }
 
