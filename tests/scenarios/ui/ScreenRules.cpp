@@ -1724,8 +1724,10 @@ void ScreenRules::CheckDescriptionOffHero(std::vector<std::string>& faults) cons
     if (!plate || !plate->IsActiveAndEnabled() || hero.IsEmpty()) {
         return;
     }
+    // A sliver at his edge is the view that glides on after the card has chosen its corner in the frame.
+    constexpr float SLIVER_SHARE = 0.05f;
     const Rect rect = RectTransform::Of(description->GetNode()).GetScreenRect();
-    if (const Rect shared = rect.Intersection(hero); AreaOf(shared) > 0) {
+    if (const Rect shared = rect.Intersection(hero); AreaOf(shared) > SLIVER_SHARE * AreaOf(hero)) {
         faults.push_back(fmt::format("the description of the piece being built lies over the hero, "
                                      "{:.0f}x{:.0f} px of him",
                                      shared.size.x, shared.size.y));

@@ -49,7 +49,8 @@ void CornerGivingWay::Settle() {
 
 bool CornerGivingWay::ChooseLeft(const Rect& right, const Rect& left) const {
     const Camera* camera = Camera::GetMain();
-    const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
+    // All that his stir fills, so that the card does not lie a breath away from him.
+    const std::optional<Rect> hero = camera ? FindHeroRoomOnScreen(*camera) : std::nullopt;
     const auto hidesHero = [&hero](const Rect& rect) { return hero && rect.Overlaps(*hero); };
     // The thing handled first, which the card tells of and which must be seen to be set down; then the hero.
     const auto hides = [&](const Rect& rect) { return std::pair(IsAnyThingUnder(rect), hidesHero(rect)); };
