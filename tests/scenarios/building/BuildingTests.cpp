@@ -1170,6 +1170,33 @@ protected:
     }
 };
 
+/// A bitten floor shows its repair panel over it and its buttons below; once repaired, the panel goes and the
+/// buttons stay below, where the finger that tapped Repair expects them, rather than leap over the piece.
+TEST_F(BuildingOnTheMiddleRaft, TheButtonsStayOnTheirSideOfAPieceOnceItIsRepaired) {
+    Give(PLANK, 5);
+    Give(PLASTIC, 5);
+    Tap("BuildButton");
+    int seen = 0;
+    for (const auto& floor : Raft().GetConstructions(
+             [](const GameConstruction& each) { return each.IsBase() && each.IsDamaged(); })) {
+        TapCell(floor->GetPosition());
+        driver->Wait(0.5);
+        ASSERT_TRUE(IsShown("RepairPanel")) << floor->GetPosition().ToString();
+        const auto isBelow = [&] {
+            return FindMiddleAt("WinConstruction/Buttons/Accept").value().y >
+                   OnScreen(floor->GetPosition()).y;
+        };
+        const bool wasBelow = isBelow();
+        Tap("Repair");
+        driver->Wait(0.5);
+        ASSERT_FALSE(floor->IsDamaged());
+        EXPECT_EQ(isBelow(), wasBelow) << floor->GetPosition().ToString();
+        seen += wasBelow ? 1 : 0;
+        Tap("Accept");
+    }
+    EXPECT_GT(seen, 0) << "no floor had its buttons below it";
+}
+
 /// On the middle raft, in Furnish: with a box chosen, a tap anywhere on the engine or the harpoon sends the
 /// box there and says nothing; with none chosen, a tap on either says where they are moved.
 TEST_F(BuildingOnTheMiddleRaft, TheFixedPiecesSayWhereTheyAreMovedButTakeTapsThatSendAChosenPiece) {
