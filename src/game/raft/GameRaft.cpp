@@ -187,6 +187,37 @@ bool GameRaft::CanPlaceConstruction(const GameConstruction& construction) const 
     return below && construction.GetModel()->level == below->GetModel()->level + 1;
 }
 
+PlacementRefusal GameRaft::FindPlacementRefusal(const GameConstruction& construction) const {
+    if (CanPlaceConstruction(construction)) {
+        return PlacementRefusal::None;
+    }
+    // A stronger deck fits nowhere while no deck of the grade below lies anywhere, which says more.
+    if (construction.IsBasementUpgrade()) {
+        return PlacementRefusal::NeedsDeckBelow;
+    }
+    return HasRoomFor(*construction.GetModel()) ? GetBoard().FindRefusal(construction)
+                                                : PlacementRefusal::NoRoomAnywhere;
+}
+
+bool GameRaft::HasRoomFor(const models::ConstructionModel& model) const {
+    const Construction trial = GameConstruction::Instantiate(model, {});
+    const int turns = trial->CanRotate() ? 4 : 1;
+    // Trailers float in the reserve, beyond the playable cells, and no footprint reaches past it.
+    const int reach = ConstructionModelExtension::GetRaftMaxSize() / 2 + Board::NOT_PLAYABLE_RESERV / 2;
+    for (int turn = 0; turn < turns; ++turn) {
+        trial->SetRotation(static_cast<RotationType>(turn));
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y) {
+                trial->SetPosition({x, y});
+                if (CanPlaceConstruction(*trial)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 bool GameRaft::CanPlaceConstructionAt(const GameConstruction& construction, Vector2i cell) const {
     const Construction trial = GameConstruction::Instantiate(*construction.GetModel(), cell);
     trial->SetRotation(construction.GetRotation());

@@ -63,6 +63,10 @@ public:
     [[nodiscard]] std::optional<Vec3> FindNearestPointAboard(Vec3 pos) const;
 
     [[nodiscard]] bool CanPlaceConstruction(const GameConstruction& construction) const;
+    /// Why `CanPlaceConstruction` refuses it; `NoRoomAnywhere` when no cell of the board would take its
+    /// model, turned any way it turns, unless it is a stronger deck, which wants one of the grade below.
+    [[nodiscard]] PlacementRefusal FindPlacementRefusal(const GameConstruction& construction) const;
+    [[nodiscard]] bool HasRoomFor(const models::ConstructionModel& model) const;
     /// As if it were anchored at that cell.
     [[nodiscard]] bool CanPlaceConstructionAt(const GameConstruction& construction, Vector2i cell) const;
     /// `force` overrides the placement rules, but not the model's limit.

@@ -45,7 +45,9 @@ protected:
     GameRaft::Construction FloorAt(Vector2i cell) { return Raft().GetBasementAtPosition(cell); }
 };
 
-TEST_F(RaftTest, EachKindStandsOnlyWhereItsRulesAllow) {
+/// Each refusal names the first thing the player must change, so that the words shown for it fit the case.
+TEST_F(RaftTest, EachKindStandsOnlyWhereItsRulesAllowAndSaysWhyNot) {
+    using enum PlacementRefusal;
     Place(ids::WORKBENCH, {0, 0});
     Place(RAILING, {-1, -1}, Top);
     const struct {
@@ -53,31 +55,52 @@ TEST_F(RaftTest, EachKindStandsOnlyWhereItsRulesAllow) {
         int model;
         Vector2i cell;
         RotationType rotation;
-        bool fits;
+        PlacementRefusal refusal;
     } cases[] = {
-        {"floor beside a floor", ids::FLOOR, {3, 0}, Top, true},
-        {"floor at a corner only", ids::FLOOR, {3, 3}, Top, false},
-        {"floor on a floor", ids::FLOOR, {2, 0}, Top, false},
-        {"next grade on a floor", LASHED_FLOOR, {0, 0}, Top, true},
-        {"next grade on water", LASHED_FLOOR, {3, 0}, Top, false},
-        {"a grade skipped", IRONCLAD_FLOOR, {0, 0}, Top, false},
-        {"box on the bench's second cell", ids::BOX, {1, 0}, Top, false},
-        {"box on water", ids::BOX, {3, 0}, Top, false},
-        {"bench over the edge", ids::WORKBENCH, {2, 1}, Top, false},
-        {"bench along the edge", ids::WORKBENCH, {2, 1}, Left, true},
-        {"bench across a wall", ids::WORKBENCH, {-2, -1}, Top, false},
-        {"wall through the bench", RAILING, {1, 0}, Top, false},
-        {"wall on a taken edge, from the other side", RAILING, {-2, -1}, Bottom, false},
-        {"wall held from across its edge", RAILING, {3, 0}, Top, true},
-        {"wall facing open water", RAILING, {3, 0}, Bottom, false},
-        {"trailer alongside", SKIFF, {3, 0}, Top, true},
-        {"trailer on deck", SKIFF, {2, 1}, Top, false},
-        {"trailer adrift", SKIFF, {4, 0}, Top, false},
+        {"floor beside a floor", ids::FLOOR, {3, 0}, Top, None},
+        {"floor at a corner only", ids::FLOOR, {3, 3}, Top, NotBesideRaft},
+        {"floor on a floor", ids::FLOOR, {2, 0}, Top, DeckHere},
+        {"floor past the playable cells", ids::FLOOR, {6, 0}, Top, BeyondReach},
+        {"next grade on a floor", LASHED_FLOOR, {0, 0}, Top, None},
+        {"next grade on water", LASHED_FLOOR, {3, 0}, Top, NeedsDeckBelow},
+        {"a grade skipped", IRONCLAD_FLOOR, {0, 0}, Top, NeedsDeckBelow},
+        {"box on the bench's second cell", ids::BOX, {1, 0}, Top, Taken},
+        {"box on water", ids::BOX, {3, 0}, Top, NeedsDeck},
+        {"bench over the edge", ids::WORKBENCH, {2, 1}, Top, NeedsDeck},
+        {"bench along the edge", ids::WORKBENCH, {2, 1}, Left, None},
+        {"bench across a wall", ids::WORKBENCH, {-2, -1}, Top, Fenced},
+        {"wall through the bench", RAILING, {1, 0}, Top, Taken},
+        {"wall on a taken edge, from the other side", RAILING, {-2, -1}, Bottom, Taken},
+        {"wall held from across its edge", RAILING, {3, 0}, Top, None},
+        {"wall facing open water", RAILING, {3, 0}, Bottom, NeedsDeck},
+        {"trailer alongside", SKIFF, {3, 0}, Top, None},
+        {"trailer on deck", SKIFF, {2, 1}, Top, NeedsOpenWater},
+        {"trailer adrift", SKIFF, {4, 0}, Top, NotBesideRaft},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(Raft().CanPlaceConstruction(*Make(each.model, each.cell, each.rotation)), each.fits)
-            << each.what;
+        const auto construction = Make(each.model, each.cell, each.rotation);
+        EXPECT_EQ(Raft().CanPlaceConstruction(*construction), each.refusal == None) << each.what;
+        EXPECT_EQ(Raft().FindPlacementRefusal(*construction), each.refusal) << each.what;
     }
+}
+
+/// Once floors cover every playable cell no floor fits anywhere, which is told apart from a wrong cell; what
+/// stands on deck still finds room.
+TEST_F(RaftTest, AFloorOnARaftAtItsLargestHasNoRoomAnywhere) {
+    for (int x = -5; x <= 5; ++x) {
+        for (int y = -5; y <= 5; ++y) {
+            if (!Raft().GetBasementAtPosition({x, y})) {
+                ASSERT_TRUE(Raft().TryToPlaceConstruction(Make(ids::FLOOR, {x, y}), true));
+            }
+        }
+    }
+    const auto floor = Make(ids::FLOOR, {5, 0});
+    EXPECT_FALSE(Raft().HasRoomFor(*floor->GetModel()));
+    EXPECT_EQ(Raft().FindPlacementRefusal(*floor), PlacementRefusal::NoRoomAnywhere);
+    const auto box = Make(ids::BOX, {0, 0});
+    EXPECT_TRUE(Raft().HasRoomFor(*box->GetModel()));
+    Place(ids::BOX, {0, 0});
+    EXPECT_EQ(Raft().FindPlacementRefusal(*Make(ids::BOX, {0, 0})), PlacementRefusal::Taken);
 }
 
 TEST_F(RaftTest, OnlyTrailersUseTheReserveAndTheyBlockIt) {

@@ -393,6 +393,7 @@ TEST_F(BuildingTest, APieceDraggedPastTheBowIsShownRedAndCannotBeSetDownThere) {
     for (const MeshRenderer* mesh : piece.GetComponentsInChildren<MeshRenderer>()) {
         EXPECT_EQ(mesh->GetSharedMaterial()->GetName(), "NotValid") << mesh->GetNode().GetPath();
     }
+    EXPECT_TRUE(FindText("This needs deck under it")) << "red with no reason given";
     Tap("Accept");
     EXPECT_EQ(box->GetPosition(), overWater) << "set down or put back by the pale tick";
     Tap("Cancel");
@@ -1054,6 +1055,44 @@ protected:
     }
 };
 
+/// The late raft covers every cell a floor may take: the store says so on the floor's entry before it is
+/// bought, and the floor chosen all the same says why it shows red wherever it goes.
+TEST_F(BuildingOnTheLateRaft, AFloorThatFitsNowhereSaysSoInTheStoreAndWhereverItIsHeld) {
+    Tap("BuildButton");
+    ASSERT_TRUE(FindText("Raft full")) << "the floor's entry";
+    const std::string full = "The raft is as large as it can grow: no more deck fits";
+    Tap("Entries/ConstructionEntry");
+    EXPECT_TRUE(FindText(full));
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const Vector2i before = preview->GetPosition();
+    DragFurniture(before, before + Vector2i{0, -3});
+    driver->Wait(0.5);
+    ASSERT_NE(preview->GetPosition(), before);
+    EXPECT_TRUE(FindText(full)) << "after a drag";
+    Watchdog watchdog(*driver);
+    watchdog.Look(0);
+    for (const std::string& fault : watchdog.GetFaults()) {
+        EXPECT_EQ(fault.find("of why"), std::string::npos) << fault;
+    }
+}
+
+/// The card that describes the piece stands in a top corner: in the other one while the hero stands under it,
+/// as he does once the view has been dragged along.
+TEST_F(BuildingOnTheLateRaft, ThePiecesDescriptionLeavesTheHeroInSight) {
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const RectTransform& card =
+        RectTransform::Of(FindNodesAt("ConstructionDescriptionPopup").at(0)->GetChild(0));
+    const Ray ray = Camera::GetMain()->ScreenPointToRay(card.GetScreenRect().GetCenter());
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    hero.SetPosition(ray.GetPoint(-ray.origin.y / ray.direction.y));
+    driver->RunFrames(3);
+    for (const std::string& fault : ScreenRules().FindFaults()) {
+        EXPECT_EQ(fault.find("description"), std::string::npos) << fault;
+    }
+}
+
 /// While he builds, the hero is held still, and a piece may be set down where he stands. Here he stands at
 /// the engine, and the box set down on his floor leaves him no room between the two: once the building ends,
 /// he stands clear of both, on a free floor.
@@ -1138,6 +1177,33 @@ protected:
         BuildingTest::SetUp();
     }
 };
+
+/// A bitten floor shows its repair panel over it and its buttons below; once repaired, the panel goes and the
+/// buttons stay below, where the finger that tapped Repair expects them, rather than leap over the piece.
+TEST_F(BuildingOnTheMiddleRaft, TheButtonsStayOnTheirSideOfAPieceOnceItIsRepaired) {
+    Give(PLANK, 5);
+    Give(PLASTIC, 5);
+    Tap("BuildButton");
+    int seen = 0;
+    for (const auto& floor : Raft().GetConstructions(
+             [](const GameConstruction& each) { return each.IsBase() && each.IsDamaged(); })) {
+        TapCell(floor->GetPosition());
+        driver->Wait(0.5);
+        ASSERT_TRUE(IsShown("RepairPanel")) << floor->GetPosition().ToString();
+        const auto isBelow = [&] {
+            return FindMiddleAt("WinConstruction/Buttons/Accept").value().y >
+                   OnScreen(floor->GetPosition()).y;
+        };
+        const bool wasBelow = isBelow();
+        Tap("Repair");
+        driver->Wait(0.5);
+        ASSERT_FALSE(floor->IsDamaged());
+        EXPECT_EQ(isBelow(), wasBelow) << floor->GetPosition().ToString();
+        seen += wasBelow ? 1 : 0;
+        Tap("Accept");
+    }
+    EXPECT_GT(seen, 0) << "no floor had its buttons below it";
+}
 
 /// On the middle raft, in Furnish: with a box chosen, a tap anywhere on the engine or the harpoon sends the
 /// box there and says nothing; with none chosen, a tap on either says where they are moved.

@@ -52,14 +52,14 @@ TEST_F(TravelPopups, BoughtEnergyRetriesTheTripOnceAndWithoutGoldNotAtAll) {
     SpendAll(ENERGY);
     GUIManager::OpenWindow(WindowType::NoEnergy, &trip);
     GUIManager::OpenWindow(WindowType::NoEnergy, &trip);
-    driver->TapText("Refill");
+    driver->TapText("Fill up");
     EXPECT_EQ(trip.retries, 1);
     EXPECT_EQ(Count(ENERGY), Item(ENERGY)->maxStack);
 
     SpendAll(GOLD);
     SpendAll(ENERGY);
     GUIManager::OpenWindow(WindowType::NoEnergy, &trip);
-    driver->TapText("Refill");
+    driver->TapText("Fill up");
     EXPECT_EQ(trip.retries, 1);
 }
 
@@ -154,7 +154,7 @@ TEST_F(TravelPopups, ARefillSailsToTheIslandAndOnlyItsLandingLeadsBack) {
     GUIManager::OpenWindow(WindowType::GoToIslandPopup, Profile().GetCurrentLocation());
     Inspect("travel_island");
     driver->TapText("Set sail");
-    driver->TapText("Refill");
+    driver->TapText("Fill up");
     ASSERT_TRUE(driver->WaitUntil([this] { return driver->GetScene() == "IslandShellBeach"; }));
     driver->Wait(2);
     Inspect("hud_on_island");

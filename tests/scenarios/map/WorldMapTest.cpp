@@ -304,7 +304,7 @@ TEST_F(WorldMap, OffersLeaveTheLogbookWhenTheirTimeIsUpAndCostEnergy) {
 
     // The popup retries the trip, although the entry's window has closed.
     Give("134", 100);
-    driver->TapText("Refill");
+    driver->TapText("Fill up");
     AwaitHeroIn(SHELL_BEACH);
     GUIManager::OpenWindow(WindowType::RandomIsland);
     EXPECT_FALSE(IsShown<TabRandomIslands>());

@@ -254,6 +254,7 @@ TEST_F(Shop, AFreeOfferPaysOnceAndComesBackAfterItsCooldown) {
     EXPECT_EQ(Carried(ROPE), 0);
     WatchAdvertisement();
     EXPECT_EQ(Carried(ROPE), 3);
+    EXPECT_TRUE(Shows(BackendLocalization::Get("OFFER_RECEIVED_DESC"))) << "a gift with no gold names none";
     driver->TapText("OK");
     driver->RunFrames(2);
     EXPECT_EQ(CountIcons(), 0);

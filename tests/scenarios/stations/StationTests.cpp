@@ -147,6 +147,10 @@ protected:
     void StartUpgrade() {
         Tap("Row/Upgrade");
         Look("confirmation");
+        // The question tells the price and the time in a whole sentence.
+        const auto question = FindText(BackendLocalization::Get("ALERT_UPGRADE_START_DESCR"));
+        ASSERT_TRUE(question);
+        EXPECT_TRUE(question->text.ends_with('.')) << question->text;
         driver->TapText(BackendLocalization::Get("UPGRADE_START"));
         driver->RunFrames(3);
     }

@@ -542,6 +542,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckWidgetOnScreen(faults);
     CheckWidgetBesideItsPiece(faults);
     CheckWidgetOffHero(faults);
+    CheckDescriptionOffHero(faults);
     CheckHintsApartFromControls(faults);
     CheckBubblesAndPopupsOnScreen(faults);
     // Too small
@@ -1714,6 +1715,23 @@ void ScreenRules::CheckWidgetOffHero(std::vector<std::string>& faults) const {
                 fmt::format("the building widget's {} lies over the hero, {:.0f}x{:.0f} px of him",
                             part->GetName(), shared.size.x, shared.size.y));
         }
+    }
+}
+
+void ScreenRules::CheckDescriptionOffHero(std::vector<std::string>& faults) const {
+    const auto* description = Scenes::FindComponent<ConstructionDescriptionPopup>();
+    const Canvas* plate = description ? description->GetComponentInChildren<Canvas>() : nullptr;
+    const Rect hero = Grown(FindHeroOnScreen(_screen), -SLACK);
+    if (!plate || !plate->IsActiveAndEnabled() || hero.IsEmpty()) {
+        return;
+    }
+    // A sliver at his edge is the view that glides on after the card has chosen its corner in the frame.
+    constexpr float SLIVER_SHARE = 0.05f;
+    const Rect rect = RectTransform::Of(description->GetNode()).GetScreenRect();
+    if (const Rect shared = rect.Intersection(hero); AreaOf(shared) > SLIVER_SHARE * AreaOf(hero)) {
+        faults.push_back(fmt::format("the description of the piece being built lies over the hero, "
+                                     "{:.0f}x{:.0f} px of him",
+                                     shared.size.x, shared.size.y));
     }
 }
 

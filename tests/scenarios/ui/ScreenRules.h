@@ -243,6 +243,8 @@ private:
     /// The building widget's repair panel or a button of its row over the hero's figure, as where he stands
     /// beyond the piece.
     void CheckWidgetOffHero(std::vector<std::string>& faults) const;
+    /// The card that describes the piece takes the corner that leaves the hero in sight.
+    void CheckDescriptionOffHero(std::vector<std::string>& faults) const;
     /// A note's or a speech bubble, or a popup, partly beyond the screen's edge, as a note whose board was
     /// walked off the screen: its text cut to an empty strip at the edge. A bubble's tail may point beyond.
     void CheckBubblesAndPopupsOnScreen(std::vector<std::string>& faults) const;

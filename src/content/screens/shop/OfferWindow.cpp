@@ -60,7 +60,7 @@ Widget Goods(WinOffer& window) {
 Widget OfferWindow(WinOffer& window) {
     window.buttonSprite = Sprite::Get(ButtonSprite(Tone::Positive));
     window.adSprite = Sprite::Get("ui_video");
-    window.purchaseSuccessPopupConfig = Assets::Get<PopupConfig>(shop_asset::PURCHASED_POPUP);
+    window.purchaseSuccessPopupConfig = Assets::Get<PopupConfig>(shop_asset::OFFER_RECEIVED_POPUP);
     window.checkMailPopupConfig = Assets::Get<PopupConfig>(shop_asset::CHECK_MAIL_POPUP);
     window.goToShopPopupConfig = Assets::Get<PopupConfig>(popup_config::SHORT_OF_GOLD);
     return WindowFrame({.onClose = {&window, &WinOffer::CloseWnd}}, {

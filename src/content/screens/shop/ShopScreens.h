@@ -10,6 +10,7 @@ struct Gui;
 namespace shop_asset {
 inline constexpr const char* ITEM_TEMPLATE = "ShopItemView";
 inline constexpr const char* PURCHASED_POPUP = "PopupPurchased";
+inline constexpr const char* OFFER_RECEIVED_POPUP = "PopupOfferReceived";
 inline constexpr const char* CHECK_MAIL_POPUP = "PopupCheckMail";
 } // namespace shop_asset
 

@@ -167,9 +167,12 @@ void Register(const char* name, const Widget& widget) {
     Template::Register(name, [widget](SceneNode& root) { widget.BuildOn(root); });
 }
 
-void RegisterNotice(const char* name, std::string key, const char* icon) {
-    Assets::Author<PopupConfig>(name, [key, icon](PopupConfig& config) {
-        config.SetNameAndDescription(key, key + "_DESC", false);
+void RegisterNotice(const char* name, std::string key, const char* icon, std::string descriptionKey = {}) {
+    if (descriptionKey.empty()) {
+        descriptionKey = key + "_DESC";
+    }
+    Assets::Author<PopupConfig>(name, [key, icon, descriptionKey](PopupConfig& config) {
+        config.SetNameAndDescription(key, descriptionKey, false);
         config.iconSprite = Sprite::Get(icon);
         config.buttonConfigFacades = {
             PopupButton(Tone::Primary, "POPUP_OK", Assets::Make<CloseWndButtonHandler>())};
@@ -198,6 +201,9 @@ Widget kit::OpeningMail(Widget button) {
 void RegisterShop() {
     Assets::Author<Tag>(TAB_GROUP);
     RegisterNotice(shop_asset::PURCHASED_POPUP, "SHOP_PURCHASED", "shop_parcel_icon");
+    // An offer only gives goods, which all went to the bag when none went by mail.
+    RegisterNotice(shop_asset::OFFER_RECEIVED_POPUP, "SHOP_PURCHASED", "shop_parcel_icon",
+                   "OFFER_RECEIVED_DESC");
     RegisterNotice(shop_asset::CHECK_MAIL_POPUP, "SHOP_CHECK_MAIL", "mail_icon");
     Register(shop_asset::ITEM_TEMPLATE, ItemTile(TOUCH_SIZE).With<ShopItemView>());
     Register(TAB_TEMPLATE, CategoryTab());

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "game/core/messages/MessageHub.h"
 #include "game/data/models/ModelsFwd.h"
+#include "game/raft/board/PlacementRefusal.h"
 
 namespace tide {
 
@@ -30,6 +31,7 @@ struct ConstructionSelected : ContentMessage<Ref<GameConstructionBeh>> {};
 struct NewConstructionArgs {
     std::shared_ptr<GameConstruction> construction{};
     bool canPlace = false;
+    PlacementRefusal refusal = PlacementRefusal::None; ///< Why it cannot, when it cannot.
 };
 
 /// The place of the dragged construction has been judged.

@@ -8,9 +8,10 @@ namespace tide {
 
 void PlaceConstructViewValidityHandler::Handle(GameConstruction& construction, MeshRenderer& renderer,
                                                GameRaft& raft) {
-    const bool canPlace = raft.CanPlaceConstruction(construction);
+    const PlacementRefusal refusal = raft.FindPlacementRefusal(construction);
+    const bool canPlace = refusal == PlacementRefusal::None;
     renderer.SetSharedMaterial(canPlace ? valid : notValid);
-    MessageHub::Publish<NewConstructionPosition>(this, {construction.shared_from_this(), canPlace});
+    MessageHub::Publish<NewConstructionPosition>(this, {construction.shared_from_this(), canPlace, refusal});
 }
 
 void PlaceConstructViewValidityHandler::SetActive(MeshRenderer& renderer,

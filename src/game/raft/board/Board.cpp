@@ -110,6 +110,45 @@ bool Board::CanPlaceConstruction(const GameConstruction& construction) {
     return AllCellsPass(construction, fits) && construction.CanBePlacedOnBoard(*this);
 }
 
+PlacementRefusal Board::FindRefusal(const GameConstruction& construction) {
+    PlacementRefusal refusal = PlacementRefusal::None;
+    CallMethodForAllConstructionCells(construction, [&](Vector2i cellPos, Vector2i constructionCell) {
+        if (refusal == PlacementRefusal::None) {
+            refusal = FindCellRefusal(construction, cellPos, constructionCell);
+        }
+    });
+    if (refusal == PlacementRefusal::None && !construction.CanBePlacedOnBoard(*this)) {
+        refusal = PlacementRefusal::NotBesideRaft;
+    }
+    return refusal;
+}
+
+PlacementRefusal Board::FindCellRefusal(const GameConstruction& construction, Vector2i cellPos,
+                                        Vector2i constructionCell) {
+    if (!IsCellValid(cellPos, construction.IsTrailer())) {
+        return PlacementRefusal::BeyondReach;
+    }
+    if (construction.CanBeConstructed(*this, cellPos, constructionCell)) {
+        return PlacementRefusal::None;
+    }
+    if (construction.CanBePlacedInCell(*this, cellPos, constructionCell)) {
+        // On an edge already taken, a fence meets a fence or a piece's own seam.
+        return construction.IsAFence() ? PlacementRefusal::Taken : PlacementRefusal::Fenced;
+    }
+    // A fence stands on an edge, beside whatever is on the cell, and wants deck on one side of it.
+    if (construction.IsAFence()) {
+        return PlacementRefusal::NeedsDeck;
+    }
+    const BoardCell& cell = *GetBoardCell(cellPos, construction.IsTrailer());
+    if (cell.HasConstruction()) {
+        return PlacementRefusal::Taken;
+    }
+    if (!cell.HasBase()) {
+        return PlacementRefusal::NeedsDeck;
+    }
+    return construction.IsBase() ? PlacementRefusal::DeckHere : PlacementRefusal::NeedsOpenWater;
+}
+
 bool Board::CanRemoveConstruction(const GameConstruction& construction) {
     return AllCellsPass(construction, [&](Vector2i cellPos, Vector2i) {
         return construction.CanRemoveConstruction(*this, cellPos);

@@ -2,6 +2,7 @@
 
 #include "game/data/Vector2i.h"
 #include "game/raft/board/BoardCell.h"
+#include "game/raft/board/PlacementRefusal.h"
 
 #include <functional>
 #include <optional>
@@ -60,6 +61,8 @@ public:
     bool HasAnyBasement(const GameConstruction& construction);
 
     bool CanPlaceConstruction(const GameConstruction& construction);
+    /// Why `CanPlaceConstruction` refuses it; `None` when it does not.
+    PlacementRefusal FindRefusal(const GameConstruction& construction);
     bool CanRemoveConstruction(const GameConstruction& construction);
     /// With `force`, cells of the reserve are marked too.
     void AddConstructionFlags(const GameConstruction& construction, bool force);
@@ -83,6 +86,9 @@ public:
     static void CallMethodForAllCellsBetweenPoints(Vector2i start, Vector2i finish, const CellVisitor& visit);
 
 private:
+    /// Of one cell of the footprint that fails.
+    PlacementRefusal FindCellRefusal(const GameConstruction& construction, Vector2i cellPos,
+                                     Vector2i constructionCell);
     bool HasBase(Vector2i cellPos, bool includeReserve);
     bool HasBase(Vector2i cellPos, bool includeReserve, std::span<const Vector2i> gone);
     /// Of a valid cell, counting row by row over the whole square.

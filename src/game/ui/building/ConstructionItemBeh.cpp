@@ -9,9 +9,16 @@
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/windows/items/BaseItem.h"
 
 namespace tide {
+
+namespace {
+
+constexpr const char* NO_ROOM = "BUILD_NO_ROOM";
+
+} // namespace
 
 void ConstructionItemBeh::OnSpawned(const models::DesignModel* constructionModel,
                                     const models::DesignModel* recipeModel) {
@@ -23,8 +30,16 @@ void ConstructionItemBeh::OnSpawned(const models::DesignModel* constructionModel
 void ConstructionItemBeh::Refresh() {
     const Ref<BaseItem> item = GetComponent<BaseItem>();
     item->SetImage(_constructionModel ? _constructionModel->iconName : "");
-    item->SetText(ConstructionModelExtension::GetLimitString(_constructionModel, *_gameRaft));
+    item->SetText(GetCaption());
     FillRecipeContainer();
+}
+
+std::string ConstructionItemBeh::GetCaption() const {
+    // A piece that fits nowhere says so before it is bought, whatever its limit.
+    if (_constructionModel && !_gameRaft->HasRoomFor(*_constructionModel)) {
+        return _localizer->GetText(NO_ROOM);
+    }
+    return ConstructionModelExtension::GetLimitString(_constructionModel, *_gameRaft);
 }
 
 void ConstructionItemBeh::Select(const Value& sender) const {
@@ -34,6 +49,7 @@ void ConstructionItemBeh::Select(const Value& sender) const {
 void ConstructionItemBeh::Construct(Container& container) {
     _priceIconFactory = container.Resolve<DesignModelFactory1::Factory>(InjectTag::ItemPriceIcon);
     _gameRaft = container.Resolve<GameRaft>();
+    _localizer = container.Resolve<ILocalizationManager>();
 }
 
 void ConstructionItemBeh::OnCreate() {

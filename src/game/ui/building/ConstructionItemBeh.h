@@ -7,6 +7,7 @@
 namespace tide {
 
 class GameRaft;
+class ILocalizationManager;
 class SelectableItemBeh;
 
 /// An entry of the construction store: a recipe with its price, or a construction that the hero carries.
@@ -30,12 +31,15 @@ private:
     void OnDespawned() override;
 
     void FillRecipeContainer();
+    /// How many are built of the most allowed, or that none would fit.
+    [[nodiscard]] std::string GetCaption() const;
     void OnItemSelected(SelectableItemBeh& sender, bool isSelected);
 
     const models::ConstructionModel* _constructionModel = nullptr;
     const models::RecipeModel* _recipeModel = nullptr;
     Ref<DesignModelFactory1::Factory> _priceIconFactory;
     Ref<GameRaft> _gameRaft;
+    Ref<ILocalizationManager> _localizer;
 };
 
 /// Gives the construction store its pool of entries, and of their prices, set to be read on their pale

@@ -41,6 +41,20 @@ constexpr float RIM_SHARE = 0.05f;
 constexpr std::array KEYS{"", "SELECT_CONSTRUCTION", "PLACE_CONSTRUCTION", "MOVE_CONSTRUCTION",
                           "REPAIR_CONSTRUCTION"};
 
+/// By `PlacementRefusal`.
+constexpr std::array REFUSAL_KEYS{"",
+                                  "REFUSED_BEYOND_REACH",
+                                  "REFUSED_TAKEN",
+                                  "REFUSED_NEEDS_DECK",
+                                  "REFUSED_DECK_HERE",
+                                  "REFUSED_NEEDS_OPEN_WATER",
+                                  "REFUSED_FENCED",
+                                  "REFUSED_NOT_BESIDE_RAFT",
+                                  "REFUSED_NEEDS_DECK_BELOW",
+                                  "REFUSED_NO_ROOM"};
+/// Deck that fits nowhere means that the raft has reached its largest.
+constexpr const char* NO_ROOM_FOR_DECK = "REFUSED_NO_ROOM_DECK";
+
 /// On the furnishing tab nothing is built: pieces come out of the bag.
 constexpr const char* SELECT_FURNITURE = "SELECT_FURNITURE";
 
@@ -94,13 +108,16 @@ void Dispose(const Ref<TooltipPopup>& bubble) {
 } // namespace
 
 void ConstructionTooltipManager::Show(TooltipType type) {
-    if (type == TooltipType::None) {
-        return;
+    if (type != TooltipType::None) {
+        ShowText(type, KeyOf(type));
     }
+}
+
+void ConstructionTooltipManager::ShowText(TooltipType type, const char* key) {
     Remove(type);
     const Ref<TooltipPopup> bubble = _tooltipSpawner->Create({}, Euler({})).GetComponent<TooltipPopup>();
     bubble->GetNode().SetParent(container.Get(), KeepPose::Local);
-    bubble->Show(_localizer->GetText(KeyOf(type)));
+    bubble->Show(_localizer->GetText(key));
     bubble->GetNode().SetActive(!_isHidden);
     _opened.push_back({type, bubble});
     UpdatePositions();
@@ -332,12 +349,27 @@ void ConstructionTooltipManager::OnGameModeChanged(GameMode mode) {
 void ConstructionTooltipManager::OnPreviewPlaced() {
     Clear();
     ShowLow();
-    Show(TooltipType::Place);
+    // The new piece was judged as it was made, before this.
+    ShowPlaceHint();
 }
 
-void ConstructionTooltipManager::OnDragged() {
+void ConstructionTooltipManager::ShowPlaceHint() {
+    const PlacementRefusal refusal = _verdict.canPlace ? PlacementRefusal::None : _verdict.refusal;
+    if (refusal == PlacementRefusal::None) {
+        Show(TooltipType::Place);
+        return;
+    }
+    const bool isDeck = _verdict.construction && _verdict.construction->IsBase();
+    const char* key = refusal == PlacementRefusal::NoRoomAnywhere && isDeck
+                          ? NO_ROOM_FOR_DECK
+                          : REFUSAL_KEYS[static_cast<std::size_t>(refusal)];
+    ShowText(TooltipType::Place, key);
+}
+
+void ConstructionTooltipManager::OnDragged(const NewConstructionPosition& message) {
+    _verdict = message.content;
     ShowLow();
-    Show(TooltipType::Place);
+    ShowPlaceHint();
     _offersMove = true;
     SyncMoveHint();
     Remove(TooltipType::Repair);

@@ -76,12 +76,16 @@ private:
 
     void OnGameModeChanged(GameMode mode);
     void OnPreviewPlaced();
-    void OnDragged();
+    void OnDragged(const NewConstructionPosition& message);
+    /// How to set the piece down, or, while it cannot stand where it was last judged, why not.
+    void ShowPlaceHint();
     void OnConstructionFinished();
     void OnPicked(const Value& picked);
     void OnConstructionRepaired() { Remove(TooltipType::Repair); }
     void OnTabSelected(const ConstructionTabSelected& message);
     [[nodiscard]] const char* KeyOf(TooltipType type) const;
+    /// A hint of that type with these words.
+    void ShowText(TooltipType type, const char* key);
 
     Ref<ILocalizationManager> _localizer;
     Ref<TemplateSpawner::Factory> _tooltipSpawner;
@@ -95,6 +99,7 @@ private:
     bool _isLow = false;
     bool _isHidden = false; ///< By the tutorial.
     TabType _tab = TabType::None;
+    NewConstructionArgs _verdict; ///< The last judgement of where the piece held is.
 };
 
 } // namespace tide

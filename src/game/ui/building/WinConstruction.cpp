@@ -168,12 +168,12 @@ void WinConstruction::SetHasChange(bool hasChange) {
 }
 
 void WinConstruction::OnPositionJudged(const NewConstructionPosition& message) {
-    const auto& [construction, canPlace] = message.content;
+    const auto& construction = message.content.construction;
     if (_isOnRaft && construction) {
         SetHasChange(construction->GetPosition() != _startPosition ||
                      construction->GetRotation() != _startRotation);
     }
-    buttonConstruct->SetInteractable(canPlace);
+    buttonConstruct->SetInteractable(message.content.canPlace);
 }
 
 template <class Message> void WinConstruction::PublishForTarget() {

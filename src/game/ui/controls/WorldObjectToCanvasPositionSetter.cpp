@@ -130,6 +130,11 @@ void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
 }
 
 void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset) {
+    // Set on a thing where the last one stood, as a piece shown anew once repaired, it keeps its side.
+    constexpr float SAME_PLACE = 0.01f;
+    if (!target || !_target || glm::distance(target->GetPosition(), _target->GetPosition()) > SAME_PLACE) {
+        _footSide = FootSide::None;
+    }
     _target = target;
     _offset = offset;
     _held.reset();
@@ -528,9 +533,15 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
                    !OverlapsAny(place, below) &&
                    !(hasBody && (!canvas.Encloses(movedBody) || OverlapsAny(movedBody, above)));
         };
-        for (const float y : {thing->GetMax().y + CLEARANCE, thing->GetMin().y - CLEARANCE - own.size.y}) {
+        // The side it last took first, so that it does not leap across the thing as the rest changes, as a
+        // panel over the thing that goes.
+        const float over = thing->GetMax().y + CLEARANCE;
+        const float under = thing->GetMin().y - CLEARANCE - own.size.y;
+        const bool wasUnder = _footSide == FootSide::Under;
+        for (const float y : {wasUnder ? under : over, wasUnder ? over : under}) {
             if (const Rect place{{own.position.x, y}, own.size}; isClear(place)) {
                 own = place;
+                _footSide = y == under ? FootSide::Under : FootSide::Over;
                 break;
             }
         }

@@ -242,6 +242,9 @@ private:
     float _sideBesideHero = 0;
     /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.
     std::optional<Vec2> _footWayOffFigure;
+    /// Where `foot` last stood off the thing that it would have lain on, for the thing followed now.
+    enum class FootSide { None, Over, Under };
+    FootSide _footSide = FootSide::None;
     /// The way `foot` took off the hero's room, while it keeps off his room.
     std::optional<Vec2> _footWayOffRoom;
     /// The room round the hero that the node keeps off, held while he and the view stand still.

@@ -3,7 +3,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include <utility>
@@ -27,8 +29,10 @@ void CornerGivingWay::Settle() {
     // Where it would stand on the right, worked out here, as the rectangle follows a new pin only later.
     const float scale = Canvas::GetScaleFactor();
     const Vec2 size = rect.GetScreenRect().size;
-    const Vec2 topRight = parent->GetScreenRect().GetMax() - margin * scale;
-    const bool givesWay = IsAnyThingUnder({topRight - size, size});
+    const Rect parentRect = parent->GetScreenRect();
+    const Vec2 topRight = parentRect.GetMax() - margin * scale;
+    const Vec2 topLeft{parentRect.GetMin().x + margin.x * scale, topRight.y};
+    const bool givesWay = ChooseLeft({topRight - size, size}, {topLeft - Vec2(0, size.y), size});
     rect.Pin(givesWay ? anchor::TOP_LEFT : anchor::TOP_RIGHT, {givesWay ? margin.x : -margin.x, -margin.y});
     if (std::exchange(_givesWay, givesWay) != givesWay) {
         // What follows a thing keeps below it, or beside it: settled again against its new side in this very
@@ -41,6 +45,16 @@ void CornerGivingWay::Settle() {
             }
         }
     }
+}
+
+bool CornerGivingWay::ChooseLeft(const Rect& right, const Rect& left) const {
+    const Camera* camera = Camera::GetMain();
+    // All that his stir fills, so that the card does not lie a breath away from him.
+    const std::optional<Rect> hero = camera ? FindHeroRoomOnScreen(*camera) : std::nullopt;
+    const auto hidesHero = [&hero](const Rect& rect) { return hero && rect.Overlaps(*hero); };
+    // The thing handled first, which the card tells of and which must be seen to be set down; then the hero.
+    const auto hides = [&](const Rect& rect) { return std::pair(IsAnyThingUnder(rect), hidesHero(rect)); };
+    return hides(left) < hides(right);
 }
 
 bool CornerGivingWay::IsAnyThingUnder(const Rect& rect) const {

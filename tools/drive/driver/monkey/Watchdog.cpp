@@ -5,6 +5,7 @@
 #include "drive/driver/monkey/Situation.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/Screen.h"
 #include "game/core/pausing/Pauser.h"
@@ -37,6 +38,14 @@ bool IsAnyPaused() {
         [&](ProcessFlag flag) { return pauser.IsPaused(flag); });
 }
 
+/// The words that tell why a piece cannot be set down where it is held.
+bool IsRefusal(std::string_view text) {
+    return std::ranges::any_of(Localization::GetTable(Localization::GetCurrentLanguage()),
+                               [text](const auto& entry) {
+                                   return entry.first.starts_with("Assets/REFUSED_") && entry.second == text;
+                               });
+}
+
 bool IsInTable(std::string_view text) {
     return std::ranges::any_of(Localization::GetTable(Localization::GetCurrentLanguage()),
                                [text](const auto& entry) { return entry.second == text; });
@@ -61,6 +70,7 @@ void Watchdog::Look(double playedSeconds) {
         CheckScreen();
         CheckHero();
         CheckWidgetButtons();
+        CheckRefusals();
     }
 }
 
@@ -139,6 +149,23 @@ void Watchdog::CheckWidgetButtons() {
                                    other.node->GetPath()));
             }
         }
+    }
+}
+
+void Watchdog::CheckRefusals() {
+    const std::vector<UiItem> shown = ListShown();
+    const auto isGreyTick = [](const UiItem& item) {
+        const SceneNode* buttons = item.node->GetParent();
+        const auto* tick = item.node->GetComponent<Button>();
+        return item.node->GetName() == "Accept" && tick && !tick->IsInteractable() && buttons &&
+               buttons->GetParent() && buttons->GetParent()->GetName() == "WinConstruction";
+    };
+    // A lesson hides the hints under its own card.
+    const bool isRefused = IsBuilding() && !IsBeingTaught() && std::ranges::any_of(shown, isGreyTick);
+    const bool isExplained =
+        std::ranges::any_of(shown, [](const UiItem& item) { return IsRefusal(item.text); });
+    if (isRefused && !isExplained) {
+        Report("a piece that cannot be set down where it is held says nothing of why");
     }
 }
 

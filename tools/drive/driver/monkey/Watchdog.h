@@ -14,7 +14,7 @@ class Driver;
 
 /// Looks the game over between moves for what no logged error would tell: a pause that is never lifted, a
 /// hero who cannot move, a screen that cannot be left, a text that was not translated, the building widget's
-/// buttons over or under another control.
+/// buttons over or under another control, or its grey tick with no word of why.
 class Watchdog {
 public:
     explicit Watchdog(Driver& driver) : _driver(driver) {}
@@ -36,6 +36,8 @@ private:
     void CheckScreen();
     void CheckHero();
     void CheckWidgetButtons();
+    /// The building widget's tick is grey only with words that say why.
+    void CheckRefusals();
     /// Looks fall between moves, so two of them may each find a short action under way: a suspect pause is
     /// watched for a while before it counts.
     [[nodiscard]] bool IsPauseLifted();

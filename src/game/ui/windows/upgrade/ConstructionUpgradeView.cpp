@@ -191,7 +191,7 @@ void ConstructionUpgradeView::CheckRemainingTime() {
 void ConstructionUpgradeView::AskToStart() {
     const std::string question =
         FormatText(_localizer->GetText("ALERT_UPGRADE_START_PRICE"), DescribePrice()) + " " +
-        _localizer->GetText("ALERT_UPGRADE_START_DESCR") + " " + GetDurationText();
+        _localizer->GetText("ALERT_UPGRADE_START_DESCR") + " " + GetDurationText() + ".";
     allertPopupConfig->headerKey = "ALERT_UPGRADE_START";
     allertPopupConfig->SetDescription(question, true);
     PopupsManager::ShowPopupWithAction(*allertPopupConfig,
