@@ -762,12 +762,17 @@ protected:
         GUIManager::OpenWindow(WindowType::WorldMap);
     }
 
-    /// Every island chosen in turn, its panel open, with the warning line showing at the foot.
+    /// Every island of a charted sea chosen in turn, its panel open, with the warning line showing at the
+    /// foot.
     void CheckEachIslandChosen(const std::string& state) {
+        const LocationsController& seas = *InjectHelper::GetLocationController();
         for (std::size_t index = 0; index < std::size(ISLAND_NAMES); ++index) {
+            auto& island = *NodeAt(ISLAND_NAMES[index]).GetComponent<ScenarioIslandUiView>();
+            if (!seas.IsLocationAvailable(island.GetLocationConfig())) {
+                continue;
+            }
             OpenChart();
             driver->Wait(1);
-            auto& island = *NodeAt(ISLAND_NAMES[index]).GetComponent<ScenarioIslandUiView>();
             island.button->onClick.Invoke();
             driver->Wait(1);
             ShowWarning();
@@ -1060,7 +1065,8 @@ protected:
     }
 
     /// The chart opened from the saved game as it stands, as a player who loads it meets it, then zoomed in
-    /// on the raft by a tap on it and out again by the button, in both languages.
+    /// on the raft by a tap on it and out again by the button, and zoomed in on each island and buoy chosen,
+    /// in both languages.
     void CheckAsSaved() {
         for (const std::string language : {"en", "es"}) {
             _language = language;
@@ -1071,6 +1077,8 @@ protected:
             driver->TapNode("WinWorldMap/ZoomOut");
             driver->Wait(1);
             ReportZoomedOut(SaveName() + "-as-saved-raft-zoomed-out");
+            CheckEachIslandChosen(SaveName() + "-as-saved");
+            CheckEachSeaChosen(SaveName() + "-as-saved");
         }
     }
 
