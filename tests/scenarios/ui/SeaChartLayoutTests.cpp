@@ -592,10 +592,7 @@ protected:
                     faults.push_back(fmt::format("\"{}\" lies on the chart's {}", text.words, name));
                 }
             }
-            if (label->GetNode().GetComponentInChildren<Selectable>()) {
-                continue;
-            }
-            // Its dots stop short of the name, so that none seems to touch it.
+            // Its dots stop short of the name or button, so that none seems to touch it.
             for (const RouteLeg& leg : legs) {
                 if (Crosses(leg, rect, leg.width / 4)) {
                     faults.push_back(fmt::format("the route runs under \"{}\"", text.words));
@@ -767,12 +764,12 @@ protected:
     void CheckEachIslandChosen(const std::string& state) {
         const LocationsController& seas = *InjectHelper::GetLocationController();
         for (std::size_t index = 0; index < std::size(ISLAND_NAMES); ++index) {
+            OpenChart();
+            driver->Wait(1);
             auto& island = *NodeAt(ISLAND_NAMES[index]).GetComponent<ScenarioIslandUiView>();
             if (!seas.IsLocationAvailable(island.GetLocationConfig())) {
                 continue;
             }
-            OpenChart();
-            driver->Wait(1);
             island.button->onClick.Invoke();
             driver->Wait(1);
             ShowWarning();
