@@ -24,6 +24,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace tide {
 
 namespace {
@@ -175,8 +177,11 @@ bool IsPartlyIn(const Rect& text, const Rect& view) {
 /// buttons.
 class SeaChartLayoutTest : public WindowScenario, public testing::WithParamInterface<PixelSize> {
 protected:
+    /// The saved game the chart is opened from.
+    [[nodiscard]] virtual std::string SaveName() const { return "late"; }
+
     void SetUp() override {
-        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/late/Profile.save"));
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves" / SaveName() / "Profile.save"));
         Launch({.size = GetParam()});
         AwaitHeroIn("Raft");
     }
@@ -352,12 +357,14 @@ protected:
         return faults;
     }
 
-    /// Whether the copy, moved on along a leg of the route that it stands on towards the leg's end in view,
-    /// finds a place where `isClear`.
+    /// Whether the copy, moved on along the route's first leg, the raft's own, towards the leg's end in view,
+    /// finds a place where `isClear`. The copy never follows the leg beyond the sea through which the route
+    /// runs on to an island of that sea.
     template <class IsClear> static bool HasRoomOnTheRoute(const Rect& copy, const IsClear& isClear) {
         const Vec2 middle = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect().GetCenter();
         const Vec2 at = copy.GetCenter();
-        for (const RouteLeg& leg : ListRouteLegs()) {
+        const std::vector<RouteLeg> legs = ListRouteLegs();
+        for (const RouteLeg& leg : std::span(legs).first(std::min<std::size_t>(legs.size(), 1))) {
             const bool isStartInView = glm::distance(leg.start, middle) < glm::distance(leg.end, middle);
             const Vec2 end = isStartInView ? leg.start : leg.end;
             const Vec2 way = glm::normalize(end - (isStartInView ? leg.end : leg.start));
@@ -585,10 +592,7 @@ protected:
                     faults.push_back(fmt::format("\"{}\" lies on the chart's {}", text.words, name));
                 }
             }
-            if (label->GetNode().GetComponentInChildren<Selectable>()) {
-                continue;
-            }
-            // Its dots stop short of the name, so that none seems to touch it.
+            // Its dots stop short of the name or button, so that none seems to touch it.
             for (const RouteLeg& leg : legs) {
                 if (Crosses(leg, rect, leg.width / 4)) {
                     faults.push_back(fmt::format("the route runs under \"{}\"", text.words));
@@ -713,9 +717,31 @@ protected:
         }
     }
 
-    /// Zoomed out, no place lies even partly under the frame's title and buttons either.
+    /// The islands, buoys and rafts that show in view cut by the frame's edge, as under the board that
+    /// carries the title: where the chart frames itself, each place shows whole or not at all.
+    static std::vector<std::string> FindPlacesCutByTheFrame() {
+        const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
+        std::vector<std::string> faults;
+        for (const Selectable* place : NodeAt("Chart").GetComponentsInChildren<Selectable>()) {
+            const std::string& name = place->GetNode().GetName();
+            const auto* fade = place->GetNode().GetComponent<CanvasGroup>();
+            const bool isSeen =
+                place->GetNode().IsActiveInHierarchy() && (!fade || fade->alpha >= LEAST_VISIBLE_ALPHA);
+            if ((name == "Picture" || name == "Buoy" || name == "Raft") && isSeen &&
+                IsPartlyIn(RectTransform::Of(place->GetNode()).GetScreenRect(), view)) {
+                faults.push_back(
+                    fmt::format("{}/{} is cut by the frame", place->GetNode().GetParent()->GetName(), name));
+            }
+        }
+        return faults;
+    }
+
+    /// Zoomed out, no place lies even partly under the frame's title and buttons either, nor is cut by the
+    /// frame's edge.
     void ReportZoomedOut(const std::string& state) {
-        for (const std::string& fault : FindPlacesUnderTheFrame()) {
+        std::vector<std::string> faults = FindPlacesUnderTheFrame();
+        std::ranges::copy(FindPlacesCutByTheFrame(), std::back_inserter(faults));
+        for (const std::string& fault : faults) {
             ADD_FAILURE() << fmt::format("{}-{}-{}x{}: {}", state, _language, GetParam().width,
                                          GetParam().height, fault);
         }
@@ -733,12 +759,17 @@ protected:
         GUIManager::OpenWindow(WindowType::WorldMap);
     }
 
-    /// Every island chosen in turn, its panel open, with the warning line showing at the foot.
+    /// Every island of a charted sea chosen in turn, its panel open, with the warning line showing at the
+    /// foot.
     void CheckEachIslandChosen(const std::string& state) {
+        const LocationsController& seas = *InjectHelper::GetLocationController();
         for (std::size_t index = 0; index < std::size(ISLAND_NAMES); ++index) {
             OpenChart();
             driver->Wait(1);
             auto& island = *NodeAt(ISLAND_NAMES[index]).GetComponent<ScenarioIslandUiView>();
+            if (!seas.IsLocationAvailable(island.GetLocationConfig())) {
+                continue;
+            }
             island.button->onClick.Invoke();
             driver->Wait(1);
             ShowWarning();
@@ -1030,6 +1061,24 @@ protected:
         }
     }
 
+    /// The chart opened from the saved game as it stands, as a player who loads it meets it, then zoomed in
+    /// on the raft by a tap on it and out again by the button, and zoomed in on each island and buoy chosen,
+    /// in both languages.
+    void CheckAsSaved() {
+        for (const std::string language : {"en", "es"}) {
+            _language = language;
+            BackendLocalization::ChangeLanguage(language);
+            CheckAsItOpens(SaveName() + "-as-saved");
+            driver->Tap(FindMiddle(*NodeAt("Chart").FindDescendant("Raft")).value());
+            driver->Wait(1);
+            driver->TapNode("WinWorldMap/ZoomOut");
+            driver->Wait(1);
+            ReportZoomedOut(SaveName() + "-as-saved-raft-zoomed-out");
+            CheckEachIslandChosen(SaveName() + "-as-saved");
+            CheckEachSeaChosen(SaveName() + "-as-saved");
+        }
+    }
+
     /// The chart as it first opens, from each sea, in both languages.
     void CheckEachFirstView() {
         LocationsController& seas = *InjectHelper::GetLocationController();
@@ -1070,6 +1119,26 @@ class SeaChartFirstViewTest : public SeaChartLayoutTest {};
 
 TEST_P(SeaChartFirstViewTest, OpensWithEveryTextWholeAndClear) {
     CheckEachFirstView();
+}
+
+TEST_P(SeaChartLayoutTest, OpensAsSavedAndZoomsOutWithEveryPlaceWholeAndClear) {
+    CheckAsSaved();
+}
+
+class EarlySaveSeaChartLayoutTest : public SeaChartLayoutTest {
+    [[nodiscard]] std::string SaveName() const override { return "early"; }
+};
+
+TEST_P(EarlySaveSeaChartLayoutTest, OpensAsSavedAndZoomsOutWithEveryPlaceWholeAndClear) {
+    CheckAsSaved();
+}
+
+class MiddleSaveSeaChartLayoutTest : public SeaChartLayoutTest {
+    [[nodiscard]] std::string SaveName() const override { return "middle"; }
+};
+
+TEST_P(MiddleSaveSeaChartLayoutTest, OpensAsSavedAndZoomsOutWithEveryPlaceWholeAndClear) {
+    CheckAsSaved();
 }
 
 TEST_P(SeaChartLayoutTest, EachIslandChosenLeavesEveryLabelAndButtonWholeAndClear) {
@@ -1340,6 +1409,18 @@ TEST_P(SeaChartLayoutTest, TheChartStaysDrawnUnderAPopupOverIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SeaChartLayoutTest,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Displays, EarlySaveSeaChartLayoutTest,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Displays, MiddleSaveSeaChartLayoutTest,
                          testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}),
                          [](const auto& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);

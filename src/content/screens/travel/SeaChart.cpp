@@ -49,10 +49,12 @@ struct ChartedIsland {
 // The chart opens zoomed out, centred on the raft's sea as far as its edges let it. Each sea's name and its
 // lock note lie wholly inside or wholly outside that first view, whichever sea the raft is in and at every
 // width of screen, and keep clear of one another and of the title ribbon and the close button. A place may
-// lie across the view's edge; the chart then moves the least way that shows at least half of it (see
-// ChartClearance), so that every island and buoy of a charted sea in that view shows there rather than
-// giving way at the frame; from any sea the way home is one tap, and from home the buoy of every other sea
-// shows in that first view.
+// lie across the view's edge; the chart then moves the least way that shows it whole or not at all, or
+// failing that at least half of it (see ChartClearance), so that every island and buoy of a charted sea in
+// that view shows there rather than giving way at the frame; from any sea the way home is one tap, and from
+// home the buoy of every other sea shows in that first view. On the widest screens the whole chart's width
+// is in view, so the islands and their names lie within the height of that view: from Last Light's peak to
+// Cinder Key's name.
 // Centred close on a mooring, the sea's name still shows whole below the ribbon. Chosen, each island keeps
 // its name and its buttons within the reach that the island panel leaves clear (ISLAND_REACH in
 // WorldMap.cpp); names that the frame or the panel would cut give way.
@@ -71,7 +73,7 @@ constexpr std::array SCORCH_SIGHTS{
 constexpr std::array FROST_SIGHTS{
     Sight{"map_iceberg", {-20, -100}, 1.2f}, Sight{"map_iceberg", {60, 370}, 0.7f},
     Sight{"map_iceberg", {800, -330}, 1.1f}, Sight{"map_iceberg", {-90, 50}, 0.8f},
-    Sight{"map_floe", {200, -430}},          Sight{"map_floe", {290, -460}},
+    Sight{"map_floe", {-50, -430}},          Sight{"map_floe", {40, -460}},
     Sight{"map_floe", {511, 142}},           Sight{"map_floe", {-560, -420}},
 };
 
@@ -89,7 +91,7 @@ constexpr std::array SEAS{
                "2102",
                "SEA_SCORCH",
                "map_sea_scorch",
-               {860, -560},
+               {860, -460},
                {-280, 20},
                {310, -380},
                {-300, -6},
@@ -109,8 +111,8 @@ constexpr std::array ISLANDS{
     ChartedIsland{"ShellBeach", "6001", "island_shell_beach_icon", {-1230, 250}},
     ChartedIsland{"WreckCove", "6002", "island_wreck_cove_icon", {-1050, -300}},
     ChartedIsland{"GullRock", "6003", "island_gull_rock_icon", {-300, 300}},
-    ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -520}},
-    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1240, 560}},
+    ChartedIsland{"CinderKey", "6004", "island_cinder_key_icon", {1080, -420}},
+    ChartedIsland{"LastLight", "6005", "island_last_light_icon", {1240, 460}},
 };
 
 constexpr Color OPEN_WATER = Color::Hex(0xA5D3CC);

@@ -66,9 +66,9 @@ std::vector<Rect> ListOverView(const std::vector<Rect>& overlays, const Rect& vi
     return over;
 }
 
-/// The shifts that would leave the place in view but cut by an edge of it to less than its half, so that it
-/// gives way there and seems missing until the chart is dragged: one open rectangle for each edge.
-std::vector<Rect> BlockedBySlivers(const Rect& place, const Rect& view) {
+/// The shifts that would leave the place in view but cut by an edge of it, so that less than `kept` of it
+/// shows across that edge: one open rectangle for each edge.
+std::vector<Rect> BlockedByCuts(const Rect& place, const Rect& view, Vec2 kept) {
     std::vector<Rect> blocked;
     for (int axis = 0; axis < 2; ++axis) {
         const int other = 1 - axis;
@@ -77,16 +77,28 @@ std::vector<Rect> BlockedBySlivers(const Rect& place, const Rect& view) {
         // Across the edge, the place overlaps the view.
         low[other] = view.GetMin()[other] - place.GetMax()[other];
         high[other] = view.GetMax()[other] - place.GetMin()[other];
-        // The low edge cuts off the place's low side, past its middle; the high edge its high side. A place
-        // left with only its half in view, give or take rounding, may give way too.
+        // The low edge cuts off the place's low side, the high edge its high side.
         low[axis] = view.GetMin()[axis] - place.GetMax()[axis];
-        high[axis] = view.GetMin()[axis] - place.GetCenter()[axis] + BEYOND_HALF;
+        high[axis] = view.GetMin()[axis] - place.GetMax()[axis] + kept[axis];
         blocked.push_back(Rect::FromCorners(low, high));
-        low[axis] = view.GetMax()[axis] - place.GetCenter()[axis] - BEYOND_HALF;
+        low[axis] = view.GetMax()[axis] - place.GetMin()[axis] - kept[axis];
         high[axis] = view.GetMax()[axis] - place.GetMin()[axis];
         blocked.push_back(Rect::FromCorners(low, high));
     }
     return blocked;
+}
+
+/// The shifts that would leave the place in view but cut by an edge of it to less than its half, so that it
+/// gives way there and seems missing until the chart is dragged. A place left with only its half in view,
+/// give or take rounding, may give way too.
+std::vector<Rect> BlockedBySlivers(const Rect& place, const Rect& view) {
+    return BlockedByCuts(place, view, place.size / 2.0f + Vec2(BEYOND_HALF));
+}
+
+/// The shifts that would leave the place in view but cut by an edge of it at all: the frame's board, beyond
+/// the edge, would seem to lie over it.
+std::vector<Rect> BlockedByAnyCut(const Rect& place, const Rect& view) {
+    return BlockedByCuts(place, view, place.size);
 }
 
 /// The shifts that would leave some of a place in view but not the whole height of its name, which shows only
@@ -214,10 +226,14 @@ std::optional<Vec2> ChartClearance::FindClearPosition() const {
     }
     const std::size_t atTheFrame = blocked.size();
     std::ranges::copy(ListBlockedForNames(view, resting - position, overView), std::back_inserter(blocked));
-    // Clear of the frame's title and buttons matters most; then no sliver at the frame, and then every name
-    // whole by its place, each where it can be had too.
+    const std::size_t byNames = blocked.size();
+    for (const Rect& place : shown) {
+        std::ranges::copy(BlockedByAnyCut(place, view.GetRect()), std::back_inserter(blocked));
+    }
+    // Clear of the frame's title and buttons matters most; then no sliver at the frame, then every name
+    // whole by its place, and then every place whole or out of view, each where it can be had too.
     std::optional<Vec2> shift = FindLeastShiftOutside(blocked, room);
-    for (const std::size_t kept : {atTheFrame, underOverlays}) {
+    for (const std::size_t kept : {byNames, atTheFrame, underOverlays}) {
         blocked.resize(kept);
         shift = shift ? shift : FindLeastShiftOutside(blocked, room);
     }

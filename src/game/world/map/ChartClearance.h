@@ -14,9 +14,10 @@ class RectTransform;
 /// Once the chart has zoomed out, moves it the least way, within its scroll limits, that takes every place a
 /// player taps out from under what stands fixed over the chart and, where it can, leaves none that the
 /// frame's edge cuts to less than its half, as that would give way and seem missing until the chart is
-/// dragged, and none in view whose name the frame's edge or what stands over the chart would cut, as a name
-/// shows only whole. Where no such way exists it stays put. It glides there after a zoom that glided, and
-/// jumps after one that jumped.
+/// dragged, none in view whose name the frame's edge or what stands over the chart would cut, as a name
+/// shows only whole, and none that the frame's edge cuts at all, as the frame would seem to lie over it.
+/// Where no such way exists it stays put. It glides there after a zoom that glided, and jumps after one that
+/// jumped.
 class ChartClearance final : public Component {
 public:
     static constexpr float GLIDE_SECONDS = 0.2f;
