@@ -74,6 +74,7 @@
 #include "game/player/damage/PlayerDamageHandler.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
+#include "game/player/navigation/PlayerRemote.h"
 #include "game/player/picking/LateLootReach.h"
 #include "game/player/picking/ObjectPicker.h"
 #include "game/player/statuses/StatusController.h"
@@ -2436,6 +2437,18 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
         EXPECT_THAT(rules->GetFaults(), IsEmpty());
     }
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
+}
+
+// A walk under way that holds the hero still for the moment, as his hands at loot within reach do, walks him
+// on while the pale rod is pressed: that is none of the rod's doing.
+TEST_F(RuleScenario, APaleRodIsNotBlamedForAWalkThatWasUnderWay) {
+    Give("1045", 60);
+    Hero().SetPosition({0, 0, 1});
+    driver->Wait(0.4);
+    Context::GetProjectContainer().Resolve<PlayerRemote>().MoveTo(
+        Hero(), PlayerRemote::Goal(Vec3(1, 0, 1)), Hero().GetPosition(), {this, [] { return false; }});
+    Trials(*driver, *rules, random).PressActionButton(*Scenes::FindComponent<FishingButtonBeh>());
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 // Loot that drifts within reach as the hero turns to the sea ends the attempt before its cast, and the press

@@ -69,8 +69,6 @@
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
-#include "game/player/navigation/PlayerRemote.h"
-#include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -416,15 +414,6 @@ bool IsInAPassage(const SceneNode& hero) {
     return std::ranges::any_of(Physics::OverlapSphere(waist, REACH), [](const Collider* collider) {
         return collider->GetNode().GetComponent<SceneEntranceSceneObject>() != nullptr;
     });
-}
-
-/// The game's own walks, to what a tap chose or up to the enemy that the weapon button was pressed for. They
-/// run on until they arrive, whatever comes to hold touch meanwhile.
-bool IsWalkedToAGoal() {
-    Container* container = Context::FindContainerFor(nullptr);
-    const PlayerRemote* remote = container ? container->TryResolve<PlayerRemote>() : nullptr;
-    const auto* approach = Scenes::FindComponent<WalkTowardsEnemy>();
-    return (remote && remote->IsWalking()) || (approach && approach->IsApproaching());
 }
 
 /// The weapon button while it is shown and answers a press; null otherwise.

@@ -6,6 +6,8 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/toolkit/states/State.h"
 #include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/navigation/PlayerRemote.h"
+#include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/services/ads/AdCard.h"
@@ -62,6 +64,13 @@ bool IsSwimming() {
 
 bool IsMoving() {
     return FindHero() && Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>().IsPlayerMoving();
+}
+
+bool IsWalkedToAGoal() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const PlayerRemote* remote = container ? container->TryResolve<PlayerRemote>() : nullptr;
+    const auto* approach = Scenes::FindComponent<WalkTowardsEnemy>();
+    return (remote && remote->IsWalking()) || (approach && approach->IsApproaching());
 }
 
 std::string DescribeSituation() {

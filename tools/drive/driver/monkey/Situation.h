@@ -29,6 +29,10 @@ bool IsSwimming();
 
 /// Whether the hero is on the move, walking, pushed or falling.
 bool IsMoving();
+/// The game's own walks, to what a tap chose or up to the enemy that the weapon button was pressed for. They
+/// run on until they arrive, whatever comes to hold touch meanwhile, and wait on while something else holds
+/// the hero still, as his hands at loot within reach do.
+bool IsWalkedToAGoal();
 
 /// For the log: the hero's place and state, and what is open.
 std::string DescribeSituation();

@@ -882,8 +882,9 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     const std::optional<Vec2> point = button && button->GetNode().IsActiveInHierarchy()
                                           ? FindReachedPoint(button->GetNode())
                                           : std::nullopt;
-    // A swimmer drifts and a walker walks on, so their moving tells nothing of what the press did.
-    if (!point || IsSwimming() || IsMoving()) {
+    // A swimmer drifts and a walker walks on, so their moving tells nothing of what the press did; so does a
+    // walk under way that something holds still for a moment.
+    if (!point || IsSwimming() || IsMoving() || IsWalkedToAGoal()) {
         return;
     }
     const bool isDrawnPale = IsDrawnPaleWhole(*button);
