@@ -233,7 +233,11 @@ Prop MooringPost() {
 }
 
 Prop HullRibs() {
-    return {.name = "HullRibs", .recipe = BuildHullRibs, .isSolidAsDrawn = true};
+    // Along the keel from stem to stern.
+    return {.name = "HullRibs",
+            .recipe = BuildHullRibs,
+            .solidRadius = 1.5f,
+            .sideSolids = {{1.4f, 0, 1.3f}, {-1.2f, 0, 1.4f}, {2.3f, 0, 0.4f}}};
 }
 
 Prop Jetty() {

@@ -267,7 +267,11 @@ Prop Pillar() {
 }
 
 Prop FallenPillar() {
-    return {.name = "FallenPillar", .recipe = BuildFallenPillar, .isSolidAsDrawn = true};
+    // Along the drums that lie where it fell.
+    return {.name = "FallenPillar",
+            .recipe = BuildFallenPillar,
+            .solidRadius = 0.6f,
+            .sideSolids = {{0.9f, -0.4f, 0.5f}, {1.4f, -0.6f, 0.45f}}};
 }
 
 Prop Flagstones() {
