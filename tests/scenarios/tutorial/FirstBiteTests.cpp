@@ -346,17 +346,30 @@ TEST_F(FirstBiteTest, TheRepairLessonCallsASwimmerBackAboard) {
 }
 
 /// A line cast while the repair lesson points at Build greys the button until it is reeled in, as any fishing
-/// does: the hand waits with it, and that is no fault of the lesson.
-TEST_F(FirstBiteTest, ALineCastWhileTheRepairIsAskedForGreysBuildOnlyWhileItIsOut) {
+/// does: the hand waits with it, and that is no fault of the lesson. So it is once the hero no longer faces
+/// the water, which leaves him unable to cast again but keeps the line out.
+class LineOutInTheRepairLessonTest : public FirstBiteTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LineOutInTheRepairLessonTest, GreysBuildOnlyWhileItIsOut) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
     RuleWatch rules(*driver);
     MessageHub::Publish<FishingStarted>(this, {this, [] {}});
+    if (GetParam()) {
+        // The young raft's middle, where the deck lies ahead of him whichever way he faces.
+        SceneNode& hero = *Get<PlayerInteractionMonitor>().GetPlayerTrm();
+        hero.SetPosition({1, hero.GetPosition().y, 1});
+    }
     driver->Wait(1.5);
     MessageHub::Publish<FishingStarted>(this, {});
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Stances, LineOutInTheRepairLessonTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TurnedFromTheWater" : "WhereHeStands";
+                         });
 
 /// The view panned to show the bitten piece high under the top bar: the hand at its hammer keeps off the
 /// HUD's readouts and buttons, as it does for a thing in the world.
