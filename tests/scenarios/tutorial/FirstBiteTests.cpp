@@ -12,12 +12,14 @@
 #include "game/core/CurrentGameMode.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/events/RaftEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/core/toolkit/states/StateMachine.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -346,17 +348,30 @@ TEST_F(FirstBiteTest, TheRepairLessonCallsASwimmerBackAboard) {
 }
 
 /// A line cast while the repair lesson points at Build greys the button until it is reeled in, as any fishing
-/// does: the hand waits with it, and that is no fault of the lesson.
-TEST_F(FirstBiteTest, ALineCastWhileTheRepairIsAskedForGreysBuildOnlyWhileItIsOut) {
+/// does: the hand waits with it, and that is no fault of the lesson. So it is once the hero no longer faces
+/// the water, which leaves him unable to cast again but keeps the line out.
+class LineOutInTheRepairLessonTest : public FirstBiteTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LineOutInTheRepairLessonTest, GreysBuildOnlyWhileItIsOut) {
     TutorialPupil pupil(Launch());
     ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
     RuleWatch rules(*driver);
     MessageHub::Publish<FishingStarted>(this, {this, [] {}});
+    if (GetParam()) {
+        // The young raft's middle, where the deck lies ahead of him whichever way he faces.
+        SceneNode& hero = *Get<PlayerInteractionMonitor>().GetPlayerTrm();
+        hero.SetPosition({1, hero.GetPosition().y, 1});
+    }
     driver->Wait(1.5);
     MessageHub::Publish<FishingStarted>(this, {});
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Stances, LineOutInTheRepairLessonTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "TurnedFromTheWater" : "WhereHeStands";
+                         });
 
 /// The view panned to show the bitten piece high under the top bar: the hand at its hammer keeps off the
 /// HUD's readouts and buttons, as it does for a thing in the world.
@@ -743,6 +758,23 @@ TEST_F(StrikeLessonTest, TheStrikeButtonGoneWithNoHunterLeftIsFound) {
     driver->Wait(1);
     EXPECT_THAT(rules.GetFaults(),
                 ElementsAre(HasSubstr("a lesson points at a control of the HUD that is gone")));
+}
+
+/// A line cast while the lesson points at the strike button takes the button away until the attempt ends,
+/// also once loot drifts up to the hero, which leaves him unable to cast again but keeps the line out.
+TEST_F(StrikeLessonTest, ALineCastWhileTheStrikeIsAskedForTakesTheButtonOnlyWhileItIsOut) {
+    TutorialPupil pupil(Launch());
+    ReachTheStrikeLesson(pupil);
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 10));
+    MessageHub::Publish<FishingStarted>(this, {this, [] {}});
+    const auto plank = ItemInSlotExtension::Create(DataEditor::GetModelByBexelId<models::ItemModel>("4"), 1);
+    GlobalEvents::Raft().ForceSpawnLoot.Invoke(plank, InjectHelper::GetPlayerTrm()->GetPosition(), "");
+    ASSERT_TRUE(driver->WaitUntil([] { return Get<PlayerInteractionMonitor>().IsLootNear(); }, 1));
+    driver->Wait(1.5);
+    MessageHub::Publish<FishingStarted>(this, {});
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 2));
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// A hook thrown while the lesson points at the strike button takes the button away until the hook is back,

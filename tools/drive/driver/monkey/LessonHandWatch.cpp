@@ -32,7 +32,9 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/ui/building/GameModeChanger.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "platform/backend/BackendLocalization.h"
@@ -311,6 +313,16 @@ bool IsStrikeButtonAwayWithAHunter(const ObjectId& target) {
     }
     return std::ranges::any_of(Scenes::FindComponents<EnemyLogic>(),
                                [](const EnemyLogic* enemy) { return IsHuntingASwimmer(*enemy); });
+}
+
+/// From the cast to the end of the attempt, whichever way the hero turns meanwhile and whatever loot drifts
+/// up to him: the switches of the game's modes, building's among them, are greyed for just so long.
+bool IsALineOut() {
+    return std::ranges::any_of(Scenes::FindComponents<GameModeChanger>(Search::IncludeInactive),
+                               [](const GameModeChanger* changer) {
+                                   const auto* button = changer->GetComponent<MyButton>();
+                                   return button && !button->IsInteractable();
+                               });
 }
 
 /// The lesson's action under way waits for the player to do something: to take an item, walk, mend, open a
@@ -612,11 +624,11 @@ LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
     const bool isControl = target && target->GetComponent<RectTransform>();
     // Whatever covers the HUD, or takes it away, takes its controls with it: a window, building, a card.
     // So does a hook in flight, which the strike, the rod and the other throws wait for, and a line cast,
-    // which building waits for. The hero's speech covers nothing.
+    // which building and the strike wait for. The hero's speech covers nothing.
     const auto* joystick = Scenes::FindComponent<Joystick>();
     const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const bool isHudFree = joystick && joystick->IsActiveAndEnabled() && IsNothingOpen() && !IsBuilding() &&
-                           !hero.IsHookingInProgress() && !hero.IsFishingInProgress();
+                           !hero.IsHookingInProgress() && !hero.IsFishingInProgress() && !IsALineOut();
     const bool isGone = isControl && pointer.IsPointing() && pointer.IsHandAway() && isHudFree &&
                         !IsStrikeButtonAwayWithAHunter(*target);
     _controlGoneFrames = isGone ? _controlGoneFrames + 1 : 0;
