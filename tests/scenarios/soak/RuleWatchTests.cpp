@@ -44,6 +44,7 @@
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
+#include "game/core/messages/ConstructionMessages.h"
 #include "game/core/messages/ItemMessages.h"
 #include "game/core/messages/MessageHub.h"
 #include "game/core/messages/PlayerActionMessages.h"
@@ -3671,8 +3672,8 @@ TEST_F(TutorialRuleScenario, TheSpotlightKeepsToTheTickAsItSlides) {
     const auto findLitTick = []() -> ObjectId* {
         const auto* view = Scenes::FindComponent<TutorialView>();
         const ObjectId* lit = view ? view->GetSpotlit() : nullptr;
-        const bool isTick = lit && lit->GetId() == "AcceptConstructionButton" && TutorialPupil::FindPointer();
-        return isTick ? ObjectsRegisterer::FindActiveObject("AcceptConstructionButton") : nullptr;
+        const bool isTick = lit && lit->GetId() == "Accept_RaftFloor1" && TutorialPupil::FindPointer();
+        return isTick ? ObjectsRegisterer::FindActiveObject("Accept_RaftFloor1") : nullptr;
     };
     ASSERT_TRUE(pupil.PlayUntil([&] { return findLitTick() != nullptr; }, 240));
     driver->Wait(1);
@@ -3680,7 +3681,7 @@ TEST_F(TutorialRuleScenario, TheSpotlightKeepsToTheTickAsItSlides) {
     for (const float slide : {1.5f, -1.5f}) {
         Tweens::Move(view, view.GetPosition() + Vec3(slide, 0, 0), 0.001f);
         driver->RunFrames(5);
-        ObjectId* tick = ObjectsRegisterer::FindActiveObject("AcceptConstructionButton");
+        ObjectId* tick = ObjectsRegisterer::FindActiveObject("Accept_RaftFloor1");
         ASSERT_TRUE(tick);
         GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*tick, {}, RotationType::Top);
         driver->RunFrames(60);
@@ -3958,6 +3959,47 @@ TEST_F(TutorialRuleScenario, ADeckLessonWhoseHandIsKeptFromItsCardLetsTheGameRun
     driver->Wait(0.2);
     EXPECT_EQ(Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale(), 0);
     ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 60)) << SavedStep();
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// Played here: a player who chose the deck that the lesson shows him, then another piece before its tick was
+/// lit. The lesson lights only the deck's tick, so the other piece is never built for the deck it asked for.
+TEST_F(TutorialRuleScenario, ThePieceChosenInPlaceOfTheDeckIsNotBuiltForIt) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const auto isDeckPointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return SavedStep() == "Build" && pointer && pointer->GetTarget() &&
+               pointer->GetTarget()->GetId() == "Slot_RaftFloor1";
+    };
+    ASSERT_TRUE(pupil.PlayUntil(isDeckPointedAt, 300)) << SavedStep();
+    const auto choose = [](const char* piece) {
+        MessageHub::Publish<NewConstructionRequestedToBeBuilt>(
+            Scenes::FindComponent<WinConstructionsStore>(Search::IncludeInactive),
+            {DataEditor::GetModelByBexelId<models::ConstructionModel>(piece)});
+    };
+    const auto countFloors = [] {
+        return InjectHelper::GetGameRaft()->GetConstructions(&GameConstruction::IsBase).size();
+    };
+    const std::size_t floors = countFloors();
+    // Carried, so that each is chosen from the bag.
+    for (const char* piece : {RAIN_CATCHER, FLOOR}) {
+        int one = 1;
+        InjectHelper::GetInventoryController()->PickUpItem(
+            DataEditor::GetModelByBexelId<models::ItemModel>(piece), one);
+    }
+    ASSERT_TRUE(pupil.Obey());
+    driver->Wait(0.3);
+    choose(RAIN_CATCHER);
+    driver->Wait(3);
+    const auto* view = Scenes::FindComponent<TutorialView>(Search::IncludeInactive);
+    const ObjectId* lit = view ? view->GetSpotlit() : nullptr;
+    EXPECT_FALSE(lit && lit->GetId().starts_with("Accept"))
+        << "the lesson lights the tick of the rain catcher";
+    ASSERT_EQ(SavedStep(), "Build");
+    choose(FLOOR);
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 60)) << SavedStep();
+    EXPECT_EQ(countFloors(), floors + 1);
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 

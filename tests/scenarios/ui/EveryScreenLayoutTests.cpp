@@ -870,8 +870,12 @@ protected:
     /// hero come to stand where the hand is drawn, which then leaves him in sight.
     void CheckTheTickPointedAt(const std::string& state) {
         const auto& act = *Find<models::TutActSetObjectPointer>(POINTER_AT_THE_TICK);
+        // The lesson names the tick of the piece that it asks for; the tick of any new piece stands as that
+        // one would.
+        const std::string_view prefix = WinConstruction::ACCEPT_NEW_PREFIX;
+        ASSERT_TRUE(act.objectId.starts_with(prefix)) << act.objectId;
         for (ObjectId* object : Scenes::FindComponents<ObjectId>()) {
-            if (object->GetId() == act.objectId) {
+            if (object->GetId().starts_with(prefix)) {
                 GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*object, act.offset, act.rotationType);
                 driver->Wait(1);
                 Check(state + "-pointed");

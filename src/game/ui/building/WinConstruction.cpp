@@ -9,6 +9,7 @@
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/CombatMessages.h"
+#include "game/core/scene/ObjectId.h"
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/raft/building/ConstructionModeController.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
@@ -135,6 +136,7 @@ void WinConstruction::ShowButtons(GameConstructionBeh* beh) {
     const bool isFixed = _isOnRaft && !canMove;
 
     buttonConstruct->SetInteractable(true);
+    NameAccept(construction);
     SetHasChange(beh && !_isOnRaft);
     buttonRotate->GetNode().SetActive(canMove && construction->CanRotate());
     buttonStash->GetNode().SetActive(canStash);
@@ -143,6 +145,19 @@ void WinConstruction::ShowButtons(GameConstructionBeh* beh) {
     touchBlocker->SetActive(isFixed);
     if (isFixed) {
         beh->EnableOutline(true);
+    }
+}
+
+void WinConstruction::NameAccept(const GameConstruction* construction) {
+    auto* id = buttonConstruct->GetNode().GetComponent<ObjectId>();
+    if (!id) {
+        return;
+    }
+    const bool isNew = construction && !_isOnRaft;
+    std::string name =
+        isNew ? std::string(ACCEPT_NEW_PREFIX) + construction->GetModel()->assetName : ACCEPT_ABOARD_ID;
+    if (id->GetId() != name) {
+        id->SetId(std::move(name));
     }
 }
 

@@ -18,6 +18,11 @@ class WorldObjectToCanvasPositionSetter;
 /// The buttons that float round the selected construction, in place of the HUD. Each press becomes a message.
 class WinConstruction final : public WinBase {
 public:
+    /// What a lesson knows the tick by: over a piece aboard, and over a new one, followed by its asset's
+    /// name.
+    static constexpr const char* ACCEPT_ABOARD_ID = "AcceptConstructionButton";
+    static constexpr const char* ACCEPT_NEW_PREFIX = "Accept_";
+
     Link<Button> buttonConstruct{this, "buttonConstruct"};
     Link<Button> buttonCancel{this, "buttonCancel"};
     Link<Button> buttonRotate{this, "buttonRotate"};
@@ -55,6 +60,9 @@ private:
 
     void SetTarget(SceneNode* node);
     void ShowButtons(GameConstructionBeh* beh);
+    /// The tick is known by the piece that it would build, so that a lesson that asks for one piece never
+    /// points at the tick of another that the player chose meanwhile; aboard, it only settles a move.
+    void NameAccept(const GameConstruction* construction);
     void SetRepair(const GameConstructionBeh* beh);
     /// While there is a change to accept, there is also a way to cancel it; otherwise accepting only closes.
     void SetHasChange(bool hasChange);
