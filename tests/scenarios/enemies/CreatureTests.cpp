@@ -523,26 +523,29 @@ TEST_F(CreatureScenario, ArmourSoftensTheBossAndDyingToItBreaksNothing) {
 }
 
 /// The compass is given once, but only its taking counts it as had: left in the remains, by a full
-/// inventory or by a hero who walks away, it comes back with the boss that the island's restock brings back.
+/// inventory or by a hero who walks away, it is still there after the island's restocks, which bring back
+/// neither the boss nor a second compass.
 TEST_F(CreatureScenario, TheBossKeepsTheCompassUntilItIsTakenThoughTheIslandRestocks) {
     constexpr const char* COMPASS = "1067";
-    const auto compassInRemains = [] {
+    const auto compassesInRemains = [] {
         const EnemyLogic& boss = Enemy();
         const auto* remains = boss.controllerNode->GetComponentInChildren<ChestSceneObject>();
-        return !boss.IsAlive() && remains && remains->GetInventory() &&
-               InventoryExtension::GetItemsCount(*remains->GetInventory(), COMPASS);
+        return boss.IsAlive() || !remains || !remains->GetInventory()
+                   ? 0
+                   : InventoryExtension::GetItemsCount(*remains->GetInventory(), COMPASS);
     };
     LandAmong([](Island& island) { AddWreckback(island, {0, 2}, 8); });
+    Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+    Enemy().TakeDamage(Enemy().GetMaxHP());
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        Hero().SetPosition({0, 0.5f, -4}); // Within its lair, where it wakes.
-        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
-        ASSERT_EQ(Enemy().GetCurrentHP(), Enemy().GetMaxHP());
-        Enemy().TakeDamage(Enemy().GetMaxHP());
-        ASSERT_TRUE(driver->WaitUntil(compassInRemains, 3));
+        ASSERT_TRUE(driver->WaitUntil([&] { return compassesInRemains() > 0; }, 3));
+        EXPECT_EQ(compassesInRemains(), 1);
         Leave();
         driver->Away(420);
         Land();
+        Hero().SetPosition({0, 0.5f, -4});
     }
     EXPECT_EQ(Carried(COMPASS), 0);
 }

@@ -1,6 +1,7 @@
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Landscape.h"
 #include "content/islands/kit/Mechanisms.h"
+#include "content/templates/enemies/Enemies.h"
 #include "content/templates/hero/Hero.h"
 #include "drive/driver/Survey.h"
 #include "engine/navigation/NavMesh.h"
@@ -663,6 +664,53 @@ TEST_F(IslandLayouts, TheLairsStrongboxIsInSightOverTheFallenBoss) {
     EXPECT_GT(box.z, 0);
     EXPECT_TRUE(box.x > 0 && box.x < screen.x) << box.x;
     EXPECT_TRUE(box.y > 0 && box.y < screen.y * 0.8f) << "from the foot of the screen: " << box.y;
+}
+
+/// Old Wreckback is beaten once: a hero who dies of something else before he searches its remains finds them
+/// where it fell, the compass still in them, after rising on the raft and after a relaunch long enough for
+/// the island to restock.
+TEST_F(IslandLayouts, TheBeastsRemainsOutlastADeathAndARestock) {
+    const auto enterTheLair = [this] {
+        Land("Island3");
+        if (!FindNodesAt("Close").empty()) {
+            driver->TapNode("Close");
+        }
+        driver->Wait(0.6);
+        Hero().SetPosition({0, 0.5f, 4});
+        driver->Wait(2);
+    };
+    const auto findBeast = [] {
+        for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
+            if (creature->controllerNode->GetName() == enemy_controller::BOSS) {
+                return creature;
+            }
+        }
+        return static_cast<EnemyLogic*>(nullptr);
+    };
+    const auto expectRemains = [&](const char* when) {
+        EXPECT_EQ(ObjectNamed("Wreckback").GetState(), Dead) << when;
+        const EnemyLogic* beast = findBeast();
+        EXPECT_TRUE(beast && !beast->IsAlive()) << when << ": the beast stands again";
+        const auto& remains = ObjectNamed<ChestSceneObject>("Wreckback/WreckbackBody");
+        EXPECT_EQ(InventoryExtension::GetItemsCount(*remains.GetInventory(), "1067"), 1) << when;
+    };
+
+    enterTheLair();
+    ASSERT_TRUE(driver->WaitUntil([&] { return findBeast() != nullptr; }, 5));
+    findBeast()->TakeDamage(findBeast()->GetMaxHP());
+    driver->Wait(3);
+    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 0);
+    driver->Wait(3);
+    driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
+    AwaitHeroIn("Raft");
+    enterTheLair();
+    expectRemains("back after rising");
+
+    Leave();
+    driver->Restart(600);
+    AwaitHeroIn("Raft");
+    enterTheLair();
+    expectRemains("back after a relaunch ten minutes on");
 }
 
 namespace {

@@ -50,6 +50,10 @@ EnemySpawnerSceneObject& AddEnemy(Island& island, const std::string& name, Spot 
     loot.lootConfig = ConfigOf<assets::ResourcesLootConfig>(options.lootId);
     loot.breakInConfig = SearchOf(BreakInConfig::Animations::Body);
     island.Enlist(loot);
+    if (options.isBoss) {
+        spawner.resetType = SceneObjectBeh::ResetType::DontReset;
+        loot.resetType = SceneObjectBeh::ResetType::DontReset;
+    }
     return spawner;
 }
 
