@@ -45,6 +45,8 @@
 #include "scenarios/world/IslandScenario.h"
 #include "support/Scenery.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -1039,6 +1041,52 @@ TEST_F(FirstVisit, TheNoteOnShellBeachIsReadByATapAndCanBeReadAgain) {
     }
     ASSERT_FALSE(isOpen());
     EXPECT_EQ(note.GetState(), SceneObjectState::Normal) << "a later quest asks for it to be read";
+}
+
+/// A boat or a machine moored past the railing, and the deck spots between its neighbours from which it is
+/// tapped.
+struct MooredPast {
+    const char* name;
+    std::vector<Vec2> spots;
+};
+
+const MooredPast MOORED_PAST[]{
+    {"RaftSkiff", {{8.5f, -7}, {9, -5}, {9.5f, -5}, {9.25f, -4}, {8.75f, -3}}},
+    {"RaftEngine2", {{-1, 8.5f}, {-2.5f, 9}, {0.5f, 9.25f}}},
+};
+
+/// The late raft's skiff and engine lie in the water past the railing: a tap from the deck walks the hero up
+/// to the railing beside it, and he uses it over the railing, as the hand button does there, and stays dry.
+TEST_F(Tapping, AThingMooredPastTheRailingIsUsedOverItByATap) {
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    for (const MooredPast& moored : MOORED_PAST) {
+        const auto stations = Scenes::FindComponents<GameConstructionBeh>();
+        const auto station = std::ranges::find(stations, std::string(moored.name),
+                                               [](const auto* beh) { return beh->GetNode().GetName(); });
+        ASSERT_NE(station, stations.end()) << moored.name;
+        const IInteractableObject& thing = **station;
+        for (const Vec2 spot : moored.spots) {
+            SCOPED_TRACE(fmt::format("{} from {}, {}", moored.name, spot.x, spot.y));
+            used.clear();
+            Hero().SetPosition({spot.x, 0.4f, spot.y});
+            driver->Wait(1.5);
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+            driver->Wait(0.5);
+            const std::optional<Vec2> middle = FindMiddle((*station)->GetNode());
+            ASSERT_TRUE(middle);
+            driver->Tap(*middle);
+            bool gotWet = false;
+            EXPECT_TRUE(driver->WaitUntil(
+                [&] {
+                    gotWet |= Monitor().IsPlayerInWater();
+                    return std::ranges::count(used, &thing) > 0;
+                },
+                8));
+            EXPECT_FALSE(gotWet);
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+            driver->Wait(0.5);
+        }
+    }
 }
 
 } // namespace

@@ -14,6 +14,12 @@ namespace tide::walking {
 
 namespace {
 
+/// Whether the hand reaches over it: a railing, over which the hero uses a boat moored past it, as his use
+/// rays, which meet only what can be used, pass over it.
+bool IsReachedOver(const Collider& collider) {
+    return collider.GetNode().GetLayer() == LayerMaskStruct::Fence;
+}
+
 /// Whether the first thing in the way from there to the point is the goal's own, or nothing is.
 bool IsInSight(Vec3 place, const SceneNode& goal, Vec3 point) {
     const Vec3 from = place + axis::UP * KNEE_HEIGHT;
@@ -22,7 +28,7 @@ bool IsInSight(Vec3 place, const SceneNode& goal, Vec3 point) {
         return true;
     }
     for (const RaycastHit& hit : Physics::RaycastAll({from, Normalized(to - from)}, Distance(from, to))) {
-        if (IsObstacle(*hit.collider)) {
+        if (IsObstacle(*hit.collider) && !IsReachedOver(*hit.collider)) {
             const SceneNode& met = hit.collider->GetNode();
             return met.IsWithin(goal) || goal.IsWithin(met);
         }

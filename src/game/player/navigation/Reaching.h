@@ -39,8 +39,8 @@ float DistanceFromThing(Vec3 place, const SceneNode& thing);
 
 /// Whether from there the hero reaches the thing, and not only something that stands before it: the first
 /// thing in the way to its middle, or to the nearest point of its side a little within, is the thing's own,
-/// or nothing is. A long machine moored behind two stations is met at its end, past them, though its middle
-/// lies behind one.
+/// or nothing is but a railing, which he reaches over. A long machine moored behind two stations is met at
+/// its end, past them, though its middle lies behind one.
 bool IsBeside(Vec3 place, const SceneNode& goal);
 
 /// Where a walk to a thing may end: at it, with nothing else that he can use nearer; or, failing that, nearer
