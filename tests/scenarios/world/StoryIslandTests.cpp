@@ -791,6 +791,61 @@ TEST_F(IslandLayouts, LavaKeepsTheHeroOffOrBurnsHim) {
     EXPECT_GT(patches, 40u);
 }
 
+/// A swimmer who heads out to sea is turned back a few strokes out, in sight of the island, and what turns
+/// him back is seen: he stops by one of the floats that mark the sea's edge, whichever way he swims from the
+/// landing.
+TEST_F(IslandLayouts, ASwimmerTurnedBackAtTheSeasEdgeStopsByAFloat) {
+    constexpr float BY_A_FLOAT = 1.5f;
+    constexpr double LONGEST_SWIM_SECONDS = 25;
+    constexpr double STILL_SECONDS = 0.5;
+    const Vec3 headings[]{{0, 0, 1},  {1, 0, 1},   {1, 0, 0},  {1, 0, -1},
+                          {0, 0, -1}, {-1, 0, -1}, {-1, 0, 0}, {-1, 0, 1}};
+    int turnedBack = 0;
+    for (const char* scene : ALL_ISLANDS) {
+        LandInPeace(scene);
+        if (!Scenes::FindNode("Static/SeaEdge")) {
+            continue; // A cave, walled all round.
+        }
+        const SceneNode* marked = Scenes::FindNode("Static/SeaEdgeFloats");
+        const MeshRenderer* floats = marked ? marked->GetComponent<MeshRenderer>() : nullptr;
+        ASSERT_TRUE(floats) << scene << ": the sea's edge is unmarked";
+        const std::vector<Vec3> marks = floats->GetMesh()->GetPositions();
+        const Vec3 landing = Hero().GetPosition();
+        for (const Vec3 heading : headings) {
+            KeepOutOfHarm();
+            Hero().SetPosition(landing + Vec3(0, 0.3f, 0));
+            driver->Wait(0.5);
+            const std::vector<Key> keys = KeysToward(Normalized(heading));
+            Hold(keys, true);
+            Vec3 last = Hero().GetPosition();
+            double still = 0;
+            for (double swum = 0;
+                 swum < LONGEST_SWIM_SECONDS && still < STILL_SECONDS && driver->GetScene() == scene;
+                 swum += Driver::FRAME_SECONDS) {
+                driver->RunFrames(1);
+                const Vec3 now = Hero().GetPosition();
+                still =
+                    Distance(Flattened(now), Flattened(last)) < 0.005f ? still + Driver::FRAME_SECONDS : 0;
+                last = now;
+            }
+            Hold(keys, false);
+            if (driver->GetScene() != scene) {
+                LandInPeace(scene);
+                continue;
+            }
+            if (!Monitor().IsPlayerInWater()) {
+                continue; // Stopped by the ground's rock.
+            }
+            ++turnedBack;
+            const auto nearest = std::ranges::min(
+                marks, {}, [last](Vec3 mark) { return Distance(Flattened(mark), Flattened(last)); });
+            EXPECT_LT(Distance(Flattened(nearest), Flattened(last)), BY_A_FLOAT)
+                << scene << ": turned back unseen at " << last.x << ", " << last.z;
+        }
+    }
+    EXPECT_GT(turnedBack, 20);
+}
+
 /// Each of the eight ways the keys walk that leads into a passage within 60 degrees of straight, held on
 /// until well after the hero has come out at the other end.
 TEST_F(IslandLayouts, AHeroWhoWalksOnThroughAPassageIsNotCarriedBack) {

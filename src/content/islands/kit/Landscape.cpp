@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace tide {
 
@@ -43,6 +45,60 @@ constexpr float SEA_EDGE_SHORE_REACH = 6.5f;
 constexpr float SEA_EDGE_STEP = 1;
 /// From the sea floor to well over a swimmer's head.
 constexpr float SEA_EDGE_HEIGHT = 6;
+
+/// Between the floats that mark the sea's edge, so that a swimmer turned back always has one in sight by him.
+constexpr float EDGE_FLOAT_SPACING = 2.5f;
+
+/// How far out from the middle, along the line, the band of the sea's edge begins, if it does within the
+/// island's square: found a metre at a time, then closed in on.
+std::optional<float> FindBandAlong(Vec2 out, Vec2 half, const std::function<bool(Vec2)>& isInTheBand) {
+    constexpr float STRIDE = 1;
+    constexpr int HALVINGS = 5;
+    const auto isInSquare = [half](Vec2 point) {
+        return std::abs(point.x) <= half.x && std::abs(point.y) <= half.y;
+    };
+    for (float reach = STRIDE; isInSquare(out * reach); reach += STRIDE) {
+        if (isInTheBand(out * reach)) {
+            float outside = reach - STRIDE;
+            for (int halving = 0; halving < HALVINGS; ++halving) {
+                const float middle = (outside + reach) / 2;
+                (isInTheBand(out * middle) ? reach : outside) = middle;
+            }
+            return reach;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Where the band of the sea's edge begins, seen from the island's middle all round, the floats' spacing
+/// apart.
+std::vector<Vec2> FindFloatSpots(Vec2 half, const std::function<bool(Vec2)>& isInTheBand) {
+    constexpr int LINES = 360;
+    std::vector<Vec2> spots;
+    for (int line = 0; line < LINES; ++line) {
+        const float angle = glm::radians(360.0f * static_cast<float>(line) / LINES);
+        const Vec2 out{std::sin(angle), std::cos(angle)};
+        const std::optional<float> reach = FindBandAlong(out, half, isInTheBand);
+        if (!reach) {
+            continue;
+        }
+        const Vec2 spot = out * *reach;
+        const bool isCrowded = std::ranges::any_of(
+            spots, [spot](Vec2 other) { return Length(other - spot) < EDGE_FLOAT_SPACING; });
+        if (!isCrowded) {
+            spots.push_back(spot);
+        }
+    }
+    return spots;
+}
+
+/// A coral float with a white band, riding the swell with its cap clear of the waves.
+void BuildEdgeFloat(MeshKit& kit, Vec3 at) {
+    kit.Lathe({{0.05f, -0.35f}, {0.2f, -0.25f}, {0.24f, 0.05f}, {0.16f, 0.32f}, {0.04f, 0.48f}},
+              palette::CORAL)
+        .At(at);
+    kit.Cylinder(0.245f, 0.09f, palette::FOAM).At(at + Vec3(0, 0.02f, 0));
+}
 
 /// As steep as a walker's slope limit, or steeper.
 bool IsTooSteepToWalk(const Polygon& triangle) {
@@ -270,22 +326,24 @@ void IslandGround::BuildUnder(SceneNode& parent, const std::string& name) const 
         AddCaveWalls(parent);
     } else {
         node.AddComponent<FoamMark>(FoamMark::Shape{.size = {}, .shore = _landscape.shore, .shallows = 6});
-        AddSeaEdge(parent);
+        AddSeaEdge(parent, name);
     }
 }
 
 /// A swimmer is turned back a few strokes out from the island, so that it never drops out of sight behind
-/// him: unseen blocks fill the band of sea that lies that far out, row by row. The band follows the island's
-/// outline with its bays closed over, so that no block stands in a cove's water, and comes in off a wide
-/// bay's mouth to stay within sight of its sand.
-void IslandGround::AddSeaEdge(SceneNode& parent) const {
+/// him: unseen blocks fill the band of sea that lies that far out, row by row, and a line of floats on the
+/// band's inner side shows him where. The band follows the island's outline with its bays closed over, so
+/// that no block stands in a cove's water, and comes in off a wide bay's mouth to stay within sight of its
+/// sand.
+void IslandGround::AddSeaEdge(SceneNode& parent, const std::string& name) const {
     const std::vector<Vec2> outline = ConvexHull(_landscape.shore);
-    const auto isOnTheEdge = [this, &outline](Vec2 point) {
-        const float offshore =
-            std::max(DistanceToLine(point, outline, true),
-                     DistanceToLine(point, _landscape.shore, true) - (SEA_EDGE_SHORE_REACH - SEA_EDGE_REACH));
-        return !IsInside(point, outline) && offshore >= SEA_EDGE_REACH &&
-               offshore < SEA_EDGE_REACH + SEA_EDGE_STEP * 1.5f;
+    const auto offshore = [this, &outline](Vec2 point) {
+        return std::max(DistanceToLine(point, outline, true), DistanceToLine(point, _landscape.shore, true) -
+                                                                  (SEA_EDGE_SHORE_REACH - SEA_EDGE_REACH));
+    };
+    const auto isOnTheEdge = [&](Vec2 point) {
+        return !IsInside(point, outline) && offshore(point) >= SEA_EDGE_REACH &&
+               offshore(point) < SEA_EDGE_REACH + SEA_EDGE_STEP * 1.5f;
     };
     SceneNode& edge = parent.AddChild("SeaEdge");
     const auto addBlock = [&](float fromX, float toX, float z) {
@@ -312,6 +370,14 @@ void IslandGround::AddSeaEdge(SceneNode& parent) const {
             addBlock(runStart, x - SEA_EDGE_STEP, z);
         }
     }
+    const std::vector<Vec2> floats = FindFloatSpots(
+        half, [&](Vec2 point) { return !IsInside(point, outline) && offshore(point) >= SEA_EDGE_REACH; });
+    // Beside the blocks, not among them: the floats are drawn where nothing stops the hero but the blocks.
+    AddModel(parent, name + "EdgeFloats", [&floats](MeshKit& kit) {
+        for (const Vec2 spot : floats) {
+            BuildEdgeFloat(kit, {spot.x, WATER_LINE, spot.y});
+        }
+    }).SetName("SeaEdgeFloats");
 }
 
 /// The facets of the ground lean a wall's foot back into a ramp that the hero could climb; a block on each

@@ -83,7 +83,7 @@ public:
 
 private:
     void AddCaveWalls(SceneNode& parent) const;
-    void AddSeaEdge(SceneNode& parent) const;
+    void AddSeaEdge(SceneNode& parent, const std::string& name) const;
     [[nodiscard]] float GetCragHeight(Vec2 point, float inland) const;
     [[nodiscard]] float GetRiseHeight(Vec2 point) const;
     [[nodiscard]] float GetCaveFloorReach(Vec3 corner) const;
