@@ -143,8 +143,11 @@ TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
         ASSERT_TRUE(ItemSlotExtension::AnyItem(*Pockets().GetItemSlots()[0]));
         EXPECT_FALSE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
         EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_CHECK_MAIL_DESC")));
-        EXPECT_THAT(BackendLocalization::Get("SHOP_CHECK_MAIL_DESC"),
-                    testing::AllOf(testing::HasSubstr(bag), testing::HasSubstr(mail)));
+        // It names the HUD's own Mail button where it stands, as well as the shop's tab.
+        const std::string corner = language == std::string("en") ? "top right" : "arriba a la derecha";
+        EXPECT_THAT(
+            BackendLocalization::Get("SHOP_CHECK_MAIL_DESC"),
+            testing::AllOf(testing::HasSubstr(bag), testing::HasSubstr(mail), testing::HasSubstr(corner)));
         for (const auto& slot : Pockets().GetItemSlots()) {
             ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
         }

@@ -2193,6 +2193,62 @@ TEST_F(RuleScenario, ALotLeftBrightForMoreGoldThanTheHeroHasIsFound) {
     }
 }
 
+// Any button with an amount on its face is held to it, whatever the amount counts: the engine's load shows
+// the coal that fits, not all that the hero holds, and the energy popup's refill shows its gold.
+TEST_F(RuleScenario, AButtonWithAnAmountOnItChargesWhatItShows) {
+    constexpr const char* ENGINE = "3316";
+    constexpr const char* COAL = "428";
+    constexpr const char* FUEL = "1019";
+    const std::shared_ptr<GameConstruction> engine = Build(ENGINE);
+    Give(COAL, 12);
+    Open(WindowType::SteamEngine, engine);
+    driver->TapNode("Load");
+    // 12 of the engine's 20 on board, and 20 coal held: a load takes 8.
+    const auto openTheEngine = [&] {
+        records::Inventory& tank =
+            InjectHelper::GetProductionController()->GetExternalStorage(*engine)->GetInventory();
+        Inventory().TakeItems(Item(FUEL), CountIn(tank, FUEL) - 12, &tank);
+        Give(COAL, 20 - Carried(COAL));
+        Open(WindowType::SteamEngine, engine);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* planted; ///< In place of the amount that the window writes, or none.
+        const char* fault;   ///< What the watch says, or none.
+    };
+    const Case cases[] = {
+        {"the engine's load as written", openTheEngine, nullptr, nullptr},
+        {"the engine's load showing all the coal held", openTheEngine, "20", "shows 20 and took 8"},
+        {"the energy refill as written",
+         [&] {
+             Inventory().TakeItems(Item(ENERGY), 30);
+             Give(GOLD, 500);
+             Open(WindowType::NoEnergy);
+         },
+         nullptr, nullptr},
+    };
+    for (const Case& trial : cases) {
+        SCOPED_TRACE(trial.name);
+        rules.emplace(*driver);
+        trial.open();
+        if (trial.planted) {
+            Ref(NodeAt("Load/Face/Amount").GetComponent<Text>())->SetText(trial.planted);
+        }
+        const int coal = Carried(COAL);
+        const int gold = Profile().GetGold();
+        Trials(*driver, *rules, random).PayPrice(0);
+        if (trial.fault) {
+            EXPECT_THAT(rules->GetFaults(),
+                        ElementsAre(AllOf(HasSubstr("a price on a button is not what pressing"),
+                                          HasSubstr(trial.fault))));
+        } else {
+            EXPECT_THAT(rules->GetFaults(), IsEmpty());
+        }
+        EXPECT_TRUE(Carried(COAL) < coal || Profile().GetGold() < gold) << "nothing was pressed";
+    }
+}
+
 TEST_F(RuleScenario, AnAdvertisementForEnergyIsWatchedOnlyForEnergy) {
     for (const int spent : {20, 0}) {
         Inventory().TakeItems(Item(ENERGY), spent);

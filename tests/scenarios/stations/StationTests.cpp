@@ -570,12 +570,24 @@ TEST_P(StationTest, TheEngineIsAssembledFromDraggedPartsAndFuelled) {
     Tap("Assemble");
     ASSERT_EQ(Find(BROKEN_ENGINE)->GetModel(), Model(ENGINE));
     Look("engine_empty");
+    EXPECT_EQ(TextAt("Load/Face/Amount"), "7");
     Tap("Load");
-    EXPECT_TRUE(Shows("35%"));
+    EXPECT_TRUE(Shows("7/20")) << "fuel is counted as the chart counts its price";
     EXPECT_EQ(Carried(COAL), 0);
+    EXPECT_FALSE(IsShown("Load/Face/Amount")) << "with no coal left a press takes none";
     Look("engine_fuelled");
     Tap("Close");
     EXPECT_TRUE(ListOpenWindows().empty());
+
+    // With more coal than fits, the button tells what a load takes, and takes that.
+    Give({{COAL, 20}});
+    Open(ENGINE);
+    EXPECT_EQ(TextAt("Load/Face/Amount"), "13");
+    Tap("Load");
+    EXPECT_EQ(Carried(COAL), 7);
+    EXPECT_TRUE(Shows("20/20"));
+    EXPECT_FALSE(CanTap("Load"));
+    EXPECT_FALSE(IsShown("Load/Face/Amount"));
 }
 
 TEST_P(StationTest, AHarpoonUpgradeIsSoldOnceAndShowsOnTheModel) {

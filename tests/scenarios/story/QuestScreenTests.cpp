@@ -9,17 +9,20 @@
 #include "game/ui/hud/quests/QuestHudView.h"
 #include "game/ui/windows/quests/QuestView.h"
 #include "scenarios/sea/SeaScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace tide {
 
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* PALM_LEAF = "233";
 
@@ -249,6 +252,25 @@ TEST_F(QuestScreens, AFinishedTaskSlidesAwayBeforeTheCardAsksForTheClaim) {
     EXPECT_TRUE(ComesToShow("Claim your reward!"));
     EXPECT_TRUE(ComesToShow("6/6"));
     EXPECT_THAT(Shown<QuestHudView>(), ElementsAre("8001", "8002"));
+}
+
+// Frame by frame as the card turns from its task to its claim, no word of it shows cut.
+TEST_F(QuestScreens, NoTextOfACardIsCutAsItTurnsToItsClaim) {
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
+    std::set<std::string> cut;
+    for (int frame = 0; frame < 180; ++frame) {
+        driver->RunFrames(1);
+        for (const std::string& fault : ScreenRules().FindFaults()) {
+            // A card that comes in from beyond the screen's edge is on its way; what cuts words is its own
+            // frame, through which the description used to slide.
+            if (fault.find("QuestsInHud") != std::string::npos &&
+                fault.find("cut by the edge of what holds it") != std::string::npos) {
+                cut.insert(fault);
+            }
+        }
+    }
+    EXPECT_TRUE(FindText("Claim your reward!"));
+    EXPECT_THAT(cut, IsEmpty());
 }
 
 } // namespace

@@ -61,6 +61,16 @@ Widget SecondaryButton(std::string key, std::string icon) {
     return TextButton(Tone::Secondary, std::move(key), std::move(icon));
 }
 
+Widget AmountButton(Tone tone, std::string leadingIcon, std::string key, std::string amountIcon) {
+    return TextButton(tone, std::move(key), std::move(leadingIcon))
+        .Edit<SceneNode>(
+            [amountIcon = std::move(amountIcon)](SceneNode& face) {
+                Icon(amountIcon, 52).Named("AmountIcon").BuildUnder(face);
+                Readout({}, LIGHT.Sized(38)).Named("Amount").BuildUnder(face);
+            },
+            "Face");
+}
+
 Widget RoundButton(Tone tone, std::string icon, float size) {
     size = std::max(size, LEAST_TOUCH_SIZE);
     return RoundPressable(RoundFace(RoundButtonSprite(tone), std::move(icon), size, 0.56f), size);

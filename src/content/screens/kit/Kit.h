@@ -133,6 +133,9 @@ std::string RoundButtonSprite(Tone tone);
 Widget TextButton(Tone tone, std::string key, std::string icon = {});
 Widget PrimaryButton(std::string key, std::string icon = {});
 Widget SecondaryButton(std::string key, std::string icon = {});
+/// A text button whose label is followed by what pressing it takes or gives: an icon and a number. Parts:
+/// "AmountIcon", "Amount".
+Widget AmountButton(Tone tone, std::string leadingIcon, std::string key, std::string amountIcon = {});
 /// Round and coloured, for "ui_plus", "ui_cross", "ui_arrow_left" and the like. It has no label. Round
 /// buttons are never less than `LEAST_TOUCH_SIZE` across.
 Widget RoundButton(Tone tone, std::string icon, float size = TOUCH_SIZE);

@@ -18,17 +18,6 @@ namespace {
 constexpr float TEXT_WIDTH = 720;
 constexpr TextStyle DESCRIPTION = BODY.Sized(34);
 
-/// A button whose label is followed by an icon and a number, its part "Amount".
-Widget AmountButton(Tone tone, std::string leadingIcon, std::string key, std::string amountIcon) {
-    return TextButton(tone, std::move(key), std::move(leadingIcon))
-        .Edit<SceneNode>(
-            [amountIcon](SceneNode& face) {
-                Icon(amountIcon, 52).BuildUnder(face);
-                Readout({}, LIGHT.Sized(38)).Named("Amount").BuildUnder(face);
-            },
-            "Face");
-}
-
 Widget Trip(GoToPopup& popup, Widget picture, Widget description, Widgets buttons) {
     const auto install = [](GoToLocationPopupInstaller& installer) {
         installer.resourceItemTemplate = Template::Get(item_template::ICON);

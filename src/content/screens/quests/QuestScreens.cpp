@@ -60,8 +60,9 @@ Widget CardFace(QuestHudView& view) {
             Icon().Size(68).At({52, 6}, anchor::LEFT).Bind(item.image),
             Readout("", LIGHT.Sized(26)).Size(96, 32).At({52, -28}, anchor::LEFT).Bind(item.text),
             Layer("Window", {
-                Paragraph("", LIGHT.Sized(27).Left()).Size(278, 80).At({})
-                    .Edit<RectTransform>(restOnTheLeft).Bind(item.text2).Bind(view.description),
+                Paragraph("", LIGHT.Sized(27).Left()).Size(278, 80).At({}).Fading()
+                    .Edit<RectTransform>(restOnTheLeft).Bind(item.text2).Bind(view.description)
+                    .Bind(view.descriptionFade),
             }).Clipped(),
         });
     }).Named("Card").Size(CARD_SIZE.x, CARD_SIZE.y).At({}).Bind(view.itemView).Bind(view.card);

@@ -89,10 +89,10 @@ Widget ActiveFace(SteamEngineActiveView& view) {
                     Bar(palette::FLAME, {700, 72}).Bind(view.progressBar).Bind(view.progressText, "Value"),
                 }),
             }),
-            Row({.gap = 28}, {
+            Row({.gap = 40}, {
                 RequirementDisplay().Bind(view.supply),
-                FlowArrow(Way::Rightward),
-                PrimaryButton("ENGINE_LOAD").Named("Load").MinWidth(360).Bind(view.loadButton),
+                AmountButton(Tone::Primary, {}, "ENGINE_LOAD").Named("Load").MinWidth(360).Bind(view.loadButton)
+                    .Bind(view.loadAmountIcon, "AmountIcon").Bind(view.loadAmountText, "Amount"),
             }),
         }),
     });

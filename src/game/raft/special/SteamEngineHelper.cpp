@@ -72,10 +72,19 @@ void SteamEngineHelper::LoadEngine(const GameConstruction& engine) {
     if (!fuel || !tank) {
         return;
     }
-    int amount = std::min({fuel->count - GetLoadedAmount(engine), GetAvailableToLoad(engine),
-                           InventoryExtension::GetAvailableSlotsForItem(*tank, fuel->item)});
+    int amount = GetAmountToLoad(engine);
     _inventoryController.TakeItems(GetItemRequiredToCreateFuel(engine), amount);
     InventoryExtension::AddItem(*tank, fuel->item, amount);
+}
+
+int SteamEngineHelper::GetAmountToLoad(const GameConstruction& engine) const {
+    const Ingredient* fuel = GetFuelModel(engine);
+    const records::Inventory* tank = GetCollectedItems(engine);
+    if (!fuel || !tank) {
+        return 0;
+    }
+    return std::max(0, std::min({fuel->count - GetLoadedAmount(engine), GetAvailableToLoad(engine),
+                                 InventoryExtension::GetAvailableSlotsForItem(*tank, fuel->item)}));
 }
 
 bool SteamEngineHelper::BurnFuel(const GameConstruction& engine, int amount) {

@@ -34,6 +34,8 @@ public:
 
     /// Turns the hero's raw material into fuel, one for one, until the engine is full.
     void LoadEngine(const GameConstruction& engine);
+    /// How much raw material a load takes now: what the hero has, up to what the engine still holds.
+    [[nodiscard]] int GetAmountToLoad(const GameConstruction& engine) const;
     bool BurnFuel(const GameConstruction& engine, int amount);
     // Null, or -1, for an engine that wants nothing.
     static const models::Ingredient* GetFuelModel(const GameConstruction& engine);

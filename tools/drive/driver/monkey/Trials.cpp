@@ -5,6 +5,7 @@
 #include "drive/driver/monkey/Census.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
+#include "engine/assets/Sprite.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
@@ -24,6 +25,7 @@
 #include "game/core/messages/UiMessages.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/Flags.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/store/StoreItem.h"
@@ -285,9 +287,11 @@ std::optional<Vec3> FindPlaceBeyond(const SceneNode& thing, const SceneNode& nei
     return isPast ? place : std::nullopt;
 }
 
+/// A button with an amount on it, and the item that the amount counts: what pressing it takes.
 struct PriceButton {
     Ref<MyButton> button;
     std::string name;
+    const models::ItemModel* item = nullptr;
 };
 
 /// A lot that costs gold and nothing else: its button shows the whole of what it takes.
@@ -295,25 +299,61 @@ bool IsSoldForGoldAlone(const models::StoreItem* lot) {
     return lot && lot->price.size() == 1 && lot->price.front().item.Get() == InventoryController::GOLD_ITEM();
 }
 
+/// The item whose icon the image shows; null for any other picture.
+const models::ItemModel* FindItemShown(const Image& image) {
+    const Sprite* shown = image.GetSprite();
+    if (!shown) {
+        return nullptr;
+    }
+    for (const models::ItemModel* item : DataEditor::GetItemModels()) {
+        if (!item->iconName.empty() && Assets::Find<Sprite>(item->iconName) == shown) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+/// Every button that carries an amount of its own, an item's icon and a number as the kit's amount buttons
+/// do, and says that a press takes that many: a load, a fill, a refill, a passage. A number with a sign says
+/// what it gives instead, and is no price.
+std::vector<PriceButton> ListAmountButtons() {
+    static const std::regex BARE_NUMBER(R"(\d+)");
+    std::vector<PriceButton> buttons;
+    for (MyButton* button : Scenes::FindComponents<MyButton>()) {
+        const SceneNode* amount = button->GetNode().FindDescendant("Amount");
+        const SceneNode* icon = button->GetNode().FindDescendant("AmountIcon");
+        const Text* number = amount && amount->IsActiveInHierarchy() ? amount->GetComponent<Text>() : nullptr;
+        const Image* picture = icon && icon->IsActiveInHierarchy() ? icon->GetComponent<Image>() : nullptr;
+        const models::ItemModel* item = picture ? FindItemShown(*picture) : nullptr;
+        if (number && item && std::regex_match(number->GetText(), BARE_NUMBER)) {
+            buttons.push_back(
+                {*button, fmt::format("{} ({})", button->GetNode().GetPath(), DescribeItem(item)), item});
+        }
+    }
+    return buttons;
+}
+
 std::vector<PriceButton> ListPriceButtons() {
+    const models::ItemModel* gold = InventoryController::GOLD_ITEM();
     std::vector<PriceButton> buttons;
     for (ShopLot* lot : Scenes::FindComponents<ShopLot>()) {
         if (const ButtonView* view = lot->buttonView.Get(); view && IsSoldForGoldAlone(lot->GetData())) {
             const Ref<MyButton> button =
                 view->button ? view->button : view->GetNode().GetComponent<MyButton>();
-            buttons.push_back({button, "the shop's lot " + lot->GetData()->bexelId});
+            buttons.push_back({button, "the shop's lot " + lot->GetData()->bexelId, gold});
         }
     }
     for (ResearchProgressView* view : Scenes::FindComponents<ResearchProgressView>()) {
-        buttons.push_back({view->goldButton.Get(), "the research's skip"});
+        buttons.push_back({view->goldButton.Get(), "the research's skip", gold});
     }
     for (ConstructionUpgradeView* view : Scenes::FindComponents<ConstructionUpgradeView>()) {
-        buttons.push_back({view->goldButton.Get(), "the upgrade's skip"});
+        buttons.push_back({view->goldButton.Get(), "the upgrade's skip", gold});
     }
     for (WorkstationCraftingPrecessesItemSlot* slot :
          Scenes::FindComponents<WorkstationCraftingPrecessesItemSlot>()) {
-        buttons.push_back({slot->speedUpButton.Get(), "the craft's speed-up"});
+        buttons.push_back({slot->speedUpButton.Get(), "the craft's speed-up", gold});
     }
+    std::ranges::move(ListAmountButtons(), std::back_inserter(buttons));
     std::erase_if(buttons, [](const PriceButton& price) {
         return !price.button || !price.button->GetNode().IsActiveInHierarchy() ||
                !price.button->IsInteractable();
@@ -332,6 +372,12 @@ int ReadPrice(const MyButton& button) {
         }
     }
     return price;
+}
+
+/// How many of the item the hero could pay with.
+int CountOwned(const models::ItemModel* item) {
+    const InventoryController* inventory = InjectHelper::GetInventoryController();
+    return inventory ? inventory->GetTotalItemsCountAvailableToTake(item) : 0;
 }
 
 /// Greyed, tinted or faded as a control that cannot be used is drawn.
@@ -664,14 +710,16 @@ void Trials::PayPrice(double seconds) {
     if (!profile || !hit || !hit->IsWithin(chosen.button->GetNode()) || ReadPrice(*chosen.button) != price) {
         return;
     }
-    const int gold = profile->GetGold();
-    // Bright for more gold than he has: pressed, it must at least tell him why it takes nothing.
-    if (gold < price) {
-        PressAndHear(*chosen.button, nullptr,
-                     fmt::format("{} showing {} with {} gold", chosen.name, price, gold));
+    const int owned = CountOwned(chosen.item);
+    // Bright for more than he has: pressed, it must at least tell him why it takes nothing.
+    if (owned < price) {
+        PressAndHear(
+            *chosen.button, nullptr,
+            fmt::format("{} showing {} with {} {}", chosen.name, price, owned, DescribeItem(chosen.item)));
         return;
     }
-    _goldReceived = 0;
+    _paidItem = chosen.item;
+    _paidItemReceived = 0;
     GlobalEvents::Inventory().ItemPickedUp.Add({this, &Trials::OnItemPickedUp});
     // What counts is the price read as the finger comes down: the clock goes on while it rests on the button.
     const int shown = ReadPrice(*chosen.button);
@@ -686,7 +734,7 @@ void Trials::PayPrice(double seconds) {
     // The clock may step the price under the finger, or in the very frame of the lifting: the button then
     // shows the new one and takes nothing.
     const bool isSteppedUnderTheTap = chosen.button && ReadPrice(*chosen.button) != shown;
-    if (const int charged = gold + _goldReceived - profile->GetGold();
+    if (const int charged = owned + _paidItemReceived - CountOwned(chosen.item);
         charged != shown && !(charged == 0 && isSteppedUnderTheTap)) {
         _rules.Report("a price on a button is not what pressing it charges",
                       fmt::format("{} shows {} and took {}", chosen.name, shown, charged));
@@ -694,8 +742,8 @@ void Trials::PayPrice(double seconds) {
 }
 
 void Trials::OnItemPickedUp(const models::ItemModel* item, int count) {
-    if (item == InventoryController::GOLD_ITEM()) {
-        _goldReceived += count;
+    if (item == _paidItem) {
+        _paidItemReceived += count;
     }
 }
 

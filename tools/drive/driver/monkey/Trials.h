@@ -28,7 +28,7 @@ class ItemSlot;
 } // namespace records
 
 /// What the watchdog learns only by doing it now and then: a tap on a thing in the world that the hand button
-/// can use, a price button pressed (a skip, or a lot in the shop), a button that uses an item or tells of it
+/// can use, a button with a price or an amount on it pressed, a button that uses an item or tells of it
 /// pressed, a death. A broken promise is told to the `RuleWatch`.
 class Trials final : public Object {
 public:
@@ -55,9 +55,10 @@ public:
     /// asked, to a solid thing that stands beside it. A bag within his reach, beside him and not far above or
     /// below him, is taken however he faces, or it is a fault.
     void FetchBag(bool isTurnedAway);
-    /// Lets the clock run so long with a price on the screen, then presses it and sees what it took. Gold
-    /// that the purchase itself brings, as a barrel bought in the shop may hold, was not taken. One drawn
-    /// bright for more gold than the hero has is held to what every button drawn usable owes.
+    /// Lets the clock run so long with a price on the screen, then presses it and sees what it took: a skip,
+    /// a lot in the shop, or any button with an amount on it, a load, a refill or a passage. What the
+    /// purchase itself brings, as a barrel bought in the shop may hold gold, was not taken. One drawn bright
+    /// for more than the hero has is held to what every button drawn usable owes.
     void PayPrice(double seconds);
     /// Opens the research window from the HUD, starts a research if one can be, and pays for its skip.
     void ResearchAndSkip();
@@ -113,8 +114,9 @@ private:
     RandomGenerator& _random;
     Errands _errands;
     MessageToken _useToken;
-    int _goldReceived = 0;      ///< While a price is being paid.
-    bool _wasThingUsed = false; ///< By the last tap, the very thing tapped.
+    const models::ItemModel* _paidItem = nullptr; ///< What the price being paid is counted in,
+    int _paidItemReceived = 0;                    ///< and how much of it the purchase brought.
+    bool _wasThingUsed = false;                   ///< By the last tap, the very thing tapped.
 };
 
 } // namespace tide

@@ -1,5 +1,6 @@
 #include "game/ui/hud/quests/QuestHudView.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float SLIDE_SECONDS = 1;
 constexpr float CLAIM_TURN_SECONDS = 0.3f;
-constexpr float DESCRIPTION_HIDDEN_X = 400;
 constexpr Color CLAIM_COLOR{0, 1, 0, 1};
 
 void PutAt(RectTransform& rect, float x) {
@@ -44,6 +44,7 @@ void QuestHudView::OnSpawned(const std::shared_ptr<records::QuestData>& quest) {
     _progressText.clear();
     PutAt(*card, 0);
     PutAt(*description, DESCRIPTION_REST_X);
+    descriptionFade->alpha = 1;
     GenericFactory1::OnSpawned(quest);
 }
 
@@ -78,6 +79,7 @@ void QuestHudView::OnDisable() {
     GlobalEvents::Quests().TaskUpdated.Remove({this, &QuestHudView::TaskWasUpdated});
     Tweens::Complete(*card);
     Tweens::Complete(*description);
+    Tweens::Complete(*descriptionFade);
     _bounceTextSequence.Complete();
 }
 
@@ -112,16 +114,22 @@ void QuestHudView::ApplyQuestComplete() {
     SetTextsColor(CLAIM_COLOR);
 }
 
+// The description fades out and back in rather than sliding through the card's clipped edge, where its
+// words would show cut for most of the change.
 Routine QuestHudView::ShowClaimWithAnimation() {
-    MoveDescription(DESCRIPTION_REST_X, DESCRIPTION_HIDDEN_X, Ease::InBounce);
+    FadeDescription(0, CLAIM_TURN_SECONDS);
     co_await WaitSeconds{CLAIM_TURN_SECONDS};
     ApplyQuestComplete();
-    MoveDescription(DESCRIPTION_HIDDEN_X, DESCRIPTION_REST_X, Ease::OutBounce,
-                    {this, &QuestHudView::BounceLatestProgress});
+    FadeDescription(1, SLIDE_SECONDS, {this, &QuestHudView::BounceLatestProgress});
 }
 
-void QuestHudView::MoveDescription(float from, float to, Ease ease, const Callback<>& onComplete) {
-    Slide(*description, from, to, ease).OnComplete(onComplete);
+void QuestHudView::FadeDescription(float alpha, float seconds, const Callback<>& onComplete) {
+    CanvasGroup& group = *descriptionFade;
+    Tweens::Kill(group);
+    const float from = group.alpha;
+    Tweens::Run(group, seconds, [&group, from, alpha](float share) {
+        group.alpha = std::lerp(from, alpha, share);
+    }).OnComplete(onComplete);
 }
 
 void QuestHudView::BounceProgressText(const std::string& text) {

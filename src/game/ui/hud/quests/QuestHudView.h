@@ -7,6 +7,7 @@
 namespace tide {
 
 class BaseItem;
+class CanvasGroup;
 class QuestsManager;
 class RectTransform;
 
@@ -22,6 +23,8 @@ public:
     Link<BaseItem> itemView{this, "itemView"};
     Link<RectTransform> card{this, "card"};
     Link<RectTransform> description{this, "description"};
+    /// Fades the description out and in as the card turns to its claim.
+    Link<CanvasGroup> descriptionFade{this, "descriptionFade"};
     /// The card's anchored x while it is off the screen.
     float hiddenX = 500;
 
@@ -45,7 +48,7 @@ private:
     void SetTextsColor(Color color);
     void ApplyQuestComplete();
     Routine ShowClaimWithAnimation();
-    void MoveDescription(float from, float to, Ease ease, const Callback<>& onComplete = {});
+    void FadeDescription(float alpha, float seconds, const Callback<>& onComplete = {});
     void BounceLatestProgress() { BounceProgressText(_progressText); }
     void BounceProgressText(const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "game/ui/windows/engine/SteamEngineActiveView.h"
 
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
 #include "engine/text/FormatText.h"
@@ -24,13 +25,25 @@ void SteamEngineActiveView::Show(std::shared_ptr<GameConstruction> engine) {
 void SteamEngineActiveView::Refresh() {
     const int loaded = _engineHelper->GetLoadedAmount(*_engine);
     const int maxLoad = SteamEngineHelper::GetMaxLoad(*_engine);
-    if (const models::ItemModel* material = SteamEngineHelper::GetItemRequiredToCreateFuel(*_engine)) {
+    const models::ItemModel* material = SteamEngineHelper::GetItemRequiredToCreateFuel(*_engine);
+    if (material) {
         supply->SetImage(material->iconName);
     }
     supply->SetText(FormatText("{0}/{1}", _engineHelper->GetAvailableToLoad(*_engine), maxLoad));
-    ShowOnGauge(*progressBar, *progressText,
-                maxLoad > 0 ? static_cast<float>(loaded) / static_cast<float>(maxLoad) : 0);
+    ShowCountOnGauge(*progressBar, *progressText, loaded, maxLoad);
     loadButton->SetInteractable(loaded < maxLoad);
+    ShowAmountToLoad(material);
+}
+
+void SteamEngineActiveView::ShowAmountToLoad(const models::ItemModel* material) {
+    const int amount = _engineHelper->GetAmountToLoad(*_engine);
+    const bool isTakingAny = material && amount > 0;
+    loadAmountIcon->GetNode().SetActive(isTakingAny);
+    loadAmountText->GetNode().SetActive(isTakingAny);
+    if (isTakingAny) {
+        loadAmountIcon->SetSprite(material->iconName);
+        loadAmountText->SetText(std::to_string(amount));
+    }
 }
 
 void SteamEngineActiveView::Construct(Container& container) {

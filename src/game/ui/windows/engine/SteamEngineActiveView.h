@@ -13,6 +13,9 @@ class Image;
 class MyButton;
 class SteamEngineHelper;
 class Text;
+namespace models {
+class ItemModel;
+}
 
 /// Shows how full the working engine is, and loads it from what the hero has.
 class SteamEngineActiveView final : public Component {
@@ -23,6 +26,9 @@ public:
     Link<Image> progressBar{this, "progressBar"};
     Link<Text> progressText{this, "progressText"};
     Link<MyButton> loadButton{this, "loadButton"};
+    /// What a press on the load button takes, on the button itself; hidden while it would take nothing.
+    Link<Image> loadAmountIcon{this, "loadAmountIcon"};
+    Link<Text> loadAmountText{this, "loadAmountText"};
 
     void Show(std::shared_ptr<GameConstruction> engine);
     void Hide() { GetNode().SetActive(false); }
@@ -32,6 +38,7 @@ private:
     void Construct(Container& container) override;
     void OnCreate() override;
     void OnClick();
+    void ShowAmountToLoad(const models::ItemModel* material);
 
     Ref<SteamEngineHelper> _engineHelper;
     Ref<ILocalizationManager> _localizer;
