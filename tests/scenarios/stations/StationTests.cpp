@@ -572,7 +572,7 @@ TEST_P(StationTest, TheEngineIsAssembledFromDraggedPartsAndFuelled) {
     Look("engine_empty");
     EXPECT_EQ(TextAt("Load/Face/Amount"), "7");
     Tap("Load");
-    EXPECT_TRUE(Shows("7/20")) << "fuel is counted as the chart counts its price";
+    EXPECT_TRUE(Shows("35%"));
     EXPECT_EQ(Carried(COAL), 0);
     EXPECT_FALSE(IsShown("Load/Face/Amount")) << "with no coal left a press takes none";
     Look("engine_fuelled");
@@ -585,7 +585,7 @@ TEST_P(StationTest, TheEngineIsAssembledFromDraggedPartsAndFuelled) {
     EXPECT_EQ(TextAt("Load/Face/Amount"), "13");
     Tap("Load");
     EXPECT_EQ(Carried(COAL), 7);
-    EXPECT_TRUE(Shows("20/20"));
+    EXPECT_TRUE(Shows("100%"));
     EXPECT_FALSE(CanTap("Load"));
     EXPECT_FALSE(IsShown("Load/Face/Amount"));
 }

@@ -11,9 +11,4 @@ void ShowOnGauge(Image& bar, Text& text, float share) {
     text.SetText(FormatText("{0}%", RoundToInt(share * 100)));
 }
 
-void ShowCountOnGauge(Image& bar, Text& text, int count, int most) {
-    bar.SetFillAmount(most > 0 ? static_cast<float>(count) / static_cast<float>(most) : 0);
-    text.SetText(FormatText("{0}/{1}", count, most));
-}
-
 } // namespace tide

@@ -30,7 +30,8 @@ void SteamEngineActiveView::Refresh() {
         supply->SetImage(material->iconName);
     }
     supply->SetText(FormatText("{0}/{1}", _engineHelper->GetAvailableToLoad(*_engine), maxLoad));
-    ShowCountOnGauge(*progressBar, *progressText, loaded, maxLoad);
+    ShowOnGauge(*progressBar, *progressText,
+                maxLoad > 0 ? static_cast<float>(loaded) / static_cast<float>(maxLoad) : 0);
     loadButton->SetInteractable(loaded < maxLoad);
     ShowAmountToLoad(material);
 }
