@@ -217,9 +217,8 @@ Prop Lifebuoy() {
 }
 
 Prop LampPost() {
-    // And under the lantern on its arm.
-    return {
-        .name = "LampPost", .recipe = BuildLampPost, .solidRadius = 0.15f, .sideSolids = {{0.45f, 0, 0.15f}}};
+    // Round the post and the lantern on its arm, with no notch between them.
+    return {.name = "LampPost", .recipe = BuildLampPost, .isSolidAsDrawn = true};
 }
 
 Prop MooringPost() {
