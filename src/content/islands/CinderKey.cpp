@@ -90,18 +90,8 @@ void AddScenery(Island& island) {
     AddCrater(island, {VOLCANO.x, VOLCANO.y - 0.5f});
     AddLavaFlow(island, "CinderKeyWestFlow", {{0, 2.8f}, {-1.6f, 0.6f}, {-4.4f, -1}, {-5.4f, -3.6f}});
     AddLavaFlow(island, "CinderKeyNorthFlow", {{2.4f, 7}, {3.6f, 11}, {2.4f, 18.2f}});
-    // Under the length of the upturned boat, and its flag.
-    island.Place({.name = "BoatShelter",
-                  .recipe = BuildBoatShelter,
-                  .solidRadius = 1.3f,
-                  .sideSolids = {{1.2f, 0, 0.95f},
-                                 {-1.2f, 0, 0.95f},
-                                 {1.9f, 0.3f, 0.3f},
-                                 {-1.9f, 0, 0.5f},
-                                 {0.9f, -0.8f, 0.6f},
-                                 {-0.9f, -0.8f, 0.6f},
-                                 {0.9f, 0.8f, 0.6f},
-                                 {-0.9f, 0.8f, 0.6f}}},
+    // Round the upturned boat, its oars and its flag.
+    island.Place({.name = "BoatShelter", .recipe = BuildBoatShelter, .isSolidAsDrawn = true},
                  {CAPTAINS_CAMP.x, CAPTAINS_CAMP.y + 2.6f});
     AddCampfire(island, {CAPTAINS_CAMP.x + 1.6f, CAPTAINS_CAMP.y - 2.2f});
     island.PlaceAll(

@@ -60,11 +60,8 @@ void AddSpoils(Island& island) {
 
 void AddScenery(Island& island) {
     using namespace scenery;
-    // The two uprights under the ends of its capstone.
-    island.Place({.name = "Dolmen",
-                  .recipe = BuildDolmen,
-                  .solidRadius = 1.2f,
-                  .sideSolids = {{1, 0, 0.6f}, {-1, 0, 0.6f}}},
+    // The two uprights and the way between them, under a capstone too low to pass under.
+    island.Place({.name = "Dolmen", .recipe = BuildDolmen, .isSolidAsDrawn = true},
                  {STONE_RING.x, STONE_RING.y + 3});
     island.PlaceAll({"Menhir", BuildMenhir, 0.45f}, {{1, 4.6f, -30},
                                                      {7, 4.6f, 30},

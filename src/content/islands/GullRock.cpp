@@ -94,7 +94,7 @@ void AddSpoils(Island& island) {
     // Both lie about as far up the screen as the way to them, as a walker comes: the keeper's chest at the
     // foot of his path, not on the summit, where it shows high over a hero below it, under the top bar.
     AddChest(island, "KeepersChest", {-8.6f, -1.6f, 70}, {.canDoubleForAd = true});
-    AddChest(island, "GullRockStrongbox", {-17.2f, -6.6f, -20},
+    AddChest(island, "GullRockStrongbox", {-17.2f, -7.4f, -20},
              {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"});
     AddGroundLoot(island, "GullRockBundle", {16.8f, -5}, "2007");
     // The second vein lies east of the cave mouth, a hero's width and more from its rock.

@@ -137,15 +137,8 @@ void AddSpoils(Island& island, SceneObjectBeh& lairGate) {
 }
 
 void AddLandmarks(Island& island) {
-    // Out to the four corners of its walls.
-    SceneNode& hut = island.Place({.name = "OdilesHut",
-                                   .recipe = BuildHut,
-                                   .solidRadius = 1.9f,
-                                   .sideSolids = {{1.4f, 1.05f, 0.6f},
-                                                  {-1.4f, 1.05f, 0.6f},
-                                                  {1.4f, -1.1f, 0.6f},
-                                                  {-1.4f, -1.1f, 0.6f}}},
-                                  {HUT.x, HUT.y + 1});
+    SceneNode& hut =
+        island.Place({.name = "OdilesHut", .recipe = BuildHut, .isSolidAsDrawn = true}, {HUT.x, HUT.y + 1});
     hut.AddChild("Smoke", {0.9f, 3.1f, 0.5f}).AddComponent<ParticleSystem>(particles::Smoke());
     SceneNode& ship = island.AddNode("IceboundShip", {SHIP.x, SHIP.y, -12}, 3.8f);
     AddModel(ship, "IceboundShip", BuildIceboundShip);

@@ -58,14 +58,9 @@ void AddSpoils(Island& island) {
 
 void AddScenery(Island& island) {
     using namespace scenery;
-    // Its four legs and its ladder.
-    island.Place(
-        {.name = "Lookout",
-         .recipe = BuildLookout,
-         .solidRadius = 1.3f,
-         .sideSolids =
-             {{1, 0.9f, 0.3f}, {-1, 0.9f, 0.3f}, {1, -1, 0.35f}, {-1, -1, 0.35f}, {0, -1.4f, 0.35f}}},
-        {LOOKOUT.x - 0.8f, LOOKOUT.y + 0.6f, -10});
+    // Round its legs, its ladder and the platform, too low to pass under.
+    island.Place({.name = "Lookout", .recipe = BuildLookout, .isSolidAsDrawn = true},
+                 {LOOKOUT.x - 0.8f, LOOKOUT.y + 0.6f, -10});
     PlaceOneOf(island, {Anchor(), Cargo(), Tent()}, {0.5f, -6.8f, 20});
     PlaceOneOf(island, {HullRibs(), WhaleBones(), Crag()}, {5.2f, 1.4f, -10, 0.75f});
     island.PlaceAll(ShadeTree(), {{-3, 8.6f}, {-8.6f, 8.4f, 100, 0.9f}});

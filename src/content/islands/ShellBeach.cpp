@@ -75,16 +75,7 @@ void AddObjects(Island& island) {
 
 void AddScenery(Island& island) {
     using namespace scenery;
-    // Its fluted lip spreads wider than it is deep.
-    island.Place({.name = "GreatShell",
-                  .recipe = BuildGreatShell,
-                  .solidRadius = 1.6f,
-                  .sideSolids = {{1.15f, 0.85f, 0.8f},
-                                 {-1.15f, 0.85f, 0.8f},
-                                 {1.2f, -0.3f, 0.75f},
-                                 {-1.2f, -0.3f, 0.75f},
-                                 {0.6f, 1.4f, 0.35f},
-                                 {-0.6f, 1.4f, 0.35f}}},
+    island.Place({.name = "GreatShell", .recipe = BuildGreatShell, .isSolidAsDrawn = true},
                  {KNOLL.x - 0.5f, KNOLL.y + 1});
     island.Place(Tent(), {-8.8f, 2.2f, -15});
     island.Place(ColdCampfire(), {CAMP.x + 0.4f, CAMP.y - 0.8f});
@@ -93,7 +84,7 @@ void AddScenery(Island& island) {
         island.Place(Crag(), spot);
     }
     for (const Spot spot :
-         {Spot{1, 14.8f}, Spot{5.7f, 13.9f, 120, 0.9f}, Spot{12.5f, 5, 200}, Spot{-13, 4.9f, 60}}) {
+         {Spot{1.6f, 14.8f}, Spot{5.7f, 13.9f, 120, 0.9f}, Spot{12.5f, 5, 200}, Spot{-13, 4.9f, 60}}) {
         island.Place(ShadeTree(), spot);
     }
     island.Scatter(Bush(), 12, Zone::Turf);

@@ -103,11 +103,23 @@ TEST_F(SolidGaps, FindsTheSlotBetweenTwoBoxesAtTheCornerOfEither) {
     EXPECT_THAT(Check(), IsEmpty()) << "Its corner in the cargo's side";
 }
 
-TEST_F(SolidGaps, ThePartsOfOneThingAreItsOwnShape) {
-    SceneNode& wreck = AddPost("Wreck", {0, 0}, 0.5f);
-    wreck.AddChild("Obstacle", {1.3f, 0, 0}).AddComponent<CapsuleCollider>(0.5f, 3.0f);
-    wreck.AddChild("Zone", {0, 0, 1.3f}).AddComponent<CapsuleCollider>(0.5f, 3.0f).SetTrigger(true);
-    EXPECT_THAT(Check(), IsEmpty());
+/// Two round solids of one thing that stand apart leave a notch between them that wedges a walker, as
+/// between two things; the boxes laid round what a thing draws meet edge to edge, and a trigger stops nobody.
+TEST_F(SolidGaps, ANotchBetweenTheRoundPartsOfOneThingIsNamedButNotTheSeamsOfItsBoxes) {
+    SceneNode& lamp = AddPost("LampPost", {0, 0}, 0.15f);
+    lamp.AddChild("Obstacle", {0.45f, 0, 0}).AddComponent<CapsuleCollider>(0.15f, 3.0f);
+    lamp.AddChild("Zone", {0, 0, 0.45f}).AddComponent<CapsuleCollider>(0.15f, 3.0f).SetTrigger(true);
+    EXPECT_THAT(Check(), ElementsAre(AllOf(HasSubstr("Static/LampPost at (0.0, 0.0) and Static/LampPost"),
+                                           HasSubstr("a gap of 0.15"))));
+    lamp.Destroy();
+    RunFrames();
+
+    SceneNode& tent = ground.AddChild("Tent", {5, 0, 0});
+    tent.AddChild("Obstacle").AddComponent<BoxCollider>(Vec3(2, 3, 0.3f));
+    tent.AddChild("Obstacle", {1.151f, 0, 0.6f})
+        .SetLocalEuler({0, 90, 0})
+        .AddComponent<BoxCollider>(Vec3(1.5f, 3, 0.3f));
+    EXPECT_THAT(Check(), IsEmpty()) << "the seam between two of its boxes";
 }
 
 } // namespace

@@ -141,7 +141,9 @@ void CheckSolidGaps(const SceneNode& root, const std::string& place, Findings& f
         for (std::size_t second = first + 1; second < solids.size(); ++second) {
             const Solid& a = solids[first];
             const Solid& b = solids[second];
-            const bool apart = a.node->GetParent() != b.node->GetParent() && a.node != b.node;
+            // The boxes laid round what a thing draws meet edge to edge; its round solids may stand apart.
+            const bool isOneThing = a.node->GetParent() == b.node->GetParent();
+            const bool apart = a.node != b.node && (!isOneThing || !a.IsBox() || !b.IsBox());
             if (!apart || std::min(a.ground, b.ground) <= WATER_LINE) {
                 continue;
             }

@@ -119,11 +119,8 @@ Prop Bush() {
 }
 
 Prop ShadeTree() {
-    // Under the low side of its crown, which hangs about the height of the hero's head.
-    return {.name = "ShadeTree",
-            .recipe = BuildShadeTree,
-            .solidRadius = 0.35f,
-            .sideSolids = {{-0.35f, -0.1f, 1.3f}}};
+    // Round its trunk and under the low side of its crown, which hangs about the height of the hero's head.
+    return {.name = "ShadeTree", .recipe = BuildShadeTree, .isSolidAsDrawn = true};
 }
 
 Prop Pebbles() {

@@ -199,19 +199,13 @@ void AddCampfire(Island& island, Spot spot) {
 namespace scenery {
 
 Prop Anchor() {
-    // One box along its flukes and its stock as it lies, which a walker slides along from either side.
-    return {.name = "BeachedAnchor",
-            .recipe = BuildAnchor,
-            .solidBox = {1.97f, 2, 0.82f},
-            .solidBoxAt = {-0.145f, 0.34f}};
+    // Round its flukes and its stock as it lies, which a walker slides along from either side.
+    return {.name = "BeachedAnchor", .recipe = BuildAnchor, .isSolidAsDrawn = true};
 }
 
 Prop Cargo() {
-    // The stave leaning on the stump, and the coil of rope.
-    return {.name = "BeachedCargo",
-            .recipe = BuildCargo,
-            .solidRadius = 0.75f,
-            .sideSolids = {{0.5f, -0.4f, 0.4f}, {0.5f, 0.45f, 0.35f}}};
+    // The stump, the stave leaning on it and the coil of rope.
+    return {.name = "BeachedCargo", .recipe = BuildCargo, .isSolidAsDrawn = true};
 }
 
 Prop LoosePlanks() {
@@ -223,9 +217,8 @@ Prop Lifebuoy() {
 }
 
 Prop LampPost() {
-    // And under the lantern on its arm.
-    return {
-        .name = "LampPost", .recipe = BuildLampPost, .solidRadius = 0.15f, .sideSolids = {{0.45f, 0, 0.15f}}};
+    // Round the post and the lantern on its arm, with no notch between them.
+    return {.name = "LampPost", .recipe = BuildLampPost, .isSolidAsDrawn = true};
 }
 
 Prop MooringPost() {
