@@ -1884,6 +1884,34 @@ TEST_F(TutorialTest, TheWalkLessonsHandComesBackToANewcomerWhoTappedItAway) {
                                        "a lesson's step waits for the player with nothing shown")));
 }
 
+/// The walk lesson's hand shows a point beside the stick, not a control: a window or popup opened over it
+/// covers that point as it covers the stick, and the hand stands aside until it closes, as a hand at a thing
+/// does. The watch finds a hand drawn over a window that does not hold what it points at.
+TEST_F(TutorialTest, TheWalkLessonsHandStandsAsideForAWindowOpenedOverIt) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 30));
+    for (int tap = 0; tap < 2; ++tap) {
+        driver->Wait(0.5);
+        driver->Tap(FindMiddle(Scenes::FindComponent<TutorialPopup>()->GetNode()).value_or(Vec2{640, 360}));
+    }
+    ASSERT_TRUE(driver->WaitUntil(
+        [] { return TutorialPupil::FindPointer().has_value() && !TutorialPupil::IsTextShown(); }, 3));
+    RuleWatch rules(*driver);
+    for (const auto& [opener, window] :
+         {std::pair{"SettingsButton", "SettingsPopup"}, {"BagButton", "Inventory"}}) {
+        SCOPED_TRACE(window);
+        driver->TapNode(opener);
+        driver->Wait(1);
+        ASSERT_THAT(ListOpenWindows(), testing::Contains(window));
+        EXPECT_FALSE(TutorialPupil::FindPointer()) << "the hand is drawn over the window";
+        GlobalEvents::Ui().CloseAllWindows.Invoke();
+        EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 1))
+            << "the hand does not come back once the window closes";
+    }
+    EXPECT_EQ(SavedStep(), "Walk");
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
 TEST_F(TutorialTest, AForcedFinishLeavesNothingWaiting) {
     TutorialPupil pupil(Launch());
     bool hasSpawned = false;

@@ -3,6 +3,7 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Joystick.h"
@@ -32,6 +33,7 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/ui/WinBase.h"
 #include "game/ui/building/GameModeChanger.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
@@ -205,6 +207,25 @@ std::optional<std::string> FindWhyOutOfReach(const ObjectId& loot) {
     return std::nullopt;
 }
 
+/// The open window or popup drawn foremost at the point, in pixels from the bottom left, below the lesson's
+/// own layer, or the dim that popups share; null where the foremost is neither, as the HUD or the hero's
+/// passing speech.
+const SceneNode* FindWindowAt(Vec2 point) {
+    const auto* lesson = Scenes::FindComponent<TutorialView>();
+    for (const SceneNode* hit : EventSystem::RaycastAll(point)) {
+        if (lesson && hit->IsWithin(lesson->GetNode())) {
+            continue;
+        }
+        const auto* window = hit->GetComponentInParent<WinBase>();
+        if (window && !window->IsClosed()) {
+            return window->IsPassing() ? nullptr : &window->GetNode();
+        }
+        const auto* graphic = hit->GetComponent<Graphic>();
+        return graphic && graphic->isBackdrop ? hit : nullptr;
+    }
+    return nullptr;
+}
+
 bool IsHeroDead() {
     const StatusController* statuses = InjectHelper::GetStatusController();
     return statuses && statuses->IsDead();
@@ -373,7 +394,8 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
         return wordless;
     }
     if (!pointer || IsHeroDead()) {
-        _misplacedFrames = _goneFrames = _controlGoneFrames = _shortFrames = _apartFrames = 0;
+        _misplacedFrames = _overWindowFrames = _goneFrames = _controlGoneFrames = _shortFrames =
+            _apartFrames = 0;
         _turnFrames.clear();
         _handTurn.reset();
         return std::nullopt;
@@ -389,11 +411,14 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     }
     // Seen whole: a hand fading in or out is on its way.
     if (!hand || hand->image->GetDrawnColor().a < 1) {
-        _misplacedFrames = _shortFrames = _apartFrames = 0;
+        _misplacedFrames = _overWindowFrames = _shortFrames = _apartFrames = 0;
         return std::nullopt;
     }
     if (std::optional<Breach> misplaced = CheckHandInPlace(FindInk(*hand))) {
         return misplaced;
+    }
+    if (std::optional<Breach> overWindow = CheckHandOffWindows(*hand, *pointer)) {
+        return overWindow;
     }
     if (std::optional<Breach> late = CheckLateTapReaches(*hand, *pointer)) {
         return late;
@@ -616,6 +641,40 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
     }
     _misplacedFrames = breach ? _misplacedFrames + 1 : 0;
     return _misplacedFrames == FramesOf(MISPLACED_SECONDS) ? breach : std::nullopt;
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckHandOffWindows(const TutorialAnimatedPointer& hand,
+                                     const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const auto* targetsWindow = target ? target->GetComponentInParent<WinBase>() : nullptr;
+    const auto isTargetsOwn = [targetsWindow](const SceneNode& window) {
+        // The dim that popups share lies under the popup that holds the target.
+        const bool isDim = !window.GetComponent<WinBase>();
+        return targetsWindow && (isDim || targetsWindow->GetNode().IsWithin(window));
+    };
+    // The middle of the hand, its fingertip and the corners of its ink, which lie on what the hand covers.
+    const Rect ink = FindInk(hand);
+    std::vector<Vec2> samples = {ink.GetCenter(), FlipY(FindFingertip(hand))};
+    for (const Vec2 share :
+         {Vec2(0.25f, 0.25f), Vec2(0.75f, 0.25f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.75f)}) {
+        samples.push_back(ink.position + ink.size * share);
+    }
+    const SceneNode* covered = nullptr;
+    for (const Vec2 sample : samples) {
+        const SceneNode* window = FindWindowAt(FlipY(sample));
+        if (window && !isTargetsOwn(*window)) {
+            covered = window;
+            break;
+        }
+    }
+    _overWindowFrames = covered ? _overWindowFrames + 1 : 0;
+    if (_overWindowFrames != FramesOf(MISPLACED_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{"the lesson's hand lies over a window that it does not point into",
+                  fmt::format("{} under the hand pointing at {}", covered->GetPath(),
+                              target ? target->GetId() : "a point")};
 }
 
 std::optional<LessonHandWatch::Breach>

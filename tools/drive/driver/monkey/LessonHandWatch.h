@@ -13,12 +13,13 @@ class TutorialAnimatedPointer;
 class TutorialObjectPointer;
 
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
-/// but what it points at, and at no piece of the raft that a tap cannot choose, and a lesson that points at a
-/// thing in the world does not leave the player without a hand for long while nothing covers the world, nor
-/// one that points at a control of the HUD while nothing covers the HUD; its fingertip comes near what it
-/// points at, which is not hidden under the deck, and it does not keep turning from side to side, nor stay
-/// where a thing that it pointed at was. A step that has pointed at a thing in the world points at it again,
-/// until it passes, whenever the hero could go for it.
+/// but what it points at, over no window that does not hold what it points at, and at no piece of the raft
+/// that a tap cannot choose, and a lesson that points at a thing in the world does not leave the player
+/// without a hand for long while nothing covers the world, nor one that points at a control of the HUD while
+/// nothing covers the HUD; its fingertip comes near what it points at, which is not hidden under the deck,
+/// and it does not keep turning from side to side, nor stay where a thing that it pointed at was. A step that
+/// has pointed at a thing in the world points at it again, until it passes, whenever the hero could go for
+/// it.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
@@ -48,6 +49,10 @@ private:
     [[nodiscard]] int FramesOf(double seconds) const;
     [[nodiscard]] std::optional<Breach> CheckHandInPlace(const Rect& ink);
     [[nodiscard]] std::optional<Breach> CheckHandGone();
+    /// The hand lies over no window or popup, nor the dim that popups share, but the one that holds what it
+    /// points at: what it shows lies under the window, out of reach, and the hand stands aside meanwhile.
+    [[nodiscard]] std::optional<Breach> CheckHandOffWindows(const TutorialAnimatedPointer& hand,
+                                                            const TutorialObjectPointer& pointer);
     /// What it points at on the HUD stays shown while it waits, unless the HUD is covered or away.
     [[nodiscard]] std::optional<Breach> CheckControlGone(const TutorialObjectPointer& pointer);
     /// A hand that turns to another side now and then is clear of what comes its way; one that turns to and
@@ -83,6 +88,7 @@ private:
                                                const ObjectId& thing);
 
     int _misplacedFrames = 0;   ///< Without a break, up to the last frame.
+    int _overWindowFrames = 0;  ///< The same.
     int _goneFrames = 0;        ///< The same.
     int _controlGoneFrames = 0; ///< The same.
     int _shortFrames = 0;       ///< The same.
