@@ -77,6 +77,9 @@ constexpr double HAND_AT_SWIMMER_SECONDS = 1.5;
 /// Loot drifting past the raft's corner may slip under the deck's edge for a moment; so long, it lies hidden
 /// under the deck with the hand pointing at the planks above it.
 constexpr double UNDER_DECK_SECONDS = 1;
+/// Loot that drifts past a button of the HUD on its way out of the view lies under its edge for a moment;
+/// so long, it drifts where the HUD hides it.
+constexpr double LOOT_UNDER_HUD_SECONDS = 1.5;
 /// A player's finger comes down about so long after he sees where the hand's fingertip is.
 constexpr double LATE_TAP_SECONDS = 0.4;
 /// Half the breadth of a fingertip's touch.
@@ -394,8 +397,8 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
         return wordless;
     }
     if (!pointer || IsHeroDead()) {
-        _misplacedFrames = _overWindowFrames = _goneFrames = _controlGoneFrames = _shortFrames =
-            _apartFrames = 0;
+        _misplacedFrames = _overWindowFrames = _goneFrames = _controlGoneFrames = _underHudFrames =
+            _shortFrames = _apartFrames = 0;
         _turnFrames.clear();
         _handTurn.reset();
         return std::nullopt;
@@ -408,6 +411,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     }
     if (std::optional<Breach> gone = CheckControlGone(*pointer)) {
         return gone;
+    }
+    if (std::optional<Breach> underHud = CheckLootOffHud(*pointer)) {
+        return underHud;
     }
     // Seen whole: a hand fading in or out is on its way.
     if (!hand || hand->image->GetDrawnColor().a < 1) {
@@ -519,6 +525,21 @@ LessonHandWatch::CheckLootInReach(const TutorialObjectPointer& pointer) {
     }
     return Breach{"the lesson's hand points at loot that a tap cannot reach now",
                   fmt::format("{} for {} s: {}", target->GetId(), MISPLACED_SECONDS, *why)};
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckLootOffHud(const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const bool isWatched = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing() &&
+                           !IsCardShown() && IsNothingOpen() && !IsBuilding() && !hero.IsPlayerInWater();
+    const std::optional<std::string> why = isWatched ? FindWhyOutOfReach(*target) : std::nullopt;
+    _underHudFrames = why ? _underHudFrames + 1 : 0;
+    if (_underHudFrames != FramesOf(LOOT_UNDER_HUD_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{"a lesson's loot drifts under the HUD",
+                  fmt::format("{} for {} s: {}", target->GetId(), LOOT_UNDER_HUD_SECONDS, *why)};
 }
 
 bool LessonHandWatch::IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,

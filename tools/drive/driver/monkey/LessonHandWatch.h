@@ -16,10 +16,10 @@ class TutorialObjectPointer;
 /// but what it points at, over no window that does not hold what it points at, and at no piece of the raft
 /// that a tap cannot choose, and a lesson that points at a thing in the world does not leave the player
 /// without a hand for long while nothing covers the world, nor one that points at a control of the HUD while
-/// nothing covers the HUD; its fingertip comes near what it points at, which is not hidden under the deck,
-/// and it does not keep turning from side to side, nor stay where a thing that it pointed at was. A step that
-/// has pointed at a thing in the world points at it again, until it passes, whenever the hero could go for
-/// it.
+/// nothing covers the HUD; its fingertip comes near what it points at, which is not hidden under the deck nor
+/// for long under the HUD, and it does not keep turning from side to side, nor stay where a thing that it
+/// pointed at was. A step that has pointed at a thing in the world points at it again, until it passes,
+/// whenever the hero could go for it.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
@@ -82,6 +82,10 @@ private:
     /// The loot that the hand shows is where a tap hooks it now: in plain play, not while a piece is placed,
     /// and under no control, text or stick of the HUD, which takes the tap or hides it.
     [[nodiscard]] std::optional<Breach> CheckLootInReach(const TutorialObjectPointer& pointer);
+    /// The loot that a lesson points at, hand shown or sent away, drifts under no control of the HUD nor the
+    /// stick's pad for long while the hero stands aboard with nothing open: it drifts where the lesson meant
+    /// it to, beside the HUD, wherever he walked to meanwhile.
+    [[nodiscard]] std::optional<Breach> CheckLootOffHud(const TutorialObjectPointer& pointer);
     /// Whether a tap at the point, in pixels from the bottom left, reaches the thing through the hand's
     /// button or in the world with nothing before it.
     [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
@@ -121,6 +125,7 @@ private:
     int _handAtSwimmerFrames = 0;     ///< Without a break, up to the last frame.
     int _underDeckFrames = 0;         ///< The same.
     int _outOfReachFrames = 0;        ///< The same.
+    int _underHudFrames = 0;          ///< The same.
     int _unshownWaitFrames = 0;       ///< The same.
 };
 
