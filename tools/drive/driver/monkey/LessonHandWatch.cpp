@@ -13,6 +13,7 @@
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/story/TutorialActs.h"
@@ -361,8 +362,27 @@ bool IsWaitingForThePlayer() {
     }
     return dynamic_cast<const models::TutActWaitForItem*>(action) ||
            dynamic_cast<const models::TutActWaitForWalk*>(action) ||
+           dynamic_cast<const models::TutActWaitForChosen*>(action) ||
            dynamic_cast<const models::TutActWaitForRepair*>(action) ||
            dynamic_cast<const models::TutActWaitForOpenWindow*>(action);
+}
+
+/// The lesson's action under way waits for a thing of the scene to show, as the tick of the piece that it
+/// asks to be built, which shows only once the player chooses that piece: it waits for him while he places
+/// another, too.
+bool IsAwaitingAThing() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;
+    const models::TutActBase* action = tutorials ? tutorials->GetRunningAction() : nullptr;
+    std::string awaited;
+    if (const auto* chosen = dynamic_cast<const models::TutActWaitForChosen*>(action)) {
+        awaited = chosen->objectId;
+    } else if (const auto* light = dynamic_cast<const models::TutActSetObjectHighlight*>(action)) {
+        awaited = light->visible ? light->objectId : "";
+    } else if (const auto* pointer = dynamic_cast<const models::TutActSetObjectPointer*>(action)) {
+        awaited = pointer->visible ? pointer->objectId : "";
+    }
+    return !awaited.empty() && !ObjectsRegisterer::FindActiveObject(awaited);
 }
 
 /// Something of the lesson, or the hero's word, is on the screen.
@@ -771,7 +791,9 @@ LessonHandWatch::CheckHandBackForTheWaitingStep(const TutorialObjectPointer& poi
 std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckWaitShown() {
     // A newcomer who stands and waits to be shown, as one who only taps does; one on the move goes his own
     // way.
-    const bool isUnshown = IsAtLarge() && !IsHeroDead() && !IsMoving() && IsWaitingForThePlayer() &&
+    const bool isAwaitedWhileBuilding = IsBuilding() && IsNothingOpen() && IsAwaitingAThing();
+    const bool isUnshown = (IsAtLarge() || isAwaitedWhileBuilding) && !IsHeroDead() && !IsMoving() &&
+                           (IsWaitingForThePlayer() || isAwaitedWhileBuilding) &&
                            !IsAnythingOfTheLessonShown();
     _unshownWaitFrames = isUnshown ? _unshownWaitFrames + 1 : 0;
     if (_unshownWaitFrames != FramesOf(UNSHOWN_WAIT_SECONDS)) {

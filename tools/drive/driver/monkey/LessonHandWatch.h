@@ -75,7 +75,8 @@ private:
     [[nodiscard]] std::optional<Breach> CheckLateTapReaches(const TutorialAnimatedPointer& hand,
                                                             const TutorialObjectPointer& pointer);
     /// A step that waits for the player to do something shows him what while he stands free to do it: a hand,
-    /// a card, a spotlight or the hero's words, not nothing for more than a few seconds.
+    /// a card, a spotlight or the hero's words, not nothing for more than a few seconds. So does one that
+    /// waits for a piece's tick while he places another piece, or none.
     [[nodiscard]] std::optional<Breach> CheckWaitShown();
     /// The loot that the hand shows floats where the player sees it, not under the deck.
     [[nodiscard]] std::optional<Breach> CheckLootInSight(const TutorialObjectPointer& pointer);
