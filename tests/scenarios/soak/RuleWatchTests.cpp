@@ -4059,6 +4059,48 @@ TEST_F(TutorialRuleScenario, ThePieceChosenInPlaceOfTheDeckIsNotBuiltForIt) {
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
+/// A player who chooses another piece while the first lesson waits to point at the deck's tick, or then lets
+/// that piece go, hears what the lesson wants for as long as he has not chosen the deck; the watch finds a
+/// lesson that waits for the tick with nothing shown.
+TEST_F(TutorialRuleScenario, APlayerWhoChoosesAnotherPieceThanTheDeckIsToldWhatTheLessonWants) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    const auto isDeckPointedAt = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return SavedStep() == "Build" && pointer && pointer->GetTarget() &&
+               pointer->GetTarget()->GetId() == "Slot_RaftFloor1";
+    };
+    ASSERT_TRUE(pupil.PlayUntil(isDeckPointedAt, 300)) << SavedStep();
+    for (const char* piece : {RAIN_CATCHER, FLOOR}) {
+        int one = 1;
+        InjectHelper::GetInventoryController()->PickUpItem(
+            DataEditor::GetModelByBexelId<models::ItemModel>(piece), one);
+    }
+    const auto choose = [](const char* piece) {
+        MessageHub::Publish<NewConstructionRequestedToBeBuilt>(
+            Scenes::FindComponent<WinConstructionsStore>(Search::IncludeInactive),
+            {DataEditor::GetModelByBexelId<models::ConstructionModel>(piece)});
+    };
+    const auto isWantSaid = [] {
+        const auto* bubble = Scenes::FindComponent<MessengerPopup>();
+        return bubble && bubble->Says(BackendLocalization::Get("Speech/DECK_WANTED"));
+    };
+    ASSERT_TRUE(pupil.Obey());
+    driver->Wait(0.3);
+    choose(RAIN_CATCHER);
+    driver->Wait(8);
+    EXPECT_TRUE(isWantSaid()) << "placing the rain catcher, he is told nothing";
+    driver->TapNode("Buttons/Cancel");
+    driver->Wait(8);
+    EXPECT_TRUE(isWantSaid()) << "with the rain catcher let go, he is told nothing";
+    EXPECT_EQ(SavedStep(), "Build");
+    choose(FLOOR);
+    EXPECT_TRUE(driver->WaitUntil([&] { return !isWantSaid(); }, 1))
+        << "the word stays once the deck is chosen";
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 60)) << SavedStep();
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
 /// Played here: the lesson's pointer drawn again over the dying hero, and a tap that it counts on the Build
 /// button hidden behind his death window.
 TEST_F(TutorialRuleScenario, ALessonOverTheDeadAndATapItCountsOnAHiddenControlAreFound) {

@@ -1321,6 +1321,59 @@ INSTANTIATE_TEST_SUITE_P(Edges, LessonLootLaneTest, testing::ValuesIn([] {
                              return std::string(info.param.loot) + "From" + info.param.edge;
                          });
 
+/// Two places on the young raft: where the newcomer stands as the lesson sets its loot afloat, and where he
+/// walks to while it drifts.
+struct LootWalk {
+    const char* from;
+    const char* to;
+};
+
+void PrintTo(const LootWalk& walk, std::ostream* out) {
+    *out << "from the " << walk.from << " edge to the " << walk.to;
+}
+
+class LessonLootWalkTest : public TutorialScenario, public testing::WithParamInterface<LootWalk> {};
+
+/// Loot that drifts in the lane of where the newcomer stood, once he stands elsewhere, would drift down the
+/// view under the stick's pad, the large buttons or the quick pockets: it glides into the lane of where he
+/// stands now, or comes round on his side, and never lingers under the HUD.
+TEST_P(LessonLootWalkTest, TheLessonsLootFollowsTheHeroIntoHisLaneAndKeepsClearOfTheHud) {
+    const std::map<std::string, Vec3> places = {{"West", Vec3(-0.8f, 0, 1)},
+                                                {"East", Vec3(2.8f, 0, 1)},
+                                                {"North", Vec3(1.9f, 0, 2.8f)},
+                                                {"South", Vec3(1.9f, 0, -0.8f)}};
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook"; }, 300));
+    InjectHelper::GetPlayerTrm()->SetPosition(places.at(GetParam().from));
+    ASSERT_TRUE(pupil.PlayUntil([] { return ObjectsRegisterer::FindActiveObject("TutorialLeaves"); }, 60));
+    pupil.DismissHints();
+    // Seen drifting in, and then left behind.
+    driver->Wait(1.5);
+    InjectHelper::GetPlayerTrm()->SetPosition(places.at(GetParam().to));
+    LessonHandWatch watch(driver->GetFrameSeconds());
+    std::optional<LessonHandWatch::Breach> breach;
+    for (int frame = 0; frame < driver->CountFrames(16) && !breach; ++frame) {
+        driver->RunFrames(1);
+        breach = watch.Check();
+    }
+    EXPECT_FALSE(breach) << breach->rule << ": " << breach->detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, LessonLootWalkTest, testing::ValuesIn([] {
+                             std::vector<LootWalk> walks;
+                             for (const char* from : {"West", "East", "North", "South"}) {
+                                 for (const char* to : {"West", "East", "North", "South"}) {
+                                     if (std::string_view(from) != to) {
+                                         walks.push_back({from, to});
+                                     }
+                                 }
+                             }
+                             return walks;
+                         }()),
+                         [](const testing::TestParamInfo<LootWalk>& info) {
+                             return std::string(info.param.from) + "To" + info.param.to;
+                         });
+
 /// "Things that float together come in on one throw": the planks and the plastic drift out of the view one
 /// after the other, and come round together, as close as they first floated, so that one throw still brings
 /// both in.
@@ -1882,6 +1935,34 @@ TEST_F(TutorialTest, TheWalkLessonsHandComesBackToANewcomerWhoTappedItAway) {
     walk.pointsAgain = true;
     EXPECT_THAT(rules.GetFaults(), testing::ElementsAre(testing::HasSubstr(
                                        "a lesson's step waits for the player with nothing shown")));
+}
+
+/// The walk lesson's hand shows a point beside the stick, not a control: a window or popup opened over it
+/// covers that point as it covers the stick, and the hand stands aside until it closes, as a hand at a thing
+/// does. The watch finds a hand drawn over a window that does not hold what it points at.
+TEST_F(TutorialTest, TheWalkLessonsHandStandsAsideForAWindowOpenedOverIt) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 30));
+    for (int tap = 0; tap < 2; ++tap) {
+        driver->Wait(0.5);
+        driver->Tap(FindMiddle(Scenes::FindComponent<TutorialPopup>()->GetNode()).value_or(Vec2{640, 360}));
+    }
+    ASSERT_TRUE(driver->WaitUntil(
+        [] { return TutorialPupil::FindPointer().has_value() && !TutorialPupil::IsTextShown(); }, 3));
+    RuleWatch rules(*driver);
+    for (const auto& [opener, window] :
+         {std::pair{"SettingsButton", "SettingsPopup"}, {"BagButton", "Inventory"}}) {
+        SCOPED_TRACE(window);
+        driver->TapNode(opener);
+        driver->Wait(1);
+        ASSERT_THAT(ListOpenWindows(), testing::Contains(window));
+        EXPECT_FALSE(TutorialPupil::FindPointer()) << "the hand is drawn over the window";
+        GlobalEvents::Ui().CloseAllWindows.Invoke();
+        EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 1))
+            << "the hand does not come back once the window closes";
+    }
+    EXPECT_EQ(SavedStep(), "Walk");
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
 TEST_F(TutorialTest, AForcedFinishLeavesNothingWaiting) {

@@ -22,6 +22,7 @@ public:
 
     /// Of the last step taken.
     [[nodiscard]] Vec3 GetVelocity() const { return _velocity; }
+    [[nodiscard]] Vec3 GetDestination() const { return _destination; }
     void SetDestination(Vec3 destination) { _destination = destination; }
 
 protected:

@@ -145,6 +145,7 @@ struct TutActShowCutscene;
 struct TutActShowPopup;
 struct TutActSpawnLoot;
 struct TutActWaitForChangeScene;
+struct TutActWaitForChosen;
 struct TutActWaitForCloseAll;
 struct TutActWaitForItem;
 struct TutActWaitForPlacing;

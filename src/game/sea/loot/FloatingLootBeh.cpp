@@ -20,6 +20,7 @@
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/interaction/InteractionListeners.h"
+#include "game/raft/GameRaft.h"
 #include "game/sea/loot/LessonLane.h"
 #include "game/sea/loot/LocationLootSelector.h"
 
@@ -34,6 +35,13 @@ namespace {
 
 /// A lesson's loot out of the view so long has drifted out of it, and comes round.
 constexpr float LONGEST_UNSEEN_SECONDS = 0.5f;
+/// Metres a second across the sea, at which a lesson's loot glides into the lane of where the hero stands.
+constexpr float LANE_GLIDE_SPEED = 2;
+/// Metres across the sea from where the hero stood as a lesson's loot took its lane, that he may stand before
+/// it takes the lane of where he stands: his sway on the deck is less.
+constexpr float LANE_SLACK = 0.5f;
+/// A hero who has stood still so long has walked to where he stands, not on his way to throw at the loot.
+constexpr float STANDING_SECONDS = 0.5f;
 
 } // namespace
 
@@ -41,7 +49,7 @@ void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& ob
     _itemData = std::move(item);
     _isLessonLoot = !objectId.empty();
     _setAfloatAt = position;
-    GetNode().SetPosition(_isLessonLoot ? InLane(position) : position);
+    GetNode().SetPosition(_isLessonLoot ? TakeLane(position) : position);
     OnStartFloating();
     _setAfloatTime = Time::GetGameTime();
     _isDriftOver = false;
@@ -133,6 +141,10 @@ void FloatingLootBeh::OnUpdate() {
     _outOfViewSeconds = isGone ? _outOfViewSeconds + Time::GetDelta() : 0;
     // Not from under a throw, nor while the hero goes to the edge to throw at it.
     const bool isHeroAfterLoot = _monitor && (_monitor->IsPlayerMoving() || _monitor->IsHookingInProgress());
+    _standingSeconds = isHeroAfterLoot ? 0 : _standingSeconds + Time::GetDelta();
+    if (_standingSeconds >= STANDING_SECONDS && isAboard) {
+        KeepToLane(*camera);
+    }
     if (_outOfViewSeconds <= LONGEST_UNSEEN_SECONDS || isHeroAfterLoot) {
         return;
     }
@@ -163,6 +175,28 @@ void FloatingLootBeh::ComeRoundTogether(const Camera& camera) {
     }
 }
 
+void FloatingLootBeh::KeepToLane(const Camera& camera) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!raft || !hero || !_laneHeroX || std::abs(hero->GetPosition().x - *_laneHeroX) <= LANE_SLACK) {
+        return;
+    }
+    const Vec3 at = GetNode().GetPosition();
+    const float lane = InLane(at).x;
+    const RaftSpan span = FindRaftSpan(*raft);
+    if (std::min(at.x, lane) < span.right && std::max(at.x, lane) > span.left) {
+        _firstSeen ? ComeRound(camera) : SetAfloatAgain();
+        return;
+    }
+    const float most = LANE_GLIDE_SPEED * Time::GetDelta();
+    const Vec3 glide{std::clamp(lane - at.x, -most, most), 0, 0};
+    GetNode().SetPosition(at + glide);
+    _process->SetDestination(_process->GetDestination() + glide);
+    if (std::abs(lane - at.x) <= most) {
+        _laneHeroX = hero->GetPosition().x;
+    }
+}
+
 bool FloatingLootBeh::IsSetAfloatWith(const FloatingLootBeh& other) const {
     // The lesson sets its pieces afloat one action after another, within a frame or two.
     constexpr double SAME_MOMENT_SECONDS = 0.1;
@@ -179,7 +213,7 @@ void FloatingLootBeh::ComeRound(const Camera& camera) {
         return;
     }
     GetNode().SetPosition(
-        InLane(look.origin + look.direction * ((height - look.origin.y) / look.direction.y)));
+        TakeLane(look.origin + look.direction * ((height - look.origin.y) / look.direction.y)));
     _outOfViewSeconds = 0;
     OnStartFloating();
 }
@@ -202,8 +236,14 @@ Vec3 FloatingLootBeh::InLane(Vec3 place) const {
     return place;
 }
 
+Vec3 FloatingLootBeh::TakeLane(Vec3 place) {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    _laneHeroX = hero ? std::optional<float>(hero->GetPosition().x) : std::nullopt;
+    return InLane(place);
+}
+
 void FloatingLootBeh::SetAfloatAgain() {
-    GetNode().SetPosition(InLane(_setAfloatAt));
+    GetNode().SetPosition(TakeLane(_setAfloatAt));
     _firstSeen.reset();
     _wasInView = false;
     _outOfViewSeconds = 0;

@@ -71,12 +71,19 @@ private:
     /// they are all out of the view.
     void ComeRoundTogether(const Camera& camera);
     void ComeRound(const Camera& camera);
+    /// A lesson's loot drifts on in the lane that suits where the hero stands now: once he has walked to
+    /// another place and stands there, it glides across into that lane on the same side of the raft, or comes
+    /// round on the other side, as from out of the view, for it never drifts over the deck. Left in the lane
+    /// of where he stood, it would drift down the view under the HUD.
+    void KeepToLane(const Camera& camera);
     [[nodiscard]] bool IsSetAfloatWith(const FloatingLootBeh& other) const;
     /// At the end of its drift: back to the pool, or a lesson's loot to where it was first set afloat.
     void OnDriftEnded();
     void SetAfloatAgain();
     /// The place moved across the sea into the lane that suits where the hero stands now.
     [[nodiscard]] Vec3 InLane(Vec3 place) const;
+    /// The same, for the loot to float in: the lane is kept to until he stands elsewhere.
+    [[nodiscard]] Vec3 TakeLane(Vec3 place);
 
     void SetView();
     void OnModelArrived(int request, SceneNode* model);
@@ -103,6 +110,10 @@ private:
     /// afloat there again once the drift's process is done with.
     Vec3 _setAfloatAt{};
     double _setAfloatTime = 0; ///< Of the game.
+    /// Of a lesson's loot: where across the sea the hero stood as it took its lane.
+    std::optional<float> _laneHeroX;
+    /// How long the hero has stood, neither moving nor throwing.
+    float _standingSeconds = 0;
     bool _isDriftOver = false;
     std::shared_ptr<MoveByProcess> _process;
     Stack _itemData;

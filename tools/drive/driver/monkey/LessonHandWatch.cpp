@@ -3,6 +3,7 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Situation.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Joystick.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
 #include "game/data/models/story/TutorialActs.h"
@@ -32,6 +34,7 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/ui/WinBase.h"
 #include "game/ui/building/GameModeChanger.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
@@ -75,6 +78,9 @@ constexpr double HAND_AT_SWIMMER_SECONDS = 1.5;
 /// Loot drifting past the raft's corner may slip under the deck's edge for a moment; so long, it lies hidden
 /// under the deck with the hand pointing at the planks above it.
 constexpr double UNDER_DECK_SECONDS = 1;
+/// Loot that drifts past a button of the HUD on its way out of the view lies under its edge for a moment;
+/// so long, it drifts where the HUD hides it.
+constexpr double LOOT_UNDER_HUD_SECONDS = 1.5;
 /// A player's finger comes down about so long after he sees where the hand's fingertip is.
 constexpr double LATE_TAP_SECONDS = 0.4;
 /// Half the breadth of a fingertip's touch.
@@ -203,6 +209,25 @@ std::optional<std::string> FindWhyOutOfReach(const ObjectId& loot) {
         return "the movement stick is drawn over it";
     }
     return std::nullopt;
+}
+
+/// The open window or popup drawn foremost at the point, in pixels from the bottom left, below the lesson's
+/// own layer, or the dim that popups share; null where the foremost is neither, as the HUD or the hero's
+/// passing speech.
+const SceneNode* FindWindowAt(Vec2 point) {
+    const auto* lesson = Scenes::FindComponent<TutorialView>();
+    for (const SceneNode* hit : EventSystem::RaycastAll(point)) {
+        if (lesson && hit->IsWithin(lesson->GetNode())) {
+            continue;
+        }
+        const auto* window = hit->GetComponentInParent<WinBase>();
+        if (window && !window->IsClosed()) {
+            return window->IsPassing() ? nullptr : &window->GetNode();
+        }
+        const auto* graphic = hit->GetComponent<Graphic>();
+        return graphic && graphic->isBackdrop ? hit : nullptr;
+    }
+    return nullptr;
 }
 
 bool IsHeroDead() {
@@ -337,8 +362,27 @@ bool IsWaitingForThePlayer() {
     }
     return dynamic_cast<const models::TutActWaitForItem*>(action) ||
            dynamic_cast<const models::TutActWaitForWalk*>(action) ||
+           dynamic_cast<const models::TutActWaitForChosen*>(action) ||
            dynamic_cast<const models::TutActWaitForRepair*>(action) ||
            dynamic_cast<const models::TutActWaitForOpenWindow*>(action);
+}
+
+/// The lesson's action under way waits for a thing of the scene to show, as the tick of the piece that it
+/// asks to be built, which shows only once the player chooses that piece: it waits for him while he places
+/// another, too.
+bool IsAwaitingAThing() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;
+    const models::TutActBase* action = tutorials ? tutorials->GetRunningAction() : nullptr;
+    std::string awaited;
+    if (const auto* chosen = dynamic_cast<const models::TutActWaitForChosen*>(action)) {
+        awaited = chosen->objectId;
+    } else if (const auto* light = dynamic_cast<const models::TutActSetObjectHighlight*>(action)) {
+        awaited = light->visible ? light->objectId : "";
+    } else if (const auto* pointer = dynamic_cast<const models::TutActSetObjectPointer*>(action)) {
+        awaited = pointer->visible ? pointer->objectId : "";
+    }
+    return !awaited.empty() && !ObjectsRegisterer::FindActiveObject(awaited);
 }
 
 /// Something of the lesson, or the hero's word, is on the screen.
@@ -373,7 +417,8 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
         return wordless;
     }
     if (!pointer || IsHeroDead()) {
-        _misplacedFrames = _goneFrames = _controlGoneFrames = _shortFrames = _apartFrames = 0;
+        _misplacedFrames = _overWindowFrames = _goneFrames = _controlGoneFrames = _underHudFrames =
+            _shortFrames = _apartFrames = 0;
         _turnFrames.clear();
         _handTurn.reset();
         return std::nullopt;
@@ -387,13 +432,19 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     if (std::optional<Breach> gone = CheckControlGone(*pointer)) {
         return gone;
     }
+    if (std::optional<Breach> underHud = CheckLootOffHud(*pointer)) {
+        return underHud;
+    }
     // Seen whole: a hand fading in or out is on its way.
     if (!hand || hand->image->GetDrawnColor().a < 1) {
-        _misplacedFrames = _shortFrames = _apartFrames = 0;
+        _misplacedFrames = _overWindowFrames = _shortFrames = _apartFrames = 0;
         return std::nullopt;
     }
     if (std::optional<Breach> misplaced = CheckHandInPlace(FindInk(*hand))) {
         return misplaced;
+    }
+    if (std::optional<Breach> overWindow = CheckHandOffWindows(*hand, *pointer)) {
+        return overWindow;
     }
     if (std::optional<Breach> late = CheckLateTapReaches(*hand, *pointer)) {
         return late;
@@ -494,6 +545,21 @@ LessonHandWatch::CheckLootInReach(const TutorialObjectPointer& pointer) {
     }
     return Breach{"the lesson's hand points at loot that a tap cannot reach now",
                   fmt::format("{} for {} s: {}", target->GetId(), MISPLACED_SECONDS, *why)};
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckLootOffHud(const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const bool isWatched = target && target->GetComponent<FloatingLootBeh>() && pointer.IsPointing() &&
+                           !IsCardShown() && IsNothingOpen() && !IsBuilding() && !hero.IsPlayerInWater();
+    const std::optional<std::string> why = isWatched ? FindWhyOutOfReach(*target) : std::nullopt;
+    _underHudFrames = why ? _underHudFrames + 1 : 0;
+    if (_underHudFrames != FramesOf(LOOT_UNDER_HUD_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{"a lesson's loot drifts under the HUD",
+                  fmt::format("{} for {} s: {}", target->GetId(), LOOT_UNDER_HUD_SECONDS, *why)};
 }
 
 bool LessonHandWatch::IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
@@ -619,6 +685,40 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckHandInPlace(const R
 }
 
 std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckHandOffWindows(const TutorialAnimatedPointer& hand,
+                                     const TutorialObjectPointer& pointer) {
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const auto* targetsWindow = target ? target->GetComponentInParent<WinBase>() : nullptr;
+    const auto isTargetsOwn = [targetsWindow](const SceneNode& window) {
+        // The dim that popups share lies under the popup that holds the target.
+        const bool isDim = !window.GetComponent<WinBase>();
+        return targetsWindow && (isDim || targetsWindow->GetNode().IsWithin(window));
+    };
+    // The middle of the hand, its fingertip and the corners of its ink, which lie on what the hand covers.
+    const Rect ink = FindInk(hand);
+    std::vector<Vec2> samples = {ink.GetCenter(), FlipY(FindFingertip(hand))};
+    for (const Vec2 share :
+         {Vec2(0.25f, 0.25f), Vec2(0.75f, 0.25f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.75f)}) {
+        samples.push_back(ink.position + ink.size * share);
+    }
+    const SceneNode* covered = nullptr;
+    for (const Vec2 sample : samples) {
+        const SceneNode* window = FindWindowAt(FlipY(sample));
+        if (window && !isTargetsOwn(*window)) {
+            covered = window;
+            break;
+        }
+    }
+    _overWindowFrames = covered ? _overWindowFrames + 1 : 0;
+    if (_overWindowFrames != FramesOf(MISPLACED_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{"the lesson's hand lies over a window that it does not point into",
+                  fmt::format("{} under the hand pointing at {}", covered->GetPath(),
+                              target ? target->GetId() : "a point")};
+}
+
+std::optional<LessonHandWatch::Breach>
 LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
     const ObjectId* target = pointer.objectButton->GetTarget();
     const bool isControl = target && target->GetComponent<RectTransform>();
@@ -691,7 +791,9 @@ LessonHandWatch::CheckHandBackForTheWaitingStep(const TutorialObjectPointer& poi
 std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckWaitShown() {
     // A newcomer who stands and waits to be shown, as one who only taps does; one on the move goes his own
     // way.
-    const bool isUnshown = IsAtLarge() && !IsHeroDead() && !IsMoving() && IsWaitingForThePlayer() &&
+    const bool isAwaitedWhileBuilding = IsBuilding() && IsNothingOpen() && IsAwaitingAThing();
+    const bool isUnshown = (IsAtLarge() || isAwaitedWhileBuilding) && !IsHeroDead() && !IsMoving() &&
+                           (IsWaitingForThePlayer() || isAwaitedWhileBuilding) &&
                            !IsAnythingOfTheLessonShown();
     _unshownWaitFrames = isUnshown ? _unshownWaitFrames + 1 : 0;
     if (_unshownWaitFrames != FramesOf(UNSHOWN_WAIT_SECONDS)) {

@@ -13,12 +13,13 @@ class TutorialAnimatedPointer;
 class TutorialObjectPointer;
 
 /// Watches the lesson's hand as the player sees it: it lies on the screen, over no control or text of the HUD
-/// but what it points at, and at no piece of the raft that a tap cannot choose, and a lesson that points at a
-/// thing in the world does not leave the player without a hand for long while nothing covers the world, nor
-/// one that points at a control of the HUD while nothing covers the HUD; its fingertip comes near what it
-/// points at, which is not hidden under the deck, and it does not keep turning from side to side, nor stay
-/// where a thing that it pointed at was. A step that has pointed at a thing in the world points at it again,
-/// until it passes, whenever the hero could go for it.
+/// but what it points at, over no window that does not hold what it points at, and at no piece of the raft
+/// that a tap cannot choose, and a lesson that points at a thing in the world does not leave the player
+/// without a hand for long while nothing covers the world, nor one that points at a control of the HUD while
+/// nothing covers the HUD; its fingertip comes near what it points at, which is not hidden under the deck nor
+/// for long under the HUD, and it does not keep turning from side to side, nor stay where a thing that it
+/// pointed at was. A step that has pointed at a thing in the world points at it again, until it passes,
+/// whenever the hero could go for it.
 class LessonHandWatch {
 public:
     /// A rule broken, and how.
@@ -48,6 +49,10 @@ private:
     [[nodiscard]] int FramesOf(double seconds) const;
     [[nodiscard]] std::optional<Breach> CheckHandInPlace(const Rect& ink);
     [[nodiscard]] std::optional<Breach> CheckHandGone();
+    /// The hand lies over no window or popup, nor the dim that popups share, but the one that holds what it
+    /// points at: what it shows lies under the window, out of reach, and the hand stands aside meanwhile.
+    [[nodiscard]] std::optional<Breach> CheckHandOffWindows(const TutorialAnimatedPointer& hand,
+                                                            const TutorialObjectPointer& pointer);
     /// What it points at on the HUD stays shown while it waits, unless the HUD is covered or away.
     [[nodiscard]] std::optional<Breach> CheckControlGone(const TutorialObjectPointer& pointer);
     /// A hand that turns to another side now and then is clear of what comes its way; one that turns to and
@@ -70,19 +75,25 @@ private:
     [[nodiscard]] std::optional<Breach> CheckLateTapReaches(const TutorialAnimatedPointer& hand,
                                                             const TutorialObjectPointer& pointer);
     /// A step that waits for the player to do something shows him what while he stands free to do it: a hand,
-    /// a card, a spotlight or the hero's words, not nothing for more than a few seconds.
+    /// a card, a spotlight or the hero's words, not nothing for more than a few seconds. So does one that
+    /// waits for a piece's tick while he places another piece, or none.
     [[nodiscard]] std::optional<Breach> CheckWaitShown();
     /// The loot that the hand shows floats where the player sees it, not under the deck.
     [[nodiscard]] std::optional<Breach> CheckLootInSight(const TutorialObjectPointer& pointer);
     /// The loot that the hand shows is where a tap hooks it now: in plain play, not while a piece is placed,
     /// and under no control, text or stick of the HUD, which takes the tap or hides it.
     [[nodiscard]] std::optional<Breach> CheckLootInReach(const TutorialObjectPointer& pointer);
+    /// The loot that a lesson points at, hand shown or sent away, drifts under no control of the HUD nor the
+    /// stick's pad for long while the hero stands aboard with nothing open: it drifts where the lesson meant
+    /// it to, beside the HUD, wherever he walked to meanwhile.
+    [[nodiscard]] std::optional<Breach> CheckLootOffHud(const TutorialObjectPointer& pointer);
     /// Whether a tap at the point, in pixels from the bottom left, reaches the thing through the hand's
     /// button or in the world with nothing before it.
     [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
                                                const ObjectId& thing);
 
     int _misplacedFrames = 0;   ///< Without a break, up to the last frame.
+    int _overWindowFrames = 0;  ///< The same.
     int _goneFrames = 0;        ///< The same.
     int _controlGoneFrames = 0; ///< The same.
     int _shortFrames = 0;       ///< The same.
@@ -115,6 +126,7 @@ private:
     int _handAtSwimmerFrames = 0;     ///< Without a break, up to the last frame.
     int _underDeckFrames = 0;         ///< The same.
     int _outOfReachFrames = 0;        ///< The same.
+    int _underHudFrames = 0;          ///< The same.
     int _unshownWaitFrames = 0;       ///< The same.
 };
 

@@ -164,6 +164,12 @@ void TutActWithdrawIfMoot::ReadFields(FieldReader& fields) {
     fields.Read("most", most);
 }
 
+void TutActWaitForChosen::ReadFields(FieldReader& fields) {
+    TutActBase::ReadFields(fields);
+    fields.Read("objectId", objectId);
+    fields.Read("wantText", wantText);
+}
+
 void TutActWaitForWalk::ReadFields(FieldReader& fields) {
     TutActBase::ReadFields(fields);
     fields.Read("distance", distance);

@@ -218,6 +218,17 @@ struct TutActWaitForCloseAll : TutActBase {};
 /// Waits until no piece is chosen to be placed or moved on the raft, the building store left open.
 struct TutActWaitForPlacing : TutActBase {};
 
+/// Waits until a thing of the scene shows, as the tick of the piece that the lesson asks to be built, which
+/// shows only while that piece is chosen to be placed.
+struct TutActWaitForChosen : TutActBase {
+    std::string objectId;
+    /// Said by the hero, and kept in sight, for as long as the thing does not show, as while the player has
+    /// chosen another piece or let the asked one go; none if empty.
+    std::string wantText;
+
+    void ReadFields(FieldReader& fields) override;
+};
+
 /// Waits until the hero has walked so far on the raft.
 struct TutActWaitForWalk : TutActBase {
     float distance = 0; ///< Metres, across the sea's plane.

@@ -239,6 +239,38 @@ class ActionWaitForPlacing final : public TutorialAction<TutActWaitForPlacing> {
     }
 };
 
+/// Waits until a thing of the scene shows, as the tick of the piece that the lesson asks to be built. While
+/// it does not, as while the player has chosen another piece in its place or let it go, the hero says what
+/// the lesson wants, kept in sight as a swimmer's call is; the word goes as the thing shows.
+class ActionWaitForChosen final : public TutorialAction<TutActWaitForChosen> {
+    using TutorialAction::TutorialAction;
+    Fields ListFields() const override {
+        return {{"ObjectId", _model.objectId}, {"WantText", _model.wantText}};
+    }
+    void OnStart() override {
+        if (IsShown()) {
+            Finish();
+            return;
+        }
+        constexpr float LOOK_SECONDS = 0.25f;
+        constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
+        _subscriptions.Add(
+            TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS, {this, &ActionWaitForChosen::Look}));
+    }
+    void Look() {
+        const bool isShown = IsShown();
+        _want.Look(!isShown);
+        if (isShown) {
+            Finish();
+        }
+    }
+    [[nodiscard]] bool IsShown() const {
+        return ObjectsRegisterer::FindActiveObject(_model.objectId) != nullptr;
+    }
+
+    SwimmerCall _want{_model.wantText};
+};
+
 /// Waits for a window, or for the next opening of a popup.
 class ActionWaitForOpenWindow final : public TutorialAction<TutActWaitForOpenWindow> {
     using TutorialAction::TutorialAction;
@@ -728,9 +760,9 @@ class ActionWaitSharkStopAttack final : public TutorialAction<TutActWaitSharkSto
 
 TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateWaitAction(const TutActBase& model) {
     return CreateMatchingAction<ActionDelay, ActionWaitForChangeScene, ActionWaitForCloseAll,
-                                ActionWaitForPlacing, ActionWaitForOpenWindow, ActionWaitForItem,
-                                ActionWaitForRepair, ActionWaitForWalk, ActionWaitSharkAttack,
-                                ActionWaitSharkStopAttack>(model);
+                                ActionWaitForPlacing, ActionWaitForChosen, ActionWaitForOpenWindow,
+                                ActionWaitForItem, ActionWaitForRepair, ActionWaitForWalk,
+                                ActionWaitSharkAttack, ActionWaitSharkStopAttack>(model);
 }
 
 } // namespace tide

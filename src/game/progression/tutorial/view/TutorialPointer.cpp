@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -22,6 +23,7 @@
 #include "game/raft/board/BoardCell.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/sea/loot/FloatingLootBeh.h"
+#include "game/ui/WinBase.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 
@@ -122,6 +124,18 @@ const SceneNode* FindHitBelow(const SceneNode& lesson, Vec2 screenPoint) {
         }
     }
     return nullptr;
+}
+
+/// Whether the node is a dim laid over the screen, as the popups' shared one, or belongs to an open window or
+/// popup, the hero's passing speech aside: a point of the screen that a lesson shows lies on the world and
+/// the HUD, which such a window covers while it is open.
+bool IsInAWindow(const SceneNode* hit) {
+    if (!hit) {
+        return false;
+    }
+    const auto* graphic = hit->GetComponent<Graphic>();
+    const auto* window = hit->GetComponentInParent<WinBase>();
+    return (graphic && graphic->isBackdrop) || (window && !window->IsClosed() && !window->IsPassing());
 }
 
 bool AreRelated(const SceneNode& one, const SceneNode& other) {
@@ -361,11 +375,11 @@ void TutorialObjectButton::OnPointerUp(const PointerEvent& event) {
 }
 
 bool TutorialObjectButton::IsTargetInReach() const {
-    if (!_currentObjectId) {
-        return !_isGivenThing;
-    }
     const auto* lesson = GetComponentInParent<Canvas>();
     const SceneNode* hit = lesson ? FindHitBelow(lesson->GetNode(), GetScreenPosition()) : nullptr;
+    if (!_currentObjectId) {
+        return !_isGivenThing && !IsInAWindow(hit);
+    }
     return _currentObjectId->GetComponent<RectTransform>() ? IsControlInReach(hit)
                                                            : IsWorldObjectInReach(hit);
 }

@@ -69,8 +69,8 @@ public:
     void Follow() { GetNode().SetActive(IsTargetInReach()); }
     /// Whether a tap where the button lies would reach what it points at were the lesson not over it: a
     /// control that is drawn and answers, or a thing in the world seen with nothing of the interface before
-    /// it, nor the deck over it. A mere point of the screen is always in reach; a thing gone from the scene
-    /// never is, for where it was is no longer anything to tap.
+    /// it, nor the deck over it. A mere point of the screen is in reach while no window or popup lies over
+    /// it; a thing gone from the scene never is, for where it was is no longer anything to tap.
     [[nodiscard]] bool IsTargetInReach() const;
     /// What the button hands its tap on to; null for a mere point of the screen, or once the thing is gone.
     [[nodiscard]] const ObjectId* GetTarget() const { return _currentObjectId.Get(); }
