@@ -58,6 +58,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/store/StoreOffer.h"
 #include "game/data/models/story/QuestModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/models/world/WeatherModel.h"
@@ -105,6 +106,8 @@
 #include "game/services/ads/AdCard.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/services/mail/MailBoxController.h"
+#include "game/services/offers/MyOffersExtension.h"
+#include "game/services/offers/Offer.h"
 #include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
@@ -1655,6 +1658,21 @@ TEST_F(RuleScenario, APurchasesGoodsToldAsTheHudComesBackAreNoFaultButOtherHidde
     GUIManager::CloseWindow();
     driver->Wait(1);
     EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("\"+ 7 Plank\" came in with no pick-up")));
+}
+
+/// An offer's goods, bought with gold or for an advertisement watched, are told as the HUD comes back under
+/// the offer's own notice: no fault.
+TEST_F(RuleScenario, AnOffersGoodsToldAsTheHudComesBackAreNoFault) {
+    Give(GOLD, 100);
+    driver->Wait(4);
+    for (const char* offer : {"1641", "9561"}) {
+        SCOPED_TRACE(offer);
+        Open(WindowType::Offer,
+             std::make_shared<Offer>(MyOffersExtension::GetNewOfferInfo(Find<models::StoreOffer>(offer))));
+        driver->TapNode("Buy");
+        driver->Wait(10);
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    }
 }
 
 /// A line still on the feed as the shop opens runs out behind it, and its entry comes again with the next
