@@ -426,6 +426,25 @@ TEST_F(RuleScenario, ABlowStruckOnAtAHeroGoneOutOfReachIsFound) {
                 ElementsAre(HasSubstr("a creature strikes on at a hero gone out of its reach")));
 }
 
+/// The shop pauses the game, the hero's input with it: two opposite keys held through it are still held once
+/// it closes, and the one kept down after the other is let go of walks the hero nowhere.
+TEST_F(RuleScenario, OppositeKeysHeldThroughThePausingShopWalkTheHeroNowhere) {
+    driver->TapNode("ShopButton");
+    driver->Wait(0.5);
+    ASSERT_THAT(ListOpenWindows(), Contains("Shop"));
+    driver->SetKey(Key::S, true);
+    driver->SetKey(Key::W, true);
+    driver->Wait(0.5);
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows().empty(); }, 2));
+    const Vec3 start = Hero().GetPosition();
+    driver->SetKey(Key::W, false);
+    driver->Wait(1);
+    EXPECT_LT(Length(Flattened(Hero().GetPosition() - start)), 0.1f) << "walked by S, held through the shop";
+    driver->SetKey(Key::S, false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 /// A key held through a window and the landing chosen from it walks the hero nowhere on the island until it
 /// is let go of and pressed again.
 TEST_F(RuleScenario, AKeyHeldThroughALandingWalksTheHeroNowhere) {
