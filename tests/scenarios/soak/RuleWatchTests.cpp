@@ -2095,16 +2095,20 @@ TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-/// The line comes in during the frame in which the HUD goes away, and is still there when it comes back.
+/// The line comes in during the frame in which the HUD goes away, and is still there when it comes back,
+/// however long the window stayed: its time runs only while the feed shows.
 TEST_F(RuleScenario, ALineThatCameInAsAWindowOpenedIsItsHaulsWhenTheHudComesBack) {
-    driver->Wait(1);
-    Give(PLANK, 3);
-    GUIManager::OpenWindow(WindowType::Inventory);
-    driver->Wait(1);
-    GUIManager::CloseWindow();
-    driver->Wait(1);
-    ASSERT_TRUE(Shows("Plank"));
-    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    for (const double windowSeconds : {1.0, 4.0}) {
+        SCOPED_TRACE(windowSeconds);
+        driver->Wait(4);
+        Give(PLANK, 3);
+        GUIManager::OpenWindow(WindowType::Inventory);
+        driver->Wait(windowSeconds);
+        GUIManager::CloseWindow();
+        driver->Wait(1);
+        EXPECT_TRUE(Shows("Plank"));
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    }
 }
 
 /// A line that waits as the language changes comes in in the new one, and is still its haul's.
