@@ -2111,6 +2111,20 @@ TEST_F(RuleScenario, ALineThatCameInAsAWindowOpenedIsItsHaulsWhenTheHudComesBack
     }
 }
 
+/// A window that opens and closes again within a frame, as a lesson's hint that a lesson's close takes at
+/// once, hides nothing: the lines still waiting to come are told.
+TEST_F(RuleScenario, LinesWaitingAsAWindowComesAndGoesWithinAFrameAreStillTold) {
+    driver->Wait(1);
+    for (int count = 11; count <= 16; ++count) {
+        GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(PLANK), count);
+    }
+    driver->Wait(1);
+    GUIManager::OpenWindow(WindowType::Inventory);
+    GUIManager::CloseWindow();
+    driver->Wait(12);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 /// A line that waits as the language changes comes in in the new one, and is still its haul's.
 TEST_F(RuleScenario, ALineThatWaitsThroughAChangeOfLanguageIsStillItsHauls) {
     driver->Wait(1);
