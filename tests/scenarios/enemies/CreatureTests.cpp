@@ -299,6 +299,30 @@ TEST_F(CreatureScenario, ItsRemainsKeepWhatTheyShowedAcrossARelaunch) {
     EXPECT_EQ(ContentsOf(*remains()), shown);
 }
 
+/// Remains brought back by a relaunch are dead from the frame they come: no blow, aim or count meets a
+/// creature at full health that only stirs before it is laid down.
+TEST_F(CreatureScenario, ItsRemainsAreDeadFromTheirFirstFrameAfterARelaunch) {
+    Give(MUSKET, 50);
+    Land();
+    Hero().SetPosition({16, 0.5f, -8}); // Where the beach's crab wakes.
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+    StandBy(Enemy(), 6);
+    driver->Wait(1); // Until the camera has come after him.
+    ASSERT_TRUE(HoldAttackUntil([] { return !Enemy().IsAlive(); }));
+    ASSERT_TRUE(Reaches(Enemy(), "Dead", 2));
+
+    driver->Restart();
+    int framesWithRemains = 0;
+    for (int frame = 0; frame < driver->CountFrames(3); ++frame) {
+        driver->RunFrames(1);
+        for (const EnemyLogic* enemy : Scenes::FindComponents<EnemyLogic>()) {
+            ++framesWithRemains;
+            EXPECT_FALSE(enemy->IsAlive()) << "at " << enemy->GetCurrentHP() << " health, frame " << frame;
+        }
+    }
+    EXPECT_GT(framesWithRemains, 0);
+}
+
 TEST_F(CreatureScenario, AChaseThatStartsWithoutATargetIsHarmless) {
     LandByBoar();
     auto& machine = *Enemy().controllerNode->GetComponentInChildren<StateMachineBeh>();

@@ -58,6 +58,7 @@
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/store/StoreOffer.h"
 #include "game/data/models/story/QuestModel.h"
 #include "game/data/models/world/LocationConfig.h"
 #include "game/data/models/world/WeatherModel.h"
@@ -105,6 +106,8 @@
 #include "game/services/ads/AdCard.h"
 #include "game/services/ads/RewardedAdsManager.h"
 #include "game/services/mail/MailBoxController.h"
+#include "game/services/offers/MyOffersExtension.h"
+#include "game/services/offers/Offer.h"
 #include "game/startup/WinSplash.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/WindowButtons.h"
@@ -421,6 +424,25 @@ TEST_F(RuleScenario, ABlowStruckOnAtAHeroGoneOutOfReachIsFound) {
     driver->Wait(0.5);
     EXPECT_THAT(rules->GetFaults(),
                 ElementsAre(HasSubstr("a creature strikes on at a hero gone out of its reach")));
+}
+
+/// The shop pauses the game, the hero's input with it: two opposite keys held through it are still held once
+/// it closes, and the one kept down after the other is let go of walks the hero nowhere.
+TEST_F(RuleScenario, OppositeKeysHeldThroughThePausingShopWalkTheHeroNowhere) {
+    driver->TapNode("ShopButton");
+    driver->Wait(0.5);
+    ASSERT_THAT(ListOpenWindows(), Contains("Shop"));
+    driver->SetKey(Key::S, true);
+    driver->SetKey(Key::W, true);
+    driver->Wait(0.5);
+    GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+    ASSERT_TRUE(driver->WaitUntil([] { return ListOpenWindows().empty(); }, 2));
+    const Vec3 start = Hero().GetPosition();
+    driver->SetKey(Key::W, false);
+    driver->Wait(1);
+    EXPECT_LT(Length(Flattened(Hero().GetPosition() - start)), 0.1f) << "walked by S, held through the shop";
+    driver->SetKey(Key::S, false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 /// A key held through a window and the landing chosen from it walks the hero nowhere on the island until it
@@ -1657,6 +1679,21 @@ TEST_F(RuleScenario, APurchasesGoodsToldAsTheHudComesBackAreNoFaultButOtherHidde
     EXPECT_THAT(rules->GetFaults(), Contains(HasSubstr("\"+ 7 Plank\" came in with no pick-up")));
 }
 
+/// An offer's goods, bought with gold or for an advertisement watched, are told as the HUD comes back under
+/// the offer's own notice: no fault.
+TEST_F(RuleScenario, AnOffersGoodsToldAsTheHudComesBackAreNoFault) {
+    Give(GOLD, 100);
+    driver->Wait(4);
+    for (const char* offer : {"1641", "9561"}) {
+        SCOPED_TRACE(offer);
+        Open(WindowType::Offer,
+             std::make_shared<Offer>(MyOffersExtension::GetNewOfferInfo(Find<models::StoreOffer>(offer))));
+        driver->TapNode("Buy");
+        driver->Wait(10);
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    }
+}
+
 /// A line still on the feed as the shop opens runs out behind it, and its entry comes again with the next
 /// purchase's goods: that is a new line, and no fault.
 TEST_F(RuleScenario, ALineReusedBehindTheShopForTheNextPurchaseIsToldAsNew) {
@@ -2058,15 +2095,33 @@ TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-/// The line comes in during the frame in which the HUD goes away, and is still there when it comes back.
+/// The line comes in during the frame in which the HUD goes away, and is still there when it comes back,
+/// however long the window stayed: its time runs only while the feed shows.
 TEST_F(RuleScenario, ALineThatCameInAsAWindowOpenedIsItsHaulsWhenTheHudComesBack) {
+    for (const double windowSeconds : {1.0, 4.0}) {
+        SCOPED_TRACE(windowSeconds);
+        driver->Wait(4);
+        Give(PLANK, 3);
+        GUIManager::OpenWindow(WindowType::Inventory);
+        driver->Wait(windowSeconds);
+        GUIManager::CloseWindow();
+        driver->Wait(1);
+        EXPECT_TRUE(Shows("Plank"));
+        EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    }
+}
+
+/// A window that opens and closes again within a frame, as a lesson's hint that a lesson's close takes at
+/// once, hides nothing: the lines still waiting to come are told.
+TEST_F(RuleScenario, LinesWaitingAsAWindowComesAndGoesWithinAFrameAreStillTold) {
     driver->Wait(1);
-    Give(PLANK, 3);
+    for (int count = 11; count <= 16; ++count) {
+        GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(PLANK), count);
+    }
+    driver->Wait(1);
     GUIManager::OpenWindow(WindowType::Inventory);
-    driver->Wait(1);
     GUIManager::CloseWindow();
-    driver->Wait(1);
-    ASSERT_TRUE(Shows("Plank"));
+    driver->Wait(12);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 

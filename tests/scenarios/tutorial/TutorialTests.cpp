@@ -1272,17 +1272,23 @@ struct LootStance {
     const char* loot;
     const char* edge;
     Vec3 place; // The young raft's four decks span x and z from -1 to 3.
+    /// Where he walks across the raft to, half a second into the loot's drift.
+    std::optional<float> crossToX{};
 };
 
 void PrintTo(const LootStance& stance, std::ostream* out) {
     *out << stance.loot << " from the " << stance.edge << " edge";
+    if (stance.crossToX) {
+        *out << ", then across to x " << *stance.crossToX;
+    }
 }
 
 class LessonLootLaneTest : public TutorialScenario, public testing::WithParamInterface<LootStance> {};
 
 /// Wherever the newcomer stands on the young raft as a lesson sets its loot afloat, and as it comes round,
 /// the loot drifts where the lesson's hand can show it, clear of the HUD and the stick's pad: the hand is
-/// never away from it for as long as the soak's watch allows, loop after loop.
+/// never away from it for as long as the soak's watch allows, loop after loop; also when he walks across to
+/// the raft's other half while it drifts.
 TEST_P(LessonLootLaneTest, TheLessonsLootIsShownByItsHandWhereverTheHeroStands) {
     const LootStance& stance = GetParam();
     TutorialPupil pupil(Launch());
@@ -1296,7 +1302,19 @@ TEST_P(LessonLootLaneTest, TheLessonsLootIsShownByItsHandWhereverTheHeroStands) 
     // Two loops of its drift, out of the view and round again.
     LessonHandWatch watch(driver->GetFrameSeconds());
     std::optional<LessonHandWatch::Breach> breach;
+    const float startX = InjectHelper::GetPlayerTrm()->GetPosition().x;
+    const Key across = stance.crossToX < startX ? Key::A : Key::D;
+    const auto isAcross = [&] {
+        return std::abs(InjectHelper::GetPlayerTrm()->GetPosition().x - startX) >=
+               std::abs(*stance.crossToX - startX);
+    };
+    bool isWalking = false;
     for (int frame = 0; frame < driver->CountFrames(12) && !breach; ++frame) {
+        if (stance.crossToX && frame == driver->CountFrames(0.5)) {
+            Input::QueueKey(across, isWalking = true);
+        } else if (isWalking && isAcross()) {
+            Input::QueueKey(across, isWalking = false);
+        }
         driver->RunFrames(1);
         breach = watch.Check();
     }
@@ -1314,6 +1332,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, LessonLootLaneTest, testing::ValuesIn([] {
                                                             std::pair{"South", Vec3(1.9f, 0, -0.8f)}}) {
                                      stances.push_back({step, loot, edge, place});
                                  }
+                                 // Across to the far edge, soon after the loot comes in.
+                                 stances.push_back({step, loot, "EastThenFarWest", Vec3(2.8f, 0, 1), -0.8f});
+                                 stances.push_back({step, loot, "WestThenFarEast", Vec3(-0.8f, 0, 1), 2.8f});
                              }
                              return stances;
                          }()),

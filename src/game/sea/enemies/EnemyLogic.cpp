@@ -107,10 +107,14 @@ void EnemyLogic::Die() {
 
 void EnemyLogic::OnLoadedKilled(const EnemyWasLoadedKilled& message) {
     if (message.content.Get() == controllerNode.Get()) {
-        _hitPoints = 0;
-        TurnOffTrigger();
-        StopUpdate();
+        LieDead();
     }
+}
+
+void EnemyLogic::LieDead() {
+    _hitPoints = 0;
+    TurnOffTrigger();
+    StopUpdate();
 }
 
 void EnemyLogic::TurnOffTrigger() {

@@ -36,6 +36,8 @@ public:
 
     /// Restores the hit points, and nothing else that death has switched off.
     void Resurrect() { _hitPoints = _maxHitPoints; }
+    /// As remains brought back dead: no hit points, nothing to meet and no healing, and no death told.
+    void LieDead();
     /// Sets the maximum that far above its kind's, without healing.
     void IncreaseMaxHitPoints(int deltaHP);
 

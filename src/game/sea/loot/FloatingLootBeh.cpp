@@ -56,6 +56,7 @@ void FloatingLootBeh::OnSpawned(Stack item, Vec3 position, const std::string& ob
     _firstSeen.reset();
     _wasInView = false;
     _outOfViewSeconds = 0;
+    _unshownSeconds = 0;
     if (!objectId.empty()) {
         _objectId = GetNode().GetOrAddComponent<ObjectId>();
         _objectId->SetId(objectId);
@@ -115,6 +116,7 @@ void FloatingLootBeh::OnDespawned() {
 }
 
 void FloatingLootBeh::OnUpdate() {
+    const bool isUnshown = std::exchange(_isUnshownByTheLesson, false);
     // A lesson points at its loot until it is hooked: drifted away, it would leave the lesson waiting for a
     // chance catch, with nothing to point at.
     if (std::exchange(_isDriftOver, false) && !_isOnHook) {
@@ -139,24 +141,28 @@ void FloatingLootBeh::OnUpdate() {
     // Loot not yet in the view is on its way into it.
     const bool isGone = seen.z <= 0 || seen.y < 0 || seen.x < 0 || seen.x > 1;
     _outOfViewSeconds = isGone ? _outOfViewSeconds + Time::GetDelta() : 0;
+    _unshownSeconds = isUnshown ? _unshownSeconds + Time::GetDelta() : 0;
     // Not from under a throw, nor while the hero goes to the edge to throw at it.
     const bool isHeroAfterLoot = _monitor && (_monitor->IsPlayerMoving() || _monitor->IsHookingInProgress());
     _standingSeconds = isHeroAfterLoot ? 0 : _standingSeconds + Time::GetDelta();
     if (_standingSeconds >= STANDING_SECONDS && isAboard) {
         KeepToLane(*camera);
     }
-    if (_outOfViewSeconds <= LONGEST_UNSEEN_SECONDS || isHeroAfterLoot) {
+    // Left across the raft by a hero who walked to its other half: where its lane no longer brings it. A
+    // swimmer's view meets it under the HUD wherever its lane lies.
+    const bool isLongUnshown = isAboard && _unshownSeconds > LONGEST_UNSEEN_SECONDS && IsAcrossTheRaft();
+    if ((_outOfViewSeconds <= LONGEST_UNSEEN_SECONDS && !isLongUnshown) || isHeroAfterLoot) {
         return;
     }
     if (_firstSeen) {
-        ComeRoundTogether(*camera);
+        ComeRoundTogether(*camera, isLongUnshown);
     } else if (isAboard) {
         // Met only by a swimmer: it comes in again as the lesson first brought it.
         SetAfloatAgain();
     }
 }
 
-void FloatingLootBeh::ComeRoundTogether(const Camera& camera) {
+void FloatingLootBeh::ComeRoundTogether(const Camera& camera, bool isUnshown) {
     std::vector<FloatingLootBeh*> together;
     for (FloatingLootBeh* piece : Scenes::FindComponents<FloatingLootBeh>()) {
         if (piece == this || (IsSetAfloatWith(*piece) && piece->_firstSeen)) {
@@ -168,7 +174,7 @@ void FloatingLootBeh::ComeRoundTogether(const Camera& camera) {
     const auto isGone = [](const FloatingLootBeh* piece) {
         return piece->_outOfViewSeconds > LONGEST_UNSEEN_SECONDS;
     };
-    if (std::ranges::all_of(together, isGone)) {
+    if (isUnshown || std::ranges::all_of(together, isGone)) {
         for (FloatingLootBeh* piece : together) {
             piece->ComeRound(camera);
         }
@@ -215,6 +221,7 @@ void FloatingLootBeh::ComeRound(const Camera& camera) {
     GetNode().SetPosition(
         TakeLane(look.origin + look.direction * ((height - look.origin.y) / look.direction.y)));
     _outOfViewSeconds = 0;
+    _unshownSeconds = 0;
     OnStartFloating();
 }
 
@@ -242,11 +249,24 @@ Vec3 FloatingLootBeh::TakeLane(Vec3 place) {
     return InLane(place);
 }
 
+bool FloatingLootBeh::IsAcrossTheRaft() const {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!raft || !hero) {
+        return false;
+    }
+    const RaftSpan span = FindRaftSpan(*raft);
+    const float middle = (span.left + span.right) / 2;
+    const float lane = FindLessonLaneX(_setAfloatAt.x, span, hero->GetPosition().x);
+    return (GetNode().GetPosition().x < middle) != (lane < middle);
+}
+
 void FloatingLootBeh::SetAfloatAgain() {
     GetNode().SetPosition(TakeLane(_setAfloatAt));
     _firstSeen.reset();
     _wasInView = false;
     _outOfViewSeconds = 0;
+    _unshownSeconds = 0;
     OnStartFloating();
 }
 

@@ -26,8 +26,11 @@ class ProcessManager;
 /// floats in once more from as far up the view as it first came into the view of a hero aboard, in the lane
 /// that suits where he stands now, or from where the lesson set it afloat if only a swimmer has met it, until
 /// it is hooked; should it drift all the way while it could not come round, as while the hero swims far off,
-/// it is set afloat again as the lesson first set it. Pieces that the lesson set afloat together come round
-/// together, so that they float as close as they came and one throw still brings them in.
+/// it is set afloat again as the lesson first set it. Loot that a hero aboard has left on the raft's other
+/// side, by walking to its other half, comes round as if it had drifted out of the view once the lesson's
+/// hand cannot show it, as under the HUD's buttons in the view's far corner. Pieces that the lesson set
+/// afloat together come round together, so that they float as close as they came and one throw still brings
+/// them in.
 class FloatingLootBeh final : public Component,
                               public Poolable,
                               public IItemData,
@@ -52,6 +55,8 @@ public:
     [[nodiscard]] bool IsOnHook() const { return _isOnHook; }
     /// Set afloat by a lesson, under an id of its own.
     [[nodiscard]] bool IsLessonLoot() const { return _isLessonLoot; }
+    /// Told after each frame by the lesson whose hand points at it that the hand has no clear place at it.
+    void NoteUnshownByTheLesson() { _isUnshownByTheLesson = true; }
 
     [[nodiscard]] bool IsActive() const override { return _isActive; }
     [[nodiscard]] Stack GetItemData() const override { return _itemData; }
@@ -68,8 +73,8 @@ private:
     void OnDespawned() override;
     void OnUpdate() override;
     /// Sets a lesson's loot back where in the view it was first seen, with the pieces that came with it once
-    /// they are all out of the view.
-    void ComeRoundTogether(const Camera& camera);
+    /// they are all out of the view, or at once when it is the piece that the lesson cannot show.
+    void ComeRoundTogether(const Camera& camera, bool isUnshown);
     void ComeRound(const Camera& camera);
     /// A lesson's loot drifts on in the lane that suits where the hero stands now: once he has walked to
     /// another place and stands there, it glides across into that lane on the same side of the raft, or comes
@@ -84,6 +89,8 @@ private:
     [[nodiscard]] Vec3 InLane(Vec3 place) const;
     /// The same, for the loot to float in: the lane is kept to until he stands elsewhere.
     [[nodiscard]] Vec3 TakeLane(Vec3 place);
+    /// Whether it drifts on the raft's other side from the lane that suits where the hero stands now.
+    [[nodiscard]] bool IsAcrossTheRaft() const;
 
     void SetView();
     void OnModelArrived(int request, SceneNode* model);
@@ -105,6 +112,9 @@ private:
     std::optional<Vec2> _firstSeen;
     bool _wasInView = false;
     float _outOfViewSeconds = 0;
+    /// Whether the lesson's hand could not show it after the last frame, and for how long it has not.
+    bool _isUnshownByTheLesson = false;
+    float _unshownSeconds = 0;
     bool _isLessonLoot = false;
     /// Of a lesson's loot: where it was first set afloat, and whether its drift is over, so that it is set
     /// afloat there again once the drift's process is done with.

@@ -65,6 +65,10 @@ void EnemyDeathCondition::OnEnemyWasKilled(const EnemyWasKilled& message) {
 }
 
 void EnemyDeathCondition::EnemyWasLoadedDead() {
+    // Dead at once, so that nothing meets it alive while its figure is still being laid down.
+    if (auto* logic = GetComponentInChildren<EnemyLogic>(Search::IncludeInactive)) {
+        logic->LieDead();
+    }
     TimedRoutines::Wait(LOADED_DEAD_DELAY_SECONDS,
                         {this, [this] { MessageHub::Publish<EnemyWasLoadedKilled>(this, GetNode()); }});
     AwaitLooting();

@@ -19,7 +19,7 @@ public:
 
     /// Gives a body without loot that of the enemy's installer. With `generate`, also rolls it.
     void InitLoot(bool generate);
-    /// Has the enemy show itself dead, `LOADED_DEAD_DELAY_SECONDS` from now.
+    /// Makes the enemy dead at once, and has it show itself dead `LOADED_DEAD_DELAY_SECONDS` from now.
     void EnemyWasLoadedDead();
     /// Turns the outlines on or off.
     void OnCanInteract(bool canInteract) const;

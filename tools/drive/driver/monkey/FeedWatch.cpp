@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tide {
 
@@ -30,8 +31,10 @@ bool IsFeedListening() {
 /// The notices with which a shop lot or an offer reports a purchase, once it has given.
 bool IsPurchaseNotice(const Value& setup) {
     const auto* config = setup.As<const PopupConfig>();
-    return config && (config == Assets::Get<PopupConfig>(shop_asset::PURCHASED_POPUP) ||
-                      config == Assets::Get<PopupConfig>(shop_asset::CHECK_MAIL_POPUP));
+    return config && std::ranges::any_of(
+                         std::array{shop_asset::PURCHASED_POPUP, shop_asset::OFFER_RECEIVED_POPUP,
+                                    shop_asset::CHECK_MAIL_POPUP},
+                         [config](const char* notice) { return config == Assets::Get<PopupConfig>(notice); });
 }
 
 /// The longest a line waits for room while the feed shows others: the two shown leave one by one, each after

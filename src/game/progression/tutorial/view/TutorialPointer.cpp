@@ -454,6 +454,9 @@ void TutorialObjectPointer::FollowTarget() {
         objectButton->Deactivate();
     }
     const bool isInReach = objectButton->GetNode().IsActiveSelf();
+    if (!isInReach) {
+        TellLootItIsUnshown();
+    }
     if (std::exchange(_isHandShown, isInReach) == isInReach) {
         return;
     }
@@ -461,6 +464,13 @@ void TutorialObjectPointer::FollowTarget() {
         ShowHand(WeighSides().clearest);
     } else {
         animatedPointer->Hide({this, [] {}});
+    }
+}
+
+void TutorialObjectPointer::TellLootItIsUnshown() const {
+    const ObjectId* target = objectButton->GetTarget();
+    if (auto* loot = target ? target->GetNode().GetComponent<FloatingLootBeh>() : nullptr) {
+        loot->NoteUnshownByTheLesson();
     }
 }
 

@@ -136,6 +136,8 @@ private:
     void OnWake() override { objectButton->Deactivate(); }
     /// Shows or sends away the hand as its target comes into reach or leaves it.
     void FollowTarget();
+    /// A lesson's loot that the hand cannot show comes round to where it can.
+    void TellLootItIsUnshown() const;
     /// Whether the hand has a place at what it points at: a thing in the world may drift into a corner where
     /// on every side the hand would lie over a control or mostly beyond the screen's edge, and is then as out
     /// of reach as under a control, until it drifts clear. A control is always pointed at: where every side

@@ -11,6 +11,7 @@
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/windows/items/BaseItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tide {
@@ -32,12 +33,27 @@ void LootViewBeh::OnSpawned(const records::ItemInSlot& item) {
     _canvasGroup->alpha = 0;
     _baseItem->SetImage(item.GetItem()->iconName);
     ShowTexts(item);
+    _heldSeconds = -1;
     _lootView->Start(DISPLAY_TIME, *this);
     Layout::RebuildNow(GetNode());
 }
 
 void LootViewBeh::ShowFor(float seconds) {
+    _heldSeconds = -1;
     _lootView->Start(seconds, *this);
+}
+
+void LootViewBeh::HoldTime() {
+    if (_heldSeconds < 0) {
+        _heldSeconds = std::max(0.0f, TimeLeft());
+        _lootView->Stop();
+    }
+}
+
+void LootViewBeh::ResumeTime() {
+    if (_heldSeconds >= 0) {
+        ShowFor(_heldSeconds);
+    }
 }
 
 void LootViewBeh::MoveTo(float moveToY, float moveFromY, float moveDuration) {

@@ -20,6 +20,8 @@ public:
     explicit LootView(Delay::Factory& delayFactory) : _delayFactory(delayFactory) {}
 
     void Start(float delaySeconds, LootViewBeh& beh);
+    /// Calls the time off; `Start` again with the time left to go on.
+    void Stop() { DisposeAndForget(_delay); }
     /// In seconds; -1 before the first start.
     [[nodiscard]] float TimeLeft() const { return _delay ? _delay->GetTimeLeft() : -1; }
 
@@ -41,13 +43,17 @@ public:
     void OnSpawned(const records::ItemInSlot& item);
     /// From now on, in place of the time it was given.
     void ShowFor(float seconds);
+    /// Stops its time until `ResumeTime`, as for a line that came in during the frame in which the HUD went
+    /// away: it is read once the HUD is back, however long it was away.
+    void HoldTime();
+    void ResumeTime();
     /// Slides along y and fades in.
     void MoveTo(float moveToY, float moveFromY, float moveDuration);
     /// Slides along y, fades out and goes back to the pool.
     void Discard(float moveToY, float moveDuration);
     void HandleTimeOut() { ItemTimeExpired.Invoke(*this); }
 
-    [[nodiscard]] float TimeLeft() const { return _lootView->TimeLeft(); }
+    [[nodiscard]] float TimeLeft() const { return _heldSeconds >= 0 ? _heldSeconds : _lootView->TimeLeft(); }
     [[nodiscard]] Vec2 GetSize() const;
     [[nodiscard]] float GetY() const { return GetNode().GetLocalPosition().y; }
 
@@ -59,6 +65,7 @@ private:
     void SetY(float y);
 
     std::shared_ptr<LootView> _lootView;
+    float _heldSeconds = -1; ///< Left while the time stands; -1 while it runs.
     Ref<ILocalizationManager> _localizer;
     Ref<BaseItem> _baseItem;
     Ref<CanvasGroup> _canvasGroup;

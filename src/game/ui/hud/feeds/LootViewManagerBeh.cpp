@@ -1,5 +1,6 @@
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 
+#include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/core/events/InventoryEvents.h"
@@ -7,6 +8,7 @@
 #include "game/data/records/Inventory.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tide {
 
@@ -24,6 +26,17 @@ void LootViewManagerBeh::Construct(Container& container) {
 void LootViewManagerBeh::OnEnable() {
     GlobalEvents::Inventory().ItemPickedUp.Add({this, &LootViewManagerBeh::OnItemPickedUp});
     GlobalEvents::Inventory().ItemNotPickedUp.Add({this, &LootViewManagerBeh::OnItemNotPickedUp});
+    for (const Ref<LootViewBeh>& entry : _activeItems) {
+        entry->ResumeTime();
+    }
+    // Back within the frame in which it went, the HUD was never seen to go: what waited still comes first.
+    if (_hiddenFrame == Time::GetFrameCount()) {
+        for (; !_itemsQueue.empty(); _itemsQueue.pop()) {
+            _setAside.push(std::move(_itemsQueue.front()));
+        }
+        std::swap(_itemsQueue, _setAside);
+    }
+    _setAside = {};
     // What was given while the HUD was hidden is told as it comes back, as many lines at once as ever.
     for (std::size_t shown = 0; shown < MAX_ACTIVE_ITEMS; ++shown) {
         TryShowNext();
@@ -38,8 +51,17 @@ void LootViewManagerBeh::OnDisable() {
     GlobalEvents::Inventory().ItemPickedUp.Remove({this, &LootViewManagerBeh::OnItemPickedUp});
     GlobalEvents::Inventory().ItemNotPickedUp.Remove({this, &LootViewManagerBeh::OnItemNotPickedUp});
     // Lines still waiting when the HUD goes away would come back with the next pick-up, as if it had brought
-    // them.
-    _itemsQueue = {};
+    // them: they are set aside, and dropped unless it comes back within the frame. One brought in during this
+    // very frame was never drawn: its time starts once it is.
+    _setAside = std::exchange(_itemsQueue, {});
+    _hiddenFrame = Time::GetFrameCount();
+    if (_broughtInFrame == Time::GetFrameCount()) {
+        for (const Ref<LootViewBeh>& entry : _broughtIn) {
+            if (entry) {
+                entry->HoldTime();
+            }
+        }
+    }
 }
 
 namespace {
@@ -78,6 +100,11 @@ void LootViewManagerBeh::TryShowNext() {
             return *_activeItems.emplace_back(_factory->Create(*stack));
         });
     _activeItems.back()->ItemTimeExpired.Add({this, &LootViewManagerBeh::OnItemTimeExpired});
+    if (_broughtInFrame != Time::GetFrameCount()) {
+        _broughtInFrame = Time::GetFrameCount();
+        _broughtIn.clear();
+    }
+    _broughtIn.emplace_back(_activeItems.back());
     // Beside an entry that rises a row, the newcomer rises a row too, so that the two never meet.
     LootViewBeh& newcomer = *_activeItems.back();
     newcomer.MoveTo(0, isJoining ? -(newcomer.GetSize().y + spasing) : -moveDistance, moveDuration);
