@@ -2187,42 +2187,91 @@ INSTANTIATE_TEST_SUITE_P(Displays, SpotlightTest,
                                     std::to_string(info.param.height);
                          });
 
-/// A piece of furniture chosen from the building tab turns the store to the furnishing tab, which brings the
-/// furnishing lesson: its card waits while the piece is placed, and comes over the store once it is set down.
-TEST_F(TutorialTest, TheFurnishingLessonsCardWaitsForThePieceChosenToBePlaced) {
-    WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
-    Launch();
-    ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetGameRaft() != nullptr; }));
-    driver->Wait(2);
-    TutorialPupil(*driver).DismissHints();
-    constexpr const char* PLANK = "4";
-    int planks = 40;
-    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(PLANK), planks);
-    driver->TapNode("BuildButton");
-    driver->Wait(1);
-    constexpr const char* CARD = "Place furniture you carry";
-    // The rain catcher is furniture, and the only piece of the strip that the store takes to that tab.
-    std::vector<Vec2> entries;
-    for (const UiItem& item : ListUi()) {
-        if (item.isButton && item.node->GetName() == "ConstructionEntry") {
-            entries.push_back(item.rect.GetCenter());
+constexpr const char* FURNISHING_CARD = "Place furniture you carry";
+
+/// A test on the early raft in the building store, where a piece of furniture chosen from the building tab
+/// turns the store to the furnishing tab, which brings the furnishing lesson.
+class FurnishingLessonTest : public TutorialTest {
+protected:
+    void OpenTheStore(bool carriesFurniture) {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
+        Launch();
+        ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetGameRaft() != nullptr; }));
+        driver->Wait(2);
+        TutorialPupil(*driver).DismissHints();
+        int planks = 40;
+        Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(PLANK),
+                                              planks);
+        if (carriesFurniture) {
+            GiveALantern();
         }
+        driver->TapNode("BuildButton");
+        driver->Wait(1);
     }
-    bool isFurnitureChosen = false;
-    for (std::size_t entry = 0; entry < entries.size() && !isFurnitureChosen; ++entry) {
-        driver->Tap(entries[entry]);
-        driver->Wait(1.5);
-        isFurnitureChosen = ListBegunTutorials().find("Furniture") != std::string::npos;
-        EXPECT_FALSE(FindText(CARD).has_value()) << "the card lies over the piece being placed";
-        if (!isFurnitureChosen) {
-            driver->TapNode("Cancel");
-            driver->Wait(0.5);
+
+    static void GiveALantern() {
+        int lanterns = 1;
+        Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(LANTERN),
+                                              lanterns);
+    }
+
+    /// Chooses each piece of the building tab in turn until one brings the lesson, and leaves it chosen.
+    void ChooseThePieceThatBringsTheLesson() {
+        // The rain catcher is furniture, and the only piece of the strip that the store takes to that tab.
+        std::vector<Vec2> entries;
+        for (const UiItem& item : ListUi()) {
+            if (item.isButton && item.node->GetName() == "ConstructionEntry") {
+                entries.push_back(item.rect.GetCenter());
+            }
         }
+        bool isFurnitureChosen = false;
+        for (std::size_t entry = 0; entry < entries.size() && !isFurnitureChosen; ++entry) {
+            driver->Tap(entries[entry]);
+            driver->Wait(1.5);
+            isFurnitureChosen = ListBegunTutorials().find("Furniture") != std::string::npos;
+            EXPECT_FALSE(FindText(FURNISHING_CARD).has_value())
+                << "the card lies over the piece being placed";
+            if (!isFurnitureChosen) {
+                driver->TapNode("Cancel");
+                driver->Wait(0.5);
+            }
+        }
+        ASSERT_TRUE(isFurnitureChosen);
+        EXPECT_FALSE(IsPaused()) << "the piece is placed in a still world";
     }
-    ASSERT_TRUE(isFurnitureChosen);
-    EXPECT_FALSE(IsPaused()) << "the piece is placed in a still world";
+
+    bool WaitForTheCard() {
+        return driver->WaitUntil([] { return FindText(FURNISHING_CARD).has_value(); }, 3);
+    }
+
+    static constexpr const char* PLANK = "4";
+    static constexpr const char* LANTERN = "1204";
+};
+
+/// Its card waits while the piece is placed, and comes over the store once it is set down or let go.
+TEST_F(FurnishingLessonTest, ItsCardWaitsForThePieceChosenToBePlaced) {
+    OpenTheStore(true);
+    ChooseThePieceThatBringsTheLesson();
     driver->TapNode("Cancel");
-    EXPECT_TRUE(driver->WaitUntil([CARD] { return FindText(CARD).has_value(); }, 3)) << "the lesson is lost";
+    EXPECT_TRUE(WaitForTheCard()) << "the lesson is lost";
+}
+
+/// A lesson that tells him to place what he carries waits, with the bag holding nothing to place, for a turn
+/// to the tab with a piece in it.
+TEST_F(FurnishingLessonTest, ItWaitsForAPieceInTheBagToPlace) {
+    OpenTheStore(false);
+    ChooseThePieceThatBringsTheLesson();
+    driver->TapNode("Cancel");
+    EXPECT_FALSE(WaitForTheCard())
+        << "the lesson asks him to place furniture with nothing in the bag to place";
+    EXPECT_EQ(ListBegunTutorials().find("Furniture"), std::string::npos);
+    driver->TapNode("InventoryTab");
+    EXPECT_FALSE(WaitForTheCard()) << "the empty tab brought it";
+    GiveALantern();
+    driver->TapNode("RaftTab");
+    driver->Wait(0.5);
+    driver->TapNode("InventoryTab");
+    EXPECT_TRUE(WaitForTheCard()) << "the lesson never comes again";
 }
 
 } // namespace
