@@ -60,6 +60,7 @@ enum Id {
     FLOOR = 184,
     PLASTIC = 234,
     RAINWATER = 446,
+    LANTERN = 1204,
     BOX = 1206,
     RAIN_CATCHER = 1210,
     WORKBENCH = 1217,
@@ -403,12 +404,19 @@ TEST_F(BuildingTest, APieceDraggedPastTheBowIsShownRedAndCannotBeSetDownThere) {
 
 TEST_F(BuildingTest, TheHintOfEachTabSaysWhatThatTabOffers) {
     const std::string build = "Choose something to build, or tap a part of the raft";
+    const std::string onDeck = "Tap a piece on deck to move it or pack it away";
     const std::string furnish = "Choose something from your bag to place, or tap a piece on deck";
     Tap("BuildButton");
     EXPECT_TRUE(FindText(build));
     Tap("InventoryTab");
     EXPECT_FALSE(FindText(build));
+    EXPECT_TRUE(FindText(onDeck)) << "with nothing in the bag to place";
+    EXPECT_FALSE(FindText(furnish));
+    Tap("RaftTab");
+    Give(LANTERN, 1);
+    Tap("InventoryTab");
     EXPECT_TRUE(FindText(furnish));
+    EXPECT_FALSE(FindText(onDeck));
     Tap("RaftTab");
     EXPECT_TRUE(FindText(build));
     EXPECT_FALSE(FindText(furnish));

@@ -1944,6 +1944,8 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
         GUIManager::CloseWindow(window);
         driver->Wait(1);
     }
+    int lanterns = 1; // The furnishing lesson waits for a piece in the bag to place.
+    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>("1204"), lanterns);
     driver->TapNode("BuildButton");
     driver->Wait(1);
     driver->TapText("Furnish");
@@ -2257,8 +2259,9 @@ TEST_F(FurnishingLessonTest, ItsCardWaitsForThePieceChosenToBePlaced) {
 }
 
 /// A lesson that tells him to place what he carries waits, with the bag holding nothing to place, for a turn
-/// to the tab with a piece in it.
+/// to the tab with a piece in it; the tab's hints ask for a piece from the bag only while it holds one.
 TEST_F(FurnishingLessonTest, ItWaitsForAPieceInTheBagToPlace) {
+    constexpr const char* FROM_THE_BAG = "from your bag";
     OpenTheStore(false);
     ChooseThePieceThatBringsTheLesson();
     driver->TapNode("Cancel");
@@ -2267,11 +2270,14 @@ TEST_F(FurnishingLessonTest, ItWaitsForAPieceInTheBagToPlace) {
     EXPECT_EQ(ListBegunTutorials().find("Furniture"), std::string::npos);
     driver->TapNode("InventoryTab");
     EXPECT_FALSE(WaitForTheCard()) << "the empty tab brought it";
+    EXPECT_FALSE(FindText(FROM_THE_BAG).has_value()) << "a hint asks for a piece from an empty bag";
     GiveALantern();
     driver->TapNode("RaftTab");
     driver->Wait(0.5);
     driver->TapNode("InventoryTab");
     EXPECT_TRUE(WaitForTheCard()) << "the lesson never comes again";
+    driver->TapNode("TutorialPopup");
+    EXPECT_TRUE(driver->WaitUntil([FROM_THE_BAG] { return FindText(FROM_THE_BAG).has_value(); }, 2));
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/player/input/TouchListener.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/inventory/InventoryController.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/overlays/TooltipPopup.h"
@@ -55,8 +57,10 @@ constexpr std::array REFUSAL_KEYS{"",
 /// Deck that fits nowhere means that the raft has reached its largest.
 constexpr const char* NO_ROOM_FOR_DECK = "REFUSED_NO_ROOM_DECK";
 
-/// On the furnishing tab nothing is built: pieces come out of the bag.
+/// On the furnishing tab nothing is built: pieces come out of the bag, or are moved on deck when it holds
+/// none.
 constexpr const char* SELECT_FURNITURE = "SELECT_FURNITURE";
+constexpr const char* SELECT_ON_DECK = "SELECT_ON_DECK";
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
@@ -125,7 +129,8 @@ void ConstructionTooltipManager::ShowText(TooltipType type, const char* key) {
 
 const char* ConstructionTooltipManager::KeyOf(TooltipType type) const {
     if (type == TooltipType::Select && _tab == TabType::Inventory) {
-        return SELECT_FURNITURE;
+        const InventoryController* inventory = InjectHelper::GetInventoryController();
+        return inventory && inventory->GetAllConstructions().empty() ? SELECT_ON_DECK : SELECT_FURNITURE;
     }
     return KEYS[static_cast<std::size_t>(type)];
 }
