@@ -2258,6 +2258,31 @@ TEST_F(FurnishingLessonTest, ItsCardWaitsForThePieceChosenToBePlaced) {
     EXPECT_TRUE(WaitForTheCard()) << "the lesson is lost";
 }
 
+/// While the lesson waits for the piece that brought it to be placed, the piece follows a finger at every
+/// pace, as it does with no lesson running.
+TEST_F(FurnishingLessonTest, ThePieceThatBroughtItFollowsADragAtEveryPace) {
+    OpenTheStore(true);
+    ChooseThePieceThatBringsTheLesson();
+    const auto onScreen = [](Vec3 place) {
+        const Vec3 point = Camera::GetMain()->WorldToScreenPoint(place);
+        return Vec2(point.x, Screen::GetSize().y - point.y);
+    };
+    Vec3 way{-2, 0, 2}; // From one free floor of the early raft to another, and back.
+    for (const double seconds : {0.05, 0.5, 3.0}) {
+        const GameConstructionBeh* piece = nullptr;
+        for (const GameConstructionBeh* each : Scenes::FindComponents<GameConstructionBeh>()) {
+            piece = each->IsNewConstruction() ? each : piece;
+        }
+        ASSERT_NE(piece, nullptr);
+        const Vector2i cell = piece->GetGameConstruction()->GetPosition();
+        const Vec3 from = piece->GetNode().GetPosition();
+        driver->Drag(onScreen(from), onScreen(from + way), seconds);
+        driver->RunFrames(2);
+        EXPECT_NE(piece->GetGameConstruction()->GetPosition(), cell) << "a drag of " << seconds << " s";
+        way = -way;
+    }
+}
+
 /// A lesson that tells him to place what he carries waits, with the bag holding nothing to place, for a turn
 /// to the tab with a piece in it; the tab's hints ask for a piece from the bag only while it holds one.
 TEST_F(FurnishingLessonTest, ItWaitsForAPieceInTheBagToPlace) {

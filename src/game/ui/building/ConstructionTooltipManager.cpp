@@ -171,7 +171,7 @@ void ConstructionTooltipManager::ShowLow() {
 
 void ConstructionTooltipManager::SyncMoveHint() {
     const bool isShown = std::ranges::find(_opened, TooltipType::Move, &Hint::type) != _opened.end();
-    const bool isDue = _offersMove && (!_touchListener || _touchListener->IsMovingEnabled());
+    const bool isDue = _offersMove && (!_touchListener || _touchListener->IsPieceDraggingEnabled());
     if (isDue && !isShown) {
         Show(TooltipType::Move);
     } else if (!isDue && isShown) {
