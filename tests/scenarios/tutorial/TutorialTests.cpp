@@ -191,6 +191,38 @@ protected:
             }));
     }
 
+    /// Plays the first lessons to the repair of the first bite, with the planks and the plastic that would
+    /// pay for it spent: what was spent, to be given back.
+    static std::map<const models::ItemModel*, int> ReachTheRepairWithNothingToPay(TutorialPupil& pupil) {
+        std::map<const models::ItemModel*, int> spent;
+        EXPECT_TRUE(pupil.PlayUntil(
+            [] {
+                return ListBegunTutorials() == "Adrift: done, First bite: Repair" &&
+                       TutorialPupil::FindPointer();
+            },
+            300));
+        EXPECT_GT(CountDamaged(), 0);
+        auto& items = Get<InventoryController>();
+        for (const char* id : {"4", "234"}) {
+            const auto* item = DataEditor::GetModelByBexelId<models::ItemModel>(id);
+            spent[item] = items.GetCarriedCount(item);
+            items.TakeItems(item, spent[item]);
+        }
+        return spent;
+    }
+
+    static bool IsMendingsWantSaid() { return FindText("Not enough to mend it with").has_value(); }
+
+    /// In building, chooses the bitten pieces, which the player cannot pay to mend.
+    static void ChooseTheBittenPieces(Driver& driver) {
+        driver.TapNode("BuildButton");
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (piece->GetCurrentHP() < piece->GetMaxHP()) {
+                GlobalEvents::General().SceneNodeWasPicked.Invoke(&piece->GetNode());
+            }
+        }
+    }
+
     /// The words on the HUD's control at the path's end.
     static std::string TextOf(std::string_view pathSuffix) {
         return FindNodesAt(pathSuffix).at(0)->GetComponentInChildren<Text>()->GetText();
@@ -1072,40 +1104,43 @@ TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCan
 /// hero says where planks come from, and the lesson points at Build again once the mending can be paid.
 TEST_F(TutorialTest, TheRepairLessonSendsAPlayerWithoutPlanksToTheSeaNotRoundInALoop) {
     TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil(
-        [] {
-            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
-        },
-        300));
-    ASSERT_GT(CountDamaged(), 0);
-    auto& items = Get<InventoryController>();
-    std::map<const models::ItemModel*, int> spent;
-    for (const char* id : {"4", "234"}) {
-        const auto* item = DataEditor::GetModelByBexelId<models::ItemModel>(id);
-        spent[item] = items.GetCarriedCount(item);
-        items.TakeItems(item, spent[item]);
-    }
-    const auto isWantSaid = [] { return FindText("Not enough to mend").has_value(); };
-    EXPECT_TRUE(driver->WaitUntil(isWantSaid, 3)) << "nothing says where the planks come from";
+    const std::map<const models::ItemModel*, int> spent = ReachTheRepairWithNothingToPay(pupil);
+    EXPECT_TRUE(driver->WaitUntil(IsMendingsWantSaid, 3)) << "nothing says where the planks come from";
     EXPECT_FALSE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
         << "the hand leads round to a Repair that cannot be paid";
     // Tried all the same: the grey Repair is explained again.
-    std::ignore = driver->WaitUntil(std::not_fn(isWantSaid), 15);
-    driver->TapNode("BuildButton");
-    for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
-        if (piece->GetCurrentHP() < piece->GetMaxHP()) {
-            GlobalEvents::General().SceneNodeWasPicked.Invoke(&piece->GetNode());
-        }
-    }
-    EXPECT_TRUE(driver->WaitUntil(isWantSaid, 3)) << "a grey Repair with no word of why";
+    std::ignore = driver->WaitUntil(std::not_fn(IsMendingsWantSaid), 15);
+    ChooseTheBittenPieces(*driver);
+    EXPECT_TRUE(driver->WaitUntil(IsMendingsWantSaid, 3)) << "a grey Repair with no word of why";
     SetGameMode(GameMode::MainGamePlay);
 
-    for (auto& [item, count] : spent) {
-        items.PickUpItem(item, count);
+    for (const auto& [item, count] : spent) {
+        int given = count;
+        Get<InventoryController>().PickUpItem(item, given);
     }
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
         << "no way back to the mending once it can be paid";
     EXPECT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+}
+
+/// Wherever on the young raft the hero stands, his words on the grey Repair lie off the repair bar that he
+/// speaks of, and off the rest of the screen that is read.
+TEST_F(TutorialTest, TheWantOfAMendingIsSaidOffTheRepairBarWhereverTheHeroStands) {
+    TutorialPupil pupil(Launch());
+    std::ignore = ReachTheRepairWithNothingToPay(pupil);
+    for (const GameRaft::Construction& floor : Get<GameRaft>().GetConstructions()) {
+        SetGameMode(GameMode::MainGamePlay);
+        std::ignore = driver->WaitUntil(std::not_fn(IsMendingsWantSaid), 15);
+        InjectHelper::GetPlayerTrm()->SetPosition(floor->GetWorldPosition() + Vec3(0, 0.3f, 0));
+        driver->Wait(1);
+        ChooseTheBittenPieces(*driver);
+        ASSERT_TRUE(driver->WaitUntil(IsMendingsWantSaid, 3));
+        driver->Wait(0.5);
+        for (const std::string& fault : ScreenRules().FindFaults()) {
+            ADD_FAILURE() << "the hero on " << floor->GetPosition().x << "," << floor->GetPosition().y << ": "
+                          << fault;
+        }
+    }
 }
 
 /// A quit right after the mending, before its last card is read: the lesson does not ask for it again.
