@@ -14,6 +14,7 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/player/input/TouchListener.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/controls/HeroOnScreen.h"
@@ -58,9 +59,10 @@ constexpr std::array REFUSAL_KEYS{"",
 constexpr const char* NO_ROOM_FOR_DECK = "REFUSED_NO_ROOM_DECK";
 
 /// On the furnishing tab nothing is built: pieces come out of the bag, or are moved on deck when it holds
-/// none.
+/// none; with none on deck either, the tab only says what it is for.
 constexpr const char* SELECT_FURNITURE = "SELECT_FURNITURE";
 constexpr const char* SELECT_ON_DECK = "SELECT_ON_DECK";
+constexpr const char* SELECT_NO_FURNITURE = "SELECT_NO_FURNITURE";
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
@@ -129,10 +131,21 @@ void ConstructionTooltipManager::ShowText(TooltipType type, const char* key) {
 
 const char* ConstructionTooltipManager::KeyOf(TooltipType type) const {
     if (type == TooltipType::Select && _tab == TabType::Inventory) {
-        const InventoryController* inventory = InjectHelper::GetInventoryController();
-        return inventory && inventory->GetAllConstructions().empty() ? SELECT_ON_DECK : SELECT_FURNITURE;
+        return FindFurnishingKey();
     }
     return KEYS[static_cast<std::size_t>(type)];
+}
+
+const char* ConstructionTooltipManager::FindFurnishingKey() {
+    const InventoryController* inventory = InjectHelper::GetInventoryController();
+    if (!inventory || !inventory->GetAllConstructions().empty()) {
+        return SELECT_FURNITURE;
+    }
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const bool isAnyOnDeck = raft && std::ranges::any_of(raft->GetConstructions(), [](const auto& piece) {
+                                 return piece && piece->GetModel()->canPlaceInInventory;
+                             });
+    return isAnyOnDeck ? SELECT_ON_DECK : SELECT_NO_FURNITURE;
 }
 
 void ConstructionTooltipManager::OnTabSelected(const ConstructionTabSelected& message) {
