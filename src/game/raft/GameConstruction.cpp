@@ -1,5 +1,6 @@
 #include "game/raft/GameConstruction.h"
 
+#include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/messages/ConstructionMessages.h"
 #include "game/data/models/DataEditor.h"
@@ -90,6 +91,15 @@ void GameConstruction::SetDurability(int value) {
     } else {
         OnConstructionDamaged.Invoke(self);
     }
+}
+
+bool GameConstruction::IsUnderTheHero() const {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!hero) {
+        return false;
+    }
+    const Vector2i underfoot = ConstructionModelExtension::WorldToBoard(hero->GetPosition());
+    return std::ranges::count(Board::GetOwnFloorCells(*this), underfoot) > 0;
 }
 
 int GameConstruction::TakeDamage(int damage) {

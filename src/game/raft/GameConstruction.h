@@ -54,6 +54,8 @@ public:
     [[nodiscard]] bool IsToRepair() const;
     [[nodiscard]] bool CanRotate() const { return GetModel()->rotation != 0; }
     [[nodiscard]] bool CanMove() const;
+    /// Whether the hero stands on one of the floor cells that it gives the raft.
+    [[nodiscard]] bool IsUnderTheHero() const;
     /// How many of its family the raft may hold; negative for any number.
     [[nodiscard]] int GetLimit() const;
 

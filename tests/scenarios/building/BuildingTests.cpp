@@ -60,6 +60,7 @@ enum Id {
     FLOOR = 184,
     PLASTIC = 234,
     RAINWATER = 446,
+    LANTERN = 1204,
     BOX = 1206,
     RAIN_CATCHER = 1210,
     WORKBENCH = 1217,
@@ -401,17 +402,33 @@ TEST_F(BuildingTest, APieceDraggedPastTheBowIsShownRedAndCannotBeSetDownThere) {
     ExpectAgreement();
 }
 
+/// The furnishing tab asks for what the player can do there: place a piece from the bag, or else move one on
+/// deck, or else it says what it is for.
 TEST_F(BuildingTest, TheHintOfEachTabSaysWhatThatTabOffers) {
     const std::string build = "Choose something to build, or tap a part of the raft";
-    const std::string furnish = "Choose something from your bag to place, or tap a piece on deck";
-    Tap("BuildButton");
-    EXPECT_TRUE(FindText(build));
-    Tap("InventoryTab");
-    EXPECT_FALSE(FindText(build));
-    EXPECT_TRUE(FindText(furnish));
-    Tap("RaftTab");
-    EXPECT_TRUE(FindText(build));
-    EXPECT_FALSE(FindText(furnish));
+    const std::array furnishing{"Furniture that you make or find is placed from here",
+                                "Tap a piece on deck to move it or pack it away",
+                                "Choose something from your bag to place, or tap a piece on deck"};
+    const std::array<std::function<void()>, 3> readies{[] {},
+                                                       [this] {
+                                                           Place(BOX, {1, 1});
+                                                       },
+                                                       [] { Give(LANTERN, 1); }};
+    for (std::size_t state = 0; state < furnishing.size(); ++state) {
+        readies[state]();
+        Tap("BuildButton");
+        EXPECT_TRUE(FindText(build));
+        Tap("InventoryTab");
+        EXPECT_FALSE(FindText(build));
+        for (std::size_t other = 0; other < furnishing.size(); ++other) {
+            EXPECT_EQ(FindText(furnishing[other]).has_value(), other == state) << furnishing[other];
+        }
+        Tap("RaftTab");
+        EXPECT_TRUE(FindText(build));
+        EXPECT_FALSE(FindText(furnishing[state]));
+        Scenes::FindComponent<CurrentGameMode>()->SetGameMode(GameMode::MainGamePlay);
+        driver->RunFrames(2);
+    }
 }
 
 /// The strip of pieces, dragged a short way and let go, glides on a little: a tap that comes just after, at a

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/EnvironmentEvents.h"
 #include "game/core/events/GeneralEvents.h"
@@ -13,6 +14,8 @@
 #include "game/data/models/world/EnemyConfig.h"
 #include "game/player/camera/CameraFollow.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/raft/GameConstruction.h"
+#include "game/raft/GameRaft.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/world/triggers/MessengerSceneObject.h"
@@ -62,6 +65,35 @@ TEST_F(Speech, TheMostUrgentRemarkWinsAndKeepsItsGapAndItsCooldown) {
     EXPECT_TRUE(Shows(RAIN)) << "the other is cooling down, and a dropped remark is not";
     GlobalEvents::Battle().RaftWasDestroyed.Invoke(nullptr);
     EXPECT_TRUE(Shows("That was my favourite bit.")) << "forced";
+}
+
+/// He says that he stood on a piece only when the piece under his feet is lost, and that remark wins over the
+/// loss of any piece; a bite, or the loss of a piece that he does not stand on, says something else.
+TEST_F(Speech, HeSaysHeStoodOnAPieceOnlyWhenTheFloorUnderHisFeetIsLost) {
+    constexpr const char* STOOD_ON = "I was standing on that";
+    constexpr const char* LOST = "That was my favourite bit.";
+    driver->Wait(2);
+    const auto& pieces = InjectHelper::GetGameRaft()->GetConstructions();
+    const auto under =
+        std::ranges::find_if(pieces, [](const auto& piece) { return piece->IsUnderTheHero(); });
+    const auto other = std::ranges::find_if(
+        pieces, [](const auto& piece) { return piece->IsBase() && !piece->IsUnderTheHero(); });
+    ASSERT_NE(under, pieces.end());
+    ASSERT_NE(other, pieces.end());
+    const std::shared_ptr<GameConstruction> underfoot = *under;
+    const std::shared_ptr<GameConstruction> beside = *other;
+
+    GlobalEvents::Battle().SharkStartedAttackingTheRaft.Invoke(nullptr, beside);
+    EXPECT_FALSE(Shows(STOOD_ON)) << "at a bite";
+    GlobalEvents::Battle().SharkStoppedAttackingTheRaft.Invoke(nullptr);
+    driver->Wait(3.5);
+    underfoot->SetDurability(0);
+    EXPECT_TRUE(Shows(STOOD_ON));
+    EXPECT_FALSE(Shows(LOST));
+    driver->Wait(3.5);
+    beside->SetDurability(0);
+    EXPECT_TRUE(Shows(LOST));
+    EXPECT_FALSE(Shows(STOOD_ON));
 }
 
 namespace {

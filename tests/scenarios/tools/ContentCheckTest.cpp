@@ -35,6 +35,7 @@ void PlantFaults(const fs::path& assets) {
     ReplaceFirst(data / "TutorialStep.json", R"("8765", "8709", "8703", "8777")",
                  R"("8765", "8703", "8777")");
     ReplaceFirst(data / "TutorialStep.json", R"("8724", "8705")", R"("8705", "8724")");
+    ReplaceFirst(data / "TutorialStep.json", R"("8822", "8823", "8703")", R"("8822", "8703")");
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
     ReplaceFirst(assets / "text/en/quests.json", "Defeat the beast of Last Light. It sank", "It sank");
     ReplaceFirst(assets / "text/es/items.json", "15 huecos más: c", "C");
@@ -81,6 +82,8 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"TutorialStepModel.json, id 8620",
          "step 8559 shows a card without waiting for the windows to close"},
         {"TutorialStep.json, id 8543", "marked as passed while it still teaches"},
+        {"TutorialStepModel.json, id 8613",
+         "step 8552 shows a card without waiting for a piece in the bag to place"},
         {"ItemModel.json", "es has no text \"Assets/ITEM_PLANK\""},
         {"text/es", "en has no text \"Assets/ITEM_TABLA\""},
         {"Wreck/Brain", "startingState"},

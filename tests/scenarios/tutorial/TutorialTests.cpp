@@ -191,6 +191,38 @@ protected:
             }));
     }
 
+    /// Plays the first lessons to the repair of the first bite, with the planks and the plastic that would
+    /// pay for it spent: what was spent, to be given back.
+    static std::map<const models::ItemModel*, int> ReachTheRepairWithNothingToPay(TutorialPupil& pupil) {
+        std::map<const models::ItemModel*, int> spent;
+        EXPECT_TRUE(pupil.PlayUntil(
+            [] {
+                return ListBegunTutorials() == "Adrift: done, First bite: Repair" &&
+                       TutorialPupil::FindPointer();
+            },
+            300));
+        EXPECT_GT(CountDamaged(), 0);
+        auto& items = Get<InventoryController>();
+        for (const char* id : {"4", "234"}) {
+            const auto* item = DataEditor::GetModelByBexelId<models::ItemModel>(id);
+            spent[item] = items.GetCarriedCount(item);
+            items.TakeItems(item, spent[item]);
+        }
+        return spent;
+    }
+
+    static bool IsMendingsWantSaid() { return FindText("Not enough to mend it with").has_value(); }
+
+    /// In building, chooses the bitten pieces, which the player cannot pay to mend.
+    static void ChooseTheBittenPieces(Driver& driver) {
+        driver.TapNode("BuildButton");
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            if (piece->GetCurrentHP() < piece->GetMaxHP()) {
+                GlobalEvents::General().SceneNodeWasPicked.Invoke(&piece->GetNode());
+            }
+        }
+    }
+
     /// The words on the HUD's control at the path's end.
     static std::string TextOf(std::string_view pathSuffix) {
         return FindNodesAt(pathSuffix).at(0)->GetComponentInChildren<Text>()->GetText();
@@ -1072,40 +1104,43 @@ TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCan
 /// hero says where planks come from, and the lesson points at Build again once the mending can be paid.
 TEST_F(TutorialTest, TheRepairLessonSendsAPlayerWithoutPlanksToTheSeaNotRoundInALoop) {
     TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil(
-        [] {
-            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
-        },
-        300));
-    ASSERT_GT(CountDamaged(), 0);
-    auto& items = Get<InventoryController>();
-    std::map<const models::ItemModel*, int> spent;
-    for (const char* id : {"4", "234"}) {
-        const auto* item = DataEditor::GetModelByBexelId<models::ItemModel>(id);
-        spent[item] = items.GetCarriedCount(item);
-        items.TakeItems(item, spent[item]);
-    }
-    const auto isWantSaid = [] { return FindText("Not enough to mend").has_value(); };
-    EXPECT_TRUE(driver->WaitUntil(isWantSaid, 3)) << "nothing says where the planks come from";
+    const std::map<const models::ItemModel*, int> spent = ReachTheRepairWithNothingToPay(pupil);
+    EXPECT_TRUE(driver->WaitUntil(IsMendingsWantSaid, 3)) << "nothing says where the planks come from";
     EXPECT_FALSE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
         << "the hand leads round to a Repair that cannot be paid";
     // Tried all the same: the grey Repair is explained again.
-    std::ignore = driver->WaitUntil(std::not_fn(isWantSaid), 15);
-    driver->TapNode("BuildButton");
-    for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
-        if (piece->GetCurrentHP() < piece->GetMaxHP()) {
-            GlobalEvents::General().SceneNodeWasPicked.Invoke(&piece->GetNode());
-        }
-    }
-    EXPECT_TRUE(driver->WaitUntil(isWantSaid, 3)) << "a grey Repair with no word of why";
+    std::ignore = driver->WaitUntil(std::not_fn(IsMendingsWantSaid), 15);
+    ChooseTheBittenPieces(*driver);
+    EXPECT_TRUE(driver->WaitUntil(IsMendingsWantSaid, 3)) << "a grey Repair with no word of why";
     SetGameMode(GameMode::MainGamePlay);
 
-    for (auto& [item, count] : spent) {
-        items.PickUpItem(item, count);
+    for (const auto& [item, count] : spent) {
+        int given = count;
+        Get<InventoryController>().PickUpItem(item, given);
     }
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
         << "no way back to the mending once it can be paid";
     EXPECT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+}
+
+/// Wherever on the young raft the hero stands, his words on the grey Repair lie off the repair bar that he
+/// speaks of, and off the rest of the screen that is read.
+TEST_F(TutorialTest, TheWantOfAMendingIsSaidOffTheRepairBarWhereverTheHeroStands) {
+    TutorialPupil pupil(Launch());
+    std::ignore = ReachTheRepairWithNothingToPay(pupil);
+    for (const GameRaft::Construction& floor : Get<GameRaft>().GetConstructions()) {
+        SetGameMode(GameMode::MainGamePlay);
+        std::ignore = driver->WaitUntil(std::not_fn(IsMendingsWantSaid), 15);
+        InjectHelper::GetPlayerTrm()->SetPosition(floor->GetWorldPosition() + Vec3(0, 0.3f, 0));
+        driver->Wait(1);
+        ChooseTheBittenPieces(*driver);
+        ASSERT_TRUE(driver->WaitUntil(IsMendingsWantSaid, 3));
+        driver->Wait(0.5);
+        for (const std::string& fault : ScreenRules().FindFaults()) {
+            ADD_FAILURE() << "the hero on " << floor->GetPosition().x << "," << floor->GetPosition().y << ": "
+                          << fault;
+        }
+    }
 }
 
 /// A quit right after the mending, before its last card is read: the lesson does not ask for it again.
@@ -2046,6 +2081,8 @@ TEST_F(TutorialTest, EveryLaterHintComesAtItsMomentAndGivesTheGameBack) {
         GUIManager::CloseWindow(window);
         driver->Wait(1);
     }
+    int lanterns = 1; // The furnishing lesson waits for a piece in the bag to place.
+    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>("1204"), lanterns);
     driver->TapNode("BuildButton");
     driver->Wait(1);
     driver->TapText("Furnish");
@@ -2289,42 +2326,120 @@ INSTANTIATE_TEST_SUITE_P(Displays, SpotlightTest,
                                     std::to_string(info.param.height);
                          });
 
-/// A piece of furniture chosen from the building tab turns the store to the furnishing tab, which brings the
-/// furnishing lesson: its card waits while the piece is placed, and comes over the store once it is set down.
-TEST_F(TutorialTest, TheFurnishingLessonsCardWaitsForThePieceChosenToBePlaced) {
-    WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
-    Launch();
-    ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetGameRaft() != nullptr; }));
-    driver->Wait(2);
-    TutorialPupil(*driver).DismissHints();
-    constexpr const char* PLANK = "4";
-    int planks = 40;
-    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(PLANK), planks);
-    driver->TapNode("BuildButton");
-    driver->Wait(1);
-    constexpr const char* CARD = "Place furniture you carry";
-    // The rain catcher is furniture, and the only piece of the strip that the store takes to that tab.
-    std::vector<Vec2> entries;
-    for (const UiItem& item : ListUi()) {
-        if (item.isButton && item.node->GetName() == "ConstructionEntry") {
-            entries.push_back(item.rect.GetCenter());
+constexpr const char* FURNISHING_CARD = "Place furniture you carry";
+
+/// A test on the early raft in the building store, where a piece of furniture chosen from the building tab
+/// turns the store to the furnishing tab, which brings the furnishing lesson.
+class FurnishingLessonTest : public TutorialTest {
+protected:
+    void OpenTheStore(bool carriesFurniture) {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/early/Profile.save"));
+        Launch();
+        ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetGameRaft() != nullptr; }));
+        driver->Wait(2);
+        TutorialPupil(*driver).DismissHints();
+        int planks = 40;
+        Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(PLANK),
+                                              planks);
+        if (carriesFurniture) {
+            GiveALantern();
         }
+        driver->TapNode("BuildButton");
+        driver->Wait(1);
     }
-    bool isFurnitureChosen = false;
-    for (std::size_t entry = 0; entry < entries.size() && !isFurnitureChosen; ++entry) {
-        driver->Tap(entries[entry]);
-        driver->Wait(1.5);
-        isFurnitureChosen = ListBegunTutorials().find("Furniture") != std::string::npos;
-        EXPECT_FALSE(FindText(CARD).has_value()) << "the card lies over the piece being placed";
-        if (!isFurnitureChosen) {
-            driver->TapNode("Cancel");
-            driver->Wait(0.5);
+
+    static void GiveALantern() {
+        int lanterns = 1;
+        Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>(LANTERN),
+                                              lanterns);
+    }
+
+    /// Chooses each piece of the building tab in turn until one brings the lesson, and leaves it chosen.
+    void ChooseThePieceThatBringsTheLesson() {
+        // The rain catcher is furniture, and the only piece of the strip that the store takes to that tab.
+        std::vector<Vec2> entries;
+        for (const UiItem& item : ListUi()) {
+            if (item.isButton && item.node->GetName() == "ConstructionEntry") {
+                entries.push_back(item.rect.GetCenter());
+            }
         }
+        bool isFurnitureChosen = false;
+        for (std::size_t entry = 0; entry < entries.size() && !isFurnitureChosen; ++entry) {
+            driver->Tap(entries[entry]);
+            driver->Wait(1.5);
+            isFurnitureChosen = ListBegunTutorials().find("Furniture") != std::string::npos;
+            EXPECT_FALSE(FindText(FURNISHING_CARD).has_value())
+                << "the card lies over the piece being placed";
+            if (!isFurnitureChosen) {
+                driver->TapNode("Cancel");
+                driver->Wait(0.5);
+            }
+        }
+        ASSERT_TRUE(isFurnitureChosen);
+        EXPECT_FALSE(IsPaused()) << "the piece is placed in a still world";
     }
-    ASSERT_TRUE(isFurnitureChosen);
-    EXPECT_FALSE(IsPaused()) << "the piece is placed in a still world";
+
+    bool WaitForTheCard() {
+        return driver->WaitUntil([] { return FindText(FURNISHING_CARD).has_value(); }, 3);
+    }
+
+    static constexpr const char* PLANK = "4";
+    static constexpr const char* LANTERN = "1204";
+};
+
+/// Its card waits while the piece is placed, and comes over the store once it is set down or let go.
+TEST_F(FurnishingLessonTest, ItsCardWaitsForThePieceChosenToBePlaced) {
+    OpenTheStore(true);
+    ChooseThePieceThatBringsTheLesson();
     driver->TapNode("Cancel");
-    EXPECT_TRUE(driver->WaitUntil([CARD] { return FindText(CARD).has_value(); }, 3)) << "the lesson is lost";
+    EXPECT_TRUE(WaitForTheCard()) << "the lesson is lost";
+}
+
+/// While the lesson waits for the piece that brought it to be placed, the piece follows a finger at every
+/// pace, as it does with no lesson running.
+TEST_F(FurnishingLessonTest, ThePieceThatBroughtItFollowsADragAtEveryPace) {
+    OpenTheStore(true);
+    ChooseThePieceThatBringsTheLesson();
+    const auto onScreen = [](Vec3 place) {
+        const Vec3 point = Camera::GetMain()->WorldToScreenPoint(place);
+        return Vec2(point.x, Screen::GetSize().y - point.y);
+    };
+    Vec3 way{-2, 0, 2}; // From one free floor of the early raft to another, and back.
+    for (const double seconds : {0.05, 0.5, 3.0}) {
+        const GameConstructionBeh* piece = nullptr;
+        for (const GameConstructionBeh* each : Scenes::FindComponents<GameConstructionBeh>()) {
+            piece = each->IsNewConstruction() ? each : piece;
+        }
+        ASSERT_NE(piece, nullptr);
+        const Vector2i cell = piece->GetGameConstruction()->GetPosition();
+        const Vec3 from = piece->GetNode().GetPosition();
+        driver->Drag(onScreen(from), onScreen(from + way), seconds);
+        driver->RunFrames(2);
+        EXPECT_NE(piece->GetGameConstruction()->GetPosition(), cell) << "a drag of " << seconds << " s";
+        way = -way;
+    }
+}
+
+/// A lesson that tells him to place what he carries waits, with the bag holding nothing to place, for a turn
+/// to the tab with a piece in it; the tab's hints ask for a piece from the bag only while it holds one.
+TEST_F(FurnishingLessonTest, ItWaitsForAPieceInTheBagToPlace) {
+    constexpr const char* FROM_THE_BAG = "from your bag";
+    OpenTheStore(false);
+    ChooseThePieceThatBringsTheLesson();
+    driver->TapNode("Cancel");
+    EXPECT_FALSE(WaitForTheCard())
+        << "the lesson asks him to place furniture with nothing in the bag to place";
+    EXPECT_EQ(ListBegunTutorials().find("Furniture"), std::string::npos);
+    driver->TapNode("InventoryTab");
+    EXPECT_FALSE(WaitForTheCard()) << "the empty tab brought it";
+    EXPECT_FALSE(FindText(FROM_THE_BAG).has_value()) << "a hint asks for a piece from an empty bag";
+    GiveALantern();
+    driver->TapNode("RaftTab");
+    driver->Wait(0.5);
+    driver->TapNode("InventoryTab");
+    EXPECT_TRUE(WaitForTheCard()) << "the lesson never comes again";
+    driver->TapNode("TutorialPopup");
+    EXPECT_TRUE(driver->WaitUntil([FROM_THE_BAG] { return FindText(FROM_THE_BAG).has_value(); }, 2));
 }
 
 } // namespace

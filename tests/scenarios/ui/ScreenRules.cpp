@@ -2636,6 +2636,29 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
     }
 }
 
+void ScreenRules::CheckSpeechOffTheBuildingBars(const Drawn& speech, std::vector<std::string>& faults) const {
+    const auto isOfTheWidget = [](const SceneNode& node) {
+        return FindAncestorNamed(node, "WinConstruction");
+    };
+    const auto check = [&](const SceneNode& node, const Rect& rect) {
+        if (speech.visible.Overlaps(Grown(rect, -SLACK))) {
+            faults.push_back(fmt::format("the speech {} lies over {} of the building widget",
+                                         Describe(*speech.node), Describe(node)));
+        }
+    };
+    for (const Control& control : _controls) {
+        if (isOfTheWidget(*control.node)) {
+            check(*control.node, control.visible);
+        }
+    }
+    for (const Drawn& drawn : _drawn) {
+        if (isOfTheWidget(*drawn.node) && FindAncestorNamed(*drawn.node, "Price") &&
+            drawn.alpha >= LEAST_VISIBLE_ALPHA && drawn.order < speech.order) {
+            check(*drawn.node, drawn.visible);
+        }
+    }
+}
+
 void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const {
     const auto isTitle = [](const Drawn& drawn) { return IsWindowTitle(*drawn.node); };
     // The chosen island's warning over its picture, and its panel.
@@ -2662,6 +2685,7 @@ void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const
         }
         if (speech.node->GetName() == "Bubble") {
             CheckSpeechOffControls(speech, faults);
+            CheckSpeechOffTheBuildingBars(speech, faults);
         }
         // Nor on a warning or a banner, or under one, which it gives way to wherever they stand.
         for (const Drawn& banner : _drawn) {

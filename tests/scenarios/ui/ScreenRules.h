@@ -103,6 +103,9 @@ private:
     /// text of a window, as a description, where it could stand clear of every control, text, title, banner
     /// and part of the HUD a fifth of the screen's height away or nearer.
     void CheckSpeechOffControls(const Drawn& speech, std::vector<std::string>& faults) const;
+    /// The hero's speech over a button or a price of the building widget's bars, usable or not, wherever it
+    /// could stand: what it speaks of there is what the player reads, as the price of a mending he lacks.
+    void CheckSpeechOffTheBuildingBars(const Drawn& speech, std::vector<std::string>& faults) const;
     /// An icon or a like picture, of a sprite drawn whole, not a stretched frame or a backdrop.
     [[nodiscard]] bool IsPicture(const Drawn& drawn) const;
     /// Where the piece that the building widget is for is drawn, if there is one.

@@ -281,7 +281,8 @@ void RequireWaitBeforeCards(const TutorialModel& tutorial, const Subject& subjec
 
 /// A lesson that comes of itself waits for the windows to close before its card shows, so that the card never
 /// hides a window's buttons; one that a window or the building store brings speaks of what is open. The
-/// store may bring one as it turns to the tab of a piece chosen: its card waits for the piece to be placed.
+/// store may bring one as it turns to the tab of a piece chosen: its card waits for the piece to be placed,
+/// and for a piece in the bag that the tab can place, as that piece may have been the last.
 void Check(const TutorialStepModel& trigger, const Subject& subject) {
     const TutorialModel* tutorial = trigger.tutorialModel;
     if (!tutorial || trigger.type == TutorialStepType::WindowOpened) {
@@ -289,6 +290,8 @@ void Check(const TutorialStepModel& trigger, const Subject& subject) {
     }
     if (trigger.type == TutorialStepType::ConstructionTabClicked) {
         RequireWaitBeforeCards<TutActWaitForPlacing>(*tutorial, subject, "the piece chosen to be placed");
+        RequireWaitBeforeCards<TutActWithdrawIfNothingToPlace>(*tutorial, subject,
+                                                               "a piece in the bag to place");
     } else {
         RequireWaitBeforeCards<TutActWaitForCloseAll>(*tutorial, subject, "the windows to close");
     }

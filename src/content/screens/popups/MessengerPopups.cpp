@@ -149,6 +149,18 @@ void KeepBelowBanners(SceneNode& window, const Gui& gui) {
     setter.tail = RectTransform::Of(*window.GetChild(0).FindDescendant("Tail"));
 }
 
+/// The hero speaks of the mending while the building widget offers it: his bubble keeps below the widget's
+/// repair bar and the piece's description beside it, or beside him where that leaves no room above him, so
+/// that the price he speaks of and what it mends are read.
+void KeepBelowRepairBar(SceneNode& speech, const Gui& gui) {
+    auto& setter = *speech.GetComponent<WorldObjectToCanvasPositionSetter>();
+    for (const char* name : {"RepairPanel", "ConstructionDescriptionPopup"}) {
+        if (SceneNode* bar = gui.panels->FindDescendant(name)) {
+            setter.ceilings.emplace_back(RectTransform::Of(*bar));
+        }
+    }
+}
+
 } // namespace
 
 void AddMessengerPopups(const Gui& gui) {
@@ -159,6 +171,7 @@ void AddMessengerPopups(const Gui& gui) {
                             .BuildUnder(*gui.popups);
     KeepBelowBanners(speech, gui);
     KeepBelowTitles(speech, gui);
+    KeepBelowRepairBar(speech, gui);
     KeepAboveChartMarks(speech, gui);
     speech.GetComponent<WorldObjectToCanvasPositionSetter>()->textLayers = {gui.panels, gui.windows,
                                                                             gui.popups};

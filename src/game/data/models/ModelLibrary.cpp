@@ -67,7 +67,7 @@ struct ModelLibrary::ModelClass {
             EnergySettings, ItemActionCooldown, TutActCanSkipCurrentStep, TutActWaitSharkAttack,
             TutActWaitSharkStopAttack, ItemAction, TutActBase, TutActSharkAttackRaft, TutActHidePopup,
             ItemActionDurability, TutActWaitForCloseAll, TutActWaitForRepair, TutActWithdrawIfMoot,
-            TutActWaitForWalk, TutActWaitForPlacing, TutActWaitForChosen>();
+            TutActWaitForWalk, TutActWaitForPlacing, TutActWaitForChosen, TutActWithdrawIfNothingToPlace>();
     }
 };
 

@@ -155,6 +155,7 @@ struct TutActWaitForOpenWindow;
 struct TutActWaitSharkAttack;
 struct TutActWaitSharkStopAttack;
 struct TutActWithdrawIfMoot;
+struct TutActWithdrawIfNothingToPlace;
 struct TutorialModel;
 struct TutorialStep;
 struct TutorialStepModel;

@@ -21,6 +21,7 @@ void TouchInputBeh::OnCreate() {
 void TouchInputBeh::OnStart() {
     _touchListener->FingerDown.Add({this, &TouchInputBeh::OnFingerDown});
     _touchListener->FingerMove.Add({this, &TouchInputBeh::OnFingerMove});
+    _touchListener->PieceFingerMove.Add({this, &TouchInputBeh::OnPieceFingerMove});
     _touchListener->FingerUp.Add({this, &TouchInputBeh::OnFingerUp});
 }
 
@@ -45,6 +46,12 @@ void TouchInputBeh::OnFingerDown(TouchListener&, const Finger& finger) {
 void TouchInputBeh::OnFingerMove(TouchListener&, const Finger& finger) {
     if (IsActive(finger)) {
         FingerMove.Invoke(*this, finger);
+    }
+}
+
+void TouchInputBeh::OnPieceFingerMove(TouchListener&, const Finger& finger) {
+    if (IsActive(finger)) {
+        PieceFingerMove.Invoke(*this, finger);
     }
 }
 

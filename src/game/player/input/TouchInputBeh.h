@@ -18,6 +18,8 @@ public:
     FingerEvent FingerDown;
     FingerEvent FingerUp;
     FingerEvent FingerMove;
+    /// As `TouchListener::PieceFingerMove`, for a finger that went down in the world.
+    FingerEvent PieceFingerMove;
     /// The hits come foremost first.
     Event<const std::vector<SceneNode*>& /*hits*/, Vec2 /*screenPosition*/> FingerDownOnUi;
 
@@ -32,6 +34,7 @@ private:
 
     void OnFingerDown(TouchListener& sender, const Finger& finger);
     void OnFingerMove(TouchListener& sender, const Finger& finger);
+    void OnPieceFingerMove(TouchListener& sender, const Finger& finger);
     void OnFingerUp(TouchListener& sender, const Finger& finger);
     [[nodiscard]] bool IsActive(const Finger& finger) const;
 

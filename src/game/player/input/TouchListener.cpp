@@ -24,20 +24,28 @@ void TouchListener::OnFingerDown(const MyFinger& finger) {
 }
 
 void TouchListener::OnFingerMove(const MyFinger& finger) {
-    if (!_movingEnabled) {
+    if (!IsPieceDraggingEnabled()) {
         return;
     }
     Vec2& restPosition = _restPositions[finger.index];
-    if (SqrLength(finger.screenPosition - restPosition) <= MOVE_DEAD_ZONE_SQ) {
-        _isMoving = false;
-        FingerStopMove.Invoke(*this, finger);
-        return;
+    const bool isStill = SqrLength(finger.screenPosition - restPosition) <= MOVE_DEAD_ZONE_SQ;
+    if (!isStill) {
+        restPosition = finger.screenPosition;
     }
-    restPosition = finger.screenPosition;
-    if (!std::exchange(_isMoving, true)) {
-        onFingerMove.Invoke();
+    if (IsMovingEnabled()) {
+        if (isStill) {
+            _isMoving = false;
+            FingerStopMove.Invoke(*this, finger);
+            return;
+        }
+        if (!std::exchange(_isMoving, true)) {
+            onFingerMove.Invoke();
+        }
+        FingerMove.Invoke(*this, finger);
     }
-    FingerMove.Invoke(*this, finger);
+    if (!isStill) {
+        PieceFingerMove.Invoke(*this, finger);
+    }
 }
 
 void TouchListener::OnFingerUp(const MyFinger& finger) {

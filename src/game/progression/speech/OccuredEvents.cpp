@@ -7,6 +7,7 @@
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/IslandEvents.h"
 #include "game/data/models/world/EnemyConfig.h"
+#include "game/raft/GameConstruction.h"
 
 namespace tide {
 
@@ -25,6 +26,7 @@ void OccuredEvents::Listen() {
     note(GlobalEvents::Battle().SharkStoppedAttackingTheRaft, SharkAttackEnded);
     note(GlobalEvents::Battle().SharkWasScaredAway, SharkWasScaredAway);
     note(GlobalEvents::Battle().RaftWasDestroyed, RaftWasDestroyed);
+    GlobalEvents::Battle().RaftWasDestroyed.Add({this, &OccuredEvents::NoteFloorLost});
     note(GlobalEvents::Environment().DayChanged, NewDay);
     note(GlobalEvents::General().LootWasHooked, HookGotLoot);
     note(GlobalEvents::Hero().PlayerResurrected, Resurrection);
@@ -34,6 +36,12 @@ void OccuredEvents::Listen() {
     ListenToTheSea();
     ListenToTheHero();
     ListenToDeeds();
+}
+
+void OccuredEvents::NoteFloorLost(const std::shared_ptr<GameConstruction>& piece) {
+    if (piece && piece->IsUnderTheHero()) {
+        _moments.insert(FloorLostUnderHero);
+    }
 }
 
 void OccuredEvents::ListenToTheSea() {

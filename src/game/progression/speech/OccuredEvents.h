@@ -5,11 +5,14 @@
 #include "game/data/models/story/StoryEnums.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 namespace tide {
+
+class GameConstruction;
 
 /// Notes what happens in the game, for the hero to remark on.
 class OccuredEvents final : public Object {
@@ -34,6 +37,8 @@ private:
     };
 
     void ListenToTheSea();
+    /// A piece lost under the hero's feet is a moment of its own.
+    void NoteFloorLost(const std::shared_ptr<GameConstruction>& piece);
     void ListenToTheHero();
     void ListenToDeeds();
     void SetLasting(DialogConditionType type, bool holds);

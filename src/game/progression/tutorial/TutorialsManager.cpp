@@ -136,7 +136,9 @@ void TutorialsManager::OnLeavingScene() {
 }
 
 void TutorialsManager::SetUnnecessaryInputEnabled(bool enabled) {
-    _touchListener.SetMovingEnabled(enabled);
+    // The view and the world are not dragged while a lesson runs, but a piece chosen to be placed is: the
+    // lesson may wait for it to be placed.
+    _touchListener.SetWorldDraggingEnabled(enabled);
     _longTapHandler->SetActive(enabled);
 }
 

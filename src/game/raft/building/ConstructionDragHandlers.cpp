@@ -37,7 +37,7 @@ void ConstructionDragHandlerBase::SetTargetDown() const {
 void FollowingDragHandler::SetTarget(GameConstructionBeh& target) {
     ConstructionDragHandlerBase::SetTarget(target);
     _lastDownPointerPos.reset();
-    _touchInput->FingerMove.AddUnique({this, &FollowingDragHandler::OnFingerMove});
+    _touchInput->PieceFingerMove.AddUnique({this, &FollowingDragHandler::OnFingerMove});
     _isFollowing = true;
     if (_tokens.empty()) {
         _tokens = {MessageHub::Subscribe<PointerDown>({this, &FollowingDragHandler::OnPointerDown}),
@@ -68,7 +68,7 @@ void FollowingDragHandler::StopFollowing() {
     _isFollowing = false;
     _owner.LetGo();
     if (_touchInput) {
-        _touchInput->FingerMove.Remove({this, &FollowingDragHandler::OnFingerMove});
+        _touchInput->PieceFingerMove.Remove({this, &FollowingDragHandler::OnFingerMove});
     }
 }
 

@@ -42,16 +42,6 @@ ConstructionModeController::Construction SetDownOnRaft(const Ref<SceneNode>& nod
     return beh->GetGameConstruction();
 }
 
-/// Whether the hero stands on one of the floor cells that the construction gives the raft.
-bool IsUnderTheHero(const GameConstruction& construction) {
-    const SceneNode* hero = InjectHelper::GetPlayerTrm();
-    if (!hero) {
-        return false;
-    }
-    const Vector2i underfoot = ConstructionModelExtension::WorldToBoard(hero->GetPosition());
-    return std::ranges::count(Board::GetOwnFloorCells(construction), underfoot) > 0;
-}
-
 } // namespace
 
 ConstructionModeController* ConstructionModeController::GetInstance() {
@@ -88,7 +78,7 @@ bool ConstructionModeController::ConstructFromInventory(const Construction& cons
 }
 
 bool ConstructionModeController::CanRemoveConstruction(const GameConstruction& construction) const {
-    return _gameRaft->CanRemoveConstruction(construction) && !IsUnderTheHero(construction);
+    return _gameRaft->CanRemoveConstruction(construction) && !construction.IsUnderTheHero();
 }
 
 bool ConstructionModeController::CanStashConstruction(const GameConstruction& construction) {

@@ -9,11 +9,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/CurrentGameMode.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/player/input/TouchListener.h"
+#include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/inventory/InventoryController.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/overlays/TooltipPopup.h"
@@ -55,8 +58,11 @@ constexpr std::array REFUSAL_KEYS{"",
 /// Deck that fits nowhere means that the raft has reached its largest.
 constexpr const char* NO_ROOM_FOR_DECK = "REFUSED_NO_ROOM_DECK";
 
-/// On the furnishing tab nothing is built: pieces come out of the bag.
+/// On the furnishing tab nothing is built: pieces come out of the bag, or are moved on deck when it holds
+/// none; with none on deck either, the tab only says what it is for.
 constexpr const char* SELECT_FURNITURE = "SELECT_FURNITURE";
+constexpr const char* SELECT_ON_DECK = "SELECT_ON_DECK";
+constexpr const char* SELECT_NO_FURNITURE = "SELECT_NO_FURNITURE";
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
@@ -125,9 +131,21 @@ void ConstructionTooltipManager::ShowText(TooltipType type, const char* key) {
 
 const char* ConstructionTooltipManager::KeyOf(TooltipType type) const {
     if (type == TooltipType::Select && _tab == TabType::Inventory) {
-        return SELECT_FURNITURE;
+        return FindFurnishingKey();
     }
     return KEYS[static_cast<std::size_t>(type)];
+}
+
+const char* ConstructionTooltipManager::FindFurnishingKey() {
+    const InventoryController* inventory = InjectHelper::GetInventoryController();
+    if (!inventory || !inventory->GetAllConstructions().empty()) {
+        return SELECT_FURNITURE;
+    }
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const bool isAnyOnDeck = raft && std::ranges::any_of(raft->GetConstructions(), [](const auto& piece) {
+                                 return piece && piece->GetModel()->canPlaceInInventory;
+                             });
+    return isAnyOnDeck ? SELECT_ON_DECK : SELECT_NO_FURNITURE;
 }
 
 void ConstructionTooltipManager::OnTabSelected(const ConstructionTabSelected& message) {
@@ -166,7 +184,7 @@ void ConstructionTooltipManager::ShowLow() {
 
 void ConstructionTooltipManager::SyncMoveHint() {
     const bool isShown = std::ranges::find(_opened, TooltipType::Move, &Hint::type) != _opened.end();
-    const bool isDue = _offersMove && (!_touchListener || _touchListener->IsMovingEnabled());
+    const bool isDue = _offersMove && (!_touchListener || _touchListener->IsPieceDraggingEnabled());
     if (isDue && !isShown) {
         Show(TooltipType::Move);
     } else if (!isDue && isShown) {

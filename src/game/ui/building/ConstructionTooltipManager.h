@@ -83,6 +83,8 @@ private:
     void OnPicked(const Value& picked);
     void OnConstructionRepaired() { Remove(TooltipType::Repair); }
     void OnTabSelected(const ConstructionTabSelected& message);
+    /// The furnishing tab's hint, as the bag and the deck hold furniture.
+    [[nodiscard]] static const char* FindFurnishingKey();
     [[nodiscard]] const char* KeyOf(TooltipType type) const;
     /// A hint of that type with these words.
     void ShowText(TooltipType type, const char* key);

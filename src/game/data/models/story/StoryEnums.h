@@ -114,6 +114,8 @@ enum class DialogConditionType : int {
     Idle = 56,
     Disabled = 57,
     TheFirstSession = 58,
+    /// A piece of the raft destroyed under the hero's feet.
+    FloorLostUnderHero = 59,
 };
 
 } // namespace tide

@@ -270,6 +270,11 @@ struct TutActWithdrawIfMoot : TutActBase {
     void ReadFields(FieldReader& fields) override;
 };
 
+/// Lets a lesson on the building store's furnishing tab go on only while the hero carries a piece to place
+/// from it. Otherwise the lesson is withdrawn, as `TutActWithdrawIfMoot` withdraws one, until its next
+/// moment.
+struct TutActWithdrawIfNothingToPlace : TutActBase {};
+
 /// Waits until no piece of the raft is bitten: each mended, or gone.
 struct TutActWaitForRepair : TutActBase {
     /// The control that leads to the mending, pointed at again whenever the player is back in play with a

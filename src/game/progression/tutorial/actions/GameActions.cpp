@@ -177,6 +177,14 @@ class ActionShowCutscene final : public TutorialAction<TutActShowCutscene> {
     }
 };
 
+/// Ends the running lesson as though it had never begun, so that the hint that brought it waits again for its
+/// moment. Withdrawing finishes the calling action too, and may begin the next lesson: the caller is held
+/// alive through it.
+void WithdrawLesson(TutorialsManager& tutorials,
+                    [[maybe_unused]] const std::shared_ptr<TutorialActionBase>& caller) {
+    tutorials.WithdrawCurrent();
+}
+
 /// Goes on while the hero's status still calls for the lesson. Otherwise the lesson is withdrawn and its hint
 /// waits for its next moment, as one on hunger held back past a death that left the hero fed.
 class ActionWithdrawIfMoot final : public TutorialAction<TutActWithdrawIfMoot> {
@@ -192,9 +200,23 @@ class ActionWithdrawIfMoot final : public TutorialAction<TutActWithdrawIfMoot> {
             Finish();
             return;
         }
-        // Withdrawing finishes this action too, and may begin the next lesson.
-        const auto self = shared_from_this();
-        tutorials->WithdrawCurrent();
+        WithdrawLesson(*tutorials, shared_from_this());
+    }
+};
+
+/// Goes on while the bag holds a piece that the furnishing tab lists. Otherwise the lesson is withdrawn: the
+/// store turns to that tab for a piece chosen from the recipes too, and once that piece is set down or let go
+/// the tab may list nothing to place.
+class ActionWithdrawIfNothingToPlace final : public TutorialAction<TutActWithdrawIfNothingToPlace> {
+    using TutorialAction::TutorialAction;
+    void OnStart() override {
+        const InventoryController* inventory = InjectHelper::GetInventoryController();
+        auto* tutorials = _container->TryResolve<TutorialsManager>();
+        if (!tutorials || !inventory || !inventory->GetAllConstructions().empty()) {
+            Finish();
+            return;
+        }
+        WithdrawLesson(*tutorials, shared_from_this());
     }
 };
 
@@ -204,7 +226,8 @@ TutorialStepActionsUtils::Action TutorialStepActionsUtils::CreateGameAction(cons
     return CreateMatchingAction<ActionCanSkipCurrentStep, ActionChangeGameMode, ActionSetGamePause,
                                 ActionSetCraftFreeSkip, ActionSetResearchFreeSkip, ActionSetCraftTimer,
                                 ActionSetResearchTimer, ActionSetEnemiesActive, ActionSetRain,
-                                ActionSpawnLoot, ActionShowCutscene, ActionWithdrawIfMoot>(model);
+                                ActionSpawnLoot, ActionShowCutscene, ActionWithdrawIfMoot,
+                                ActionWithdrawIfNothingToPlace>(model);
 }
 
 TutorialStepActionsUtils::Action
