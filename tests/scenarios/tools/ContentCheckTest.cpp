@@ -35,7 +35,7 @@ void PlantFaults(const fs::path& assets) {
     ReplaceFirst(data / "TutorialStep.json", R"("8765", "8709", "8703", "8777")",
                  R"("8765", "8703", "8777")");
     ReplaceFirst(data / "TutorialStep.json", R"("8724", "8705")", R"("8705", "8724")");
-    ReplaceFirst(data / "TutorialStep.json", R"("8822", "8823", "8703")", R"("8822", "8703")");
+    ReplaceFirst(data / "TutorialStep.json", R"("8822", "8824", "8703")", R"("8822", "8703")");
     ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLANK\"", "\"Assets/ITEM_TABLA\"");
     ReplaceFirst(assets / "text/en/quests.json", "Defeat the beast of Last Light. It sank", "It sank");
     ReplaceFirst(assets / "text/es/items.json", "15 huecos más: c", "C");
