@@ -107,6 +107,8 @@ void AddBuilding(const GameplayScene& gameplay) {
                        .GetNode()
                        .AddComponent<CameraMoveBeh>();
     panner.sightMargin = WIDGET_REACH;
+    // The widget's buttons stand below the piece, over the hints at the foot.
+    panner.sightFloor = STORE_ROOM_FLOOR;
     // A piece dragged toward an edge takes the view with it, to the cells beyond.
     panner.isFingerTaken = [selector = Ref(&drag)] { return selector && selector->IsDragging(); };
     drag.pushView = [view = Ref(&panner)](Vec2 beyond, float dt) {

@@ -1271,6 +1271,49 @@ TEST_F(BuildingOnTheMiddleRaft, APieceSetDownOverTheHeroSetsHimOnAFreeFloorClear
     EXPECT_FALSE(inside) << "his " << inside->part->GetName() << " in " << inside->solid->GetNode().GetPath();
 }
 
+/// A piece dragged up to the top of the screen, then tapped onto a deck low on it: the view lifts it where
+/// its buttons stand below it, clear of the hints, as they stood below it at the top, and not over it, across
+/// the other pieces.
+TEST_F(BuildingOnTheMiddleRaft, APieceTappedLowAfterADragToTheTopKeepsItsButtonsBelowIt) {
+    Give(PLANK, 5);
+    Give(PLASTIC, 5);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const Vec2 from = OnScreen(preview->GetPosition(), 0.1f);
+    const Vec2 top{Screen::GetSize().x / 2, 20};
+    driver->Down(0, from);
+    driver->Move(0, glm::mix(from, top, 0.5f));
+    driver->Move(0, top);
+    driver->Wait(0.5);
+    driver->Up(0);
+    driver->Wait(1);
+    const auto offset = [&] {
+        return FindMiddleAt("WinConstruction/Buttons/Accept").value() - OnScreen(preview->GetPosition());
+    };
+    const Vec2 atTheTop = offset();
+    ASSERT_GT(atTheTop.y, 0) << "the buttons stood over the piece at the top";
+
+    // The lowest deck that a finger reaches on the screen's lower half.
+    std::optional<Vector2i> low;
+    for (const auto& floor :
+         Raft().GetConstructions([](const GameConstruction& each) { return each.IsBase(); })) {
+        const Vec2 at = OnScreen(floor->GetPosition());
+        if (at.y > Screen::GetSize().y / 2 && at.y < Screen::GetSize().y &&
+            !EventSystem::Raycast(FlipY(at)) && (!low || at.y > OnScreen(*low).y)) {
+            low = floor->GetPosition();
+        }
+    }
+    ASSERT_TRUE(low) << "no deck on the lower half";
+    TapCell(*low);
+    driver->Wait(1);
+    ASSERT_EQ(preview->GetPosition(), *low);
+    const Vec2 below = offset();
+    EXPECT_GT(below.y, 0) << "the buttons stand over the piece, " << -below.y << " px above it";
+    EXPECT_NEAR(below.x, atTheTop.x, WIDGET_TOUCH_SIZE / 2) << "the buttons slid aside";
+}
+
 } // namespace
 
 } // namespace tide

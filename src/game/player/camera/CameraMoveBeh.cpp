@@ -104,9 +104,8 @@ bool CameraMoveBeh::SlideToward(Vec3 point, float share) {
     if (screen.z <= 0) {
         return false;
     }
-    const Vec2 size = Screen::GetSize();
-    const Vec2 margin = glm::min(sightMargin * Canvas::GetScaleFactor(), size / 2.0f);
-    const Vec2 inside = glm::clamp(Vec2(screen), margin, size - margin);
+    const Rect room = FindSightRoom();
+    const Vec2 inside = glm::clamp(Vec2(screen), room.GetMin(), room.GetMax());
     const Ray ray = _lens->ScreenPointToRay(inside);
     if (glm::distance(inside, Vec2(screen)) <= TOLERANCE || std::abs(ray.direction.y) < 1e-4f) {
         return true;
@@ -309,13 +308,21 @@ float CameraMoveBeh::FindStrayFromReach(const std::vector<Vec3>& corners, Vec2 m
 
 Vec2 CameraMoveBeh::FindPointOutside(Vec3 point) const {
     const Vec3 screen = _lens->WorldToScreenPoint(point);
-    const Vec2 size = Screen::GetSize();
-    const Vec2 margin = glm::min(sightMargin * Canvas::GetScaleFactor(), size / 2.0f);
     if (screen.z <= 0) {
-        return size;
+        return Screen::GetSize();
     }
+    const Rect room = FindSightRoom();
     const Vec2 onScreen(screen);
-    return glm::max(glm::max(margin - onScreen, onScreen - (size - margin)), Vec2(0));
+    return glm::max(glm::max(room.GetMin() - onScreen, onScreen - room.GetMax()), Vec2(0));
+}
+
+Rect CameraMoveBeh::FindSightRoom() const {
+    const Vec2 size = Screen::GetSize();
+    const float scale = Canvas::GetScaleFactor();
+    const Vec2 margin = glm::min(sightMargin * scale, size / 2.0f);
+    // A floor so high that no room is left above it gives way to the middle of the screen.
+    const float floor = std::min(std::max(margin.y, sightFloor * scale), size.y - margin.y);
+    return Rect::FromCorners({margin.x, floor}, size - margin);
 }
 
 } // namespace tide

@@ -54,8 +54,10 @@ void RaftObjectDrag::MoveTapped(GameConstructionBeh* beh, Vec2 pos) const {
         return;
     }
     MoveFrom(*beh, point, ConstructionModelExtension::WorldToBoard(*hit));
-    if (KeepInside(pos) != pos && bringInSight) {
-        bringInSight(false);
+    // By an edge the view slides to it; low, where its widget would find no room below it, the view lifts it
+    // at once, before the widget takes its side of it.
+    if (bringInSight) {
+        bringInSight(KeepInside(pos) == pos);
     }
 }
 

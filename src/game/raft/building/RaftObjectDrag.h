@@ -27,8 +27,8 @@ public:
     /// `edgeMargin`, so that the cells beyond come to it: given how far beyond the margin the finger stands,
     /// in canvas units along the screen's axes, and the frame's time in seconds.
     std::function<void(Vec2 beyond, float dt)> pushView;
-    /// If set, brings the selected construction inside `edgeMargin` on the screen, moving the view: at once,
-    /// or in a slide.
+    /// If set, brings the selected construction inside `edgeMargin` on the screen, and clear of the foot's
+    /// room that its widget needs, moving the view: at once, or in a slide.
     std::function<void(bool atOnce)> bringInSight;
 
     void SetCurrentStatus(Status status) { _currStatus = status; }
