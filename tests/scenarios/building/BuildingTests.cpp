@@ -27,6 +27,7 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RaftEnums.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/player/camera/CameraMoveBeh.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/BoardCell.h"
@@ -1312,6 +1313,29 @@ TEST_F(BuildingOnTheMiddleRaft, APieceTappedLowAfterADragToTheTopKeepsItsButtons
     const Vec2 below = offset();
     EXPECT_GT(below.y, 0) << "the buttons stand over the piece, " << -below.y << " px above it";
     EXPECT_NEAR(below.x, atTheTop.x, WIDGET_TOUCH_SIZE / 2) << "the buttons slid aside";
+}
+
+/// A finger that comes down on a button of the widget as the view glides on after a flick stops the view, so
+/// that the button stays under it: a tap where the cross is drawn in the frame that it lands cancels, however
+/// early in the glide.
+TEST_F(BuildingTest, ATapOnTheCrossAsTheViewGlidesOnCancels) {
+    constexpr int GLIDE_FRAMES = 10;
+    for (int frames = 0; frames < GLIDE_FRAMES; ++frames) {
+        Give(PLANK, 3);
+        Give(PLASTIC, 2);
+        Tap("BuildButton");
+        Tap("Entries/ConstructionEntry");
+        ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+        driver->Drag(OnScreen({-3, -1}), OnScreen({-1, 0}), 0.05);
+        driver->RunFrames(frames);
+        driver->Tap(FindMiddleAt("WinConstruction/Buttons/Cancel").value());
+        driver->Wait(0.4);
+        EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction()) << frames << " frames into the glide";
+        if (ConstructionHelper::GetCurrentConstruction()) {
+            Tap("Cancel");
+        }
+        Tap("WinConstructionsStore/Row/Close");
+    }
 }
 
 } // namespace

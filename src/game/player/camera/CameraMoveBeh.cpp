@@ -62,6 +62,7 @@ void CameraMoveBeh::OnEnable() {
     _touchInputBeh->FingerDown.Add({this, &CameraMoveBeh::OnFingerDown});
     _touchInputBeh->FingerMove.Add({this, &CameraMoveBeh::OnFingerMove});
     _touchInputBeh->FingerUp.Add({this, &CameraMoveBeh::OnFingerUp});
+    _touchInputBeh->FingerDownOnUi.Add({this, &CameraMoveBeh::OnFingerDownOnUi});
 }
 
 void CameraMoveBeh::OnDisable() {
@@ -71,6 +72,7 @@ void CameraMoveBeh::OnDisable() {
         _touchInputBeh->FingerDown.Remove({this, &CameraMoveBeh::OnFingerDown});
         _touchInputBeh->FingerMove.Remove({this, &CameraMoveBeh::OnFingerMove});
         _touchInputBeh->FingerUp.Remove({this, &CameraMoveBeh::OnFingerUp});
+        _touchInputBeh->FingerDownOnUi.Remove({this, &CameraMoveBeh::OnFingerDownOnUi});
     }
 }
 
@@ -204,6 +206,12 @@ void CameraMoveBeh::OnFingerMove(TouchInputBeh&, const TouchInputBeh::Finger& fi
     }
     _velocity = Normalized(Flattened(drag)) * (-Length(drag) * speed / Canvas::GetScaleFactor());
     MoveCamera(_velocity * Time::GetDelta(), {});
+}
+
+void CameraMoveBeh::OnFingerDownOnUi(const std::vector<SceneNode*>&, Vec2) {
+    // The buttons that follow the world glide with it: one would slide from under the finger that taps it.
+    _updater->Stop();
+    _velocity = {};
 }
 
 void CameraMoveBeh::OnFingerUp() {

@@ -87,6 +87,8 @@ private:
     void OnFingerDown(TouchInputBeh& sender, const TouchInputBeh::Finger& finger);
     void OnFingerMove(TouchInputBeh& sender, const TouchInputBeh::Finger& finger);
     void OnFingerUp();
+    /// A finger on the interface stops the glide as one on the world does.
+    void OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2 screenPosition);
     void Glide(float dt);
     /// By `step` in the world, as far as the point in sight and the raft's reach allow, this reach being kept
     /// in sight `margin` canvas units inside the screen's edges.
