@@ -1,5 +1,6 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Solids.h"
+#include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/Watchdog.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -1328,7 +1329,15 @@ TEST_F(BuildingTest, ATapOnTheCrossAsTheViewGlidesOnCancels) {
         ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
         driver->Drag(OnScreen({-3, -1}), OnScreen({-1, 0}), 0.05);
         driver->RunFrames(frames);
-        driver->Tap(FindMiddleAt("WinConstruction/Buttons/Cancel").value());
+        StillButtonWatch watch(driver->GetFrameSeconds());
+        std::ignore = watch.Check();
+        driver->Down(0, FindMiddleAt("WinConstruction/Buttons/Cancel").value());
+        for (int held = 0; held < 2; ++held) {
+            const auto slid = watch.Check();
+            EXPECT_FALSE(slid) << frames << " frames into the glide: " << slid->detail;
+            driver->RunFrames(1);
+        }
+        driver->Up(0);
         driver->Wait(0.4);
         EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction()) << frames << " frames into the glide";
         if (ConstructionHelper::GetCurrentConstruction()) {
@@ -1336,6 +1345,24 @@ TEST_F(BuildingTest, ATapOnTheCrossAsTheViewGlidesOnCancels) {
         }
         Tap("WinConstructionsStore/Row/Close");
     }
+}
+
+/// The watch finds a button that slides from under a finger held still on it, as the view moves on.
+TEST_F(BuildingTest, TheWatchFindsAButtonSlidFromUnderAFingerHeldOnIt) {
+    Give(PLANK, 3);
+    Give(PLASTIC, 2);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    driver->Down(0, FindMiddleAt("WinConstruction/Buttons/Cancel").value());
+    EXPECT_FALSE(watch.Check()) << "as the finger comes down";
+    SceneNode& eye = Camera::GetMain()->GetNode();
+    eye.SetPosition(eye.GetPosition() + axis::RIGHT);
+    driver->RunFrames(1);
+    const auto slid = watch.Check();
+    ASSERT_TRUE(slid);
+    EXPECT_EQ(slid->rule, "a button over a thing of the world slides from under a finger held still on it");
+    driver->Up(0);
 }
 
 } // namespace

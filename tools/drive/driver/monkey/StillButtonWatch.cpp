@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Scenes.h"
@@ -76,7 +77,48 @@ bool StillButtonWatch::HasJumped(const Seen& was, const Seen& is) {
            glm::distance(was.at, is.at) > std::max(SLIP_PIXELS, JUMP_SHARE * std::min(is.size.x, is.size.y));
 }
 
+std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckHeld() {
+    std::map<int, const Selectable*> held;
+    std::optional<Breach> breach;
+    for (const Touch& touch : Input::GetTouches()) {
+        if (touch.phase == TouchPhase::Began) {
+            for (const auto* setter : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
+                for (const Selectable* button : setter->GetNode().GetComponentsInChildren<Selectable>()) {
+                    const auto* box = button->GetNode().GetComponent<RectTransform>();
+                    if (box && button->IsInteractable() && box->GetScreenRect().Contains(touch.position)) {
+                        held[touch.index] = button;
+                    }
+                }
+            }
+            continue;
+        }
+        const auto on = _held.find(touch.index);
+        if (on == _held.end() || glm::distance(touch.position, touch.startPosition) > SLIP_PIXELS) {
+            continue;
+        }
+        // Only one still there and drawn counts: one that went or was locked by the press is not under it.
+        const auto* box = on->second->GetNode().GetComponent<RectTransform>();
+        if (!box || !on->second->GetNode().IsActiveInHierarchy() || !on->second->IsInteractable()) {
+            continue;
+        }
+        if (!breach && !box->GetScreenRect().Contains(touch.position)) {
+            const Vec2 at = box->GetScreenRect().GetCenter();
+            breach = Breach{"a button over a thing of the world slides from under a finger held still on it",
+                            fmt::format("{} is at ({:.0f}, {:.0f}), the finger at ({:.0f}, {:.0f})",
+                                        on->second->GetNode().GetPath(), at.x, at.y, touch.position.x,
+                                        touch.position.y)};
+            continue;
+        }
+        held.insert(*on);
+    }
+    _held = std::move(held);
+    return breach;
+}
+
 std::optional<StillButtonWatch::Breach> StillButtonWatch::Check() {
+    if (auto slid = CheckHeld()) {
+        return slid;
+    }
     const Camera* camera = Camera::GetMain();
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
     if (!camera || !hero) {
