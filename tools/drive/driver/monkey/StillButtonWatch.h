@@ -55,7 +55,13 @@ private:
 
     double _frameSeconds;
     std::map<const Selectable*, Seen> _seen;
-    std::map<int, const Selectable*> _held; ///< By the finger's index.
+    /// A button that a finger came down on, and where the thing that it follows was drawn then.
+    struct Held {
+        const Selectable* button = nullptr;
+        std::optional<Vec2> thingAt;
+        int frames = 0;
+    };
+    std::map<int, Held> _held; ///< By the finger's index.
 };
 
 } // namespace tide
