@@ -89,6 +89,7 @@ void AddBuilding(const GameplayScene& gameplay) {
     node.AddComponent<ConstructionModeListener>();
     auto& drag = node.AddComponent<RaftObjectDrag>();
     drag.edgeMargin = WIDGET_REACH;
+    drag.edgeFloor = STORE_ROOM_FLOOR;
     node.AddComponent<CameraFocusOnConstruction>();
     auto& picker = node.AddComponent<MouseObjectPicker>();
     picker.pointerDownHandler = Assets::Get<PointerHandler>(fitting::PICK_HANDLER);
@@ -107,6 +108,8 @@ void AddBuilding(const GameplayScene& gameplay) {
                        .GetNode()
                        .AddComponent<CameraMoveBeh>();
     panner.sightMargin = WIDGET_REACH;
+    // The widget's buttons stand below the piece, over the hints at the foot.
+    panner.sightFloor = STORE_ROOM_FLOOR;
     // A piece dragged toward an edge takes the view with it, to the cells beyond.
     panner.isFingerTaken = [selector = Ref(&drag)] { return selector && selector->IsDragging(); };
     drag.pushView = [view = Ref(&panner)](Vec2 beyond, float dt) {

@@ -1,5 +1,6 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/Solids.h"
+#include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/Watchdog.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -27,6 +28,7 @@
 #include "game/data/models/raft/ConstructionModel.h"
 #include "game/data/models/raft/RaftEnums.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/player/camera/CameraMoveBeh.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/BoardCell.h"
@@ -1083,7 +1085,8 @@ TEST_F(BuildingOnTheLateRaft, AFloorThatFitsNowhereSaysSoInTheStoreAndWhereverIt
     const auto preview = ConstructionHelper::GetCurrentConstruction();
     ASSERT_TRUE(preview);
     const Vector2i before = preview->GetPosition();
-    DragFurniture(before, before + Vector2i{0, -3});
+    // Across: the piece held toward the foot stays above the hints there until the view brings the cells on.
+    DragFurniture(before, before + Vector2i{3, 0});
     driver->Wait(0.5);
     ASSERT_NE(preview->GetPosition(), before);
     EXPECT_TRUE(FindText(full)) << "after a drag";
@@ -1286,6 +1289,123 @@ TEST_F(BuildingOnTheMiddleRaft, APieceSetDownOverTheHeroSetsHimOnAFreeFloorClear
         << "off the middle of his floor, at " << at.x << ", " << at.z;
     const auto inside = FindSolidWithin(hero, GRAZE);
     EXPECT_FALSE(inside) << "his " << inside->part->GetName() << " in " << inside->solid->GetNode().GetPath();
+}
+
+/// A piece dragged up to the top of the screen, then tapped onto a deck low on it: the view lifts it where
+/// its buttons stand below it, clear of the hints, as they stood below it at the top, and not over it, across
+/// the other pieces.
+TEST_F(BuildingOnTheMiddleRaft, APieceTappedLowAfterADragToTheTopKeepsItsButtonsBelowIt) {
+    Give(PLANK, 5);
+    Give(PLASTIC, 5);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const Vec2 from = OnScreen(preview->GetPosition(), 0.1f);
+    const Vec2 top{Screen::GetSize().x / 2, 20};
+    driver->Down(0, from);
+    driver->Move(0, glm::mix(from, top, 0.5f));
+    driver->Move(0, top);
+    driver->Wait(0.5);
+    driver->Up(0);
+    driver->Wait(1);
+    const auto offset = [&] {
+        return FindMiddleAt("WinConstruction/Buttons/Accept").value() - OnScreen(preview->GetPosition());
+    };
+    const Vec2 atTheTop = offset();
+    ASSERT_GT(atTheTop.y, 0) << "the buttons stood over the piece at the top";
+
+    // The lowest deck that a finger reaches on the screen's lower half.
+    std::optional<Vector2i> low;
+    for (const auto& floor :
+         Raft().GetConstructions([](const GameConstruction& each) { return each.IsBase(); })) {
+        const Vec2 at = OnScreen(floor->GetPosition());
+        if (at.y > Screen::GetSize().y / 2 && at.y < Screen::GetSize().y &&
+            !EventSystem::Raycast(FlipY(at)) && (!low || at.y > OnScreen(*low).y)) {
+            low = floor->GetPosition();
+        }
+    }
+    ASSERT_TRUE(low) << "no deck on the lower half";
+    TapCell(*low);
+    driver->Wait(1);
+    ASSERT_EQ(preview->GetPosition(), *low);
+    const Vec2 below = offset();
+    EXPECT_GT(below.y, 0) << "the buttons stand over the piece, " << -below.y << " px above it";
+    EXPECT_NEAR(below.x, atTheTop.x, WIDGET_TOUCH_SIZE / 2) << "the buttons slid aside";
+}
+
+/// A finger that comes down on a button of the widget as the view glides on after a flick stops the view, so
+/// that the button stays under it: a tap where the cross is drawn in the frame that it lands cancels, however
+/// early in the glide.
+TEST_F(BuildingTest, ATapOnTheCrossAsTheViewGlidesOnCancels) {
+    constexpr int GLIDE_FRAMES = 10;
+    for (int frames = 0; frames < GLIDE_FRAMES; ++frames) {
+        Give(PLANK, 3);
+        Give(PLASTIC, 2);
+        Tap("BuildButton");
+        Tap("Entries/ConstructionEntry");
+        ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+        driver->Drag(OnScreen({-3, -1}), OnScreen({-1, 0}), 0.05);
+        driver->RunFrames(frames);
+        StillButtonWatch watch(driver->GetFrameSeconds());
+        std::ignore = watch.Check();
+        driver->Down(0, FindMiddleAt("WinConstruction/Buttons/Cancel").value());
+        for (int held = 0; held < 2; ++held) {
+            const auto slid = watch.Check();
+            EXPECT_FALSE(slid) << frames << " frames into the glide: " << slid->detail;
+            driver->RunFrames(1);
+        }
+        driver->Up(0);
+        driver->Wait(0.4);
+        EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction()) << frames << " frames into the glide";
+        if (ConstructionHelper::GetCurrentConstruction()) {
+            Tap("Cancel");
+        }
+        Tap("WinConstructionsStore/Row/Close");
+    }
+}
+
+/// The watch finds a button that slides from under a finger held still on it, as the view moves on.
+TEST_F(BuildingTest, TheWatchFindsAButtonSlidFromUnderAFingerHeldOnIt) {
+    Give(PLANK, 3);
+    Give(PLASTIC, 2);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    driver->Down(0, FindMiddleAt("WinConstruction/Buttons/Cancel").value());
+    EXPECT_FALSE(watch.Check()) << "as the finger comes down";
+    SceneNode& eye = Camera::GetMain()->GetNode();
+    eye.SetPosition(eye.GetPosition() + axis::RIGHT);
+    driver->RunFrames(1);
+    const auto slid = watch.Check();
+    ASSERT_TRUE(slid);
+    EXPECT_EQ(slid->rule, "a button over a thing of the world slides from under a finger held still on it");
+    driver->Up(0);
+}
+
+/// A piece held at the foot's middle, over the hints, stays above them, the view bringing the cells below on:
+/// the hints keep their place in the middle, and its buttons stand below it.
+TEST_F(BuildingOnTheMiddleRaft, APieceHeldAtTheFootsMiddleStaysAboveTheHints) {
+    constexpr double HELD = 1.5; // Seconds.
+    Give(PLANK, 5);
+    Give(PLASTIC, 5);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const auto hintsAt = [] {
+        return RectTransform::Of(*FindNodesAt("Panels/ConstructionHints").at(0)).GetAnchoredPosition().x;
+    };
+    const Vec2 from = OnScreen(preview->GetPosition(), 0.1f);
+    const Vec2 foot{Screen::GetSize().x / 2, Screen::GetSize().y - 40};
+    driver->Down(0, from);
+    driver->Move(0, glm::mix(from, foot, 0.5f));
+    driver->Move(0, foot);
+    driver->Wait(HELD);
+    EXPECT_EQ(hintsAt(), 0) << "the hints slid aside";
+    const Vec2 accept = FindMiddleAt("WinConstruction/Buttons/Accept").value();
+    EXPECT_GT(accept.y, OnScreen(preview->GetPosition()).y) << "the buttons stand over the piece";
+    driver->Up(0);
 }
 
 } // namespace

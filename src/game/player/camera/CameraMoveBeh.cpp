@@ -34,6 +34,8 @@ constexpr float TOLERANCE = 0.5f;
 /// How fast the camera brings the point in sight inside the margins: the share of the way left after a
 /// second is e to the minus this.
 constexpr float SIGHT_SLIDE_RATE = 15;
+/// A camera that goes less than this share of a step of its slide is held back, and slides no further.
+constexpr float HELD_BACK_SHARE = 0.5f;
 
 /// World units a second by which the camera follows a finger, for each canvas unit that the finger stands
 /// beyond the room.
@@ -62,6 +64,7 @@ void CameraMoveBeh::OnEnable() {
     _touchInputBeh->FingerDown.Add({this, &CameraMoveBeh::OnFingerDown});
     _touchInputBeh->FingerMove.Add({this, &CameraMoveBeh::OnFingerMove});
     _touchInputBeh->FingerUp.Add({this, &CameraMoveBeh::OnFingerUp});
+    _touchInputBeh->FingerDownOnUi.Add({this, &CameraMoveBeh::OnFingerDownOnUi});
 }
 
 void CameraMoveBeh::OnDisable() {
@@ -71,6 +74,7 @@ void CameraMoveBeh::OnDisable() {
         _touchInputBeh->FingerDown.Remove({this, &CameraMoveBeh::OnFingerDown});
         _touchInputBeh->FingerMove.Remove({this, &CameraMoveBeh::OnFingerMove});
         _touchInputBeh->FingerUp.Remove({this, &CameraMoveBeh::OnFingerUp});
+        _touchInputBeh->FingerDownOnUi.Remove({this, &CameraMoveBeh::OnFingerDownOnUi});
     }
 }
 
@@ -104,18 +108,19 @@ bool CameraMoveBeh::SlideToward(Vec3 point, float share) {
     if (screen.z <= 0) {
         return false;
     }
-    const Vec2 size = Screen::GetSize();
-    const Vec2 margin = glm::min(sightMargin * Canvas::GetScaleFactor(), size / 2.0f);
-    const Vec2 inside = glm::clamp(Vec2(screen), margin, size - margin);
+    const Rect room = FindSightRoom();
+    const Vec2 inside = glm::clamp(Vec2(screen), room.GetMin(), room.GetMax());
     const Ray ray = _lens->ScreenPointToRay(inside);
     if (glm::distance(inside, Vec2(screen)) <= TOLERANCE || std::abs(ray.direction.y) < 1e-4f) {
         return true;
     }
     // Where the ray through the place inside meets the point's level is where the point must come to.
     const Vec3 there = ray.GetPoint((point.y - ray.origin.y) / ray.direction.y);
-    // Never so far that the view leaves where the raft can take a piece.
-    _camera->SetPosition(KeepInReach(sightMargin, _camera->GetPosition() + Flattened(point - there) * share));
-    return false;
+    // Never so far that the view leaves where the raft can take a piece: held back there, it goes no further.
+    const Vec3 from = _camera->GetPosition();
+    const Vec3 step = Flattened(point - there) * share;
+    _camera->SetPosition(KeepInReach(sightMargin, from + step));
+    return glm::distance(_camera->GetPosition(), from) < HELD_BACK_SHARE * Length(step);
 }
 
 void CameraMoveBeh::Frame() {
@@ -205,6 +210,12 @@ void CameraMoveBeh::OnFingerMove(TouchInputBeh&, const TouchInputBeh::Finger& fi
     }
     _velocity = Normalized(Flattened(drag)) * (-Length(drag) * speed / Canvas::GetScaleFactor());
     MoveCamera(_velocity * Time::GetDelta(), {});
+}
+
+void CameraMoveBeh::OnFingerDownOnUi(const std::vector<SceneNode*>&, Vec2) {
+    // The buttons that follow the world glide with it: one would slide from under the finger that taps it.
+    _updater->Stop();
+    _velocity = {};
 }
 
 void CameraMoveBeh::OnFingerUp() {
@@ -309,13 +320,21 @@ float CameraMoveBeh::FindStrayFromReach(const std::vector<Vec3>& corners, Vec2 m
 
 Vec2 CameraMoveBeh::FindPointOutside(Vec3 point) const {
     const Vec3 screen = _lens->WorldToScreenPoint(point);
-    const Vec2 size = Screen::GetSize();
-    const Vec2 margin = glm::min(sightMargin * Canvas::GetScaleFactor(), size / 2.0f);
     if (screen.z <= 0) {
-        return size;
+        return Screen::GetSize();
     }
+    const Rect room = FindSightRoom();
     const Vec2 onScreen(screen);
-    return glm::max(glm::max(margin - onScreen, onScreen - (size - margin)), Vec2(0));
+    return glm::max(glm::max(room.GetMin() - onScreen, onScreen - room.GetMax()), Vec2(0));
+}
+
+Rect CameraMoveBeh::FindSightRoom() const {
+    const Vec2 size = Screen::GetSize();
+    const float scale = Canvas::GetScaleFactor();
+    const Vec2 margin = glm::min(sightMargin * scale, size / 2.0f);
+    // A floor so high that no room is left above it gives way to the middle of the screen.
+    const float floor = std::min(std::max(margin.y, sightFloor * scale), size.y - margin.y);
+    return Rect::FromCorners({margin.x, floor}, size - margin);
 }
 
 } // namespace tide

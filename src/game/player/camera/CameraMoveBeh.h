@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/player/input/TouchInputBeh.h"
 
@@ -35,6 +36,9 @@ public:
     /// slides at its height until the point is inside, unless a finger pans it first.
     std::function<std::optional<Sight>()> keepInSight;
     Vec2 sightMargin{};
+    /// Where above `sightMargin`'s height, the canvas units from the foot of the screen under which the point
+    /// kept in sight does not stay, as a piece whose widget stands below it clear of what lies at the foot.
+    float sightFloor = 0;
     /// If set, the places of the raft's marks, and whether each asks for the player: on `FrameSoon`, the
     /// camera slides at its height to frame them all in the room between `roomFloor` and `roomCeiling`, else
     /// those that ask; where those do not fit either, the lowest of them stands at the floor.
@@ -83,6 +87,8 @@ private:
     void OnFingerDown(TouchInputBeh& sender, const TouchInputBeh::Finger& finger);
     void OnFingerMove(TouchInputBeh& sender, const TouchInputBeh::Finger& finger);
     void OnFingerUp();
+    /// A finger on the interface stops the glide as one on the world does.
+    void OnFingerDownOnUi(const std::vector<SceneNode*>& hits, Vec2 screenPosition);
     void Glide(float dt);
     /// By `step` in the world, as far as the point in sight and the raft's reach allow, this reach being kept
     /// in sight `margin` canvas units inside the screen's edges.
@@ -101,6 +107,9 @@ private:
     /// How much of the way from the camera's place to `to` it may go, the point in sight being kept so, and
     /// the view showing no more of the sea past the reach than it does now.
     [[nodiscard]] Vec3 KeepInReach(Vec2 margin, Vec3 to) const;
+    /// Where on the screen, in pixels from the bottom left, the point kept in sight stays: `sightMargin`
+    /// inside the edges, and above `sightFloor`.
+    [[nodiscard]] Rect FindSightRoom() const;
     /// How far beyond the margins the point lies on the screen along each of its axes; none when inside.
     [[nodiscard]] Vec2 FindPointOutside(Vec3 point) const;
 

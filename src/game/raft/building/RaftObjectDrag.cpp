@@ -54,8 +54,10 @@ void RaftObjectDrag::MoveTapped(GameConstructionBeh* beh, Vec2 pos) const {
         return;
     }
     MoveFrom(*beh, point, ConstructionModelExtension::WorldToBoard(*hit));
-    if (KeepInside(pos) != pos && bringInSight) {
-        bringInSight(false);
+    // By an edge the view slides to it; low, where its widget would find no room below it, the view lifts it
+    // at once, before the widget takes its side of it.
+    if (bringInSight) {
+        bringInSight(KeepInside(pos, false) == pos);
     }
 }
 
@@ -169,10 +171,14 @@ Vec2 RaftObjectDrag::FindWayOnScreen(const GameConstructionBeh& beh, Vector2i ce
     return way;
 }
 
-Vec2 RaftObjectDrag::KeepInside(Vec2 screenPoint) const {
+Vec2 RaftObjectDrag::KeepInside(Vec2 screenPoint, bool hasFloor) const {
     const Vec2 size = Screen::GetSize();
     const Vec2 margin = glm::min(edgeMargin * Canvas::GetScaleFactor(), size / 2.0f);
-    return glm::clamp(screenPoint, margin, size - margin);
+    // Screen points run from the bottom left; a floor so high that no room is left gives way to the middle.
+    const float floor =
+        hasFloor ? std::min(std::max(margin.y, edgeFloor * Canvas::GetScaleFactor()), size.y - margin.y)
+                 : margin.y;
+    return glm::clamp(screenPoint, Vec2(margin.x, floor), size - margin);
 }
 
 void RaftObjectDrag::Construct(Container& container) {

@@ -65,6 +65,8 @@ bool MayBePicture(const Graphic& graphic) {
 
 /// Canvas units between `foot` and the thing that it stands over.
 constexpr float CLEARANCE = 16;
+/// World units within which a thing stands where it stood.
+constexpr float SAME_PLACE = 0.01f;
 /// Canvas units by which the hero's figure of the moment widens and narrows as he breathes and looks about.
 constexpr float STIR = 24;
 /// Canvas units by which his body of the moment rises and widens as he breathes.
@@ -131,7 +133,6 @@ void WorldObjectToCanvasPositionSetter::Construct(Container& container) {
 
 void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset) {
     // Set on a thing where the last one stood, as a piece shown anew once repaired, it keeps its side.
-    constexpr float SAME_PLACE = 0.01f;
     if (!target || !_target || glm::distance(target->GetPosition(), _target->GetPosition()) > SAME_PLACE) {
         _footSide = FootSide::None;
     }
@@ -534,14 +535,20 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
                    !(hasBody && (!canvas.Encloses(movedBody) || OverlapsAny(movedBody, above)));
         };
         // The side it last took first, so that it does not leap across the thing as the rest changes, as a
-        // panel over the thing that goes.
+        // panel over the thing that goes; a thing moved elsewhere takes its side afresh.
         const float over = thing->GetMax().y + CLEARANCE;
         const float under = thing->GetMin().y - CLEARANCE - own.size.y;
-        const bool wasUnder = _footSide == FootSide::Under;
+        if (glm::distance(_target->GetPosition(), _footSideTakenAt) > SAME_PLACE) {
+            _footSide = FootSide::None;
+        }
+        // Fresh, the side of the point followed that it is laid out on.
+        const bool wasUnder =
+            _footSide == FootSide::Under || (_footSide == FootSide::None && laidOut.GetCenter().y < _place.y);
         for (const float y : {wasUnder ? under : over, wasUnder ? over : under}) {
             if (const Rect place{{own.position.x, y}, own.size}; isClear(place)) {
                 own = place;
                 _footSide = y == under ? FootSide::Under : FootSide::Over;
+                _footSideTakenAt = _target->GetPosition();
                 break;
             }
         }

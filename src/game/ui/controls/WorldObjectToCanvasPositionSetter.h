@@ -245,6 +245,9 @@ private:
     /// Where `foot` last stood off the thing that it would have lain on, for the thing followed now.
     enum class FootSide { None, Over, Under };
     FootSide _footSide = FootSide::None;
+    /// Where the thing stood in the world when `foot` took its side: moved elsewhere, as a piece tapped onto
+    /// another cell, it takes the side that its place calls for afresh.
+    Vec3 _footSideTakenAt{};
     /// The way `foot` took off the hero's room, while it keeps off his room.
     std::optional<Vec2> _footWayOffRoom;
     /// The room round the hero that the node keeps off, held while he and the view stand still.

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Selectable.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Scenes.h"
@@ -76,7 +77,65 @@ bool StillButtonWatch::HasJumped(const Seen& was, const Seen& is) {
            glm::distance(was.at, is.at) > std::max(SLIP_PIXELS, JUMP_SHARE * std::min(is.size.x, is.size.y));
 }
 
+std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckHeld() {
+    std::map<int, Held> held;
+    std::optional<Breach> breach;
+    // A second finger may drag the view, and the button with it, on purpose.
+    const std::span<const Touch> touches = Input::GetTouches();
+    if (touches.size() > 1) {
+        _held.clear();
+        return std::nullopt;
+    }
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began) {
+            for (const auto* setter : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
+                for (const Selectable* button : setter->GetNode().GetComponentsInChildren<Selectable>()) {
+                    const auto* box = button->GetNode().GetComponent<RectTransform>();
+                    if (box && button->IsInteractable() && box->GetScreenRect().Contains(touch.position)) {
+                        held[touch.index] = {button, setter->FindTargetOnScreen()};
+                    }
+                }
+            }
+            continue;
+        }
+        // A finger lifted in this frame has tapped: what the tap does may move the button on.
+        const auto on = _held.find(touch.index);
+        if (on == _held.end() || touch.phase == TouchPhase::Ended ||
+            glm::distance(touch.position, touch.startPosition) > SLIP_PIXELS) {
+            continue;
+        }
+        // Only one still there and drawn counts: one that went or was locked by the press is not under it.
+        const Selectable& button = *on->second.button;
+        const auto* box = button.GetNode().GetComponent<RectTransform>();
+        if (!box || !button.GetNode().IsActiveInHierarchy() || !button.IsInteractable()) {
+            continue;
+        }
+        ++on->second.frames;
+        if (!breach && !box->GetScreenRect().Contains(touch.position)) {
+            const Vec2 at = box->GetScreenRect().GetCenter();
+            const auto* setter = button.GetComponentInParent<WorldObjectToCanvasPositionSetter>();
+            const std::optional<Vec2> thingAt = setter ? setter->FindTargetOnScreen() : std::nullopt;
+            const auto describe = [](const std::optional<Vec2>& point) {
+                return point ? fmt::format("({:.0f}, {:.0f})", point->x, point->y) : std::string("nowhere");
+            };
+            breach =
+                Breach{"a button over a thing of the world slides from under a finger held still on it",
+                       fmt::format("{} is at ({:.0f}, {:.0f}), the finger at ({:.0f}, {:.0f}) for {} "
+                                   "frames; the thing it follows was at {}, now at {}",
+                                   button.GetNode().GetPath(), at.x, at.y, touch.position.x, touch.position.y,
+                                   on->second.frames, describe(on->second.thingAt), describe(thingAt))};
+            continue;
+        }
+        held.insert(*on);
+    }
+    _held = std::move(held);
+    return breach;
+}
+
 std::optional<StillButtonWatch::Breach> StillButtonWatch::Check() {
+    if (auto slid = CheckHeld()) {
+        return slid;
+    }
     const Camera* camera = Camera::GetMain();
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
     if (!camera || !hero) {

@@ -16,7 +16,8 @@ class Selectable;
 /// Watches the buttons that stand over a thing of the world, as the Repair of a chosen piece: while the view,
 /// the thing and the hero's feet stay where they are, each stays where a finger comes down on it, and does
 /// not creep from under it over the frames of a press. One that holds its place as it waits for its tap, as a
-/// note's page turner, does not jump either, while its size and what it gives way to stay as they were.
+/// note's page turner, does not jump either, while its size and what it gives way to stay as they were. And
+/// whatever moves, as the view gliding on, none slides from under a finger held still on it.
 class StillButtonWatch {
 public:
     /// A rule broken, and how.
@@ -48,8 +49,19 @@ private:
     /// that it follows or gives way to moved and it kept its size, as a page that did not turn.
     static bool HasJumped(const Seen& was, const Seen& is);
 
+    /// Of the fingers held still where they came down, the button each came down on, and whether it slid from
+    /// under one.
+    [[nodiscard]] std::optional<Breach> CheckHeld();
+
     double _frameSeconds;
     std::map<const Selectable*, Seen> _seen;
+    /// A button that a finger came down on, and where the thing that it follows was drawn then.
+    struct Held {
+        const Selectable* button = nullptr;
+        std::optional<Vec2> thingAt;
+        int frames = 0;
+    };
+    std::map<int, Held> _held; ///< By the finger's index.
 };
 
 } // namespace tide
