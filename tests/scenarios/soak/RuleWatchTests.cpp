@@ -1566,25 +1566,30 @@ TEST_F(RuleScenario, LootGivenUpToFullPocketsIsFound) {
                                   HasSubstr("ShellBeachBundle"), HasSubstr("Plank"))));
 }
 
-/// With full pockets, the hand button on a palm strikes the blow that brings nothing down and refuses the one
-/// that would bring down planks, unswung; played here, a refusal as the axe swings is found.
+/// With full pockets, the hand button on a palm strikes no blow at all: each tap is refused, unswung. Played
+/// here, a refusal as the axe swings is found, and so is a blow that wears the axe toward planks with no
+/// room.
 TEST_F(RuleScenario, ABlowRefusedForFullPocketsIsNotSwungAndOneSwungIsFound) {
     Land();
     Give("1037", 40);
-    for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
-        for (const auto& slot : inventory->GetItemSlots()) {
-            if (!ItemSlotExtension::AnyItem(*slot)) {
-                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+    const auto fillPockets = [this] {
+        for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
+            for (const auto& slot : inventory->GetItemSlots()) {
+                if (!ItemSlotExtension::AnyItem(*slot)) {
+                    ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+                }
             }
         }
-    }
+    };
+    fillPockets();
     auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
     Approach(palm.GetNode());
     for (int tap = 0; tap < 3; ++tap) {
         driver->TapNode("InteractionButtonBeh");
         driver->Wait(1.2);
     }
-    EXPECT_EQ(palm.GetCurrentHP(), 3);
+    EXPECT_EQ(palm.GetCurrentHP(), 4);
+    EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 40);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 
     Monitor().Interact(ItemType::FellingAxe);
@@ -1593,6 +1598,14 @@ TEST_F(RuleScenario, ABlowRefusedForFullPocketsIsNotSwungAndOneSwungIsFound) {
     Monitor().FinishInteract();
     EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a blow refused for full pockets is swung"),
                                                       HasSubstr("Plank"))));
+
+    Inventory().TakeItems(Item("1004"), 4 * 40);
+    ASSERT_EQ(palm.Interact(), InventoryError::None);
+    fillPockets();
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                Contains(AllOf(HasSubstr("a tool wears on an island object whose loot has no room"),
+                               HasSubstr("Palm (hits 4 to 3)"))));
 }
 
 /// By a palm the hand button offers the axe's work: marked as missing until the hero holds an axe.
