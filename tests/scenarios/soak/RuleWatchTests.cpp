@@ -41,6 +41,7 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/QuestEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -1712,6 +1713,31 @@ TEST_F(RuleScenario, ACraftBehindItsWindowNeverToldIsFound) {
     driver->Wait(5);
     EXPECT_THAT(rules->GetFaults(),
                 Contains(AllOf(HasSubstr("an item is gained with no line"), HasSubstr("\"+ 1 Rope\""))));
+}
+
+/// A quest's reward given behind the Bag is told as the HUD comes back: no fault. Played here: a claim behind
+/// it whose reward the feed is never handed, which is found.
+TEST_F(RuleScenario, AQuestsRewardGivenBehindAWindowNeverToldIsFound) {
+    const auto& active = Profile().GetQuestsInfo().GetActiveQuests();
+    ASSERT_FALSE(active.IsEmpty());
+    driver->TapNode("BagButton");
+    driver->RunFrames(2);
+    QuestsManager::GetInstance()->GiveRewardForQuestAndMoveToClaimed(*active[0], true);
+    GUIManager::CloseWindow();
+    driver->Wait(12);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    ASSERT_FALSE(active.IsEmpty());
+    const auto quest = active[0];
+    const models::Ingredient& reward = quest->GetQuestModel()->reward.front();
+    driver->TapNode("BagButton");
+    driver->RunFrames(2);
+    GlobalEvents::Inventory().ItemPickedUp.Invoke(reward.item.Get(), reward.count);
+    GlobalEvents::Quests().QuestWasClaimed.Invoke(quest, true);
+    GUIManager::CloseWindow();
+    driver->Wait(12);
+    EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("an item is gained with no line"),
+                                                   HasSubstr(fmt::format("\"+ {} ", reward.count)))));
 }
 
 /// A dozen pick-ups at once keep the feed busy for a while, each told in its turn: no fault. Played here: the
