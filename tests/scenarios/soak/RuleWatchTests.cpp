@@ -2479,6 +2479,25 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
 }
 
+// The pale rod pressed mid-raft has the hero say why it cannot cast: no fault. Played here: a pale rod that
+// says nothing, which is found.
+TEST_F(RuleScenario, APaleRodThatSaysNothingOfWhyIsFound) {
+    Give("1045", 60);
+    Hero().SetPosition({0, 0, 1});
+    driver->HoldKey(Key::D, 0.15);
+    driver->Wait(0.4);
+    Trials trials(*driver, *rules, random);
+    auto& rod = *Scenes::FindComponent<FishingButtonBeh>();
+    trials.PressActionButton(rod);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    driver->Wait(4); // Until the hero has finished saying it.
+    rod.GetComponentInParent<MyButton>()->onLockedClick = nullptr;
+    trials.PressActionButton(rod);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("the rod's button drawn pale says nothing of why")));
+}
+
 // A walk under way that holds the hero still for the moment, as his hands at loot within reach do, walks him
 // on while the pale rod is pressed: that is none of the rod's doing.
 TEST_F(RuleScenario, APaleRodIsNotBlamedForAWalkThatWasUnderWay) {
