@@ -135,6 +135,22 @@ bool PlayerInteractionMonitor::CanFishing() const {
     return IsAtSeaWithFreeHook() && _isInFishingPos && !_lootNear && !_isInWater;
 }
 
+std::optional<std::string> PlayerInteractionMonitor::ExplainWhyHeCannotFish() const {
+    if (_isDead || IsOnIsland() || CanFishing()) {
+        return std::nullopt;
+    }
+    if (_actions.hooking) {
+        return "Speech/FISH_HOOK_OUT";
+    }
+    if (_isInWater) {
+        return "Speech/FISH_SWIMMING";
+    }
+    if (_lootNear) {
+        return "Speech/FISH_LOOT_NEAR";
+    }
+    return "Speech/FISH_FACE_THE_SEA";
+}
+
 bool PlayerInteractionMonitor::CanAttack() const {
     return !_isDead && _canAttack && !_actions.hooking && !_isFishingInProgress;
 }

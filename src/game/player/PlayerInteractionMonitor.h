@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace tide {
 
@@ -73,6 +74,8 @@ public:
     [[nodiscard]] bool IsPlayerOnRaftEdgeCell() const;
     [[nodiscard]] bool IsFishingInProgress() const { return _isFishingInProgress && CanFishing(); }
     [[nodiscard]] bool CanFishing() const;
+    /// The key of what the hero says of why he cannot fish; none where he cannot say, dead or ashore.
+    [[nodiscard]] std::optional<std::string> ExplainWhyHeCannotFish() const;
     [[nodiscard]] bool CanAttack() const;
     [[nodiscard]] bool CanInteract() const { return !_isDead && !_actions.interaction; }
     [[nodiscard]] bool CanNavigate() const { return CanInteract(); }

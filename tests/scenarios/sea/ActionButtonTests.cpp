@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasGroup.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/ui/controls/MyButton.h"
 #include "scenarios/sea/SeaScenario.h"
 
@@ -38,6 +39,38 @@ TEST_F(ActionButtons, TheRodButtonLooksGreyExactlyWhileItCannotCast) {
         ASSERT_EQ(Monitor().CanFishing(), atEdge);
         EXPECT_EQ(button.GetComponentInParent<MyButton>()->IsInteractable(), atEdge);
         EXPECT_EQ(button.GetComponentInParent<CanvasGroup>()->greyscale, !atEdge) << "drawn grey as a whole";
+    }
+}
+
+/// A tap on the grey rod has the hero say why it cannot cast, mid-raft and swimming alike; at the edge the
+/// rod casts and he says nothing.
+TEST_F(ActionButtons, ATapOnTheGreyRodSaysWhyItCannotCast) {
+    struct Place {
+        const char* name;
+        Vec3 at;
+        const char* said; ///< None where the rod casts.
+    };
+    Give("1045", 60);
+    std::vector<std::string> said;
+    GlobalEvents::General().CharacterSaid.Add(
+        {this, [&said](const Ref<SceneNode>&, const std::string& text) { said.push_back(text); }});
+    for (const Place place : {Place{"mid-raft", {0, 0, 1}, "Speech/FISH_FACE_THE_SEA"},
+                              Place{"swimming", {4, 0, 1}, "Speech/FISH_SWIMMING"},
+                              Place{"at the edge", {1.9f, 0, 1}, nullptr}}) {
+        SCOPED_TRACE(place.name);
+        Hero().SetPosition(place.at);
+        driver->HoldKey(Key::D, 0.15);
+        driver->Wait(0.6);
+        said.clear();
+        driver->TapNode("FishingButtonBeh");
+        driver->Wait(0.2);
+        if (place.said) {
+            EXPECT_EQ(said, std::vector<std::string>{place.said});
+            EXPECT_FALSE(Monitor().IsFishingInProgress());
+        } else {
+            EXPECT_THAT(said, testing::IsEmpty());
+            EXPECT_TRUE(driver->WaitUntil([] { return Monitor().IsFishingInProgress(); }, 2));
+        }
     }
 }
 

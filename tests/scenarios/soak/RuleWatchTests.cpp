@@ -41,6 +41,7 @@
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/events/QuestEvents.h"
 #include "game/core/events/RaftEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -1588,25 +1589,30 @@ TEST_F(RuleScenario, LootGivenUpToFullPocketsIsFound) {
                                   HasSubstr("ShellBeachBundle"), HasSubstr("Plank"))));
 }
 
-/// With full pockets, the hand button on a palm strikes the blow that brings nothing down and refuses the one
-/// that would bring down planks, unswung; played here, a refusal as the axe swings is found.
+/// With full pockets, the hand button on a palm strikes no blow at all: each tap is refused, unswung. Played
+/// here, a refusal as the axe swings is found, and so is a blow that wears the axe toward planks with no
+/// room.
 TEST_F(RuleScenario, ABlowRefusedForFullPocketsIsNotSwungAndOneSwungIsFound) {
     Land();
     Give("1037", 40);
-    for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
-        for (const auto& slot : inventory->GetItemSlots()) {
-            if (!ItemSlotExtension::AnyItem(*slot)) {
-                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+    const auto fillPockets = [this] {
+        for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
+            for (const auto& slot : inventory->GetItemSlots()) {
+                if (!ItemSlotExtension::AnyItem(*slot)) {
+                    ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+                }
             }
         }
-    }
+    };
+    fillPockets();
     auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
     Approach(palm.GetNode());
     for (int tap = 0; tap < 3; ++tap) {
         driver->TapNode("InteractionButtonBeh");
         driver->Wait(1.2);
     }
-    EXPECT_EQ(palm.GetCurrentHP(), 3);
+    EXPECT_EQ(palm.GetCurrentHP(), 4);
+    EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 40);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 
     Monitor().Interact(ItemType::FellingAxe);
@@ -1615,6 +1621,14 @@ TEST_F(RuleScenario, ABlowRefusedForFullPocketsIsNotSwungAndOneSwungIsFound) {
     Monitor().FinishInteract();
     EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a blow refused for full pockets is swung"),
                                                       HasSubstr("Plank"))));
+
+    Inventory().TakeItems(Item("1004"), 4 * 40);
+    ASSERT_EQ(palm.Interact(), InventoryError::None);
+    fillPockets();
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                Contains(AllOf(HasSubstr("a tool wears on an island object whose loot has no room"),
+                               HasSubstr("Palm (hits 4 to 3)"))));
 }
 
 /// By a palm the hand button offers the axe's work: marked as missing until the hero holds an axe.
@@ -1736,6 +1750,31 @@ TEST_F(RuleScenario, ACraftBehindItsWindowNeverToldIsFound) {
     driver->Wait(5);
     EXPECT_THAT(rules->GetFaults(),
                 Contains(AllOf(HasSubstr("an item is gained with no line"), HasSubstr("\"+ 1 Rope\""))));
+}
+
+/// A quest's reward given behind the Bag is told as the HUD comes back: no fault. Played here: a claim behind
+/// it whose reward the feed is never handed, which is found.
+TEST_F(RuleScenario, AQuestsRewardGivenBehindAWindowNeverToldIsFound) {
+    const auto& active = Profile().GetQuestsInfo().GetActiveQuests();
+    ASSERT_FALSE(active.IsEmpty());
+    driver->TapNode("BagButton");
+    driver->RunFrames(2);
+    QuestsManager::GetInstance()->GiveRewardForQuestAndMoveToClaimed(*active[0], true);
+    GUIManager::CloseWindow();
+    driver->Wait(12);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    ASSERT_FALSE(active.IsEmpty());
+    const auto quest = active[0];
+    const models::Ingredient& reward = quest->GetQuestModel()->reward.front();
+    driver->TapNode("BagButton");
+    driver->RunFrames(2);
+    GlobalEvents::Inventory().ItemPickedUp.Invoke(reward.item.Get(), reward.count);
+    GlobalEvents::Quests().QuestWasClaimed.Invoke(quest, true);
+    GUIManager::CloseWindow();
+    driver->Wait(12);
+    EXPECT_THAT(rules->GetFaults(), Contains(AllOf(HasSubstr("an item is gained with no line"),
+                                                   HasSubstr(fmt::format("\"+ {} ", reward.count)))));
 }
 
 /// A dozen pick-ups at once keep the feed busy for a while, each told in its turn: no fault. Played here: the
@@ -2549,6 +2588,25 @@ TEST_F(RuleScenario, TheRodAnswersAsItIsDrawnMidRaftAndAtTheEdge) {
         EXPECT_THAT(rules->GetFaults(), IsEmpty());
     }
     EXPECT_TRUE(Monitor().IsFishingInProgress() || Monitor().IsInteractionInProgress()) << "cast at the edge";
+}
+
+// The pale rod pressed mid-raft has the hero say why it cannot cast: no fault. Played here: a pale rod that
+// says nothing, which is found.
+TEST_F(RuleScenario, APaleRodThatSaysNothingOfWhyIsFound) {
+    Give("1045", 60);
+    Hero().SetPosition({0, 0, 1});
+    driver->HoldKey(Key::D, 0.15);
+    driver->Wait(0.4);
+    Trials trials(*driver, *rules, random);
+    auto& rod = *Scenes::FindComponent<FishingButtonBeh>();
+    trials.PressActionButton(rod);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    driver->Wait(4); // Until the hero has finished saying it.
+    rod.GetComponentInParent<MyButton>()->onLockedClick = nullptr;
+    trials.PressActionButton(rod);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("the rod's button drawn pale says nothing of why")));
 }
 
 // A walk under way that holds the hero still for the moment, as his hands at loot within reach do, walks him

@@ -29,6 +29,7 @@ namespace {
 
 constexpr const char* AXE = "1037";
 constexpr const char* PLANK = "4";
+constexpr const char* SHOVEL = "1041";
 constexpr const char* BOILER = "1064";
 
 /// Shell Beach as it is, or a bare island of the test's own under the same saved record.
@@ -297,38 +298,43 @@ TEST_F(IslandObjects, APalmFallsToAnAxeAndRemembersItsWounds) {
     EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 36);
 }
 
-/// With no room in the pockets for all that it would give, a palm is not felled nor a bundle taken: each
-/// keeps its loot, the feed names what found no room beside the warning, and the blow refused wears no axe.
-/// Once there is room, each gives all of it.
+/// With no room in the pockets for all that it would give, a palm takes no blow and a bundle is not taken:
+/// each keeps its loot, the feed names what found no room beside the warning, and no blow wears the axe. The
+/// same holds for a sand pit and the shovel. Once there is room, each gives all of it.
 TEST_F(IslandObjects, LootWithNoRoomForAllOfItStaysWhereItCameFrom) {
     Land();
     Give(AXE, 40);
+    Give(SHOVEL, 50);
     FillPockets();
     int planksLeftBehind = 0;
     GlobalEvents::Inventory().ItemNotPickedUp.Add({this, [&](const models::ItemModel* item, int count) {
                                                        planksLeftBehind += item == Item(PLANK) ? count : 0;
                                                    }});
     auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    auto& pit = ObjectNamed<ResourcesSceneObject>("SandPit");
     auto& bundle = ObjectNamed<DroppedLootObject>("ShellBeachBundle");
     const int gold = Profile().GetGold();
-    std::vector<InventoryError> blows;
-    for (int hit = 0; hit < 4; ++hit) {
-        blows.push_back(palm.Interact());
-    }
     using enum InventoryError;
-    EXPECT_EQ(blows, std::vector({None, InventoryIsFull, InventoryIsFull, InventoryIsFull}))
-        << "the first blow falls, and each that would bring the planks down is refused";
+    for (ResourcesSceneObject* resource : {&palm, &pit}) {
+        const int hits = resource->GetCurrentHP();
+        std::vector<InventoryError> blows;
+        for (int hit = 0; hit < 4; ++hit) {
+            blows.push_back(resource->Interact());
+        }
+        EXPECT_EQ(blows, std::vector(4, InventoryIsFull)) << resource->GetNode().GetPath();
+        EXPECT_EQ(resource->GetState(), Normal);
+        EXPECT_EQ(resource->GetCurrentHP(), hits) << resource->GetNode().GetPath();
+    }
     bundle.Interact();
-    EXPECT_EQ(palm.GetState(), Normal);
-    EXPECT_EQ(palm.GetCurrentHP(), 3);
-    EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 39);
+    EXPECT_EQ(Inventory().GetMiningItem(ItemType::FellingAxe)->GetCount(), 40);
+    EXPECT_EQ(Inventory().GetMiningItem(ItemType::Shovel)->GetCount(), 50);
     EXPECT_EQ(bundle.GetState(), Normal);
     EXPECT_TRUE(bundle.GetNode().IsActiveSelf());
     EXPECT_EQ(Profile().GetGold(), gold) << "the bundle's gold stays with its planks";
-    EXPECT_GE(planksLeftBehind, 2 * 3 + 2);
+    EXPECT_GE(planksLeftBehind, 4 * 3 + 2);
 
     Inventory().TakeItems(Item(FILLER), 6 * Item(FILLER)->maxStack);
-    for (int hit = 0; hit < 3; ++hit) {
+    for (int hit = 0; hit < palm.GetMaxHP(); ++hit) {
         palm.Interact();
     }
     bundle.Interact();

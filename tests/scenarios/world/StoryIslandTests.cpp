@@ -4,6 +4,7 @@
 #include "content/templates/enemies/Enemies.h"
 #include "content/templates/hero/Hero.h"
 #include "drive/driver/Survey.h"
+#include "engine/canvas/Text.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Convex.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
+#include "game/core/events/UiEvents.h"
 #include "game/data/models/ConfigAssets.h"
 #include "game/data/models/DataEditor.h"
 #include "game/data/models/hero/HeroEnums.h"
@@ -19,11 +21,15 @@
 #include "game/data/models/world/EnemyConfig.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/World.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/navigation/Reaching.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/progression/quests/QuestsManager.h"
 #include "game/sea/enemies/EnemyInstaller.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
+#include "game/ui/windows/items/BaseItem.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
@@ -393,6 +399,8 @@ protected:
         Search(chest);
         driver->TapNode("TakeAllButton");
         driver->Wait(0.5);
+        for (auto& w : ListOpenWindows())
+            std::cerr << "DBG tap open " << w << "\n";
     }
 
     /// Closes what opened on landing, sends off the creatures that came out, and makes good what they or the
@@ -1328,6 +1336,59 @@ TEST_F(CaveBeforeTheLamp, APropellerTakenBeforeItsQuestLeadsOnToTheEngine) {
     EXPECT_EQ(Carried(PROPELLER), 1);
     EXPECT_THAT(ActiveQuests(), testing::Contains("8013")) << "the engine's quest, with no propeller to seek";
     EXPECT_THAT(ActiveQuests(), testing::Not(testing::Contains("8012")));
+}
+
+} // namespace tide
+
+namespace tide {
+
+/// The propeller's quest claims itself as the propeller is dragged out of the cave's chest, behind the
+/// chest's window: its reward is told in the feed once the HUD shows again, as a reward claimed by hand is.
+TEST_F(CaveBeforeTheLamp, AQuestThatClaimsItselfBehindAWindowTellsItsRewardInTheFeed) {
+    auto* quests = QuestsManager::GetInstance();
+    quests->GiveRewardForQuestAndMoveToClaimed(*Profile().GetQuestsInfo().GetActiveQuests()[0], false);
+    ASSERT_THAT(ActiveQuests(), testing::Contains("8012"));
+    EnterCave();
+    // As the found-items strip opens it once its Take all has failed for want of room.
+    Search("chest_cave");
+    const Ref<ChestSceneObject> chest(&ObjectNamed<ChestSceneObject>("chest_cave"));
+    GlobalEvents::Ui().OpenWindow.Invoke(WindowType::Chest, chest);
+    driver->Wait(0.5);
+    ASSERT_THAT(ListOpenWindows(), testing::Contains("Chest"));
+    const auto& first = Profile().GetHero().GetInventory().GetItemSlots()[0]->GetItemInSlot();
+    InjectHelper::GetInventoryController()->TakeItems(first.GetItem(), first.GetCount(),
+                                                      &Profile().GetHero().GetInventory());
+    driver->RunFrames(2);
+    const auto contents = ContentsOf(ObjectNamed<ChestSceneObject>("chest_cave"));
+    const auto propeller =
+        std::ranges::find(contents, std::string(PROPELLER), &std::pair<std::string, int>::first);
+    ASSERT_NE(propeller, contents.end());
+    const auto placeIn = [](const char* grid, std::ptrdiff_t index) {
+        return FindMiddle(FindNodesAt(grid).at(0)->GetChild(static_cast<std::size_t>(index))).value();
+    };
+    const auto& pockets = Profile().GetHero().GetInventory().GetItemSlots();
+    const auto freePocket =
+        std::ranges::find_if(pockets, [](const auto& slot) { return !ItemSlotExtension::AnyItem(*slot); });
+    ASSERT_NE(freePocket, pockets.end());
+    driver->Drag(placeIn("Contents", propeller - contents.begin()),
+                 placeIn("Pockets", freePocket - pockets.begin()));
+    driver->RunFrames(2);
+    ASSERT_EQ(Carried(PROPELLER), 1);
+    ASSERT_THAT(ActiveQuests(), testing::Not(testing::Contains("8012")));
+    ASSERT_THAT(ListOpenWindows(), testing::Contains("Chest"));
+    driver->Wait(1);
+    GUIManager::GetInstance()->CloseAll(true);
+    std::set<std::string> told;
+    (void)driver->WaitUntil(
+        [&] {
+            for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
+                const auto* texts = entry->GetNode().GetComponent<BaseItem>();
+                told.insert(texts->text->GetText() + " " + texts->text2->GetText());
+            }
+            return false;
+        },
+        12);
+    EXPECT_THAT(told, testing::IsSupersetOf({"+ 8 Coal", "+ 20 Gold"}));
 }
 
 } // namespace tide

@@ -155,7 +155,24 @@ struct Reach {
     const char* openedFirst = nullptr; ///< A door in the way.
 };
 
-class TappingEachKind : public Tapping, public testing::WithParamInterface<Reach> {};
+/// The late save's pockets and bag are full, and a blow whose loot has no room is refused: the odds and ends
+/// at the end of the bag are let go, so that what is mined or dug finds room.
+class TappingEachKind : public Tapping, public testing::WithParamInterface<Reach> {
+protected:
+    void SetUp() override {
+        Tapping::SetUp();
+        MakeRoomInTheBag();
+    }
+
+public:
+    static void MakeRoomInTheBag() {
+        constexpr int ODDS_AND_ENDS = 4;
+        const auto& slots = Profile().GetHero().GetBag().GetItemSlots();
+        for (int i = 0; i < ODDS_AND_ENDS && i < slots.GetCount(); ++i) {
+            ItemInSlotExtension::RemoveItemFromSlot(slots[slots.GetCount() - 1 - i]->GetItemInSlot());
+        }
+    }
+};
 
 TEST_P(TappingEachKind, WalksTheHeroUpAndUsesItAsTheButtonWould) {
     const Reach& reach = GetParam();
@@ -197,7 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(info.index);
     });
 
-class PressingTheButtonAtEachKind : public Tapping, public testing::WithParamInterface<Reach> {};
+class PressingTheButtonAtEachKind : public Tapping, public testing::WithParamInterface<Reach> {
+protected:
+    void SetUp() override {
+        Tapping::SetUp();
+        TappingEachKind::MakeRoomInTheBag();
+    }
+};
 
 /// Walked up against it from any side and turned to its middle, he has it in hand, and the button uses it. A
 /// side where something else stops him short is passed over.

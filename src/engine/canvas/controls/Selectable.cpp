@@ -25,13 +25,17 @@ void Selectable::SetInteractable(bool isInteractable) {
 }
 
 bool Selectable::AcceptsInput() const {
+    return _isInteractable && IsActiveAndEnabled() && !IsInALockedGroup();
+}
+
+bool Selectable::IsInALockedGroup() const {
     for (const SceneNode* node = &GetNode(); node; node = node->GetParent()) {
         const auto* group = node->GetComponent<CanvasGroup>();
         if (group && group->IsEnabled() && !group->interactable) {
-            return false;
+            return true;
         }
     }
-    return _isInteractable && IsActiveAndEnabled();
+    return false;
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {

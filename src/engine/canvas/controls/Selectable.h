@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool IsPressed() const { return _isPressed; }
     /// Enabled, interactable, and in no locked group.
     [[nodiscard]] bool AcceptsInput() const;
+    /// Under a group that takes no input.
+    [[nodiscard]] bool IsInALockedGroup() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -9,6 +9,7 @@
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/progression/quests/ConditionsChecker.h"
 #include "game/progression/quests/TaskDataExtension.h"
+#include "game/ui/hud/feeds/LootViewManagerBeh.h"
 
 #include <algorithm>
 
@@ -94,7 +95,12 @@ void QuestsManager::CompleteFirstQuest() {
 void QuestsManager::GiveRewardForQuestAndMoveToClaimed(QuestData& quest, bool autoClaim) {
     const SharedQuest claimed = quest.Share();
     QuestDataExtension::Dispose(quest); // First, or the reward could advance the quest and claim it again.
-    QuestDataExtension::GiveReward(quest);
+    {
+        // A quest may be claimed behind a window that hides the feed, by hand or by itself as something is
+        // taken there: what it gave is told as the HUD comes back.
+        const PickUpsForTheFeed toTell;
+        QuestDataExtension::GiveReward(quest);
+    }
     _activeQuests.Remove(claimed);
     _claimedQuests.Add(claimed);
     CheckForNewQuestsToAdd();

@@ -59,6 +59,9 @@ void MyButton::OnPointerUp(const PointerEvent& event) {
 
 void MyButton::OnPointerClick(const PointerEvent& event) {
     if (!AcceptsInput()) {
+        if (!IsInteractable() && IsActiveAndEnabled() && !IsInALockedGroup()) {
+            onLockedClick();
+        }
         return;
     }
     Button::OnPointerClick(event);

@@ -21,6 +21,8 @@ public:
 
     Callback<const PointerEvent&> OnPointerDownEvent;
     Callback<const PointerEvent&> OnPointerUpEvent;
+    /// Heard when a tap lands on the button while it is itself locked, so that it can say why.
+    Callback<> onLockedClick;
 
     /// `Button::SetInteractable` locks it without the tint.
     void SetInteractable(bool isInteractable) override;

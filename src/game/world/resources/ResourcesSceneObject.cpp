@@ -63,14 +63,15 @@ InventoryError ResourcesSceneObject::Hit() {
         Log::Error("No Loot");
         return InventoryError::None;
     }
+    // No blow is struck toward loot that has no room: each one wears the tool, and the last would lose the
+    // loot.
+    if (const InventoryError refusal = RefuseBeforeUse(); refusal != InventoryError::None) {
+        return refusal;
+    }
     const auto tool = _inventoryController->GetMiningItem(itemTypeRequired);
-    // The blow that would bring up loot with no room for it is not struck: the object keeps its loot.
     const bool yields = IsNextHitYielding();
     const InventoryError result =
-        yields ? _inventoryController->PickUpWhole(GetNextYield(*loot)) : InventoryError::None;
-    if (result == InventoryError::InventoryIsFull) {
-        return result;
-    }
+        yields ? _inventoryController->PickUpWhole(_nextYield) : InventoryError::None;
     if (yields) {
         _nextYield.clear();
     }
@@ -86,10 +87,15 @@ InventoryError ResourcesSceneObject::Hit() {
 
 InventoryError ResourcesSceneObject::RefuseBeforeUse() {
     const models::ItemsLoot* loot = lootConfig ? lootConfig->GetLoot() : nullptr;
-    if (!loot || !IsNextHitYielding() || _inventoryController->CheckRoomFor(GetNextYield(*loot))) {
+    if (!loot || _inventoryController->CheckRoomFor(GetNextYield(*loot))) {
         return InventoryError::None;
     }
     return InventoryError::InventoryIsFull;
+}
+
+bool ResourcesSceneObject::HasRoomForItsYield() {
+    const models::ItemsLoot* loot = lootConfig ? lootConfig->GetLoot() : nullptr;
+    return !loot || !CanCollect() || _inventoryController->FindWhatFindsNoRoom(GetNextYield(*loot)).empty();
 }
 
 const ResourcesSceneObject::Roll& ResourcesSceneObject::GetNextYield(const models::ItemsLoot& loot) {

@@ -22,8 +22,11 @@ public:
     [[nodiscard]] InventoryError CanInteract() const override;
     /// One hit.
     InventoryError Interact() override;
-    /// `InventoryIsFull` for the blow that would bring up loot with no room for it.
+    /// `InventoryIsFull` for any blow while the loot that the blows bring up has no room, and the feed names
+    /// what would find none.
     InventoryError RefuseBeforeUse() override;
+    /// Whether the loot that the blows bring up next would all find room now; it says nothing to the player.
+    [[nodiscard]] bool HasRoomForItsYield();
     [[nodiscard]] ItemType GetInteractionItemType() const override { return itemTypeRequired; }
     [[nodiscard]] int GetMaxHP() const override;
     [[nodiscard]] int GetCurrentHP() const override;

@@ -6,9 +6,12 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/ProductionEvents.h"
+#include "game/core/events/QuestEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/models/story/QuestModel.h"
+#include "game/data/records/Quests.h"
 #include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/popups/PopupConfig.h"
@@ -57,6 +60,7 @@ void FeedWatch::Follow() {
     GlobalEvents::Inventory().ItemNotPickedUp.AddUnique({this, &FeedWatch::OnItemNotPickedUp});
     GlobalEvents::Ui().OpenWindow.AddUnique({this, &FeedWatch::OnWindowRequested});
     GlobalEvents::Production().NewItemCrafted.AddUnique({this, &FeedWatch::OnItemCrafted});
+    GlobalEvents::Quests().QuestWasClaimed.AddUnique({this, &FeedWatch::OnQuestClaimed});
 }
 
 void FeedWatch::OnItemPickedUp(const models::ItemModel* item, int count) {
@@ -79,12 +83,28 @@ void FeedWatch::OnWindowRequested(WindowType /*type*/, const Value& setup) {
 }
 
 void FeedWatch::OnItemCrafted(const models::RecipeModel* recipe, int /*count*/) {
-    if (!recipe || IsFeedListening()) {
+    if (recipe) {
+        TellOnReturn([recipe](const models::ItemModel* item) { return item == recipe->item.Get(); });
+    }
+}
+
+void FeedWatch::OnQuestClaimed(const std::shared_ptr<records::QuestData>& quest, bool /*autoClaim*/) {
+    const models::QuestModel* model = quest ? quest->GetQuestModel() : nullptr;
+    if (model) {
+        TellOnReturn([model](const models::ItemModel* item) {
+            return std::ranges::any_of(model->reward,
+                                       [item](const auto& part) { return part.item.Get() == item; });
+        });
+    }
+}
+
+void FeedWatch::TellOnReturn(const std::function<bool(const models::ItemModel*)>& isGiven) {
+    if (IsFeedListening()) {
         return;
     }
-    const auto isProduct = [recipe](const Line& line) { return line.item == recipe->item.Get(); };
-    std::ranges::copy_if(_unheard, std::back_inserter(_toldOnReturn), isProduct);
-    std::erase_if(_unheard, isProduct);
+    const auto isOfIt = [&isGiven](const Line& line) { return isGiven(line.item); };
+    std::ranges::copy_if(_unheard, std::back_inserter(_toldOnReturn), isOfIt);
+    std::erase_if(_unheard, isOfIt);
 }
 
 void FeedWatch::Owe(Line line) {

@@ -4,7 +4,10 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Component.h"
 #include "game/data/models/ModelsFwd.h"
+#include "game/data/records/RecordsFwd.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,6 +48,10 @@ private:
     void OnWindowRequested(WindowType type, const Value& setup);
     /// Heard right after the product is given, by hand or from a workstation.
     void OnItemCrafted(const models::RecipeModel* recipe, int count);
+    /// Heard right after the reward is given, by a Claim or by the quest itself.
+    void OnQuestClaimed(const std::shared_ptr<records::QuestData>& quest, bool autoClaim);
+    /// What the hidden feed did not hear of these items is told as the HUD comes back.
+    void TellOnReturn(const std::function<bool(const models::ItemModel*)>& isGiven);
     void Owe(Line line);
     /// None while the entry has no texts to show.
     static std::optional<Line> ReadLine(const LootViewBeh& entry);

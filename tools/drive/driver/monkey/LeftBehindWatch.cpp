@@ -17,12 +17,18 @@ namespace tide {
 
 namespace {
 
+/// How many loots an object with so many hits left still gives.
+int CountLoots(const ResourcesSceneObject& resource, int hits) {
+    const int hitsPerLoot = resource.lootConfig ? std::max(1, resource.lootConfig->hitsPerLoot) : 1;
+    return (hits + hitsPerLoot - 1) / hitsPerLoot;
+}
+
 int CountLootsLeft(const ResourcesSceneObject& resource) {
     const int hitsPerLoot = resource.lootConfig ? resource.lootConfig->hitsPerLoot : 0;
     if (resource.GetState() == SceneObjectState::Collected || hitsPerLoot <= 0) {
         return 0;
     }
-    return (resource.GetCurrentHP() + hitsPerLoot - 1) / hitsPerLoot;
+    return CountLoots(resource, resource.GetCurrentHP());
 }
 
 bool IsSwinging() {
@@ -34,6 +40,7 @@ bool IsSwinging() {
 } // namespace
 
 void LeftBehindWatch::Follow() {
+    _wounds.clear();
     _stockBefore.reset();
     _leftBehind.clear();
     _swungForNothing.reset();
@@ -84,6 +91,32 @@ std::optional<std::string> LeftBehindWatch::FindLootLost() {
         return std::nullopt;
     }
     return fmt::format("{} gave up a loot as {} found no room", spent, leftBehind);
+}
+
+} // namespace tide
+
+namespace tide {
+
+std::optional<std::string> LeftBehindWatch::FindBlowStruckTowardNoRoom() {
+    std::vector<Wounds> wounds;
+    std::string struck;
+    for (ResourcesSceneObject* resource : Scenes::FindComponents<ResourcesSceneObject>()) {
+        const Wounds now{resource, resource->GetCurrentHP()};
+        const auto was = std::ranges::find(_wounds, now.resource, &Wounds::resource);
+        // A blow that brings up a loot may leave the pockets full for the next: only the others are judged.
+        const bool isStruckForNothing = was != _wounds.end() && now.hits < was->hits &&
+                                        CountLootsLeft(*resource) == CountLoots(*resource, was->hits);
+        if (isStruckForNothing && !resource->HasRoomForItsYield()) {
+            struck += fmt::format("{}{} (hits {} to {})", struck.empty() ? "" : ", ",
+                                  resource->GetNode().GetPath(), was->hits, now.hits);
+        }
+        wounds.push_back(now);
+    }
+    _wounds = std::move(wounds);
+    if (struck.empty()) {
+        return std::nullopt;
+    }
+    return fmt::format("{} took a blow that brought nothing up while its loot had no room", struck);
 }
 
 } // namespace tide

@@ -778,6 +778,9 @@ void RuleWatch::OnFrame() {
     if (const auto swung = _leftBehind.FindBlowSwungForNothing()) {
         Report("a blow refused for full pockets is swung", *swung);
     }
+    if (const auto struck = _leftBehind.FindBlowStruckTowardNoRoom()) {
+        Report("a tool wears on an island object whose loot has no room, and nothing is refused", *struck);
+    }
     if (const auto lost = _leftBehind.FindLootLost()) {
         Report("an island object gives up loot that finds no room", *lost);
     }

@@ -967,6 +967,12 @@ void Trials::PressActionButton(const BaseActionButton& action) {
                  paidForCast += taken.content->GetCount();
              }
          }});
+    // What the hero says of the press: a rod that cannot cast says why through him.
+    bool isSaid = false;
+    auto& saying = GlobalEvents::General().CharacterSaid;
+    const std::remove_reference_t<decltype(saying)>::Handler onSaid{
+        this, [&isSaid](const Ref<SceneNode>&, const std::string&) { isSaid = true; }};
+    saying.Add(onSaid);
     _driver.Tap(*point);
     // At once, before the attempt's own timers may end it.
     const bool isFishEnded = HeroDoings::Now().IsFishEndedSince(before);
@@ -983,6 +989,7 @@ void Trials::PressActionButton(const BaseActionButton& action) {
     token.Dispose();
     takeToken.Dispose();
     clickToken.Dispose();
+    saying.Remove(onSaid);
     const bool isOpened = ListAnswers() != windows;
     const bool isTold = (!warning.empty() && FindText(warning).has_value()) || isPaledSince;
     const std::string gained = Census::OfCarried().DescribeExcessOver(carried);
@@ -997,6 +1004,12 @@ void Trials::PressActionButton(const BaseActionButton& action) {
         _rules.Report(
             "an action button drawn usable does nothing and says nothing",
             fmt::format("{}{}", name, warning.empty() ? "" : ", its warning \"" + warning + "\" unseen"));
+    }
+    // A rod that cannot cast says why, but not in an attempt's first second, when it ignores a press for a
+    // moment.
+    const bool isRod = dynamic_cast<const FishingButtonBeh*>(&action) != nullptr;
+    if (isRod && isDrawnPale && !before.isFishing && !isSaid && !isTold && !isOpened && !isFallen) {
+        _rules.Report("the rod's button drawn pale says nothing of why it cannot cast", name);
     }
     // The take-by-hand button acts by asking for the loot within reach: what the hero carries may change
     // meanwhile by a craft that ends, a bolt that the harpoon shoots or a haul that the hook, which pales the

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/inject/Container.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
@@ -10,6 +11,7 @@
 #include "game/data/records/Inventory.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/ui/controls/MyButton.h"
 
 namespace tide {
 
@@ -20,6 +22,9 @@ void FishingButtonBeh::Construct(Container& container) {
 }
 
 void FishingButtonBeh::OnEnable() {
+    if (auto* button = GetComponentInParent<MyButton>()) {
+        button->onLockedClick = {this, &FishingButtonBeh::ExplainWhyNot};
+    }
     _tokens.push_back(MessageHub::Subscribe<FishingStarted>({this, &FishingButtonBeh::OnFishingStarted}));
     _tokens.push_back(MessageHub::Subscribe<FishHooked>({this, &FishingButtonBeh::OnFishHooked}));
     _tokens.push_back(
@@ -86,6 +91,12 @@ void FishingButtonBeh::FishingRequest() {
         return;
     }
     MessageHub::Publish<StartFishingRequested>(this);
+}
+
+void FishingButtonBeh::ExplainWhyNot() {
+    if (const std::optional<std::string> why = _monitor->ExplainWhyHeCannotFish()) {
+        GlobalEvents::General().CharacterSaid.Invoke(nullptr, *why);
+    }
 }
 
 void FishingButtonBeh::OpenCraftWndRequest() {

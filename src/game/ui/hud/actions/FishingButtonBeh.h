@@ -33,6 +33,8 @@ private:
     void OnInventoryChanged() { Check(false); }
     void FishingRequest();
     void OpenCraftWndRequest();
+    /// A tap on the button while the hero cannot fish: he says why.
+    void ExplainWhyNot();
 
     Ref<InventoryController> _inventoryController;
     Ref<PlayerInteractionMonitor> _monitor;
