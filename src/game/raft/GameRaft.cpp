@@ -73,6 +73,27 @@ std::optional<GameRaft::CellSpan> GameRaft::FindBuildingReach() const {
     return span;
 }
 
+std::optional<GameRaft::CellSpan> GameRaft::FindPlayableBuildingReach() const {
+    std::optional<CellSpan> reach = FindBuildingReach();
+    if (reach) {
+        reach = CellSpan{GetBoard().ClampToPlayable(reach->least), GetBoard().ClampToPlayable(reach->most)};
+    }
+    return reach;
+}
+
+Vector2i GameRaft::KeepInBuildingReach(const GameConstruction& construction, Vector2i anchor) const {
+    const std::optional<CellSpan> reach = FindPlayableBuildingReach();
+    if (!reach) {
+        return anchor;
+    }
+    const Vector2i size{
+        ConstructionModelExtension::GetWidth(*construction.GetModel(), construction.GetRotation()),
+        ConstructionModelExtension::GetHeight(*construction.GetModel(), construction.GetRotation())};
+    const Vector2i last = reach->most - size + Vector2i{1, 1};
+    return {std::clamp(anchor.x, reach->least.x, std::max(last.x, reach->least.x)),
+            std::clamp(anchor.y, reach->least.y, std::max(last.y, reach->least.y))};
+}
+
 Board& GameRaft::GetBoard() const {
     if (!_board) {
         _board = std::make_unique<Board>(*this);

@@ -28,6 +28,11 @@ public:
     };
     /// None for a raft with nothing on it.
     [[nodiscard]] std::optional<CellSpan> FindBuildingReach() const;
+    /// The building reach as far as the board's playable cells go.
+    [[nodiscard]] std::optional<CellSpan> FindPlayableBuildingReach() const;
+    /// The anchor nearest to the given one from which the whole construction, turned as it is, stands within
+    /// the playable building reach, as far as it fits.
+    [[nodiscard]] Vector2i KeepInBuildingReach(const GameConstruction& construction, Vector2i anchor) const;
     /// The live list, in the order of building. Walk a copy to change the raft.
     [[nodiscard]] const std::vector<Construction>& GetConstructions() const { return _constructions; }
     [[nodiscard]] std::vector<Construction> GetConstructions(const Filter& matches) const;

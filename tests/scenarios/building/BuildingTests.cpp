@@ -765,6 +765,29 @@ TEST_F(BuildingTest, APieceSentTowardACornerStaysByTheRaftAndTheViewWithIt) {
     driver->Up(0);
 }
 
+/// A long piece turned at the far edge of where the raft reaches steps back in rather than stand out past it,
+/// whichever way it turns.
+TEST_F(BuildingTest, ALongPieceTurnedAtTheEdgeOfTheReachStaysWithinIt) {
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    Tap("Entries/ConstructionEntry");
+    const auto preview = ConstructionHelper::GetCurrentConstruction();
+    ASSERT_TRUE(preview);
+    const GameRaft::CellSpan reach = Raft().FindBuildingReach().value();
+    TapCell(reach.most);
+    driver->Wait(0.4);
+    for (int turn = 1; turn <= 4; ++turn) {
+        Tap("Rotate");
+        Board::CallMethodForAllConstructionCells(*preview, [&](Vector2i cell, Vector2i) {
+            EXPECT_TRUE(cell.x >= reach.least.x && cell.x <= reach.most.x && cell.y >= reach.least.y &&
+                        cell.y <= reach.most.y)
+                << "after turn " << turn << " the piece stands on " << cell.ToString()
+                << ", the raft reaching " << reach.least.ToString() << " to " << reach.most.ToString();
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, BuildingOnEachDisplay,
                          testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}),
                          [](const testing::TestParamInfo<PixelSize>& info) {

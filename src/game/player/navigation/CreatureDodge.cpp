@@ -21,6 +21,9 @@ constexpr float LOOK_AHEAD = 2.5f;
 constexpr float CLEARANCE = 0.15f;
 /// The height of his body over his feet: a shark under the deck that he walks on is not in his way.
 constexpr float HEIGHT = 1.6f;
+/// The nearest point, and the spacing of the points, at which the way round a creature is looked at for a
+/// wall or rock.
+constexpr float STEP_AHEAD = 0.3f;
 
 /// A creature's body, seen from above.
 struct Obstacle {
@@ -77,9 +80,34 @@ std::optional<Obstacle> FindCreatureInTheWay(Vec3 position, Vec3 offset, Vec3 go
     return nearest;
 }
 
+/// Whether something that stands still, neither a creature nor the hero nor the thing at the goal that he
+/// walks up to, fills the room that his body would take anywhere along the way as far as `length`: the way
+/// round a creature is looked along all the way past it, or he would turn back to a side that a rock closes
+/// further on.
+bool IsWalledOff(Vec3 position, Vec3 way, float length, Vec3 goal, const Body& body) {
+    const LayerMask walkers =
+        (LayerMask(1u) << LayerMaskStruct::Enemy) | (LayerMask(1u) << LayerMaskStruct::Player);
+    const auto isWall = [goal, &body](const Collider* collider) {
+        const Bounds bounds = collider->GetBounds();
+        const bool isAtTheGoal =
+            Length(Flattened(bounds.ClosestPoint(goal) - goal)) < body.radius + CLEARANCE;
+        return !collider->IsTrigger() && !isAtTheGoal;
+    };
+    const Vec3 heading = Normalized(Flattened(way));
+    const float step = std::max(body.radius, STEP_AHEAD);
+    for (float along = STEP_AHEAD; along <= std::max(length, STEP_AHEAD); along += step) {
+        const Vec3 ahead = position + axis::UP * (HEIGHT / 2) + heading * along;
+        if (std::ranges::any_of(Physics::OverlapSphere(ahead, body.radius, body.solids & ~walkers), isWall)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-Vec3 PassCreatures(Vec3 position, Vec3 offset, Vec3 goal, float radius) {
+Vec3 PassCreatures(Vec3 position, Vec3 offset, Vec3 goal, const Body& body) {
+    const float radius = body.radius;
     const Vec3 flat = Flattened(offset);
     if (Length(flat) <= 0) {
         return offset;
@@ -99,7 +127,17 @@ Vec3 PassCreatures(Vec3 position, Vec3 offset, Vec3 goal, float radius) {
     // Along the line that grazes its body, or at right angles to it while pressed against it.
     const float room = creature->radius + radius + CLEARANCE;
     const float angle = room >= distance ? PI / 2 : std::asin(room / distance);
-    return (towardIt * std::cos(angle) + aside * std::sin(angle)) * Length(flat);
+    const auto round = [&](Vec3 side) {
+        return (towardIt * std::cos(angle) + side * std::sin(angle)) * Length(flat);
+    };
+    // A creature that holds him against a rock is gone round by its other side.
+    const Vec3 way = round(aside);
+    const float past = std::min(distance + creature->radius, LOOK_AHEAD);
+    if (IsWalledOff(position, way, past, goal, body) &&
+        !IsWalledOff(position, round(-aside), past, goal, body)) {
+        return round(-aside);
+    }
+    return way;
 }
 
 } // namespace tide::walking

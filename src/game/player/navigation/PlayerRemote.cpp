@@ -93,8 +93,7 @@ void PlayerRemote::Move(float dt) {
     if (distance < _distanceForPoint && !_path.IsOnLastCorner()) {
         _path.Advance();
     }
-    _axes.Set(
-        _path.ToInput(walking::PassCreatures(position, offset, goal, walking::FindBody(*_walker).radius)));
+    _axes.Set(_path.ToInput(walking::PassCreatures(position, offset, goal, walking::FindBody(*_walker))));
 }
 
 bool PlayerRemote::IsStalled(Vec3 position, float dt) {

@@ -89,12 +89,7 @@ void RaftObjectDrag::MoveFrom(GameConstructionBeh& beh, Vec2 point, std::optiona
 }
 
 std::optional<GameRaft::CellSpan> RaftObjectDrag::FindReach() const {
-    std::optional<GameRaft::CellSpan> reach = _gameRaft ? _gameRaft->FindBuildingReach() : std::nullopt;
-    if (reach) {
-        const Board& board = _gameRaft->GetBoard();
-        reach = GameRaft::CellSpan{board.ClampToPlayable(reach->least), board.ClampToPlayable(reach->most)};
-    }
-    return reach;
+    return _gameRaft ? _gameRaft->FindPlayableBuildingReach() : std::nullopt;
 }
 
 bool RaftObjectDrag::IsInReach(Vector2i cell) const {
@@ -104,18 +99,7 @@ bool RaftObjectDrag::IsInReach(Vector2i cell) const {
 }
 
 Vector2i RaftObjectDrag::KeepInReach(const GameConstructionBeh& beh, Vector2i cell) const {
-    const std::optional<GameRaft::CellSpan> reach = FindReach();
-    if (!reach) {
-        return cell;
-    }
-    // The whole piece, from its anchor to its far corner, as far as it fits.
-    const GameConstruction& construction = *beh.GetGameConstruction();
-    const Vector2i size{
-        ConstructionModelExtension::GetWidth(*construction.GetModel(), construction.GetRotation()),
-        ConstructionModelExtension::GetHeight(*construction.GetModel(), construction.GetRotation())};
-    const Vector2i last = reach->most - size + Vector2i{1, 1};
-    return {std::clamp(cell.x, reach->least.x, std::max(last.x, reach->least.x)),
-            std::clamp(cell.y, reach->least.y, std::max(last.y, reach->least.y))};
+    return _gameRaft ? _gameRaft->KeepInBuildingReach(*beh.GetGameConstruction(), cell) : cell;
 }
 
 void RaftObjectDrag::Drag(GameConstructionBeh* beh, Vec2 pos) {

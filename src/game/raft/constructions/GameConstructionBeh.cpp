@@ -215,7 +215,9 @@ void GameConstructionBeh::RotateConstruction(float angle) {
     const float yaw = ConstructionModelExtension::GetWorldRotation(model, _gameConstruction->GetRotation()).y;
     SetBoardRotation(ConstructionModelExtension::GetBoardRotation(
         model, yaw + static_cast<float>(model.rotation) * angle));
-    SetBoardPosition(_gameConstruction->GetPosition());
+    // A long piece turned at the edge of where the raft reaches would stand out past it: it steps back in.
+    SetBoardPosition(_raft ? _raft->KeepInBuildingReach(*_gameConstruction, _gameConstruction->GetPosition())
+                           : _gameConstruction->GetPosition());
     ShowInValidationMode();
 }
 
