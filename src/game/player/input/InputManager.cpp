@@ -29,6 +29,7 @@ void input::InputManager::Construct(Container& container) {
     _joystick = container.TryResolve<Joystick>();
     _processManager = container.Resolve<ProcessManager>();
     _update = container.ResolveShared<UpdateProcessHelper>();
+    _holdWatch = container.ResolveShared<UpdateProcessHelper>();
 }
 
 void input::InputManager::OnCreate() {
@@ -38,6 +39,7 @@ void input::InputManager::OnCreate() {
 void input::InputManager::OnStart() {
     _waitsForRelease = *waitedAsTheSceneWent;
     _update->Start({this, &InputManager::Tick}, ProcessFlag::Player);
+    _holdWatch->Start({this, &InputManager::NoteHold}, ProcessFlag::Independent);
 }
 
 void input::InputManager::OnDisable() {
@@ -67,6 +69,13 @@ void input::InputManager::Tick() {
         _axes.Set(isAtRest ? Vec2() : sum);
     }
     _zeroInput = isAtRest;
+}
+
+void input::InputManager::NoteHold() {
+    if (IsHeld()) {
+        _waitsForRelease = true;
+        *waitedAsTheSceneWent = true;
+    }
 }
 
 bool input::InputManager::IsAnyPressed() const {

@@ -33,6 +33,9 @@ private:
     void OnDisable() override;
     [[nodiscard]] bool IsWorldStill() const;
     void Tick();
+    /// Notes a hold even while the hero stands paused, as he does while his line or hook is out, and his tick
+    /// with him: a key pressed under a window opened meanwhile still waits to be let go of once it shuts.
+    void NoteHold();
     [[nodiscard]] Vec2 SumInputs() const;
     /// Whether any of the providers is held down, whatever they sum to.
     [[nodiscard]] bool IsAnyPressed() const;
@@ -43,6 +46,7 @@ private:
     Ref<Joystick> _joystick;
     Ref<ProcessManager> _processManager;
     std::shared_ptr<UpdateProcessHelper> _update;
+    std::shared_ptr<UpdateProcessHelper> _holdWatch;
     bool _zeroInput = false;
     /// Whether what was held down through a hold, or pressed during it, has not yet been let go of since.
     bool _waitsForRelease = false;
