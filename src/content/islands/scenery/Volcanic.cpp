@@ -213,15 +213,16 @@ void AddHissing(Island& island, Vec3 at) {
 
 namespace {
 
-/// The heat over each leg of a flow's course, and over its crust's walls on the camera's side.
+/// The heat over each leg of a flow's course and its crust's walls on the camera's side, one to a leg, so
+/// that where he stands beside one leg it burns him no faster on one side than on another.
 void AddHeat(Island& island, const std::string& name, const std::vector<Vec2>& points) {
-    const auto onTheGround = [&island](Vec2 at) { return Vec3(at.x, island.ground.GetHeight(at), at.y); };
-    for (const float shift : {0.0f, LAVA_NEAR_SIDE}) {
-        const Vec2 toCamera{0, -shift};
-        for (std::size_t leg = 1; leg < points.size(); ++leg) {
-            AddScorch(island, name + "Heat", onTheGround(points[leg - 1] + toCamera),
-                      onTheGround(points[leg] + toCamera), LAVA_HEAT_REACH);
-        }
+    const Vec2 toCamera{0, -LAVA_NEAR_SIDE / 2};
+    const auto onTheGround = [&](Vec2 at) {
+        return Vec3(at.x, island.ground.GetHeight(at + toCamera), at.y) + Vec3(toCamera.x, 0, toCamera.y);
+    };
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        AddScorch(island, name + "Heat", onTheGround(points[leg - 1]), onTheGround(points[leg]),
+                  LAVA_HEAT_REACH + LAVA_NEAR_SIDE / 2);
     }
 }
 
