@@ -69,7 +69,7 @@ void AddScenery(Island& island) {
                                                      {7.2f, 2, 20, 0.8f},
                                                      {2.2f, 0, 0, 0.55f},
                                                      {5.9f, 0, 0, 0.55f}});
-    PlaceOneOf(island, {WhaleBones(), HullRibs()}, {-4.6f, 5.2f, 15, 0.85f});
+    PlaceOneOf(island, {WhaleBones(), HullRibs()}, {-4.6f, 5.2f, 25, 0.85f});
     for (const Spot spot :
          {Spot{-5, -8.6f}, Spot{12.6f, -9, 80}, Spot{-17.5f, 6.5f}, Spot{15, 8, 30}, Spot{2, 11.4f}}) {
         PlaceBySea(island, COLD_SEA, Iceberg(), SeaStack(), spot);

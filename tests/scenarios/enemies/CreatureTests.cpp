@@ -7,6 +7,8 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -15,11 +17,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Screen.h"
+#include "game/core/InventoryError.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/processes/ProcessManager.h"
+#include "game/data/GameData.h"
+#include "game/data/GameProfile.h"
+#include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/objects/CollisionChecker.h"
 #include "game/world/resources/ResourcesSceneObject.h"
@@ -686,6 +693,34 @@ TEST_F(CreatureScenario, AHoldBegunWhileTheButtonCoolsDownStrikesAsEachCooldownE
     StandBy(Enemy(), 2);
     driver->Wait(1);
     ExpectAStrikeAsEachCooldownEnds(StrikeThenHold(8), BARE_HANDED_COOLDOWN, 6);
+}
+
+/// The weapon button shows what the hero strikes with, also as a weapon is put on or taken off while it
+/// shows.
+TEST_F(CreatureScenario, TheWeaponButtonShowsTheWeaponPutOnOrTakenOffWhileItShows) {
+    LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 3}, WAKEFUL_CRAB); });
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+    StandBy(Enemy(), 1.2f);
+    ASSERT_TRUE(driver->WaitUntil(IsButtonShown, 3));
+    const auto shown = [] {
+        const Sprite* sprite = Scenes::FindComponent<WeaponButtonBeh>()->buttonImage->GetSprite();
+        return sprite ? sprite->GetName() : "";
+    };
+    const std::string fist = shown();
+    Give(SPEAR, 50);
+    driver->RunFrames(2);
+    ASSERT_TRUE(Inventory().GetEquippedTool()) << "the spear is worn as it comes";
+    ASSERT_TRUE(IsButtonShown());
+    EXPECT_EQ(shown(), Item(SPEAR)->iconName) << "the spear put on";
+    const auto& pockets = GameData::GetGameProgress()->GetHero().GetInventory().GetItemSlots();
+    const auto empty = std::ranges::find_if(
+        pockets, [](const auto& pocket) { return !ItemSlotExtension::AnyItem(*pocket); });
+    ASSERT_NE(empty, pockets.end());
+    ASSERT_EQ(
+        Inventory().MoveItemToAnotherSlot(*Inventory().GetEquippedSlotByType(SlotType::Weapon), **empty),
+        InventoryError::None);
+    driver->RunFrames(2);
+    EXPECT_EQ(shown(), fist) << "the spear taken off";
 }
 
 TEST_F(CreatureScenario, AFingerHeldThroughAKillStrikesTheNextEnemyThatComes) {

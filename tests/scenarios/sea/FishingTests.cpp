@@ -170,6 +170,26 @@ TEST_F(Angling, AnAttemptEndedBeforeItsCastCostsNothing) {
     EXPECT_EQ(Count(ENERGY), energy - 1) << "The cast that flies is paid for";
 }
 
+/// The line holds the hero's controls, and with them his reading of the keys: a key pressed while a window
+/// opened over the line shows still walks him nowhere once the window shuts, until it is pressed again.
+TEST_F(Angling, AKeyPressedWhileAWindowShowsOverTheLineWalksTheHeroNowhereOnceItShuts) {
+    Cast();
+    driver->TapNode("SettingsButton");
+    driver->Wait(0.5);
+    ASSERT_EQ(ListOpenWindows(), std::vector<std::string>{"SettingsPopup"});
+    driver->SetKey(Key::DownArrow, true);
+    driver->Wait(0.3);
+    driver->SetKey(Key::O, true);
+    driver->SetKey(Key::O, false);
+    ASSERT_TRUE(ListOpenWindows().empty());
+    ASSERT_TRUE(Reaches("Walk"));
+    const Vec3 start = Hero().GetPosition();
+    driver->Wait(1);
+    EXPECT_LT(Distance(start, Hero().GetPosition()), 0.1f) << "walked by the key pressed under the window";
+    driver->SetKey(Key::DownArrow, false);
+    EXPECT_TRUE(HasControl());
+}
+
 TEST_F(Angling, ARodWithoutAModelGivesTheControlsBack) {
     LoseModelOf(Item(ROD));
     driver->TapNode(BUTTON);

@@ -3311,6 +3311,19 @@ TEST_F(TutorialRuleScenario, PlanksThatDriftAllTheWayWhileTheHeroSwimsOffAreSetA
 
 namespace {
 
+/// Of the world's units a second: as fast again as the lesson's leaves drift by themselves.
+constexpr float FAST_PUSH = 1.5f;
+
+/// Pushes the leaves along the world's z at so many units a second, on top of their own drift.
+void PushLeaves(Driver& driver, ObjectId& leaves, float speed, double seconds) {
+    const auto frames = driver.CountFrames(seconds);
+    for (int frame = 0; frame < frames; ++frame) {
+        const float step = speed * static_cast<float>(driver.GetFrameSeconds());
+        leaves.GetNode().SetPosition(leaves.GetNode().GetPosition() + Vec3(0, 0, step));
+        driver.RunFrames(1);
+    }
+}
+
 /// Where the lesson's leaves are seen at that point of the view, 0..1 from the bottom left.
 void PlaceLessonLeaves(Vec2 viewportPoint) {
     const Camera& camera = *Camera::GetMain();
@@ -3673,11 +3686,7 @@ TEST_F(TutorialRuleScenario, ATapWhereTheFingertipWasAMomentAgoHooksLeavesThatDr
     GlobalEvents::Tutorial().ShowObjectPointer.Invoke(leaves, {}, RotationType::Bottom);
     // Twice as fast as they drift by themselves.
     const auto driftFast = [&leaves, this](int frames) {
-        constexpr float EXTRA_PER_FRAME = 1.5f / 60;
-        for (int frame = 0; frame < frames; ++frame) {
-            leaves.GetNode().SetPosition(leaves.GetNode().GetPosition() - Vec3(0, 0, EXTRA_PER_FRAME));
-            driver->RunFrames(1);
-        }
+        PushLeaves(*driver, leaves, -FAST_PUSH, frames / 60.0);
     };
     driftFast(60);
     ASSERT_TRUE(TutorialPupil::FindPointer());
@@ -3687,6 +3696,30 @@ TEST_F(TutorialRuleScenario, ATapWhereTheFingertipWasAMomentAgoHooksLeavesThatDr
     driver->Tap(seen);
     EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() != "Hook"; }, 10)) << "the late tap hooked nothing";
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// On a slow device, whose frames are long, the leaves drift fast down the screen and then are carried back
+/// up, as by a view that sways to and fro: where the fingertip was a moment ago lies behind the leaves' way
+/// back, and the hand's button still lies under it, whether they turn back just now or a while ago.
+TEST_F(TutorialRuleScenario, WhereTheFingertipWasAMomentAgoTheButtonStillLiesOverLeavesCarriedBack) {
+    TutorialPupil pupil(Launch({.frameSeconds = 0.1}));
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook" && TutorialPupil::FindPointer(); }, 60));
+    ObjectId& leaves = *ObjectsRegisterer::FindActiveObject("TutorialLeaves");
+    constexpr float SPEED = 2 * FAST_PUSH;
+    for (const double back : {0.1, 0.2}) {
+        SCOPED_TRACE(back);
+        PlaceLessonLeaves({0.35f, 0.7f});
+        GlobalEvents::Tutorial().ShowObjectPointer.Invoke(leaves, {}, RotationType::Bottom);
+        PushLeaves(*driver, leaves, -SPEED, 1);
+        const Vec2 seen = FindFingertip();
+        PushLeaves(*driver, leaves, -SPEED, 0.4 - back);
+        PushLeaves(*driver, leaves, 2 * SPEED, back);
+        ASSERT_TRUE(TutorialPupil::FindPointer());
+        const std::vector<SceneNode*> hits = EventSystem::RaycastAll(seen);
+        EXPECT_TRUE(std::ranges::any_of(hits, [](const SceneNode* hit) {
+            return hit->GetComponentInParent<TutorialObjectButton>() != nullptr;
+        })) << "a tap at the fingertip seen misses the button";
+    }
 }
 
 /// The leaves drift fast across open sea with no hand over them, as where the lesson's hand points at other

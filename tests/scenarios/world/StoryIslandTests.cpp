@@ -740,10 +740,18 @@ std::vector<Key> KeysToward(Vec3 heading) {
 
 } // namespace
 
-/// Every patch of lava on every island, walked up to from all round: wide lava keeps each foot of the hero
-/// off its glow, and lava as narrow as a flow, which his body hides as he stands against it, burns him there.
-TEST_F(IslandLayouts, LavaKeepsTheHeroOffOrBurnsHim) {
+/// Every patch of lava on every island, walked up to from all round: it keeps each foot of the hero off its
+/// glow, and a flow, so narrow that his legs would hide it, keeps them from being drawn over it, so that he
+/// is never seen to stand in it; and a flow burns him wherever he stands against it, on every side alike.
+TEST_F(IslandLayouts, LavaKeepsTheHeroOffOnEverySideAndAFlowBurnsHimAgainstIt) {
     constexpr int WAYS_IN = 8;
+    /// Of the ground up the screen from his feet, what the camera draws his legs over.
+    constexpr float LEGS_DEPTH = 0.7f;
+    const auto isAlongHisLegs = [](Vec3 at, const auto& isNear) {
+        return std::ranges::any_of(std::array{0.0f, 0.5f, 1.0f}, [&](float share) {
+            return isNear(at + axis::FORWARD * (LEGS_DEPTH * share));
+        });
+    };
     struct Patch {
         Vec3 middle;
         float glow; ///< Its radius.
@@ -788,11 +796,19 @@ TEST_F(IslandLayouts, LavaKeepsTheHeroOffOrBurnsHim) {
                 const std::string where =
                     fmt::format("{}: lava at {:.1f}, {:.1f}, the hero at {:.2f}, {:.2f}", scene,
                                 patch.middle.x, patch.middle.z, at.x, at.z);
-                EXPECT_FALSE(isOnTheGlow(at) && !isHurt) << where << ", unharmed with a foot on the glow";
-                const bool isAgainstANarrowOne = std::ranges::any_of(lava, [at](const Patch& other) {
-                    return other.IsNarrow() && Length(Flattened(at - other.middle)) < other.glow + 1;
-                });
-                EXPECT_FALSE(isAgainstANarrowOne && !isHurt) << where << ", unharmed against a flow";
+                EXPECT_FALSE(isOnTheGlow(at)) << where << ", with a foot on the glow";
+                const auto isNearAFlow = [&lava](float reach) {
+                    return [&lava, reach](Vec3 point) {
+                        return std::ranges::any_of(lava, [point, reach](const Patch& other) {
+                            return other.IsNarrow() &&
+                                   Length(Flattened(point - other.middle)) < other.glow + reach;
+                        });
+                    };
+                };
+                EXPECT_FALSE(isAlongHisLegs(at, isNearAFlow(HERO_RADIUS)))
+                    << where << ", his legs drawn over a flow's glow";
+                EXPECT_FALSE(isAlongHisLegs(at, isNearAFlow(1)) && !isHurt)
+                    << where << ", unharmed against a flow";
             }
         }
     }

@@ -26,8 +26,13 @@ constexpr float POOL_RADIUS = 1.5f;
 constexpr float LAVA_SWAY =
     0.22f; ///< Of a flow's course, to either side of the line it follows, on each axis.
 /// From the line that a flow follows: over its walls wherever it sways, so that a hero who stands against
-/// the crust is burnt, as his body, drawn over so narrow a stream, hides it and seems to stand in it.
+/// the crust is burnt.
 constexpr float LAVA_HEAT_REACH = LAVA_WALL_RADIUS + LAVA_SWAY * 1.42f + 0.1f;
+/// The camera looks down the island from its south: a hero stopped at a flow's crust on that side would have
+/// his legs drawn over so narrow a stream, and seem to stand in it. On that side the crust holds him off by
+/// as much more, in walls a step apart, and its heat reaches him there as on every other side.
+constexpr float LAVA_NEAR_SIDE = 0.7f;
+constexpr int LAVA_NEAR_WALLS = 2;
 
 void BuildCrater(MeshKit& kit) {
     kit.Lathe({{CRATER_RADIUS + 0.8f, -0.9f},
@@ -64,16 +69,27 @@ bool HasPool(const std::vector<Vec3>& bed) {
 }
 
 void BuildLavaFlow(MeshKit& kit, const std::vector<Vec3>& bed) {
-    const auto addLayer = [&](float radius, float lift, Color color) {
-        std::vector<Vec3> path;
+    const auto swell = [&](float radius) {
         std::vector<float> radii;
-        for (const Vec3 at : bed) {
-            path.push_back(at + Vec3(0, lift, 0));
+        for (std::size_t at = 0; at < bed.size(); ++at) {
             radii.push_back(radius * kit.Random(1 - LAVA_SWELL, 1 + LAVA_SWELL));
+        }
+        return radii;
+    };
+    const auto addTube = [&](const std::vector<float>& radii, Vec3 shift, Color color) {
+        std::vector<Vec3> path;
+        for (const Vec3 at : bed) {
+            path.push_back(at + shift);
         }
         return kit.Tube(path, radii, color, 6);
     };
-    addLayer(0.85f, -0.55f, COAL);
+    const auto addLayer = [&](float radius, float lift, Color color) {
+        return addTube(swell(radius), {0, lift, 0}, color);
+    };
+    const std::vector<float> crust = swell(0.85f);
+    addTube(crust, {0, -0.55f, 0}, COAL);
+    // Its wider side, where it holds the hero off.
+    addTube(crust, {0, -0.55f, -LAVA_NEAR_SIDE}, COAL);
     addLayer(LAVA_RADIUS, -0.15f, LAVA).Glow();
     addLayer(0.22f, 0.24f, FLAME).Glow();
     if (!HasPool(bed)) {
@@ -197,12 +213,25 @@ void AddHissing(Island& island, Vec3 at) {
 
 namespace {
 
-/// The heat over each leg of a flow's course.
+/// The heat over each leg of a flow's course and its crust's walls on the camera's side, one to a leg, so
+/// that where he stands beside one leg it burns him no faster on one side than on another.
 void AddHeat(Island& island, const std::string& name, const std::vector<Vec2>& points) {
-    const auto onTheGround = [&island](Vec2 at) { return Vec3(at.x, island.ground.GetHeight(at), at.y); };
+    const Vec2 toCamera{0, -LAVA_NEAR_SIDE / 2};
+    const auto onTheGround = [&](Vec2 at) {
+        return Vec3(at.x, island.ground.GetHeight(at + toCamera), at.y) + Vec3(toCamera.x, 0, toCamera.y);
+    };
     for (std::size_t leg = 1; leg < points.size(); ++leg) {
         AddScorch(island, name + "Heat", onTheGround(points[leg - 1]), onTheGround(points[leg]),
-                  LAVA_HEAT_REACH);
+                  LAVA_HEAT_REACH + LAVA_NEAR_SIDE / 2);
+    }
+}
+
+/// The crust round a stretch of the flow: over its glow, and on the camera's side farther out.
+void AddCrust(SceneNode& stretch) {
+    AddObstacle(stretch, LAVA_WALL_RADIUS);
+    for (int wall = 1; wall <= LAVA_NEAR_WALLS; ++wall) {
+        const float shift = LAVA_NEAR_SIDE * static_cast<float>(wall) / LAVA_NEAR_WALLS;
+        AddObstacle(stretch.AddChild("NearSide", {0, 0, -shift}), LAVA_WALL_RADIUS);
     }
 }
 
@@ -215,7 +244,7 @@ void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2
         SceneNode& stretch = island.AddNode("Lava", {at.x, at.y}, 0.8f);
         bed.push_back(stretch.GetPosition());
         // Every stretch, into the sea too, so that the hero stops on the crust, with no foot on the glow.
-        AddObstacle(stretch, LAVA_WALL_RADIUS);
+        AddCrust(stretch);
         if (!hasMetTheSea && island.ground.GetDistanceInland(at) < 0) {
             hasMetTheSea = true;
             AddHissing(island, bed.back());

@@ -33,8 +33,8 @@ private:
     void OnDisable() override;
     [[nodiscard]] bool IsWorldStill() const;
     void Tick();
-    /// Through a pause too, as under the shop, where `Tick` stands still with the hero: notes what is held
-    /// through a hold, so that it waits to be let go of once the pause ends.
+    /// Notes a hold even while the hero's tick stands still, as through a pause under the shop or while his
+    /// line or hook is out: a key held or pressed meanwhile still waits to be let go of once it ends.
     void NoteHold();
     [[nodiscard]] Vec2 SumInputs() const;
     /// Whether any of the providers is held down, whatever they sum to.

@@ -444,6 +444,7 @@ void TutorialObjectPointer::Show(Vec2 position, Vec2 size, RotationType rotation
     _shownSlide = {};
     _drift = {};
     _lastDrawn.reset();
+    _recentlyDrawn.clear();
     objectButton->GetRectTransform().Stretch();
     ShowHand(WeighSides().clearest);
 }
@@ -510,10 +511,29 @@ void TutorialObjectPointer::FollowDrift() {
         // from there as before.
         const bool isJump = glm::length(measured) > Screen::GetSize().y * JUMP_SCREENS_PER_SECOND;
         _drift = isJump ? _drift : glm::mix(_drift, measured, DRIFT_SMOOTHING);
+        if (isJump) {
+            _recentlyDrawn.clear();
+        }
     }
     _lastDrawn = drawn ? std::optional(drawn->GetCenter()) : std::nullopt;
     _lastDrawnAt = now;
+    if (!drawn) {
+        _recentlyDrawn.clear();
+    } else {
+        _recentlyDrawn.push_back({now, drawn->GetCenter()});
+        while (_recentlyDrawn.front().time < now - LATE_TAP_SECONDS) {
+            _recentlyDrawn.pop_front();
+        }
+    }
     StretchButtonOverDrift();
+}
+
+Vec2 TutorialObjectPointer::FindRecentSpan() const {
+    Vec2 span{};
+    for (const Sighting& sighting : _recentlyDrawn) {
+        span = glm::max(span, glm::abs(sighting.at - _recentlyDrawn.back().at));
+    }
+    return span;
 }
 
 void TutorialObjectPointer::StretchButtonOverDrift() {
@@ -522,7 +542,7 @@ void TutorialObjectPointer::StretchButtonOverDrift() {
         return;
     }
     // Both ways alike, so that the button's middle, where its taps are handed on, stays on the thing.
-    Vec2 pixels = glm::abs(_drift) * static_cast<float>(LATE_TAP_SECONDS);
+    Vec2 pixels = glm::max(glm::abs(_drift) * static_cast<float>(LATE_TAP_SECONDS), FindRecentSpan());
     pixels[AlongAxis(_shownSide)] += FindFingertipOverhang(patch);
     const Vec2 units = pixels * selfTransform->GetSize() / patch.size;
     objectButton->GetRectTransform().Stretch(Insets(-units.x, -units.y));

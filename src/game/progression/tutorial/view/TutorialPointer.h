@@ -5,6 +5,7 @@
 #include "game/data/models/story/StoryEnums.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -153,6 +154,9 @@ private:
     /// by so much, so that a tap that lands a moment late where the fingertip was still reaches it.
     void FollowDrift();
     void StretchButtonOverDrift();
+    /// On each axis, the farthest that the thing in the world was drawn from where it is now, over the last
+    /// moment; in pixels.
+    [[nodiscard]] Vec2 FindRecentSpan() const;
     /// How far beyond the patch's edge, along the way the hand points, its fingertip reaches as it beckons.
     [[nodiscard]] float FindFingertipOverhang(const Rect& patch);
     struct Place;
@@ -246,6 +250,13 @@ private:
     Vec2 _drift{};
     std::optional<Vec2> _lastDrawn;
     double _lastDrawnAt = 0;
+    /// Where the thing in the world was drawn over the last moment, oldest first: a view that sways to and
+    /// fro carries it back over a place that the running drift, near nothing then, says nothing of.
+    struct Sighting {
+        double time = 0;
+        Vec2 at{};
+    };
+    std::deque<Sighting> _recentlyDrawn;
     RotationType _authoredSide = RotationType::Top;
     RotationType _shownSide = RotationType::Top;
     /// Real time of the hand's last showing or turn.

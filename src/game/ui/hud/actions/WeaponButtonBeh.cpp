@@ -5,6 +5,7 @@
 #include "engine/inject/Container.h"
 #include "game/core/events/BattleEvents.h"
 #include "game/core/events/HeroEvents.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/data/models/items/ItemActions.h"
@@ -26,12 +27,14 @@ void WeaponButtonBeh::Construct(Container& container) {
     GlobalEvents::Battle().EnemyFocusChanged.Add(
         {this, [this](Ref<EnemyLogic> enemy) { _enemyLogic = enemy; }});
     GlobalEvents::Battle().PlayerMadeDamage.Add({this, &WeaponButtonBeh::Refresh});
-    GlobalEvents::Hero().PlayerFellInWater.Add({this, [this] { _inWater = true; }});
-    GlobalEvents::Hero().PlayerWalkedOutOfTheWater.Add({this, [this] { _inWater = false; }});
+    GlobalEvents::Hero().PlayerFellInWater.Add({this, [this] { SetInWater(true); }});
+    GlobalEvents::Hero().PlayerWalkedOutOfTheWater.Add({this, [this] { SetInWater(false); }});
     MessageHub::Subscribe<PlayerAttacked>({this, &WeaponButtonBeh::OnPlayerAttacked});
 }
 
 void WeaponButtonBeh::OnEnable() {
+    // A weapon put on or taken off while the button shows changes what it shows.
+    GlobalEvents::Inventory().ItemInSlotUpdated.Add({this, &WeaponButtonBeh::OnSlotUpdated});
     Refresh();
     SetInteractable(true);
     StartRoutine(ResumeHolds());
@@ -54,7 +57,17 @@ Routine WeaponButtonBeh::ResumeHolds() {
 }
 
 void WeaponButtonBeh::OnDisable() {
+    GlobalEvents::Inventory().ItemInSlotUpdated.Remove({this, &WeaponButtonBeh::OnSlotUpdated});
     _updater->Stop();
+}
+
+void WeaponButtonBeh::OnSlotUpdated(const std::shared_ptr<records::ItemInSlot>& /*stack*/) {
+    Refresh();
+}
+
+void WeaponButtonBeh::SetInWater(bool isInWater) {
+    _inWater = isInWater;
+    Refresh();
 }
 
 void WeaponButtonBeh::Refresh() {

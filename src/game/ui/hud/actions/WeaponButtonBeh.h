@@ -10,6 +10,10 @@ class EnemyLogic;
 class InventoryController;
 class UpdateProcessHelper;
 
+namespace records {
+class ItemInSlot;
+} // namespace records
+
 /// Strikes the enemy in focus, again and again while it is held. It shows the weapon and its wear.
 class WeaponButtonBeh final : public BaseActionButton {
 public:
@@ -22,7 +26,10 @@ private:
     void OnDisable() override;
     Routine ResumeHolds();
 
+    /// Shows what the hero strikes with now: the weapon he wears, or his fist while he wears none or swims.
     void Refresh();
+    void OnSlotUpdated(const std::shared_ptr<records::ItemInSlot>& stack);
+    void SetInWater(bool isInWater);
     void OnClick();
     void OnButtonDown();
     void OnButtonUp();
