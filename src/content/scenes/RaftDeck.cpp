@@ -89,7 +89,6 @@ void AddBuilding(const GameplayScene& gameplay) {
     node.AddComponent<ConstructionModeListener>();
     auto& drag = node.AddComponent<RaftObjectDrag>();
     drag.edgeMargin = WIDGET_REACH;
-    drag.edgeFloor = STORE_ROOM_FLOOR;
     node.AddComponent<CameraFocusOnConstruction>();
     auto& picker = node.AddComponent<MouseObjectPicker>();
     picker.pointerDownHandler = Assets::Get<PointerHandler>(fitting::PICK_HANDLER);

@@ -1108,8 +1108,7 @@ TEST_F(BuildingOnTheLateRaft, AFloorThatFitsNowhereSaysSoInTheStoreAndWhereverIt
     const auto preview = ConstructionHelper::GetCurrentConstruction();
     ASSERT_TRUE(preview);
     const Vector2i before = preview->GetPosition();
-    // Across: the piece held toward the foot stays above the hints there until the view brings the cells on.
-    DragFurniture(before, before + Vector2i{3, 0});
+    DragFurniture(before, before + Vector2i{0, -3});
     driver->Wait(0.5);
     ASSERT_NE(preview->GetPosition(), before);
     EXPECT_TRUE(FindText(full)) << "after a drag";
@@ -1403,31 +1402,6 @@ TEST_F(BuildingTest, TheWatchFindsAButtonSlidFromUnderAFingerHeldOnIt) {
     const auto slid = watch.Check();
     ASSERT_TRUE(slid);
     EXPECT_EQ(slid->rule, "a button over a thing of the world slides from under a finger held still on it");
-    driver->Up(0);
-}
-
-/// A piece held at the foot's middle, over the hints, stays above them, the view bringing the cells below on:
-/// the hints keep their place in the middle, and its buttons stand below it.
-TEST_F(BuildingOnTheMiddleRaft, APieceHeldAtTheFootsMiddleStaysAboveTheHints) {
-    constexpr double HELD = 1.5; // Seconds.
-    Give(PLANK, 5);
-    Give(PLASTIC, 5);
-    Tap("BuildButton");
-    Tap("Entries/ConstructionEntry");
-    const auto preview = ConstructionHelper::GetCurrentConstruction();
-    ASSERT_TRUE(preview);
-    const auto hintsAt = [] {
-        return RectTransform::Of(*FindNodesAt("Panels/ConstructionHints").at(0)).GetAnchoredPosition().x;
-    };
-    const Vec2 from = OnScreen(preview->GetPosition(), 0.1f);
-    const Vec2 foot{Screen::GetSize().x / 2, Screen::GetSize().y - 40};
-    driver->Down(0, from);
-    driver->Move(0, glm::mix(from, foot, 0.5f));
-    driver->Move(0, foot);
-    driver->Wait(HELD);
-    EXPECT_EQ(hintsAt(), 0) << "the hints slid aside";
-    const Vec2 accept = FindMiddleAt("WinConstruction/Buttons/Accept").value();
-    EXPECT_GT(accept.y, OnScreen(preview->GetPosition()).y) << "the buttons stand over the piece";
     driver->Up(0);
 }
 

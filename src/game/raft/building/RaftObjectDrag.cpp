@@ -57,7 +57,7 @@ void RaftObjectDrag::MoveTapped(GameConstructionBeh* beh, Vec2 pos) const {
     // By an edge the view slides to it; low, where its widget would find no room below it, the view lifts it
     // at once, before the widget takes its side of it.
     if (bringInSight) {
-        bringInSight(KeepInside(pos, false) == pos);
+        bringInSight(KeepInside(pos) == pos);
     }
 }
 
@@ -155,14 +155,10 @@ Vec2 RaftObjectDrag::FindWayOnScreen(const GameConstructionBeh& beh, Vector2i ce
     return way;
 }
 
-Vec2 RaftObjectDrag::KeepInside(Vec2 screenPoint, bool hasFloor) const {
+Vec2 RaftObjectDrag::KeepInside(Vec2 screenPoint) const {
     const Vec2 size = Screen::GetSize();
     const Vec2 margin = glm::min(edgeMargin * Canvas::GetScaleFactor(), size / 2.0f);
-    // Screen points run from the bottom left; a floor so high that no room is left gives way to the middle.
-    const float floor =
-        hasFloor ? std::min(std::max(margin.y, edgeFloor * Canvas::GetScaleFactor()), size.y - margin.y)
-                 : margin.y;
-    return glm::clamp(screenPoint, Vec2(margin.x, floor), size - margin);
+    return glm::clamp(screenPoint, margin, size - margin);
 }
 
 void RaftObjectDrag::Construct(Container& container) {

@@ -22,9 +22,6 @@ public:
     /// How far inside the screen's edges, in canvas units, a finger may send a construction, so that the
     /// widget that follows it can stand beside it.
     Vec2 edgeMargin{};
-    /// Where above `edgeMargin`'s height, the canvas units from the foot of the screen under which a finger
-    /// does not send a construction, as over the hints that lie there, with its widget's buttons below it.
-    float edgeFloor = 0;
 
     /// If set, moves the view toward a finger that drags a construction nearer the screen's edges than
     /// `edgeMargin`, so that the cells beyond come to it: given how far beyond the margin the finger stands,
@@ -65,8 +62,7 @@ public:
     [[nodiscard]] GameConstructionBeh* GetSelected() const;
 
 private:
-    /// Inside `edgeMargin`, and above `edgeFloor` unless `hasFloor` is false.
-    [[nodiscard]] Vec2 KeepInside(Vec2 screenPoint, bool hasFloor = true) const;
+    [[nodiscard]] Vec2 KeepInside(Vec2 screenPoint) const;
     /// To the cell under the point, or nearer the middle where what the construction shows would reach beyond
     /// the screen's edge, though never so far that it leaves the kept cell, if one is given.
     void MoveFrom(GameConstructionBeh& beh, Vec2 point, std::optional<Vector2i> kept = std::nullopt) const;
