@@ -34,6 +34,8 @@ constexpr float TOLERANCE = 0.5f;
 /// How fast the camera brings the point in sight inside the margins: the share of the way left after a
 /// second is e to the minus this.
 constexpr float SIGHT_SLIDE_RATE = 15;
+/// A camera that goes less than this share of a step of its slide is held back, and slides no further.
+constexpr float HELD_BACK_SHARE = 0.5f;
 
 /// World units a second by which the camera follows a finger, for each canvas unit that the finger stands
 /// beyond the room.
@@ -114,9 +116,11 @@ bool CameraMoveBeh::SlideToward(Vec3 point, float share) {
     }
     // Where the ray through the place inside meets the point's level is where the point must come to.
     const Vec3 there = ray.GetPoint((point.y - ray.origin.y) / ray.direction.y);
-    // Never so far that the view leaves where the raft can take a piece.
-    _camera->SetPosition(KeepInReach(sightMargin, _camera->GetPosition() + Flattened(point - there) * share));
-    return false;
+    // Never so far that the view leaves where the raft can take a piece: held back there, it goes no further.
+    const Vec3 from = _camera->GetPosition();
+    const Vec3 step = Flattened(point - there) * share;
+    _camera->SetPosition(KeepInReach(sightMargin, from + step));
+    return glm::distance(_camera->GetPosition(), from) < HELD_BACK_SHARE * Length(step);
 }
 
 void CameraMoveBeh::Frame() {
