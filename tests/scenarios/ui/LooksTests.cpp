@@ -117,6 +117,31 @@ TEST_F(LooksTest, AnUpgradeThatAWorkingStationRefusesLooksLockedAndTheStorageArr
     }
 }
 
+/// A station's grade stars stand where they stood as its upgrade page opens and as the player goes back, on
+/// a workbench and on a storage box: where the way back came in beside them, they jumped 70 px sideways.
+TEST_F(LooksTest, TheGradesStarsStayPutAsTheUpgradePageOpensAndCloses) {
+    const auto stars = [] {
+        std::vector<std::pair<float, float>> middles;
+        for (const SceneNode* star : NodeAt("ConstructionUpgradeHeader/Stars").GetChildren()) {
+            const Vec2 middle = FindMiddle(*star).value_or(Vec2{-1, -1});
+            middles.emplace_back(middle.x, middle.y);
+        }
+        return middles;
+    };
+    for (const char* station : {WORKBENCH, BOX}) {
+        Open(station);
+        const auto onThePage = stars();
+        ASSERT_FALSE(onThePage.empty()) << station;
+        Tap("OpenUpgrade");
+        ASSERT_TRUE(Has("Back")) << station;
+        EXPECT_EQ(stars(), onThePage) << station << ": as its upgrade page opens";
+        Tap("Back");
+        EXPECT_FALSE(Has("Back")) << station;
+        EXPECT_EQ(stars(), onThePage) << station << ": back from its upgrade page";
+        Tap("Close");
+    }
+}
+
 TEST_F(LooksTest, TheDevelopersLogButtonLiesOverTheDeveloperWindowButUnderEveryOther) {
     constexpr Vec2 START{200, 200};
     const auto reachesLog = [] {

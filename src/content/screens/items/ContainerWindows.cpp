@@ -69,9 +69,10 @@ Widget ChestWindow(WinChest& window) {
 
 Widget StorageWindow(WinStorage& window) {
     return BesideBelongings(Column({.gap = 12, .stretch = true}, {
+        // The way back stands where the way in stood, so that the stars stay put as the page turns.
         Row({
-            UpgradeBack().Bind(window.closeUpgradeViewButton),
             UpgradeHeader().Wide().Bind(window.constructionUpgradeHeader),
+            UpgradeBack().Bind(window.closeUpgradeViewButton),
         }),
         Contents().Bind(window.storageView),
         UpgradePanel().Tall().Bind(window.constructionUpgradeView),

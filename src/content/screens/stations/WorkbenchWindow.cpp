@@ -190,9 +190,10 @@ Widget WorkbenchWindow(WinWorkbench& window) {
     return WithSlotPool(WindowFrame({}, {
         Row({.gap = 24, .stretch = true}, {
             Column({.gap = 12, .stretch = true}, {
+                // The way back stands where the way in stood, so that the stars stay put as the page turns.
                 Row({
-                    UpgradeBack().Bind(window.closeUpgradeViewButton).Hidden(),
                     UpgradeHeader().Wide().Bind(window.upgradeHeader),
+                    UpgradeBack().Bind(window.closeUpgradeViewButton).Hidden(),
                 }),
                 ScrollList(PAGE_HEIGHT, groups).Tall(),
             }).Width(LIST_WIDTH),
