@@ -6,9 +6,12 @@
 #include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/FormatText.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/ProductionStatus.h"
+#include "game/data/models/items/ItemActions.h"
 #include "game/data/models/raft/RecipeModel.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/production/WorkstationExtension.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
@@ -369,6 +372,25 @@ TEST_P(StationTest, TheUpgradePageDrawsNoRecipeChosenAndLeadsBackToTheRecipes) {
     driver->RunFrames(3);
     EXPECT_TRUE(IsShown("Column/Craft"));
     EXPECT_EQ(countChosen(), 1);
+}
+
+/// An upgrade page tells what the next grade brings: the grill the galley stove's crafts ready at once, which
+/// it has none of, the sturdy workbench the next one's better chance, not its own.
+TEST_P(StationTest, AnUpgradePageTellsTheChanceOfACraftReadyAtOnceThatTheNextGradeBrings) {
+    GameData::GetGameProgress()->GetPlayerInfo().SetLevel(5);
+    for (const auto [station, cell] : {std::pair{GRILL, Vector2i{1, 2}}, {STURDY_WORKBENCH, {3, 1}}}) {
+        Place(station, cell);
+        Open(station);
+        Tap("OpenUpgrade");
+        const models::ConstructionModel* next = Model<models::ConstructionModel>(station)->upgrade.next.Get();
+        const auto* brought = ItemModelExtension::GetInstantCraftChanceAction(next);
+        ASSERT_TRUE(brought) << station;
+        EXPECT_EQ(TextAt("ConstructionUpgradeView/Effect"),
+                  FormatText(BackendLocalization::Get("GIVE_CHANCE"), brought->chance))
+            << station;
+        Look(fmt::format("upgrade_brings_{}", station));
+        Tap("Close");
+    }
 }
 
 TEST_P(StationTest, WithoutGoldASkipLeadsToTheShopAndAnAdvertisementStillHelps) {

@@ -82,9 +82,11 @@ void ConstructionUpgradeView::ShowGrades() {
 
 void ConstructionUpgradeView::SetInstantCraftText() {
     const models::ConstructionModel* model = _construction->GetModel();
+    const models::ConstructionModel* next = model->upgrade.next.Get();
     const auto* bag = ItemModelExtension::GetBagAction(model);
-    const auto* nextBag = ItemModelExtension::GetBagAction(model->upgrade.next.Get());
-    const auto* instantCraft = ItemModelExtension::GetInstantCraftChanceAction(model);
+    const auto* nextBag = ItemModelExtension::GetBagAction(next);
+    // What the next grade brings, as the slots are: not the chance that the station has now.
+    const auto* instantCraft = ItemModelExtension::GetInstantCraftChanceAction(next);
     if (model->type == ConstructionType::Storage && bag && nextBag) {
         const int added = nextBag->slotsCount - bag->slotsCount;
         effectText->SetText(FormatText("{0} +{1}", _localizer->GetText("UI/SLOTS_ADDED"), added));
