@@ -328,6 +328,29 @@ TEST_F(WorldMap, TheLogbookWarnsOfEachOfferedIslandWhereADeathLeavesNoBag) {
     EXPECT_TRUE(FindText(BackendLocalization::Get("MAP_DEATH_UNSAFE")));
 }
 
+/// A drifting island is listed in the Logbook and never named on the chart, and the Logbook says so: a
+/// stranger who saw one there looked for it on the chart in vain.
+TEST_F(WorldMap, TheLogbookSaysThatTheIslandsDriftingByAreFoundThereAndNotOnTheChart) {
+    const auto* skerry = DataEditor::GetModelByBexelId<models::IslandModel>("6008");
+    Profile().GetVisitedIslands().GetAvailableRandomIslands().Clear();
+    Offer(600, skerry);
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        BackendLocalization::ChangeLanguage(language);
+        GUIManager::OpenWindow(WindowType::RandomIsland);
+        TapAndWait("IslandsTab");
+        ASSERT_TRUE(FindText(skerry->name.GetValue()));
+        const auto here = FindText(BackendLocalization::Get("RANDOM_ISLANDS_HERE"));
+        ASSERT_TRUE(here) << "the page does not say where its islands are found";
+        EXPECT_THAT(here->text, testing::HasSubstr(BackendLocalization::Get("MAP_BUTTON")));
+        GUIManager::GetInstance()->CloseAll(true);
+        TapAndWait("MapButton");
+        EXPECT_FALSE(FindText(skerry->name.GetValue())) << "the chart names only the islands that stay";
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    }
+}
+
 TEST_F(WorldMap, AnIslandOfAnotherSeaPointsAtThatSeasBuoy) {
     Give("1068", 1);
     driver->Wait(0.5);

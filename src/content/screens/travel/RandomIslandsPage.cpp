@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* REQUIRED_ITEM = "RandomIslandRequiredItem";
 constexpr float ENTRY_WIDTH = 1320;
+constexpr float LIST_HEIGHT = 700;
+constexpr float CAPTION_HEIGHT = 44;
+constexpr float CAPTION_GAP = 8;
 
 struct Difficulty {
     const char* icon;
@@ -103,12 +106,17 @@ Widget NoIslands(NoIslandsNote& note) {
     });
 }
 
+/// The chart names only the islands that stay, so the page says where the drifting ones are to be found.
 Widget Page(TabRandomIslands& tab) {
-    return Stack({.stretch = true}, {
-        ScrollList(700, Column({.gap = 12, .align = anchor::TOP}, {}).Named("Islands")
-                            .Width(ENTRY_WIDTH).Bind(tab.container)),
-        View<NoIslandsNote>(NoIslands).Named("NoIslands").At({}).Bind(tab.noIslandsGroup),
-        DifficultyLegend().Do([&tab](SceneNode& legend) { tab.difficulitiPopup = legend; }).Hidden(),
+    return Column({.gap = CAPTION_GAP, .stretch = true}, {
+        Paragraph("RANDOM_ISLANDS_HERE", NOTE, ENTRY_WIDTH).Named("Here").Height(CAPTION_HEIGHT),
+        Stack({.stretch = true}, {
+            ScrollList(LIST_HEIGHT - CAPTION_HEIGHT - CAPTION_GAP,
+                       Column({.gap = 12, .align = anchor::TOP}, {}).Named("Islands")
+                           .Width(ENTRY_WIDTH).Bind(tab.container)),
+            View<NoIslandsNote>(NoIslands).Named("NoIslands").At({}).Bind(tab.noIslandsGroup),
+            DifficultyLegend().Do([&tab](SceneNode& legend) { tab.difficulitiPopup = legend; }).Hidden(),
+        }).Tall(),
     });
 }
 // clang-format on
