@@ -19,10 +19,13 @@
 #include "scenarios/ui/ScreenRules.h"
 #include "scenarios/world/IslandScenario.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace tide {
 
@@ -217,7 +220,8 @@ TEST_F(Travel, WhatWasLostAshoreWaitsInTheDeathBag) {
 }
 
 /// The warning on leaving an island with something left speaks of what the player sees of it: the gold "!"
-/// over it, and the sack of his lost things by the name that the sack goes by.
+/// over it, and the sack of his lost things by the name that the sack goes by; and, longer for saying what to
+/// do about it, it fits its popup in each language.
 TEST_F(Travel, TheLeavingWarningSpeaksOfWhatIsSeenOfWhatIsLeft) {
     const auto lower = [](std::string text) {
         std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -234,18 +238,24 @@ TEST_F(Travel, TheLeavingWarningSpeaksOfWhatIsSeenOfWhatIsLeft) {
     const auto* mark =
         bag->GetNode().GetComponentInChildren<ImportantInteractionObjectBeh>(Search::IncludeInactive);
     ASSERT_TRUE(mark && mark->GetNode().IsActiveInHierarchy());
-    GUIManager::GetInstance()->CloseAll(true);
-    driver->Wait(0.5);
-    driver->TapText(BackendLocalization::Get("LEAVE_ISLAND_BUTTON"));
-    ASSERT_TRUE(FindText(BackendLocalization::Get("ISLE_LEAVING_WARNING")).has_value());
-    driver->Wait(0.5);
-    EXPECT_THAT(ScreenRules().FindFaults(), testing::IsEmpty());
     for (const char* language : {"en", "es"}) {
         SCOPED_TRACE(language);
         BackendLocalization::ChangeLanguage(language);
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->Wait(0.5);
+        driver->TapText(BackendLocalization::Get("LEAVE_ISLAND_BUTTON"));
+        ASSERT_TRUE(FindText(BackendLocalization::Get("ISLE_LEAVING_WARNING")).has_value());
+        driver->Wait(0.5);
+        EXPECT_THAT(ScreenRules().FindFaults(), testing::IsEmpty());
+        if (const char* folder = std::getenv("TIDEWRACK_SHOTS")) {
+            driver->Shot(std::filesystem::path(folder) / fmt::format("leaving_warning_{}.png", language));
+        }
         const std::string warning = lower(BackendLocalization::Get("ISLE_LEAVING_WARNING"));
         EXPECT_NE(warning.find('!'), std::string::npos) << "the mark over what is left";
         EXPECT_NE(warning.find(lower(BackendLocalization::Get("DEATH_BAG"))), std::string::npos);
+        // What is left, what to do to find it, and the question.
+        EXPECT_GE(std::ranges::count_if(warning, [](char c) { return c == '.' || c == '?'; }), 3)
+            << "it does not say how to find what is left before it asks: " << warning;
     }
 }
 
