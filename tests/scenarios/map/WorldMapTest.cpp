@@ -31,6 +31,7 @@
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/world/IslandScenario.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tide {
@@ -348,6 +349,35 @@ TEST_F(WorldMap, TheLogbookSaysThatTheIslandsDriftingByAreFoundThereAndNotOnTheC
         EXPECT_FALSE(FindText(skerry->name.GetValue())) << "the chart names only the islands that stay";
         GUIManager::GetInstance()->CloseAll(true);
         driver->RunFrames(2);
+    }
+}
+
+/// A sea not yet charted says on its clouds what opens it and where that is found, as its chart must be found
+/// and then used from the Bag: "Find the chart of these waters" left a stranger asking which, and where.
+TEST_F(WorldMap, EachUnchartedSeaNamesItsChartWhereItLiesAndTheBagItIsUsedFrom) {
+    struct Uncharted {
+        const char* sea;
+        const char* chart;
+        const char* island;
+    };
+    GUIManager::OpenWindow(WindowType::WorldMap);
+    driver->Wait(0.5);
+    for (const char* language : {"en", "es"}) {
+        BackendLocalization::ChangeLanguage(language);
+        for (const auto [sea, chart, island] :
+             {Uncharted{"ScorchSea", "1068", "6006"}, {"FrostSea", "1069", "6004"}}) {
+            SCOPED_TRACE(fmt::format("{} {}", language, sea));
+            const std::vector<SceneNode*> notes =
+                FindNodesAt(fmt::format("{}/Clouds/LockNote/Paragraph", sea));
+            ASSERT_EQ(notes.size(), 1u) << "the sea is charted already";
+            const std::string note = notes[0]->GetComponent<Text>()->GetText();
+            for (const std::string& name :
+                 {Item(chart)->name.GetValue(),
+                  DataEditor::GetModelByBexelId<models::IslandModel>(island)->name.GetValue(),
+                  BackendLocalization::Get("HUD_BAG")}) {
+                EXPECT_NE(note.find(name), std::string::npos) << note << " does not name " << name;
+            }
+        }
     }
 }
 

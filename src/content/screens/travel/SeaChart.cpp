@@ -33,9 +33,10 @@ struct ChartedSea {
     const char* titleKey;
     const char* water;
     Vec2 middle;
-    Vec2 mooring;  ///< From the middle.
-    Vec2 title;    ///< From the middle.
-    Vec2 lockNote; ///< From the middle, on the clouds while the sea is not charted.
+    Vec2 mooring;            ///< From the middle.
+    Vec2 title;              ///< From the middle.
+    Vec2 lockNote;           ///< From the middle, on the clouds while the sea is not charted.
+    const char* lockNoteKey; ///< What opens the sea, and where it is found.
     std::span<const Sight> sights;
 };
 
@@ -86,6 +87,7 @@ constexpr std::array SEAS{
                {110, -50},
                {400, -290},
                {10, 16},
+               "MAP_FIND_CHART",
                HOME_SIGHTS},
     ChartedSea{"ScorchSea",
                "2102",
@@ -95,6 +97,7 @@ constexpr std::array SEAS{
                {-280, 20},
                {310, -380},
                {-300, -6},
+               "MAP_FIND_SCORCH_CHART",
                SCORCH_SIGHTS},
     ChartedSea{"FrostSea",
                "2103",
@@ -104,6 +107,7 @@ constexpr std::array SEAS{
                {-340, -160},
                {-100, 180},
                {-420, -60},
+               "MAP_FIND_FROST_CHART",
                FROST_SIGHTS},
 };
 
@@ -223,7 +227,10 @@ Widget IslandMarker(ScenarioIslandUiView& view, const ChartedIsland& island) {
     }), "Picture", {"Name", "Warning", "Land", "OtherSea"});
 }
 
-Widget Clouds(ScenarioLocationView& view, Vec2 middle, Vec2 note) {
+/// Wide enough for what opens a sea and where it lies in four lines or so, narrow enough to stay on its clouds.
+constexpr float LOCK_NOTE_WIDTH = 440;
+
+Widget Clouds(ScenarioLocationView& view, Vec2 middle, const ChartedSea& sea) {
     return Widget("Clouds").At(middle).Fading().Add({
         Drawing("map_cloud", {-300, 190}, 1.1f),
         Drawing("map_cloud", {280, 190}, 1.25f),
@@ -232,8 +239,8 @@ Widget Clouds(ScenarioLocationView& view, Vec2 middle, Vec2 note) {
         Drawing("map_cloud", {60, -180}, 1.15f),
         Drawing("map_cloud", {30, 10}, 1.3f),
         Drawing("map_cloud", {520, -30}, 1.1f),
-        GivingWay(Column({.gap = 0}, {Icon("ui_lock", 120), Paragraph("MAP_FIND_CHART", HEADING.Sized(42), 400)})
-            .Named("LockNote").At(note).Bind(view.lockNote)),
+        GivingWay(Column({.gap = 0}, {Icon("ui_lock", 120), Paragraph(sea.lockNoteKey, HEADING.Sized(42), LOCK_NOTE_WIDTH)})
+            .Named("LockNote").At(sea.lockNote).Bind(view.lockNote)),
     });
 }
 
@@ -242,7 +249,7 @@ Widget SeaMarker(ScenarioLocationView& view, const ChartedSea& sea) {
     return WithItsPicture(Widget("Marker").Size(200).At(sea.middle + sea.mooring).Add({
         // Under the mooring, which shows the way to a charted sea as the clouds lift off it; a sea not yet
         // charted keeps its mooring hidden.
-        Clouds(view, -sea.mooring, sea.lockNote).Bind(view.clouds),
+        Clouds(view, -sea.mooring, sea).Bind(view.clouds),
         Layer("Mooring", {
             // The call to sail is a part of the buoy's button, and a tap on it chooses the sea as one on the
             // buoy does.
