@@ -1356,6 +1356,92 @@ TEST_F(BuildingOnTheMiddleRaft, APieceTappedLowAfterADragToTheTopKeepsItsButtons
     EXPECT_NEAR(below.x, atTheTop.x, WIDGET_TOUCH_SIZE / 2) << "the buttons slid aside";
 }
 
+/// A workbench turned round by its button, chosen on deck or from the bag, leaves the turn button and the
+/// tick where they were drawn: neither the cross that comes up with the first turn nor the piece's middle,
+/// which moves as a long piece turns, carries them from under the finger, so a second tap turns it on rather
+/// than set it down half-turned.
+TEST_F(BuildingOnTheMiddleRaft, TheTurnButtonAndTheTickStayWhereTheyWereAsAPieceTurnsRound) {
+    constexpr float STILL = 1;
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    const auto isBench = [](const GameConstructionBeh* piece) {
+        return piece->GetGameConstruction()->GetModel()->bexelId == std::to_string(WORKBENCH);
+    };
+    const auto pieces = Scenes::FindComponents<GameConstructionBeh>();
+    const auto aboard = std::ranges::find_if(pieces, isBench);
+    ASSERT_NE(aboard, pieces.end());
+    GameConstructionBeh& bench = **aboard;
+    using Chosen = std::shared_ptr<GameConstruction>;
+    const std::vector<std::pair<std::string, std::function<Chosen()>>> choices{
+        {"on deck",
+         [&] {
+             driver->Tap(*FindMiddle(bench.GetNode()));
+             return bench.GetGameConstruction();
+         }},
+        {"from the bag",
+         [&] {
+             driver->Tap(FindMiddleAt("Entries/ConstructionEntry").value());
+             return ConstructionHelper::GetCurrentConstruction();
+         }},
+    };
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    std::optional<StillButtonWatch::Breach> breach;
+    driver->SetFrameWatcher([&] { breach = breach ? breach : watch.Check(); });
+    for (const auto& [chosen, choose] : choices) {
+        const Chosen piece = choose();
+        driver->Wait(0.5);
+        ASSERT_TRUE(piece && FindMiddleAt("WinConstruction/Buttons/Rotate")) << chosen;
+        const Vec2 turn = FindMiddleAt("WinConstruction/Buttons/Rotate").value();
+        const Vec2 tick = FindMiddleAt("WinConstruction/Buttons/Accept").value();
+        for (int turns = 1; turns <= 4; ++turns) {
+            const RotationType was = piece->GetRotation();
+            driver->Tap(turn);
+            driver->Wait(0.5);
+            EXPECT_NE(piece->GetRotation(), was) << chosen << ", turn " << turns << " missed the turn button";
+            EXPECT_NEAR(glm::distance(FindMiddleAt("WinConstruction/Buttons/Rotate").value(), turn), 0, STILL)
+                << chosen << ", turn " << turns;
+            EXPECT_NEAR(glm::distance(FindMiddleAt("WinConstruction/Buttons/Accept").value(), tick), 0, STILL)
+                << chosen << ", turn " << turns;
+        }
+        EXPECT_FALSE(breach) << chosen << ": " << breach->detail;
+        Tap(IsShown("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel" : "Accept");
+        ASSERT_FALSE(FindMiddleAt("WinConstruction/Buttons/Rotate")) << chosen << " is still chosen";
+    }
+    driver->SetFrameWatcher({});
+}
+
+/// The watch finds a button that moves from under the spot that has just tapped it, and lets one that no
+/// finger tapped move as it will.
+TEST_F(BuildingTest, TheWatchFindsAButtonMovedFromUnderTheSpotThatTappedIt) {
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    Tap("Entries/ConstructionEntry");
+    SceneNode& widget = *FindNodesAt("WinConstruction").front();
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    std::optional<StillButtonWatch::Breach> breach;
+    int framesToJump = 0;
+    driver->SetFrameWatcher([&] {
+        if (framesToJump > 0 && --framesToJump == 0) {
+            widget.SetLocalPosition(widget.GetLocalPosition() + Vec3(2 * WIDGET_TOUCH_SIZE, 0, 0));
+        }
+        breach = breach ? breach : watch.Check();
+    });
+    framesToJump = 3;
+    driver->Wait(0.5);
+    EXPECT_FALSE(breach) << "untapped: " << breach->detail;
+
+    driver->Tap(FindMiddleAt("WinConstruction/Buttons/Rotate").value());
+    framesToJump = 3;
+    driver->Wait(0.5);
+    driver->SetFrameWatcher({});
+    ASSERT_TRUE(breach);
+    EXPECT_EQ(breach->rule,
+              "a button over a thing of the world moves from under the spot that just tapped it, "
+              "while the view and the hero's feet stand still");
+}
+
 /// A finger that comes down on a button of the widget as the view glides on after a flick stops the view, so
 /// that the button stays under it: a tap where the cross is drawn in the frame that it lands cancels, however
 /// early in the glide.
