@@ -1442,6 +1442,55 @@ TEST_F(BuildingTest, TheWatchFindsAButtonMovedFromUnderTheSpotThatTappedIt) {
               "while the view and the hero's feet stand still");
 }
 
+/// A tap on open water too far from the raft for the chosen piece, a deck from the store or furniture lifted
+/// from the deck, leaves it where it was and says why.
+TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
+    constexpr const char* WHY = "Too far from the raft: a piece goes on it or right beside it.";
+    Give(PLANK, 5);
+    Give(PLASTIC, 5);
+    Tap("BuildButton");
+    const std::vector<std::pair<std::string, std::function<std::shared_ptr<GameConstruction>()>>> choices{
+        {"a new deck",
+         [&] {
+             Tap("Entries/ConstructionEntry");
+             return ConstructionHelper::GetCurrentConstruction();
+         }},
+        {"the workbench on deck",
+         [&] {
+             Tap("InventoryTab");
+             for (GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+                 if (piece->GetGameConstruction()->GetModel()->bexelId == std::to_string(WORKBENCH)) {
+                     driver->Tap(*FindMiddle(piece->GetNode()));
+                     driver->Wait(0.4);
+                     return piece->GetGameConstruction();
+                 }
+             }
+             return std::shared_ptr<GameConstruction>();
+         }},
+    };
+    const Vec2 size = Screen::GetSize();
+    for (const auto& [chosen, choose] : choices) {
+        const auto piece = choose();
+        ASSERT_TRUE(piece && FindMiddleAt("WinConstruction/Buttons/Accept")) << chosen;
+        const Vector2i cell = piece->GetPosition();
+        for (const Vec2 far : {Vec2(0.03f, 0.45f) * size, Vec2(0.97f, 0.6f) * size}) {
+            ASSERT_FALSE(EventSystem::Raycast(FlipY(far))) << chosen << ": a control at the water's place";
+            driver->Wait(4); // Till the last warning has gone.
+            ASSERT_FALSE(FindText(WHY)) << chosen;
+            driver->Tap(far);
+            driver->Wait(0.3);
+            EXPECT_EQ(piece->GetPosition(), cell) << chosen << ", tapped at " << far.x << ", " << far.y;
+            EXPECT_TRUE(FindText(WHY)) << chosen << ", tapped at " << far.x << ", " << far.y;
+        }
+        // A tap within reach says nothing.
+        driver->Wait(4);
+        TapCell(cell);
+        driver->Wait(0.3);
+        EXPECT_FALSE(FindText(WHY)) << chosen;
+        Tap(IsShown("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel" : "Accept");
+    }
+}
+
 /// A finger that comes down on a button of the widget as the view glides on after a flick stops the view, so
 /// that the button stays under it: a tap where the cross is drawn in the frame that it lands cancels, however
 /// early in the glide.
