@@ -1,4 +1,5 @@
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/PieceTapWatch.h"
 #include "drive/driver/monkey/Solids.h"
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/Watchdog.h"
@@ -1443,7 +1444,7 @@ TEST_F(BuildingTest, TheWatchFindsAButtonMovedFromUnderTheSpotThatTappedIt) {
 }
 
 /// A tap on open water too far from the raft for the chosen piece, a deck from the store or furniture lifted
-/// from the deck, leaves it where it was and says why.
+/// from the deck, leaves it where it was and says why; and the watch finds none that says nothing.
 TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
     constexpr const char* WHY = "Too far from the raft: a piece goes on it or right beside it.";
     Give(PLANK, 5);
@@ -1469,6 +1470,13 @@ TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
          }},
     };
     const Vec2 size = Screen::GetSize();
+    PieceTapWatch watch;
+    std::vector<std::string> unexplained;
+    driver->SetFrameWatcher([&] {
+        if (auto stayed = watch.Check()) {
+            unexplained.push_back(*stayed);
+        }
+    });
     for (const auto& [chosen, choose] : choices) {
         const auto piece = choose();
         ASSERT_TRUE(piece && FindMiddleAt("WinConstruction/Buttons/Accept")) << chosen;
@@ -1489,6 +1497,8 @@ TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
         EXPECT_FALSE(FindText(WHY)) << chosen;
         Tap(IsShown("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel" : "Accept");
     }
+    driver->SetFrameWatcher({});
+    EXPECT_THAT(unexplained, testing::IsEmpty());
 }
 
 /// A finger that comes down on a button of the widget as the view glides on after a flick stops the view, so

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "game/core/messages/MessageToken.h"
+#include "game/data/Vector2i.h"
+#include "game/data/models/story/StoryEnums.h"
+
+#include <optional>
+#include <string>
+
+namespace tide {
+
+/// Watches the taps on the world while a piece is chosen to be placed or moved: each sends the piece toward
+/// the spot tapped, or a warning says why it stays, as for a spot too far from the raft. A tap on the piece
+/// itself may leave it where it is.
+class PieceTapWatch final : public Object {
+public:
+    PieceTapWatch();
+    ~PieceTapWatch() override;
+    PieceTapWatch(const PieceTapWatch&) = delete;
+    PieceTapWatch& operator=(const PieceTapWatch&) = delete;
+
+    /// After each frame: a tap that left the chosen piece as it was and said nothing.
+    [[nodiscard]] std::optional<std::string> Check();
+
+private:
+    /// Where the chosen piece stood as a finger came down on the world beside it, and where that was.
+    struct Touched {
+        Vector2i cell;
+        RotationType rotation{};
+        Vec2 at{};
+    };
+
+    MessageToken _warningToken;
+    std::optional<Touched> _touched;
+    bool _isWarned = false; ///< Since the finger came down.
+};
+
+} // namespace tide
