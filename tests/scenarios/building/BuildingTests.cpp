@@ -1443,6 +1443,27 @@ TEST_F(BuildingTest, TheWatchFindsAButtonMovedFromUnderTheSpotThatTappedIt) {
               "while the view and the hero's feet stand still");
 }
 
+/// After a deck is built, the tick stands over the next deck offered, wherever that is: the watch lets it be.
+TEST_F(BuildingOnTheMiddleRaft, TheWatchLetsTheTickOverTheNextDeckOfferedBe) {
+    Give(PLANK, 10);
+    Give(PLASTIC, 10);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    std::optional<StillButtonWatch::Breach> breach;
+    driver->SetFrameWatcher([&] { breach = breach ? breach : watch.Check(); });
+    for (int deck = 0; deck < 2; ++deck) {
+        const auto preview = ConstructionHelper::GetCurrentConstruction();
+        ASSERT_TRUE(preview) << deck;
+        driver->Tap(FindMiddleAt("WinConstruction/Buttons/Accept").value());
+        driver->Wait(1);
+        ASSERT_NE(ConstructionHelper::GetCurrentConstruction(), preview)
+            << "deck " << deck << " was not built";
+    }
+    driver->SetFrameWatcher({});
+    EXPECT_FALSE(breach) << breach->detail;
+}
+
 /// A tap on open water too far from the raft for the chosen piece, a deck from the store or furniture lifted
 /// from the deck, leaves it where it was and says why; and the watch finds none that says nothing.
 TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {

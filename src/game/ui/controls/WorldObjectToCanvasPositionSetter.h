@@ -99,6 +99,8 @@ public:
     /// Follows the thing now, as on its next update, when what it gives way to has moved meanwhile, and
     /// again once the frame's poses are set, if they are still to come.
     void Refresh();
+    /// The thing that the node follows, if any.
+    [[nodiscard]] const SceneNode* GetTarget() const { return _target.Get(); }
     /// Where the thing is on the screen, in pixels from the bottom left, while the node follows it; it may
     /// lie beyond the node where `margin` holds the node inside the edges.
     [[nodiscard]] std::optional<Vec2> FindTargetOnScreen() const;

@@ -7,6 +7,7 @@
 #include "game/core/messages/MessageHub.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/building/WinConstruction.h"
 
@@ -27,12 +28,27 @@ const GameConstructionBeh* FindChosen() {
     return chosen == pieces.end() ? nullptr : *chosen;
 }
 
-/// Whether the point lies on what the chosen piece draws, where a tap may leave it as it stands.
-bool IsOnThePiece(Vec2 point) {
+/// Whether the point lies on what the piece draws, or on a cell that it stands on, where a tap may leave it
+/// as it stands.
+bool IsOnThePiece(Vec2 point, const GameConstruction& piece) {
     const auto* widget = Scenes::FindComponent<WinConstruction>();
     const Camera* camera = Camera::GetMain();
     const std::optional<Rect> drawn = widget && camera ? widget->FindTargetOnScreen(*camera) : std::nullopt;
-    return drawn && drawn->Contains(point);
+    if (!camera || (drawn && drawn->Contains(point))) {
+        return true;
+    }
+    const Ray ray = camera->ScreenPointToRay(point);
+    if (ray.direction.y >= 0) {
+        return false;
+    }
+    const Vector2i cell =
+        ConstructionModelExtension::WorldToBoard(ray.GetPoint(-ray.origin.y / ray.direction.y));
+    const Vector2i from = piece.GetPosition();
+    const auto& model = *piece.GetModel();
+    return cell.x >= from.x &&
+           cell.x < from.x + ConstructionModelExtension::GetWidth(model, piece.GetRotation()) &&
+           cell.y >= from.y &&
+           cell.y < from.y + ConstructionModelExtension::GetHeight(model, piece.GetRotation());
 }
 
 } // namespace
@@ -58,7 +74,7 @@ std::optional<std::string> PieceTapWatch::Check() {
     const GameConstruction& piece = *chosen->GetGameConstruction();
     if (touch.phase == TouchPhase::Began) {
         _isWarned = false;
-        _touched = EventSystem::Raycast(touch.position) || IsOnThePiece(touch.position)
+        _touched = EventSystem::Raycast(touch.position) || IsOnThePiece(touch.position, piece)
                        ? std::nullopt
                        : std::optional(Touched{piece.GetPosition(), piece.GetRotation(), touch.position});
         return std::nullopt;

@@ -13,7 +13,7 @@ namespace tide {
 
 /// Watches the taps on the world while a piece is chosen to be placed or moved: each sends the piece toward
 /// the spot tapped, or a warning says why it stays, as for a spot too far from the raft. A tap on the piece
-/// itself may leave it where it is.
+/// itself, or on a cell that it stands on, may leave it where it is.
 class PieceTapWatch final : public Object {
 public:
     PieceTapWatch();

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include <fmt/format.h>
@@ -35,6 +36,14 @@ constexpr double TAPPED_SECONDS = 1;
 /// A button that gives way to something that came up jumps once or twice; one that moves on so many of a
 /// press's frames creeps.
 constexpr std::size_t LEAST_STIRS = 3;
+
+/// What a follower follows: the piece of the raft that its node stands for, where it is one, as a node of the
+/// pool may stand for the next piece offered; else the node itself.
+const void* FindFollowed(const WorldObjectToCanvasPositionSetter& setter) {
+    const SceneNode* node = setter.GetTarget();
+    const GameConstructionBeh* piece = GameConstructionBeh::Of(node);
+    return piece ? static_cast<const void*>(piece->GetGameConstruction().get()) : node;
+}
 
 bool IsStill(Vec2 was, Vec2 is) {
     return glm::distance(was, is) < STILL_PIXELS;
@@ -99,7 +108,7 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckHeld() {
                 for (const Selectable* button : setter->GetNode().GetComponentsInChildren<Selectable>()) {
                     const auto* box = button->GetNode().GetComponent<RectTransform>();
                     if (box && button->IsInteractable() && box->GetScreenRect().Contains(touch.position)) {
-                        held[touch.index] = {button, setter->FindTargetOnScreen()};
+                        held[touch.index] = {button, setter->FindTargetOnScreen(), FindFollowed(*setter)};
                     }
                 }
             }
@@ -111,7 +120,9 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckHeld() {
             continue;
         }
         if (touch.phase == TouchPhase::Ended) {
-            _tapped = Tapped{.button = const_cast<Selectable*>(on->second.button), .spot = touch.position};
+            _tapped = Tapped{.button = const_cast<Selectable*>(on->second.button),
+                             .thing = on->second.thing,
+                             .spot = touch.position};
             continue;
         }
         // Only one still there and drawn counts: one that went or was locked by the press is not under it.
@@ -157,9 +168,12 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckTapped(Vec2 heroF
     }
     const Selectable* button = _tapped->button.Get();
     const auto* box = button ? button->GetNode().GetComponent<RectTransform>() : nullptr;
-    // One that went, or was locked, by the tap, or that the view or the hero's feet carried, is let be.
-    if (!box || !button->GetNode().IsActiveInHierarchy() || !button->IsInteractable() ||
-        --_tapped->framesLeft < 0 || glm::distance(*_tapped->eyeAt, eye.GetPosition()) > STILL_EYE ||
+    const auto* setter = button ? button->GetComponentInParent<WorldObjectToCanvasPositionSetter>() : nullptr;
+    // One that went, or was locked, by the tap, that now follows another thing, or that the view or the
+    // hero's feet carried, is let be.
+    if (!box || !button->GetNode().IsActiveInHierarchy() || !button->IsInteractable() || !setter ||
+        FindFollowed(*setter) != _tapped->thing || --_tapped->framesLeft < 0 ||
+        glm::distance(*_tapped->eyeAt, eye.GetPosition()) > STILL_EYE ||
         std::abs(glm::dot(_tapped->eyeTurn, eye.GetRotation())) < 1 - STILL_EYE ||
         !IsStill(_tapped->heroFeetAt, heroFeetAt)) {
         _tapped.reset();

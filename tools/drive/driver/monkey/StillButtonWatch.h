@@ -62,12 +62,15 @@ private:
     struct Held {
         const Selectable* button = nullptr;
         std::optional<Vec2> thingAt;
+        const void* thing = nullptr; ///< What it followed, as `FindFollowed` tells.
         int frames = 0;
     };
     std::map<int, Held> _held; ///< By the finger's index.
-    /// A button that a finger has tapped, where, and how the view and the hero's feet stood just after.
+    /// A button that a finger has tapped, where, what it followed as the finger came down, and how the view
+    /// and the hero's feet stood just after.
     struct Tapped {
         Ref<Selectable> button;
+        const void* thing = nullptr;
         Vec2 spot{};
         std::optional<Vec3> eyeAt;
         Quat eyeTurn{};
