@@ -1443,6 +1443,27 @@ TEST_F(BuildingTest, TheWatchFindsAButtonMovedFromUnderTheSpotThatTappedIt) {
               "while the view and the hero's feet stand still");
 }
 
+/// A store card's count of those on deck says what it counts, on both tabs, as a piece in the bag that reads
+/// "2/3" would seem to count the bag; a card with no count, or with the raft full, says nothing of it.
+TEST_F(BuildingOnTheMiddleRaft, AStoreCardsCountSaysThatItCountsThoseOnDeck) {
+    Give(RAIN_CATCHER, 1);
+    Tap("BuildButton");
+    int counted = 0;
+    for (const char* tab : {"RaftTab", "InventoryTab"}) {
+        Tap(tab);
+        for (SceneNode* card : FindNodesAt("Entries/ConstructionEntry")) {
+            const std::string count = card->FindDescendant("Count")->GetComponent<Text>()->GetText();
+            const bool isCount = count.find('/') != std::string::npos;
+            const SceneNode* caption = card->FindDescendant("CountCaption");
+            ASSERT_TRUE(caption) << tab;
+            EXPECT_EQ(caption->IsActiveInHierarchy(), isCount) << tab << ", \"" << count << "\"";
+            EXPECT_EQ(caption->GetComponent<Text>()->GetText(), "on deck");
+            counted += isCount ? 1 : 0;
+        }
+    }
+    EXPECT_GE(counted, 2) << "a count on each tab";
+}
+
 /// After a deck is built, the tick stands over the next deck offered, wherever that is: the watch lets it be.
 TEST_F(BuildingOnTheMiddleRaft, TheWatchLetsTheTickOverTheNextDeckOfferedBe) {
     Give(PLANK, 10);
