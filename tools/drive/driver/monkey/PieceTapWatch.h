@@ -8,12 +8,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tide {
 
-/// Watches the taps on the world while a piece is chosen to be placed or moved: each sends the piece toward
-/// the spot tapped, or a warning says why it stays, as for a spot too far from the raft. A tap on the piece
-/// itself, or on a cell that it stands on, may leave it where it is.
+class GameConstructionBeh;
+
+/// Watches the taps on the world while a piece is chosen to be placed or moved, not a deck aboard, which
+/// stays where it is, and no lesson runs: each sends the piece toward the spot tapped, or a warning says why
+/// it stays, as for a spot too far from the raft. A tap on the piece itself, or on a cell that it stands on,
+/// may leave it where it is.
 class PieceTapWatch final : public Object {
 public:
     PieceTapWatch();
@@ -32,9 +36,11 @@ private:
         Vec2 at{};
     };
 
-    MessageToken _warningToken;
+    std::vector<MessageToken> _tokens;
     std::optional<Touched> _touched;
-    bool _isWarned = false; ///< Since the finger came down.
+    const GameConstructionBeh* _chosenBefore = nullptr; ///< At the last frame; only compared.
+    bool _isWarned = false;                             ///< Since the finger came down.
+    bool _isWorldTapped = false; ///< Whether a finger has been lifted off the world since.
 };
 
 } // namespace tide
