@@ -642,6 +642,46 @@ TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
     EXPECT_GT(OnScreen(BESIDE_THE_RAFT).y, before + 10) << "the view left the piece by the edge";
 }
 
+/// A piece tapped onto a cell by the edge brings the view to it in a slide; a finger that comes down on its
+/// cross during the slide stops the view, so that the cross stays under it and the lift cancels, however
+/// early.
+TEST_F(BuildingTest, ATapOnTheCrossAsTheViewBringsAPieceInSightCancels) {
+    constexpr float TOP_SHARE = 0.12f;
+    constexpr Vector2i BESIDE_THE_RAFT{0, 2};
+    constexpr int SLIDE_FRAMES = 6;
+    for (int frames = 0; frames < SLIDE_FRAMES; ++frames) {
+        Give(PLANK, 3);
+        Give(PLASTIC, 2);
+        Tap("BuildButton");
+        Tap("Entries/ConstructionEntry");
+        ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+        SceneNode& eye = Camera::GetMain()->GetNode();
+        const Vec3 cell = ConstructionModelExtension::BoardToWorld(BESIDE_THE_RAFT);
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
+        eye.SetPosition(eye.GetPosition() + Flattened(cell - ray.GetPoint(-ray.origin.y / ray.direction.y)));
+        driver->RunFrames(2);
+        TapCell(BESIDE_THE_RAFT);
+        driver->RunFrames(frames);
+        StillButtonWatch watch(driver->GetFrameSeconds());
+        std::ignore = watch.Check();
+        const Vec3 from = eye.GetPosition();
+        driver->Down(0, FindMiddleAt("WinConstruction/Buttons/Cancel").value());
+        for (int held = 0; held < 3; ++held) {
+            const auto slid = watch.Check();
+            EXPECT_FALSE(slid) << frames << " frames into the slide: " << slid->detail;
+            driver->RunFrames(1);
+        }
+        EXPECT_LT(glm::distance(eye.GetPosition(), from), 1e-4f) << frames << " frames into the slide";
+        driver->Up(0);
+        driver->Wait(0.4);
+        EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction()) << frames << " frames into the slide";
+        if (ConstructionHelper::GetCurrentConstruction()) {
+            Tap("Cancel");
+        }
+        Tap("WinConstructionsStore/Row/Close");
+    }
+}
+
 /// A flick on the water sets the view gliding on, and the widget with it: a tap where the player saw the tick
 /// as the finger lifted still accepts, and does not send the preview to the cell under the finger.
 TEST_F(BuildingTest, ATapWhereTheTickStoodAsTheViewGlidesOnAccepts) {
