@@ -1,4 +1,5 @@
 #include "drive/driver/Survey.h"
+#include "drive/driver/monkey/PieceTapWatch.h"
 #include "drive/driver/monkey/Solids.h"
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/Watchdog.h"
@@ -639,6 +640,46 @@ TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
     driver->Wait(0.5);
     EXPECT_EQ(ConstructionHelper::GetCurrentConstruction()->GetPosition(), BESIDE_THE_RAFT);
     EXPECT_GT(OnScreen(BESIDE_THE_RAFT).y, before + 10) << "the view left the piece by the edge";
+}
+
+/// A piece tapped onto a cell by the edge brings the view to it in a slide; a finger that comes down on its
+/// cross during the slide stops the view, so that the cross stays under it and the lift cancels, however
+/// early.
+TEST_F(BuildingTest, ATapOnTheCrossAsTheViewBringsAPieceInSightCancels) {
+    constexpr float TOP_SHARE = 0.12f;
+    constexpr Vector2i BESIDE_THE_RAFT{0, 2};
+    constexpr int SLIDE_FRAMES = 6;
+    for (int frames = 0; frames < SLIDE_FRAMES; ++frames) {
+        Give(PLANK, 3);
+        Give(PLASTIC, 2);
+        Tap("BuildButton");
+        Tap("Entries/ConstructionEntry");
+        ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+        SceneNode& eye = Camera::GetMain()->GetNode();
+        const Vec3 cell = ConstructionModelExtension::BoardToWorld(BESIDE_THE_RAFT);
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
+        eye.SetPosition(eye.GetPosition() + Flattened(cell - ray.GetPoint(-ray.origin.y / ray.direction.y)));
+        driver->RunFrames(2);
+        TapCell(BESIDE_THE_RAFT);
+        driver->RunFrames(frames);
+        StillButtonWatch watch(driver->GetFrameSeconds());
+        std::ignore = watch.Check();
+        const Vec3 from = eye.GetPosition();
+        driver->Down(0, FindMiddleAt("WinConstruction/Buttons/Cancel").value());
+        for (int held = 0; held < 3; ++held) {
+            const auto slid = watch.Check();
+            EXPECT_FALSE(slid) << frames << " frames into the slide: " << slid->detail;
+            driver->RunFrames(1);
+        }
+        EXPECT_LT(glm::distance(eye.GetPosition(), from), 1e-4f) << frames << " frames into the slide";
+        driver->Up(0);
+        driver->Wait(0.4);
+        EXPECT_FALSE(ConstructionHelper::GetCurrentConstruction()) << frames << " frames into the slide";
+        if (ConstructionHelper::GetCurrentConstruction()) {
+            Tap("Cancel");
+        }
+        Tap("WinConstructionsStore/Row/Close");
+    }
 }
 
 /// A flick on the water sets the view gliding on, and the widget with it: a tap where the player saw the tick
@@ -1354,6 +1395,192 @@ TEST_F(BuildingOnTheMiddleRaft, APieceTappedLowAfterADragToTheTopKeepsItsButtons
     const Vec2 below = offset();
     EXPECT_GT(below.y, 0) << "the buttons stand over the piece, " << -below.y << " px above it";
     EXPECT_NEAR(below.x, atTheTop.x, WIDGET_TOUCH_SIZE / 2) << "the buttons slid aside";
+}
+
+/// A workbench turned round by its button, chosen on deck or from the bag, leaves the turn button and the
+/// tick where they were drawn: neither the cross that comes up with the first turn nor the piece's middle,
+/// which moves as a long piece turns, carries them from under the finger, so a second tap turns it on rather
+/// than set it down half-turned.
+TEST_F(BuildingOnTheMiddleRaft, TheTurnButtonAndTheTickStayWhereTheyWereAsAPieceTurnsRound) {
+    constexpr float STILL = 1;
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    const auto isBench = [](const GameConstructionBeh* piece) {
+        return piece->GetGameConstruction()->GetModel()->bexelId == std::to_string(WORKBENCH);
+    };
+    const auto pieces = Scenes::FindComponents<GameConstructionBeh>();
+    const auto aboard = std::ranges::find_if(pieces, isBench);
+    ASSERT_NE(aboard, pieces.end());
+    GameConstructionBeh& bench = **aboard;
+    using Chosen = std::shared_ptr<GameConstruction>;
+    const std::vector<std::pair<std::string, std::function<Chosen()>>> choices{
+        {"on deck",
+         [&] {
+             driver->Tap(*FindMiddle(bench.GetNode()));
+             return bench.GetGameConstruction();
+         }},
+        {"from the bag",
+         [&] {
+             driver->Tap(FindMiddleAt("Entries/ConstructionEntry").value());
+             return ConstructionHelper::GetCurrentConstruction();
+         }},
+    };
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    std::optional<StillButtonWatch::Breach> breach;
+    driver->SetFrameWatcher([&] { breach = breach ? breach : watch.Check(); });
+    for (const auto& [chosen, choose] : choices) {
+        const Chosen piece = choose();
+        driver->Wait(0.5);
+        ASSERT_TRUE(piece && FindMiddleAt("WinConstruction/Buttons/Rotate")) << chosen;
+        const Vec2 turn = FindMiddleAt("WinConstruction/Buttons/Rotate").value();
+        const Vec2 tick = FindMiddleAt("WinConstruction/Buttons/Accept").value();
+        for (int turns = 1; turns <= 4; ++turns) {
+            const RotationType was = piece->GetRotation();
+            driver->Tap(turn);
+            driver->Wait(0.5);
+            EXPECT_NE(piece->GetRotation(), was) << chosen << ", turn " << turns << " missed the turn button";
+            EXPECT_NEAR(glm::distance(FindMiddleAt("WinConstruction/Buttons/Rotate").value(), turn), 0, STILL)
+                << chosen << ", turn " << turns;
+            EXPECT_NEAR(glm::distance(FindMiddleAt("WinConstruction/Buttons/Accept").value(), tick), 0, STILL)
+                << chosen << ", turn " << turns;
+        }
+        EXPECT_FALSE(breach) << chosen << ": " << breach->detail;
+        Tap(IsShown("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel" : "Accept");
+        ASSERT_FALSE(FindMiddleAt("WinConstruction/Buttons/Rotate")) << chosen << " is still chosen";
+    }
+    driver->SetFrameWatcher({});
+}
+
+/// The watch finds a button that moves from under the spot that has just tapped it, and lets one that no
+/// finger tapped move as it will.
+TEST_F(BuildingTest, TheWatchFindsAButtonMovedFromUnderTheSpotThatTappedIt) {
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    Tap("Entries/ConstructionEntry");
+    SceneNode& widget = *FindNodesAt("WinConstruction").front();
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    std::optional<StillButtonWatch::Breach> breach;
+    int framesToJump = 0;
+    driver->SetFrameWatcher([&] {
+        if (framesToJump > 0 && --framesToJump == 0) {
+            widget.SetLocalPosition(widget.GetLocalPosition() + Vec3(2 * WIDGET_TOUCH_SIZE, 0, 0));
+        }
+        breach = breach ? breach : watch.Check();
+    });
+    framesToJump = 3;
+    driver->Wait(0.5);
+    EXPECT_FALSE(breach) << "untapped: " << breach->detail;
+
+    driver->Tap(FindMiddleAt("WinConstruction/Buttons/Rotate").value());
+    framesToJump = 3;
+    driver->Wait(0.5);
+    driver->SetFrameWatcher({});
+    ASSERT_TRUE(breach);
+    EXPECT_EQ(breach->rule,
+              "a button over a thing of the world moves from under the spot that just tapped it, "
+              "while the view and the hero's feet stand still");
+}
+
+/// A store card's count of those on deck says what it counts, on both tabs, as a piece in the bag that reads
+/// "2/3" would seem to count the bag; a card with no count, or with the raft full, says nothing of it.
+TEST_F(BuildingOnTheMiddleRaft, AStoreCardsCountSaysThatItCountsThoseOnDeck) {
+    Give(RAIN_CATCHER, 1);
+    Tap("BuildButton");
+    int counted = 0;
+    for (const char* tab : {"RaftTab", "InventoryTab"}) {
+        Tap(tab);
+        for (SceneNode* card : FindNodesAt("Entries/ConstructionEntry")) {
+            const std::string count = card->FindDescendant("Count")->GetComponent<Text>()->GetText();
+            const bool isCount = count.find('/') != std::string::npos;
+            const SceneNode* caption = card->FindDescendant("CountCaption");
+            ASSERT_TRUE(caption) << tab;
+            EXPECT_EQ(caption->IsActiveInHierarchy(), isCount) << tab << ", \"" << count << "\"";
+            EXPECT_EQ(caption->GetComponent<Text>()->GetText(), "on deck");
+            counted += isCount ? 1 : 0;
+        }
+    }
+    EXPECT_GE(counted, 2) << "a count on each tab";
+}
+
+/// After a deck is built, the tick stands over the next deck offered, wherever that is: the watch lets it be.
+TEST_F(BuildingOnTheMiddleRaft, TheWatchLetsTheTickOverTheNextDeckOfferedBe) {
+    Give(PLANK, 10);
+    Give(PLASTIC, 10);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    std::optional<StillButtonWatch::Breach> breach;
+    driver->SetFrameWatcher([&] { breach = breach ? breach : watch.Check(); });
+    for (int deck = 0; deck < 2; ++deck) {
+        const auto preview = ConstructionHelper::GetCurrentConstruction();
+        ASSERT_TRUE(preview) << deck;
+        driver->Tap(FindMiddleAt("WinConstruction/Buttons/Accept").value());
+        driver->Wait(1);
+        ASSERT_NE(ConstructionHelper::GetCurrentConstruction(), preview)
+            << "deck " << deck << " was not built";
+    }
+    driver->SetFrameWatcher({});
+    EXPECT_FALSE(breach) << breach->detail;
+}
+
+/// A tap on open water too far from the raft for the chosen piece, a deck from the store or furniture lifted
+/// from the deck, leaves it where it was and says why; and the watch finds none that says nothing.
+TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
+    constexpr const char* WHY = "Too far from the raft: a piece goes on it or right beside it.";
+    Give(PLANK, 5);
+    Give(PLASTIC, 5);
+    Tap("BuildButton");
+    const std::vector<std::pair<std::string, std::function<std::shared_ptr<GameConstruction>()>>> choices{
+        {"a new deck",
+         [&] {
+             Tap("Entries/ConstructionEntry");
+             return ConstructionHelper::GetCurrentConstruction();
+         }},
+        {"the workbench on deck",
+         [&] {
+             Tap("InventoryTab");
+             for (GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+                 if (piece->GetGameConstruction()->GetModel()->bexelId == std::to_string(WORKBENCH)) {
+                     driver->Tap(*FindMiddle(piece->GetNode()));
+                     driver->Wait(0.4);
+                     return piece->GetGameConstruction();
+                 }
+             }
+             return std::shared_ptr<GameConstruction>();
+         }},
+    };
+    const Vec2 size = Screen::GetSize();
+    PieceTapWatch watch;
+    std::vector<std::string> unexplained;
+    driver->SetFrameWatcher([&] {
+        if (auto stayed = watch.Check()) {
+            unexplained.push_back(*stayed);
+        }
+    });
+    for (const auto& [chosen, choose] : choices) {
+        const auto piece = choose();
+        ASSERT_TRUE(piece && FindMiddleAt("WinConstruction/Buttons/Accept")) << chosen;
+        const Vector2i cell = piece->GetPosition();
+        for (const Vec2 far : {Vec2(0.03f, 0.45f) * size, Vec2(0.97f, 0.6f) * size}) {
+            ASSERT_FALSE(EventSystem::Raycast(FlipY(far))) << chosen << ": a control at the water's place";
+            driver->Wait(4); // Till the last warning has gone.
+            ASSERT_FALSE(FindText(WHY)) << chosen;
+            driver->Tap(far);
+            driver->Wait(0.3);
+            EXPECT_EQ(piece->GetPosition(), cell) << chosen << ", tapped at " << far.x << ", " << far.y;
+            EXPECT_TRUE(FindText(WHY)) << chosen << ", tapped at " << far.x << ", " << far.y;
+        }
+        // A tap within reach says nothing.
+        driver->Wait(4);
+        TapCell(cell);
+        driver->Wait(0.3);
+        EXPECT_FALSE(FindText(WHY)) << chosen;
+        Tap(IsShown("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel" : "Accept");
+    }
+    driver->SetFrameWatcher({});
+    EXPECT_THAT(unexplained, testing::IsEmpty());
 }
 
 /// A finger that comes down on a button of the widget as the view glides on after a flick stops the view, so

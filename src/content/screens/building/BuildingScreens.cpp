@@ -52,10 +52,14 @@ Widget SwitchingTo(GameMode mode, Widget button) {
 Widget StoreEntry(ConstructionItemBeh& entry, BaseItem& item) {
     // clang-format off
     return Tappable(Backed("ui_panel", Row({.gap = 4, .padding = 16}, {
-        // The count of those built stands under the picture, not on it.
+        // The count of those built stands under the picture, not on it, and says that it counts those on deck,
+        // not those in the bag.
         Column({.gap = 0}, {
             Icon().Size(ENTRY_ICON_SIZE).Named("Picture").Bind(item.image),
-            Readout({}, BODY.Sized(28)).Named("Count").Height(ENTRY_COUNT_HEIGHT).Bind(item.text),
+            Row({.gap = 8}, {
+                Label("BUILD_COUNT_ON_DECK", BODY.Sized(24)).Named("CountCaption").Bind(entry.limitCaption),
+                Readout({}, BODY.Sized(28)).Named("Count").Bind(item.text),
+            }).Height(ENTRY_COUNT_HEIGHT),
         }),
         Column({.gap = 0, .align = anchor::LEFT}, {}).Named("Price").Bind(entry.priceContainer),
     }))).Height(ENTRY_HEIGHT).MinWidth(ENTRY_HEIGHT).Bind(item.bg);

@@ -213,9 +213,11 @@ void CameraMoveBeh::OnFingerMove(TouchInputBeh&, const TouchInputBeh::Finger& fi
 }
 
 void CameraMoveBeh::OnFingerDownOnUi(const std::vector<SceneNode*>&, Vec2) {
-    // The buttons that follow the world glide with it: one would slide from under the finger that taps it.
+    // The buttons that follow the world glide with it, and slide with it as it brings a piece in sight: one
+    // would slide from under the finger that taps it.
     _updater->Stop();
     _velocity = {};
+    _isBringingInSight = false;
 }
 
 void CameraMoveBeh::OnFingerUp() {

@@ -6,11 +6,13 @@
 #include "engine/scene/Screen.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/messages/ConstructionMessages.h"
+#include "game/core/messages/UiMessages.h"
 #include "game/player/picking/ObjectPicker.h"
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionBuildPositionHelper.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "platform/backend/BackendLocalization.h"
 
 #include <algorithm>
 
@@ -51,6 +53,8 @@ void RaftObjectDrag::MoveTapped(GameConstructionBeh* beh, Vec2 pos) const {
     const std::optional<Vec3> hit =
         _objectPicker->GetProjectionHitPoint(point, ConstructionBuildPositionHelper::RAY_LENGTH);
     if (!hit || !IsInReach(ConstructionModelExtension::WorldToBoard(*hit))) {
+        // It stays, and the player hears why, as a greyed piece tapped says where it is moved.
+        MessageHub::Publish<GameWarningMessage>(this, BackendLocalization::Get("BUILD_TAPPED_TOO_FAR"));
         return;
     }
     MoveFrom(*beh, point, ConstructionModelExtension::WorldToBoard(*hit));

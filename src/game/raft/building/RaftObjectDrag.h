@@ -46,7 +46,7 @@ public:
     void Move(GameConstructionBeh* beh, Vec2 pos) const;
     /// As `Move`, for a tap that says where the construction goes: to the cell under the finger even nearer
     /// the edges than `edgeMargin`, and the view then brings it inside the margin. A tap on a cell that the
-    /// raft cannot reach moves nothing.
+    /// raft cannot reach, or beyond the board, moves nothing and says why.
     void MoveTapped(GameConstructionBeh* beh, Vec2 pos) const;
     /// As `Move`, for a finger that drags the construction: once it rests beyond the margin, the view goes
     /// on toward it, and the construction with the view, until `LetGo`.

@@ -30,16 +30,25 @@ void ConstructionItemBeh::OnSpawned(const models::DesignModel* constructionModel
 void ConstructionItemBeh::Refresh() {
     const Ref<BaseItem> item = GetComponent<BaseItem>();
     item->SetImage(_constructionModel ? _constructionModel->iconName : "");
-    item->SetText(GetCaption());
+    const std::string caption = GetCaption();
+    item->SetText(caption);
+    if (limitCaption) {
+        // What stands alone, as "Raft full", needs no word on what it counts.
+        limitCaption->SetActive(HasRoom() && !caption.empty());
+    }
     FillRecipeContainer();
 }
 
 std::string ConstructionItemBeh::GetCaption() const {
     // A piece that fits nowhere says so before it is bought, whatever its limit.
-    if (_constructionModel && !_gameRaft->HasRoomFor(*_constructionModel)) {
+    if (!HasRoom()) {
         return _localizer->GetText(NO_ROOM);
     }
     return ConstructionModelExtension::GetLimitString(_constructionModel, *_gameRaft);
+}
+
+bool ConstructionItemBeh::HasRoom() const {
+    return !_constructionModel || _gameRaft->HasRoomFor(*_constructionModel);
 }
 
 void ConstructionItemBeh::Select(const Value& sender) const {

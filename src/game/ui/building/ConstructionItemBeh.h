@@ -18,6 +18,8 @@ public:
         PooledFactory<ConstructionItemBeh, const models::DesignModel*, const models::DesignModel*>;
 
     Link<SceneNode> priceContainer{this, "priceContainer"};
+    /// Says what the count of those built counts, beside it; shown only with a count. May be left empty.
+    Link<SceneNode> limitCaption{this, "limitCaption"};
 
     void OnSpawned(const models::DesignModel* constructionModel, const models::DesignModel* recipeModel);
     void Refresh();
@@ -33,6 +35,8 @@ private:
     void FillRecipeContainer();
     /// How many are built of the most allowed, or that none would fit.
     [[nodiscard]] std::string GetCaption() const;
+    /// Whether the raft has a cell that would take the piece, turned some way.
+    [[nodiscard]] bool HasRoom() const;
     void OnItemSelected(SelectableItemBeh& sender, bool isSelected);
 
     const models::ConstructionModel* _constructionModel = nullptr;

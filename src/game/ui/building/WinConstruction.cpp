@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
@@ -210,6 +211,9 @@ void WinConstruction::OnButtonCancelClicked() {
 }
 
 void WinConstruction::OnRotateClicked() {
+    // A second tap where this one landed turns the piece again, though it turns about another middle and a
+    // cross comes up beside the row.
+    _positionSetter->HoldStill(RectTransform::Of(buttonRotate->GetNode()));
     PublishForTarget<ConstructionWasRotated>();
 }
 

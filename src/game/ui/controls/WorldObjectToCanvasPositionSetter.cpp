@@ -139,6 +139,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _target = target;
     _offset = offset;
     _held.reset();
+    _heldStill.reset();
     _sideBesideHero = 0;
     _footWayOffRoom.reset();
     _footWayOffFigure.reset();
@@ -148,6 +149,16 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     Engine::RemoveFromPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
     Engine::AddToPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
     Follow();
+    MarkDue();
+}
+
+void WorldObjectToCanvasPositionSetter::HoldStill(RectTransform& part) {
+    const Camera* camera = Camera::GetMain();
+    if (!camera || !_target) {
+        return;
+    }
+    const float depth = camera->WorldToScreenPoint(_target->GetPosition() + _offset).z;
+    _heldStill = HeldStill{part, camera->ScreenToWorldPoint({part.GetScreenRect().GetCenter(), depth}), {}};
     MarkDue();
 }
 
@@ -195,6 +206,7 @@ void WorldObjectToCanvasPositionSetter::OnDisable() {
     _updater->Stop();
     Engine::RemoveFromPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
     _held.reset();
+    _heldStill.reset();
     _heroRoom.Reset();
     _bodyRoom.Reset();
 }
@@ -239,20 +251,53 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         TryToHoldPlace(place, _held && mayLieOverTool ? FindHeroBodyOnScreen(*camera) : room, canvasSize);
     if (!isHeld) {
         GetNode().SetLocalPosition({place, 0});
-        StandBodyOverThing(*camera, canvasSize);
-        KeepBelowCeilings();
-        KeepFootClear(*camera, canvasSize);
-        KeepFootBesideHero(*camera, canvasSize);
-        KeepAboveHero(*camera, canvasSize);
-        KeepBesideCeilings(canvasSize);
-        KeepBelowCeilingsOverTool();
-        KeepBodyBesideHero(*camera, canvasSize);
-        KeepOffControls(*camera, canvasSize);
-        if (holdsPlace) {
-            HoldPlace(place, room, mayLieOverTool ? _bodyRoom.Find(*camera) : std::nullopt, canvasSize);
+        if (!KeepHeldPartStill(*camera, canvasSize)) {
+            GiveWay(place, room, *camera, canvasSize);
         }
     }
     AimTail(_place, *camera, canvasSize);
+}
+
+void WorldObjectToCanvasPositionSetter::GiveWay(Vec2 place, const std::optional<Rect>& room,
+                                                const Camera& camera, Vec2 canvasSize) {
+    StandBodyOverThing(camera, canvasSize);
+    KeepBelowCeilings();
+    KeepFootClear(camera, canvasSize);
+    KeepFootBesideHero(camera, canvasSize);
+    KeepAboveHero(camera, canvasSize);
+    KeepBesideCeilings(canvasSize);
+    KeepBelowCeilingsOverTool();
+    KeepBodyBesideHero(camera, canvasSize);
+    KeepOffControls(camera, canvasSize);
+    if (holdsPlace) {
+        HoldPlace(place, room, mayLieOverTool ? _bodyRoom.Find(camera) : std::nullopt, canvasSize);
+    }
+}
+
+bool WorldObjectToCanvasPositionSetter::KeepHeldPartStill(const Camera& camera, Vec2 canvasSize) {
+    const SceneNode* space = GetNode().GetParent();
+    RectTransform* part = _heldStill ? _heldStill->part.Get() : nullptr;
+    if (!part || !space || !IsShown(*part)) {
+        _heldStill.reset();
+        return false;
+    }
+    const Vec3 thingAt = _target->GetPosition();
+    if (!_heldStill->thingAt) {
+        _heldStill->thingAt = thingAt;
+    } else if (glm::distance(thingAt, *_heldStill->thingAt) > SAME_PLACE) {
+        _heldStill.reset();
+        return false;
+    }
+    const Vec2 spot =
+        (Vec2(camera.WorldToScreenPoint(_heldStill->spot)) / Screen::GetSize() - 0.5f) * canvasSize;
+    Vec2 shift = spot - RectIn(*part, *space).GetCenter();
+    // Only the canvas's edges move it on, as a row that grew toward one.
+    const Rect whole = ShownRectIn(RectTransform::Of(GetNode()), *space);
+    const Rect moved{whole.position + shift, whole.size};
+    shift += glm::max(-canvasSize / 2.0f - moved.GetMin(), Vec2(0)) +
+             glm::min(canvasSize / 2.0f - moved.GetMax(), Vec2(0));
+    GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(shift, 0));
+    return true;
 }
 
 void WorldObjectToCanvasPositionSetter::HoldPlace(Vec2 place, const std::optional<Rect>& room,

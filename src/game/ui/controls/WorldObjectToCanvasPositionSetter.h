@@ -90,9 +90,17 @@ public:
 
     /// `offset` is in the world.
     void SetTarget(SceneNode* target, ProcessFlag flags, Vec3 offset = {});
+    /// Keeps `part`, of this node, where it is drawn now, as a button that a finger has just tapped, while
+    /// the thing stays where the tap leaves it, as a piece that its own turn button turned: what the tap
+    /// changes, as the thing's middle or the buttons beside it, moves nothing from under a second tap. It
+    /// goes with the view as the world does and gives way to nothing but the canvas's edges, until the thing
+    /// is moved on, another is followed or `part` is hidden.
+    void HoldStill(RectTransform& part);
     /// Follows the thing now, as on its next update, when what it gives way to has moved meanwhile, and
     /// again once the frame's poses are set, if they are still to come.
     void Refresh();
+    /// The thing that the node follows, if any.
+    [[nodiscard]] const SceneNode* GetTarget() const { return _target.Get(); }
     /// Where the thing is on the screen, in pixels from the bottom left, while the node follows it; it may
     /// lie beyond the node where `margin` holds the node inside the edges.
     [[nodiscard]] std::optional<Vec2> FindTargetOnScreen() const;
@@ -125,6 +133,11 @@ private:
     /// node is drawn where the world is drawn, not where it stood before the hero's pose was set.
     void PlaceIfDue();
     void Follow();
+    /// From `place`, by the thing, to where the node keeps clear of all that it gives way to; `room` is the
+    /// hero's, for a node that holds its place.
+    void GiveWay(Vec2 place, const std::optional<Rect>& room, const Camera& camera, Vec2 canvasSize);
+    /// Where `HoldStill` holds a part, there; false where it holds none, or lets go now.
+    [[nodiscard]] bool KeepHeldPartStill(const Camera& camera, Vec2 canvasSize);
     /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, for a node
     /// that may lie over the tool in his hand, off his `bodyRoom`.
     void HoldPlace(Vec2 place, const std::optional<Rect>& room, const std::optional<Rect>& bodyRoom,
@@ -238,6 +251,14 @@ private:
         std::vector<bool> ceilingsLainOn; ///< Of `ceilings`: whether `body` lay on each as it was drawn.
     };
     std::optional<HeldPlace> _held;
+    /// What `HoldStill` holds, the point of the world drawn under its middle, and where the thing stood once
+    /// the tap had moved it, as the next follow finds it.
+    struct HeldStill {
+        Ref<RectTransform> part;
+        Vec3 spot;
+        std::optional<Vec3> thingAt;
+    };
+    std::optional<HeldStill> _heldStill;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.
     float _sideBesideHero = 0;
     /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.

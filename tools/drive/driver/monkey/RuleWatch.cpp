@@ -802,6 +802,9 @@ void RuleWatch::OnFrame() {
     if (const auto breach = _stillButtons.Check()) {
         Report(breach->rule, breach->detail);
     }
+    if (const auto stayed = _pieceTaps.Check()) {
+        Report("a tap on the world leaves the chosen piece where it was and says nothing of why", *stayed);
+    }
     if (const auto placed = FindFollowerPlacedByAnotherPose()) {
         Report("something over a thing of the world keeps off the hero as he stood before his pose was set",
                *placed);

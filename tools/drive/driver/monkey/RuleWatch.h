@@ -10,6 +10,7 @@
 #include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/LessonLootWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
+#include "drive/driver/monkey/PieceTapWatch.h"
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/StillRowsWatch.h"
 #include "drive/driver/monkey/StillWorldWatch.h"
@@ -382,6 +383,7 @@ private:
     HazardWearWatch _hazardWear;
     StillWorldWatch _stillWorld;
     StillButtonWatch _stillButtons;
+    PieceTapWatch _pieceTaps;
     LessonHandWatch _lessonHand;
     LessonLootWatch _lessonLoot;
 

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectHelper.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 
 #include <fmt/format.h>
@@ -23,14 +24,26 @@ namespace {
 constexpr double PRESS_SECONDS = 0.4;
 /// Less than this is the rounding of a still thing, in pixels.
 constexpr float STILL_PIXELS = 0.05f;
+/// Less than this, in world units and in the cosine of half a turn, is the rounding of a still eye.
+constexpr float STILL_EYE = 1e-4f;
 /// A button that moves further within a press slips from under the finger, in pixels.
 constexpr float SLIP_PIXELS = 3;
 /// Of its shorter side, how far a button that waits for its tap may step, as off the hero's breath, and still
 /// lie under the finger that meant to tap it.
 constexpr float JUMP_SHARE = 0.1f;
+/// How long a button just tapped is watched: a second tap comes within so long.
+constexpr double TAPPED_SECONDS = 1;
 /// A button that gives way to something that came up jumps once or twice; one that moves on so many of a
 /// press's frames creeps.
 constexpr std::size_t LEAST_STIRS = 3;
+
+/// What a follower follows: the piece of the raft that its node stands for, where it is one, as a node of the
+/// pool may stand for the next piece offered; else the node itself.
+const void* FindFollowed(const WorldObjectToCanvasPositionSetter& setter) {
+    const SceneNode* node = setter.GetTarget();
+    const GameConstructionBeh* piece = GameConstructionBeh::Of(node);
+    return piece ? static_cast<const void*>(piece->GetGameConstruction().get()) : node;
+}
 
 bool IsStill(Vec2 was, Vec2 is) {
     return glm::distance(was, is) < STILL_PIXELS;
@@ -84,15 +97,18 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckHeld() {
     const std::span<const Touch> touches = Input::GetTouches();
     if (touches.size() > 1) {
         _held.clear();
+        _tapped.reset();
         return std::nullopt;
     }
     for (const Touch& touch : touches) {
         if (touch.phase == TouchPhase::Began) {
+            // What the new finger does may move the button last tapped on.
+            _tapped.reset();
             for (const auto* setter : Scenes::FindComponents<WorldObjectToCanvasPositionSetter>()) {
                 for (const Selectable* button : setter->GetNode().GetComponentsInChildren<Selectable>()) {
                     const auto* box = button->GetNode().GetComponent<RectTransform>();
                     if (box && button->IsInteractable() && box->GetScreenRect().Contains(touch.position)) {
-                        held[touch.index] = {button, setter->FindTargetOnScreen()};
+                        held[touch.index] = {button, setter->FindTargetOnScreen(), FindFollowed(*setter)};
                     }
                 }
             }
@@ -100,8 +116,13 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckHeld() {
         }
         // A finger lifted in this frame has tapped: what the tap does may move the button on.
         const auto on = _held.find(touch.index);
-        if (on == _held.end() || touch.phase == TouchPhase::Ended ||
-            glm::distance(touch.position, touch.startPosition) > SLIP_PIXELS) {
+        if (on == _held.end() || glm::distance(touch.position, touch.startPosition) > SLIP_PIXELS) {
+            continue;
+        }
+        if (touch.phase == TouchPhase::Ended) {
+            _tapped = Tapped{.button = const_cast<Selectable*>(on->second.button),
+                             .thing = on->second.thing,
+                             .spot = touch.position};
             continue;
         }
         // Only one still there and drawn counts: one that went or was locked by the press is not under it.
@@ -132,6 +153,46 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckHeld() {
     return breach;
 }
 
+std::optional<StillButtonWatch::Breach> StillButtonWatch::CheckTapped(Vec2 heroFeetAt, const Camera& camera) {
+    if (!_tapped) {
+        return std::nullopt;
+    }
+    const SceneNode& eye = camera.GetNode();
+    if (!_tapped->eyeAt) {
+        // Seen first in the frame of the lift, once the tap has done what it does.
+        _tapped->eyeAt = eye.GetPosition();
+        _tapped->eyeTurn = eye.GetRotation();
+        _tapped->heroFeetAt = heroFeetAt;
+        _tapped->framesLeft =
+            static_cast<int>(std::max<long>(std::lround(TAPPED_SECONDS / _frameSeconds), 1));
+    }
+    const Selectable* button = _tapped->button.Get();
+    const auto* box = button ? button->GetNode().GetComponent<RectTransform>() : nullptr;
+    const auto* setter = button ? button->GetComponentInParent<WorldObjectToCanvasPositionSetter>() : nullptr;
+    // One that went, or was locked, by the tap, that now follows another thing, or that the view or the
+    // hero's feet carried, is let be.
+    if (!box || !button->GetNode().IsActiveInHierarchy() || !button->IsInteractable() || !setter ||
+        FindFollowed(*setter) != _tapped->thing || --_tapped->framesLeft < 0 ||
+        glm::distance(*_tapped->eyeAt, eye.GetPosition()) > STILL_EYE ||
+        std::abs(glm::dot(_tapped->eyeTurn, eye.GetRotation())) < 1 - STILL_EYE ||
+        !IsStill(_tapped->heroFeetAt, heroFeetAt)) {
+        _tapped.reset();
+        return std::nullopt;
+    }
+    const Rect drawn = box->GetScreenRect();
+    if (drawn.Contains(_tapped->spot)) {
+        return std::nullopt;
+    }
+    const Tapped tapped = *_tapped;
+    _tapped.reset();
+    return Breach{
+        "a button over a thing of the world moves from under the spot that just tapped it, while the "
+        "view and the hero's feet stand still",
+        fmt::format("{} is now at ({:.0f}, {:.0f}), {:.0f} px from the tap at ({:.0f}, {:.0f})",
+                    button->GetNode().GetPath(), drawn.GetCenter().x, drawn.GetCenter().y,
+                    glm::distance(drawn.GetCenter(), tapped.spot), tapped.spot.x, tapped.spot.y)};
+}
+
 std::optional<StillButtonWatch::Breach> StillButtonWatch::Check() {
     if (auto slid = CheckHeld()) {
         return slid;
@@ -140,9 +201,13 @@ std::optional<StillButtonWatch::Breach> StillButtonWatch::Check() {
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
     if (!camera || !hero) {
         _seen.clear();
+        _tapped.reset();
         return std::nullopt;
     }
     const Vec2 heroFeetAt(camera->WorldToScreenPoint(hero->GetPosition()));
+    if (auto moved = CheckTapped(heroFeetAt, *camera)) {
+        return moved;
+    }
     const std::size_t pressFrames = std::max<std::size_t>(std::lround(PRESS_SECONDS / _frameSeconds), 1);
     std::map<const Selectable*, Seen> seen;
     std::optional<Breach> breach;

@@ -11,6 +11,7 @@
 
 namespace tide {
 
+class Camera;
 class Selectable;
 
 /// Watches the buttons that stand over a thing of the world, as the Repair of a chosen piece: while the view,
@@ -52,6 +53,8 @@ private:
     /// Of the fingers held still where they came down, the button each came down on, and whether it slid from
     /// under one.
     [[nodiscard]] std::optional<Breach> CheckHeld();
+    /// Whether the button last tapped has moved from under the spot that tapped it.
+    [[nodiscard]] std::optional<Breach> CheckTapped(Vec2 heroFeetAt, const Camera& camera);
 
     double _frameSeconds;
     std::map<const Selectable*, Seen> _seen;
@@ -59,9 +62,22 @@ private:
     struct Held {
         const Selectable* button = nullptr;
         std::optional<Vec2> thingAt;
+        const void* thing = nullptr; ///< What it followed, as `FindFollowed` tells.
         int frames = 0;
     };
     std::map<int, Held> _held; ///< By the finger's index.
+    /// A button that a finger has tapped, where, what it followed as the finger came down, and how the view
+    /// and the hero's feet stood just after.
+    struct Tapped {
+        Ref<Selectable> button;
+        const void* thing = nullptr;
+        Vec2 spot{};
+        std::optional<Vec3> eyeAt;
+        Quat eyeTurn{};
+        Vec2 heroFeetAt{};
+        int framesLeft = 0;
+    };
+    std::optional<Tapped> _tapped;
 };
 
 } // namespace tide
