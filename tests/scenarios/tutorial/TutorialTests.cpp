@@ -1096,7 +1096,9 @@ TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCan
     ASSERT_TRUE(palm);
     ASSERT_TRUE(hands.Tap(*palm));
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("Not enough").has_value(); }, 2));
-    driver->Wait(2);
+    // The hammer, stepped off the hero onto its piece, gives way to the refusal's banner while it passes.
+    EXPECT_TRUE(driver->WaitUntil([] { return !FindText("Not enough").has_value(); }, 6));
+    driver->Wait(1);
     EXPECT_TRUE(FindText("Choose something to build").has_value()) << "the hint of another tab";
     EXPECT_EQ(pointedAt(), bitten);
     EXPECT_TRUE(TutorialPupil::FindPointer()) << "no hand at the bitten piece's hammer";
