@@ -1965,7 +1965,11 @@ void ScreenRules::CheckHandAimedAtTarget(std::vector<std::string>& faults) const
         const bool pointsAcross = std::abs(std::remainder(hand.GetLocalEuler().z, 180.0f)) > 45;
         const int across = pointsAcross ? 1 : 0;
         const float offMiddle = std::abs(aim[across] - drawn->GetCenter()[across]);
-        if (offMiddle > drawn->size[across] / 4 + SLACK) {
+        // A hand that shows a drag strokes from the middle across the way it points.
+        const float stroke = pointer->animatedPointer->IsStroking()
+                                 ? TutorialAnimatedPointer::STROKE_DISTANCE * Canvas::GetScaleFactor()
+                                 : 0;
+        if (offMiddle > drawn->size[across] / 4 + stroke + SLACK) {
             faults.push_back(fmt::format("the tutorial's hand is aimed {:.0f} px off the middle of {}, "
                                          "which is {:.0f} px across",
                                          offMiddle, Describe(target->GetNode()), drawn->size[across]));
