@@ -256,8 +256,11 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
         KeepHome(atMiddle);
     }
     const std::vector<Rect> marked = FindMarkedOnScreen();
+    // At the foot it stays where it gave way last; over the store it comes back to the middle.
     if (!piece && marked.empty()) {
-        stack.SetAnchoredPosition({0, rowY});
+        if (!_isLow) {
+            stack.SetAnchoredPosition({0, rowY});
+        }
         return;
     }
     const Camera* camera = Camera::GetMain();
