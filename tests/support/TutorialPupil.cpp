@@ -139,10 +139,11 @@ std::optional<Vec2> FindLostThings() {
 }
 
 /// Whether the lesson waits for a walk, with nothing on the screen to read or tap but the hand that shows
-/// where to drag.
+/// the drag on the stick.
 bool IsWalkAsked() {
     const auto* button = Scenes::FindComponent<TutorialObjectButton>();
-    const bool isPointingAtAThing = TutorialPupil::FindPointer() && button && button->GetTarget();
+    const bool isPointingAtAThing =
+        TutorialPupil::FindPointer() && button && button->GetTarget() && !button->IsTargetDragged();
     return IsAtStep("Walk") && !FindLesson() && !isPointingAtAThing &&
            !Scenes::FindComponent<TutorialInputBlocker>();
 }

@@ -1,5 +1,6 @@
 #include "content/screens/TouchControls.h"
 
+#include "content/screens/Gui.h"
 #include "content/screens/kit/Kit.h"
 #include "game/player/input/TouchInputBeh.h"
 #include "game/player/input/TouchJoystick.h"
@@ -12,6 +13,7 @@ constexpr float PAD_SIZE = 320;
 /// Of the pad's radius. It also tells a drag from the tremble of a tap.
 constexpr float DEAD_ZONE = 0.12f;
 constexpr float HANDLE_RANGE = 0.8f;
+constexpr const char* MOVE_STICK_ID = "MoveStick";
 
 } // namespace
 
@@ -24,7 +26,8 @@ TouchInputBeh& AddTouchControls(SceneNode& parent) {
     auto& joystick = area.AddComponent<TouchJoystick>();
     joystick.deadZone = DEAD_ZONE;
     joystick.handleRange = HANDLE_RANGE;
-    kit::JoystickPad(PAD_SIZE)
+    // Known by a name, so that a lesson can show the stick to a newcomer.
+    kit::KnownAs(MOVE_STICK_ID, kit::JoystickPad(PAD_SIZE))
         .At({}, anchor::BOTTOM_LEFT)
         .Untouchable()
         .Bind(joystick.background)

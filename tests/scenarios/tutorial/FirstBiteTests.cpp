@@ -1,3 +1,4 @@
+#include "drive/driver/Survey.h"
 #include "drive/driver/monkey/LessonHandWatch.h"
 #include "drive/driver/monkey/RuleWatch.h"
 #include "drive/driver/monkey/Situation.h"
@@ -31,6 +32,7 @@
 #include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
+#include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
 #include "game/world/objects/BreakInConfig.h"
@@ -373,8 +375,9 @@ INSTANTIATE_TEST_SUITE_P(Stances, LineOutInTheRepairLessonTest, testing::Values(
                              return info.param ? "TurnedFromTheWater" : "WhereHeStands";
                          });
 
-/// The view panned to show the bitten piece high under the top bar: the hand at its hammer keeps off the
-/// HUD's readouts and buttons, as it does for a thing in the world.
+/// The view panned to show the bitten piece high under the top bar, as high as its hammer or the hero on it
+/// can go: the hand at its hammer keeps off the HUD's readouts and buttons, as it does for a thing in the
+/// world.
 TEST_F(FirstBiteTest, TheHandAtTheRepairHammerKeepsOffTheHudWhereverTheViewHasIt) {
     TutorialPupil pupil(Launch());
     RuleWatch rules(*driver);
@@ -390,7 +393,11 @@ TEST_F(FirstBiteTest, TheHandAtTheRepairHammerKeepsOffTheHudWhereverTheViewHasIt
     for (float back = 0; back < 12; back += 0.25f) {
         view.SetPosition(start - axis::FORWARD * back);
         driver->RunFrames(2);
-        if (RectTransform::Of(hammer.GetNode()).GetScreenRect().GetMax().y > 0.8f * Screen::GetSize().y) {
+        // As high as the hammer goes, or as the hero does where it stands beside or under him.
+        const std::optional<Rect> hero = FindHeroOnScreen(*Camera::GetMain());
+        const float highest = std::max(RectTransform::Of(hammer.GetNode()).GetScreenRect().GetMax().y,
+                                       hero ? hero->GetMax().y : 0.0f);
+        if (highest > 0.8f * Screen::GetSize().y) {
             break;
         }
     }
@@ -816,6 +823,57 @@ TEST_F(StrikeLessonTest, ABlowEndingAsTheWorldIsStilledLandsOnlyOnceItMovesAgain
     driver->Wait(1);
     EXPECT_EQ(hits, 1);
 }
+
+/// The repair lesson's store, the hero standing in the middle and at each edge of the bitten piece, with the
+/// view panned to show it high, in the middle and low: the hammer, shown whole, stands over that piece and
+/// not over the one beyond, as where it rose over the hero's head onto the next; and the store's hint keeps
+/// off the piece and the hammer.
+class RepairLessonLayoutTest : public FirstBiteTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    /// The view slides at its height until the point is drawn so high up the screen, as a finger pans it.
+    static void LookAtFrom(Vec3 point, float height) {
+        SceneNode& eye = Camera::GetMain()->GetNode();
+        const auto lookAt = [&eye](Vec3 at) {
+            eye.SetPosition(at + eye.GetForward() * ((eye.GetPosition().y - at.y) / eye.GetForward().y));
+        };
+        lookAt(point);
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Vec2(0.5f, height) * Screen::GetSize()));
+        lookAt(point * 2.0f - ray.GetPoint((point.y - ray.origin.y) / ray.direction.y));
+    }
+};
+
+TEST_P(RepairLessonLayoutTest, TheHammerStandsOnTheBittenPieceAndTheHintKeepsOffBoth) {
+    TutorialPupil pupil(Launch({.size = GetParam()}));
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([] { return IsBuilding(); }, 3));
+    const std::shared_ptr<GameConstruction> bitten = FindBitten();
+    ASSERT_TRUE(bitten);
+    SceneNode& hero = *Get<PlayerInteractionMonitor>().GetPlayerTrm();
+    const Vec3 middle = ConstructionModelExtension::BoardToWorld(bitten->GetPosition());
+    constexpr float EDGE = 0.4f * ConstructionModelExtension::CELL_SIZE;
+    for (const Vec3 stand :
+         {Vec3(0, 0, 0), Vec3(0, 0, EDGE), Vec3(0, 0, -EDGE), Vec3(EDGE, 0, 0), Vec3(-EDGE, 0, 0)}) {
+        hero.SetPosition({middle.x + stand.x, hero.GetPosition().y, middle.z + stand.z});
+        for (const float height : {0.35f, 0.5f, 0.65f}) {
+            LookAtFrom(middle, height);
+            driver->RunFrames(15);
+            for (const std::string& fault : ScreenRules().FindLessonFaults()) {
+                if (fault.find("bitten") != std::string::npos) {
+                    ADD_FAILURE() << fault << ", the hero " << stand.x << ", " << stand.z
+                                  << " off the piece's middle, the piece " << height << " up the screen";
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, RepairLessonLayoutTest,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768}, PixelSize{2560, 1080}),
+                         [](const testing::TestParamInfo<PixelSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 } // namespace
 } // namespace tide

@@ -129,6 +129,18 @@ protected:
         Get<GameRaft>().TryToPlaceConstruction(GameConstruction::Instantiate(*model, cell), true);
     }
 
+    /// Plays a new game up to the walk lesson, its card read and taken away.
+    void ReadTheWalkCard() {
+        TutorialPupil pupil(Launch());
+        ASSERT_TRUE(
+            pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 30));
+        for (int tap = 0; tap < 2; ++tap) {
+            driver->Wait(0.5);
+            driver->Tap(
+                FindMiddle(Scenes::FindComponent<TutorialPopup>()->GetNode()).value_or(Vec2{640, 360}));
+        }
+    }
+
     void ReadHint(const char* text) {
         EXPECT_TRUE(driver->WaitUntil([text] { return FindText(text).has_value(); }, 8)) << text;
         TutorialPupil(*driver).DismissHints();
@@ -1084,7 +1096,9 @@ TEST_F(TutorialTest, TheRepairLessonsHandStaysWithTheBittenPieceOverACardThatCan
     ASSERT_TRUE(palm);
     ASSERT_TRUE(hands.Tap(*palm));
     EXPECT_TRUE(driver->WaitUntil([] { return FindText("Not enough").has_value(); }, 2));
-    driver->Wait(2);
+    // The hammer, stepped off the hero onto its piece, gives way to the refusal's banner while it passes.
+    EXPECT_TRUE(driver->WaitUntil([] { return !FindText("Not enough").has_value(); }, 6));
+    driver->Wait(1);
     EXPECT_TRUE(FindText("Choose something to build").has_value()) << "the hint of another tab";
     EXPECT_EQ(pointedAt(), bitten);
     EXPECT_TRUE(TutorialPupil::FindPointer()) << "no hand at the bitten piece's hammer";
@@ -1934,51 +1948,70 @@ TEST_F(TutorialTest, EveryCardTypesAndOnlyATapOnItsWholeWordsTakesItAway) {
     game.Quit();
 }
 
-/// A newcomer who has read how to walk and stands still is shown where to drag, and a drag from there walks
-/// him and takes the lesson on.
-TEST_F(TutorialTest, TheWalkLessonShowsWhereToDragAndADragFromThereWalks) {
-    TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 30));
-    for (int tap = 0; tap < 2; ++tap) {
-        driver->Wait(0.5);
-        driver->Tap(FindMiddle(Scenes::FindComponent<TutorialPopup>()->GetNode()).value_or(Vec2{640, 360}));
-    }
+/// A newcomer who has read how to walk and stands still is shown the stick: the hand lays its finger on the
+/// stick's pad and strokes away from it, again and again. A tap there changes nothing, and a drag from the
+/// fingertip walks him, the hand standing aside meanwhile, and takes the lesson on.
+TEST_F(TutorialTest, TheWalkLessonShowsADragOnTheStickAndADragFromThereWalks) {
+    ReadTheWalkCard();
     driver->Wait(2);
+    RuleWatch rules(*driver);
     const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
     ASSERT_TRUE(pointer && pointer->IsActive()) << "nothing shows the standing newcomer what to do";
-    EXPECT_FALSE(pointer->IsHandAway());
-    EXPECT_TRUE(pointer->animatedPointer->IsBeckoning());
-    const std::optional<Vec2> hand = TutorialPupil::FindPointer();
-    ASSERT_TRUE(hand);
-    EXPECT_LT(hand->x, Screen::GetSize().x / 2) << "the hand stands outside the half that steers";
+    const ObjectId* target = pointer->objectButton->GetTarget();
+    ASSERT_TRUE(target) << "the hand points at a bare spot of the screen";
+    EXPECT_EQ(target->GetId(), "MoveStick");
+    EXPECT_TRUE(pointer->animatedPointer->IsStroking());
 
-    driver->Down(0, *hand);
-    for (int step = 1; step <= 5; ++step) {
-        driver->Move(0, *hand + Vec2(12.0f * static_cast<float>(step), 0));
+    // Over two strokes the hand comes down on the pad's middle and is carried across it, beyond its rim.
+    const Rect pad = RectTransform::Of(target->GetNode()).GetScreenRect();
+    bool isOnThePad = false;
+    std::vector<Vec2> seenAt;
+    for (int look = 0; look < 40; ++look) {
+        driver->Wait(0.1);
+        const Rect hand = RectTransform::Of(pointer->animatedPointer->image->GetNode()).GetScreenRect();
+        if (pointer->animatedPointer->image->GetDrawnColor().a >= 1) {
+            isOnThePad = isOnThePad || hand.Contains(pad.GetCenter());
+            seenAt.push_back(hand.GetCenter());
+        }
     }
+    EXPECT_TRUE(isOnThePad) << "the finger never comes down on the stick";
+    float travel = 0;
+    for (const Vec2 one : seenAt) {
+        for (const Vec2 other : seenAt) {
+            travel = std::max(travel, glm::distance(one, other));
+        }
+    }
+    EXPECT_GT(travel, pad.size.y / 2) << "the hand does not show a drag";
+
+    driver->Tap(FlipY(pad.GetCenter()));
+    driver->Wait(0.5);
+    EXPECT_TRUE(pointer->IsPointing() && !pointer->IsHandAway()) << "a tap on the stick took the hand away";
+    EXPECT_EQ(SavedStep(), "Walk");
+
+    const Vec2 from = FlipY(pad.GetCenter());
+    driver->Down(0, from);
+    for (int step = 1; step <= 5; ++step) {
+        driver->Move(0, from - Vec2(0, 12.0f * static_cast<float>(step)));
+    }
+    EXPECT_TRUE(pointer->IsHandAway()) << "the hand stays where the stick was before the finger took it";
     driver->Wait(1.5);
     driver->Up(0);
     EXPECT_TRUE(driver->WaitUntil([] { return SavedStep() == "Hook"; }, 3)) << SavedStep();
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
     driver->Quit();
 }
 
-/// A tap on the walk lesson's hand hides it, as a tap on any lesson's pointer does: it comes back to the
-/// newcomer who then stands and waits, as one who only taps does. The watch finds the step left waiting with
-/// nothing shown where it would not come back, as before the walk lesson had its hand.
-TEST_F(TutorialTest, TheWalkLessonsHandComesBackToANewcomerWhoTappedItAway) {
-    TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 30));
-    for (int tap = 0; tap < 2; ++tap) {
-        driver->Wait(0.5);
-        driver->Tap(FindMiddle(Scenes::FindComponent<TutorialPopup>()->GetNode()).value_or(Vec2{640, 360}));
-    }
+/// A hand at the stick that a lesson sent away comes back to the newcomer who then stands and waits. The
+/// watch finds the step left waiting with nothing shown where it would not come back.
+TEST_F(TutorialTest, TheWalkLessonsHandComesBackToANewcomerWhoStandsAndWaits) {
+    ReadTheWalkCard();
     ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
     RuleWatch rules(*driver);
-    const auto tapTheHandAway = [this] {
-        driver->Tap(*TutorialPupil::FindPointer());
-        ASSERT_TRUE(driver->WaitUntil([] { return !TutorialPupil::FindPointer(); }, 1)) << "the tap left it";
+    const auto sendTheHandAway = [this] {
+        GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+        ASSERT_TRUE(driver->WaitUntil([] { return !TutorialPupil::FindPointer(); }, 1)) << "the hand stayed";
     };
-    tapTheHandAway();
+    sendTheHandAway();
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 4))
         << "nothing shows the standing newcomer what to do";
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
@@ -1986,23 +2019,43 @@ TEST_F(TutorialTest, TheWalkLessonsHandComesBackToANewcomerWhoTappedItAway) {
     auto& walk = const_cast<models::TutActWaitForWalk&>(
         *DataEditor::GetModelByBexelId<models::TutActWaitForWalk>("8803"));
     walk.pointsAgain = false;
-    tapTheHandAway();
+    sendTheHandAway();
     driver->Wait(10);
     walk.pointsAgain = true;
     EXPECT_THAT(rules.GetFaults(), testing::ElementsAre(testing::HasSubstr(
                                        "a lesson's step waits for the player with nothing shown")));
 }
 
-/// The walk lesson's hand shows a point beside the stick, not a control: a window or popup opened over it
-/// covers that point as it covers the stick, and the hand stands aside until it closes, as a hand at a thing
-/// does. The watch finds a hand drawn over a window that does not hold what it points at.
-TEST_F(TutorialTest, TheWalkLessonsHandStandsAsideForAWindowOpenedOverIt) {
-    TutorialPupil pupil(Launch());
-    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Walk" && TutorialPupil::IsTextShown(); }, 30));
-    for (int tap = 0; tap < 2; ++tap) {
-        driver->Wait(0.5);
-        driver->Tap(FindMiddle(Scenes::FindComponent<TutorialPopup>()->GetNode()).value_or(Vec2{640, 360}));
+/// The watch finds a lesson's hand that shows nothing to do where it points: at a bare spot of the screen,
+/// or beckoning at the stick, which is dragged, not tapped.
+TEST_F(TutorialTest, TheWatchFindsAHandThatShowsNothingToDoWhereItPoints) {
+    ReadTheWalkCard();
+    ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3));
+    auto& pointer = *Scenes::FindComponent<TutorialObjectPointer>();
+    const std::vector<std::pair<const char*, std::function<void()>>> plantings = {
+        {"points at a bare spot of the screen",
+         [] {
+             GlobalEvents::Tutorial().ShowPointPointer.Invoke({-560, -150}, RotationType::Right);
+         }},
+        {"points at what is dragged and shows no drag",
+         [&pointer] { pointer.animatedPointer->TurnTo(RotationType::Right); }},
+    };
+    for (const auto& [fault, plant] : plantings) {
+        SCOPED_TRACE(fault);
+        RuleWatch rules(*driver);
+        plant();
+        driver->Wait(1);
+        EXPECT_THAT(rules.GetFaults(), testing::Contains(testing::HasSubstr(fault)));
+        GlobalEvents::Tutorial().HideObjectPointer.Invoke();
+        ASSERT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 4));
     }
+}
+
+/// The walk lesson's hand shows the stick, drawn over the world: a window or popup opened over it covers the
+/// stick, and the hand stands aside until it closes, as a hand at a thing does. The watch finds a hand drawn
+/// over a window that does not hold what it points at.
+TEST_F(TutorialTest, TheWalkLessonsHandStandsAsideForAWindowOpenedOverIt) {
+    ReadTheWalkCard();
     ASSERT_TRUE(driver->WaitUntil(
         [] { return TutorialPupil::FindPointer().has_value() && !TutorialPupil::IsTextShown(); }, 3));
     RuleWatch rules(*driver);

@@ -350,10 +350,11 @@ TEST_F(PopupOverWindowTest, TheStatLinesOfEveryRecipeShareOneTypeSize) {
 /// A newcomer's game.
 class TutorialLooksTest : public TutorialScenario {
 protected:
-    /// The hand lies neither over its target nor over a text of a window, which is read to follow the step.
-    static void ExpectClear(const Rect& hand, const Rect& target) {
+    /// The hand lies neither over its target nor over a text of a window, which is read to follow the step;
+    /// at what is dragged, as the stick, its finger lies on it to show the drag.
+    static void ExpectClear(const Rect& hand, const Rect& target, bool isDragged) {
         SCOPED_TRACE(SavedStep());
-        EXPECT_FALSE(hand.Overlaps(target));
+        EXPECT_NE(hand.Overlaps(target), !isDragged);
         for (const UiItem& item : ListUi()) {
             // The list measures from the top, the canvas from the bottom.
             const Rect text = Rect::FromCorners(FlipY(item.rect.GetMin() + Vec2(0, item.rect.size.y)),
@@ -378,9 +379,15 @@ Rect FindPointedOnScreen(const TutorialObjectButton& button) {
     return button.GetRectTransform().GetScreenRect();
 }
 
-TEST_F(TutorialLooksTest, TheHandCoversNothingOfWhatItPointsAt) {
+/// At each size of screen and in both languages, as the rope and its count on the craft step and the word
+/// on the recipe's card differ in size and place.
+class TutorialHandLooksTest : public TutorialLooksTest,
+                              public testing::WithParamInterface<std::tuple<PixelSize, const char*>> {};
+
+TEST_P(TutorialHandLooksTest, TheHandCoversNothingOfWhatItPointsAt) {
     constexpr int PATIENCE = 2000;
-    TutorialPupil pupil(Launch());
+    TutorialPupil pupil(Launch({.size = std::get<0>(GetParam())}));
+    BackendLocalization::ChangeLanguage(std::get<1>(GetParam()));
     std::set<std::string> steps;
     for (int glance = 0; glance < PATIENCE && SavedStep() != "Shark"; ++glance) {
         driver->Wait(0.25);
@@ -392,13 +399,22 @@ TEST_F(TutorialLooksTest, TheHandCoversNothingOfWhatItPointsAt) {
             }
             steps.insert(SavedStep());
             ExpectClear(RectTransform::Of(hand->image->GetNode()).GetScreenRect(),
-                        FindPointedOnScreen(*target));
+                        FindPointedOnScreen(*target), target->IsTargetDragged());
         }
         pupil.Obey();
     }
     EXPECT_EQ(SavedStep(), "Shark");
-    EXPECT_THAT(steps, testing::IsSupersetOf({"Hook", "Craft", "Build"}));
+    EXPECT_THAT(steps, testing::IsSupersetOf({"Walk", "Hook", "Craft", "Build"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, TutorialHandLooksTest,
+                         testing::Combine(testing::Values(PixelSize{1280, 720}, PixelSize{1024, 768},
+                                                          PixelSize{2560, 1080}),
+                                          testing::Values("en", "es")),
+                         [](const testing::TestParamInfo<std::tuple<PixelSize, const char*>>& info) {
+                             const PixelSize size = std::get<0>(info.param);
+                             return fmt::format("{}x{}{}", size.width, size.height, std::get<1>(info.param));
+                         });
 
 /// The tutorial's raft at a screen of each shape.
 class TutorialRaftLooksTest : public TutorialLooksTest, public testing::WithParamInterface<Vector2i> {};

@@ -13,6 +13,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Spotlight.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,8 @@
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
+#include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/raft/rendering/RepairNotificator.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/building/WinConstruction.h"
@@ -1962,7 +1965,11 @@ void ScreenRules::CheckHandAimedAtTarget(std::vector<std::string>& faults) const
         const bool pointsAcross = std::abs(std::remainder(hand.GetLocalEuler().z, 180.0f)) > 45;
         const int across = pointsAcross ? 1 : 0;
         const float offMiddle = std::abs(aim[across] - drawn->GetCenter()[across]);
-        if (offMiddle > drawn->size[across] / 4 + SLACK) {
+        // A hand that shows a drag strokes from the middle across the way it points.
+        const float stroke = pointer->animatedPointer->IsStroking()
+                                 ? TutorialAnimatedPointer::STROKE_DISTANCE * Canvas::GetScaleFactor()
+                                 : 0;
+        if (offMiddle > drawn->size[across] / 4 + stroke + SLACK) {
             faults.push_back(fmt::format("the tutorial's hand is aimed {:.0f} px off the middle of {}, "
                                          "which is {:.0f} px across",
                                          offMiddle, Describe(target->GetNode()), drawn->size[across]));
@@ -2047,6 +2054,80 @@ void ScreenRules::CheckMarksOffHero(std::vector<std::string>& faults) const {
             AreaOf(shared) > 0) {
             faults.push_back(fmt::format("the mark {} hides the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*mark.node), shared.size.x, shared.size.y));
+        }
+    }
+}
+
+namespace {
+
+/// The repair hammers shown, each with its piece.
+std::vector<const RepairNotificator*> ListShownHammers() {
+    std::vector<const RepairNotificator*> shown;
+    for (const RepairNotificator* mark : Scenes::FindComponents<RepairNotificator>()) {
+        if (mark->notificator->IsActiveInHierarchy() && mark->button->GetNode().IsActiveInHierarchy() &&
+            mark->GetNode().GetParent()) {
+            shown.push_back(mark);
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+void ScreenRules::CheckHammersOnTheirPieces(std::vector<std::string>& faults) const {
+    const Camera* camera = Camera::GetMain();
+    for (const RepairNotificator* mark :
+         camera ? ListShownHammers() : std::vector<const RepairNotificator*>()) {
+        const SceneNode& hammer = mark->button->GetNode();
+        const bool isWhole = std::ranges::any_of(_drawn, [&hammer](const Drawn& drawn) {
+            return drawn.node->IsWithin(hammer) && drawn.alpha >= 1;
+        });
+        const Rect drawn = mark->button->GetRectTransform().GetScreenRect();
+        const SceneNode& own = *mark->GetNode().GetParent();
+        const std::optional<Rect> ownTop = FindTopOnScreen(*camera, own);
+        // One that straddles its piece's edge, beside the hero, is still seen as its piece's: it is
+        // another's, or the sea's, once it stands well off.
+        if (!isWhole || !ownTop || Grown(*ownTop, drawn.size.x / 4).Contains(drawn.GetCenter())) {
+            continue;
+        }
+        std::string over = "the sea";
+        for (const GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            const std::optional<Rect> top =
+                &piece->GetNode() != &own ? FindTopOnScreen(*camera, piece->GetNode()) : std::nullopt;
+            if (top && top->Contains(drawn.GetCenter())) {
+                over = Describe(piece->GetNode());
+                break;
+            }
+        }
+        faults.push_back(
+            fmt::format("the hammer of the bitten {} stands off it, over {}", Describe(own), over));
+    }
+}
+
+void ScreenRules::CheckHintsOffBittenPieces(std::vector<std::string>& faults) const {
+    const Camera* camera = Camera::GetMain();
+    for (const RepairNotificator* mark :
+         camera ? ListShownHammers() : std::vector<const RepairNotificator*>()) {
+        const SceneNode& hammer = mark->button->GetNode();
+        const bool isWhole = std::ranges::any_of(_drawn, [&hammer](const Drawn& drawn) {
+            return drawn.node->IsWithin(hammer) && drawn.alpha >= 1;
+        });
+        const SceneNode& own = *mark->GetNode().GetParent();
+        const std::optional<Rect> top = FindTopOnScreen(*camera, own);
+        const Rect face = mark->button->GetRectTransform().GetScreenRect();
+        for (const Drawn& plate : _drawn) {
+            if (!FindAncestorNamed(*plate.node, "ConstructionTooltip") ||
+                !dynamic_cast<const Image*>(plate.graphic) || plate.isDimmed || plate.alpha < 1) {
+                continue;
+            }
+            // The middle of the piece, where the player looks for it and taps it, and the hammer whole.
+            const bool isOverPiece = top && plate.visible.Contains(top->GetCenter());
+            const bool isOverHammer = isWhole && AreaOf(plate.visible.Intersection(Grown(face, -SLACK))) > 0;
+            if (isOverPiece || isOverHammer) {
+                faults.push_back(fmt::format("the building hint {} lies over the bitten {}{}",
+                                             Describe(*plate.node), Describe(own),
+                                             isOverHammer ? "'s hammer" : ""));
+            }
         }
     }
 }
@@ -2508,6 +2589,8 @@ void ScreenRules::CheckTextsInTheLanguage(std::vector<std::string>& faults) cons
 std::vector<std::string> ScreenRules::FindLessonFaults() const {
     std::vector<std::string> faults = FindFaults();
     CheckHandOffWidgetsPiece(faults);
+    CheckHammersOnTheirPieces(faults);
+    CheckHintsOffBittenPieces(faults);
     return faults;
 }
 

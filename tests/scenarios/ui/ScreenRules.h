@@ -37,7 +37,9 @@ public:
     [[nodiscard]] std::vector<std::string> FindSpeechFaults() const;
     /// As `FindFaults`, and a lesson's hand at a button of the building widget that lies over the piece being
     /// placed: where the widget stands clear of the screen's edges, the hero and the HUD, as in the lessons,
-    /// the hand has a side beside the button that leaves the piece in sight.
+    /// the hand has a side beside the button that leaves the piece in sight. With the lessons' few bitten
+    /// pieces, too, each hammer stands on its piece and the hints keep off them: on a raft bitten all over,
+    /// as the saves' layouts bite it, there may be no room for either.
     [[nodiscard]] std::vector<std::string> FindLessonFaults() const;
     /// Only what of the HUD, the warnings and the banners lies over the hero.
     [[nodiscard]] std::vector<std::string> FindHeroFaults() const;
@@ -136,6 +138,9 @@ private:
     /// A mark that stands in the world drawn over the hero's figure, as the hammer over the piece he stands
     /// on: what stands between the camera and him lets him be seen.
     void CheckMarksOffHero(std::vector<std::string>& faults) const;
+    /// A bitten piece's hammer, shown whole, that stands off its piece, over another or the sea, as where it
+    /// rises off the hero who stands on its piece: it seems to mark what it stands over.
+    void CheckHammersOnTheirPieces(std::vector<std::string>& faults) const;
     /// A picture or a text of the HUD, or a warning or a banner, drawn over the hero's figure, as a quest
     /// card over him or the top bar over what he holds: the HUD stands over the world, but never over him.
     void CheckHudOffHero(std::vector<std::string>& faults) const;
@@ -243,6 +248,9 @@ private:
     /// A building hint's plate that touches a control, with no room between them, as the store's tabs under
     /// the hint that asks for a choice.
     void CheckHintsApartFromControls(std::vector<std::string>& faults) const;
+    /// A building hint's plate over the middle of a bitten piece whose hammer shows, or over the hammer shown
+    /// whole, as the store's hint over the piece that the repair lesson asks to be mended.
+    void CheckHintsOffBittenPieces(std::vector<std::string>& faults) const;
     /// The building widget's repair panel or a button of its row over the hero's figure, as where he stands
     /// beyond the piece.
     void CheckWidgetOffHero(std::vector<std::string>& faults) const;

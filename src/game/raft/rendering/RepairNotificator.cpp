@@ -8,12 +8,17 @@
 #include "game/core/InjectTag.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
+#include "game/ui/billboards/ClearOfHero.h"
 
 namespace tide {
 
 void RepairNotificator::Init(GameConstructionBeh* gameConstructionBeh) {
     Clear();
     _gameConstructionBeh = gameConstructionBeh;
+    // Stepping off the hero who stands on the piece, the hammer stays over the piece where it can.
+    if (auto* clearance = GetComponentInChildren<ClearOfHero>(Search::IncludeInactive)) {
+        clearance->marked = gameConstructionBeh ? &gameConstructionBeh->GetNode() : nullptr;
+    }
     if (gameConstructionBeh) {
         gameConstructionBeh->AddListenerOnDamageReceived({this, &RepairNotificator::Refresh});
         gameConstructionBeh->Selected.Add({this, &RepairNotificator::OnSelected});

@@ -38,7 +38,9 @@ void ClearOfHero::Settle() {
     GetNode().SetLocalPosition(_rest);
     const Rect rest = GetShownRect();
     const std::vector<Rect> hidden = camera && !rest.IsEmpty() ? FindHidden(*camera) : std::vector<Rect>{};
-    const std::optional<Vec2> step = FindStep(rest, hidden, FindOtherMarkers());
+    const std::optional<Rect> own =
+        camera && marked && !hidden.empty() ? FindTopOnScreen(*camera, *marked) : std::nullopt;
+    const std::optional<Vec2> step = FindStep(rest, hidden, FindOtherMarkers(), own);
     const Vec2 pixelsPerUnit = rest.IsEmpty() ? Vec2{} : FindPixelsPerUnit(rest);
     const bool isClear = step && (*step == Vec2{} || (pixelsPerUnit.x != 0 && pixelsPerUnit.y != 0));
     _step = isClear ? *step : Vec2{};
@@ -76,7 +78,8 @@ std::vector<Rect> ClearOfHero::FindOtherMarkers() const {
 }
 
 std::optional<Vec2> ClearOfHero::FindStep(const Rect& rest, const std::vector<Rect>& hidden,
-                                          const std::vector<Rect>& others) const {
+                                          const std::vector<Rect>& others,
+                                          const std::optional<Rect>& own) const {
     const auto isClear = [&](Vec2 step) {
         const Rect moved{rest.position + step, rest.size};
         const auto meets = [&moved](const Rect& one) { return one.Overlaps(moved); };
@@ -86,16 +89,23 @@ std::optional<Vec2> ClearOfHero::FindStep(const Rect& rest, const std::vector<Re
     if (isClear({})) {
         return Vec2{};
     }
-    // Just over each, or beyond either side of it: the way it stands aside now first, then up, as a mark
-    // over a piece that he stands on rises over his head, then the nearer side.
+    // Just over each, beyond either side of it, or just under it: where it stays over what it marks, or
+    // nearest that, first, then the way it stands aside now, then up, as a mark over a piece that he stands
+    // on rises over his head, then the nearer side, and under him last.
     std::vector<Vec2> steps;
     for (const Rect& one : hidden) {
         steps.emplace_back(0, one.GetMax().y + GAP - rest.GetMin().y);
         steps.emplace_back(one.GetMax().x + GAP - rest.GetMin().x, 0);
         steps.emplace_back(one.GetMin().x - GAP - rest.GetMax().x, 0);
+        steps.emplace_back(0, one.GetMin().y - GAP - rest.GetMax().y);
     }
-    const auto rank = [this](Vec2 step) {
-        return std::tuple(glm::dot(_step, step) <= 0, step.x != 0, Length(step));
+    const auto offOwn = [&](Vec2 step) {
+        const Vec2 middle = rest.GetCenter() + step;
+        return own ? Length(glm::max(glm::max(own->GetMin() - middle, middle - own->GetMax()), Vec2(0)))
+                   : 0.0f;
+    };
+    const auto rank = [&](Vec2 step) {
+        return std::tuple(offOwn(step), glm::dot(_step, step) <= 0, step.x != 0, step.y < 0, Length(step));
     };
     std::ranges::sort(steps, {}, rank);
     const auto clear = std::ranges::find_if(steps, isClear);

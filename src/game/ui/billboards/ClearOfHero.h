@@ -15,9 +15,11 @@ class CanvasGroup;
 /// his death, on the screen: the hero shows through whatever stands before him, and the marker alone, drawn
 /// over the world wherever it stands, would hide him or the bag he must find again. The marker is a control,
 /// so it does not fade over them: it steps up over them, or else aside by as little as clears both and the
-/// other markers, keeping the way it took while that stays clear, and comes back once they are clear. Only
-/// where no step within its reach clears them does it fade to a ghost, which takes no tap. It looks once the
-/// view has moved for the frame. Its node needs a `CanvasGroup`.
+/// other markers, keeping the way it took while that stays clear, and comes back once they are clear. A
+/// marker of a thing, as the hammer of a bitten piece, steps first where it stays over that thing, for
+/// beyond it, it would seem to mark the next. Only where no step within its reach clears them does it fade
+/// to a ghost, which takes no tap. It looks once the view has moved for the frame. Its node needs a
+/// `CanvasGroup`.
 class ClearOfHero final : public Component {
 public:
     static constexpr float GHOST_ALPHA = 0.25f;
@@ -26,6 +28,9 @@ public:
     static constexpr float GAP = 8;
     /// How far the marker may step, in widths of itself.
     static constexpr float REACH = 2;
+
+    /// The thing that the marker stands for, if any.
+    Ref<SceneNode> marked;
 
 private:
     void OnCreate() override;
@@ -37,9 +42,11 @@ private:
     [[nodiscard]] std::vector<Rect> FindHidden(const Camera& camera) const;
     /// Where the other markers that give way are shown.
     [[nodiscard]] std::vector<Rect> FindOtherMarkers() const;
-    /// The screen pixels to step by, from `rest`, that clear `hidden` and `others`, if any within its reach.
+    /// The screen pixels to step by, from `rest`, that clear `hidden` and `others`, if any within its reach;
+    /// one that keeps its middle within `own`, where the marked thing is drawn, or nearest it, first.
     [[nodiscard]] std::optional<Vec2> FindStep(const Rect& rest, const std::vector<Rect>& hidden,
-                                               const std::vector<Rect>& others) const;
+                                               const std::vector<Rect>& others,
+                                               const std::optional<Rect>& own) const;
     /// Screen pixels that one unit of the node's local x and y moves it by.
     [[nodiscard]] Vec2 FindPixelsPerUnit(const Rect& rest);
     void StandAside(Vec2 pixels, Vec2 pixelsPerUnit);

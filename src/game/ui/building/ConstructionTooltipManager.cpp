@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +18,7 @@
 #include "game/raft/GameRaft.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/raft/rendering/RepairNotificator.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/localization/ILocalizationManager.h"
 #include "game/ui/overlays/TooltipPopup.h"
@@ -37,6 +39,8 @@ constexpr float HIGH_Y = 398;
 constexpr float LOW_Y = 30;
 /// Reference pixels between the stack and the screen's side when it stands at an end of the foot.
 constexpr float SIDE_MARGIN = 30;
+/// Between the screen's top and a hint that stands under the top bar, in reference pixels.
+constexpr float TOP_CLEARANCE = 200;
 /// Of the piece being placed, what the stack may hide at the middle of the foot before it moves off: a rim.
 constexpr float RIM_SHARE = 0.05f;
 
@@ -91,6 +95,26 @@ std::optional<Rect> FindPieceOnScreen(const GameConstruction* picked) {
         return box;
     }
     return std::nullopt;
+}
+
+/// Where the tops of the bitten pieces whose hammers show are drawn, and their hammers, in pixels from the
+/// bottom left: the player is to find them, and tap them.
+std::vector<Rect> FindMarkedOnScreen() {
+    const Camera* camera = Camera::GetMain();
+    std::vector<Rect> marked;
+    for (const RepairNotificator* mark :
+         camera ? Scenes::FindComponents<RepairNotificator>() : std::vector<RepairNotificator*>()) {
+        if (!mark->notificator->IsActiveInHierarchy()) {
+            continue;
+        }
+        marked.push_back(RectTransform::Of(mark->button->GetNode()).GetScreenRect());
+        if (const SceneNode* piece = mark->GetNode().GetParent()) {
+            if (const std::optional<Rect> drawn = FindTopOnScreen(*camera, *piece)) {
+                marked.push_back(*drawn);
+            }
+        }
+    }
+    return marked;
 }
 
 /// What the bubble draws of the screen, in pixels from the bottom left: its plate may reach beyond its box.
@@ -194,9 +218,10 @@ void ConstructionTooltipManager::SyncMoveHint() {
 
 void ConstructionTooltipManager::OnLateUpdate() {
     SyncMoveHint();
-    if (_isLow && !_opened.empty()) {
+    if (!_opened.empty()) {
         GiveWayToPieceAndHero();
-    } else if (home) {
+    }
+    if (home && (!_isLow || _opened.empty())) {
         home->GetNode().SetActive(false);
     }
 }
@@ -221,40 +246,66 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
         home->GetNode().SetActive(false);
         return;
     }
-    // Measured on the screen as the bubbles are, so that both tell of the same frame's layout.
+    // Measured on the screen as the bubbles are, so that both tell of the same frame's layout: where they
+    // would be drawn at the middle of their row.
+    const float rowY = _isLow ? LOW_Y : HIGH_Y;
     const float off = stack.GetScreenRect().GetCenter().x - Screen::GetSize().x / 2;
-    const Rect atMiddle{shown->position - Vec2(off, 0), shown->size};
-    KeepHome(atMiddle);
-    if (!piece) {
+    const float above = (stack.GetAnchoredPosition().y - rowY) * scale;
+    const Rect atMiddle{shown->position - Vec2(off, above), shown->size};
+    if (_isLow) {
+        KeepHome(atMiddle);
+    }
+    const std::vector<Rect> marked = FindMarkedOnScreen();
+    // At the foot it stays where it gave way last; over the store it comes back to the middle.
+    if (!piece && marked.empty()) {
+        if (!_isLow) {
+            stack.SetAnchoredPosition({0, rowY});
+        }
         return;
     }
-    const float end = std::max(0.0f, (Screen::GetSize().x - shown->size.x) / (2 * scale) - SIDE_MARGIN);
     const Camera* camera = Camera::GetMain();
     const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
-    const auto hidden = [&](float x, const std::optional<Rect>& thing) {
-        const Rect place{atMiddle.position + Vec2(x * scale, 0), atMiddle.size};
+    const auto hidden = [&](Vec2 by, const std::optional<Rect>& thing) {
+        const Rect place{atMiddle.position + by * scale, atMiddle.size};
         return thing ? AreaOf(place.Intersection(*thing)) : 0;
     };
-    const std::vector<Rect> given = FindGivenWay();
-    const auto hiddenOfGiven = [&](float x) {
+    const auto hiddenOfAll = [&](Vec2 by, const std::vector<Rect>& things) {
         float area = 0;
-        for (const Rect& each : given) {
-            area += hidden(x, each);
+        for (const Rect& each : things) {
+            area += hidden(by, each);
         }
         return area;
     };
+    const std::vector<Rect> given = FindGivenWay();
     // The hero first, then the piece: the one who builds is never hidden by the words on building.
-    const auto hides = [&](float x) {
-        return std::tuple(hidden(x, hero), hiddenOfGiven(x), hidden(x, piece));
+    const auto hides = [&](Vec2 by) {
+        return std::tuple(hidden(by, hero), hiddenOfAll(by, given), hidden(by, piece),
+                          hiddenOfAll(by, marked));
     };
-    // The middle while the stack hides nothing of the hero or the hand there, and no more than the piece's
-    // rim.
-    float best = 0;
-    if (hidden(0, hero) > 0 || hiddenOfGiven(0) > 0 || hidden(0, piece) > RIM_SHARE * AreaOf(*piece)) {
-        best = hides(-end) <= hides(end) ? -end : end;
-        best = hides(best) < hides(0) ? best : 0;
+    // The middle while the stack hides nothing of the hero, the hand or a bitten piece there, and no more
+    // than the piece's rim; else whichever place hides least, the ends of its row first, then, over the
+    // store, the row under the top bar.
+    Vec2 best{};
+    if (hidden({}, hero) > 0 || hiddenOfAll({}, given) > 0 || hiddenOfAll({}, marked) > 0 ||
+        (piece && hidden({}, piece) > RIM_SHARE * AreaOf(*piece))) {
+        for (const Vec2 place : ListPlaces(atMiddle)) {
+            best = hides(place) < hides(best) ? place : best;
+        }
     }
-    stack.SetAnchoredPosition({best, LOW_Y});
+    stack.SetAnchoredPosition(Vec2(0, rowY) + best);
+}
+
+std::vector<Vec2> ConstructionTooltipManager::ListPlaces(const Rect& atMiddle) const {
+    const float scale = Canvas::GetScaleFactor();
+    const float end = std::max(0.0f, (Screen::GetSize().x - atMiddle.size.x) / (2 * scale) - SIDE_MARGIN);
+    std::vector<Vec2> places{{-end, 0}, {end, 0}};
+    const float top = Screen::GetSize().y / scale - TOP_CLEARANCE - atMiddle.GetMax().y / scale;
+    if (!_isLow && top > 0) {
+        for (const float x : {0.0f, -end, end}) {
+            places.emplace_back(x, top);
+        }
+    }
+    return places;
 }
 
 std::vector<Rect> ConstructionTooltipManager::FindGivenWay() const {

@@ -63,9 +63,13 @@ private:
     void ShowRepair();
     void UnSubscribeOnRepair();
     [[nodiscard]] bool IsBuilding() const;
-    /// Moves the stack along the foot to its middle or an end, whichever hides least of the hero, then of
-    /// what it gives way to, then of the piece being placed.
+    /// Moves the stack along its row, at the foot or over the store, to its middle or an end, or over the
+    /// store to the row under the top bar, whichever hides least of the hero, then of what it gives way to,
+    /// then of the piece being placed, then of the bitten pieces whose hammers show and the hammers.
     void GiveWayToPieceAndHero();
+    /// The places that the stack may give way to, as moves from the middle of its row in reference pixels:
+    /// the row's ends, and over the store, the middle and ends of the row under the top bar.
+    [[nodiscard]] std::vector<Vec2> ListPlaces(const Rect& atMiddle) const;
     void KeepHome(const Rect& atMiddle) const;
     /// What `givesWayTo` shows, on the screen.
     [[nodiscard]] std::vector<Rect> FindGivenWay() const;

@@ -83,6 +83,25 @@ std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& nod
     return figure ? FindBoxOnScreen(camera, *figure) : std::nullopt;
 }
 
+std::optional<Rect> FindTopOnScreen(const Camera& camera, const SceneNode& node) {
+    std::optional<Bounds> figure;
+    for (const MeshRenderer* mesh : node.GetComponentsInChildren<MeshRenderer>()) {
+        figure ? figure->Encapsulate(mesh->GetBounds()) : void(figure = mesh->GetBounds());
+    }
+    std::optional<Rect> top;
+    for (int corner = 0; figure && corner < 4; ++corner) {
+        const Vec3 share(corner & 1, 1, (corner >> 1) & 1);
+        const Vec3 point = camera.WorldToScreenPoint(figure->GetMin() + figure->size * share);
+        if (point.z <= 0) {
+            return std::nullopt;
+        }
+        const Vec2 seen(point);
+        top = top ? Rect::FromCorners(glm::min(top->GetMin(), seen), glm::max(top->GetMax(), seen))
+                  : Rect{seen, {}};
+    }
+    return top;
+}
+
 std::optional<Rect> FindShapeOnScreen(const Camera& camera, const SceneNode& node) {
     std::optional<Rect> drawn;
     for (const MeshRenderer* renderer : node.GetComponentsInChildren<MeshRenderer>()) {

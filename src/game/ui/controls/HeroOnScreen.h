@@ -13,6 +13,11 @@ class SceneNode;
 /// the bottom of their box on its axis and between its sides at its middle. None when they are not in sight.
 std::optional<Rect> FindDrawnOnScreen(const Camera& camera, const SceneNode& node);
 
+/// Where the top of the meshes under the node is drawn, in pixels from the bottom left of the screen: around
+/// the four upper corners of their box, as the deck of a floor that is stood on. None when they are not in
+/// sight.
+std::optional<Rect> FindTopOnScreen(const Camera& camera, const SceneNode& node);
+
 /// Where the meshes under the node are drawn, in pixels from the bottom left of the screen: around every
 /// corner of them as they lie, turned and tilted, not the box around them, which a thing lying askew fills
 /// twice over. None when any of them is not in sight.

@@ -418,7 +418,7 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     }
     if (!pointer || IsHeroDead()) {
         _misplacedFrames = _overWindowFrames = _goneFrames = _controlGoneFrames = _underHudFrames =
-            _shortFrames = _apartFrames = 0;
+            _shortFrames = _apartFrames = _uselessHandFrames = 0;
         _turnFrames.clear();
         _handTurn.reset();
         return std::nullopt;
@@ -434,6 +434,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     }
     if (std::optional<Breach> underHud = CheckLootOffHud(*pointer)) {
         return underHud;
+    }
+    if (std::optional<Breach> useless = CheckHandShowsItsUse(hand, *pointer)) {
+        return useless;
     }
     // Seen whole: a hand fading in or out is on its way.
     if (!hand || hand->image->GetDrawnColor().a < 1) {
@@ -719,6 +722,23 @@ LessonHandWatch::CheckHandOffWindows(const TutorialAnimatedPointer& hand,
 }
 
 std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckHandShowsItsUse(const TutorialAnimatedPointer* hand,
+                                      const TutorialObjectPointer& pointer) {
+    const TutorialObjectButton& button = *pointer.objectButton;
+    const bool isShown = hand && pointer.IsPointing() && !pointer.IsHandAway();
+    std::optional<Breach> breach;
+    if (isShown && !button.GetTarget() && !button.IsTargetGone()) {
+        breach = Breach{"the lesson's hand points at a bare spot of the screen, where a tap does nothing",
+                        "it points at no control and no thing"};
+    } else if (isShown && button.IsTargetDragged() && !hand->IsStroking()) {
+        breach = Breach{"the lesson's hand points at what is dragged and shows no drag",
+                        fmt::format("it beckons at {}", button.GetTarget()->GetId())};
+    }
+    _uselessHandFrames = breach ? _uselessHandFrames + 1 : 0;
+    return _uselessHandFrames == FramesOf(MISPLACED_SECONDS) ? breach : std::nullopt;
+}
+
+std::optional<LessonHandWatch::Breach>
 LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
     const ObjectId* target = pointer.objectButton->GetTarget();
     const bool isControl = target && target->GetComponent<RectTransform>();
@@ -729,8 +749,10 @@ LessonHandWatch::CheckControlGone(const TutorialObjectPointer& pointer) {
     const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const bool isHudFree = joystick && joystick->IsActiveAndEnabled() && IsNothingOpen() && !IsBuilding() &&
                            !hero.IsHookingInProgress() && !hero.IsFishingInProgress() && !IsALineOut();
+    // The stick that a finger holds is under the finger, in use.
+    const bool isStickHeld = pointer.objectButton->IsTargetDragged() && joystick && joystick->IsHeld();
     const bool isGone = isControl && pointer.IsPointing() && pointer.IsHandAway() && isHudFree &&
-                        !IsStrikeButtonAwayWithAHunter(*target);
+                        !isStickHeld && !IsStrikeButtonAwayWithAHunter(*target);
     _controlGoneFrames = isGone ? _controlGoneFrames + 1 : 0;
     if (_controlGoneFrames != FramesOf(CONTROL_GONE_SECONDS)) {
         return std::nullopt;

@@ -53,6 +53,10 @@ private:
     /// points at: what it shows lies under the window, out of reach, and the hand stands aside meanwhile.
     [[nodiscard]] std::optional<Breach> CheckHandOffWindows(const TutorialAnimatedPointer& hand,
                                                             const TutorialObjectPointer& pointer);
+    /// The hand shows what to do there: it points at a control or a thing, not at a bare spot of the screen
+    /// that a tap does nothing at, and at the stick, which is dragged, it shows a drag.
+    [[nodiscard]] std::optional<Breach> CheckHandShowsItsUse(const TutorialAnimatedPointer* hand,
+                                                             const TutorialObjectPointer& pointer);
     /// What it points at on the HUD stays shown while it waits, unless the HUD is covered or away.
     [[nodiscard]] std::optional<Breach> CheckControlGone(const TutorialObjectPointer& pointer);
     /// A hand that turns to another side now and then is clear of what comes its way; one that turns to and
@@ -96,6 +100,7 @@ private:
     int _overWindowFrames = 0;  ///< The same.
     int _goneFrames = 0;        ///< The same.
     int _controlGoneFrames = 0; ///< The same.
+    int _uselessHandFrames = 0; ///< The same.
     int _shortFrames = 0;       ///< The same.
     int _apartFrames = 0;       ///< The same.
     double _frameSeconds;

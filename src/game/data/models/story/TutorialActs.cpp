@@ -175,7 +175,7 @@ void TutActWaitForWalk::ReadFields(FieldReader& fields) {
     fields.Read("distance", distance);
     fields.Read("awayText", awayText);
     fields.Read("pointsAgain", pointsAgain);
-    fields.Read("screenPoint", screenPoint);
+    fields.Read("objectId", objectId);
     fields.Read("rotationType", rotationType);
 }
 

@@ -234,10 +234,10 @@ struct TutActWaitForWalk : TutActBase {
     float distance = 0; ///< Metres, across the sea's plane.
     /// Said by the hero for as long as he swims meanwhile, as a swim is no walk on the raft; none if empty.
     std::string awayText;
-    /// Where the lesson's hand shows him the stick, in the tutorial view's units: shown again whenever the
-    /// hand has gone, as a tap on it hides it, while he stands aboard. Only if `pointsAgain`.
+    /// The stick that the lesson's hand shows him, by its object id: shown again whenever the hand has gone,
+    /// as a tap on it or a drag of the stick hides it, while he stands aboard. Only if `pointsAgain`.
     bool pointsAgain = false;
-    Vec2 screenPoint{};
+    std::string objectId;
     RotationType rotationType{};
 
     void ReadFields(FieldReader& fields) override;

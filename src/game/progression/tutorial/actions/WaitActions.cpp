@@ -608,8 +608,10 @@ class ActionWaitForWalk final : public TutorialAction<TutActWaitForWalk> {
         if (!_model.pointsAgain || _isHandShown || _stillLooks < STILL_LOOKS) {
             return;
         }
-        _isHandShown = true;
-        GlobalEvents::Tutorial().ShowPointPointer.Invoke(_model.screenPoint, _model.rotationType);
+        if (ObjectId* stick = ObjectsRegisterer::FindActiveObject(_model.objectId)) {
+            _isHandShown = true;
+            GlobalEvents::Tutorial().ShowObjectPointer.Invoke(*stick, {}, _model.rotationType);
+        }
     }
 
     SwimmerCall _swimmerCall{_model.awayText};

@@ -8,6 +8,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Context.h"
 #include "engine/render/Camera.h"
@@ -51,6 +52,10 @@ constexpr double LEAST_REST_SECONDS = 0.5;
 constexpr double LEAST_REST_FROM_HERO_SECONDS = 1.0;
 constexpr float APPEAR_SECONDS = 0.5f;
 constexpr float IDLE_SECONDS = 0.6f;
+// A stroke: the finger rests a moment where it comes down, slides, and rests again before it lifts.
+constexpr float PRESS_SECONDS = 0.25f;
+constexpr float STROKE_SECONDS = 0.8f;
+constexpr float LIFT_SECONDS = 0.3f;
 constexpr Color UNSEEN = Color::White().WithAlpha(0);
 /// Of the groups above a control, below which it is not seen.
 constexpr float LEAST_SEEN_ALPHA = 0.1f;
@@ -240,6 +245,11 @@ Vec2 FindSlideOnto(const Rect& rect, const Rect& screen) {
     return slide;
 }
 
+/// The stick that the thing belongs to, as its pad; null for anything else.
+const Joystick* FindStickOf(const ObjectId* target) {
+    return target ? target->GetComponentInParent<Joystick>() : nullptr;
+}
+
 /// Loot drifting past the raft may float under a floor, which hides it: the hand there would point at the
 /// planks.
 bool IsUnderTheDeck(Vec3 at) {
@@ -260,23 +270,36 @@ bool IsLootOutOfPlay(const SceneNode& thing) {
 
 // The hand
 
-void TutorialAnimatedPointer::Show(RotationType rotationType, Vec2 shift) {
-    Turn(rotationType, shift);
-    AnimateAppear();
+void TutorialAnimatedPointer::Show(RotationType rotationType, Vec2 shift, bool strokes) {
+    Turn(rotationType, shift, strokes);
+    if (strokes) {
+        StopTweens();
+        AnimateStroke();
+    } else {
+        AnimateAppear();
+    }
 }
 
-void TutorialAnimatedPointer::TurnTo(RotationType rotationType, Vec2 shift) {
-    // A fade that is under way goes on: only the way there starts afresh.
+void TutorialAnimatedPointer::TurnTo(RotationType rotationType, Vec2 shift, bool strokes) {
+    // A fade that is under way goes on: only the way there starts afresh. A stroke fades with its sequence,
+    // and starts afresh whole.
     Tweens::Kill(GetNode());
-    Turn(rotationType, shift);
+    Turn(rotationType, shift, strokes);
     GetNode().SetLocalPosition(_initialPosition);
-    AnimateIdle();
+    _isStroking ? AnimateStroke() : AnimateIdle();
 }
 
-void TutorialAnimatedPointer::Turn(RotationType rotationType, Vec2 shift) {
+Vec2 TutorialAnimatedPointer::FindStroke(RotationType rotationType) {
+    const bool pointsAcross = rotationType == RotationType::Left || rotationType == RotationType::Right;
+    return (pointsAcross ? Vec2(0, 1) : Vec2(1, 0)) * STROKE_DISTANCE;
+}
+
+void TutorialAnimatedPointer::Turn(RotationType rotationType, Vec2 shift, bool strokes) {
     GetNode().SetLocalEuler({0, 0, GetTurn(rotationType)});
     _direction = GetNode().GetLocalRotation() * axis::UP;
     _initialPosition = -_direction * REST_DISTANCE + Vec3(shift, 0);
+    _stroke = Vec3(FindStroke(rotationType), 0);
+    _isStroking = strokes;
 }
 
 void TutorialAnimatedPointer::StandBackBy(float distance, Vec2 screenNudge) {
@@ -331,6 +354,23 @@ void TutorialAnimatedPointer::AnimateIdle() {
         .SetLoops(LOOP_FOREVER, LoopType::Yoyo);
 }
 
+void TutorialAnimatedPointer::AnimateStroke() {
+    _isStroking = true;
+    SceneNode& node = GetNode();
+    Tweens::MakeSequence(node)
+        .AppendCallback({this,
+                         [this] {
+                             GetNode().SetLocalPosition(_initialPosition);
+                             image->SetColor(UNSEEN);
+                         }})
+        .Append(Tweens::Tint(*image, Color::White(), FADE_SECONDS))
+        .AppendInterval(PRESS_SECONDS)
+        .Append(Tweens::LocalMove(node, _initialPosition + _stroke, STROKE_SECONDS).SetEase(Ease::InOutQuad))
+        .AppendInterval(LIFT_SECONDS)
+        .Append(Tweens::Tint(*image, UNSEEN, FADE_SECONDS))
+        .SetLoops(LOOP_FOREVER);
+}
+
 void TutorialAnimatedPointer::AnimateDisappear(const Callback<>& completeCallback) {
     StopTweens();
     Tweens::Tint(*image, UNSEEN, FADE_SECONDS);
@@ -339,6 +379,7 @@ void TutorialAnimatedPointer::AnimateDisappear(const Callback<>& completeCallbac
 
 void TutorialAnimatedPointer::StopTweens() {
     _isBeckoning = false;
+    _isStroking = false;
     Tweens::Kill(*image);
     Tweens::Kill(GetNode());
 }
@@ -360,7 +401,7 @@ void TutorialObjectButton::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
     if (_currentObjectButton) {
         _currentObjectButton->OnPointerDown(event);
-    } else {
+    } else if (!IsTargetDragged()) {
         MessageHub::Publish<PointerDown>(this, {DEFAULT_FINGER_INDEX, GetScreenPosition()});
     }
 }
@@ -369,7 +410,7 @@ void TutorialObjectButton::OnPointerUp(const PointerEvent& event) {
     Button::OnPointerUp(event);
     if (_currentObjectButton) {
         _currentObjectButton->OnPointerUp(event);
-    } else {
+    } else if (!IsTargetDragged()) {
         MessageHub::Publish<PointerUp>(this, {DEFAULT_FINGER_INDEX, GetScreenPosition()});
     }
 }
@@ -380,8 +421,21 @@ bool TutorialObjectButton::IsTargetInReach() const {
     if (!_currentObjectId) {
         return !_isGivenThing && !IsInAWindow(hit);
     }
+    if (IsTargetDragged()) {
+        return IsStickInReach(hit);
+    }
     return _currentObjectId->GetComponent<RectTransform>() ? IsControlInReach(hit)
                                                            : IsWorldObjectInReach(hit);
+}
+
+bool TutorialObjectButton::IsTargetDragged() const {
+    return FindStickOf(_currentObjectId.Get()) != nullptr;
+}
+
+bool TutorialObjectButton::IsStickInReach(const SceneNode* hit) const {
+    const Joystick& stick = *FindStickOf(_currentObjectId.Get());
+    return !stick.IsHeld() && stick.IsActiveAndEnabled() && IsSeen(_currentObjectId->GetNode()) &&
+           !IsInAWindow(hit);
 }
 
 bool TutorialObjectButton::IsControlInReach(const SceneNode* hit) const {
@@ -407,8 +461,9 @@ bool TutorialObjectButton::IsWorldObjectInReach(const SceneNode* hit) const {
 }
 
 void TutorialObjectButton::OnPointerClick(const PointerEvent& event) {
-    // A tap that reaches nothing that the player sees and may use counts for nothing.
-    if (!IsTargetInReach()) {
+    // A tap that reaches nothing that the player sees and may use counts for nothing; nor does one on what
+    // is dragged, and the hand goes on showing the drag.
+    if (!IsTargetInReach() || IsTargetDragged()) {
         return;
     }
     Button::OnPointerClick(event);
@@ -568,13 +623,13 @@ float TutorialObjectPointer::FindFingertipOverhang(const Rect& patch) {
 
 void TutorialObjectPointer::ShowHand(const Place& place) {
     TakePlace(place);
-    animatedPointer->Show(place.side, FindShift(place.side));
+    animatedPointer->Show(place.side, FindShift(place.side), objectButton->IsTargetDragged());
     PlaceHand();
 }
 
 void TutorialObjectPointer::TurnHand(const Place& place) {
     TakePlace(place);
-    animatedPointer->TurnTo(place.side, FindShift(place.side));
+    animatedPointer->TurnTo(place.side, FindShift(place.side), objectButton->IsTargetDragged());
     PlaceHand();
 }
 
@@ -610,8 +665,12 @@ float TutorialObjectPointer::FindStandBack(RotationType side) const {
     const float middle = patch.GetCenter()[along];
     // Pointing up or to the right, the hand lies below or left of its target.
     const bool isBefore = side == RotationType::Top || side == RotationType::Right;
+    // What is dragged is shown by a finger laid on its middle, where a drag starts.
+    const float fingerPad = FINGER_PAD_SHARE * std::min(unmoved.size.x, unmoved.size.y);
     const float edge =
-        std::max(isBefore ? middle - drawn->GetMin()[along] : drawn->GetMax()[along] - middle, 0.0f);
+        objectButton->IsTargetDragged()
+            ? -fingerPad
+            : std::max(isBefore ? middle - drawn->GetMin()[along] : drawn->GetMax()[along] - middle, 0.0f);
     const float front = isBefore ? middle - unmoved.GetMax()[along] : unmoved.GetMin()[along] - middle;
     return std::min((edge - front) * _targetSize[along] / patch.size[along], _targetSize[along]);
 }
@@ -700,9 +759,11 @@ std::vector<Rect> TutorialObjectPointer::FindShownStayOff() const {
 }
 
 std::vector<Rect> TutorialObjectPointer::FindShownOverWorld() const {
+    const ObjectId* target = objectButton->GetTarget();
     std::vector<Rect> shown;
     for (const Ref<RectTransform>& box : drawnOverWorld) {
-        if (box && IsSeen(box->GetNode())) {
+        // The stick's pad is kept off unless it is what the hand shows.
+        if (box && IsSeen(box->GetNode()) && !(target && AreRelated(box->GetNode(), target->GetNode()))) {
             shown.push_back(box->GetScreenRect());
         }
     }
@@ -794,8 +855,13 @@ std::vector<Vec2> TutorialObjectPointer::ListPressesOnto(RotationType side, cons
 }
 
 Rect TutorialObjectPointer::FindBeckonSpan(RotationType side, const Rect& rest) {
-    const Rect beckoning = animatedPointer->FindRestOnScreen(
-        side, FindShift(side), FindStandBack(side) + TutorialAnimatedPointer::BECKON_DISTANCE);
+    const Rect patch = selfTransform->GetScreenRect();
+    const Vec2 pixelsPerUnit = patch.size / glm::max(_targetSize, Vec2(1));
+    const Rect beckoning =
+        objectButton->IsTargetDragged()
+            ? Moved(rest, TutorialAnimatedPointer::FindStroke(side) * pixelsPerUnit)
+            : animatedPointer->FindRestOnScreen(
+                  side, FindShift(side), FindStandBack(side) + TutorialAnimatedPointer::BECKON_DISTANCE);
     const Rect atRest = FindInk(side, rest);
     const Rect atFarEnd = FindInk(side, beckoning);
     return Rect::FromCorners(glm::min(atRest.GetMin(), atFarEnd.GetMin()),

@@ -16,19 +16,26 @@ class Image;
 class ObjectId;
 class RectTransform;
 
-/// The hand, which comes in from one side and beckons until it is sent away.
+/// The hand, which comes in from one side and beckons until it is sent away; or, at what is used by a drag,
+/// lays its finger on it and strokes across it, again and again.
 class TutorialAnimatedPointer final : public GameBeh {
 public:
     /// How far back from its place of rest the hand beckons, in canvas units.
     static constexpr float BECKON_DISTANCE = 10;
+    /// How far the hand's stroke carries it from its place of rest, in canvas units.
+    static constexpr float STROKE_DISTANCE = 90;
 
     Link<Image> image{this, "image"};
 
-    /// Points from the side that `rotationType` names, its place of rest moved by `shift`.
-    void Show(RotationType rotationType, Vec2 shift = {});
+    /// Points from the side that `rotationType` names, its place of rest moved by `shift`; with `strokes`,
+    /// it strokes from there rather than beckoning.
+    void Show(RotationType rotationType, Vec2 shift = {}, bool strokes = false);
     /// Points from another side at once, beckoning there, as a hand already in sight does: only a hand that
     /// comes in is faded in.
-    void TurnTo(RotationType rotationType, Vec2 shift = {});
+    void TurnTo(RotationType rotationType, Vec2 shift = {}, bool strokes = false);
+    /// The way and length of the stroke of a hand that points from that side, in canvas units: across the
+    /// way it points, up the screen, or to the right for a hand that points up or down.
+    [[nodiscard]] static Vec2 FindStroke(RotationType rotationType);
     void Hide(const Callback<>& completeCallback) { AnimateDisappear(completeCallback); }
     /// Draws the hand so much further back, in the direction it points from, than it was authored, so that
     /// its tip comes to the target's edge, not its middle, and covers none of it; a small thing in the world
@@ -40,20 +47,26 @@ public:
     [[nodiscard]] Rect FindRestOnScreen(RotationType rotationType, Vec2 shift, float distance);
     /// Whether it has come to its place and beckons there, not on its way in or out.
     [[nodiscard]] bool IsBeckoning() const { return _isBeckoning; }
+    /// Whether it strokes from its place, showing a drag.
+    [[nodiscard]] bool IsStroking() const { return _isStroking; }
 
 private:
     /// Turns the hand to point from that side, at rest there.
-    void Turn(RotationType rotationType, Vec2 shift);
+    void Turn(RotationType rotationType, Vec2 shift, bool strokes);
     void AnimateAppear();
     void AnimateIdle();
+    /// Comes in at its place of rest, strokes away from it and fades out there, over and over.
+    void AnimateStroke();
     void AnimateDisappear(const Callback<>& completeCallback);
     void StopTweens();
     [[nodiscard]] Vec3 BackFromRest(float distance) const { return _initialPosition - _direction * distance; }
 
     Vec3 _direction{};
     Vec3 _initialPosition{};
+    Vec3 _stroke{};
     std::optional<Vec3> _authoredImagePlace;
     bool _isBeckoning = false;
+    bool _isStroking = false;
 };
 
 /// Lies unseen over the object that is pointed at, and hands the tap on to it through the input blocker.
@@ -77,6 +90,9 @@ public:
     [[nodiscard]] const ObjectId* GetTarget() const { return _currentObjectId.Get(); }
     /// Whether the button was given a thing that is gone from the scene since.
     [[nodiscard]] bool IsTargetGone() const { return _isGivenThing && !_currentObjectId; }
+    /// Whether what it points at is used by a drag, not a tap, as the movement stick: the hand shows the
+    /// drag, and a tap on it counts for nothing and is handed on to nothing, for a tap there steers no one.
+    [[nodiscard]] bool IsTargetDragged() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -85,6 +101,9 @@ public:
 private:
     [[nodiscard]] Vec2 GetScreenPosition() const;
     [[nodiscard]] bool IsControlInReach(const SceneNode* hit) const;
+    /// The stick is in reach while it waits to be dragged, seen, with no window over it: a finger on it
+    /// takes it under the finger, away from where the hand shows it.
+    [[nodiscard]] bool IsStickInReach(const SceneNode* hit) const;
     [[nodiscard]] bool IsWorldObjectInReach(const SceneNode* hit) const;
 
     Callback<> _clickCallback;
@@ -111,8 +130,8 @@ public:
     /// keeps off each while it is shown, whatever it points at.
     std::vector<Ref<RectTransform>> stayOff;
     /// Round pieces of the HUD drawn over the world that take no tap themselves, as the movement stick's pad:
-    /// the hand keeps off each while it is shown, and a thing in the world that lies under one is out of
-    /// sight and of reach.
+    /// the hand keeps off each while it is shown, unless it shows that one, and a thing in the world that
+    /// lies under one is out of sight and of reach.
     std::vector<Ref<RectTransform>> drawnOverWorld;
     /// Readouts among those of `keepOffOf` that fade away while the hand lies over them and come back as it
     /// goes, as the target's health above the bottom bar, where a hand pointing down at a button must lie.
@@ -237,7 +256,7 @@ private:
     [[nodiscard]] std::optional<Rect> FindThingOnScreen() const;
     /// The hand's own shift on that side.
     [[nodiscard]] Vec2 FindShift(RotationType side) const;
-    /// The inked span of the hand on that side, at rest and at the far end of its beckon, unslid.
+    /// The inked span of the hand on that side, at rest and at the far end of its beckon or stroke, unslid.
     [[nodiscard]] Rect FindBeckonSpan(RotationType side, const Rect& rest);
     /// How far, in pixels, the fingertip may slide along the target's edge and still be on it.
     [[nodiscard]] float FindReach(int across) const;

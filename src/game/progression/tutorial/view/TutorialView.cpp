@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Spotlight.h"
+#include "engine/canvas/controls/Joystick.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
@@ -467,12 +468,15 @@ Vec2 TutorialView::CalcObjectScreenPosition(const ObjectId& object) const {
 }
 
 Vec2 TutorialView::CalcObjectScreenSize(const ObjectId& object) const {
-    if (const auto* rect = object.GetComponent<RectTransform>(); rect && !IsOnScreenCanvas(*rect)) {
+    // A control in the world's view is as large as it is drawn, and so is the stick's pad, which waits drawn
+    // small.
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (rect && (!IsOnScreenCanvas(*rect) || object.GetComponentInParent<Joystick>())) {
         return rect->GetScreenRect().size * (screenCanvas->GetSize() / Screen::GetSize());
     }
-    for (const auto* rect = object.GetComponent<RectTransform>(); rect; rect = rect->GetParentRect()) {
-        if (rect->GetSize().x != 0 && rect->GetSize().y != 0) {
-            return rect->GetSize();
+    for (const auto* box = rect; box; box = box->GetParentRect()) {
+        if (box->GetSize().x != 0 && box->GetSize().y != 0) {
+            return box->GetSize();
         }
     }
     return DefaultObjectSize;
