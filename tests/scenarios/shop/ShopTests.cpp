@@ -1,4 +1,5 @@
 #include "engine/canvas/Text.h"
+#include "engine/text/FormatText.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/data/models/store/StoreItem.h"
@@ -17,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 namespace tide {
@@ -48,6 +50,14 @@ protected:
     static void End(const char* id) { MyOffersExtension::Invalidate(Profile().GetOffers(), OfferOf(id)); }
     static int CountIcons() { return NodeAt("OfferIcons").GetChildCount(); }
     static std::string DescribeHero() { return records::ToJson(Profile().GetHero()); }
+    static std::optional<std::string> TextStartingWith(const std::string& start) {
+        for (const UiItem& shown : ListShown()) {
+            if (shown.text.starts_with(start)) {
+                return shown.text;
+            }
+        }
+        return std::nullopt;
+    }
 
     void Buy(int shelf, int place) {
         driver->Tap(
@@ -112,42 +122,49 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
     EXPECT_EQ(NodeAt("Deliveries").GetChildCount(), letters - 1);
 }
 
-/// The notice after a purchase says where the goods went: all into the bag (pockets and backpack both), or,
-/// when some found no room there, the rest into the Mail; a split purchase shows the second only. A sale, as
-/// teeth for gold, shows the first notice, so it speaks of the gold as well.
-TEST_F(Shop, TheNoticeOfAPurchaseSaysWhereTheGoodsWent) {
+/// The notice after a purchase names what it put into the bag (pockets and backpack both), and no gold but
+/// what came in: a purchase paid in gold names none, a sale of teeth its pay. When some found no room there,
+/// the Mail's notice shows in its place.
+TEST_F(Shop, TheNoticeOfAPurchaseNamesWhatReachedTheBag) {
     Give(GOLD, 100);
+    const auto listing = [](const models::StoreItem& lot) {
+        std::string names;
+        for (const models::Ingredient& ingredient : lot.items) {
+            names += (names.empty() ? "" : ", ") + std::to_string(ingredient.count) + " " +
+                     ingredient.item->name.GetValue();
+        }
+        return FormatText(BackendLocalization::Get("SHOP_PURCHASED_DESC"), names);
+    };
     for (const char* language : {"es", "en"}) {
         SCOPED_TRACE(language);
         BackendLocalization::ChangeLanguage(language);
         const std::string mail = BackendLocalization::Get("MAIL_TITLE");
-        const std::string bag = language == std::string("en") ? "bag" : "bolsa";
-        const std::string gold = language == std::string("en") ? "gold" : "oro";
-        Open(WindowType::PurchaseProduct, Find<models::StoreItem>(LARDER_LOT));
+        const auto& larder = *Find<models::StoreItem>(LARDER_LOT);
+        Open(WindowType::PurchaseProduct, &larder);
         driver->TapNode("Buy");
-        EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
-        EXPECT_THAT(BackendLocalization::Get("SHOP_PURCHASED_DESC"),
-                    testing::AllOf(testing::HasSubstr(bag), testing::HasSubstr(gold),
-                                   testing::Not(testing::HasSubstr(mail))));
+        EXPECT_TRUE(Shows(listing(larder))) << listing(larder);
+        EXPECT_THAT(listing(larder), testing::Not(testing::HasSubstr(Item(GOLD)->name.GetValue())));
         Give(SHARK_TOOTH, 4);
-        Open(WindowType::PurchaseProduct, Find<models::StoreItem>(TEETH_SALE_LOT));
+        const auto& sale = *Find<models::StoreItem>(TEETH_SALE_LOT);
+        Open(WindowType::PurchaseProduct, &sale);
         driver->TapNode("Buy");
-        EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
+        EXPECT_TRUE(Shows(listing(sale))) << listing(sale);
 
         FillPockets();
         ItemInSlotExtension::RemoveItemFromSlot(Pockets().GetItemSlots()[0]->GetItemInSlot());
         const int letters = CountMail();
-        Open(WindowType::PurchaseProduct, Find<models::StoreItem>(LARDER_LOT));
+        Open(WindowType::PurchaseProduct, &larder);
         driver->TapNode("Buy");
         ASSERT_GT(CountMail(), letters);
         ASSERT_TRUE(ItemSlotExtension::AnyItem(*Pockets().GetItemSlots()[0]));
-        EXPECT_FALSE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
         EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_CHECK_MAIL_DESC")));
         // It names the HUD's own Mail button where it stands, as well as the shop's tab.
+        const std::string bag = language == std::string("en") ? "bag" : "bolsa";
         const std::string corner = language == std::string("en") ? "top right" : "arriba a la derecha";
         EXPECT_THAT(
             BackendLocalization::Get("SHOP_CHECK_MAIL_DESC"),
             testing::AllOf(testing::HasSubstr(bag), testing::HasSubstr(mail), testing::HasSubstr(corner)));
+
         for (const auto& slot : Pockets().GetItemSlots()) {
             ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
         }
@@ -209,9 +226,15 @@ TEST_F(PurchaseFeed, TheShopsBarrelsAreToldOnceTheShopCloses) {
     StartPurchase();
     Buy(1, 1);
     const auto& given = EndPurchase();
-    ASSERT_TRUE(Shows(BackendLocalization::Get("SHOP_PURCHASED_DESC")));
     ASSERT_GE(given.count(Item(ROPE)->name.GetValue() + " + 2"), 1u);
     ASSERT_GE(given.size(), 4u) << "the rope and a draw from each of three barrels";
+    // The notice names every kind of the draw.
+    const std::string intro = BackendLocalization::Get("SHOP_PURCHASED_DESC").substr(0, 10);
+    const std::optional<std::string> notice = TextStartingWith(intro);
+    ASSERT_TRUE(notice);
+    for (const std::string& line : given) {
+        EXPECT_THAT(*notice, testing::HasSubstr(line.substr(0, line.rfind(" + "))));
+    }
     driver->TapText("OK");
     driver->TapNode("Close");
     EXPECT_EQ(ListToldWithin(20), given);

@@ -3,6 +3,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
+#include "engine/text/FormatText.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/OfferEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -18,6 +19,10 @@
 #include "game/ui/popups/PopupConfig.h"
 #include "game/ui/windows/items/BaseItem.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace tide {
 
 namespace {
@@ -30,6 +35,46 @@ std::string DescribeCount(const models::Ingredient& ingredient) {
 void Open(PopupConfig& popup) {
     GlobalEvents::Ui().OpenWindow.Invoke(popup.GetWindowType(), &popup);
 }
+
+/// Notes what reaches the hero's inventories while it lives, so that a purchase can name what it gave: a
+/// lucky dip's draw, and no gold but what came in.
+class PickUpTally final : public Object {
+public:
+    PickUpTally() { GlobalEvents::Inventory().ItemPickedUp.Add({this, &PickUpTally::OnItemPickedUp}); }
+    ~PickUpTally() override {
+        GlobalEvents::Inventory().ItemPickedUp.Remove({this, &PickUpTally::OnItemPickedUp});
+    }
+
+    /// "20 Plank, 9 Gold", each kind once; a thing that wears out is named alone.
+    [[nodiscard]] std::string Describe() const {
+        std::string listing;
+        for (const auto& [item, count] : _counts) {
+            if (!listing.empty()) {
+                listing += ", ";
+            }
+            if (!ItemModelExtension::HasDurabilityAction(item)) {
+                listing += std::to_string(count) + " ";
+            }
+            listing += item->name.GetValue();
+        }
+        return listing;
+    }
+
+private:
+    void OnItemPickedUp(const models::ItemModel* item, int count) {
+        if (!item || count <= 0) {
+            return;
+        }
+        const auto known = std::ranges::find(_counts, item, &std::pair<const models::ItemModel*, int>::first);
+        if (known == _counts.end()) {
+            _counts.emplace_back(item, count);
+        } else {
+            known->second += count;
+        }
+    }
+
+    std::vector<std::pair<const models::ItemModel*, int>> _counts;
+};
 
 } // namespace
 
@@ -119,15 +164,23 @@ void ShopLot::OnItemInSlotUpdated(std::shared_ptr<records::ItemInSlot> /*content
 
 void ShopLot::OnClick() {
     buttonView->SetInteractable(false);
-    StoreItemExtension::Purchase(*_data, {this, &ShopLot::OnPurchaseComplete});
+    const PickUpTally received;
+    StoreItemExtension::Purchase(*_data, {this, [this, &received](InventoryError result) {
+                                              OnPurchaseComplete(result, received.Describe());
+                                          }});
 }
 
-void ShopLot::OnPurchaseComplete(InventoryError result) {
+void ShopLot::OnPurchaseComplete(InventoryError result, const std::string& received) {
     FollowWhatCanBePaid();
     if (result == InventoryError::NotEnoughResources) {
         return;
     }
     OnPurchased.Invoke();
+    // The notice is shared by every lot, so it is written afresh for each purchase.
+    purchaseSuccessPopupConfig->SetDescription(
+        received.empty() ? _localizer->GetText("SHOP_PURCHASED_PLAIN_DESC")
+                         : FormatText(_localizer->GetText("SHOP_PURCHASED_DESC"), received),
+        true);
     Open(*purchaseSuccessPopupConfig);
     if (result == InventoryError::SomeResourcesSentByMail) {
         Open(*chekMailPopupConfig);

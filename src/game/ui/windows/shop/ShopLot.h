@@ -66,7 +66,8 @@ private:
     void FollowWhatCanBePaid();
     void OnItemInSlotUpdated(std::shared_ptr<records::ItemInSlot> content);
     void OnClick();
-    void OnPurchaseComplete(InventoryError result);
+    /// `received` is what reached the hero's inventories, each kind once, in the order it came.
+    void OnPurchaseComplete(InventoryError result, const std::string& received);
     void OnClickOfferWndButton();
 
     Ref<ILocalizationManager> _localizer;
