@@ -22,6 +22,7 @@
 #include "game/raft/rendering/WorkingEffects.h"
 #include "game/raft/special/RainCatcherBeh.h"
 #include "game/raft/special/RainCatcherManager.h"
+#include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/billboards/FloatingCraftProgressView.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
@@ -516,6 +517,33 @@ TEST_P(StationTest, GrillSmelterAndGardenShowTheirWork) {
     Tap("Use");
     EXPECT_GT(GameData::GetGameProgress()->GetHeroStatByType(HeroStatType::Food), 20);
     EXPECT_FALSE(IsShown("Use")) << "the only fish was eaten off the grill";
+}
+
+// What a station made, or makes, still shows over it after the game is launched again (one batch ready,
+// one finished while the game was shut), though the hero, back at his place, sees the station so far up the
+// screen that its mark would stand under the HUD's top row: the mark steps down off it, whole.
+TEST_P(StationTest, AStationsMarkShowsWhatItHoldsAfterARelaunch) {
+    Place(SMELTER, {1, 2});
+    Give({{PLANK, 4}, {IRON_ORE, 4}});
+    Open(SMELTER);
+    Tap("Column/Craft");
+    Tap("Skip");
+    ASSERT_EQ(TextAt("Take/Count"), "1");
+    Tap("Column/Craft");
+    Tap("Close");
+    Restart(60);
+    const SceneNode& marks = *NodeOf(SMELTER).FindDescendant("Marks");
+    ASSERT_GT(marks.GetChildCount(), 0);
+    float alpha = 1;
+    for (const SceneNode* node = &marks; node; node = node->GetParent()) {
+        const auto* group = node->GetComponent<CanvasGroup>();
+        alpha *= group ? group->alpha : 1;
+    }
+    EXPECT_EQ(alpha, 1) << "the mark over the smelter is hidden";
+    const Rect drawn = RectTransform::Of(const_cast<SceneNode&>(marks)).GetScreenRect();
+    for (const Rect& part : ClearOfHud::ListHudParts()) {
+        EXPECT_FALSE(part.Overlaps(drawn)) << "the mark lies on the HUD";
+    }
 }
 
 // The raft is switched off and on again, as when it is hidden, without being built anew: each station is

@@ -49,7 +49,8 @@ void BuildBillboard(SceneNode& root) {
         Layer("Clearance", {
             Art("billboard_halo").Named("Halo").Size(MARK_SIZE * 1.5f).At(middle).Bind(view.vfx),
             Tappable(Row({.gap = 0}, {})).Named("Marks").At(middle).Bind(view.marks).Bind(view.button),
-        }).Fading().With<ClearOfHero>(),
+        // A station stands low enough on the screen for its mark to step down off the HUD's top row.
+        }).Fading().With<ClearOfHero>([](ClearOfHero& clearance) { clearance.stepsOffHud = true; }),
     }).Fading().With<ClearOfHud>().Bind(view.canvas).BuildUnder(root);
     // clang-format on
 }

@@ -2,10 +2,14 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "game/progression/tutorial/view/TutorialPopup.h"
+#include "game/ui/billboards/ClearOfHud.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/world/containers/DeathBagBeh.h"
 
@@ -38,9 +42,10 @@ void ClearOfHero::Settle() {
     GetNode().SetLocalPosition(_rest);
     const Rect rest = GetShownRect();
     const std::vector<Rect> hidden = camera && !rest.IsEmpty() ? FindHidden(*camera) : std::vector<Rect>{};
+    const std::vector<Rect> hud = !rest.IsEmpty() ? FindHudParts() : std::vector<Rect>{};
     const std::optional<Rect> own =
         camera && marked && !hidden.empty() ? FindTopOnScreen(*camera, *marked) : std::nullopt;
-    const std::optional<Vec2> step = FindStep(rest, hidden, FindOtherMarkers(), own);
+    const std::optional<Vec2> step = FindStep(rest, hidden, hud, FindOtherMarkers(), own);
     const Vec2 pixelsPerUnit = rest.IsEmpty() ? Vec2{} : FindPixelsPerUnit(rest);
     const bool isClear = step && (*step == Vec2{} || (pixelsPerUnit.x != 0 && pixelsPerUnit.y != 0));
     _step = isClear ? *step : Vec2{};
@@ -50,6 +55,10 @@ void ClearOfHero::Settle() {
     const float fade = Time::GetDelta() / FADE_SECONDS;
     _group->alpha = std::clamp(target, _group->alpha - fade, _group->alpha + fade);
     _group->blocksRaycasts = isClear;
+}
+
+float ClearOfHero::GetAlpha() const {
+    return _group ? _group->alpha : 1;
 }
 
 std::vector<Rect> ClearOfHero::FindHidden(const Camera& camera) const {
@@ -67,6 +76,30 @@ std::vector<Rect> ClearOfHero::FindHidden(const Camera& camera) const {
     return hidden;
 }
 
+std::vector<Rect> ClearOfHero::FindHudParts() const {
+    if (!stepsOffHud) {
+        return {};
+    }
+    // Read once a frame for all markers, as the view has moved for it.
+    static std::vector<Rect> parts;
+    static std::int64_t frame = -1;
+    if (frame != Time::GetFrameCount()) {
+        frame = Time::GetFrameCount();
+        parts = ClearOfHud::ListHudParts();
+        // A lesson's card, over which a marker would take the card's taps.
+        for (const TutorialPopup* lesson : Scenes::FindComponents<TutorialPopup>()) {
+            if (lesson->contentTransform) {
+                parts.push_back(lesson->contentTransform->GetScreenRect());
+            }
+        }
+        const Vec2 room(ClearOfHud::ROOM * Canvas::GetScaleFactor());
+        for (Rect& part : parts) {
+            part = Rect{part.position - room, part.size + 2.0f * room};
+        }
+    }
+    return parts;
+}
+
 std::vector<Rect> ClearOfHero::FindOtherMarkers() const {
     std::vector<Rect> others;
     for (const ClearOfHero* other : _enabled) {
@@ -78,13 +111,17 @@ std::vector<Rect> ClearOfHero::FindOtherMarkers() const {
 }
 
 std::optional<Vec2> ClearOfHero::FindStep(const Rect& rest, const std::vector<Rect>& hidden,
-                                          const std::vector<Rect>& others,
+                                          const std::vector<Rect>& hud, const std::vector<Rect>& others,
                                           const std::optional<Rect>& own) const {
+    // Stepped off the HUD, it stands where it is shown whole, clear of the screen's edges.
+    const Rect clearArea = ClearOfHud::GetClearArea();
     const auto isClear = [&](Vec2 step) {
         const Rect moved{rest.position + step, rest.size};
         const auto meets = [&moved](const Rect& one) { return one.Overlaps(moved); };
-        return Length(step) <= REACH * rest.size.x && std::ranges::none_of(hidden, meets) &&
-               (step == Vec2{} || std::ranges::none_of(others, meets));
+        const bool isOnScreen =
+            !stepsOffHud || step == Vec2{} || clearArea.Contains(Vec2{moved.GetCenter().x, moved.GetMin().y});
+        return Length(step) <= REACH * rest.size.x && isOnScreen && std::ranges::none_of(hidden, meets) &&
+               std::ranges::none_of(hud, meets) && (step == Vec2{} || std::ranges::none_of(others, meets));
     };
     if (isClear({})) {
         return Vec2{};
@@ -98,6 +135,15 @@ std::optional<Vec2> ClearOfHero::FindStep(const Rect& rest, const std::vector<Re
         steps.emplace_back(one.GetMax().x + GAP - rest.GetMin().x, 0);
         steps.emplace_back(one.GetMin().x - GAP - rest.GetMax().x, 0);
         steps.emplace_back(0, one.GetMin().y - GAP - rest.GetMax().y);
+    }
+    // Below what the HUD shows over it, or just in from the top edge, toward the thing marked.
+    if (!hud.empty() && rest.GetMin().y >= clearArea.GetMax().y) {
+        steps.emplace_back(0, clearArea.GetMax().y - 1 - rest.GetMin().y);
+    }
+    for (const Rect& part : hud) {
+        if (part.GetMax().y > rest.GetMin().y) {
+            steps.emplace_back(0, part.GetMin().y - GAP - rest.GetMax().y);
+        }
     }
     const auto offOwn = [&](Vec2 step) {
         const Vec2 middle = rest.GetCenter() + step;

@@ -20,6 +20,10 @@ class CanvasGroup;
 /// beyond it, it would seem to mark the next. Only where no step within its reach clears them does it fade
 /// to a ghost, which takes no tap. It looks once the view has moved for the frame. Its node needs a
 /// `CanvasGroup`.
+///
+/// A marker that steps off the HUD as well steps down off what the HUD shows over it (see `ClearOfHud`),
+/// which would otherwise hide it while the thing it marks is in sight below, and in from the screen's top
+/// edge. Under the HUD's foot it stays hidden, as the thing it marks is too.
 class ClearOfHero final : public Component {
 public:
     static constexpr float GHOST_ALPHA = 0.25f;
@@ -31,6 +35,11 @@ public:
 
     /// The thing that the marker stands for, if any.
     Ref<SceneNode> marked;
+    bool stepsOffHud = false;
+
+    /// The screen pixels that it stands aside by now.
+    [[nodiscard]] Vec2 GetStep() const { return _step; }
+    [[nodiscard]] float GetAlpha() const;
 
 private:
     void OnCreate() override;
@@ -42,10 +51,12 @@ private:
     [[nodiscard]] std::vector<Rect> FindHidden(const Camera& camera) const;
     /// Where the other markers that give way are shown.
     [[nodiscard]] std::vector<Rect> FindOtherMarkers() const;
-    /// The screen pixels to step by, from `rest`, that clear `hidden` and `others`, if any within its reach;
-    /// one that keeps its middle within `own`, where the marked thing is drawn, or nearest it, first.
+    /// What the HUD and a lesson's card show, with the room kept around them, if this marker steps off them.
+    [[nodiscard]] std::vector<Rect> FindHudParts() const;
+    /// The screen pixels to step by, from `rest`, that clear `hidden`, `hud` and `others`, if any within its
+    /// reach; one that keeps its middle within `own`, where the marked thing is drawn, or nearest it, first.
     [[nodiscard]] std::optional<Vec2> FindStep(const Rect& rest, const std::vector<Rect>& hidden,
-                                               const std::vector<Rect>& others,
+                                               const std::vector<Rect>& hud, const std::vector<Rect>& others,
                                                const std::optional<Rect>& own) const;
     /// Screen pixels that one unit of the node's local x and y moves it by.
     [[nodiscard]] Vec2 FindPixelsPerUnit(const Rect& rest);

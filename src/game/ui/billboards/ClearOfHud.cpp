@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/billboards/ClearOfHero.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/hud/feeds/WarningMessageText.h"
 
@@ -45,16 +46,23 @@ bool IsInFrame(const SceneNode& node) {
     return false;
 }
 
-/// What the HUD, the warning line, the building widget, the panels beside it and the frames of the windows
-/// and popups show this frame, in screen pixels from the bottom left; read once a frame for all markers.
+/// What the HUD shows once the frame has settled; read once a frame for all markers.
 const std::vector<Rect>& FindHudParts() {
     static std::vector<Rect> parts;
     static std::int64_t frame = -1;
-    if (frame == Time::GetFrameCount()) {
-        return parts;
+    if (frame != Time::GetFrameCount()) {
+        frame = Time::GetFrameCount();
+        parts = ClearOfHud::ListHudParts();
     }
-    frame = Time::GetFrameCount();
-    parts.clear();
+    return parts;
+}
+
+} // namespace
+
+/// What the HUD, the warning line, the building widget, the panels beside it and the frames of the windows
+/// and popups show.
+std::vector<Rect> ClearOfHud::ListHudParts() {
+    std::vector<Rect> parts;
     const GUIManager* gui = GUIManager::GetInstance();
     const CanvasGroup* hud = gui ? gui->hudGroup.Get() : nullptr;
     const SceneNode* panels = gui ? gui->panelsGroup.Get() : nullptr;
@@ -99,8 +107,6 @@ const std::vector<Rect>& FindHudParts() {
     return parts;
 }
 
-} // namespace
-
 void ClearOfHud::OnCreate() {
     _group = GetComponent<CanvasGroup>();
 }
@@ -120,7 +126,18 @@ void ClearOfHud::Settle() {
                     ? 0.0f
                     : std::min(1.0f, _hudAlpha + Time::GetDelta() / FADE_SECONDS);
     _group->alpha = std::min(FindEdgeAlpha(), _hudAlpha);
-    _group->blocksRaycasts = _group->alpha >= LEAST_TAPPED_ALPHA;
+    // As drawn, with the fade of a marker that gives way to the hero as well.
+    const ClearOfHero* clearance = FindClearance();
+    _group->blocksRaycasts = _group->alpha * (clearance ? clearance->GetAlpha() : 1) >= LEAST_TAPPED_ALPHA;
+}
+
+const ClearOfHero* ClearOfHud::FindClearance() const {
+    for (int index = 0; index < GetNode().GetChildCount(); ++index) {
+        if (const auto* clearance = GetNode().GetChild(index).GetComponent<ClearOfHero>()) {
+            return clearance;
+        }
+    }
+    return nullptr;
 }
 
 float ClearOfHud::FindEdgeAlpha() const {
@@ -128,15 +145,21 @@ float ClearOfHud::FindEdgeAlpha() const {
     if (!camera) {
         return 1;
     }
-    const Vec2 place{camera->WorldToViewportPoint(GetNode().GetPosition())};
+    // Where the marker is shown: one that steps off the HUD has moved from its node to where the edges leave
+    // it whole. (One that steps aside from the hero is judged where it stands, as its thing is.)
+    const ClearOfHero* clearance = FindClearance();
+    const Vec2 step = clearance && clearance->stepsOffHud ? clearance->GetStep() : Vec2{};
+    const Vec2 place = Vec2{camera->WorldToViewportPoint(GetNode().GetPosition())} + step / Screen::GetSize();
     const Vec2 room = glm::min(place - CLEAR_FROM, CLEAR_TO - place);
     return std::clamp(std::min(room.x, room.y) / FADE_WIDTH, 0.0f, 1.0f);
 }
 
+Rect ClearOfHud::GetClearArea() {
+    const Vec2 size = Screen::GetSize();
+    return Rect::FromCorners((CLEAR_FROM + FADE_WIDTH) * size, (CLEAR_TO - FADE_WIDTH) * size);
+}
+
 bool ClearOfHud::IsOnHud() const {
-    // Reference pixels kept between the marker and what the HUD shows, as between a lesson's card or a
-    // building hint and a control, so that the two never read as one.
-    constexpr float ROOM = 10;
     const Rect shown = GetShownRect();
     const Vec2 room(ROOM * Canvas::GetScaleFactor());
     const Rect kept{shown.position - room, shown.size + 2.0f * room};

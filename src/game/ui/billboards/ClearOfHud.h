@@ -2,9 +2,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace tide {
 
 class CanvasGroup;
+class ClearOfHero;
 struct Rect;
 
 /// Fades a marker that stands in the world as it nears the edges of the screen, where it would be taken for
@@ -20,6 +23,15 @@ public:
     static constexpr float FADE_SECONDS = 0.2f;
     /// Fainter than this, the marker reads as a ghost, not a control, and takes no tap.
     static constexpr float LEAST_TAPPED_ALPHA = 0.5f;
+    /// Reference pixels kept between a marker and what the HUD shows, as between a lesson's card or a
+    /// building hint and a control, so that the two never read as one.
+    static constexpr float ROOM = 10;
+
+    /// The screen boxes, in pixels from the bottom left, of what a marker gives way to, as the canvases
+    /// stand now: read afresh at each call.
+    static std::vector<Rect> ListHudParts();
+    /// Where on the screen, in pixels from the bottom left, the foot of a marker stands clear of the edges.
+    static Rect GetClearArea();
 
 private:
     void OnCreate() override;
@@ -27,6 +39,8 @@ private:
     void OnDisable() override;
     void Settle();
 
+    /// The layer of the marker that gives way to the hero, if it has one.
+    [[nodiscard]] const ClearOfHero* FindClearance() const;
     [[nodiscard]] float FindEdgeAlpha() const;
     [[nodiscard]] bool IsOnHud() const;
     /// The screen box around the children of its node's child that are shown, or an empty one.
