@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "platform/CrashReporter.h"
 #include "platform/DeviceInfo.h"
+#include "platform/window/Window.h"
 
 #include <CLI/CLI.hpp>
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         tide::CrashReporter::ReportCrash(failure.what());
         std::fprintf(stderr, "tidewrack: %s\n", failure.what());
+        tide::Window::ShowFailure(failure.what());
         return EXIT_FAILURE;
     }
 }

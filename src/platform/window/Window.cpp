@@ -170,6 +170,11 @@ bool Window::OpenInBrowser(const std::string& address) {
     return true;
 }
 
+bool Window::ShowFailure(const std::string& reason) {
+    const std::string text = "Tidewrack cannot go on: " + reason + ".";
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tidewrack", text.c_str(), nullptr) == 0;
+}
+
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:

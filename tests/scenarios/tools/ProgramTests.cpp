@@ -60,6 +60,23 @@ TEST_F(ProgramTest, ASecondInstanceOnTheSameFolderIsRefused) {
     ExpectRefusal("$BUILD/tidewrack", "already running");
 }
 
+// One who starts the game from the desktop sees no terminal: where there is a display, the reason shows in a
+// box of the desktop's own as well.
+TEST_F(ProgramTest, ASecondInstanceSaysWhyOnTheDesktopToo) {
+    if (std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") != 0) {
+        GTEST_SKIP() << "needs xvfb-run and xdotool";
+    }
+    const Engine first;
+    Platform::SetUp({.dataFolder = home.GetPath() / "tidewrack"});
+    // The box is the only window on the display that bears the game's name.
+    const Result result =
+        Run("xvfb-run --auto-servernum sh -c 'SDL_VIDEODRIVER=x11 $BUILD/tidewrack & game=$!; "
+            "timeout 60 sh -c \"until xdotool search --class ^ getwindowname %@ | grep -qx Tidewrack; "
+            "do sleep 0.2; done\" && echo shown >shown; kill -KILL $game; wait $game'");
+    EXPECT_THAT(result.errors, HasSubstr("already running"));
+    EXPECT_TRUE(fs::exists(home.GetPath() / "shown")) << "nothing showed on the display";
+}
+
 TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
     EXPECT_THAT(Run("$BUILD/tidewrack --help").output, HasSubstr("--fullscreen"));
     EXPECT_THAT(Run("$BUILD/tidewrack-drive --help").output, HasSubstr("monkey SECONDS"));
