@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/models/WindowType.h"
@@ -13,6 +14,7 @@
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/rules/inventory/InventoryExtension.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
+#include "game/player/interaction/Interactable.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/GameRaft.h"
@@ -20,10 +22,12 @@
 #include "game/raft/inventory/InventoryController.h"
 #include "game/raft/production/ProductionController.h"
 #include "game/sea/enemies/EnemyLogic.h"
+#include "game/ui/GUIManager.h"
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/IslandSceneManager.h"
 #include "game/world/resources/ResourcesSceneObject.h"
+#include "game/world/triggers/SceneObjectLure.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
@@ -602,6 +606,56 @@ TEST_P(IslandThings, AreUsedAsAPlayerUsesThem) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, IslandThings, testing::ValuesIn(ISLAND_THINGS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A tap on a palm's crown, seen from the south as the hero comes up the beach, opens nothing hidden under
+/// it: no post or chest behind the fronds is used in the palm's place.
+TEST_F(IslandThings, ATapOnAPalmsCrownPicksNothingHiddenUnderIt) {
+    // Where the fronds meet on the model of a palm, which leans toward its +x.
+    constexpr Vec3 CROWN{0.94f, 3.6f, 0};
+    std::vector<const SceneObjectBeh*> picked;
+    // A tap on a thing of the world is told as its node, or, for one that the hand button uses, as that
+    // thing.
+    GlobalEvents::General().SceneNodeWasPicked.Add(
+        {this, [&picked](const Value& what) {
+             const auto* usable = what.As<IInteractableObject>();
+             const auto* node = usable ? &usable->GetSceneNode() : what.As<SceneNode>();
+             if (node) {
+                 picked.push_back(node->GetComponentInParent<SceneObjectBeh>());
+             }
+         }});
+    for (const char* island : {"IslandCinderKey", "IslandShellBeach", "IslandPalmCay", "IslandWreckCove"}) {
+        LandInPeace(island);
+        const Vec3 landing = Hero().GetPosition();
+        for (const ResourcesSceneObject* palm : Scenes::FindComponents<ResourcesSceneObject>()) {
+            if (!palm->GetNode().GetName().starts_with("Palm")) {
+                continue;
+            }
+            picked.clear();
+            // From the landing, from the south, and from either side of it, as up a beach.
+            const Vec3 middle = palm->GetNode().GetPosition();
+            for (const Vec3 from :
+                 {landing - middle, Vec3{0, 0.4f, -4}, Vec3{4, 0.4f, -2}, Vec3{-4, 0.4f, -2}}) {
+                Hero().SetPosition(middle + from);
+                driver->Wait(1.5);
+                // Over the fronds, about where they meet and to either side.
+                for (const Vec3 frond : {Vec3{}, Vec3{-1, 0, 0}, Vec3{1, 0, 0}, Vec3{0, -0.5f, 0}}) {
+                    GUIManager::GetInstance()->CloseAll(true);
+                    const Vec3 crown = palm->GetNode().TransformPoint(CROWN + frond);
+                    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(crown))));
+                }
+            }
+            // A thing that opens its own window, as a chest or a bait post does, would open it in the palm's
+            // place; what is worked where it stands would only walk him there.
+            for (const SceneObjectBeh* thing : picked) {
+                const bool opensAWindow = dynamic_cast<const ChestSceneObject*>(thing) ||
+                                          dynamic_cast<const SceneObjectLure*>(thing);
+                EXPECT_FALSE(opensAWindow)
+                    << island << ": a tap on the crown of " << palm->GetNode().GetPath() << " picked "
+                    << thing->GetNode().GetPath();
+            }
+        }
+    }
+}
 
 } // namespace
 
