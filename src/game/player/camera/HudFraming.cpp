@@ -203,7 +203,10 @@ std::vector<FramedThing> HudFraming::ListKept(const Camera& camera, const SceneN
 
 std::vector<const SceneNode*> HudFraming::ListFoes(const SceneNode* hero) const {
     std::vector<Ref<EnemyLogic>> foes = FocusTargetManager::ListAttackers();
-    for (EnemyLogic* near : hero ? Scenes::FindComponents<EnemyLogic>() : std::vector<EnemyLogic*>{}) {
+    // On the deck, the sharks that circle him are no fight of his until they bite.
+    const auto* focus = GetComponentInChildren<FocusTargetManager>();
+    const bool looksAround = hero && !(focus && focus->IsHeroOnDeck());
+    for (EnemyLogic* near : looksAround ? Scenes::FindComponents<EnemyLogic>() : std::vector<EnemyLogic*>{}) {
         const std::optional<Bounds> figure = near->FindFigureBounds();
         const Vec3 from = hero->GetPosition();
         if (figure && Distance(Flattened(from), Flattened(glm::clamp(from, figure->GetMin(),
