@@ -2594,8 +2594,36 @@ protected:
             << where << ": the chosen piece is not outlined";
     }
 
-    /// A bitten floor beyond the hero chosen, with the view panned so that the hero stands at the foot of the
-    /// screen, where the hints stand: they leave him in sight.
+    /// With the view panned so that the hero's middle stands where the hints' middle does, below the middle
+    /// of the screen and to either side of it: the hints leave him in sight.
+    void ExpectHintsClearOfTheHero(const std::string& name) {
+        ASSERT_TRUE(Has("ConstructionTooltip/Background")) << name << ": no hint shows";
+        const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+        const Vec2 size = Screen::GetSize();
+        for (const float across : {0.4f, 0.5f, 0.6f}) {
+            const Rect hints =
+                RectTransform::Of(*FindNodesAt("ConstructionTooltip/Background").front()).GetScreenRect();
+            const Vec3 middle = hero + axis::UP * 0.8f;
+            LookAt(middle);
+            const Ray ray = Camera::GetMain()->ScreenPointToRay({across * size.x, hints.GetCenter().y});
+            LookAt(middle * 2.0f - ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y));
+            driver->Wait(0.5);
+            const std::string state = fmt::format("{}-at-{}", name, across);
+            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+            Check(state);
+            const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
+            ASSERT_TRUE(figure.has_value()) << where << ": the hero is out of sight";
+            for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
+                const Rect shared = RectTransform::Of(*hint).GetScreenRect().Intersection(*figure);
+                EXPECT_TRUE(AreaOf(shared) <= 0) << where << ": a hint lies over the hero, " << shared.size.x
+                                                 << "x" << shared.size.y << " px of him";
+            }
+        }
+    }
+
+    /// The building store open, and then a bitten floor beyond the hero chosen, with the view panned so that
+    /// the hero stands where the store's hint stands above it, and then at the foot of the screen, where the
+    /// hints of a chosen piece stand: they leave him in sight.
     void CheckHintsClearOfTheHero() {
         CloseAll();
         const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
@@ -2609,29 +2637,10 @@ protected:
         beyond->TakeDamage(1);
         driver->TapNode("BuildButton");
         driver->Wait(0.5);
-        const Vec2 size = Screen::GetSize();
-        ASSERT_TRUE(Choose(*beyond, size / 2.0f)) << "the floor beyond the hero cannot be chosen";
-        ASSERT_TRUE(Has("ConstructionTooltip/Background")) << "no hint shows";
-        for (const float across : {0.4f, 0.5f, 0.6f}) {
-            // The hero's middle where the hints' middle stands.
-            const Rect hints =
-                RectTransform::Of(*FindNodesAt("ConstructionTooltip/Background").front()).GetScreenRect();
-            const Vec3 middle = hero + axis::UP * 0.8f;
-            LookAt(middle);
-            const Ray ray = Camera::GetMain()->ScreenPointToRay({across * size.x, hints.GetCenter().y});
-            LookAt(middle * 2.0f - ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y));
-            driver->Wait(0.5);
-            const std::string state = fmt::format("hints-by-the-hero-at-{}", across);
-            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
-            Check(state);
-            const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
-            ASSERT_TRUE(figure.has_value()) << where << ": the hero is out of sight";
-            for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
-                const Rect shared = RectTransform::Of(*hint).GetScreenRect().Intersection(*figure);
-                EXPECT_TRUE(AreaOf(shared) <= 0) << where << ": a hint lies over the hero, " << shared.size.x
-                                                 << "x" << shared.size.y << " px of him";
-            }
-        }
+        ExpectHintsClearOfTheHero("store-hint-by-the-hero");
+        ASSERT_TRUE(Choose(*beyond, Screen::GetSize() / 2.0f))
+            << "the floor beyond the hero cannot be chosen";
+        ExpectHintsClearOfTheHero("hints-by-the-hero");
         driver->TapNode("WinConstruction/Buttons/Accept");
         driver->RunFrames(3);
         driver->TapNode("WinConstructionsStore/Row/Close");

@@ -194,7 +194,7 @@ void ConstructionTooltipManager::SyncMoveHint() {
 
 void ConstructionTooltipManager::OnLateUpdate() {
     SyncMoveHint();
-    if (_isLow && !_opened.empty()) {
+    if (!_opened.empty()) {
         GiveWayToPieceAndHero();
     } else if (home) {
         home->GetNode().SetActive(false);
@@ -202,32 +202,30 @@ void ConstructionTooltipManager::OnLateUpdate() {
 }
 
 void ConstructionTooltipManager::GiveWayToPieceAndHero() {
-    std::optional<Rect> piece = _currConstruction ? FindPieceOnScreen(_currConstruction.get()) : std::nullopt;
-    if (!piece) {
-        piece = FindPieceOnScreen(nullptr);
-    }
     auto& stack = RectTransform::Of(GetNode());
-    const float scale = Canvas::GetScaleFactor();
-    std::optional<Rect> shown;
-    for (const Hint& hint : _opened) {
-        if (hint.bubble->GetNode().IsActiveInHierarchy()) {
-            const Rect rect = FindDrawnOnScreen(*hint.bubble);
-            shown = shown ? Rect::FromCorners(glm::min(shown->GetMin(), rect.GetMin()),
-                                              glm::max(shown->GetMax(), rect.GetMax()))
-                          : rect;
-        }
+    const std::optional<Rect> shown = FindStackShown();
+    if (home && (!shown || !_isLow)) {
+        home->GetNode().SetActive(false);
     }
     if (!shown) {
-        home->GetNode().SetActive(false);
         return;
     }
     // Measured on the screen as the bubbles are, so that both tell of the same frame's layout.
     const float off = stack.GetScreenRect().GetCenter().x - Screen::GetSize().x / 2;
     const Rect atMiddle{shown->position - Vec2(off, 0), shown->size};
-    KeepHome(atMiddle);
-    if (!piece) {
-        return;
+    // Above the store there is no piece being placed, and nothing else to give way to.
+    std::optional<Rect> piece;
+    std::vector<Rect> given;
+    if (_isLow) {
+        KeepHome(atMiddle);
+        piece = _currConstruction ? FindPieceOnScreen(_currConstruction.get()) : std::nullopt;
+        piece = piece ? piece : FindPieceOnScreen(nullptr);
+        if (!piece) {
+            return;
+        }
+        given = FindGivenWay();
     }
+    const float scale = Canvas::GetScaleFactor();
     const float end = std::max(0.0f, (Screen::GetSize().x - shown->size.x) / (2 * scale) - SIDE_MARGIN);
     const Camera* camera = Camera::GetMain();
     const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
@@ -235,7 +233,6 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
         const Rect place{atMiddle.position + Vec2(x * scale, 0), atMiddle.size};
         return thing ? AreaOf(place.Intersection(*thing)) : 0;
     };
-    const std::vector<Rect> given = FindGivenWay();
     const auto hiddenOfGiven = [&](float x) {
         float area = 0;
         for (const Rect& each : given) {
@@ -250,11 +247,25 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
     // The middle while the stack hides nothing of the hero or the hand there, and no more than the piece's
     // rim.
     float best = 0;
-    if (hidden(0, hero) > 0 || hiddenOfGiven(0) > 0 || hidden(0, piece) > RIM_SHARE * AreaOf(*piece)) {
+    if (hidden(0, hero) > 0 || hiddenOfGiven(0) > 0 ||
+        (piece && hidden(0, piece) > RIM_SHARE * AreaOf(*piece))) {
         best = hides(-end) <= hides(end) ? -end : end;
         best = hides(best) < hides(0) ? best : 0;
     }
-    stack.SetAnchoredPosition({best, LOW_Y});
+    stack.SetAnchoredPosition({best, _isLow ? LOW_Y : HIGH_Y});
+}
+
+std::optional<Rect> ConstructionTooltipManager::FindStackShown() const {
+    std::optional<Rect> shown;
+    for (const Hint& hint : _opened) {
+        if (hint.bubble->GetNode().IsActiveInHierarchy()) {
+            const Rect rect = FindDrawnOnScreen(*hint.bubble);
+            shown = shown ? Rect::FromCorners(glm::min(shown->GetMin(), rect.GetMin()),
+                                              glm::max(shown->GetMax(), rect.GetMax()))
+                          : rect;
+        }
+    }
+    return shown;
 }
 
 std::vector<Rect> ConstructionTooltipManager::FindGivenWay() const {

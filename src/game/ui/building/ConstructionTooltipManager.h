@@ -13,9 +13,10 @@ class ILocalizationManager;
 class TooltipPopup;
 class TouchListener;
 
-/// A stack of hints on what to do next while building, the newest at the bottom. At the foot of the screen
-/// it slides to an end of it, off the piece being placed, when that piece lies under its middle; `home`
-/// keeps its place at the middle, which the building widget's buttons stand above wherever the stack is.
+/// A stack of hints on what to do next while building, the newest at the bottom. Above the store it slides
+/// to an end of it, off the hero, when he stands under its middle; at the foot of the screen, off the hero
+/// and off the piece being placed; `home` keeps its place at the middle of the foot, which the building
+/// widget's buttons stand above wherever the stack is.
 class ConstructionTooltipManager final : public Component {
 public:
     enum class TooltipType { None, Select, Place, Move, Repair };
@@ -63,9 +64,11 @@ private:
     void ShowRepair();
     void UnSubscribeOnRepair();
     [[nodiscard]] bool IsBuilding() const;
-    /// Moves the stack along the foot to its middle or an end, whichever hides least of the hero, then of
-    /// what it gives way to, then of the piece being placed.
+    /// Moves the stack along its height to its middle or an end, whichever hides least of the hero, then, at
+    /// the foot, of what it gives way to, then of the piece being placed.
     void GiveWayToPieceAndHero();
+    /// Round the bubbles shown, on the screen.
+    [[nodiscard]] std::optional<Rect> FindStackShown() const;
     void KeepHome(const Rect& atMiddle) const;
     /// What `givesWayTo` shows, on the screen.
     [[nodiscard]] std::vector<Rect> FindGivenWay() const;
