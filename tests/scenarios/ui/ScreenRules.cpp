@@ -53,6 +53,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 
 namespace tide {
@@ -490,6 +491,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsOffPortraits(faults);
     CheckNamesOffIcons(faults);
     CheckCountsOffIconsArt(faults);
+    CheckTextsWithinTheirRings(faults);
     CheckTitlesApart(faults);
     CheckFramesApart(faults);
     CheckBannersClear(faults);
@@ -1499,6 +1501,22 @@ bool IsArtNear(const Sprite& sprite, const Rect& painted, const Rect& ink, float
     return false;
 }
 
+/// A picture that draws a band round its middle and nothing at it, as a ring or a round frame.
+bool IsRing(const Sprite& sprite, const Rect& painted) {
+    constexpr float CLEAR = 0.1f;
+    constexpr float SOLID = 0.5f;
+    const Picture& picture = RasteriseOnce(sprite, std::max(RoundToInt(painted.size.x), 1));
+    if (picture.IsEmpty()) {
+        return false;
+    }
+    const int width = picture.GetWidth();
+    const int height = picture.GetHeight();
+    const bool isClearAtItsMiddle = picture.GetPixel(width / 2, height / 2).a < CLEAR;
+    const bool isSolidOnItsBand = std::ranges::any_of(
+        std::views::iota(0, width / 2), [&](int x) { return picture.GetPixel(x, height / 2).a > SOLID; });
+    return isClearAtItsMiddle && isSolidOnItsBand;
+}
+
 } // namespace
 
 void ScreenRules::CheckCountsOffIconsArt(std::vector<std::string>& faults) const {
@@ -1534,6 +1552,32 @@ void ScreenRules::CheckCountsOffIconsArt(std::vector<std::string>& faults) const
         if (IsArtNear(*sprite, painted, Grown(text->whole, outline), LEAST_GAP_SHARE * type)) {
             faults.push_back(fmt::format("count {} touches what its icon {} draws", Describe(*text->node),
                                          Describe(*found->node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTextsWithinTheirRings(std::vector<std::string>& faults) const {
+    // Of the text's type, the room left between its outline and the ring.
+    constexpr float LEAST_GAP_SHARE = 0.1f;
+    for (const Drawn* text : _texts) {
+        for (const Drawn& ring : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(ring.graphic);
+            const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
+            const Rect painted = sprite ? FitSprite(*image, ring.whole) : Rect{};
+            const bool isRadial =
+                image && (image->fill == ImageFill::Clockwise || image->fill == ImageFill::CounterClockwise);
+            if (!sprite || !isRadial || sprite->HasBorder() || ring.alpha <= 0 ||
+                !painted.Contains(text->whole.GetCenter()) || IsInBubble(*text->node) ||
+                !IsRing(*sprite, painted)) {
+                continue;
+            }
+            const auto& graphic = *static_cast<const Text*>(text->graphic);
+            const float type = graphic.GetShownFontSize() * Canvas::GetScaleFactor();
+            const float outline = graphic.effects.outlineWidth * type;
+            if (IsArtNear(*sprite, painted, Grown(text->whole, outline), LEAST_GAP_SHARE * type)) {
+                faults.push_back(fmt::format("text {} runs over the ring {}", Describe(*text->node),
+                                             Describe(*ring.node)));
+            }
         }
     }
 }
