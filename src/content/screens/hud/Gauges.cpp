@@ -91,7 +91,7 @@ Widget LevelMedal(ExpHUD& hud) {
                 ExperienceRing(EXPERIENCE_COLOR).Named("Current").Bind(hud.currentExp),
             }).Bind(hud.expBar),
             // As wide as the medal's inner disc is at the foot of the words, which shrink to it.
-            Readout({}, LIGHT.Sized(30)).Named("Level").MaxWidth(LEVEL_WIDTH).At({0, -6}).Bind(hud.currentLevel),
+            Readout({}, LIGHT.Sized(26)).Named("Level").MaxWidth(LEVEL_WIDTH).At({0, -6}).Bind(hud.currentLevel),
             Icon("ui_star", 40).At({0, 31}),
         }),
         Widget("GainRoom").Size(MEDAL_SIZE, GAIN_ROOM_HEIGHT).Add({
