@@ -1501,20 +1501,26 @@ bool IsArtNear(const Sprite& sprite, const Rect& painted, const Rect& ink, float
     return false;
 }
 
-/// A picture that draws a band round its middle and nothing at it, as a ring or a round frame.
-bool IsRing(const Sprite& sprite, const Rect& painted) {
+/// Of a picture that draws a band round its middle and nothing at it, as a ring or a round frame, how far
+/// its hole reaches from its middle, in screen pixels; none for another picture.
+std::optional<float> FindRingsHole(const Sprite& sprite, const Rect& painted) {
     constexpr float CLEAR = 0.1f;
     constexpr float SOLID = 0.5f;
     const Picture& picture = RasteriseOnce(sprite, std::max(RoundToInt(painted.size.x), 1));
     if (picture.IsEmpty()) {
-        return false;
+        return std::nullopt;
     }
-    const int width = picture.GetWidth();
-    const int height = picture.GetHeight();
-    const bool isClearAtItsMiddle = picture.GetPixel(width / 2, height / 2).a < CLEAR;
-    const bool isSolidOnItsBand = std::ranges::any_of(
-        std::views::iota(0, width / 2), [&](int x) { return picture.GetPixel(x, height / 2).a > SOLID; });
-    return isClearAtItsMiddle && isSolidOnItsBand;
+    const int middle = picture.GetWidth() / 2;
+    const int row = picture.GetHeight() / 2;
+    if (picture.GetPixel(middle, row).a >= CLEAR) {
+        return std::nullopt;
+    }
+    for (int x = middle; x >= 0; --x) {
+        if (picture.GetPixel(x, row).a > SOLID) {
+            return static_cast<float>(middle - x) * painted.size.x / static_cast<float>(picture.GetWidth());
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -1566,9 +1572,12 @@ void ScreenRules::CheckTextsWithinTheirRings(std::vector<std::string>& faults) c
             const Rect painted = sprite ? FitSprite(*image, ring.whole) : Rect{};
             const bool isRadial =
                 image && (image->fill == ImageFill::Clockwise || image->fill == ImageFill::CounterClockwise);
-            if (!sprite || !isRadial || sprite->HasBorder() || ring.alpha <= 0 ||
-                !painted.Contains(text->whole.GetCenter()) || IsInBubble(*text->node) ||
-                !IsRing(*sprite, painted)) {
+            if (!sprite || !isRadial || sprite->HasBorder() || ring.alpha <= 0 || IsInBubble(*text->node)) {
+                continue;
+            }
+            // Set within it, not hung on its rim, as a badge on a button's corner.
+            const std::optional<float> hole = FindRingsHole(*sprite, painted);
+            if (!hole || glm::distance(text->whole.GetCenter(), painted.GetCenter()) >= *hole) {
                 continue;
             }
             const auto& graphic = *static_cast<const Text*>(text->graphic);
