@@ -82,7 +82,8 @@ Widget Hud(HudRegions& hud) {
             Row({}).Named("SideMenu").Bind(hud.sideMenu),
             Row({}).Named("Deals").Bind(hud.offers),
         }).Named("Right").Pin(anchor::TOP_RIGHT, {MARGIN, MARGIN}).With<HudCover>(),
-        Widget("Actions").Size(480).Pin(anchor::BOTTOM_RIGHT, {MARGIN, MARGIN}).Bind(hud.actions),
+        Widget("Actions").Size(480).Pin(anchor::BOTTOM_RIGHT, {MARGIN, MARGIN})
+            .With<HudCover>([](HudCover& cover) { cover.hidesFromAim = false; }).Bind(hud.actions),
         Row({.align = anchor::BOTTOM}, {})
             .Named("BottomBar").Pin(anchor::BOTTOM, {0, MARGIN}).With<HudCover>().Bind(hud.bottomBar),
     }).Bind(hud.root);

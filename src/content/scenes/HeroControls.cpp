@@ -8,6 +8,7 @@
 #include "game/core/utilities/LayerMaskStruct.h"
 #include "game/player/PlayerSpawnerBeh.h"
 #include "game/player/camera/CameraFollow.h"
+#include "game/player/camera/HudFraming.h"
 #include "game/player/camera/MainCameraManager.h"
 #include "game/player/input/InputManager.h"
 #include "game/player/input/InputProviders.h"
@@ -75,6 +76,7 @@ void AddHeroAndControls(const GameplayScene& gameplay) {
     auto& spawner = gameplay.managers.AddComponent<PlayerSpawnerBeh>();
     spawner.dynamicFolder = gameplay.dynamicFolder;
     spawner.cameraFollowBeh = camera.AddComponent<CameraFollowBeh>();
+    camera.AddComponent<HudFraming>();
 
     AddInput(gameplay.managers.AddChild("Input"));
     AddPickers(gameplay.managers.AddChild("Pickers"));

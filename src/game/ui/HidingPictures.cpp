@@ -6,6 +6,7 @@
 #include "engine/canvas/ScreenRect.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tide {
 
@@ -37,6 +38,21 @@ HidingPictures::HidingPictures(const std::vector<const Canvas*>& canvases, float
 bool HidingPictures::LieOver(Vec2 screenPoint) const {
     return std::ranges::any_of(_areas,
                                [screenPoint](const Rect& area) { return area.Contains(screenPoint); });
+}
+
+std::vector<Rect> HidingPictures::ListOutermost() const {
+    std::vector<Rect> outermost;
+    for (std::size_t i = 0; i < _areas.size(); ++i) {
+        const auto isWithinAnother = [this, i](std::size_t j) {
+            // Of two alike, the first is kept.
+            return j != i && _areas[j].Encloses(_areas[i]) && (j < i || !_areas[i].Encloses(_areas[j]));
+        };
+        const auto others = std::views::iota(std::size_t{0}, _areas.size());
+        if (!_areas[i].IsEmpty() && std::ranges::none_of(others, isWithinAnother)) {
+            outermost.push_back(_areas[i]);
+        }
+    }
+    return outermost;
 }
 
 } // namespace tide

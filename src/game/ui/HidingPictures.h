@@ -22,6 +22,8 @@ public:
 
     /// Whether a point of the screen, in pixels from the bottom left, lies under any of them.
     [[nodiscard]] bool LieOver(Vec2 screenPoint) const;
+    /// Where they are drawn, in pixels from the bottom left, none of them within another.
+    [[nodiscard]] std::vector<Rect> ListOutermost() const;
 
 private:
     std::vector<Rect> _areas; ///< On the screen, in pixels from the bottom left.

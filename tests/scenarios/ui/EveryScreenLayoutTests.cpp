@@ -45,6 +45,7 @@
 #include "game/data/rules/story/QuestDataExtension.h"
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/camera/CameraFollow.h"
+#include "game/player/combat/FocusTargetManager.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -131,6 +132,67 @@ protected:
     void LaunchOnTheDisplay() {
         Launch({.size = {GetParam().width, GetParam().height}});
         AwaitHeroIn("Raft");
+    }
+
+    /// Where the models of a thing of the world are drawn, in screen pixels from the bottom left, if they lie
+    /// before the camera.
+    static std::optional<Rect> FindDrawnOnScreen(const SceneNode& thing) {
+        std::optional<Rect> drawn;
+        for (const MeshRenderer* mesh : thing.GetComponentsInChildren<MeshRenderer>()) {
+            const Bounds box = mesh->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+                const Vec3 point = Camera::GetMain()->WorldToScreenPoint(box.GetMin() + box.size * share);
+                if (point.z <= 0) {
+                    return std::nullopt;
+                }
+                const Vec2 place(point);
+                drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place),
+                                                  glm::max(drawn->GetMax(), place))
+                              : Rect{place, {}};
+            }
+        }
+        return drawn;
+    }
+
+    /// What of a thing of the world lies under the HUD, a tap there reaching a control or a panel of it: of
+    /// points across its drawn box, the share of those on the screen, what lies over its middle, and the
+    /// share of the points on the screen.
+    struct HudOver {
+        float share = 0;
+        std::string middle;
+        float onScreen = 0;
+    };
+    static HudOver FindHudOver(const SceneNode& thing) { return FindHudOver(FindDrawnOnScreen(thing)); }
+    static HudOver FindHudOver(const std::optional<Rect>& drawn) {
+        if (!drawn) {
+            return {};
+        }
+        const SceneNode& hud = NodeAt("Hud");
+        const auto coverAt = [&hud](Vec2 point) -> const SceneNode* {
+            for (const SceneNode* hit : EventSystem::RaycastAll(point)) {
+                if (hit->IsWithin(hud)) {
+                    return hit;
+                }
+            }
+            return nullptr;
+        };
+        constexpr int STEPS = 6;
+        const Rect screen({0, 0}, Screen::GetSize());
+        int covered = 0;
+        int seen = 0;
+        for (int i = 0; i <= STEPS; ++i) {
+            for (int j = 0; j <= STEPS; ++j) {
+                const Vec2 point = drawn->GetMin() + drawn->size * Vec2(i, j) / float(STEPS);
+                if (screen.Contains(point)) {
+                    ++seen;
+                    covered += coverAt(point) ? 1 : 0;
+                }
+            }
+        }
+        const SceneNode* middle = screen.Contains(drawn->GetCenter()) ? coverAt(drawn->GetCenter()) : nullptr;
+        return {seen ? float(covered) / float(seen) : 0.0f, middle ? middle->GetPath() : std::string(),
+                float(seen) / float((STEPS + 1) * (STEPS + 1))};
     }
 
     void ChangeLanguage(const std::string& language) {
@@ -1492,27 +1554,6 @@ protected:
         }
     }
 
-    /// Where the models of a thing of the world are drawn, in screen pixels from the bottom left, if they lie
-    /// before the camera.
-    static std::optional<Rect> FindDrawnOnScreen(const SceneNode& thing) {
-        std::optional<Rect> drawn;
-        for (const MeshRenderer* mesh : thing.GetComponentsInChildren<MeshRenderer>()) {
-            const Bounds box = mesh->GetBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-                const Vec3 point = Camera::GetMain()->WorldToScreenPoint(box.GetMin() + box.size * share);
-                if (point.z <= 0) {
-                    return std::nullopt;
-                }
-                const Vec2 place(point);
-                drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), place),
-                                                  glm::max(drawn->GetMax(), place))
-                              : Rect{place, {}};
-            }
-        }
-        return drawn;
-    }
-
     void CheckDeathWindow() {
         CloseAll();
         InjectHelper::GetStatusController()->ChangeStatus(HeroStatType::Health, -1000, HeroStatType::Health);
@@ -1926,39 +1967,6 @@ protected:
         driver->RunFrames(3);
     }
 
-    /// The share of what a thing of the world draws that lies under the HUD, a tap there reaching a control
-    /// or a panel of it, and what lies over its middle: of points across its drawn box on the screen.
-    static std::pair<float, std::string> FindHudOver(const SceneNode& thing) {
-        const std::optional<Rect> drawn = FindDrawnOnScreen(thing);
-        if (!drawn) {
-            return {0.0f, {}};
-        }
-        const SceneNode& hud = NodeAt("Hud");
-        const auto coverAt = [&hud](Vec2 point) -> const SceneNode* {
-            for (const SceneNode* hit : EventSystem::RaycastAll(point)) {
-                if (hit->IsWithin(hud)) {
-                    return hit;
-                }
-            }
-            return nullptr;
-        };
-        constexpr int STEPS = 6;
-        const Rect screen({0, 0}, Screen::GetSize());
-        int covered = 0;
-        int seen = 0;
-        for (int i = 0; i <= STEPS; ++i) {
-            for (int j = 0; j <= STEPS; ++j) {
-                const Vec2 point = drawn->GetMin() + drawn->size * Vec2(i, j) / float(STEPS);
-                if (screen.Contains(point)) {
-                    ++seen;
-                    covered += coverAt(point) ? 1 : 0;
-                }
-            }
-        }
-        const SceneNode* middle = screen.Contains(drawn->GetCenter()) ? coverAt(drawn->GetCenter()) : nullptr;
-        return {seen ? float(covered) / float(seen) : 0.0f, middle ? middle->GetPath() : std::string()};
-    }
-
     /// Each station of the raft, from stands on the last stretch of the way from where the save puts the
     /// hero, as he walks up to it: none lies under the HUD by its middle or in good part, where a tap meant
     /// for it reaches a control or a panel of the HUD. Further off, at the rim of the view, it may.
@@ -1978,7 +1986,7 @@ protected:
                 const Vec3 at = glm::mix(to, start, left / way);
                 hero.SetPosition({at.x, start.y, at.z});
                 driver->Wait(2); // Until the view has come after him.
-                const auto [share, middle] = FindHudOver(station->GetNode());
+                const auto [share, middle, onScreen] = FindHudOver(station->GetNode());
                 EXPECT_TRUE(share <= 0.25f && middle.empty())
                     << fmt::format("{}-{}-{}: {}, {:.0f} units off, lies {:.0f}% under the HUD{}", GetSave(),
                                    _language, GetParam().GetName(), station->GetNode().GetName(), left,
@@ -1989,9 +1997,25 @@ protected:
         driver->Wait(2);
     }
 
+    /// Whether the creature attacks the hero or stands within a few steps of him, as one he is about to
+    /// fight; not one that watches him from across the lava.
+    static bool IsInTheFight(const EnemyLogic& creature) {
+        constexpr float STEPS = 4; // Units from his feet to its figure.
+        const auto attackers = FocusTargetManager::ListAttackers();
+        const std::optional<Bounds> figure = creature.FindFigureBounds();
+        const Vec3 feet = Hero().GetPosition();
+        return std::ranges::any_of(attackers,
+                                   [&creature](const auto& one) { return one.Get() == &creature; }) ||
+               (figure &&
+                glm::distance(Vec2(feet.x, feet.z),
+                              Vec2(glm::clamp(feet, figure->GetMin(), figure->GetMax()).x,
+                                   glm::clamp(feet, figure->GetMin(), figure->GetMax()).z)) <= STEPS);
+    }
+
     /// Each creature of the island, roused by the hero walking up to it from every side and fought where it
-    /// meets him, with him kept alive: none lies under the HUD by its middle or in good part, from the steps
-    /// he takes up to it, the view gliding after him, to the end of the fight.
+    /// meets him, with him kept alive: none lies under the HUD by its middle or by more than the rim of its
+    /// box, from the steps he takes up to it, the view gliding after him, to the end of the fight. One that
+    /// goes half beyond the screen's edge has left the fight's picture.
     void CheckCreaturesFoughtInTheOpen(const std::string& island) {
         Land(island);
         driver->Wait(1);
@@ -2019,11 +2043,15 @@ protected:
                     driver->Wait(0.1);
                     // The fight goes on as long as the test looks at it.
                     InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
-                    const auto [share, over] = FindHudOver(*creature->GetRootModel());
-                    worst = std::max(worst, share);
-                    middle = over.empty() ? middle : over;
+                    const auto [share, over, onScreen] = FindHudOver(*creature->GetRootModel());
+                    if (onScreen >= 0.5f && IsInTheFight(*creature)) {
+                        worst = std::max(worst, share);
+                        middle = over.empty() ? middle : over;
+                    }
                 }
-                EXPECT_TRUE(worst <= 0.25f && middle.empty())
+                // A row of the points across its box, as the top of a rearing beast's.
+                constexpr float RIM = 0.15f;
+                EXPECT_TRUE(worst <= RIM && middle.empty())
                     << fmt::format("{}-{}-{}: {} met from {},{}, lies {:.0f}% under the HUD{}", GetSave(),
                                    island, GetParam().GetName(), creature->controllerNode->GetPath(), side.x,
                                    side.z, worst * 100, middle.empty() ? "" : ", its middle under " + middle);
@@ -2566,8 +2594,36 @@ protected:
             << where << ": the chosen piece is not outlined";
     }
 
-    /// A bitten floor beyond the hero chosen, with the view panned so that the hero stands at the foot of the
-    /// screen, where the hints stand: they leave him in sight.
+    /// With the view panned so that the hero's middle stands where the hints' middle does, below the middle
+    /// of the screen and to either side of it: the hints leave him in sight.
+    void ExpectHintsClearOfTheHero(const std::string& name) {
+        ASSERT_TRUE(Has("ConstructionTooltip/Background")) << name << ": no hint shows";
+        const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
+        const Vec2 size = Screen::GetSize();
+        for (const float across : {0.4f, 0.5f, 0.6f}) {
+            const Rect hints =
+                RectTransform::Of(*FindNodesAt("ConstructionTooltip/Background").front()).GetScreenRect();
+            const Vec3 middle = hero + axis::UP * 0.8f;
+            LookAt(middle);
+            const Ray ray = Camera::GetMain()->ScreenPointToRay({across * size.x, hints.GetCenter().y});
+            LookAt(middle * 2.0f - ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y));
+            driver->Wait(0.5);
+            const std::string state = fmt::format("{}-at-{}", name, across);
+            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
+            Check(state);
+            const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
+            ASSERT_TRUE(figure.has_value()) << where << ": the hero is out of sight";
+            for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
+                const Rect shared = RectTransform::Of(*hint).GetScreenRect().Intersection(*figure);
+                EXPECT_TRUE(AreaOf(shared) <= 0) << where << ": a hint lies over the hero, " << shared.size.x
+                                                 << "x" << shared.size.y << " px of him";
+            }
+        }
+    }
+
+    /// The building store open, and then a bitten floor beyond the hero chosen, with the view panned so that
+    /// the hero stands where the store's hint stands above it, and then at the foot of the screen, where the
+    /// hints of a chosen piece stand: they leave him in sight.
     void CheckHintsClearOfTheHero() {
         CloseAll();
         const Vec3 hero = InjectHelper::GetPlayerTrm()->GetPosition();
@@ -2581,29 +2637,10 @@ protected:
         beyond->TakeDamage(1);
         driver->TapNode("BuildButton");
         driver->Wait(0.5);
-        const Vec2 size = Screen::GetSize();
-        ASSERT_TRUE(Choose(*beyond, size / 2.0f)) << "the floor beyond the hero cannot be chosen";
-        ASSERT_TRUE(Has("ConstructionTooltip/Background")) << "no hint shows";
-        for (const float across : {0.4f, 0.5f, 0.6f}) {
-            // The hero's middle where the hints' middle stands.
-            const Rect hints =
-                RectTransform::Of(*FindNodesAt("ConstructionTooltip/Background").front()).GetScreenRect();
-            const Vec3 middle = hero + axis::UP * 0.8f;
-            LookAt(middle);
-            const Ray ray = Camera::GetMain()->ScreenPointToRay({across * size.x, hints.GetCenter().y});
-            LookAt(middle * 2.0f - ray.GetPoint((middle.y - ray.origin.y) / ray.direction.y));
-            driver->Wait(0.5);
-            const std::string state = fmt::format("hints-by-the-hero-at-{}", across);
-            const std::string where = state + "-" + _language + "-" + GetParam().GetName();
-            Check(state);
-            const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
-            ASSERT_TRUE(figure.has_value()) << where << ": the hero is out of sight";
-            for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
-                const Rect shared = RectTransform::Of(*hint).GetScreenRect().Intersection(*figure);
-                EXPECT_TRUE(AreaOf(shared) <= 0) << where << ": a hint lies over the hero, " << shared.size.x
-                                                 << "x" << shared.size.y << " px of him";
-            }
-        }
+        ExpectHintsClearOfTheHero("store-hint-by-the-hero");
+        ASSERT_TRUE(Choose(*beyond, Screen::GetSize() / 2.0f))
+            << "the floor beyond the hero cannot be chosen";
+        ExpectHintsClearOfTheHero("hints-by-the-hero");
         driver->TapNode("WinConstruction/Buttons/Accept");
         driver->RunFrames(3);
         driver->TapNode("WinConstructionsStore/Row/Close");
@@ -2718,9 +2755,10 @@ TEST_P(LateSaveLayoutTest, TheBuildingHintsLeaveTheHeroInSight) {
     CheckHintsClearOfTheHero();
 }
 
-/// The late save's HUD holds the Mail button, and its hero meets the boars of Wreck Cove and Last Light.
+/// The late save's HUD holds the Mail button, and its hero meets the boars of Wreck Cove and Last Light, the
+/// beast and Shell Beach's crabs.
 TEST_P(LateSaveLayoutTest, ACreatureFightingTheHeroLiesInTheOpen) {
-    for (const char* island : {"IslandWreckCove", "Island3"}) {
+    for (const char* island : {"IslandWreckCove", "Island3", "IslandShellBeach"}) {
         CheckCreaturesFoughtInTheOpen(island);
     }
 }
@@ -3011,11 +3049,14 @@ TEST_P(NewGameLayoutTest, TheFirstBiteMendedLeavesTheHeroInSightAndEveryHintClea
     CheckInBothLanguages("first-bite-store");
 }
 
-// The view follows the first shark to the raft and looks at it biting, with the hero beside it in sight.
+// The view follows the first shark to the raft and looks at it biting, with the hero beside it in sight: no
+// picture of the HUD lies over him, nor does the HUD hide him, faded as it is while the lesson speaks, for
+// longer than the view takes to sweep past it.
 TEST_P(NewGameLayoutTest, TheHeroStaysClearOfTheHudWhileTheViewFollowsTheFirstShark) {
     skipsTutorial = false;
     LaunchOnTheDisplay();
     bool hasLookedAway = false;
+    int glancesUnder = 0; // In a row, a quarter of a second each.
     const auto isViewBackOnTheHero = [&] {
         const auto* follow = Scenes::FindComponent<CameraFollowBeh>();
         const SceneNode* target = follow ? follow->GetTarget() : nullptr;
@@ -3024,6 +3065,14 @@ TEST_P(NewGameLayoutTest, TheHeroStaysClearOfTheHudWhileTheViewFollowsTheFirstSh
              isAway ? ScreenRules().FindHeroFaults() : std::vector<std::string>{}) {
             ADD_FAILURE() << "looking at " << target->GetName() << ": " << fault;
         }
+        constexpr float SLIVER = 0.1f;
+        const HudOver over =
+            isAway ? LayoutScenario::FindHudOver(FindHeroOnScreen(*Camera::GetMain())) : HudOver{};
+        glancesUnder = over.share > SLIVER ? glancesUnder + 1 : 0;
+        EXPECT_LE(glancesUnder, 1) << "looking at " << target->GetName() << ", the hero lies "
+                                   << RoundToInt(over.share * 100) << "% under the HUD for "
+                                   << glancesUnder * 0.25 << " s"
+                                   << (over.middle.empty() ? "" : ", his middle under ") << over.middle;
         hasLookedAway = hasLookedAway || isAway;
         return hasLookedAway && !isAway;
     };

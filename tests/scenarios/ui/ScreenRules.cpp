@@ -56,6 +56,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 
 namespace tide {
@@ -493,6 +494,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckTextsOffPortraits(faults);
     CheckNamesOffIcons(faults);
     CheckCountsOffIconsArt(faults);
+    CheckTextsWithinTheirRings(faults);
     CheckTitlesApart(faults);
     CheckFramesApart(faults);
     CheckBannersClear(faults);
@@ -1502,6 +1504,28 @@ bool IsArtNear(const Sprite& sprite, const Rect& painted, const Rect& ink, float
     return false;
 }
 
+/// Of a picture that draws a band round its middle and nothing at it, as a ring or a round frame, how far
+/// its hole reaches from its middle, in screen pixels; none for another picture.
+std::optional<float> FindRingsHole(const Sprite& sprite, const Rect& painted) {
+    constexpr float CLEAR = 0.1f;
+    constexpr float SOLID = 0.5f;
+    const Picture& picture = RasteriseOnce(sprite, std::max(RoundToInt(painted.size.x), 1));
+    if (picture.IsEmpty()) {
+        return std::nullopt;
+    }
+    const int middle = picture.GetWidth() / 2;
+    const int row = picture.GetHeight() / 2;
+    if (picture.GetPixel(middle, row).a >= CLEAR) {
+        return std::nullopt;
+    }
+    for (int x = middle; x >= 0; --x) {
+        if (picture.GetPixel(x, row).a > SOLID) {
+            return static_cast<float>(middle - x) * painted.size.x / static_cast<float>(picture.GetWidth());
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void ScreenRules::CheckCountsOffIconsArt(std::vector<std::string>& faults) const {
@@ -1537,6 +1561,35 @@ void ScreenRules::CheckCountsOffIconsArt(std::vector<std::string>& faults) const
         if (IsArtNear(*sprite, painted, Grown(text->whole, outline), LEAST_GAP_SHARE * type)) {
             faults.push_back(fmt::format("count {} touches what its icon {} draws", Describe(*text->node),
                                          Describe(*found->node)));
+        }
+    }
+}
+
+void ScreenRules::CheckTextsWithinTheirRings(std::vector<std::string>& faults) const {
+    // Of the text's type, the room left between its outline and the ring.
+    constexpr float LEAST_GAP_SHARE = 0.1f;
+    for (const Drawn* text : _texts) {
+        for (const Drawn& ring : _drawn) {
+            const auto* image = dynamic_cast<const Image*>(ring.graphic);
+            const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
+            const Rect painted = sprite ? FitSprite(*image, ring.whole) : Rect{};
+            const bool isRadial =
+                image && (image->fill == ImageFill::Clockwise || image->fill == ImageFill::CounterClockwise);
+            if (!sprite || !isRadial || sprite->HasBorder() || ring.alpha <= 0 || IsInBubble(*text->node)) {
+                continue;
+            }
+            // Set within it, not hung on its rim, as a badge on a button's corner.
+            const std::optional<float> hole = FindRingsHole(*sprite, painted);
+            if (!hole || glm::distance(text->whole.GetCenter(), painted.GetCenter()) >= *hole) {
+                continue;
+            }
+            const auto& graphic = *static_cast<const Text*>(text->graphic);
+            const float type = graphic.GetShownFontSize() * Canvas::GetScaleFactor();
+            const float outline = graphic.effects.outlineWidth * type;
+            if (IsArtNear(*sprite, painted, Grown(text->whole, outline), LEAST_GAP_SHARE * type)) {
+                faults.push_back(fmt::format("text {} runs over the ring {}", Describe(*text->node),
+                                             Describe(*ring.node)));
+            }
         }
     }
 }

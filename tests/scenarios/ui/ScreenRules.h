@@ -84,6 +84,9 @@ private:
     /// A count set beside its tile's icon, as a recipe card's, that runs into what the icon draws, as the
     /// head of an arrow: it reads as part of the picture.
     void CheckCountsOffIconsArt(std::vector<std::string>& faults) const;
+    /// A text set within a ring, as a badge's number inside the ring of its progress, that runs over what the
+    /// ring draws.
+    void CheckTextsWithinTheirRings(std::vector<std::string>& faults) const;
     void CheckTitlesApart(std::vector<std::string>& faults) const;
     // Two windows or popups drawn undimmed with their frames on each other.
     void CheckFramesApart(std::vector<std::string>& faults) const;

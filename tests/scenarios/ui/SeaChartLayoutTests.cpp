@@ -453,6 +453,13 @@ protected:
     std::vector<std::string> FindFaults() {
         const Rect view = RectTransform::Of(NodeAt("WinWorldMap/Viewport")).GetScreenRect();
         std::vector<std::string> faults = FindLabelsInViewUnderTheTitle(view);
+        // The island's panel stands in a corner of the chart's view, not over the board and the frame round
+        // it, where it would take the window's own corner.
+        for (const auto& [overlay, over] : ListOverlays()) {
+            if (overlay == PANEL && !view.Encloses(over)) {
+                faults.push_back("the island's panel reaches beyond the chart's view, over its frame");
+            }
+        }
         const std::vector<ChartText> texts = ListChartTexts(NodeAt("Chart"));
         const auto overlays = ListOverlays();
         const std::vector<RouteLeg> legs = ListRouteLegs();

@@ -28,6 +28,8 @@ constexpr Color EXPERIENCE_COLOR = Color::Hex(0xFFD65E);
 
 constexpr Vec2 VITAL_BAR_SIZE{270, 42};
 constexpr float MEDAL_SIZE = 156;
+/// Reference pixels across the medal's inner disc, inside the ring of experience, at the foot of its level.
+constexpr float LEVEL_WIDTH = 92;
 constexpr float GAIN_ROOM_HEIGHT = 36;
 constexpr float EFFECT_SIZE = 64;
 constexpr float CURRENCY_HEIGHT = 72;
@@ -88,8 +90,9 @@ Widget LevelMedal(ExpHUD& hud) {
                 ExperienceRing(palette::FOAM).Named("Next").Bind(hud.nextExp),
                 ExperienceRing(EXPERIENCE_COLOR).Named("Current").Bind(hud.currentExp),
             }).Bind(hud.expBar),
-            Readout({}, LIGHT.Sized(30)).Named("Level").MaxWidth(96).At({0, -16}).Bind(hud.currentLevel),
-            Icon("ui_star", 46).At({0, 25}),
+            // As wide as the medal's inner disc is at the foot of the words, which shrink to it.
+            Readout({}, LIGHT.Sized(26)).Named("Level").MaxWidth(LEVEL_WIDTH).At({0, -6}).Bind(hud.currentLevel),
+            Icon("ui_star", 40).At({0, 31}),
         }),
         Widget("GainRoom").Size(MEDAL_SIZE, GAIN_ROOM_HEIGHT).Add({
             Readout({}, LIGHT_SMALL.Colored(EXPERIENCE_COLOR)).Named("Gain").At({}).Bind(hud.earnedExp),

@@ -70,7 +70,8 @@ Widget IslandPanel(GlobalMapControlView& panel) {
     })).Touchable().Pin(anchor::BOTTOM_RIGHT, Vec2(EDGE_MARGIN)).With<IslandPanelSide>([](IslandPanelSide& side) {
         side.margin = EDGE_MARGIN;
         side.leftLift = 2 * EDGE_MARGIN + ZOOM_OUT_SIZE;
-        side.leftDrop = EDGE_MARGIN;
+        // In the chart's view, below the frame's board and title, as far in as from the other edges.
+        side.leftDrop = TITLE_FOOT + EDGE_MARGIN - FRAME_WIDTH;
         side.rightDrop = 2 * EDGE_MARGIN + ZOOM_OUT_SIZE;
         side.islandReach = ISLAND_REACH;
     }).Do([](SceneNode& node) {

@@ -4,6 +4,8 @@
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -28,8 +30,11 @@ void CameraFollow::Tick(float dt) {
         return;
     }
     const Vec3 goal = _target->GetPosition();
-    const Vec3 focus = _transform->GetPosition() - _offset;
-    _transform->SetPosition(Lerp(focus, goal, _currSmoothSpeed * dt) + _offset).LookAlong(-_offset);
+    const Vec3 focus = _transform->GetPosition() - _offset - _shift;
+    const Vec3 lookPoint = Lerp(focus, goal, _currSmoothSpeed * dt);
+    const Vec3 framed = _framing ? _framing(*_target, lookPoint, _offset) : Vec3(0);
+    _shift = Lerp(_shift, framed, std::min(_defaultSmoothSpeed * dt, 1.0f));
+    _transform->SetPosition(lookPoint + _shift + _offset).LookAlong(-_offset);
     if (SqrLength(goal - focus) <= ARRIVAL_DISTANCE_SQ) {
         _currSmoothSpeed = _defaultSmoothSpeed;
     }

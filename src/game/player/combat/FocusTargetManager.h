@@ -23,6 +23,8 @@ public:
     [[nodiscard]] static std::vector<Ref<EnemyLogic>> ListAttackers();
     /// What the attack button is aimed at; null for nothing.
     [[nodiscard]] Ref<EnemyLogic> GetTarget() const { return _targetEnemy; }
+    /// On the raft and out of the water, where nothing is aimed at by itself.
+    [[nodiscard]] bool IsHeroOnDeck() const { return IsOnDeck(); }
 
 private:
     using Enemy = Ref<EnemyLogic>;

@@ -256,11 +256,9 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
         KeepHome(atMiddle);
     }
     const std::vector<Rect> marked = FindMarkedOnScreen();
-    // At the foot it stays where it gave way last; over the store it comes back to the middle.
-    if (!piece && marked.empty()) {
-        if (!_isLow) {
-            stack.SetAnchoredPosition({0, rowY});
-        }
+    // At the foot, with nothing there to give way to, it stays where it gave way last; over the store it
+    // gives way to the hero alone, and comes back to the middle once he is clear.
+    if (_isLow && !piece && marked.empty()) {
         return;
     }
     const Camera* camera = Camera::GetMain();

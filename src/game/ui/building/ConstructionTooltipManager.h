@@ -13,9 +13,10 @@ class ILocalizationManager;
 class TooltipPopup;
 class TouchListener;
 
-/// A stack of hints on what to do next while building, the newest at the bottom. At the foot of the screen
-/// it slides to an end of it, off the piece being placed, when that piece lies under its middle; `home`
-/// keeps its place at the middle, which the building widget's buttons stand above wherever the stack is.
+/// A stack of hints on what to do next while building, the newest at the bottom. Above the store it slides
+/// off the hero when he stands under its middle, and off a bitten piece and its hammer; at the foot of the
+/// screen, off the hero and off the piece being placed; `home` keeps its place at the middle of the foot,
+/// which the building widget's buttons stand above wherever the stack is.
 class ConstructionTooltipManager final : public Component {
 public:
     enum class TooltipType { None, Select, Place, Move, Repair };

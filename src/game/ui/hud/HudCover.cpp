@@ -20,30 +20,40 @@ RunLocal<std::vector<const HudCover*>> enabledCovers;
 /// The covers' pictures as drawn in one frame.
 struct Pictures {
     std::int64_t frame = -1;
-    HidingPictures shown;
+    HidingPictures fromAim;
+    HidingPictures all;
 };
 RunLocal<Pictures> pictures;
 
-bool IsInACover(const SceneNode& node) {
-    return std::ranges::any_of(*enabledCovers,
-                               [&node](const HudCover* cover) { return node.IsWithin(cover->GetNode()); });
+bool IsInACover(const SceneNode& node, bool fromAim) {
+    return std::ranges::any_of(*enabledCovers, [&node, fromAim](const HudCover* cover) {
+        return (cover->hidesFromAim || !fromAim) && node.IsWithin(cover->GetNode());
+    });
 }
 
-/// Read once a frame, however many ask.
-const HidingPictures& FindPictures() {
+/// Read once a frame, however many ask: those that hide from the aim, and all.
+const Pictures& FindPictures() {
     if (pictures->frame != Time::GetFrameCount()) {
         const std::vector<Canvas*> canvases =
             enabledCovers->empty() ? std::vector<Canvas*>{} : Canvas::GetDrawOrder();
+        const std::vector<const Canvas*> shown(canvases.begin(), canvases.end());
         pictures->frame = Time::GetFrameCount();
-        pictures->shown = HidingPictures({canvases.begin(), canvases.end()}, LEAST_SEEN_ALPHA, IsInACover);
+        pictures->fromAim = HidingPictures(shown, LEAST_SEEN_ALPHA,
+                                           [](const SceneNode& node) { return IsInACover(node, true); });
+        pictures->all = HidingPictures(shown, LEAST_SEEN_ALPHA,
+                                       [](const SceneNode& node) { return IsInACover(node, false); });
     }
-    return pictures->shown;
+    return *pictures;
 }
 
 } // namespace
 
 bool HudCover::Hides(Vec2 screenPoint) {
-    return FindPictures().LieOver(screenPoint);
+    return FindPictures().fromAim.LieOver(screenPoint);
+}
+
+std::vector<Rect> HudCover::ListAreas() {
+    return FindPictures().all.ListOutermost();
 }
 
 void HudCover::OnEnable() {
