@@ -55,6 +55,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/SelectableItemBeh.h"
+#include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/craft/WinCraft.h"
 #include "game/ui/windows/death/WinDeath.h"
 #include "game/ui/windows/items/BaseItem.h"
@@ -1135,6 +1136,30 @@ TEST_F(TutorialTest, TheRepairLessonSendsAPlayerWithoutPlanksToTheSeaNotRoundInA
     EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 3))
         << "no way back to the mending once it can be paid";
     EXPECT_TRUE(pupil.FinishFirstAct()) << ListBegunTutorials();
+}
+
+/// A player without planks who stands and waits after he was told what the mending wants is told again, and
+/// is never left long with nothing said.
+TEST_F(TutorialTest, APlayerWithoutPlanksWhoWaitsIsToldAgainWhatTheMendingWants) {
+    TutorialPupil pupil(Launch());
+    std::ignore = ReachTheRepairWithNothingToPay(pupil);
+    ASSERT_TRUE(driver->WaitUntil(IsMendingsWantSaid, 3));
+    constexpr double STEP_SECONDS = 0.25;
+    double silentSeconds = 0;
+    double longestSilence = 0;
+    int toldAgain = 0;
+    bool wasSaid = true;
+    for (double waited = 0; waited < 60 && toldAgain < 3 && longestSilence < 5; waited += STEP_SECONDS) {
+        driver->Wait(STEP_SECONDS);
+        const bool isSaid = IsMendingsWantSaid();
+        toldAgain += isSaid && !wasSaid;
+        wasSaid = isSaid;
+        silentSeconds = Scenes::FindComponent<MessengerPopup>() ? 0 : silentSeconds + STEP_SECONDS;
+        longestSilence = std::max(longestSilence, silentSeconds);
+    }
+    EXPECT_LT(longestSilence, 5) << "told " << toldAgain
+                                 << " times more, then left waiting with nothing said";
+    EXPECT_EQ(toldAgain, 3) << "what the mending wants is not said again in a minute";
 }
 
 /// Wherever on the young raft the hero stands, his words on the grey Repair lie off the repair bar that he

@@ -389,8 +389,9 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
 /// before the wait began leaves nothing to wait for. Meanwhile the hand shows the way to the mending: while
 /// building, at a bitten piece's hammer until one is chosen, and then at its Repair; back in play with a
 /// piece still bitten, at the control that leads into building. A hero who cannot pay for any mending is
-/// shown no way that ends at a grey Repair: the hand goes, and he says what the mending wants, until what he
-/// carries pays for it. At the end he says whether it all was mended, or some of it lost unmended.
+/// shown no way that ends at a grey Repair: the hand goes, and he says what the mending wants, and says it
+/// again whenever nothing has been said for a while, until what he carries pays for it. At the end he says
+/// whether it all was mended, or some of it lost unmended.
 class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     using TutorialAction::TutorialAction;
     Fields ListFields() const override {
@@ -428,13 +429,16 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
             return;
         }
         // A swimmer, whom the hand may not reach, is called back to the raft that he mends.
-        _swimmerCall.Look(IsSwimming(*_container));
+        const bool isCalledBack = _swimmerCall.Look(IsSwimming(*_container));
         if (!CanPayForAMending()) {
             PutTheHandAway();
-            SayWhatTheMendingWants();
+            if (!isCalledBack) {
+                SayWhatTheMendingWants();
+            }
             return;
         }
         _isWantSaid = false;
+        _silentSince.reset();
         const std::string next = FindNextControl();
         ObjectId* control = next.empty() ? nullptr : ObjectsRegisterer::FindActiveObject(next);
         if (!control) {
@@ -473,16 +477,31 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         }
     }
     /// Once as the want begins, and again each time the player chooses a bitten piece he cannot pay for, so
-    /// that a grey Repair never stands without a word of why.
+    /// that a grey Repair never stands without a word of why; and to a player who was told and waits, once
+    /// nothing has been said for a while, as the hand that would show him more is gone.
     void SayWhatTheMendingWants() {
         const bool isRepairShown = ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID) != nullptr;
         const bool isRepairNewlyShown = isRepairShown && !_wasRepairShown;
         _wasRepairShown = isRepairShown;
-        if ((_isWantSaid && !isRepairNewlyShown) || _model.wantText.empty()) {
+        if ((_isWantSaid && !isRepairNewlyShown && !IsSilentTooLong()) || _model.wantText.empty()) {
             return;
         }
         _isWantSaid = true;
+        _silentSince.reset();
         DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.wantText));
+    }
+    /// No words in sight, and no window over the play, for longer than a newcomer waits to be told again.
+    [[nodiscard]] bool IsSilentTooLong() {
+        const GUIManager* gui = GUIManager::GetInstance();
+        const bool isAnyWindowOpen = gui && !gui->GetOpenedWindowTypes().empty();
+        if (isAnyWindowOpen || Scenes::FindComponent<MessengerPopup>()) {
+            _silentSince.reset();
+            return false;
+        }
+        constexpr double REMIND_SECONDS = 4;
+        const double now = Time::GetRealTime();
+        _silentSince = _silentSince.value_or(now);
+        return now - *_silentSince >= REMIND_SECONDS;
     }
     /// The id of what the player taps next on the way to the mending. The furnishing tab greys the bitten
     /// pieces, which then take no tap: the way goes back by the building tab.
@@ -556,8 +575,9 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     std::string _pointedAt;
     bool _isWantSaid = false;
     bool _wasRepairShown = false;
-    bool _isAnyLost = false; ///< A piece went while still bitten.
-    bool _isEnding = false;  ///< Nothing is left bitten: the hero is about to say how it went.
+    std::optional<double> _silentSince; ///< Since when the want, once said, has had no words in sight.
+    bool _isAnyLost = false;            ///< A piece went while still bitten.
+    bool _isEnding = false;             ///< Nothing is left bitten: the hero is about to say how it went.
     SwimmerCall _swimmerCall{_model.awayText};
 };
 
