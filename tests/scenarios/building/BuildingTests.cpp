@@ -698,8 +698,9 @@ TEST_F(BuildingTest, ATapWhereTheTickStoodAsTheViewGlidesOnAccepts) {
     driver->Drag(OnScreen({-3, -1}), OnScreen({-1, 0}), 0.05);
     const Vec2 seen = FindMiddleAt("WinConstruction/Buttons/Accept").value();
     driver->Wait(LATE_BY);
-    const Vec2 now = FindMiddleAt("WinConstruction/Buttons/Accept").value();
-    ASSERT_GT(glm::distance(now, seen), WIDGET_TOUCH_SIZE) << "the view did not glide the tick away";
+    const Rect tick =
+        FindNodesAt("WinConstruction/Buttons/Accept").at(0)->GetComponent<RectTransform>()->GetScreenRect();
+    ASSERT_FALSE(tick.Contains(FlipY(seen))) << "the view did not glide the tick from under the tap";
     driver->Tap(seen);
     driver->Wait(0.4);
     EXPECT_EQ(Raft().GetConstructions().size(), built + 1) << "the late tap did not accept";
@@ -1259,6 +1260,35 @@ protected:
         WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
         BuildingTest::SetUp();
     }
+
+    /// In Furnish, the box on deck, chosen to be moved.
+    SceneNode& ChooseTheBoxToMove() {
+        GameConstructionBeh* box = nullptr;
+        for (GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+            box = piece->GetGameConstruction()->GetModel()->bexelId == std::to_string(BOX) ? piece : box;
+        }
+        EXPECT_TRUE(box);
+        Tap("BuildButton");
+        Tap("InventoryTab");
+        driver->Tap(*FindMiddle(box->GetNode()));
+        driver->Wait(0.5);
+        EXPECT_TRUE(box->IsSelected());
+        return box->GetNode();
+    }
+    static bool AreButtonsOver(const SceneNode& piece) {
+        const std::optional<Vec2> at = FindMiddle(piece);
+        const std::optional<Vec2> accept = FindMiddleAt("WinConstruction/Buttons/Accept");
+        return at && accept && accept->y < at->y;
+    }
+    /// Moves the view a step a frame, till the widget's buttons stand `over` the piece or not.
+    bool DriftTill(const SceneNode& piece, Vec3 step, bool over) {
+        SceneNode& eye = Camera::GetMain()->GetNode();
+        for (int frame = 0; frame < 300 && AreButtonsOver(piece) != over; ++frame) {
+            eye.SetPosition(eye.GetPosition() + step);
+            driver->RunFrames(1);
+        }
+        return AreButtonsOver(piece) == over;
+    }
 };
 
 /// A bitten floor shows its repair panel over it and its buttons below; once repaired, the panel goes and the
@@ -1612,6 +1642,47 @@ TEST_F(BuildingTest, ATapOnTheCrossAsTheViewGlidesOnCancels) {
         }
         Tap("WinConstructionsStore/Row/Close");
     }
+}
+
+/// The widget's buttons, lifted over a box being moved by the hints at the foot, stay over it as the view
+/// drifts and the room below it comes clear again, rather than leap across the box.
+TEST_F(BuildingOnTheMiddleRaft, TheButtonsLiftedOverAPieceStayOverItAsTheViewDrifts) {
+    SceneNode& box = ChooseTheBoxToMove();
+    SceneNode& eye = Camera::GetMain()->GetNode();
+    // Slow, as the view slides: up the screen till the buttons stand under the box, then down till the
+    // hints lift them over it, then back up.
+    const Vec3 step = Normalized(Flattened(eye.GetForward())) * 0.05f;
+    ASSERT_TRUE(DriftTill(box, -step, false)) << "the buttons never stood under the box";
+    ASSERT_TRUE(DriftTill(box, step, true)) << "the hints never lifted the buttons over the box";
+    for (int frame = 0; frame < 60; ++frame) {
+        eye.SetPosition(eye.GetPosition() - step);
+        driver->RunFrames(1);
+        ASSERT_TRUE(AreButtonsOver(box))
+            << "the buttons leapt under the box " << frame << " frames into the drift back";
+    }
+}
+
+/// A finger that comes down on a button of the widget as the view slides to bring a box low on the screen in
+/// sight, as after a tap that sent it there, stops the view, so that the button stays under it.
+TEST_F(BuildingOnTheMiddleRaft, AFingerOnTheTurnAsTheViewBringsAPieceInSightStopsTheView) {
+    SceneNode& box = ChooseTheBoxToMove();
+    SceneNode& eye = Camera::GetMain()->GetNode();
+    const Vec3 step = Normalized(Flattened(eye.GetForward())) * 0.05f;
+    ASSERT_TRUE(DriftTill(box, -step, false));
+    ASSERT_TRUE(DriftTill(box, step, true));
+    Scenes::FindComponent<CameraMoveBeh>()->BringInSight();
+    const Vec3 before = eye.GetPosition();
+    driver->RunFrames(1);
+    ASSERT_GT(glm::distance(eye.GetPosition(), before), 0.001f) << "the view does not bring the box in sight";
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    std::ignore = watch.Check();
+    driver->Down(0, FindMiddleAt("WinConstruction/Buttons/Rotate").value());
+    for (int held = 0; held < 10; ++held) {
+        const auto slid = watch.Check();
+        ASSERT_FALSE(slid) << held << " frames after the finger came down: " << slid->detail;
+        driver->RunFrames(1);
+    }
+    driver->Up(0);
 }
 
 /// The watch finds a button that slides from under a finger held still on it, as the view moves on.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace tide {
 
@@ -98,7 +99,8 @@ const std::vector<CommandShell::Command>& CommandShell::GetCommands() {
         {"up", "FINGER", "one event and one frame", &CommandShell::Up},
         {"key", "NAME down|up", "one event and one frame; NAME as in w, upArrow", &CommandShell::SetKey},
         {"type", "TEXT", "typed characters and one frame", &CommandShell::Type},
-        {"monkey", "SECONDS", "seeded random play, failing on a broken rule of play",
+        {"monkey", "SECONDS [STEPS]",
+         "seeded random play, failing on a broken rule of play; it stops after STEPS moves",
          &CommandShell::PlayMonkey},
         {"soak", "SECONDS [STEPS]",
          "monkey, failing on a broken rule, a stuck game or an untranslated text; it stops after STEPS moves",
@@ -212,7 +214,8 @@ void CommandShell::PlayMonkey(Words& words, Json& answer) {
     RuleWatch rules(_driver);
     Trials trials(_driver, rules, _trialsRandom);
     const double end = Time::GetRealTime() + words.TakeSeconds();
-    for (int step = 1; Time::GetRealTime() < end; ++step) {
+    const int lastStep = TakeSteps(words).value_or(std::numeric_limits<int>::max());
+    for (int step = 1; Time::GetRealTime() < end && step <= lastStep; ++step) {
         rules.SetStep(fmt::format("monkey step {}", step));
         _monkey.MakeMove();
         if (_trialsRandom.NextFloat() < TRIAL_CHANCE) {

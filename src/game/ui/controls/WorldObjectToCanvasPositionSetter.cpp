@@ -562,7 +562,15 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
             own.position.y += overlap;
         }
     }
-    if (const std::optional<Rect> thing = FindTargetRect(camera, canvasSize); thing && own.Overlaps(*thing)) {
+    if (_target && glm::distance(_target->GetPosition(), _footSideTakenAt) > SAME_PLACE) {
+        _footSide = FootSide::None;
+    }
+    const bool isLaidOutUnder = laidOut.GetCenter().y < _place.y;
+    // Having once given way across the thing, it stays on that side while the thing stands where it did,
+    // though the view drifts and its own side comes clear again: it would leap from under a finger on it.
+    const bool isHeldAcross = _footSide != FootSide::None && (_footSide == FootSide::Under) != isLaidOutUnder;
+    const std::optional<Rect> thing = FindTargetRect(camera, canvasSize);
+    if (thing && (own.Overlaps(*thing) || isHeldAcross)) {
         // Over the thing, or else under it, where the whole node stays on the canvas and clear of the rest.
         const bool hasBody = body && body->GetNode().IsActiveInHierarchy();
         const Rect ownBody = hasBody ? RectIn(*body, *space) : Rect{};
@@ -580,16 +588,17 @@ void WorldObjectToCanvasPositionSetter::KeepFootClear(const Camera& camera, Vec2
                    !(hasBody && (!canvas.Encloses(movedBody) || OverlapsAny(movedBody, above)));
         };
         // The side it last took first, so that it does not leap across the thing as the rest changes, as a
-        // panel over the thing that goes; a thing moved elsewhere takes its side afresh.
+        // panel over the thing that goes; a thing moved elsewhere takes its side afresh. Fresh, the side of
+        // the point followed that it is laid out on. Where it only holds its side, and that is no longer
+        // clear, it goes back where it is laid out, which is.
         const float over = thing->GetMax().y + CLEARANCE;
         const float under = thing->GetMin().y - CLEARANCE - own.size.y;
-        if (glm::distance(_target->GetPosition(), _footSideTakenAt) > SAME_PLACE) {
-            _footSide = FootSide::None;
+        const bool wasUnder = _footSide == FootSide::Under || (_footSide == FootSide::None && isLaidOutUnder);
+        std::vector<float> sides{wasUnder ? under : over};
+        if (own.Overlaps(*thing)) {
+            sides.push_back(wasUnder ? over : under);
         }
-        // Fresh, the side of the point followed that it is laid out on.
-        const bool wasUnder =
-            _footSide == FootSide::Under || (_footSide == FootSide::None && laidOut.GetCenter().y < _place.y);
-        for (const float y : {wasUnder ? under : over, wasUnder ? over : under}) {
+        for (const float y : sides) {
             if (const Rect place{{own.position.x, y}, own.size}; isClear(place)) {
                 own = place;
                 _footSide = y == under ? FootSide::Under : FootSide::Over;
