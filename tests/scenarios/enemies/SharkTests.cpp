@@ -86,6 +86,41 @@ TEST_F(SharkScenario, ItBitesASwimmerOnceAndLetsHimClimbOut) {
     EXPECT_TRUE(Reaches(Shark(), "Cruise", 2));
 }
 
+/// A swimmer who holds the strike against a shark in the water fights it from the water: it comes for him,
+/// and he waits for it where he floats, rather than be led over the deck toward it, where climbing out would
+/// let it go and leave the held button striking nothing.
+TEST_F(SharkScenario, AHeldStrikeFightsASharkInTheWaterFromTheWater) {
+    constexpr Vec3 WEST_OF_THE_RAFT{-1.7f, -0.5f, 1};
+    constexpr Vec3 EAST_OF_THE_RAFT{4.5f, -0.5f, 1};
+    RuleWatch rules(*driver);
+    Hero().SetPosition(WEST_OF_THE_RAFT);
+    ASSERT_TRUE(Reaches(Shark(), "Chase"));
+    Shark().controllerNode->SetPosition(EAST_OF_THE_RAFT);
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    int framesAboard = 0;
+    const bool isFought = HoldAttackUntil(
+        [&] {
+            framesAboard += Monitor().IsPlayerInWater() ? 0 : 1;
+            return hits >= 3;
+        },
+        20);
+    EXPECT_TRUE(isFought) << hits << " hits";
+    EXPECT_EQ(framesAboard, 0) << "the held strike led him aboard";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// One that bites the raft beyond the deck, he goes for over the deck, and strikes from there.
+TEST_F(SharkScenario, AHeldStrikeFromTheWaterGoesOverTheDeckForASharkThatBitesTheRaft) {
+    constexpr Vec3 MIDDLE_OF_THE_RAFT{1, 0, 1};
+    AwaitBite();
+    const Vec3 away = Normalized(Flattened(MIDDLE_OF_THE_RAFT - Shark().GetNode().GetPosition()));
+    Hero().SetPosition(MIDDLE_OF_THE_RAFT + away * 3.4f + Vec3(0, -0.5f, 0));
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    EXPECT_TRUE(HoldAttackUntil([&hits] { return hits >= 2; }, 15)) << hits << " hits";
+}
+
 /// Pressed against a machine moored at the deck's edge, the hero is shoved to and fro across the edge of the
 /// floor by a finger's breadth: he stays on deck, for himself, for the shark and for the hook, so that it
 /// neither chases him nor is aimed at and let go by turns, and the hook button does not blink. A step clear

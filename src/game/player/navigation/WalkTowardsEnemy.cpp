@@ -2,10 +2,14 @@
 
 #include "engine/inject/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/InjectTag.h"
 #include "game/core/processes/WorldClock.h"
 #include "game/data/models/items/ItemActions.h"
+#include "game/player/PlayerInteractionMonitor.h"
+#include "game/player/combat/FocusTargetManager.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/sea/enemies/EnemyLogic.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/travel/IslandsController.h"
 
@@ -25,7 +29,7 @@ bool WalkTowardsEnemy::ReachTarget(Component& enemy, bool inWater) {
     const Vec3 offset = _path.GetOffset(_player->GetPosition(), enemy.GetNode().GetPosition());
     const bool isLastLeg = _path.IsOnLastCorner();
     if (Length(offset) > (isLastLeg ? _distanceToAttack : _distanceForPoint)) {
-        _lastInput = _path.ToInput(offset);
+        _lastInput = WouldClimbAboard(inWater, offset) ? Vec2{} : _path.ToInput(offset);
         _axes.Set(_lastInput);
         return false;
     }
@@ -35,6 +39,14 @@ bool WalkTowardsEnemy::ReachTarget(Component& enemy, bool inWater) {
         _path.Advance();
     }
     return isLastLeg;
+}
+
+bool WalkTowardsEnemy::WouldClimbAboard(bool inWater, Vec3 offset) const {
+    // A shark beyond the deck, or under it, is waited for where he floats, as it comes for a swimmer: not so
+    // near the deck that he touches a floor, which would draw him up onto it.
+    constexpr float LOOK_AHEAD = 1;
+    return inWater && _staysInTheWater &&
+           !_monitor->IsInWater(_player->GetPosition() + Normalized(offset) * LOOK_AHEAD);
 }
 
 void WalkTowardsEnemy::CancelWalking() {
@@ -48,15 +60,24 @@ void WalkTowardsEnemy::Construct(Container& container) {
     _player = container.Resolve<SceneNode>(InjectTag::PlayerTransform);
     _camera = container.Resolve<Camera>(InjectTag::Camera_Main).GetNode();
     _inventoryController = container.Resolve<InventoryController>();
-    _distanceForPoint = container.Resolve<IslandsController>().IsOnIsland() ? DISTANCE_WHILE_WALKING_ON_ISLAND
-                                                                            : DISTANCE_WHILE_WALKING_ON_RAFT;
+    _monitor = container.Resolve<PlayerInteractionMonitor>();
+    _isOnIsland = container.Resolve<IslandsController>().IsOnIsland();
+    _distanceForPoint = _isOnIsland ? DISTANCE_WHILE_WALKING_ON_ISLAND : DISTANCE_WHILE_WALKING_ON_RAFT;
 }
 
 void WalkTowardsEnemy::UpdatePath(Component& enemy, bool inWater) {
     _enemyLogic = enemy;
     _timeTillUpdatePath = PATH_UPDATE_PERIOD;
+    // A swimmer at sea swims straight at a shark in the water: the ways over the deck would take him out of
+    // the sea, and out of the fight, as climbing out lets go a shark that is not at the raft. One biting the
+    // raft he goes for over the deck, and strikes from there.
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const bool isAtTheRaft = focus && focus->GetSharkAttackingRaft().Get() == &enemy;
+    _staysInTheWater = inWater && !_isOnIsland && !isAtTheRaft;
     const NavMeshFilter filter = NavMeshHelper::GetNavigationFilter(EnemyNavigationType::Player);
-    _path.Follow(NavMesh::CalculatePath(_player->GetPosition(), enemy.GetNode().GetPosition(), filter),
+    _path.Follow(_staysInTheWater
+                     ? NavMeshPath{}
+                     : NavMesh::CalculatePath(_player->GetPosition(), enemy.GetNode().GetPosition(), filter),
                  *_camera);
 
     const models::ItemActionWeapon* weapon = inWater ? nullptr : _inventoryController->GetWeapon();

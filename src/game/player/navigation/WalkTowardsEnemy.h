@@ -7,6 +7,7 @@
 namespace tide {
 
 class InventoryController;
+class PlayerInteractionMonitor;
 
 /// Steers the hero to within his weapon's reach of an enemy, one frame at a time.
 class WalkTowardsEnemy final : public Component {
@@ -27,11 +28,14 @@ public:
 private:
     void Construct(Container& container) override;
     void UpdatePath(Component& enemy, bool inWater);
+    /// Whether a swimmer at sea who went that way would come onto the deck, out of the water.
+    [[nodiscard]] bool WouldClimbAboard(bool inWater, Vec3 offset) const;
 
     MovementAxes _axes;
     Ref<SceneNode> _player;
     Ref<SceneNode> _camera;
     Ref<InventoryController> _inventoryController;
+    Ref<PlayerInteractionMonitor> _monitor;
 
     Ref<Component> _enemyLogic;
     PathFollower _path;
@@ -39,6 +43,9 @@ private:
     float _timeTillUpdatePath = 0;
     float _distanceToAttack = 0;
     float _distanceForPoint = 0;
+    bool _isOnIsland = false;
+    /// The enemy approached is a shark in the water, and the hero swims at sea: he keeps off the deck.
+    bool _staysInTheWater = false;
 };
 
 } // namespace tide

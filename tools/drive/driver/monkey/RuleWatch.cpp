@@ -69,6 +69,7 @@
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
+#include "game/player/navigation/WalkTowardsEnemy.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -766,6 +767,7 @@ void RuleWatch::OnFrame() {
     CheckEnergyAdvert();
     CheckProcessClock();
     CheckHeldStrikes();
+    CheckStrikeKeepsSwimmerAfloat();
     CheckRaftKeptWhole();
     CheckWarningFades();
     CheckClaimsKept();
@@ -2502,6 +2504,25 @@ void RuleWatch::CheckHeldStrikes() {
                fmt::format("for {:.1f} s, with a cooldown of {:.1f} s, at {} {:.1f} units away", idle,
                            cooldown, DescribeEnemy(*target),
                            Distance(FindHero()->GetPosition(), target->GetNode().GetPosition())));
+    }
+}
+
+/// A held strike at a shark in the sea swims the hero at it, and never leads him out of the water: climbing
+/// out lets go a shark that is not at the raft, and the held button strikes nothing more. One that bites the
+/// raft stays aimed at, and may be gone for over the deck.
+void RuleWatch::CheckStrikeKeepsSwimmerAfloat() {
+    const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const auto* walk = Scenes::FindComponent<WalkTowardsEnemy>();
+    const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const bool isSwimmingAtSea = !monitor.IsOnIsland() && monitor.IsPlayerInWater();
+    const bool wasLeading =
+        std::exchange(_wasStrikeLeadingSwimmer, _strikeHold && isSwimmingAtSea && walk &&
+                                                    walk->IsApproaching() && focus && focus->GetTarget() &&
+                                                    focus->GetTarget() != focus->GetSharkAttackingRaft());
+    if (wasLeading && !isSwimmingAtSea && !monitor.IsDead() && !monitor.IsOnIsland()) {
+        const Vec3 at = FindHero()->GetPosition();
+        Report("a held strike leads a swimmer out of the water, away from a shark in the sea",
+               fmt::format("the hero climbed aboard at {:.1f}, {:.1f}", at.x, at.z));
     }
 }
 

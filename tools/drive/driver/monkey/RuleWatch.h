@@ -221,6 +221,7 @@ private:
     void FollowKnownRecipes();
     void CheckProcessClock();
     void CheckHeldStrikes();
+    void CheckStrikeKeepsSwimmerAfloat();
     void CheckRaftKeptWhole();
     void CheckWarningFades();
     void CheckSplashOverTheScene();
@@ -279,6 +280,8 @@ private:
         int idleFrames = 0; ///< In which a strike was due and none began, without a break.
     };
     std::optional<StrikeHold> _strikeHold;
+    /// In the frame before, a held strike led the swimmer at sea toward a shark that did not bite the raft.
+    bool _wasStrikeLeadingSwimmer = false;
     /// Fingers that came down on nothing while no weapon button was there to take them.
     std::set<int> _fingersHeldReady;
     bool _wasWeaponButtonLive = false;
