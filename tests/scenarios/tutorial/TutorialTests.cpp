@@ -1162,6 +1162,38 @@ TEST_F(TutorialTest, APlayerWithoutPlanksWhoWaitsIsToldAgainWhatTheMendingWants)
     EXPECT_EQ(toldAgain, 3) << "what the mending wants is not said again in a minute";
 }
 
+/// A newcomer who casts a line while the repair lesson shows him Build, which the cast greys, is busy with
+/// his line, and the hand comes back once it is in: the watch finds no lesson waiting with nothing shown.
+TEST_F(TutorialTest, TheRepairLessonsHandStandsAsideForALineCastAndComesBack) {
+    constexpr const char* SLOW_BITING_ROD = "1044";
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] {
+            return ListBegunTutorials() == "Adrift: done, First bite: Repair" && TutorialPupil::FindPointer();
+        },
+        300));
+    RuleWatch rules(*driver);
+    const auto* rod = DataEditor::GetModelByBexelId<models::ItemModel>(SLOW_BITING_ROD);
+    int given = 1;
+    Get<InventoryController>().PickUpItem(rod, given);
+    // On the east edge of the raft, facing the sea.
+    Vec3 east{-100, 0, 0};
+    for (const GameRaft::Construction& floor : Get<GameRaft>().GetConstructions()) {
+        east = floor->GetWorldPosition().x > east.x ? floor->GetWorldPosition() : east;
+    }
+    InjectHelper::GetPlayerTrm()->SetPosition(east + Vec3(0.7f, 0.2f, 0));
+    driver->Wait(0.2);
+    driver->HoldKey(Key::D, 0.15);
+    driver->Wait(0.4);
+    driver->TapNode("FishingButtonBeh");
+    ASSERT_TRUE(driver->WaitUntil([] { return Get<PlayerInteractionMonitor>().IsFishingInProgress(); }, 2))
+        << "no line was cast";
+    driver->Wait(8);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+    EXPECT_TRUE(driver->WaitUntil([] { return TutorialPupil::FindPointer().has_value(); }, 30))
+        << "the hand did not come back once the line was in";
+}
+
 /// Wherever on the young raft the hero stands, his words on the grey Repair lie off the repair bar that he
 /// speaks of, and off the rest of the screen that is read.
 TEST_F(TutorialTest, TheWantOfAMendingIsSaidOffTheRepairBarWhereverTheHeroStands) {

@@ -812,10 +812,12 @@ LessonHandWatch::CheckHandBackForTheWaitingStep(const TutorialObjectPointer& poi
 
 std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckWaitShown() {
     // A newcomer who stands and waits to be shown, as one who only taps does; one on the move goes his own
-    // way.
+    // way, and so does one with a line out, whose cast the controls that the lesson shows wait for.
+    const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const bool isFishing = hero.IsFishingInProgress() || IsALineOut();
     const bool isAwaitedWhileBuilding = IsBuilding() && IsNothingOpen() && IsAwaitingAThing();
     const bool isUnshown = (IsAtLarge() || isAwaitedWhileBuilding) && !IsHeroDead() && !IsMoving() &&
-                           (IsWaitingForThePlayer() || isAwaitedWhileBuilding) &&
+                           !isFishing && (IsWaitingForThePlayer() || isAwaitedWhileBuilding) &&
                            !IsAnythingOfTheLessonShown();
     _unshownWaitFrames = isUnshown ? _unshownWaitFrames + 1 : 0;
     if (_unshownWaitFrames != FramesOf(UNSHOWN_WAIT_SECONDS)) {
