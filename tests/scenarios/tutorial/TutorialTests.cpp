@@ -1501,6 +1501,28 @@ INSTANTIATE_TEST_SUITE_P(Walks, LessonLootWalkTest, testing::ValuesIn([] {
                              return std::string(info.param.from) + "To" + info.param.to;
                          });
 
+/// The planks and the plastic come in on one throw, the plastic last: the lesson's hand, about to show the
+/// plastic once the planks are in, finds it already on its way aboard, and the step goes on once it is
+/// carried rather than wait for ever for plastic that will not float again.
+TEST_F(TutorialTest, PlasticThatComesInWithThePlanksLetsTheGatheringGoOn) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(
+        [] { return SavedStep() == "Gather" && ObjectsRegisterer::FindActiveObject("TutorialPlastic"); },
+        300));
+    auto& plastic = *ObjectsRegisterer::FindActiveObject("TutorialPlastic")->GetComponent<FloatingLootBeh>();
+    // On the hook, behind the planks.
+    plastic.GetNode().SetActive(false);
+    for (const char* id : {"4", "234"}) {
+        const auto* item = DataEditor::GetModelByBexelId<models::ItemModel>(id);
+        int given = 4;
+        Get<InventoryController>().PickUpItem(item, given);
+        driver->Wait(0.1);
+    }
+    plastic.Dispose();
+    EXPECT_TRUE(pupil.PlayUntil([] { return SavedStep() != "Gather"; }, 20))
+        << "the lesson waits on for the plastic that came aboard";
+}
+
 /// "Things that float together come in on one throw": the planks and the plastic drift out of the view one
 /// after the other, and come round together, as close as they first floated, so that one throw still brings
 /// both in.

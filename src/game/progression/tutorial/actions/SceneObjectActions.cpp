@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/InjectHelper.h"
 #include "game/core/TimedRoutines.h"
+#include "game/core/events/InventoryEvents.h"
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/player/camera/CameraFollow.h"
@@ -145,6 +146,14 @@ class ActionSetObjectPointer final : public TutorialAction<TutActSetObjectPointe
             CheckClick();
         } else {
             _subscriptions.AwaitObject(_model.objectId, {this, &ActionSetObjectPointer::OnObject});
+            // Loot that it waits to show may come aboard unseen, on the throw that brought the loot before
+            // it: once what that loot was for is carried, there is nothing left to show.
+            _subscriptions.Add(GlobalEvents::Inventory().ItemInSlotUpdated,
+                               {this, [this](const std::shared_ptr<records::ItemInSlot>&) {
+                                    if (IsPassed()) {
+                                        Finish();
+                                    }
+                                }});
         }
     }
     void OnObject(ObjectId& object) {

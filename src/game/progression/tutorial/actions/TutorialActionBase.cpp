@@ -28,7 +28,11 @@ void TutorialActionBase::Start(Container& container, Callback<> finishCallback) 
     const auto self = shared_from_this();
     _container = container;
     _finishCallback = std::move(finishCallback);
-    _goal && (_goal->isHeld || _goal->IsMet()) ? Finish() : OnStart();
+    IsPassed() ? Finish() : OnStart();
+}
+
+bool TutorialActionBase::IsPassed() const {
+    return _goal && (_goal->isHeld || _goal->IsMet());
 }
 
 void TutorialActionBase::Finish() {

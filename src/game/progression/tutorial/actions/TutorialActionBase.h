@@ -61,6 +61,8 @@ protected:
     using Fields = std::vector<Field>;
 
     [[nodiscard]] Callback<> Finisher() { return {this, &TutorialActionBase::Finish}; }
+    /// Whether the goal's loot was held back, or what it was set afloat for is carried now.
+    [[nodiscard]] bool IsPassed() const;
 
     Ref<Container> _container;
     Subscriptions _subscriptions;
