@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
@@ -65,6 +66,9 @@ constexpr float LEAST_SHARE_STANDING_OUT = 0.15f;
 /// Of his figure, what his shape must fill to be judged: a few pixels of it where a leaf crosses his foot
 /// tell nothing.
 constexpr float LEAST_SHARE_OF_SHAPE_JUDGED = 0.1f;
+/// Of how far he stands out from what lies behind him with no mood, what a mood of the night or the rain must
+/// leave: it may cool and darken the world, not turn him and his deck to one grey.
+constexpr float LEAST_SHARE_STANDING_OUT_IN_A_MOOD = 0.8f;
 /// Pixels beyond his figure that the rim round his shape reaches, at the small screens drawn here.
 constexpr int RIM_REACH = 4;
 
@@ -470,6 +474,32 @@ protected:
         return things;
     }
 
+    /// Over the pixels that his figure takes, how far he stands out from what lies behind him, summed over
+    /// red, green and blue, as a share of how bright that is: a mood that darkens all alike leaves it as it
+    /// was.
+    [[nodiscard]] float MeasureHeroStandingOut() {
+        Camera& camera = *Camera::GetMain();
+        const LayerMask all = camera.cullingMask;
+        const LayerMask hero = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment);
+        const auto capture = [&](LayerMask mask) {
+            camera.cullingMask = mask;
+            return driver->Capture();
+        };
+        const Figure hisFigure(capture(hero), capture(0));
+        const Screenshot whole = capture(all);
+        const Screenshot without = capture(all & ~hero);
+        camera.cullingMask = all;
+        long apart = 0;
+        long behind = 0;
+        for (std::size_t at = 0; at < whole.pixels.size(); ++at) {
+            if (hisFigure.takes[at]) {
+                apart += DistanceBetween(whole.pixels[at], without.pixels[at]);
+                behind += DistanceBetween(without.pixels[at], 0);
+            }
+        }
+        return behind == 0 ? 0.0f : static_cast<float>(apart) / static_cast<float>(behind);
+    }
+
     /// At each quality, the hero a little beyond the node, as the camera looks, and to either side of it.
     void ExpectSeenBehind(const SceneNode& node, float beyond) {
         driver->SetDrawing(true);
@@ -555,6 +585,26 @@ TEST_F(HiddenHero, HeShowsThroughTheHarpoonOfARaft) {
     Launch();
     AwaitHeroIn("Raft");
     ExpectSeenBehind(*Scenes::FindNode("Raft/RaftHarpoon"), 0.8f);
+}
+
+/// The moods of the night and of the rain darken and cool the world, and leave the hero as plain against his
+/// deck as in daylight: a warm skin and a warm deck both turned to the same grey leave him looking as though
+/// the deck showed through him.
+TEST_F(HiddenHero, StandsOutFromHisDeckAtNightInTheRain) {
+    LaunchSmall("middle");
+    std::vector<GradingVolume*> moods;
+    for (GradingVolume* mood : GradingVolume::GetEnabled()) {
+        if (mood->weight > 0.5f) {
+            moods.push_back(mood);
+        }
+    }
+    ASSERT_GE(moods.size(), 2U) << "the night and the rain";
+    const float graded = MeasureHeroStandingOut();
+    for (GradingVolume* mood : moods) {
+        mood->weight = 0;
+    }
+    const float plain = MeasureHeroStandingOut();
+    EXPECT_GE(graded, LEAST_SHARE_STANDING_OUT_IN_A_MOOD * plain);
 }
 
 } // namespace tide
