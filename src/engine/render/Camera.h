@@ -78,7 +78,8 @@ public:
     /// itself through what stands before it: whatever is nearer than its middle, higher than
     /// `seenThroughMarginHeight` over its lowest point, and before any of it as seen, feet and what it holds
     /// out as much as its middle, thins out to an even sieve, which fades out over `clearingReach` units
-    /// beyond it. Empty, or no reach, thins nothing.
+    /// beyond it, where a figure shows through its holes; elsewhere it is drawn whole again. Empty,
+    /// or no reach, thins nothing.
     std::string clearedTag;
     float clearingReach = 0;
 

@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -65,16 +67,24 @@ constexpr float LEAST_SHARE_STANDING_OUT = 0.15f;
 /// Of his figure, what his shape must fill to be judged: a few pixels of it where a leaf crosses his foot
 /// tell nothing.
 constexpr float LEAST_SHARE_OF_SHAPE_JUDGED = 0.1f;
+/// Of how far he stands out from what lies behind him with no mood, what a mood of the night or the rain must
+/// leave: it may cool and darken the world, not turn him and his deck to one grey.
+constexpr float LEAST_SHARE_STANDING_OUT_IN_A_MOOD = 0.8f;
+/// Of his figure, as many pixels beyond his shape's rim as the sieve round him may change: a wall beside him,
+/// or a mark over a chest before him, stays whole where he does not stand behind it.
+constexpr float MOST_THINNED_AWAY_FROM_HIM = 0.02f;
 /// Pixels beyond his figure that the rim round his shape reaches, at the small screens drawn here.
 constexpr int RIM_REACH = 4;
 
-/// Of the pixels that the hero's figure takes, the shares that show him or his shape; and of those where his
-/// shape shows, rim and fill, the share that stands out from what hides him.
+/// Of the pixels that the hero's figure takes, the shares that show him or his shape; of those where his
+/// shape shows, rim and fill, the share that stands out from what hides him; and, as a share of his figure,
+/// the pixels beyond his shape's rim that the sieve round him changes.
 struct Seen {
     float whole = 0;
     float aboveShins = 0;
     float asHimself = 1;
     float shapeStandingOut = 1;
+    float thinnedAwayFromHim = 0;
 };
 
 /// Summed over red, green and blue.
@@ -229,6 +239,7 @@ protected:
         camera.cullingMask = all;
         camera.seenThroughMask = shown;
         const Screenshot marked = CaptureWithShapeIn(SHAPE_MARK);
+        const Screenshot unthinned = CaptureUnthinned();
         const auto firstRowBelowShins =
             static_cast<std::size_t>(std::clamp(alone.height - FloorToInt(shins.y), 0, alone.height));
         const Figure hisFigure(alone, bare);
@@ -245,11 +256,19 @@ protected:
             return of == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(of);
         };
         const Shape shape(hisFigure, whole, plain, without);
+        int thinnedAway = 0;
+        for (std::size_t at = 0; at < whole.pixels.size(); ++at) {
+            const int x = static_cast<int>(at) % whole.width;
+            const int y = static_cast<int>(at) / whole.width;
+            thinnedAway += static_cast<int>(whole.pixels[at] != unthinned.pixels[at] &&
+                                            !hisFigure.Reaches(x, y, RIM_REACH));
+        }
         return {.whole = share(seen[0] + seen[1], figure[0] + figure[1]),
                 .aboveShins = figure[1] == 0 ? 1.0f : share(seen[1], figure[1]),
                 .asHimself = LeastShareAsHimself(hisFigure, FirstRowJudgedAsHimself(alone.height), whole,
                                                  without, marked),
-                .shapeStandingOut = shape.filling < LEAST_SHARE_OF_SHAPE_JUDGED ? 1.0f : shape.standingOut};
+                .shapeStandingOut = shape.filling < LEAST_SHARE_OF_SHAPE_JUDGED ? 1.0f : shape.standingOut,
+                .thinnedAwayFromHim = share(thinnedAway, figure[0] + figure[1])};
     }
 
     /// The first row on the screen under what of him a thing must let be seen as himself: his shins on the
@@ -270,6 +289,15 @@ protected:
         Screenshot picture = driver->Capture();
         camera.seenThroughColor = fill;
         camera.seenThroughRimColor = rim;
+        return picture;
+    }
+
+    /// The whole picture with nothing thinned round him.
+    Screenshot CaptureUnthinned() {
+        Camera& camera = *Camera::GetMain();
+        const float reach = std::exchange(camera.clearingReach, 0.0f);
+        Screenshot picture = driver->Capture();
+        camera.clearingReach = reach;
         return picture;
     }
 
@@ -370,24 +398,26 @@ protected:
         return hidden;
     }
 
-    /// Where too little of his figure shows, anything of it above his shins is hidden plainly, or too little
-    /// of his shape stands out from what hides him.
+    /// Where too little of his figure shows, anything of it above his shins is hidden plainly, too little of
+    /// his shape stands out from what hides him, or what is thinned round him is thinned where he is not.
     void NoteIfHidden(std::vector<std::string>& hidden, float leastShare) {
         const Seen seen = MeasureHeroSeen();
         if (IsHidden(seen, leastShare)) {
             const Vec3 at = Hero().GetPosition();
             hidden.push_back(
                 fmt::format("({:.1f}, {:.1f}): {:.0f}%, above his shins {:.0f}%, {:.0f}% as himself, "
-                            "of his shape {:.0f}% standing out",
+                            "of his shape {:.0f}% standing out, {:.0f}% of him thinned away from him",
                             at.x, at.z, seen.whole * 100, seen.aboveShins * 100, seen.asHimself * 100,
-                            seen.shapeStandingOut * 100));
+                            seen.shapeStandingOut * 100, seen.thinnedAwayFromHim * 100));
         }
     }
 
     /// In the water the sea stands before what of him is under it, and his shape there shows through it
-    /// faintly: only what is over the water is judged, and as himself.
+    /// faintly: only what is over the water is judged, and as himself. What the sieve thins away from him is
+    /// judged everywhere.
     bool IsHidden(const Seen& seen, float leastShare) {
-        if (seen.asHimself < LEAST_SHARE_SEEN_AS_HIMSELF) {
+        if (seen.asHimself < LEAST_SHARE_SEEN_AS_HIMSELF ||
+            seen.thinnedAwayFromHim > MOST_THINNED_AWAY_FROM_HIM) {
             return true;
         }
         return !IsSwimming() && (seen.whole < leastShare || seen.aboveShins < LEAST_SHARE_SEEN_ABOVE_SHINS ||
@@ -468,6 +498,32 @@ protected:
             }
         }
         return things;
+    }
+
+    /// Over the pixels that his figure takes, how far he stands out from what lies behind him, summed over
+    /// red, green and blue, as a share of how bright that is: a mood that darkens all alike leaves it as it
+    /// was.
+    [[nodiscard]] float MeasureHeroStandingOut() {
+        Camera& camera = *Camera::GetMain();
+        const LayerMask all = camera.cullingMask;
+        const LayerMask hero = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment);
+        const auto capture = [&](LayerMask mask) {
+            camera.cullingMask = mask;
+            return driver->Capture();
+        };
+        const Figure hisFigure(capture(hero), capture(0));
+        const Screenshot whole = capture(all);
+        const Screenshot without = capture(all & ~hero);
+        camera.cullingMask = all;
+        long apart = 0;
+        long behind = 0;
+        for (std::size_t at = 0; at < whole.pixels.size(); ++at) {
+            if (hisFigure.takes[at]) {
+                apart += DistanceBetween(whole.pixels[at], without.pixels[at]);
+                behind += DistanceBetween(without.pixels[at], 0);
+            }
+        }
+        return behind == 0 ? 0.0f : static_cast<float>(apart) / static_cast<float>(behind);
     }
 
     /// At each quality, the hero a little beyond the node, as the camera looks, and to either side of it.
@@ -555,6 +611,26 @@ TEST_F(HiddenHero, HeShowsThroughTheHarpoonOfARaft) {
     Launch();
     AwaitHeroIn("Raft");
     ExpectSeenBehind(*Scenes::FindNode("Raft/RaftHarpoon"), 0.8f);
+}
+
+/// The moods of the night and of the rain darken and cool the world, and leave the hero as plain against his
+/// deck as in daylight: a warm skin and a warm deck both turned to the same grey leave him looking as though
+/// the deck showed through him.
+TEST_F(HiddenHero, StandsOutFromHisDeckAtNightInTheRain) {
+    LaunchSmall("middle");
+    std::vector<GradingVolume*> moods;
+    for (GradingVolume* mood : GradingVolume::GetEnabled()) {
+        if (mood->weight > 0.5f) {
+            moods.push_back(mood);
+        }
+    }
+    ASSERT_GE(moods.size(), 2U) << "the night and the rain";
+    const float graded = MeasureHeroStandingOut();
+    for (GradingVolume* mood : moods) {
+        mood->weight = 0;
+    }
+    const float plain = MeasureHeroStandingOut();
+    EXPECT_GE(graded, LEAST_SHARE_STANDING_OUT_IN_A_MOOD * plain);
 }
 
 } // namespace tide

@@ -626,6 +626,21 @@ TEST_F(SolidModels, OpenChestsLieWithinWhatStopsTheHero) {
     EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
+/// A gate that stands open stops the hero where its leaves are drawn: he walks back past them, and into
+/// none.
+TEST_F(SolidModels, OpenGatesLieWithinWhatStopsTheHero) {
+    for (const auto& [scene, gate] :
+         {std::pair{"IslandGullCave", "VaultGate"}, std::pair{"IslandWreckCove", "door_hold"},
+          std::pair{"Island3", "gate_lair"}}) {
+        Land(scene);
+        ObjectNamed(gate).SetState(SceneObjectState::Activated, false);
+        driver->Wait(1.5); // Until its leaves have swung.
+        const auto found = ListDrawnOutsideTheirObstacles(
+            *Scenes::FindNode("Static"), [&gate](const SceneNode& thing) { return thing.GetName() == gate; });
+        EXPECT_TRUE(found.empty()) << scene << ": " << Describe(found);
+    }
+}
+
 /// What stands on the raft stops the hero where it is drawn: every kind that is built there, whole and
 /// battered, the potted palm's fronds, the rain catchers' leaves, and the harpoon's gun, with all it may be
 /// fitted with, whichever way it turns.

@@ -21,6 +21,7 @@ using ResetType = SceneObjectBeh::ResetType;
 namespace {
 
 constexpr float GATE_HEIGHT = 2;
+constexpr float LEAF_THICKNESS = 0.2f; ///< Over its boards and bands.
 constexpr float STAKE_SPACING = 0.36f;
 constexpr float LURE_SECONDS = 25;
 constexpr int HAZARD_HURT = 6; ///< Health, each second.
@@ -92,6 +93,10 @@ void AddGate(SceneObjectBeh& door) {
     for (const float side : {-1.0f, 1.0f}) {
         AddObstacle(node, 0.3f).SetLocalPosition({side * (GATE_WIDTH / 2 + 0.25f), 0, 0});
         SceneNode& leaf = AddModel(node, "GateLeaf", BuildGateLeaf, {side * GATE_WIDTH / 2, 0, 0});
+        // Its own solid swings with it: shut, it lies within the gate's; open, the hero walks past the leaf
+        // and not into it.
+        AddObstacle(leaf, {GATE_WIDTH / 2, GATE_HEIGHT, LEAF_THICKNESS})
+            .SetLocalPosition({GATE_WIDTH / 4, 0, 0});
         open.push_back(Turned(leaf.SetLocalEuler({0, side < 0 ? 0.0f : 180.0f, 0}), {0, side * 95, 0}, 1));
     }
     ShowIn(door, Activated, std::move(open));

@@ -59,6 +59,11 @@ Vec2 HalfSeen(const Bounds& box, Vec3 eye, Vec3 across) {
     return {reach(across), reach(up)};
 }
 
+bool Overlap(const Bounds& one, const Bounds& other) {
+    return glm::all(glm::lessThanEqual(one.GetMin(), other.GetMax())) &&
+           glm::all(glm::lessThanEqual(other.GetMin(), one.GetMax()));
+}
+
 } // namespace
 
 void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
@@ -87,6 +92,7 @@ void MeshPass::Prepare(const View& view, const MeshBatcher& batcher) {
     };
     FindFeet(batcher, view.camera.seenThroughMask);
     FindClearedFigure(view);
+    FindThinned(view);
     std::ranges::stable_sort(_opaque, std::less(), distanceTo);
     std::ranges::stable_sort(_translucent, std::greater(), distanceTo);
 }
@@ -123,6 +129,34 @@ void MeshPass::FindClearedFigure(const View& view) {
                 _clearedFigure->Encapsulate(member->GetBounds());
             } else {
                 _clearedFigure = member->GetBounds();
+            }
+        }
+    }
+}
+
+/// What the sieve may reach: the room between the eye and the cleared figure's box as seen, with the fade
+/// round it, over the figure's floor.
+void MeshPass::FindThinned(const View& view) {
+    _thinned.clear();
+    if (!_clearedFigure) {
+        return;
+    }
+    const Camera& camera = view.camera;
+    const Vec3 eye = camera.GetNode().GetPosition();
+    const Vec3 across = camera.GetNode().GetRight();
+    const Vec3 up = Normalized(Cross(Normalized(_clearedFigure->center - eye), across));
+    const Vec2 half = HalfSeen(*_clearedFigure, eye, across) + camera.clearingReach;
+    Bounds reach{eye, {}};
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float height : {-1.0f, 1.0f}) {
+            reach.Encapsulate(_clearedFigure->center + across * (side * half.x) + up * (height * half.y));
+        }
+    }
+    const float floor = _clearedFigure->GetMin().y + camera.seenThroughMarginHeight;
+    for (const auto* batches : {&_opaque, &_signs}) {
+        for (MeshBatch* batch : *batches) {
+            if (batch->GetBounds().GetMax().y >= floor && Overlap(batch->GetBounds(), reach)) {
+                _thinned.push_back(batch);
             }
         }
     }
@@ -172,6 +206,24 @@ void MeshPass::DrawOpaque(const View& view) {
     if (!_seenThrough.empty()) {
         DrawSeenThrough(view);
     }
+    DrawUnthinnedAwayFromFigures(view);
+}
+
+/// The sieve round the cleared figure covers his box as seen, and more: what it thinned where no figure shows
+/// through, as a wall beside him whose holes show the dark behind it, or a mark over the chest before him, is
+/// drawn whole again. Only what stands before him, and before what he holds, stays thinned.
+void MeshPass::DrawUnthinnedAwayFromFigures(const View& view) const {
+    if (_thinned.empty() || !_lit.Use()) {
+        return;
+    }
+    view.Apply(_lit);
+    SetClearing(_lit, view, false);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, SHAPE_SHOWN, 0xFF);
+    for (MeshBatch* batch : _thinned) {
+        DrawLit(view, *batch);
+    }
+    glDisable(GL_STENCIL_TEST);
 }
 
 bool MeshPass::IsOfClearedFigure(const MeshBatch& batch, const Camera& camera) {
@@ -275,13 +327,14 @@ void MeshPass::DrawOutline(const View& view, MeshBatch& batch) const {
 
 /// An outline covers its model and draws it again, but not over what is seen through the rest, nor over its
 /// shape: the line round a thing that the hero stands right behind would otherwise cross him wherever the
-/// thing hides him by less than its width. Both thin out round him as the model first drew, so that what his
-/// hand would use lets him be seen as much as anything else.
+/// thing hides him by less than its width. Where he shows through the model's holes, so he does through its
+/// outline, which is left whole everywhere else: what his hand would use lets him be seen as much as anything
+/// else.
 void MeshPass::DrawOutlines(const View& view) const {
     for (const gl::Program* program : {&_outline, &_lit}) {
         if (program->Use()) {
             view.Apply(*program);
-            SetClearing(*program, view, true);
+            SetClearing(*program, view, false);
         }
     }
     glEnable(GL_STENCIL_TEST);

@@ -40,6 +40,9 @@ private:
     /// Where the figure seen as itself through what stands before it is drawn, if the camera names one and it
     /// is drawn.
     void FindClearedFigure(const View& view);
+    /// The opaque batches and signs that the sieve round the cleared figure may thin.
+    void FindThinned(const View& view);
+    void DrawUnthinnedAwayFromFigures(const View& view) const;
     /// Lets the program thin what stands before the cleared figure round it, or thin nothing.
     void SetClearing(const gl::Program& program, const View& view, bool isOn) const;
     /// The lowest foot among the figures that the batch draws.
@@ -71,6 +74,7 @@ private:
     std::vector<MeshBatch*> _translucent;
     std::unordered_map<const SceneNode*, float> _feet;
     std::optional<Bounds> _clearedFigure;
+    std::vector<MeshBatch*> _thinned; ///< Of `_opaque` and `_signs`.
 };
 
 } // namespace tide
