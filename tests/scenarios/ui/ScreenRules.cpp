@@ -2100,8 +2100,9 @@ void ScreenRules::CheckWorldButtonsOffHero(std::vector<std::string>& faults) con
     const std::vector<Vec2> rod = SampleHeldRod();
     for (const Drawn& drawn : _drawn) {
         const auto* canvas = drawn.node->GetComponentInParent<Canvas>();
+        // A mark that gives way to the HUD fades over him instead, which the marks' own rule reads.
         if (!canvas || canvas->IsOnScreen() || !drawn.node->GetComponentInParent<Selectable>() ||
-            drawn.alpha < LEAST_VISIBLE_ALPHA) {
+            drawn.node->GetComponentInParent<ClearOfHud>() || drawn.alpha < LEAST_VISIBLE_ALPHA) {
             continue;
         }
         const Rect shared = drawn.visible.Intersection(hero);
