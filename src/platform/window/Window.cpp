@@ -10,10 +10,12 @@
 #include "platform/storage/Files.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #if defined(__linux__)
@@ -108,6 +110,36 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+/// The size that the X server has for the window. SDL keeps a note of its own, which it sets to the whole
+/// screen on a switch to full screen even where there is no window manager to make the switch, and the window
+/// stays as it was. The server is asked through SDL's own copy of the library, so that the game does not need
+/// one.
+std::optional<PixelSize> AskX11(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    static void* const library = SDL_LoadObject("libX11.so.6");
+    static const auto getGeometry =
+        library ? reinterpret_cast<decltype(&XGetGeometry)>(SDL_LoadFunction(library, "XGetGeometry"))
+                : nullptr;
+    ::Window root;
+    int x, y;
+    unsigned width, height, border, depth;
+    if (!getGeometry || !getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width,
+                                     &height, &border, &depth)) {
+        return std::nullopt;
+    }
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+#else
+std::optional<PixelSize> AskX11(SDL_Window*) {
+    return std::nullopt;
+}
+#endif
+
 void FollowSleepWish() {
     if (Screen::IsSleepAllowed()) {
         SDL_EnableScreenSaver();
@@ -136,7 +168,7 @@ void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Handle(event);
     }
-    const auto [width, height] = GetPixelSize();
+    const auto [width, height] = AskX11(GetWindow()).value_or(GetPixelSize());
     if (width > 0 && height > 0 && (width != Screen::GetWidth() || height != Screen::GetHeight())) {
         Screen::SetSize(width, height);
     }
@@ -234,14 +266,22 @@ void Window::HandleMouse(const SDL_Event& event) const {
     }
 }
 
+PixelSize Window::GetShownSize() const {
+    if (const auto size = AskX11(GetWindow())) {
+        return *size; // X counts in pixels, whether or not the display is dense.
+    }
+    PixelSize size;
+    SDL_GetWindowSize(GetWindow(), &size.width, &size.height);
+    return size;
+}
+
 void Window::ToggleFullscreen() {
     const bool isFullscreen = SDL_GetWindowFlags(GetWindow()) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(GetWindow(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 Vec2 Window::ToScreen(int windowX, int windowY) const {
-    PixelSize size;
-    SDL_GetWindowSize(GetWindow(), &size.width, &size.height);
+    const PixelSize size = GetShownSize();
     return Vec2(windowX, size.height - windowY) / Vec2(size.width, size.height) * Screen::GetSize();
 }
 

@@ -40,6 +40,8 @@ private:
     void HandleMouse(const SDL_Event& event) const;
     void ToggleFullscreen();
     [[nodiscard]] Vec2 ToScreen(int windowX, int windowY) const;
+    /// The window's size in the units of pointer events, as the system shows it.
+    [[nodiscard]] PixelSize GetShownSize() const;
 
     bool _isInBackground = false;
 };

@@ -125,5 +125,40 @@ TEST_F(WindowTest, APageGoesToTheBrowserOpenerOrTheLogSaysThereIsNone) {
     EXPECT_EQ(line, "file:///pages/privacy.html");
 }
 
+/// A window on the X display that the tests run under, if any: a bare server, with no window manager to make
+/// a switch to full screen that SDL asks for and believes made.
+class BareXWindowTest : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!getenv("DISPLAY")) {
+            GTEST_SKIP() << "no X display";
+        }
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        window.emplace(PixelSize{800, 400}, false);
+        window->PumpEvents();
+    }
+
+    void PressF11() {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{.key = {.type = type, .keysym = {.scancode = SDL_SCANCODE_F11}}};
+            SDL_PushEvent(&event);
+        }
+        for (int frame = 0; frame < 10; ++frame) {
+            SDL_Delay(20);
+            window->PumpEvents();
+        }
+    }
+
+    std::optional<Window> window;
+};
+
+TEST_F(BareXWindowTest, TheLayoutFollowsTheWindowThatAFullScreenSwitchLeftAsItWas) {
+    ASSERT_EQ(Screen::GetSize(), Vec2(800, 400));
+    PressF11();
+    EXPECT_EQ(Screen::GetSize(), Vec2(800, 400)) << "laid out for the whole screen";
+    PressF11();
+    EXPECT_EQ(Screen::GetSize(), Vec2(800, 400));
+}
+
 } // namespace
 } // namespace tide

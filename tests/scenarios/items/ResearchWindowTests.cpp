@@ -106,6 +106,22 @@ TEST_F(ResearchWindow, AFinishedResearchComesFirstAndIsClaimedOnceOnOpening) {
     EXPECT_FALSE(Shows("Start research"));
 }
 
+TEST_F(ResearchWindow, TheHudButtonNamesTheWindowItOpens) {
+    Build(RESEARCH_TABLE);
+    const auto wordsAt = [](std::string_view path) {
+        return FindNodesAt(path).at(0)->GetComponentInChildren<Text>()->GetText();
+    };
+    for (const std::string language : {"en", "es"}) {
+        BackendLocalization::ChangeLanguage(language);
+        driver->Wait(0.2);
+        const std::string button = wordsAt("ResearchButton");
+        driver->TapNode("ResearchButton");
+        EXPECT_EQ(wordsAt("Title"), button) << language;
+        GUIManager::CloseWindow();
+        driver->Wait(0.5);
+    }
+}
+
 // The craft window says a finished research waits at the table from the moment its time runs out, with the
 // window open and when it is opened again, until the research is claimed.
 TEST_F(ResearchWindow, ACraftPageTellsOfItsResearchFinishedByTheClock) {

@@ -10,6 +10,7 @@
 #include "game/ui/controls/MyButton.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/sea/SeaScenario.h"
+#include "scenarios/ui/ScreenRules.h"
 
 namespace tide {
 
@@ -61,6 +62,20 @@ TEST_F(Angling, AFishIsTakenByEitherButtonOrLostAndEachWearsTheRod) {
     EXPECT_EQ(results, (std::vector{true, true, false}));
     EXPECT_EQ(Inventory().GetFirstFishingRod()->GetCount(), DURABILITY - 3);
     EXPECT_TRUE(HasControl());
+}
+
+TEST_F(Angling, TheBitesButtonStandsClearOfTheHeroOnEitherSide) {
+    for (const auto& [place, toTheEdge] :
+         {std::pair{Vec3(1.9f, 0, 2), Key::D}, {Vec3(-0.6f, 0, 2), Key::A}}) {
+        Hero().SetPosition(place);
+        driver->HoldKey(toTheEdge, 0.15);
+        driver->Wait(0.4);
+        Cast();
+        AwaitBite();
+        EXPECT_THAT(ScreenRules().FindHeroFaults(), testing::IsEmpty()) << "from x " << place.x;
+        driver->TapNode("Catch");
+        ASSERT_TRUE(Reaches("Walk"));
+    }
 }
 
 /// As the rules have it, a catch with no room is lost, not set afloat, and the rod wears all the same; the

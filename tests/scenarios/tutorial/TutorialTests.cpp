@@ -1665,6 +1665,8 @@ TEST_F(TutorialTest, ThePassingIslandsHintNamesTheButtonThatListsThemNotTheChart
         EXPECT_THAT(lower(told),
                     testing::Not(testing::HasSubstr(lower(BackendLocalization::Get("MAP_BUTTON")))))
             << language;
+        // It comes on the first spawn of a run, which may be ashore, where the HUD has no such button.
+        EXPECT_THAT(lower(told), testing::HasSubstr(lower(BackendLocalization::Get("RAFT")))) << language;
     }
 }
 

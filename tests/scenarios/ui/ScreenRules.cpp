@@ -441,6 +441,28 @@ Rect FindHeroOnScreen(const Rect& screen, bool withHeldTool = true) {
     return Rect::FromCorners(low, high).Intersection(screen);
 }
 
+/// Points along the rod in the hero's hand, from his hand to its tip, in screen pixels from the bottom left;
+/// none when he holds no rod or is not in sight. A rod held out slants, and the box round it is mostly air.
+std::vector<Vec2> SampleHeldRod() {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    const Camera* camera = Camera::GetMain();
+    const SceneNode* hand = hero ? hero->FindDescendant(Outfit::PIVOT_RIGHT_HAND) : nullptr;
+    const SceneNode* tip = hand ? hand->FindDescendant("RodTip") : nullptr;
+    if (!camera || !tip || !tip->IsActiveInHierarchy()) {
+        return {};
+    }
+    constexpr int STEPS = 24;
+    std::vector<Vec2> points;
+    for (int step = 0; step <= STEPS; ++step) {
+        const Vec3 point = camera->WorldToScreenPoint(
+            glm::mix(hand->GetPosition(), tip->GetPosition(), static_cast<float>(step) / STEPS));
+        if (point.z > 0) {
+            points.emplace_back(point);
+        }
+    }
+    return points;
+}
+
 } // namespace
 
 ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
@@ -512,6 +534,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckHandTouchesTarget(faults);
     CheckMarksOffHero(faults);
     CheckHudOffHero(faults);
+    CheckWorldButtonsOffHero(faults);
     CheckHandOffControls(faults);
     CheckLessonOffHud(faults);
     CheckLessonApartFromHud(faults);
@@ -971,6 +994,7 @@ void ScreenRules::CheckControlsLargeEnough(std::vector<std::string>& faults) con
 std::vector<std::string> ScreenRules::FindHeroFaults() const {
     std::vector<std::string> faults;
     CheckHudOffHero(faults);
+    CheckWorldButtonsOffHero(faults);
     return faults;
 }
 
@@ -2200,6 +2224,30 @@ void ScreenRules::CheckHudOffHero(std::vector<std::string>& faults) const {
             !IsBackdrop(*drawn.node, _screen) && !IsInBubble(*drawn.node) && !IsTutorialHand(*drawn.node)) {
             faults.push_back(fmt::format("{} lies over the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*drawn.node), shared.size.x, shared.size.y));
+        }
+    }
+}
+
+void ScreenRules::CheckWorldButtonsOffHero(std::vector<std::string>& faults) const {
+    // His figure, and apart from it his rod: the box round both would be mostly the sea under the rod.
+    const Rect hero = Grown(FindHeroOnScreen(_screen, false), -SLACK);
+    const std::vector<Vec2> rod = SampleHeldRod();
+    for (const Drawn& drawn : _drawn) {
+        const auto* canvas = drawn.node->GetComponentInParent<Canvas>();
+        // A mark that gives way to the HUD fades over him instead, which the marks' own rule reads.
+        if (!canvas || canvas->IsOnScreen() || !drawn.node->GetComponentInParent<Selectable>() ||
+            drawn.node->GetComponentInParent<ClearOfHud>() || drawn.alpha < LEAST_VISIBLE_ALPHA) {
+            continue;
+        }
+        const Rect shared = drawn.visible.Intersection(hero);
+        const Rect inside = Grown(drawn.visible, -SLACK);
+        if (AreaOf(shared) > 0) {
+            faults.push_back(
+                fmt::format("the button {} in the world lies over the hero, {:.0f}x{:.0f} px of him",
+                            Describe(*drawn.node), shared.size.x, shared.size.y));
+        } else if (std::ranges::any_of(rod, [&inside](Vec2 point) { return inside.Contains(point); })) {
+            faults.push_back(
+                fmt::format("the button {} in the world lies over the hero's rod", Describe(*drawn.node)));
         }
     }
 }

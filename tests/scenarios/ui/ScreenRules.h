@@ -41,7 +41,7 @@ public:
     /// pieces, too, each hammer stands on its piece and the hints keep off them: on a raft bitten all over,
     /// as the saves' layouts bite it, there may be no room for either.
     [[nodiscard]] std::vector<std::string> FindLessonFaults() const;
-    /// Only what of the HUD, the warnings and the banners lies over the hero.
+    /// Only what of the HUD, the warnings, the banners and the buttons in the world lies over the hero.
     [[nodiscard]] std::vector<std::string> FindHeroFaults() const;
     /// Only the faults of the texts of a lesson card or a tutor's bubble, and of texts over texts.
     [[nodiscard]] std::vector<std::string> FindCardFaults() const;
@@ -98,6 +98,9 @@ private:
     /// A speech bubble or a note over a readout or a button along the top of the HUD, which windows may lie
     /// under but the HUD's own do not.
     void CheckBubblesOffHudsTop(std::vector<std::string>& faults) const;
+    /// A button that stands in the world, as the one over a bobber at a bite, drawn over the hero, whom the
+    /// player watches at his work.
+    void CheckWorldButtonsOffHero(std::vector<std::string>& faults) const;
     /// A note's bubble over the hero who reads it, or his speech over him.
     void CheckBubblesOffHero(std::vector<std::string>& faults) const;
     /// The hero's speech over part of a window's title, or, while a window hides the hero, pointing with its

@@ -20,7 +20,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float BITE_BUTTON_HEIGHT = 2.1f;
+constexpr float BITE_BUTTON_HEIGHT = 0.7f;
+constexpr float BITE_BUTTON_LEAD = 1.3f;
 constexpr float BITE_BUTTON_PIXELS_PER_METRE = 120;
 
 /// Speeds are units a second.
@@ -40,7 +41,9 @@ ThrowSettings GetThrow(const std::string& name) {
 }
 
 void AddBiteButton(BobberBeh& bobber) {
-    SceneNode& billboard = bobber.GetNode().AddChild("Bite", {0, BITE_BUTTON_HEIGHT, 0});
+    SceneNode& billboard = bobber.GetNode().AddChild("Bite");
+    bobber.biteButtonHeight = BITE_BUTTON_HEIGHT;
+    bobber.biteButtonLead = BITE_BUTTON_LEAD;
     billboard.AddComponent<BillboardBeh>().updateEachFrame = true;
     bobber.billboard = billboard;
     WorldCanvas(BITE_BUTTON_PIXELS_PER_METRE,

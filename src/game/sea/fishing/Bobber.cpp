@@ -55,6 +55,7 @@ void BobberBeh::Throw(const SceneNode& launchPoint, Vec3 target, const Callback<
     _token = MessageHub::Subscribe<FishHooked>({this, &BobberBeh::OnFishHooked});
     GetNode().SetParent(nullptr);
     SetAfloat(false);
+    _castFrom = launchPoint.GetPosition();
     _bobber->Throw(launchPoint.GetPosition(), target, {this, [this, impact] {
                                                            Land();
                                                            impact();
@@ -115,9 +116,19 @@ void BobberBeh::OnFishHooked(const FishHooked& message) {
 }
 
 void BobberBeh::ShowBite(bool isBiting) {
+    if (isBiting) {
+        PlaceBiteButton();
+    }
     billboard->SetActive(isBiting);
     _bobbingOnWavesBeh->xScale = isBiting ? BITE_X_SCALE : _defaultXScale;
     _bobbingOnWavesBeh->heightScale = isBiting ? BITE_HEIGHT_SCALE : _defaultHeightScale;
+}
+
+void BobberBeh::PlaceBiteButton() {
+    const Vec3 out = GetNode().GetPosition() - _castFrom;
+    const Vec2 ahead(out.x, out.z);
+    const Vec2 beyond = glm::length(ahead) > 0 ? glm::normalize(ahead) * biteButtonLead : Vec2();
+    billboard->SetPosition(GetNode().GetPosition() + Vec3(beyond.x, biteButtonHeight, beyond.y));
 }
 
 } // namespace tide

@@ -49,6 +49,10 @@ public:
     Link<SceneNode> billboard{this, "billboard"};
     Link<MyButton> button{this, "button"};
     Link<SceneNode> ripple{this, "ripple"}; ///< Shown while it floats.
+    /// Where the bite's button stands: this high over the bobber, and this far beyond it on the side away
+    /// from where it was cast from, so that it hides neither the one who fishes nor his rod.
+    float biteButtonHeight = 0;
+    float biteButtonLead = 0;
     Event<> Throwed;
     /// When it lands, and when a fish bites.
     Event<> onSplash;
@@ -67,8 +71,10 @@ private:
     void SetAfloat(bool isAfloat);
     void OnFishHooked(const FishHooked& message);
     void ShowBite(bool isBiting);
+    void PlaceBiteButton();
 
     Ref<Bobber> _bobber;
+    Vec3 _castFrom{};
     Ref<BobbingOnWavesBeh> _bobbingOnWavesBeh;
     Ref<SceneNode> _parent;
     MessageToken _token;
