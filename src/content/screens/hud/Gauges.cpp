@@ -113,11 +113,7 @@ Widget Effects(EffectsStatsManager& manager) {
                               Armor, ResistCold, ResistHot}) {
         effects.push_back(Effect(type));
     }
-    // Its place is kept while none shows, so that the quest cards under it hold still as the first one comes
-    // and the last one goes.
-    constexpr Insets padding{18, 8, 22, 12};
-    return WithHeroStats(Backed("ui_plate", Row({.gap = 14, .padding = padding}, effects)))
-        .MinHeight(EFFECT_SIZE + padding.top + padding.bottom)
+    return WithHeroStats(Backed("ui_plate", Row({.gap = 14, .padding = {18, 8, 22, 12}}, effects)))
         .Bind(manager.bg);
 }
 
