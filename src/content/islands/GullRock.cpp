@@ -81,7 +81,6 @@ void AddStory(Island& island) {
         island.Place({"Lighthouse", BuildLighthouse, 1.4f}, {SUMMIT.x - 1.4f, SUMMIT.y + 0.4f});
     SceneNode& light = AddLampLight(lighthouse);
     auto& lamp = AddLever(island, "lighthouse_lamp", {SUMMIT.x + 1.8f, SUMMIT.y + 0.4f}, "OBJECT_LAMP");
-    lamp.toggle = true;
     ShowIn(lamp, Activated, {Shown(light)});
     ShowIn(lamp, Normal, {Hidden(light)});
     AddCaveEntrance(island, {CAVE_MOUTH.x, CAVE_MOUTH.y}, "IslandGullCave");

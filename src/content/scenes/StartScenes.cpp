@@ -3,6 +3,7 @@
 #include "content/screens/Gui.h"
 #include "engine/assets/Sprite.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/drawing/Atlas.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -25,6 +26,8 @@ constexpr Vec2 PICTURE_SIZE{2560, 1440};
 constexpr const char* PICTURE = "splash_picture";
 /// Of the dark that the view passes through from one scene to the next.
 constexpr Color PASSAGE_COVER = Color::Hex(0x0C1A21);
+/// From the middle of the screen up to the top of the consent panel, which hangs under the game's name.
+constexpr float CONSENT_TOP = 90;
 
 /// The largest drawing of all is shown first. It is rasterised while the graphics start and the splash is
 /// built, at the width that the atlas will ask for, since the drawing is PICTURE_SIZE in size and shown
@@ -56,12 +59,14 @@ Widget Consent(WinGDPR& consent) {
     Widget notice = Paragraph({}, BODY.Sized(32).Left(), 820).With<LinkClickHandler>();
     notice.Edit<Text>([](Text& text) { text.raycastTarget = true; }).Bind(consent.textMessage);
     // clang-format off
+    // It hangs from its top, and what it may add comes last: a line that turns up under the links grows the
+    // panel downwards, and leaves the links and the button where the finger found them.
     return Backed("ui_frame", Column({.gap = 24, .padding = {64, 56, 64, 56}}, {
         notice,
+        PrimaryButton("CONSENT_ACCEPT").Bind(consent.acceptButton),
         Paragraph("CONSENT_LINK_UNOPENED", BODY.Sized(26).Left(), 820)
             .Named("UnopenedNotice").Bind(consent.unopenedNotice).Hidden(),
-        PrimaryButton("CONSENT_ACCEPT").Bind(consent.acceptButton),
-    })).At({-340, -170});
+    })).At({-340, CONSENT_TOP}).Edit<RectTransform>([](RectTransform& frame) { frame.SetPivot(anchor::TOP); });
     // clang-format on
 }
 

@@ -33,13 +33,17 @@ Widget SearchOffer(SearchWidget_LockedState& state) {
         ItemTile(TOUCH_SIZE - 8, "").Bind(state.buttonIcon),
     })).Bind(state.buttonImage).Add({missing.Bind(state.questionMark)});
 
-    return Backed("ui_plate", Row({.padding = {14, 14, 28, 14}}, {
-        Pressable(face).Named("SearchButton").Bind(state.button),
-        Column({.gap = 8}, {
-            Readout("", LIGHT).Bind(state.text),
-            Bar(palette::LEAF_LIGHT, {300, 28}, 0).Bind(state.progressImage),
-        }),
-    }));
+    // The whole plate is the button: its words and its bar are read as part of it, and a tap on them starts
+    // the search as one on its face does.
+    return Stack({
+        Pressable(Backed("ui_plate", Row({.padding = {14, 14, 28, 14}}, {
+            face,
+            Column({.gap = 8}, {
+                Readout("", LIGHT).Bind(state.text),
+                Bar(palette::LEAF_LIGHT, {300, 28}, 0).Bind(state.progressImage),
+            }),
+        }))).Named("SearchButton").Bind(state.button),
+    });
 }
 
 Widget Findings(SearchWidget_OpenState& state) {

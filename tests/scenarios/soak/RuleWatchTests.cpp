@@ -1968,6 +1968,26 @@ TEST_F(RuleScenario, WhatTheHeroWasSayingAsHeFellGoesWithHim) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// The hero's speech lets a tap through to what lies under it; a bubble whose words take the tap is found.
+TEST_F(RuleScenario, ASpeechBubbleThatTakesATapIsFound) {
+    GlobalEvents::General().CharacterSaid.Invoke(Ref<SceneNode>{}, "Speech/IDLE_3");
+    driver->RunFrames(2);
+    ASSERT_THAT(ListOpenWindows(), ElementsAre("DialogueBubble"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    for (MessengerPopup* popup : Scenes::FindComponents<MessengerPopup>()) {
+        if (popup->GetWindowType() == WindowType::DialogueBubble) {
+            popup->GetComponent<CanvasGroup>()->blocksRaycasts = true;
+            for (Text* text : popup->GetNode().GetComponentsInChildren<Text>()) {
+                text->raycastTarget = true;
+            }
+        }
+    }
+    driver->RunFrames(1);
+    EXPECT_THAT(rules->GetFaults(),
+                Contains(AllOf(HasSubstr("a speech bubble takes a tap meant for what lies under it"),
+                               HasSubstr("Keep calm and carry everything."))));
+}
+
 /// Played here: a bubble shown past the window manager over the dying hero.
 TEST_F(RuleScenario, ASpeechBubbleOverADyingHeroIsFound) {
     class Line final : public Castable, public IMessengerObject {

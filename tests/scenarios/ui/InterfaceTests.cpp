@@ -70,13 +70,18 @@ protected:
         return *driver;
     }
 
-    /// Launches a first game up to its consent panel and finds, for each link of the panel's text, the middle
-    /// of the first stretch of its words, as a finger finds them.
+    /// Launches a first game up to its consent panel and finds its links as a finger finds them.
     std::map<std::string, Vec2> LaunchToTheConsentLinks() {
         hasConsented = false;
         Driver& game = Launch();
         EXPECT_TRUE(game.WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
         game.Wait(1);
+        return FindConsentLinks();
+    }
+
+    /// For each link of the consent panel's text as it shows now, the middle of the first stretch of its
+    /// words.
+    static std::map<std::string, Vec2> FindConsentLinks() {
         std::map<std::string, Vec2> links;
         const std::optional<UiItem> notice = FindText("Privacy Policy");
         if (!notice) {
@@ -144,9 +149,14 @@ TEST_F(InterfaceTest, ALinkWhosePageCannotBeShownSaysSoOnTheConsent) {
     Links::OnOpen().Add({this, [](const std::string&) { Links::ReportUnopened(); }});
     ASSERT_FALSE(links.empty());
     EXPECT_FALSE(FindText("no web browser")) << "said before any tap";
+    const std::optional<UiItem> accept = FindText("Accept");
+    ASSERT_TRUE(accept);
     driver->Tap(links.begin()->second);
     driver->Wait(0.5);
     EXPECT_TRUE(FindText("no web browser")) << "a link that opened nothing, with nothing said";
+    // What was under the finger stays there: the same link and the same button.
+    EXPECT_EQ(FindConsentLinks(), links);
+    EXPECT_EQ(FindText("Accept")->rect.position, accept->rect.position);
     BackendLocalization::ChangeLanguage("es");
     driver->Wait(0.1);
     EXPECT_TRUE(FindText("ningún navegador"));

@@ -1,6 +1,7 @@
 #include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "content/islands/kit/Scenery.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "game/core/events/HeroEvents.h"
@@ -15,6 +16,7 @@
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/statuses/StatusController.h"
+#include "game/ui/hud/search/SearchWidget_LockedState.h"
 #include "game/world/containers/BreakInController.h"
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DroppedLootObject.h"
@@ -251,6 +253,25 @@ TEST_F(IslandObjects, AChestLeftBehindDoesNotDisturbTheNextSearch) {
     driver->Wait(3.5);
     EXPECT_EQ(strongbox.GetState(), Opened);
     EXPECT_EQ(Carried("1061"), 1);
+}
+
+/// The offer to search is one control: a tap on its words or on its bar starts the search as one on its
+/// face does.
+TEST_F(IslandObjects, ATapAnywhereOnTheSearchOfferStartsTheSearch) {
+    Land();
+    auto& crate = ObjectNamed<ChestSceneObject>("ShellBeachCrate");
+    Offer(crate);
+    const auto& offer = *Scenes::FindComponent<SearchWidget_LockedState>();
+    for (const SceneNode* part :
+         {&offer.buttonImage->GetNode(), &offer.text->GetNode(), &offer.progressImage->GetNode()}) {
+        Offer(crate);
+        const std::optional<Vec2> middle = FindMiddle(*part);
+        ASSERT_TRUE(middle) << part->GetPath();
+        driver->Tap(*middle);
+        driver->Wait(0.5);
+        EXPECT_GT(offer.progressImage->GetFillAmount(), 0) << part->GetPath();
+        GlobalEvents::Hero().ReadyToBreakIn.Invoke(crate, false);
+    }
 }
 
 /// A lockpick discarded while the lock is being worked opens nothing: the box stays shut and asks for one.

@@ -605,8 +605,12 @@ TEST_F(IslandLayouts, ThePursersKeyOpensTheHoldWithThePiston) {
 
 TEST_F(IslandLayouts, TheLampIsLitAndTheCaveIsEnteredEmptiedAndLeft) {
     LandInPeace("IslandGullRock");
-    Use("lighthouse_lamp");
+    WalkTo("lighthouse_lamp");
     EXPECT_TRUE(FindText("Lighthouse lamp")) << "Named for what it lights";
+    Use("lighthouse_lamp");
+    EXPECT_EQ(FindNodesAt("Lighthouse/LampLight").size(), 1u);
+    Use("lighthouse_lamp");
+    EXPECT_EQ(ObjectNamed("lighthouse_lamp").GetState(), Activated) << "Once lit, it stays lit";
     EXPECT_EQ(FindNodesAt("Lighthouse/LampLight").size(), 1u);
     WalkTo("EntranceToIslandGullCave", 0.3f);
     AwaitHeroIn("IslandGullCave");

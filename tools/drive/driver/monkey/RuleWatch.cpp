@@ -748,6 +748,7 @@ void RuleWatch::OnFrame() {
     FollowDeath();
     CheckDayWhileDead();
     CheckSpeechOverTheDead();
+    CheckSpeechTakesNoTap();
     CheckWindowsOverTheDead();
     CheckTargetMarkOverTheDead();
     CheckLessonOverTheDead();
@@ -1248,6 +1249,29 @@ void RuleWatch::CheckSpeechOverTheDead() {
         if (!popup->IsClosed() && popup->GetWindowType() == WindowType::DialogueBubble) {
             Report("a speech bubble shows over a dead or dying hero",
                    fmt::format("\"{}\"", fmt::join(ListTextsOf(popup->GetNode()), " ")));
+        }
+    }
+}
+
+/// The hero's speech is read, never tapped: a tap on its words reaches what lies under them, as the pocket or
+/// the close button that a bubble came up over.
+void RuleWatch::CheckSpeechTakesNoTap() {
+    const GUIManager* gui = GUIManager::GetInstance();
+    if (!gui) {
+        return;
+    }
+    for (const MessengerPopup* popup : gui->GetNode().GetComponentsInChildren<MessengerPopup>()) {
+        if (popup->IsClosed() || popup->GetWindowType() != WindowType::DialogueBubble) {
+            continue;
+        }
+        for (const Text* text : popup->GetNode().GetComponentsInChildren<Text>()) {
+            const Vec2 middle = RectTransform::Of(text->GetNode()).GetScreenRect().GetCenter();
+            const std::vector<SceneNode*> hits = EventSystem::RaycastAll(middle);
+            if (!hits.empty() && hits.front()->IsWithin(popup->GetNode())) {
+                Report("a speech bubble takes a tap meant for what lies under it",
+                       fmt::format("\"{}\" at {}", text->GetText(), hits.front()->GetPath()));
+                return;
+            }
         }
     }
 }

@@ -191,6 +191,7 @@ private:
     void CheckTakenFromTheBag(const Living& lastFrame);
     void CheckTakenBackMerged(const Living& lastFrame);
     void CheckSpeechOverTheDead();
+    void CheckSpeechTakesNoTap();
     void CheckWindowsOverTheDead();
     void CheckDayWhileDead();
     void CheckTargetMarkOverTheDead();
