@@ -558,7 +558,8 @@ TEST_F(TutorialTest, TheHandLeavesALeafThatATapCannotHookNow) {
         camera.ScreenPointToRay(Scenes::FindComponent<Joystick>()->background->GetScreenRect().GetCenter());
     const Vec3 underStick = ray.GetPoint((leaves.GetPosition().y - ray.origin.y) / ray.direction.y);
     RuleWatch rules(*driver);
-    for (int frame = 0; frame < driver->CountFrames(1.5); ++frame) {
+    // Held there a little less long than the soak's watch allows loot under the HUD.
+    for (int frame = 0; frame < driver->CountFrames(0.9); ++frame) {
         leaves.SetPosition(underStick);
         driver->RunFrames(1);
     }
