@@ -119,8 +119,10 @@ void ClearOfHud::Settle() {
     _hudAlpha = GUIManager::IsPlayerDying() || IsOnHud()
                     ? 0.0f
                     : std::min(1.0f, _hudAlpha + Time::GetDelta() / FADE_SECONDS);
-    _group->alpha = std::min(FindEdgeAlpha(), _hudAlpha);
-    _group->blocksRaycasts = _group->alpha >= LEAST_TAPPED_ALPHA;
+    const float alpha = std::min(FindEdgeAlpha(), _hudAlpha);
+    _group->blocksRaycasts = alpha >= LEAST_TAPPED_ALPHA;
+    // Between a ghost and half drawn it would look alive and take no tap.
+    _group->alpha = _group->blocksRaycasts ? alpha : alpha * GHOST_ALPHA / LEAST_TAPPED_ALPHA;
 }
 
 float ClearOfHud::FindEdgeAlpha() const {
