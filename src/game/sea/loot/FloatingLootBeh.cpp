@@ -253,7 +253,9 @@ bool FloatingLootBeh::IsUnderTheFootButtons(const Camera& camera) const {
 
 float FloatingLootBeh::FindLane(RaftSpan raft, float heroX, float height) const {
     const Camera* camera = Camera::GetMain();
-    const std::optional<float> rightLane = camera ? FindRightLaneOnScreen(*camera, height) : std::nullopt;
+    // Chosen as if the camera, which follows the hero, had caught up with him.
+    const std::optional<float> fromCamera = camera ? FindRightLaneOnScreen(*camera, height) : std::nullopt;
+    const std::optional<float> rightLane = fromCamera ? std::optional(heroX + *fromCamera) : std::nullopt;
     return FindLessonLaneX(_setAfloatAt.x, raft, heroX, rightLane);
 }
 

@@ -80,7 +80,10 @@ std::optional<float> FindRightLaneOnScreen(const Camera& camera, float height) {
     if (look.direction.y >= 0) {
         return std::nullopt;
     }
-    return (look.origin + look.direction * ((height - look.origin.y) / look.direction.y)).x;
+    // Across from the camera, which follows the hero: measured from where it stands, the lane is the one it
+    // will show once it has caught up with him.
+    const Vec3 met = look.origin + look.direction * ((height - look.origin.y) / look.direction.y);
+    return met.x - camera.GetNode().GetPosition().x;
 }
 
 std::optional<Rect> FindFootButtonsOnScreen() {

@@ -32,9 +32,9 @@ struct RaftSpan {
 [[nodiscard]] float FindLessonLaneX(float authoredX, RaftSpan raft, float heroX,
                                     std::optional<float> rightLaneX = std::nullopt);
 
-/// Where across the sea, at the height `height`, the camera sees the middle of the gap at the foot of the
-/// screen between the quick pockets and the button that takes loot by hand. The pockets stand in the middle
-/// of the foot and the button in its corner, so the gap lies elsewhere on every shape of screen: loot
+/// How far across the sea from the camera, at the height `height`, it sees the middle of the gap at the foot
+/// of the screen between the quick pockets and the button that takes loot by hand. The pockets stand in the
+/// middle of the foot and the button in its corner, so the gap lies elsewhere on every shape of screen: loot
 /// drifting down the view there passes between them. None while the HUD holds neither.
 [[nodiscard]] std::optional<float> FindRightLaneOnScreen(const Camera& camera, float height);
 
