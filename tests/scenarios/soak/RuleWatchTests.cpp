@@ -3466,9 +3466,9 @@ TEST_F(TutorialRuleScenario, TheHandStandsAsideFromLeavesPartlyUnderAButton) {
             driver->RunFrames(1);
         }
     };
-    // Below the hand button at the bottom edge, and between the Shop button and the one asking for land; and
-    // back in open sea beside the raft.
-    for (const Vec2 point : {Vec2(0.81f, 0.04f), Vec2(0.9f, 0.84f)}) {
+    // At the bottom edge left of the quick pockets (loot under them and the hand button comes round), and
+    // between the Shop button and the one asking for land; and back in open sea beside the raft.
+    for (const Vec2 point : {Vec2(0.5f, 0.04f), Vec2(0.9f, 0.84f)}) {
         holdLeavesAt(point);
         EXPECT_FALSE(TutorialPupil::FindPointer()) << point.x << ", " << point.y;
         holdLeavesAt({0.75f, 0.55f});

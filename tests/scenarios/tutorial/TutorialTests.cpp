@@ -571,7 +571,8 @@ TEST_F(TutorialTest, TheHandLeavesALeafThatATapCannotHookNow) {
         camera.ScreenPointToRay(Scenes::FindComponent<Joystick>()->background->GetScreenRect().GetCenter());
     const Vec3 underStick = ray.GetPoint((leaves.GetPosition().y - ray.origin.y) / ray.direction.y);
     RuleWatch rules(*driver);
-    for (int frame = 0; frame < driver->CountFrames(1.5); ++frame) {
+    // Held there a little less long than the soak's watch allows loot under the HUD.
+    for (int frame = 0; frame < driver->CountFrames(0.9); ++frame) {
         leaves.SetPosition(underStick);
         driver->RunFrames(1);
     }
@@ -1380,6 +1381,8 @@ struct LootStance {
     Vec3 place; // The young raft's four decks span x and z from -1 to 3.
     /// Where he walks across the raft to, half a second into the loot's drift.
     std::optional<float> crossToX{};
+    /// The screen's shape: the HUD's buttons at the foot stand apart by other gaps on each.
+    PixelSize screen{1280, 720};
 };
 
 void PrintTo(const LootStance& stance, std::ostream* out) {
@@ -1387,6 +1390,7 @@ void PrintTo(const LootStance& stance, std::ostream* out) {
     if (stance.crossToX) {
         *out << ", then across to x " << *stance.crossToX;
     }
+    *out << " at " << stance.screen.width << "x" << stance.screen.height;
 }
 
 class LessonLootLaneTest : public TutorialScenario, public testing::WithParamInterface<LootStance> {};
@@ -1397,7 +1401,7 @@ class LessonLootLaneTest : public TutorialScenario, public testing::WithParamInt
 /// the raft's other half while it drifts.
 TEST_P(LessonLootLaneTest, TheLessonsLootIsShownByItsHandWhereverTheHeroStands) {
     const LootStance& stance = GetParam();
-    TutorialPupil pupil(Launch());
+    TutorialPupil pupil(Launch({.size = stance.screen}));
     ASSERT_TRUE(pupil.PlayUntil([&] { return SavedStep() == stance.step; }, 300));
     // Set down there while the step's card is read, before its loot is set afloat.
     InjectHelper::GetPlayerTrm()->SetPosition(stance.place);
@@ -1427,26 +1431,38 @@ TEST_P(LessonLootLaneTest, TheLessonsLootIsShownByItsHandWhereverTheHeroStands) 
     EXPECT_FALSE(breach) << breach->rule << ": " << breach->detail;
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, LessonLootLaneTest, testing::ValuesIn([] {
-                             std::vector<LootStance> stances;
-                             for (auto [step, loot] : {std::pair{"Hook", "TutorialLeaves"},
-                                                       std::pair{"Gather", "TutorialPlanks"}}) {
-                                 for (auto [edge, place] : {std::pair{"West", Vec3(-0.8f, 0, 1)},
-                                                            std::pair{"East", Vec3(2.8f, 0, 1)},
-                                                            std::pair{"NearTheMiddle", Vec3(1.2f, 0, 1)},
-                                                            std::pair{"North", Vec3(1.9f, 0, 2.8f)},
-                                                            std::pair{"South", Vec3(1.9f, 0, -0.8f)}}) {
-                                     stances.push_back({step, loot, edge, place});
-                                 }
-                                 // Across to the far edge, soon after the loot comes in.
-                                 stances.push_back({step, loot, "EastThenFarWest", Vec3(2.8f, 0, 1), -0.8f});
-                                 stances.push_back({step, loot, "WestThenFarEast", Vec3(-0.8f, 0, 1), 2.8f});
-                             }
-                             return stances;
-                         }()),
-                         [](const testing::TestParamInfo<LootStance>& info) {
-                             return std::string(info.param.loot) + "From" + info.param.edge;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Edges, LessonLootLaneTest, testing::ValuesIn([] {
+        std::vector<LootStance> stances;
+        for (auto [step, loot] :
+             {std::pair{"Hook", "TutorialLeaves"}, std::pair{"Gather", "TutorialPlanks"}}) {
+            for (auto [edge, place] :
+                 {std::pair{"West", Vec3(-0.8f, 0, 1)}, std::pair{"East", Vec3(2.8f, 0, 1)},
+                  std::pair{"NearTheMiddle", Vec3(1.2f, 0, 1)}, std::pair{"North", Vec3(1.9f, 0, 2.8f)},
+                  std::pair{"South", Vec3(1.9f, 0, -0.8f)}}) {
+                stances.push_back({step, loot, edge, place});
+            }
+            // Across to the far edge, soon after the loot comes in.
+            stances.push_back({step, loot, "EastThenFarWest", Vec3(2.8f, 0, 1), -0.8f});
+            stances.push_back({step, loot, "WestThenFarEast", Vec3(-0.8f, 0, 1), 2.8f});
+        }
+        // The right-hand lane at 4:3 and 21:9.
+        for (PixelSize screen : {PixelSize{1024, 768}, PixelSize{2560, 1080}}) {
+            for (auto [step, loot] :
+                 {std::pair{"Hook", "TutorialLeaves"}, std::pair{"Gather", "TutorialPlanks"}}) {
+                stances.push_back({step, loot, "East", Vec3(2.8f, 0, 1), {}, screen});
+                stances.push_back({step, loot, "WestThenFarEast", Vec3(-0.8f, 0, 1), 2.8f, screen});
+            }
+        }
+        return stances;
+    }()),
+    [](const testing::TestParamInfo<LootStance>& info) {
+        const PixelSize screen = info.param.screen;
+        const std::string name = std::string(info.param.loot) + "From" + info.param.edge;
+        return screen.width == PixelSize{}.width
+                   ? name
+                   : name + "At" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    });
 
 /// Two places on the young raft: where the newcomer stands as the lesson sets its loot afloat, and where he
 /// walks to while it drifts.

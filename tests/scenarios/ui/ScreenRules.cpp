@@ -583,6 +583,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckBadgesOfLockedControls(faults);
     CheckFacesSolid(faults);
     CheckGhostsTakeNoTap(faults);
+    CheckUntappedMarksLookFaint(faults);
     CheckCaptionsClear(faults);
     CheckRedCountsEdgedInRed(faults);
     CheckPricesBesidePaleButtons(faults);
@@ -1111,6 +1112,28 @@ void ScreenRules::CheckGhostsTakeNoTap(std::vector<std::string>& faults) const {
         }
         if (strongest && *strongest < LEAST_USABLE_ALPHA) {
             faults.push_back(fmt::format("button {} takes a tap, but is drawn at {:.0f}%, a ghost of itself",
+                                         Describe(*control.node), 100 * *strongest));
+        }
+    }
+}
+
+void ScreenRules::CheckUntappedMarksLookFaint(std::vector<std::string>& faults) const {
+    // A little over a ghost's faintness, for the last frame of a fade.
+    constexpr float MOST_GHOST_ALPHA = ClearOfHud::GHOST_ALPHA + 0.05f;
+    for (const Control& control : _controls) {
+        const auto* mark = control.node->GetComponentInParent<ClearOfHud>();
+        const auto* group = mark ? mark->GetNode().GetComponent<CanvasGroup>() : nullptr;
+        if (!group || group->blocksRaycasts) {
+            continue;
+        }
+        std::optional<float> strongest;
+        for (const Drawn& drawn : _drawn) {
+            if (drawn.node->IsWithin(*control.node) && !drawn.isDimmed) {
+                strongest = std::max(strongest.value_or(0.0f), drawn.alpha);
+            }
+        }
+        if (strongest && *strongest > MOST_GHOST_ALPHA) {
+            faults.push_back(fmt::format("mark {} takes no tap, but is drawn at {:.0f}%, as if it took one",
                                          Describe(*control.node), 100 * *strongest));
         }
     }

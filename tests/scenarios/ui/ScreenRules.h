@@ -308,6 +308,8 @@ private:
     /// A control that takes a tap drawn at less than half, as a mark faded over the hero or near the
     /// screen's edge: it reads as one that cannot be used, or as nothing to tap at all.
     void CheckGhostsTakeNoTap(std::vector<std::string>& faults) const;
+    /// A mark in the world faded so far that it takes no tap, yet drawn brighter than a ghost.
+    void CheckUntappedMarksLookFaint(std::vector<std::string>& faults) const;
     [[nodiscard]] bool IsBackingOfAControl(const Drawn& drawn) const;
     /// A picture that takes a tap, as a button does, which nothing hears of.
     void CheckUnheardControls(std::vector<std::string>& faults) const;

@@ -138,8 +138,10 @@ void FloatingLootBeh::OnUpdate() {
     if (hasComeIntoView && !_firstSeen && isAboard) {
         _firstSeen = Vec2(seen);
     }
-    // Loot not yet in the view is on its way into it.
-    const bool isGone = seen.z <= 0 || seen.y < 0 || seen.x < 0 || seen.x > 1;
+    // Loot not yet in the view is on its way into it. The buttons at the foot hide loot drifting under them
+    // as the view's edge does: the gap between them is narrower than some loot.
+    const bool isGone =
+        seen.z <= 0 || seen.y < 0 || seen.x < 0 || seen.x > 1 || IsUnderTheFootButtons(*camera);
     _outOfViewSeconds = isGone ? _outOfViewSeconds + Time::GetDelta() : 0;
     _unshownSeconds = isUnshown ? _unshownSeconds + Time::GetDelta() : 0;
     // Not from under a throw, nor while the hero goes to the edge to throw at it.
@@ -238,9 +240,23 @@ Vec3 FloatingLootBeh::InLane(Vec3 place) const {
     const GameRaft* raft = InjectHelper::GetGameRaft();
     const SceneNode* hero = InjectHelper::GetPlayerTrm();
     if (raft && hero) {
-        place.x = FindLessonLaneX(_setAfloatAt.x, FindRaftSpan(*raft), hero->GetPosition().x);
+        place.x = FindLane(FindRaftSpan(*raft), hero->GetPosition().x, place.y);
     }
     return place;
+}
+
+bool FloatingLootBeh::IsUnderTheFootButtons(const Camera& camera) const {
+    const std::optional<Rect> foot = FindFootButtonsOnScreen();
+    const Vec3 seen = camera.WorldToScreenPoint(GetNode().GetPosition());
+    return foot && seen.z > 0 && foot->Contains(Vec2(seen));
+}
+
+float FloatingLootBeh::FindLane(RaftSpan raft, float heroX, float height) const {
+    const Camera* camera = Camera::GetMain();
+    // Chosen as if the camera, which follows the hero, had caught up with him.
+    const std::optional<float> fromCamera = camera ? FindRightLaneOnScreen(*camera, height) : std::nullopt;
+    const std::optional<float> rightLane = fromCamera ? std::optional(heroX + *fromCamera) : std::nullopt;
+    return FindLessonLaneX(_setAfloatAt.x, raft, heroX, rightLane);
 }
 
 Vec3 FloatingLootBeh::TakeLane(Vec3 place) {
@@ -257,7 +273,7 @@ bool FloatingLootBeh::IsAcrossTheRaft() const {
     }
     const RaftSpan span = FindRaftSpan(*raft);
     const float middle = (span.left + span.right) / 2;
-    const float lane = FindLessonLaneX(_setAfloatAt.x, span, hero->GetPosition().x);
+    const float lane = FindLane(span, hero->GetPosition().x, GetNode().GetPosition().y);
     return (GetNode().GetPosition().x < middle) != (lane < middle);
 }
 

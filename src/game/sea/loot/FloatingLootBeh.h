@@ -6,6 +6,7 @@
 #include "game/core/toolkit/states/State.h"
 #include "game/player/detection/ItemData.h"
 #include "game/player/interaction/Interactable.h"
+#include "game/sea/loot/LessonLane.h"
 
 #include <memory>
 #include <optional>
@@ -87,6 +88,10 @@ private:
     void SetAfloatAgain();
     /// The place moved across the sea into the lane that suits where the hero stands now.
     [[nodiscard]] Vec3 InLane(Vec3 place) const;
+    /// Whether it is drawn where the quick pockets and the hand's button stand at the screen's foot.
+    [[nodiscard]] bool IsUnderTheFootButtons(const Camera& camera) const;
+    /// The lane's x for loot floating at `height`, on the right chosen from the screen.
+    [[nodiscard]] float FindLane(RaftSpan raft, float heroX, float height) const;
     /// The same, for the loot to float in: the lane is kept to until he stands elsewhere.
     [[nodiscard]] Vec3 TakeLane(Vec3 place);
     /// Whether it drifts on the raft's other side from the lane that suits where the hero stands now.

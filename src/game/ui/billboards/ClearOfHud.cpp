@@ -125,10 +125,14 @@ void ClearOfHud::Settle() {
     _hudAlpha = GUIManager::IsPlayerDying() || IsOnHud()
                     ? 0.0f
                     : std::min(1.0f, _hudAlpha + Time::GetDelta() / FADE_SECONDS);
-    _group->alpha = std::min(FindEdgeAlpha(), _hudAlpha);
+    const float alpha = std::min(FindEdgeAlpha(), _hudAlpha);
+    // Between a ghost and half drawn it would look alive and take no tap.
+    const bool isDrawnAlive = alpha >= LEAST_TAPPED_ALPHA;
+    _group->alpha = isDrawnAlive ? alpha : alpha * GHOST_ALPHA / LEAST_TAPPED_ALPHA;
     // As drawn, with the fade of a marker that gives way to the hero as well.
     const ClearOfHero* clearance = FindClearance();
-    _group->blocksRaycasts = _group->alpha * (clearance ? clearance->GetAlpha() : 1) >= LEAST_TAPPED_ALPHA;
+    _group->blocksRaycasts =
+        isDrawnAlive && alpha * (clearance ? clearance->GetAlpha() : 1) >= LEAST_TAPPED_ALPHA;
 }
 
 const ClearOfHero* ClearOfHud::FindClearance() const {

@@ -16,13 +16,16 @@ struct Rect;
 /// whose taps it would otherwise take or lose, or on the frame of a window or a popup, from behind which it
 /// would peek. It looks once the frame has settled, after the camera, the
 /// markers and the widget have moved, so that no drawn frame shows the two together; once clear, the marker
-/// fades in again. Faded by an edge to less than half, it takes no tap. While the hero is dying, it is hidden
+/// fades in again. Faded by an edge to less than half, it takes no tap, and drops to a ghost's faintness, so
+/// that it looks as it behaves; it fades on from there. While the hero is dying, it is hidden
 /// as the HUD is locked. Its node needs a `CanvasGroup`.
 class ClearOfHud final : public Component {
 public:
     static constexpr float FADE_SECONDS = 0.2f;
     /// Fainter than this, the marker reads as a ghost, not a control, and takes no tap.
     static constexpr float LEAST_TAPPED_ALPHA = 0.5f;
+    /// The most that a marker which takes no tap is drawn at.
+    static constexpr float GHOST_ALPHA = 0.25f;
     /// Reference pixels kept between a marker and what the HUD shows, as between a lesson's card or a
     /// building hint and a control, so that the two never read as one.
     static constexpr float ROOM = 10;

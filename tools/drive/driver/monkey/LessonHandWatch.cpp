@@ -80,7 +80,7 @@ constexpr double HAND_AT_SWIMMER_SECONDS = 1.5;
 constexpr double UNDER_DECK_SECONDS = 1;
 /// Loot that drifts past a button of the HUD on its way out of the view lies under its edge for a moment;
 /// so long, it drifts where the HUD hides it.
-constexpr double LOOT_UNDER_HUD_SECONDS = 1.5;
+constexpr double LOOT_UNDER_HUD_SECONDS = 1;
 /// A player's finger comes down about so long after he sees where the hand's fingertip is.
 constexpr double LATE_TAP_SECONDS = 0.4;
 /// Half the breadth of a fingertip's touch.
