@@ -95,7 +95,7 @@ TEST_F(CraftWindowTest, ItOpensAtWhatIsAskedForAndSaysWhatLocksIt) {
 
     BackendLocalization::ChangeLanguage("es");
     OpenAtRecipe(GARDEN_RECIPE);
-    EXPECT_TRUE(Shows("Estudiar") && !OffersCraft());
+    EXPECT_TRUE(Shows("Estudio") && !OffersCraft());
     Inspect("craft-research-es");
 }
 

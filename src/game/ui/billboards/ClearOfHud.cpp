@@ -126,13 +126,11 @@ void ClearOfHud::Settle() {
                     ? 0.0f
                     : std::min(1.0f, _hudAlpha + Time::GetDelta() / FADE_SECONDS);
     const float alpha = std::min(FindEdgeAlpha(), _hudAlpha);
-    // Between a ghost and half drawn it would look alive and take no tap.
-    const bool isDrawnAlive = alpha >= LEAST_TAPPED_ALPHA;
-    _group->alpha = isDrawnAlive ? alpha : alpha * GHOST_ALPHA / LEAST_TAPPED_ALPHA;
     // As drawn, with the fade of a marker that gives way to the hero as well.
     const ClearOfHero* clearance = FindClearance();
-    _group->blocksRaycasts =
-        isDrawnAlive && alpha * (clearance ? clearance->GetAlpha() : 1) >= LEAST_TAPPED_ALPHA;
+    _group->blocksRaycasts = alpha * (clearance ? clearance->GetAlpha() : 1) >= LEAST_TAPPED_ALPHA;
+    // Between a ghost and half drawn it would look alive and take no tap.
+    _group->alpha = _group->blocksRaycasts ? alpha : alpha * GHOST_ALPHA / LEAST_TAPPED_ALPHA;
 }
 
 const ClearOfHero* ClearOfHud::FindClearance() const {
