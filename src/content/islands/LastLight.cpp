@@ -125,14 +125,14 @@ SceneObjectBeh& AddStory(Island& island) {
 void AddSpoils(Island& island, SceneObjectBeh& lairGate) {
     using enum Resource;
     AddChest(island, "OdilesChest", {HUT.x + 3.3f, HUT.y - 1.3f, 20}, {.lootId = "6105"});
-    AddChest(island, "LastLightCrate", {SHIP.x - 0.5f, SHIP.y - 5.6f, -10},
+    AddChest(island, "LastLightCrate", {SHIP.x - 0.5f, SHIP.y - 6.6f, -10},
              {.lootId = "2008", .look = ChestLook::Crate, .canDoubleForAd = true});
     auto& strongbox = AddChest(island, "LairStrongbox", {LAIR.x + 4.6f, LAIR.y + 1.2f, -20},
                                {.lootId = "2018", .look = ChestLook::Strongbox});
     HintTheWayIn(strongbox, lairGate, "Speech/BEHIND_THE_LAIR_GATE");
     AddResources(island, IronVein, {{-4, -3.6f}, {16.5f, -6.5f, 50}, {-15.4f, 0.8f}});
     AddResources(island, CoalSeam, {{4.4f, -10.4f}, {4.4f, -2.4f, 60}});
-    AddResources(island, Wreck, {{-7, -11.6f, 30}, {-16.5f, -7, -20}});
+    AddResources(island, Wreck, {{-4.9f, -11.8f, 30}, {-16.5f, -7, -20}});
     AddBoar(island, {{-11, 0.5f}, {-17, -2}});
 }
 

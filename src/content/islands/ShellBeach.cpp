@@ -46,14 +46,14 @@ void BuildGreatShell(MeshKit& kit) {
 
 void AddObjects(Island& island) {
     AddNote(island, "note_shell_beach", {-5.9f, 1.9f, 10});
-    AddChest(island, "ShellBeachCrate", {-10.6f, -3.6f, -35},
+    AddChest(island, "ShellBeachCrate", {-5.6f, -2.9f, -35},
              {.look = ChestLook::Crate, .canDoubleForAd = true});
     AddChest(island, "chest_engineer", {5.4f, 7.6f, 25}, {.lootId = "6100"});
     AddChest(island, "ShellBeachStrongbox", {15.6f, -11.5f, 15},
              {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"});
     AddGroundLoot(island, "ShellBeachBundle", {-14, -9}, "2007");
 
-    for (const Spot spot : {Spot{4.2f, -4.2f, -20}, Spot{-4.6f, -5.2f, 200, 0.9f}, Spot{7.5f, -5, 30, 1.1f},
+    for (const Spot spot : {Spot{4.2f, -4.2f, -20}, Spot{-2.4f, -4.4f, 200, 0.9f}, Spot{7.5f, -5, 30, 1.1f},
                             Spot{-12.5f, -6, 160}, Spot{-14.5f, 2.5f, 180, 1.1f}, Spot{13.5f, 1, -30}}) {
         AddResource(island, Resource::Palm, spot);
     }

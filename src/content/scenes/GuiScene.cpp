@@ -67,13 +67,17 @@ Widget Hud(HudRegions& hud) {
     constexpr float MARGIN = SCREEN_MARGIN;
     constexpr float TOP_BAR_SHIFT = -20; // To the middle between the statuses and the menu.
     const Flow left{.gap = 10, .align = anchor::TOP_LEFT};
+    // Under the statuses, so that the gain shown under the medal reads apart from the quest cards.
+    const Flow statuses{.gap = 10, .padding = {0, 0, 0, 30}, .align = anchor::TOP_LEFT};
     // What the pieces along the edges cover of the world, the player does not see, nor is it aimed at.
     // clang-format off
     return Layer("Hud", {
         Layer("JoystickArea").Bind(hud.joystick),
         Column({.gap = 20, .align = anchor::TOP_LEFT}, {
-            Column(left, {}).Named("Statuses").Bind(hud.statuses),
+            Column(statuses, {}).Named("Statuses").Bind(hud.statuses),
             Column(left, {}).Named("Quests").Bind(hud.quests),
+            // Under the quest cards, which hold still as an ailment or a shield comes and goes.
+            Column(left, {}).Named("Ailments").Bind(hud.effects),
         }).Named("Left").Pin(anchor::TOP_LEFT, {MARGIN, MARGIN}).With<HudCover>(),
         Row({}).Named("TopBar").Pin(anchor::TOP, {TOP_BAR_SHIFT, MARGIN}).With<HudCover>().Bind(hud.topBar),
         Column({.gap = 10}, {}).Named("Notices").Pin(anchor::BOTTOM, {0, 164}).Bind(hud.notices),
@@ -126,7 +130,7 @@ void LinkRaftAndIslandButtons(SceneNode& root) {
 
 /// Pieces that share a row or a column stand in the order of these calls.
 void AddHudPieces(const Gui& gui) {
-    // Left: statuses and quests
+    // Left: statuses, quests and what ails the hero
     AddStatusGauges(gui);
     AddQuestCards(gui);
 

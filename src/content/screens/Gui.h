@@ -44,6 +44,7 @@ struct HudRegions {
     Ref<SceneNode> sideMenu;  ///< A row under the menu, of buttons that come and go: research, mail, islands.
     Ref<SceneNode> offers;    ///< A row under the side menu.
     Ref<SceneNode> quests;    ///< A column on the left, under the statuses.
+    Ref<SceneNode> effects;   ///< A column on the left, under the quests: what ails or shields the hero.
     Ref<SceneNode> actions;   ///< A square under the right thumb, for buttons that are pinned.
     Ref<SceneNode> bottomBar; ///< A row along the bottom: bag, craft, build and pockets.
 };

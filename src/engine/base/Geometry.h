@@ -17,6 +17,11 @@ struct Rect {
     [[nodiscard]] Vec2 GetMax() const { return position + size; }
     [[nodiscard]] Vec2 GetCenter() const { return position + size * 0.5f; }
     [[nodiscard]] bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
+    /// 0 for an empty one.
+    [[nodiscard]] float GetArea() const { return IsEmpty() ? 0 : size.x * size.y; }
+    [[nodiscard]] Rect Moved(Vec2 by) const { return {position + by, size}; }
+    /// Larger by `by` on every side, or smaller where it is negative.
+    [[nodiscard]] Rect Grown(float by) const { return {position - Vec2(by), size + Vec2(2 * by)}; }
 
     /// The lower edges are inside, the upper ones outside.
     [[nodiscard]] bool Contains(Vec2 point) const;

@@ -19,10 +19,6 @@ bool HasGlyph(const RichCharacter& character) {
     return !character.sprite && character.code != U' ' && character.code != U'\n';
 }
 
-Rect Moved(const Rect& rect, Vec2 offset) {
-    return {rect.position + offset, rect.size};
-}
-
 Rect GetUnderline(const PlacedCharacter& character) {
     return {character.pen - Vec2(0, character.size * UNDERLINE_DROP),
             {character.advance, character.size * UNDERLINE_THICKNESS}};
@@ -229,13 +225,13 @@ void Text::PaintFaces(Painter& painter) const {
         const RichCharacter& character = typeset.rich.characters[index];
         const Color color = GetCharacterColor(index) * GetStateTint();
         if (character.sprite) {
-            painter.DrawSprite(*character.sprite, Moved(GetInlineSpriteBox(placed), origin),
+            painter.DrawSprite(*character.sprite, GetInlineSpriteBox(placed).Moved(origin),
                                GetStateTint().WithAlpha(color.a));
         } else if (HasGlyph(character)) {
             painter.DrawGlyph(*GetFont(), character.code, origin + placed.pen, placed.size, 0, color);
         }
         if (character.isUnderlined) {
-            painter.FillRect(Moved(GetUnderline(placed), origin), color);
+            painter.FillRect(GetUnderline(placed).Moved(origin), color);
         }
     }
 }

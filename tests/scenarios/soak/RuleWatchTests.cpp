@@ -271,6 +271,27 @@ TEST_F(RuleScenario, AMenuButtonThatGoesSoThatTheOthersMoveIsFound) {
                     "a button of the HUD's menus settles elsewhere than it did on the same screen")));
 }
 
+// The quest cards keep their places as an ailment comes and goes; an ailment shown above them, so that they
+// drop as it comes, is found.
+TEST_F(RuleScenario, AQuestCardThatAnAilmentPushesDownIsFound) {
+    StatusController& statuses = *InjectHelper::GetStatusController();
+    const auto thirstComesAndGoes = [&] {
+        for (const int thirst : {30, 0}) {
+            statuses.SetStatusValue(HeroStatType::Thirst, thirst);
+            driver->Wait(1);
+        }
+    };
+    driver->Wait(1);
+    ASSERT_FALSE(FindNodesAt("QuestsInHud/QuestCard").empty());
+    thirstComesAndGoes();
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    NodeAt("Effects").SetParent(&NodeAt("Hud/Left/Statuses"), KeepPose::Local);
+    thirstComesAndGoes();
+    EXPECT_THAT(
+        rules->GetFaults(),
+        Contains(HasSubstr("a quest card of the HUD settles elsewhere than it did on the same screen")));
+}
+
 TEST_F(RuleScenario, HoldsOfTheWeaponButtonThatStrikeWhenTheyMayAreNoFault) {
     enum class Hold {
         AfterATap,

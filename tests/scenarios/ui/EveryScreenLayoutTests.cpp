@@ -757,8 +757,6 @@ protected:
         return std::nullopt;
     }
 
-    static float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
-
     /// The piece is on the screen; neither the widget's buttons, the hints nor the building store lie over
     /// its middle, the buttons over a quarter of its box, the hints over more than its rim or all of them
     /// over two fifths; the buttons are on the screen, clear of the hints and of the store.
@@ -793,8 +791,8 @@ protected:
         const std::optional<Rect> drawn =
             Scenes::FindComponent<WinConstruction>()->FindTargetOnScreen(*Camera::GetMain());
         ASSERT_TRUE(drawn.has_value()) << where << ": the piece draws nothing";
-        EXPECT_LE(AreaOf(plate.Intersection(*drawn)), AreaOf(*drawn) / 50)
-            << where << ": " << std::lround(100 * AreaOf(plate.Intersection(*drawn)) / AreaOf(*drawn))
+        EXPECT_LE(plate.Intersection(*drawn).GetArea(), drawn->GetArea() / 50)
+            << where << ": " << std::lround(100 * plate.Intersection(*drawn).GetArea() / drawn->GetArea())
             << "% of the piece lies under its description";
         float covered = 0;
         float byButtons = 0;
@@ -802,12 +800,12 @@ protected:
         for (std::size_t cover = 0; cover < covers.size(); ++cover) {
             const auto& [name, rect] = covers[cover];
             EXPECT_FALSE(rect.Contains(middle)) << where << ": the piece's middle lies under " << name;
-            covered += AreaOf(rect.Intersection(*box));
+            covered += rect.Intersection(*box).GetArea();
             if (cover >= buttons) {
-                byHints += name == "a hint" ? AreaOf(rect.Intersection(*box)) : 0;
+                byHints += name == "a hint" ? rect.Intersection(*box).GetArea() : 0;
                 continue;
             }
-            byButtons += AreaOf(rect.Intersection(*box));
+            byButtons += rect.Intersection(*box).GetArea();
             EXPECT_TRUE(screen.Intersection(rect) == rect)
                 << where << ": the widget's " << name << " is cut by the screen's edge";
             // A button flush against a hint reads as a part of it: a finger's width apart at the least.
@@ -818,13 +816,15 @@ protected:
                     << where << ": the widget's " << name << " lies on or against " << covers[other].first;
             }
         }
-        EXPECT_LE(byButtons, AreaOf(*box) / 4) << where << ": " << std::lround(100 * byButtons / AreaOf(*box))
-                                               << "% of the piece lies under the widget's buttons";
+        EXPECT_LE(byButtons, box->GetArea() / 4)
+            << where << ": " << std::lround(100 * byButtons / box->GetArea())
+            << "% of the piece lies under the widget's buttons";
         // The hints tell how to place the piece: they give way to it, and may touch no more than its rim.
-        EXPECT_LE(byHints, AreaOf(*box) / 20) << where << ": " << std::lround(100 * byHints / AreaOf(*box))
-                                              << "% of the piece lies under the hints";
-        EXPECT_LE(covered, 0.4f * AreaOf(*box))
-            << where << ": " << std::lround(100 * covered / AreaOf(*box))
+        EXPECT_LE(byHints, box->GetArea() / 20)
+            << where << ": " << std::lround(100 * byHints / box->GetArea())
+            << "% of the piece lies under the hints";
+        EXPECT_LE(covered, 0.4f * box->GetArea())
+            << where << ": " << std::lround(100 * covered / box->GetArea())
             << "% of the piece lies under the widget's buttons, the hints and the store";
     }
 
@@ -2340,7 +2340,7 @@ protected:
             const Rect panel = RectTransform::Of(description->GetNode().GetChild(0)).GetScreenRect();
             const std::optional<Rect> hero = FindHeroOnScreen(*Camera::GetMain());
             ASSERT_TRUE(hero.has_value()) << where << ": the hero is out of sight";
-            EXPECT_LE(AreaOf(hero->Intersection(panel)), AreaOf(*hero) / 4)
+            EXPECT_LE(hero->Intersection(panel).GetArea(), hero->GetArea() / 4)
                 << where << ": the hero lies under the piece's description";
             driver->Up(0);
             driver->Wait(1);
@@ -2615,8 +2615,8 @@ protected:
             ASSERT_TRUE(figure.has_value()) << where << ": the hero is out of sight";
             for (SceneNode* hint : FindNodesAt("ConstructionTooltip/Background")) {
                 const Rect shared = RectTransform::Of(*hint).GetScreenRect().Intersection(*figure);
-                EXPECT_TRUE(AreaOf(shared) <= 0) << where << ": a hint lies over the hero, " << shared.size.x
-                                                 << "x" << shared.size.y << " px of him";
+                EXPECT_TRUE(shared.GetArea() <= 0) << where << ": a hint lies over the hero, "
+                                                   << shared.size.x << "x" << shared.size.y << " px of him";
             }
         }
     }

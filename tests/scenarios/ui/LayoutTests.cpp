@@ -57,13 +57,12 @@ protected:
     }
 
     static Vec2 ScreenSize() { return Vec2(GetParam().width, GetParam().height); }
-    static float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
     /// The texts and buttons of a layer, without its backdrops.
     static std::vector<UiItem> ListItemsOf(const SceneNode& layer) {
         std::vector<UiItem> items = ListUi();
         std::erase_if(items, [&layer](const UiItem& item) {
-            const bool isSmall = AreaOf(item.rect) < AreaOf({{}, ScreenSize()}) / 4;
+            const bool isSmall = item.rect.GetArea() < Rect{{}, ScreenSize()}.GetArea() / 4;
             const bool isControl = item.node->GetComponent<Selectable>() != nullptr;
             return !item.node->IsWithin(layer) || !isSmall || (item.text.empty() && !isControl);
         });
@@ -73,7 +72,7 @@ protected:
     static void ExpectOnScreen(const UiItem& item) {
         const Rect rect = item.node->GetComponent<RectTransform>()->GetScreenRect();
         if (!item.node->GetComponentInParent<ScrollView>()) {
-            EXPECT_GE(AreaOf(item.rect), AreaOf(rect) * 0.99f) << item.node->GetPath() << " is cut off";
+            EXPECT_GE(item.rect.GetArea(), rect.GetArea() * 0.99f) << item.node->GetPath() << " is cut off";
         }
     }
 
@@ -83,8 +82,8 @@ protected:
         const bool areNested = (control && other.node->IsWithin(control->GetNode())) ||
                                (otherControl && one.node->IsWithin(otherControl->GetNode()));
         if ((control || otherControl) && !areNested) {
-            EXPECT_LE(AreaOf(one.rect.Intersection(other.rect)),
-                      std::min(AreaOf(one.rect), AreaOf(other.rect)) * TOLERATED_OVERLAP)
+            EXPECT_LE(one.rect.Intersection(other.rect).GetArea(),
+                      std::min(one.rect.GetArea(), other.rect.GetArea()) * TOLERATED_OVERLAP)
                 << one.node->GetPath() << " overlaps " << other.node->GetPath();
         }
     }

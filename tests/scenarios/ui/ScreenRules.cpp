@@ -77,14 +77,6 @@ constexpr float SLACK = 1.5f;
 constexpr float TAIL_REACH = 5;
 constexpr float TAIL_REACH_TO_HERO = 8;
 
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
-}
-
-Rect Grown(const Rect& rect, float by) {
-    return {rect.position - Vec2(by), rect.size + Vec2(2 * by)};
-}
-
 /// Whether any of the rectangles lies on the other.
 bool Overlap(const std::vector<Rect>& rects, const Rect& other) {
     return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Overlaps(other); });
@@ -97,7 +89,7 @@ float FindRoomBetween(const Rect& one, const Rect& other) {
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
-    const Rect room = Grown(outer, SLACK);
+    const Rect room = outer.Grown(SLACK);
     return glm::all(glm::greaterThanEqual(inner.GetMin(), room.GetMin())) &&
            glm::all(glm::lessThanEqual(inner.GetMax(), room.GetMax()));
 }
@@ -256,7 +248,7 @@ std::vector<Rect> FindFrameParts(const SceneNode& node, const Rect& drawn, const
     const auto* image = node.GetComponent<Image>();
     const Sprite* sprite = image ? image->GetSprite() : nullptr;
     if (node.GetName() != "Border" || !sprite || !sprite->HasBorder() ||
-        AreaOf(drawn.Intersection(screen)) < 0.9f * AreaOf(screen)) {
+        drawn.Intersection(screen).GetArea() < 0.9f * screen.GetArea()) {
         return {};
     }
     const SpriteBorder& border = sprite->GetBorder();
@@ -282,14 +274,14 @@ bool IsModalCover(const SceneNode& node, const Rect& screen) {
     const Rect rect = RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect();
     const bool isDimmer = image && !image->GetSprite() && !node.GetComponent<Spotlight>() &&
                           image->GetDrawnColor().a >= 0.3f &&
-                          AreaOf(rect.Intersection(screen)) >= 0.9f * AreaOf(screen);
+                          rect.Intersection(screen).GetArea() >= 0.9f * screen.GetArea();
     return (node.GetName() == "Scrim" || isDimmer) && !node.GetComponent<Selectable>();
 }
 
 /// Lies over all the screen, as a dimmer, a spotlight or the world's picture does, and hides nothing.
 bool IsBackdrop(const SceneNode& node, const Rect& screen) {
     const Rect rect = RectTransform::Of(const_cast<SceneNode&>(node)).GetScreenRect();
-    return IsModalCover(node, screen) || AreaOf(rect.Intersection(screen)) >= 0.9f * AreaOf(screen);
+    return IsModalCover(node, screen) || rect.Intersection(screen).GetArea() >= 0.9f * screen.GetArea();
 }
 
 /// While the tutorial holds the screen, only what it points at may be tapped; while a lesson card shows, a
@@ -499,7 +491,7 @@ ScreenRules::ScreenRules() : _screen{{}, Screen::GetSize()} {
             const Rect whole = RectTransform::Of(*item.node).GetScreenRect();
             const Rect visible = Rect{FlipY(item.rect.GetMin() + Vec2(0, item.rect.size.y)), item.rect.size};
             const Control control{item.node, whole, visible, item.isButton};
-            if (AreaOf(whole.Intersection(_screen)) <= LARGEST_CONTROL_SHARE * AreaOf(_screen) &&
+            if (whole.Intersection(_screen).GetArea() <= LARGEST_CONTROL_SHARE * _screen.GetArea() &&
                 !IsUnderModalCover(control) && (control.isReached || !IsStripOfItself(control))) {
                 _controls.push_back(control);
             }
@@ -628,7 +620,8 @@ std::vector<std::string> ScreenRules::FindColourInGrey(const Screenshot& frame) 
 
 void ScreenRules::CheckTextsApart(std::vector<std::string>& faults) const {
     const auto overlapsMuch = [](const Rect& one, const Rect& other) {
-        return AreaOf(one.Intersection(other)) > TOLERATED_OVERLAP * std::min(AreaOf(one), AreaOf(other));
+        return one.Intersection(other).GetArea() >
+               TOLERATED_OVERLAP * std::min(one.GetArea(), other.GetArea());
     };
     for (auto text = _texts.begin(); text != _texts.end(); ++text) {
         const Drawn& one = **text;
@@ -674,7 +667,7 @@ void ScreenRules::CheckTextsWhole(std::vector<std::string>& faults) const {
             faults.push_back(fmt::format("text {} is cut by its window's edge", Describe(node)));
         }
         const bool isCut =
-            !Encloses(text->visible, Grown(text->whole, -SLACK)) && Encloses(_screen, text->whole);
+            !Encloses(text->visible, text->whole.Grown(-SLACK)) && Encloses(_screen, text->whole);
         if (isCut && !canReveal(text->visible)) {
             faults.push_back(fmt::format("text {} is cut by the edge of what holds it", Describe(node)));
         }
@@ -723,7 +716,7 @@ void ScreenRules::CheckCountsWithinTheirTiles(std::vector<std::string>& faults) 
         const float outline =
             graphic.effects.outlineWidth * graphic.GetShownFontSize() * Canvas::GetScaleFactor();
         if (!Encloses(Ref(background->GetComponent<RectTransform>())->GetScreenRect(),
-                      Grown(text->whole, outline))) {
+                      text->whole.Grown(outline))) {
             faults.push_back(fmt::format("count {} runs over the edge of its tile {}", Describe(*text->node),
                                          Describe(*tile)));
         }
@@ -933,8 +926,8 @@ void ScreenRules::CheckControlsInSight(std::vector<std::string>& faults) const {
         };
         for (const Drawn& drawn : _drawn) {
             const Rect overlap = drawn.visible.Intersection(control.visible);
-            const float shared = AreaOf(overlap);
-            if (drawn.order > own && shared > TOLERATED_OVERLAP * AreaOf(control.visible) &&
+            const float shared = overlap.GetArea();
+            if (drawn.order > own && shared > TOLERATED_OVERLAP * control.visible.GetArea() &&
                 !isOwnLabel(drawn, overlap) && drawn.alpha >= LEAST_HIDING_ALPHA &&
                 !dynamic_cast<const Text*>(drawn.graphic) && !IsRelated(*drawn.node, *control.node) &&
                 !ArePannedApart(*drawn.node, *control.node) && !IsBackdrop(*drawn.node, _screen) &&
@@ -942,7 +935,8 @@ void ScreenRules::CheckControlsInSight(std::vector<std::string>& faults) const {
                 !IsMooredRaft(drawn.node.Get(), *control.node) && !IsInBanners(*drawn.node) &&
                 !IsTutorialHand(*drawn.node)) {
                 faults.push_back(fmt::format("button {} lies {:.0f} % under {}", Describe(*control.node),
-                                             100 * shared / AreaOf(control.visible), Describe(*drawn.node)));
+                                             100 * shared / control.visible.GetArea(),
+                                             Describe(*drawn.node)));
                 break;
             }
         }
@@ -1010,7 +1004,8 @@ Rect ScreenRules::FindWindowsEdge(const SceneNode& node) const {
     Rect room = frame ? RectTransform::Of(const_cast<SceneNode&>(*frame)).GetScreenRect() : _screen;
     for (const SceneNode* above = node.GetParent(); above; above = above->GetParent()) {
         const Rect mask = RectTransform::Of(const_cast<SceneNode&>(*above)).GetScreenRect();
-        if (above->GetComponent<RectMask>() && 2 * AreaOf(mask.Intersection(_screen)) >= AreaOf(_screen)) {
+        if (above->GetComponent<RectMask>() &&
+            2 * mask.Intersection(_screen).GetArea() >= _screen.GetArea()) {
             room = room.Intersection(mask);
         }
     }
@@ -1332,8 +1327,8 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
                 fmt::format("banner {} lies over {} {}", Describe(*banner.node), kind, Describe(other)));
         };
         const auto covers = [&](const Rect& other, int order) {
-            return order < banner.order &&
-                   AreaOf(banner.visible.Intersection(other)) > TOLERATED_OVERLAP * AreaOf(banner.visible);
+            return order < banner.order && banner.visible.Intersection(other).GetArea() >
+                                               TOLERATED_OVERLAP * banner.visible.GetArea();
         };
         for (const Drawn& other : _drawn) {
             const bool isTitle = FindAncestorNamed(*other.node, "Heading") != nullptr;
@@ -1349,7 +1344,7 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
         // Nor, as the warning line that finds its own place, over the piece that the player places or moves.
         const std::optional<Rect> piece =
             banner.node->GetName() == "Warning" ? FindWidgetsPiece() : std::nullopt;
-        if (piece && AreaOf(banner.visible.Intersection(Grown(*piece, -SLACK))) > 0) {
+        if (piece && banner.visible.Intersection(piece->Grown(-SLACK)).GetArea() > 0) {
             faults.push_back(
                 fmt::format("banner {} lies over the piece being placed", Describe(*banner.node)));
         }
@@ -1357,7 +1352,7 @@ void ScreenRules::CheckBannersClear(std::vector<std::string>& faults) const {
         // though it is a sliver of the banner, and a banner beneath a button reads as its plate.
         for (const Control& control : _controls) {
             if (!IsInBanners(*control.node) &&
-                AreaOf(banner.visible.Intersection(Grown(control.visible, -SLACK))) > 0) {
+                banner.visible.Intersection(control.visible.Grown(-SLACK)).GetArea() > 0) {
                 report(*control.node, "the button");
             }
         }
@@ -1374,8 +1369,8 @@ void ScreenRules::CheckBannersOffDimmedControls(std::vector<std::string>& faults
             return nullptr;
         }
         const Rect whole = RectTransform::Of(control->GetNode()).GetScreenRect();
-        return AreaOf(whole.Intersection(_screen)) <= LARGEST_CONTROL_SHARE * AreaOf(_screen) ? control
-                                                                                              : nullptr;
+        return whole.Intersection(_screen).GetArea() <= LARGEST_CONTROL_SHARE * _screen.GetArea() ? control
+                                                                                                  : nullptr;
     };
     for (const Drawn& banner : _drawn) {
         if (!IsBanner(*banner.node) || banner.isDimmed) {
@@ -1384,7 +1379,7 @@ void ScreenRules::CheckBannersOffDimmedControls(std::vector<std::string>& faults
         for (const Drawn& part : _drawn) {
             const Selectable* control = part.isDimmed ? findControl(part) : nullptr;
             if (control && part.order < banner.order &&
-                AreaOf(banner.visible.Intersection(Grown(part.visible, -SLACK))) > 0) {
+                banner.visible.Intersection(part.visible.Grown(-SLACK)).GetArea() > 0) {
                 faults.push_back(fmt::format("banner {} lies over the dimmed button {}",
                                              Describe(*banner.node), Describe(control->GetNode())));
             }
@@ -1401,7 +1396,7 @@ void ScreenRules::CheckGainsClear(std::vector<std::string>& faults) const {
         for (const Drawn& other : _drawn) {
             if (!other.node->IsWithin(*gauge) && !IsBackdrop(*other.node, _screen) &&
                 !IsInBubble(*other.node) && !IsInBanners(*other.node) && !other.isDimmed &&
-                AreaOf(gain->visible.Intersection(Grown(other.visible, -SLACK))) > 0) {
+                gain->visible.Intersection(other.visible.Grown(-SLACK)).GetArea() > 0) {
                 faults.push_back(
                     fmt::format("the gain {} lies over {}", Describe(*gain->node), Describe(*other.node)));
             }
@@ -1420,7 +1415,7 @@ void ScreenRules::CheckBannersOffFrames(std::vector<std::string>& faults) const 
                 continue;
             }
             for (const Rect& part : FindFrameParts(*frame.node, frame.visible, _screen)) {
-                const Rect shared = banner.visible.Intersection(Grown(part, -SLACK));
+                const Rect shared = banner.visible.Intersection(part.Grown(-SLACK));
                 if (!shared.IsEmpty()) {
                     const char* where = frame.order > banner.order ? "under" : "over";
                     faults.push_back(fmt::format("banner {} lies {} the frame of {}", Describe(*banner.node),
@@ -1442,8 +1437,8 @@ void ScreenRules::CheckTextsOffPictures(std::vector<std::string>& faults) const 
             const auto* image = dynamic_cast<const Image*>(drawn.graphic);
             if (drawn.order < text->order && image && image->GetSprite() &&
                 !IsBackdrop(*drawn.node, _screen) &&
-                AreaOf(text->visible.Intersection(drawn.visible)) >=
-                    MOST_ON_A_PICTURE * AreaOf(text->visible)) {
+                text->visible.Intersection(drawn.visible).GetArea() >=
+                    MOST_ON_A_PICTURE * text->visible.GetArea()) {
                 under = &drawn;
             }
         }
@@ -1477,8 +1472,8 @@ void ScreenRules::CheckTextsOffPortraits(std::vector<std::string>& faults) const
             }
             const Rect painted = FitSprite(*image, drawn.whole).Intersection(drawn.visible);
             const bool isPortrait = std::min(painted.size.x, painted.size.y) > largestTile - SLACK;
-            if (isPortrait &&
-                AreaOf(painted.Intersection(text->visible)) >= MOST_ON_A_PORTRAIT * AreaOf(text->visible)) {
+            if (isPortrait && painted.Intersection(text->visible).GetArea() >=
+                                  MOST_ON_A_PORTRAIT * text->visible.GetArea()) {
                 faults.push_back(fmt::format("text {} lies on the picture {}", Describe(*text->node),
                                              Describe(*drawn.node)));
             }
@@ -1502,7 +1497,7 @@ void ScreenRules::CheckNamesOffIcons(std::vector<std::string>& faults) const {
                 continue;
             }
             const Rect painted = FitSprite(*image, drawn.whole).Intersection(drawn.visible);
-            if (!Grown(painted, leastGap).Intersection(text->visible).IsEmpty()) {
+            if (!painted.Grown(leastGap).Intersection(text->visible).IsEmpty()) {
                 faults.push_back(
                     fmt::format("name {} touches the icon {}", Describe(*text->node), Describe(*drawn.node)));
             }
@@ -1527,7 +1522,7 @@ const Picture& RasteriseOnce(const Sprite& sprite, int width) {
 bool IsArtNear(const Sprite& sprite, const Rect& painted, const Rect& ink, float gap) {
     constexpr float SOLID = 0.5f;
     const Picture& picture = RasteriseOnce(sprite, std::max(RoundToInt(painted.size.x), 1));
-    const Rect near = Grown(ink, gap).Intersection(painted);
+    const Rect near = ink.Grown(gap).Intersection(painted);
     if (picture.IsEmpty() || near.IsEmpty()) {
         return false;
     }
@@ -1605,7 +1600,7 @@ void ScreenRules::CheckCountsOffIconsArt(std::vector<std::string>& faults) const
         const auto& graphic = *static_cast<const Text*>(text->graphic);
         const float type = graphic.GetShownFontSize() * Canvas::GetScaleFactor();
         const float outline = graphic.effects.outlineWidth * type;
-        if (IsArtNear(*sprite, painted, Grown(text->whole, outline), LEAST_GAP_SHARE * type)) {
+        if (IsArtNear(*sprite, painted, text->whole.Grown(outline), LEAST_GAP_SHARE * type)) {
             faults.push_back(fmt::format("count {} touches what its icon {} draws", Describe(*text->node),
                                          Describe(*found->node)));
         }
@@ -1633,7 +1628,7 @@ void ScreenRules::CheckTextsWithinTheirRings(std::vector<std::string>& faults) c
             const auto& graphic = *static_cast<const Text*>(text->graphic);
             const float type = graphic.GetShownFontSize() * Canvas::GetScaleFactor();
             const float outline = graphic.effects.outlineWidth * type;
-            if (IsArtNear(*sprite, painted, Grown(text->whole, outline), LEAST_GAP_SHARE * type)) {
+            if (IsArtNear(*sprite, painted, text->whole.Grown(outline), LEAST_GAP_SHARE * type)) {
                 faults.push_back(fmt::format("text {} runs over the ring {}", Describe(*text->node),
                                              Describe(*ring.node)));
             }
@@ -1661,7 +1656,7 @@ void ScreenRules::CheckFramesApart(std::vector<std::string>& faults) const {
     for (const Drawn& front : _drawn) {
         for (const Drawn& back : _drawn) {
             if (isLitFrame(front) && isLitFrame(back) && back.order < front.order &&
-                !front.node->IsWithin(*back.node) && front.visible.Overlaps(Grown(back.visible, -SLACK))) {
+                !front.node->IsWithin(*back.node) && front.visible.Overlaps(back.visible.Grown(-SLACK))) {
                 faults.push_back(fmt::format("the frame of {} lies on the frame of {}",
                                              front.node->GetParent()->GetPath(),
                                              back.node->GetParent()->GetPath()));
@@ -1696,7 +1691,7 @@ void ScreenRules::CheckPicturesInTheirWindows(std::vector<std::string>& faults) 
             const bool isOwnOutside = picture.node->IsWithin(*window) && !picture.node->IsWithin(*frame.node);
             if (image && image->GetSprite() && isOwnOutside && picture.order > frame.order &&
                 !IsBackdrop(*picture.node, _screen) &&
-                frame.visible.Overlaps(Grown(picture.visible, -SLACK))) {
+                frame.visible.Overlaps(picture.visible.Grown(-SLACK))) {
                 faults.push_back(
                     fmt::format("{} lies over the frame of {}", Describe(*picture.node), window->GetPath()));
             }
@@ -1711,7 +1706,7 @@ void ScreenRules::CheckMarksOffFrames(std::vector<std::string>& faults) const {
         }
         for (const Drawn& frame : _drawn) {
             const SceneNode* board = frame.node->GetName() == "Frame" ? frame.node.Get() : nullptr;
-            if (board && frame.order > mark.order && frame.visible.Overlaps(Grown(mark.visible, -SLACK))) {
+            if (board && frame.order > mark.order && frame.visible.Overlaps(mark.visible.Grown(-SLACK))) {
                 faults.push_back(fmt::format("the mark {} peeks from behind the frame of {}",
                                              Describe(*mark.node), board->GetParent()->GetPath()));
                 break;
@@ -1730,9 +1725,9 @@ void ScreenRules::CheckWidgetButtonsApart(std::vector<std::string>& faults) cons
             continue;
         }
         for (const Control& other : _controls) {
-            const float shared = AreaOf(button.visible.Intersection(other.visible));
+            const float shared = button.visible.Intersection(other.visible).GetArea();
             if (!isWidgetButton(other) && !IsRelated(*button.node, *other.node) &&
-                shared > TOLERATED_OVERLAP * std::min(AreaOf(button.visible), AreaOf(other.visible))) {
+                shared > TOLERATED_OVERLAP * std::min(button.visible.GetArea(), other.visible.GetArea())) {
                 faults.push_back(fmt::format("the building widget's button {} and button {} overlap",
                                              Describe(*button.node), Describe(*other.node)));
             }
@@ -1748,12 +1743,12 @@ void ScreenRules::CheckWidgetButtonsInSight(std::vector<std::string>& faults) co
         }
         const int own = OrderOf(*button.node);
         for (const Drawn& drawn : _drawn) {
-            const float hidden = AreaOf(button.visible.Intersection(drawn.visible));
-            if (drawn.order > own && hidden > TOLERATED_OVERLAP * AreaOf(button.visible) &&
+            const float hidden = button.visible.Intersection(drawn.visible).GetArea();
+            if (drawn.order > own && hidden > TOLERATED_OVERLAP * button.visible.GetArea() &&
                 !IsRelated(*drawn.node, *button.node) && !IsTutorialHand(*drawn.node) &&
                 !IsInBubble(*drawn.node) && !IsBackdrop(*drawn.node, _screen)) {
                 faults.push_back(fmt::format("{} hides {:.0f}% of the building widget's button {}",
-                                             Describe(*drawn.node), 100 * hidden / AreaOf(button.visible),
+                                             Describe(*drawn.node), 100 * hidden / button.visible.GetArea(),
                                              Describe(*button.node)));
                 break;
             }
@@ -1789,7 +1784,7 @@ void ScreenRules::CheckHintsApartFromControls(std::vector<std::string>& faults) 
             const float room = FindRoomBetween(plate.visible, control.visible);
             // What a lesson holds greyed is looked at once the lesson lets it go.
             if (!control.node->IsWithin(*hint) && !IsGreyedByGroup(*control.node) && room < leastRoom &&
-                !plate.visible.Overlaps(Grown(control.visible, -SLACK))) {
+                !plate.visible.Overlaps(control.visible.Grown(-SLACK))) {
                 faults.push_back(fmt::format("the building hint leaves {:.0f} px beside {}", room,
                                              Describe(*control.node)));
             }
@@ -1799,7 +1794,7 @@ void ScreenRules::CheckHintsApartFromControls(std::vector<std::string>& faults) 
 
 void ScreenRules::CheckWidgetOffHero(std::vector<std::string>& faults) const {
     const auto* widget = Scenes::FindComponent<WinConstruction>();
-    const Rect hero = Grown(FindHeroOnScreen(_screen), -SLACK);
+    const Rect hero = FindHeroOnScreen(_screen).Grown(-SLACK);
     if (!widget || !widget->GetNode().IsActiveInHierarchy() || !widget->HasTarget() || hero.IsEmpty()) {
         return;
     }
@@ -1813,7 +1808,7 @@ void ScreenRules::CheckWidgetOffHero(std::vector<std::string>& faults) const {
             part && part->IsActiveInHierarchy()
                 ? RectTransform::Of(const_cast<SceneNode&>(*part)).GetScreenRect().Intersection(hero)
                 : Rect{};
-        if (AreaOf(shared) > 0) {
+        if (shared.GetArea() > 0) {
             faults.push_back(
                 fmt::format("the building widget's {} lies over the hero, {:.0f}x{:.0f} px of him",
                             part->GetName(), shared.size.x, shared.size.y));
@@ -1824,14 +1819,14 @@ void ScreenRules::CheckWidgetOffHero(std::vector<std::string>& faults) const {
 void ScreenRules::CheckDescriptionOffHero(std::vector<std::string>& faults) const {
     const auto* description = Scenes::FindComponent<ConstructionDescriptionPopup>();
     const Canvas* plate = description ? description->GetComponentInChildren<Canvas>() : nullptr;
-    const Rect hero = Grown(FindHeroOnScreen(_screen), -SLACK);
+    const Rect hero = FindHeroOnScreen(_screen).Grown(-SLACK);
     if (!plate || !plate->IsActiveAndEnabled() || hero.IsEmpty()) {
         return;
     }
     // A sliver at his edge is the view that glides on after the card has chosen its corner in the frame.
     constexpr float SLIVER_SHARE = 0.05f;
     const Rect rect = RectTransform::Of(description->GetNode()).GetScreenRect();
-    if (const Rect shared = rect.Intersection(hero); AreaOf(shared) > SLIVER_SHARE * AreaOf(hero)) {
+    if (const Rect shared = rect.Intersection(hero); shared.GetArea() > SLIVER_SHARE * hero.GetArea()) {
         faults.push_back(fmt::format("the description of the piece being built lies over the hero, "
                                      "{:.0f}x{:.0f} px of him",
                                      shared.size.x, shared.size.y));
@@ -1857,7 +1852,7 @@ void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) co
                       : Rect{at, {}};
     }
     // What its meshes fill is a box round it, whose corners may stand out where the piece itself does not.
-    if (const float beyond = 1 - AreaOf(piece->Intersection(_screen)) / std::max(AreaOf(*piece), 1.0f);
+    if (const float beyond = 1 - piece->Intersection(_screen).GetArea() / std::max(piece->GetArea(), 1.0f);
         beyond > 0.25f) {
         faults.push_back(fmt::format("{:.0f}% of the building widget's piece lies beyond the screen's edge",
                                      100 * beyond));
@@ -1874,16 +1869,16 @@ void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) co
             continue;
         }
         const Rect rect = RectTransform::Of(*part).GetScreenRect();
-        covered += AreaOf(rect.Intersection(*piece));
+        covered += rect.Intersection(*piece).GetArea();
         if (rect.Contains(piece->GetCenter())) {
             faults.push_back(
                 fmt::format("the building widget's {} lies over the middle of its piece", Describe(*part)));
         }
     }
-    if (covered > AreaOf(*piece) / 4) {
+    if (covered > piece->GetArea() / 4) {
         faults.push_back(
             fmt::format("{:.0f}% of the building widget's piece lies under its buttons and panel",
-                        100 * covered / AreaOf(*piece)));
+                        100 * covered / piece->GetArea()));
     }
     // What describes the piece stands in a corner, never over it, where the piece could be neither seen nor
     // taken up again.
@@ -1891,7 +1886,7 @@ void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) co
     const Canvas* plate = description ? description->GetComponentInChildren<Canvas>() : nullptr;
     if (plate && plate->IsActiveAndEnabled()) {
         const Rect rect = RectTransform::Of(description->GetNode()).GetScreenRect();
-        if (const float under = AreaOf(rect.Intersection(*piece)) / std::max(AreaOf(*piece), 1.0f);
+        if (const float under = rect.Intersection(*piece).GetArea() / std::max(piece->GetArea(), 1.0f);
             under > 0.02f) {
             faults.push_back(fmt::format("{:.0f}% of the building widget's piece lies under its description",
                                          100 * under));
@@ -2005,9 +2000,9 @@ void ScreenRules::CheckHandOffTexts(std::vector<std::string>& faults) const {
         const Rect ink = HandInk(*hand.node, hand.visible);
         for (const Drawn& other : _drawn) {
             const bool isText = dynamic_cast<const Text*>(other.graphic) != nullptr;
-            const Rect shared = ink.Intersection(Grown(other.visible, -SLACK));
+            const Rect shared = ink.Intersection(other.visible.Grown(-SLACK));
             if ((isText || IsTitle(*other.node)) && !other.isDimmed && !IsTutorialHand(*other.node) &&
-                !IsInBubble(*other.node) && !IsInBanners(*other.node) && AreaOf(shared) > 0) {
+                !IsInBubble(*other.node) && !IsInBanners(*other.node) && shared.GetArea() > 0) {
                 faults.push_back(fmt::format("the tutorial's hand lies over {}, {:.0f}x{:.0f} px of it",
                                              Describe(*other.node), shared.size.x, shared.size.y));
             }
@@ -2021,8 +2016,8 @@ void ScreenRules::CheckHandOffHero(std::vector<std::string>& faults) const {
         return;
     }
     for (const Drawn& hand : _drawn) {
-        const Rect shared = HandInk(*hand.node, hand.visible).Intersection(Grown(hero, -SLACK));
-        if (IsTutorialHand(*hand.node) && AreaOf(shared) > 0) {
+        const Rect shared = HandInk(*hand.node, hand.visible).Intersection(hero.Grown(-SLACK));
+        if (IsTutorialHand(*hand.node) && shared.GetArea() > 0) {
             faults.push_back(fmt::format("the tutorial's hand lies over the hero, {:.0f}x{:.0f} px of him",
                                          shared.size.x, shared.size.y));
         }
@@ -2133,7 +2128,7 @@ void ScreenRules::CheckHandOffWidgetsPiece(std::vector<std::string>& faults) con
             continue;
         }
         const Rect ink = HandInk(picture.GetNode(), picture.GetRectTransform().GetScreenRect());
-        if (const Rect shared = ink.Intersection(Grown(*piece, -SLACK)); AreaOf(shared) > 0) {
+        if (const Rect shared = ink.Intersection(piece->Grown(-SLACK)); shared.GetArea() > 0) {
             faults.push_back(fmt::format("the tutorial's hand at {} lies over the piece that it places, "
                                          "{:.0f}x{:.0f} px of it",
                                          Describe(target->GetNode()), shared.size.x, shared.size.y));
@@ -2149,9 +2144,9 @@ void ScreenRules::CheckMarksOffHero(std::vector<std::string>& faults) const {
         return;
     }
     for (const Drawn& mark : _drawn) {
-        const Rect shared = mark.visible.Intersection(Grown(hero, -SLACK));
+        const Rect shared = mark.visible.Intersection(hero.Grown(-SLACK));
         if (mark.node->GetComponentInParent<ClearOfHud>() && mark.alpha >= LEAST_HIDING_ALPHA &&
-            AreaOf(shared) > 0) {
+            shared.GetArea() > 0) {
             faults.push_back(fmt::format("the mark {} hides the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*mark.node), shared.size.x, shared.size.y));
         }
@@ -2187,7 +2182,7 @@ void ScreenRules::CheckHammersOnTheirPieces(std::vector<std::string>& faults) co
         const std::optional<Rect> ownTop = FindTopOnScreen(*camera, own);
         // One that straddles its piece's edge, beside the hero, is still seen as its piece's: it is
         // another's, or the sea's, once it stands well off.
-        if (!isWhole || !ownTop || Grown(*ownTop, drawn.size.x / 4).Contains(drawn.GetCenter())) {
+        if (!isWhole || !ownTop || ownTop->Grown(drawn.size.x / 4).Contains(drawn.GetCenter())) {
             continue;
         }
         std::string over = "the sea";
@@ -2222,7 +2217,7 @@ void ScreenRules::CheckHintsOffBittenPieces(std::vector<std::string>& faults) co
             }
             // The middle of the piece, where the player looks for it and taps it, and the hammer whole.
             const bool isOverPiece = top && plate.visible.Contains(top->GetCenter());
-            const bool isOverHammer = isWhole && AreaOf(plate.visible.Intersection(Grown(face, -SLACK))) > 0;
+            const bool isOverHammer = isWhole && plate.visible.Intersection(face.Grown(-SLACK)).GetArea() > 0;
             if (isOverPiece || isOverHammer) {
                 faults.push_back(fmt::format("the building hint {} lies over the bitten {}{}",
                                              Describe(*plate.node), Describe(own),
@@ -2234,7 +2229,7 @@ void ScreenRules::CheckHintsOffBittenPieces(std::vector<std::string>& faults) co
 
 void ScreenRules::CheckHudOffHero(std::vector<std::string>& faults) const {
     constexpr float LEAST_HIDING_ALPHA = 0.5f;
-    const Rect hero = Grown(FindHeroOnScreen(_screen), -SLACK);
+    const Rect hero = FindHeroOnScreen(_screen).Grown(-SLACK);
     if (hero.IsEmpty() || IsHeroUnderAWindow()) {
         return;
     }
@@ -2243,7 +2238,7 @@ void ScreenRules::CheckHudOffHero(std::vector<std::string>& faults) const {
         // A blow's number rises from whom it struck, the hero too.
         const bool isOfHud = (FindAncestorNamed(*drawn.node, "Hud") || IsInBanners(*drawn.node)) &&
                              !FindAncestorNamed(*drawn.node, "HUDDamageNumbers");
-        if (isOfHud && AreaOf(shared) > 0 && drawn.alpha >= LEAST_HIDING_ALPHA && !drawn.isDimmed &&
+        if (isOfHud && shared.GetArea() > 0 && drawn.alpha >= LEAST_HIDING_ALPHA && !drawn.isDimmed &&
             !IsBackdrop(*drawn.node, _screen) && !IsInBubble(*drawn.node) && !IsTutorialHand(*drawn.node)) {
             faults.push_back(fmt::format("{} lies over the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*drawn.node), shared.size.x, shared.size.y));
@@ -2253,7 +2248,7 @@ void ScreenRules::CheckHudOffHero(std::vector<std::string>& faults) const {
 
 void ScreenRules::CheckWorldButtonsOffHero(std::vector<std::string>& faults) const {
     // His figure, and apart from it his rod: the box round both would be mostly the sea under the rod.
-    const Rect hero = Grown(FindHeroOnScreen(_screen, false), -SLACK);
+    const Rect hero = FindHeroOnScreen(_screen, false).Grown(-SLACK);
     const std::vector<Vec2> rod = SampleHeldRod();
     for (const Drawn& drawn : _drawn) {
         const auto* canvas = drawn.node->GetComponentInParent<Canvas>();
@@ -2263,8 +2258,8 @@ void ScreenRules::CheckWorldButtonsOffHero(std::vector<std::string>& faults) con
             continue;
         }
         const Rect shared = drawn.visible.Intersection(hero);
-        const Rect inside = Grown(drawn.visible, -SLACK);
-        if (AreaOf(shared) > 0) {
+        const Rect inside = drawn.visible.Grown(-SLACK);
+        if (shared.GetArea() > 0) {
             faults.push_back(
                 fmt::format("the button {} in the world lies over the hero, {:.0f}x{:.0f} px of him",
                             Describe(*drawn.node), shared.size.x, shared.size.y));
@@ -2287,15 +2282,15 @@ void ScreenRules::CheckHandOffControls(std::vector<std::string>& faults) const {
         std::map<const SceneNode*, Rect> covered;
         for (const Drawn& drawn : _drawn) {
             const auto* control = drawn.node->GetComponentInParent<Selectable>();
-            const Rect shared = ink.Intersection(Grown(drawn.visible, -SLACK));
+            const Rect shared = ink.Intersection(drawn.visible.Grown(-SLACK));
             if (control && !control->GetNode().IsWithin(pointer->GetNode()) &&
                 !IsBackdrop(*drawn.node, _screen) && drawn.alpha >= LEAST_VISIBLE_ALPHA &&
-                AreaOf(shared) > AreaOf(covered[&control->GetNode()])) {
+                shared.GetArea() > covered[&control->GetNode()].GetArea()) {
                 covered[&control->GetNode()] = shared;
             }
         }
         for (const auto& [control, shared] : covered) {
-            if (AreaOf(shared) <= 0) {
+            if (shared.GetArea() <= 0) {
                 continue;
             }
             // The one pointed at, which the tap reaches through the tutorial's own target over it.
@@ -2324,7 +2319,7 @@ void ScreenRules::CheckLessonOffBars(std::vector<std::string>& faults) const {
         const std::vector<Rect> parts = FindLessonParts(*lesson);
         for (const Drawn& drawn : _drawn) {
             const auto overlaps = [&](const Rect& part) {
-                return part.Overlaps(Grown(drawn.visible, -SLACK));
+                return part.Overlaps(drawn.visible.Grown(-SLACK));
             };
             if (drawn.node->GetName() == "Curtain" && std::ranges::any_of(parts, overlaps)) {
                 faults.push_back(
@@ -2346,7 +2341,7 @@ void ScreenRules::CheckLessonOffControls(std::vector<std::string>& faults) const
         const std::vector<Rect> parts = FindLessonParts(*lesson);
         for (const Control& control : _controls) {
             const auto overlaps = [&](const Rect& part) {
-                return part.Overlaps(Grown(control.visible, -SLACK));
+                return part.Overlaps(control.visible.Grown(-SLACK));
             };
             if (!FindAncestorNamed(*control.node, "Hud") && !IsInBubble(*control.node) &&
                 !control.node->IsWithin(lesson->GetNode()) && !IsPannable(*control.node) &&
@@ -2363,7 +2358,7 @@ void ScreenRules::CheckLessonOffHud(std::vector<std::string>& faults) const {
         const std::vector<Rect> parts = FindLessonParts(*lesson);
         const auto report = [&](const SceneNode& node, const Rect& rect) {
             const bool isBeside = FindAncestorNamed(node, "Hud") || IsInBubble(node) || IsInBanners(node);
-            const auto overlaps = [&](const Rect& part) { return part.Overlaps(Grown(rect, -SLACK)); };
+            const auto overlaps = [&](const Rect& part) { return part.Overlaps(rect.Grown(-SLACK)); };
             if (isBeside && !node.IsWithin(lesson->GetNode()) && std::ranges::any_of(parts, overlaps)) {
                 faults.push_back(fmt::format("the lesson card and {} overlap", Describe(node)));
             }
@@ -2396,9 +2391,8 @@ void ScreenRules::CheckLessonApartFromHud(std::vector<std::string>& faults) cons
         for (const Drawn& drawn : _drawn) {
             const bool isBeside = FindAncestorNamed(*drawn.node, "Hud") || IsInBubble(*drawn.node);
             if (!isBeside || drawn.isDimmed || IsBackdrop(*drawn.node, _screen) ||
-                drawn.node->IsWithin(lesson->GetNode()) ||
-                !Overlap(parts, Grown(drawn.visible, LEAST_ROOM)) ||
-                Overlap(parts, Grown(drawn.visible, -SLACK))) {
+                drawn.node->IsWithin(lesson->GetNode()) || !Overlap(parts, drawn.visible.Grown(LEAST_ROOM)) ||
+                Overlap(parts, drawn.visible.Grown(-SLACK))) {
                 continue;
             }
             float room = LEAST_ROOM;
@@ -2495,12 +2489,12 @@ void ScreenRules::CheckBubblesOffHero(std::vector<std::string>& faults) const {
             const float length = Length(tip - root);
             const float touch = std::min(length, TAIL_REACH_TO_HERO * Canvas::GetScaleFactor());
             const Vec2 beforeTip = length > 0 ? tip - (tip - root) * (touch / length) : tip;
-            if (!hero.IsEmpty() && Grown(hero, -SLACK).FindEntry(root, beforeTip)) {
+            if (!hero.IsEmpty() && hero.Grown(-SLACK).FindEntry(root, beforeTip)) {
                 faults.push_back(fmt::format("the tail {} runs over the hero", Describe(*bubble.node)));
             }
             continue;
         }
-        const Rect shared = bubble.visible.Intersection(Grown(hero, -SLACK));
+        const Rect shared = bubble.visible.Intersection(hero.Grown(-SLACK));
         if (!hero.IsEmpty() && IsInBubble(*bubble.node) && !shared.IsEmpty()) {
             faults.push_back(fmt::format("the bubble {} lies over the hero, {:.0f}x{:.0f} px of him",
                                          Describe(*bubble.node), shared.size.x, shared.size.y));
@@ -2544,7 +2538,7 @@ void ScreenRules::CheckBubblesOffHudsTop(std::vector<std::string>& faults) const
             continue;
         }
         const auto check = [&](const SceneNode& node, const Rect& rect) {
-            if (IsAtTheHudsTop(node) && bubble.visible.Overlaps(Grown(rect, -SLACK))) {
+            if (IsAtTheHudsTop(node) && bubble.visible.Overlaps(rect.Grown(-SLACK))) {
                 faults.push_back(
                     fmt::format("the bubble {} lies over {}", Describe(*bubble.node), Describe(node)));
             }
@@ -2599,7 +2593,7 @@ void ScreenRules::CheckLightOnItsControl(std::vector<std::string>& faults) const
                                      Describe(lit->GetNode()), off));
     }
     const auto checkWithin = [&](const Rect& bounds, std::string_view what) {
-        const Rect room = Grown(bounds, 1);
+        const Rect room = bounds.Grown(1);
         const auto isWithin = [&room, &light](Vec2 radii) {
             return room.Contains(light->center - radii) && room.Contains(light->center + radii);
         };
@@ -2630,7 +2624,7 @@ void ScreenRules::CheckLightUndimmed(std::vector<std::string>& faults) const {
         for (const Drawn& dim : _drawn) {
             const auto* image = dynamic_cast<const Image*>(dim.graphic);
             const bool isDim = image && !image->GetSprite() && dim.graphic != spotlight &&
-                               AreaOf(dim.visible) >= 0.9f * AreaOf(_screen);
+                               dim.visible.GetArea() >= 0.9f * _screen.GetArea();
             if (isDim && dim.node->Precedes(spotlight->GetNode()) && dim.alpha >= LEAST_VISIBLE_ALPHA &&
                 dim.visible.Overlaps(core)) {
                 faults.push_back(fmt::format("the spotlight's light falls on the dim of {}, which darkens "
@@ -2749,7 +2743,7 @@ bool ScreenRules::IsPicture(const Drawn& drawn) const {
     const auto* image = dynamic_cast<const Image*>(drawn.graphic);
     const Sprite* sprite = image ? image->GetShownSprite() : nullptr;
     return sprite && !sprite->HasBorder() && image->fill == ImageFill::None &&
-           AreaOf(drawn.whole) <= LARGEST_PICTURE_SHARE * AreaOf(_screen);
+           drawn.whole.GetArea() <= LARGEST_PICTURE_SHARE * _screen.GetArea();
 }
 
 std::optional<Rect> ScreenRules::FindWidgetsPiece() {
@@ -2774,7 +2768,7 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
     std::vector<Rect> others;
     for (const Control& control : _controls) {
         if (!control.node->IsWithin(bubble)) {
-            others.push_back(Grown(control.visible, -SLACK));
+            others.push_back(control.visible.Grown(-SLACK));
             if (speech.visible.Overlaps(others.back())) {
                 under.push_back(&control);
             }
@@ -2795,9 +2789,9 @@ void ScreenRules::CheckSpeechOffControls(const Drawn& speech, std::vector<std::s
         if (dynamic_cast<const Text*>(drawn.graphic)) {
             // What lies beyond its letters within its box, the speech may lie on.
             const float rim = WorldObjectToCanvasPositionSetter::TEXT_RIM * Canvas::GetScaleFactor();
-            others.push_back(Grown(drawn.visible, -std::max(rim, SLACK)));
+            others.push_back(drawn.visible.Grown(-std::max(rim, SLACK)));
         } else if (IsPicture(drawn)) {
-            others.push_back(Grown(drawn.visible, -SLACK));
+            others.push_back(drawn.visible.Grown(-SLACK));
         } else {
             continue;
         }
@@ -2848,7 +2842,7 @@ void ScreenRules::CheckSpeechOffTheBuildingBars(const Drawn& speech, std::vector
         return FindAncestorNamed(node, "WinConstruction");
     };
     const auto check = [&](const SceneNode& node, const Rect& rect) {
-        if (speech.visible.Overlaps(Grown(rect, -SLACK))) {
+        if (speech.visible.Overlaps(rect.Grown(-SLACK))) {
             faults.push_back(fmt::format("the speech {} lies over {} of the building widget",
                                          Describe(*speech.node), Describe(node)));
         }
@@ -2885,7 +2879,7 @@ void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const
             // Wherever the view has gone, as when building moves it, his tail ends on him or is not shown.
             const Vec2 tip = FindTailEnds(*speech.node).second;
             const Rect hero = FindHeroOnScreen(_screen);
-            if (hero.IsEmpty() || !Grown(hero, TAIL_REACH_TO_HERO * Canvas::GetScaleFactor()).Contains(tip)) {
+            if (hero.IsEmpty() || !hero.Grown(TAIL_REACH_TO_HERO * Canvas::GetScaleFactor()).Contains(tip)) {
                 faults.push_back(fmt::format("the tail {} ends at {:.0f},{:.0f}, off the hero who speaks",
                                              Describe(*speech.node), tip.x, tip.y));
             }
@@ -2897,14 +2891,14 @@ void ScreenRules::CheckSpeechOverWindows(std::vector<std::string>& faults) const
         // Nor on a warning or a banner, or under one, which it gives way to wherever they stand.
         for (const Drawn& banner : _drawn) {
             if (speech.node->GetName() == "Bubble" && IsBanner(*banner.node) && !banner.isDimmed &&
-                speech.visible.Overlaps(Grown(banner.visible, -SLACK))) {
+                speech.visible.Overlaps(banner.visible.Grown(-SLACK))) {
                 faults.push_back(fmt::format("the speech {} and the banner {} lie on each other",
                                              Describe(*speech.node), Describe(*banner.node)));
             }
         }
         for (const Drawn& under : _drawn) {
             const bool covers =
-                under.order < speech.order && speech.visible.Overlaps(Grown(under.visible, -SLACK));
+                under.order < speech.order && speech.visible.Overlaps(under.visible.Grown(-SLACK));
             if (covers &&
                 (isTitle(under) || (isChartMark(under) && dynamic_cast<const Text*>(under.graphic)))) {
                 faults.push_back(

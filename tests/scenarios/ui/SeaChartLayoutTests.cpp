@@ -44,6 +44,9 @@ constexpr std::array PLACES{"ShellBeach", "WreckCove", "GullRock",  "CinderKey",
 constexpr float LEAST_VISIBLE_ALPHA = 0.05f;
 /// Pixels that rounding may put a text beyond an edge.
 constexpr float SLACK = 1.5f;
+/// Of the view's height, what a note on the clouds leaves between it and the frame where the chart frames
+/// itself, so that it reads on the clouds rather than against the frame.
+constexpr float NOTE_ROOM = 0.03f;
 
 /// A text of the chart as it is drawn, in screen pixels.
 struct ChartText {
@@ -170,6 +173,23 @@ bool Overlap(const Rect& one, const Rect& other) {
 bool IsPartlyIn(const Rect& text, const Rect& view) {
     const Rect seen = text.Intersection(view);
     return Overlap(text, view) && (seen.size.x < text.size.x - SLACK || seen.size.y < text.size.y - SLACK);
+}
+
+/// The edge of the view that a note on the clouds, wholly in view, lies too near to read clear of the frame.
+std::string FindEdgeNear(const ChartText& text, const Rect& view) {
+    const SceneNode* note = text.node->GetParent();
+    if (!note || note->GetName() != "LockNote" || !view.Encloses(text.ink)) {
+        return {};
+    }
+    const float room = NOTE_ROOM * view.size.y;
+    const Vec2 low = text.ink.GetMin() - view.GetMin();
+    const Vec2 high = view.GetMax() - text.ink.GetMax();
+    // Screen pixels start at the bottom left.
+    return low.y < room    ? "foot"
+           : high.y < room ? "top"
+           : low.x < room  ? "left"
+           : high.x < room ? "right"
+                           : "";
 }
 
 /// The chart as it opens, with each sea the raft's own: no text of it is cut by the frame, lies on another
@@ -522,6 +542,9 @@ protected:
             const bool isOnButton = text.node->GetComponentInParent<Selectable>() != nullptr;
             if (IsPartlyIn(text.ink, view) && !(isOnButton && _isDragged)) {
                 faults.push_back(fmt::format("\"{}\" is cut by the frame", text.words));
+            }
+            if (const std::string edge = FindEdgeNear(text, view); !_isDragged && !edge.empty()) {
+                faults.push_back(fmt::format("\"{}\" sits against the frame's {}", text.words, edge));
             }
             if (!Overlap(text.ink, view)) {
                 continue;

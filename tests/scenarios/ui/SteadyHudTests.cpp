@@ -1,4 +1,8 @@
+#include "engine/inject/Container.h"
+#include "engine/inject/Context.h"
+#include "game/data/models/hero/HeroEnums.h"
 #include "game/data/models/items/ItemEnums.h"
+#include "game/player/statuses/StatusController.h"
 #include "platform/storage/Files.h"
 #include "scenarios/items/WindowScenario.h"
 
@@ -87,6 +91,34 @@ TEST_P(SteadyHud, NoControlMovesWhenAnotherHidesOrShowsAgain) {
         driver->RunFrames(2);
         EXPECT_EQ(PlacesOfControls(), full);
     }
+}
+
+/// The first ailment or shield to show brings the panel of them in under the quest cards: the cards, and
+/// every other control, stay where they were, and stay when the last one goes.
+TEST_P(SteadyHud, NoControlMovesWhenTheFirstEffectShowsOrTheLastGoes) {
+    using enum HeroStatType;
+    auto& statuses = Context::GetProjectContainer().Resolve<StatusController>();
+    const auto setAll = [&statuses](int value) {
+        for (const HeroStatType effect : {Virus, Poison, Bleeding, HardBleeding, Heat, Cold, Thirst, Hunger,
+                                          Parasites, Armor, ResistCold, ResistHot}) {
+            statuses.SetStatusValue(effect, value);
+        }
+    };
+    const auto withoutEffects = [] {
+        Places places = PlacesOfControls();
+        std::erase_if(places, [](const auto& place) { return place.first->IsWithin(NodeAt("Effects")); });
+        return places;
+    };
+    setAll(0);
+    driver->RunFrames(2);
+    const Places bare = withoutEffects();
+    statuses.SetStatusValue(Thirst, 30);
+    driver->RunFrames(2);
+    ASSERT_EQ(FindNodesAt("Effects/Effect").size(), 1u) << "the thirst shows";
+    ExpectInPlace(bare, withoutEffects());
+    setAll(0);
+    driver->RunFrames(2);
+    EXPECT_EQ(withoutEffects(), bare);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SteadyHud,

@@ -165,7 +165,7 @@ void AddStatusGauges(const Gui& gui) {
         tooltip.text = "UI/LEVEL_TOOLTIP";
     });
     Row({.gap = 30, .align = anchor::TOP}, {medal, Vitals()}).Named("Hero").BuildUnder(*gui.hud.statuses);
-    View<EffectsStatsManager>(Effects).Named("Effects").BuildUnder(*gui.hud.statuses);
+    View<EffectsStatsManager>(Effects).Named("Effects").BuildUnder(*gui.hud.effects);
     Rates().BuildUnder(*gui.hud.statuses);
 }
 

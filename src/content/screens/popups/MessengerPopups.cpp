@@ -135,10 +135,10 @@ void KeepBelowBanners(SceneNode& window, const Gui& gui) {
     auto& setter = *window.GetComponent<WorldObjectToCanvasPositionSetter>();
     const SceneNode& banners = *gui.banners;
     const SceneNode& hud = *gui.hud.root;
-    for (SceneNode* banner :
-         {banners.FindDescendant("Warning"), FindBanner<LevelUpPopup>(hud),
-          FindBanner<QuestCompletedPopup>(hud), gui.hud.topBar.Get(), gui.hud.statuses.Get(),
-          gui.hud.quests.Get(), gui.hud.menu.Get(), gui.hud.sideMenu.Get(), gui.hud.offers.Get()}) {
+    for (SceneNode* banner : {banners.FindDescendant("Warning"), FindBanner<LevelUpPopup>(hud),
+                              FindBanner<QuestCompletedPopup>(hud), gui.hud.topBar.Get(),
+                              gui.hud.statuses.Get(), gui.hud.quests.Get(), gui.hud.effects.Get(),
+                              gui.hud.menu.Get(), gui.hud.sideMenu.Get(), gui.hud.offers.Get()}) {
         setter.ceilings.emplace_back(RectTransform::Of(*banner));
     }
     setter.body = RectTransform::Of(window.GetComponent<MessengerPopup>()->background->GetNode());

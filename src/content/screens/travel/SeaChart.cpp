@@ -96,7 +96,7 @@ constexpr std::array SEAS{
                {860, -460},
                {-280, 20},
                {310, -380},
-               {-300, -6},
+               {-300, 50},
                "MAP_FIND_SCORCH_CHART",
                SCORCH_SIGHTS},
     ChartedSea{"FrostSea",
@@ -106,7 +106,7 @@ constexpr std::array SEAS{
                {900, 560},
                {-340, -160},
                {-100, 180},
-               {-420, -60},
+               {-480, -60},
                "MAP_FIND_FROST_CHART",
                FROST_SIGHTS},
 };

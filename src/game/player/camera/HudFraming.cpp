@@ -37,22 +37,14 @@ constexpr float CHANGE_COST = 0.01f;
 /// A shift found from another that still leaves something hidden may leave less hidden.
 constexpr int ROUNDS = 3;
 
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
-}
-
-Rect Moved(const Rect& rect, Vec2 by) {
-    return {rect.position + by, rect.size};
-}
-
 /// The share of the thing, moved, that lies under the covers or beyond the screen, as much as it matters.
 float CostOf(const FramedThing& thing, Vec2 shift, const std::vector<Rect>& covers, const Rect& screen) {
-    const Rect drawn = Moved(thing.drawn, shift);
-    float hidden = AreaOf(drawn) - AreaOf(drawn.Intersection(screen));
+    const Rect drawn = thing.drawn.Moved(shift);
+    float hidden = drawn.GetArea() - drawn.Intersection(screen).GetArea();
     for (const Rect& cover : covers) {
-        hidden += AreaOf(drawn.Intersection(cover));
+        hidden += drawn.Intersection(cover).GetArea();
     }
-    return thing.weight * hidden / std::max(AreaOf(drawn), 1.0f);
+    return thing.weight * hidden / std::max(drawn.GetArea(), 1.0f);
 }
 
 float CostOf(const std::vector<FramedThing>& things, Vec2 shift, Vec2 last, const std::vector<Rect>& covers,
@@ -72,7 +64,7 @@ std::pair<std::vector<float>, std::vector<float>> ListEscapes(const std::vector<
     std::vector<float> across{from.x};
     std::vector<float> up{from.y};
     for (const FramedThing& thing : things) {
-        const Rect drawn = Moved(thing.drawn, from);
+        const Rect drawn = thing.drawn.Moved(from);
         for (const Rect& cover : covers) {
             if (drawn.Overlaps(cover)) {
                 across.insert(across.end(), {cover.GetMax().x - thing.drawn.GetMin().x,

@@ -32,10 +32,6 @@ constexpr float LEAST_SHOWN_ALPHA = 0.05f;
 /// A graphic that covers more of the screen is a backdrop or the stick's area, which markers stand on.
 constexpr float LARGEST_PART_SHARE = 0.25f;
 
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
-}
-
 /// Part of a window's or a popup's frame: its board, its title or its close.
 bool IsInFrame(const SceneNode& node) {
     for (const SceneNode* at = &node; at; at = at->GetParent()) {
@@ -99,8 +95,8 @@ std::vector<Rect> ClearOfHud::ListHudParts() {
             continue;
         }
         const Rect shown = rect->GetScreenRect().Intersection(screen);
-        const bool isPart = isHeld(node, alpha) && AreaOf(shown) <= LARGEST_PART_SHARE * AreaOf(screen);
-        if (AreaOf(shown) > 0 && (isPart || isFrame(node, alpha))) {
+        const bool isPart = isHeld(node, alpha) && shown.GetArea() <= LARGEST_PART_SHARE * screen.GetArea();
+        if (shown.GetArea() > 0 && (isPart || isFrame(node, alpha))) {
             parts.push_back(shown);
         }
     }

@@ -68,10 +68,6 @@ constexpr const char* SELECT_FURNITURE = "SELECT_FURNITURE";
 constexpr const char* SELECT_ON_DECK = "SELECT_ON_DECK";
 constexpr const char* SELECT_NO_FURNITURE = "SELECT_NO_FURNITURE";
 
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
-}
-
 /// What the meshes of the piece being placed fill of the screen, in pixels from the bottom left: the one
 /// picked to be moved, or else the new one.
 std::optional<Rect> FindPieceOnScreen(const GameConstruction* picked) {
@@ -265,7 +261,7 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
     const std::optional<Rect> hero = camera ? FindHeroOnScreen(*camera) : std::nullopt;
     const auto hidden = [&](Vec2 by, const std::optional<Rect>& thing) {
         const Rect place{atMiddle.position + by * scale, atMiddle.size};
-        return thing ? AreaOf(place.Intersection(*thing)) : 0;
+        return thing ? place.Intersection(*thing).GetArea() : 0;
     };
     const auto hiddenOfAll = [&](Vec2 by, const std::vector<Rect>& things) {
         float area = 0;
@@ -285,7 +281,7 @@ void ConstructionTooltipManager::GiveWayToPieceAndHero() {
     // store, the row under the top bar.
     Vec2 best{};
     if (hidden({}, hero) > 0 || hiddenOfAll({}, given) > 0 || hiddenOfAll({}, marked) > 0 ||
-        (piece && hidden({}, piece) > RIM_SHARE * AreaOf(*piece))) {
+        (piece && hidden({}, piece) > RIM_SHARE * piece->GetArea())) {
         for (const Vec2 place : ListPlaces(atMiddle)) {
             best = hides(place) < hides(best) ? place : best;
         }

@@ -1632,8 +1632,31 @@ void RuleWatch::CheckBlowsBrokenOff() {
     _missedBlows = std::move(missed);
 }
 
-/// An enemy that stays where the player sees it stays aimed at: the target's bar and the weapon button do not
-/// come and go while it walks along the edge of the HUD or the screen.
+namespace {
+
+/// Names a control by its place among its like: its path, with the index of each node on the way up to the
+/// region that is not the only one of its name beside it, so that the second of two quest cards is told from
+/// the first whichever quest each shows.
+std::string NameOfPlace(const SceneNode& control, const SceneNode& region) {
+    std::string name = control.GetPath();
+    for (const SceneNode* node = &control; node && node != &region; node = node->GetParent()) {
+        const SceneNode* parent = node->GetParent();
+        if (!parent) {
+            break;
+        }
+        int sameNamed = 0;
+        for (int child = 0; child < parent->GetChildCount(); ++child) {
+            sameNamed += parent->GetChild(child).GetName() == node->GetName() ? 1 : 0;
+        }
+        if (sameNamed > 1) {
+            name += fmt::format(" #{}", node->GetSiblingIndex());
+        }
+    }
+    return name;
+}
+
+} // namespace
+
 void RuleWatch::CheckMenuButtonsStayPut() {
     // Frames a button stays in one place before it counts as settled there, past a layout that catches up.
     constexpr int SETTLING_FRAMES = 10;
@@ -1641,31 +1664,42 @@ void RuleWatch::CheckMenuButtonsStayPut() {
     const Vec2 screen = Screen::GetSize();
     const std::string where = fmt::format("{}x{} {} {}", screen.x, screen.y, fmt::ptr(_islandUnderfoot),
                                           BackendLocalization::Get("MAIL_TITLE"));
-    for (const SceneNode* menus : FindNodesAt("Hud/Right")) {
-        for (const Selectable* button : menus->GetComponentsInChildren<Selectable>()) {
-            const Rect rect = RectTransform::Of(button->GetNode()).GetScreenRect();
-            MenuButtonPlace& place = _menuButtonPlaces[button->GetNode().GetPath() + " " + where];
-            const bool isStill =
-                place.framesSeen > 0 &&
-                glm::all(glm::lessThanEqual(glm::abs(rect.position - place.seen.position), Vec2(LEEWAY)));
-            place.framesSeen = isStill ? place.framesSeen + 1 : 1;
-            place.seen = rect;
-            if (place.framesSeen < SETTLING_FRAMES) {
-                continue;
+    struct Region {
+        const char* path;
+        const char* fault;
+    };
+    for (const Region region :
+         {Region{"Hud/Right", "a button of the HUD's menus settles elsewhere than it did on the same screen"},
+          Region{"Hud/Left", "a quest card of the HUD settles elsewhere than it did on the same screen"}}) {
+        for (const SceneNode* root : FindNodesAt(region.path)) {
+            for (const Selectable* button : root->GetComponentsInChildren<Selectable>()) {
+                const Rect rect = RectTransform::Of(button->GetNode()).GetScreenRect();
+                MenuButtonPlace& place =
+                    _menuButtonPlaces[NameOfPlace(button->GetNode(), *root) + " " + where];
+                const bool isStill =
+                    place.framesSeen > 0 &&
+                    glm::all(glm::lessThanEqual(glm::abs(rect.position - place.seen.position), Vec2(LEEWAY)));
+                place.framesSeen = isStill ? place.framesSeen + 1 : 1;
+                place.seen = rect;
+                if (place.framesSeen < SETTLING_FRAMES) {
+                    continue;
+                }
+                if (!place.settled.IsEmpty() &&
+                    !glm::all(
+                        glm::lessThanEqual(glm::abs(rect.position - place.settled.position), Vec2(LEEWAY)))) {
+                    Report(region.fault,
+                           fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                       button->GetNode().GetPath(), place.settled.position.x,
+                                       place.settled.position.y, rect.position.x, rect.position.y));
+                }
+                place.settled = rect;
             }
-            if (!place.settled.IsEmpty() &&
-                !glm::all(
-                    glm::lessThanEqual(glm::abs(rect.position - place.settled.position), Vec2(LEEWAY)))) {
-                Report("a button of the HUD's menus settles elsewhere than it did on the same screen",
-                       fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
-                                   button->GetNode().GetPath(), place.settled.position.x,
-                                   place.settled.position.y, rect.position.x, rect.position.y));
-            }
-            place.settled = rect;
         }
     }
 }
 
+/// An enemy that stays where the player sees it stays aimed at: the target's bar and the weapon button do not
+/// come and go while it walks along the edge of the HUD or the screen.
 void RuleWatch::CheckAimSteady() {
     const auto* focus = Scenes::FindComponent<FocusTargetManager>();
     const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;

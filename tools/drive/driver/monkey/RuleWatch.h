@@ -168,9 +168,9 @@ private:
     void CheckStrikersInSight();
     void CheckAimSteady();
     void CheckHookSteady();
-    /// The buttons of the HUD's menus stand where a thumb learned them: each, shown on the same screen, in
-    /// the same place and language, settles where it settled before, whatever else of the menus comes or
-    /// goes.
+    /// The buttons of the HUD's menus and its quest cards stand where a thumb learned them: each, shown on
+    /// the same screen, in the same place and language, settles where it settled before, whatever else of the
+    /// HUD comes or goes; the second quest card is where the second was, whichever quest it shows.
     void CheckMenuButtonsStayPut();
     void CheckHealsInAFight();
     void CheckBlowsBrokenOff();

@@ -183,10 +183,6 @@ Rect GetScreenRect() {
     return {{}, Screen::GetSize()};
 }
 
-Rect Moved(const Rect& rect, Vec2 by) {
-    return {rect.position + by, rect.size};
-}
-
 /// The least rectangle that holds both.
 Rect Covering(const Rect& one, const Rect& other) {
     return Rect::FromCorners(glm::min(one.GetMin(), other.GetMin()), glm::max(one.GetMax(), other.GetMax()));
@@ -792,7 +788,7 @@ std::vector<Vec2> TutorialObjectPointer::ListSlides(RotationType side, const Rec
     std::vector<Vec2> slides;
     // The hand beckons back from its rest, and is pressed far enough to clear an obstacle there too.
     for (const Vec2 press : ListPressesOnto(side, Covering(rest, span), obstacles)) {
-        for (const Vec2 across : ListSlidesAcross(side, Moved(rest, press), Moved(span, press), obstacles)) {
+        for (const Vec2 across : ListSlidesAcross(side, rest.Moved(press), span.Moved(press), obstacles)) {
             slides.push_back(press + across);
         }
     }
@@ -827,7 +823,7 @@ std::vector<Vec2> TutorialObjectPointer::ListSlidesAcross(RotationType side, con
     for (const float each : wanted) {
         Vec2 slide{};
         slide[across] = each;
-        slide[across] += FindSlideOnto(Moved(span, slide), GetScreenRect())[across];
+        slide[across] += FindSlideOnto(span.Moved(slide), GetScreenRect())[across];
         if (slides.empty() || std::abs(slide[across]) <= reach) {
             slides.push_back(slide);
         }
@@ -859,7 +855,7 @@ Rect TutorialObjectPointer::FindBeckonSpan(RotationType side, const Rect& rest) 
     const Vec2 pixelsPerUnit = patch.size / glm::max(_targetSize, Vec2(1));
     const Rect beckoning =
         objectButton->IsTargetDragged()
-            ? Moved(rest, TutorialAnimatedPointer::FindStroke(side) * pixelsPerUnit)
+            ? rest.Moved(TutorialAnimatedPointer::FindStroke(side) * pixelsPerUnit)
             : animatedPointer->FindRestOnScreen(
                   side, FindShift(side), FindStandBack(side) + TutorialAnimatedPointer::BECKON_DISTANCE);
     const Rect atRest = FindInk(side, rest);
@@ -872,10 +868,10 @@ int TutorialObjectPointer::RatePlace(RotationType side, Vec2 slide, const Rect& 
                                      const Obstacles& obstacles) const {
     // Only the slide along the target's edge is taken: one along the way the hand points would push it onto
     // its target, so what is left beyond the screen's edge is cut off.
-    const Vec2 cut = FindSlideOnto(Moved(span, slide), GetScreenRect());
+    const Vec2 cut = FindSlideOnto(span.Moved(slide), GetScreenRect());
     const float inkDepth = FindInk(side, rest).size[AlongAxis(side)];
     // Where it lies as it beckons, from its rest to the far end of its beckon.
-    const Rect lying = Moved(Covering(rest, span), slide);
+    const Rect lying = Covering(rest, span).Moved(slide);
     int rate = 0;
     if (slide[AlongAxis(side)] != 0) {
         rate |= ONTO_TARGET;

@@ -41,16 +41,8 @@ constexpr float ROUNDING = 0.5f;
 /// A control that covers more of the screen is a backdrop or a stick's area, not a thing to keep clear of.
 constexpr float LARGEST_CONTROL_SHARE = 0.25f;
 
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y;
-}
-
 bool Overlap(const Rect& one, const Rect& other) {
     return !one.Intersection(other).IsEmpty();
-}
-
-Rect Moved(const Rect& rect, float up) {
-    return {rect.position + Vec2(0, up), rect.size};
 }
 
 /// The shown controls under the holders that a tap could use, in screen pixels from the bottom left.
@@ -62,8 +54,8 @@ std::vector<Rect> FindControls(const std::vector<Ref<SceneNode>>& holders, const
         }
         for (const Selectable* control : holder->GetComponentsInChildren<Selectable>()) {
             const Rect rect = RectTransform::Of(control->GetNode()).GetScreenRect().Intersection(screen);
-            if (control->IsInteractable() && AreaOf(rect) > 0 &&
-                AreaOf(rect) <= LARGEST_CONTROL_SHARE * AreaOf(screen)) {
+            if (control->IsInteractable() && rect.GetArea() > 0 &&
+                rect.GetArea() <= LARGEST_CONTROL_SHARE * screen.GetArea()) {
                 controls.push_back(rect);
             }
         }
@@ -89,7 +81,7 @@ std::optional<float> FindClearRise(const std::vector<Rect>& parts, const std::ve
     std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
     const auto fits = [&](float rise) {
         return std::ranges::all_of(parts, [&](const Rect& part) {
-            const Rect moved = Moved(part, rise);
+            const Rect moved = part.Moved(Vec2(0, rise));
             const bool isOnScreen =
                 glm::all(glm::greaterThanEqual(moved.GetMin(), screen.GetMin() - Vec2(ROUNDING))) &&
                 glm::all(glm::lessThanEqual(moved.GetMax(), screen.GetMax() + Vec2(ROUNDING)));
@@ -164,10 +156,11 @@ void TutorialPopup::KeepClear() {
     const float away =
         stage.GetAnchoredPosition().y + (contentTransform->GetNode().GetLocalPosition().y - _restPosition.y);
     const float aside = stage.GetAnchoredPosition().x * pixelsPerUnit;
-    std::vector<Rect> parts{Moved(shown, -away * pixelsPerUnit)};
+    std::vector<Rect> parts{shown.Moved(Vec2(0, -away * pixelsPerUnit))};
     if (continueHintText->GetNode().IsActiveInHierarchy()) {
-        parts.push_back(
-            Moved(RectTransform::Of(continueHintText->GetNode()).GetScreenRect(), -away * pixelsPerUnit));
+        parts.push_back(RectTransform::Of(continueHintText->GetNode())
+                            .GetScreenRect()
+                            .Moved(Vec2(0, -away * pixelsPerUnit)));
     }
     parts = MovedAcross(parts, -aside);
     const Rect screen = FindRoomBetweenBars();
@@ -179,7 +172,7 @@ void TutorialPopup::KeepClear() {
     }
     const float lineRoom = (READOUT_CLEARANCE - CLEARANCE) * pixelsPerUnit;
     const auto stayOffOne = [&](const RectTransform& other) {
-        if (other.GetNode().IsActiveInHierarchy() && AreaOf(other.GetScreenRect()) > 0) {
+        if (other.GetNode().IsActiveInHierarchy() && other.GetScreenRect().GetArea() > 0) {
             const Rect rect = other.GetScreenRect();
             obstacles.push_back({rect.position - Vec2(lineRoom), rect.size + Vec2(2 * lineRoom)});
         }
@@ -222,7 +215,7 @@ Rect TutorialPopup::FindRoomBetweenBars() const {
     for (const Ref<RectTransform>& bar : bars) {
         const Rect shown =
             bar && bar->GetNode().IsActiveInHierarchy() ? bar->GetScreenRect().Intersection(screen) : Rect{};
-        if (AreaOf(shown) <= 0) {
+        if (shown.GetArea() <= 0) {
             continue;
         }
         if (shown.GetCenter().y < screen.GetCenter().y) {
@@ -271,9 +264,9 @@ SceneNode* TutorialPopup::FindControlBeside(Vec2 point) const {
         }
         const auto* control = hit->GetComponentInParent<Selectable>();
         const float area =
-            control ? AreaOf(control->GetRectTransform().GetScreenRect().Intersection(screen)) : 0;
+            control ? control->GetRectTransform().GetScreenRect().Intersection(screen).GetArea() : 0;
         const bool isFree = control && control->AcceptsInput() && (!lesson || !hit->IsWithin(*lesson)) &&
-                            area <= LARGEST_CONTROL_SHARE * AreaOf(screen);
+                            area <= LARGEST_CONTROL_SHARE * screen.GetArea();
         return isFree ? hit : nullptr;
     }
     return nullptr;
