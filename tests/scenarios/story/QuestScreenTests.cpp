@@ -169,12 +169,45 @@ TEST_P(QuickClaims, TheSecondLandsOnTheRowItAimsAt) {
     driver->Tap(claims[1]);
     EXPECT_EQ(CountClaimed(), claimedBefore + 2);
     EXPECT_THAT(ListOpenWindows(), ElementsAre("RandomIsland")) << "no other row's button was hit";
-    EXPECT_TRUE(driver->WaitUntil([] { return Shown<QuestView>().at(0) != "8001"; }, 4))
-        << "and then it closes up";
-    EXPECT_THAT(Shown<QuestView>(), testing::Not(testing::Contains("2283")));
+    const auto bothHaveLeft = [] {
+        const std::vector<std::string> shown = Shown<QuestView>();
+        return std::ranges::count(shown, "8001") + std::ranges::count(shown, "2283") == 0;
+    };
+    EXPECT_TRUE(driver->WaitUntil(bothHaveLeft, 4)) << "and then it closes up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pauses, QuickClaims, testing::Values(0.3, 0.8));
+// The last pause ends as the claimed row fades out, the rows below still in their places.
+INSTANTIATE_TEST_SUITE_P(Pauses, QuickClaims, testing::Values(0.3, 0.8, 1.55));
+
+/// The row that slides up into the claimed one's place takes a tap as soon as it stands there: a player who
+/// watched it come aims at it at once.
+TEST_F(QuestScreens, TheRowThatSlidUpTakesItsClaimTheMomentItArrives) {
+    constexpr const char* BOILER = "1064";
+    Give(BOILER, 1);
+    Begin("2283");
+    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
+    driver->TapNode("QuestsButton");
+    driver->Wait(0.3);
+    ASSERT_EQ(Shown<QuestView>().at(1), "2283") << "the row below the first can be claimed too";
+    const std::optional<Vec2> first = TopClaim();
+    ASSERT_TRUE(first);
+    const int claimedBefore = CountClaimed();
+    driver->Tap(*first);
+    const auto secondHasArrived = [&] {
+        for (const QuestView* row : Scenes::FindComponents<QuestView>()) {
+            const auto middle = FindMiddle(row->claimButton->GetNode());
+            if (row->GetData()->GetQuestModel()->bexelId == "2283" && middle &&
+                std::abs(middle->y - first->y) < 1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(driver->WaitUntil(secondHasArrived, 4));
+    driver->Tap(*first);
+    EXPECT_EQ(CountClaimed(), claimedBefore + 2);
+    EXPECT_THAT(ListOpenWindows(), ElementsAre("RandomIsland")) << "no other row's button was hit";
+}
 
 /// A quest claimed with no finger on the list (one that claims itself) starts the close-up at once; a tap
 /// while its row fades out must not find the rows below sliding a moment later.

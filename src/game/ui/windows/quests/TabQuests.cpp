@@ -40,9 +40,8 @@ void TabQuests::OnDisable() {
 }
 
 void TabQuests::QuestWasClaimed() {
-    const auto& active = _questsManager->GetActiveQuests();
     for (const QuestInfo& info : _questsInfo) {
-        if (std::ranges::find(active, info.row->GetData()) == active.end()) {
+        if (IsGone(info)) {
             info.canvasGroup->interactable = false;
             info.canvasGroup->alpha = std::min(info.canvasGroup->alpha, CLAIMED_ALPHA);
         }
@@ -191,10 +190,18 @@ void TabQuests::EnterStage(AnimationStatus stage) {
     LetRowsTakeTaps();
 }
 
+bool TabQuests::IsGone(const QuestInfo& info) const {
+    const auto& active = _questsManager->GetActiveQuests();
+    return std::ranges::find(active, info.row->GetData()) == active.end();
+}
+
+/// A row that stays keeps taking taps while the list closes up round it: a finger that comes down stops the
+/// slide, so the tap lands where it was aimed. A claimed row takes none, and a new one none till it shows.
 void TabQuests::LetRowsTakeTaps() {
     const bool isSettled = _animationStatus == AnimationStatus::None;
     for (const QuestInfo& info : _questsInfo) {
-        info.canvasGroup->interactable = isSettled;
+        const bool isShown = info.status != QuestBarStatus::New || isSettled;
+        info.canvasGroup->interactable = isShown && !IsGone(info);
     }
 }
 

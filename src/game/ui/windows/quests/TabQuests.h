@@ -61,8 +61,8 @@ private:
     void PlayMoveAnimation();
     void PlayAppearAnimation();
     void EnterStage(AnimationStatus stage);
-    /// Rows take taps only while the list stands still, so that a second tap in the same spot never claims
-    /// a quest that has just slid under the finger, unread.
+    /// Claimed, or no longer active for another reason.
+    [[nodiscard]] bool IsGone(const QuestInfo& info) const;
     void LetRowsTakeTaps();
     void FadeOutLeavingRows(float alpha);
     void ApplyAlphaForStatusGroup(QuestBarStatus status, float alpha);
