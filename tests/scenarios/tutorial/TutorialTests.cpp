@@ -31,6 +31,7 @@
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/records/Production.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/story/TutorialExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -1463,6 +1464,39 @@ INSTANTIATE_TEST_SUITE_P(
                    ? name
                    : name + "At" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
     });
+
+/// While the newcomer hooks other loot, the lesson's loot that drifts down to the buttons at the foot of the
+/// screen comes round as ever: it does not lie under them, with the lesson's hand on it, until his hook is
+/// back. Only a throw at it, or a walk to throw at it, holds it where it is.
+TEST_F(TutorialTest, TheLessonsLootComesRoundWhileTheHeroHooksOtherLoot) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook"; }, 300));
+    // Near the raft's middle, so that the leaves come in on his right, between the pockets and the hand.
+    InjectHelper::GetPlayerTrm()->SetPosition({1.97f, 0, -0.2f});
+    ASSERT_TRUE(pupil.PlayUntil([] { return ObjectsRegisterer::FindActiveObject("TutorialLeaves"); }, 60));
+    pupil.DismissHints();
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    const auto plank = ItemInSlotExtension::Create(DataEditor::GetModelByBexelId<models::ItemModel>("4"), 1);
+    LessonHandWatch watch(driver->GetFrameSeconds());
+    std::optional<LessonHandWatch::Breach> breach;
+    int throwsElsewhere = 0;
+    for (int frame = 0; frame < driver->CountFrames(14) && !breach && SavedStep() == "Hook"; ++frame) {
+        if (!monitor.IsHookingInProgress() && !monitor.IsPlayerMoving()) {
+            // A plank off the raft's south edge, far from the leaves' lane, hooked as soon as he is free.
+            const Vec3 off = InjectHelper::GetPlayerTrm()->GetPosition() + Vec3(0, 0, -2.6f);
+            GlobalEvents::Raft().ForceSpawnLoot.Invoke(plank, {off.x, -0.5f, off.z}, "");
+            driver->RunFrames(1);
+            if (const std::optional<Vec2> point = castaway::FindTouchPoint({off.x, -0.5f, off.z})) {
+                driver->Tap(*point);
+                throwsElsewhere += monitor.IsHookingInProgress();
+            }
+        }
+        driver->RunFrames(1);
+        breach = watch.Check();
+    }
+    EXPECT_GT(throwsElsewhere, 3) << "he was hardly busy with other loot";
+    EXPECT_FALSE(breach) << breach->rule << ": " << breach->detail;
+}
 
 /// Two places on the young raft: where the newcomer stands as the lesson sets its loot afloat, and where he
 /// walks to while it drifts.
