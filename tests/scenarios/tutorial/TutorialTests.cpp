@@ -1330,6 +1330,42 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackT
     EXPECT_EQ(SavedStep(), "Craft");
 }
 
+/// A hero in the sea as the shark lesson begins swims back while its shark comes and the view flies to it and
+/// back: once its card is read, the lesson holds him from the raft at no moment while the world moves on.
+TEST_F(TutorialTest, TheSharkLessonNeverHoldsASwimmerFromTheRaft) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 300));
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    hero.SetPosition({5, -0.6f, 1});
+    LessonHandWatch watch(driver->GetFrameSeconds());
+    std::optional<LessonHandWatch::Breach> breach;
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    bool wasInTheSea = false;
+    bool isFirstCard = true;
+    for (int frame = 0; frame < driver->CountFrames(12) && !breach; ++frame) {
+        if (TutorialPupil::IsTextShown()) {
+            pupil.DismissHints();
+            // Back in the sea once the shark's card is read.
+            if (std::exchange(isFirstCard, false)) {
+                hero.SetPosition({5, -0.6f, 1});
+            }
+        }
+        // Toward the raft while in the sea, pressed anew now and then: a key held through a card is let go of
+        // first.
+        if (frame % driver->CountFrames(0.5) == 0) {
+            driver->SetKey(Key::A, false);
+            driver->SetKey(Key::A, monitor.IsPlayerInWater());
+        }
+        wasInTheSea |= monitor.IsPlayerInWater() && Get<ProcessManager>().GetTimeScale() > 0;
+        driver->RunFrames(1);
+        breach = watch.Check();
+    }
+    driver->SetKey(Key::A, false);
+    EXPECT_TRUE(wasInTheSea);
+    EXPECT_FALSE(breach) << breach->rule << ": " << breach->detail;
+    EXPECT_FALSE(monitor.IsPlayerInWater()) << "he never got back aboard";
+}
+
 /// The game runs while the hand shows the leaves: it goes along with them as they drift, and when they drift
 /// out of the view unhooked they come round again, with the hand on them.
 TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {

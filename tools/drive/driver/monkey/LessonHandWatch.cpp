@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/GameData.h"
@@ -22,6 +23,7 @@
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/TutorialsManager.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
@@ -405,6 +407,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     if (std::optional<Breach> unshown = CheckWaitShown()) {
         return unshown;
     }
+    if (std::optional<Breach> held = CheckSwimmerFree()) {
+        return held;
+    }
     // A hidden pointer is put away, and the step that showed it may still wait.
     const auto* putAway = Scenes::FindComponent<TutorialObjectPointer>(Search::IncludeInactive);
     if (std::optional<Breach> forsaken = putAway ? CheckHandBackForTheWaitingStep(*putAway) : std::nullopt) {
@@ -723,6 +728,22 @@ LessonHandWatch::CheckHandOffWindows(const TutorialAnimatedPointer& hand,
     return Breach{"the lesson's hand lies over a window that it does not point into",
                   fmt::format("{} under the hand pointing at {}", covered->GetPath(),
                               target ? target->GetId() : "a point")};
+}
+
+std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckSwimmerFree() {
+    const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const auto* blocker = Scenes::FindComponent<TutorialInputBlocker>();
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* processes = container ? container->TryResolve<ProcessManager>() : nullptr;
+    const bool isHeld = blocker && blocker->IsActive() && hero.IsPlayerInWater() && !IsHeroDead() &&
+                        processes && processes->GetTimeScale() > 0;
+    _heldSwimmerFrames = isHeld ? _heldSwimmerFrames + 1 : 0;
+    if (_heldSwimmerFrames != FramesOf(MISPLACED_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{
+        "a lesson holds a swimmer from the raft while the world moves on",
+        fmt::format("the lesson's hold on touch, the stick and the keys for {} s", MISPLACED_SECONDS)};
 }
 
 std::optional<LessonHandWatch::Breach>
