@@ -1330,6 +1330,28 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackT
     EXPECT_EQ(SavedStep(), "Craft");
 }
 
+/// While the first lesson's hand shows Build and holds the rest of the screen, a tap on the loot at sea or on
+/// the deck is not lost without a word: the hero says to tap what the hand shows first.
+TEST_F(TutorialTest, ATapThatTheLessonsHoldKeepsFromTheGameIsToldWhy) {
+    const auto isBuildShown = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return SavedStep() == "Build" && pointer && pointer->GetTarget() &&
+               pointer->GetTarget()->GetId() == "BuildButton" && !TutorialPupil::IsTextShown();
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(isBuildShown, 300));
+    driver->Wait(1);
+    ASSERT_FALSE(FindText("First tap what the hand shows"));
+    for (const Vec2 away : {Vec2(1000, 250), Vec2(640, 330)}) {
+        SCOPED_TRACE(testing::Message() << "a tap at " << away.x << ", " << away.y);
+        driver->Tap(away);
+        EXPECT_TRUE(
+            driver->WaitUntil([] { return FindText("First tap what the hand shows").has_value(); }, 1));
+        EXPECT_TRUE(isBuildShown()) << "the tap went through the hold";
+        ASSERT_TRUE(driver->WaitUntil([] { return !FindText("First tap what the hand shows"); }, 10));
+    }
+}
+
 /// A hero in the sea as the shark lesson begins swims back while its shark comes and the view flies to it and
 /// back: once its card is read, the lesson holds him from the raft at no moment while the world moves on.
 TEST_F(TutorialTest, TheSharkLessonNeverHoldsASwimmerFromTheRaft) {
