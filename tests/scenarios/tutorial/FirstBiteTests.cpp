@@ -29,9 +29,11 @@
 #include "game/raft/board/Board.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/building/ConstructionModeController.h"
+#include "game/raft/rendering/RepairNotificator.h"
 #include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -406,6 +408,41 @@ TEST_F(FirstBiteTest, TheHandAtTheRepairHammerKeepsOffTheHudWhereverTheViewHasIt
         ADD_FAILURE() << fault;
     }
     EXPECT_THAT(rules.GetFaults(), IsEmpty());
+}
+
+/// A deck chosen from the store in the repair lesson is placed where the player sees it: the hand, which
+/// would lie over it at the bitten piece's hammer, stands aside while it is placed, and is back at the hammer
+/// once the deck is let go.
+TEST_F(FirstBiteTest, TheRepairLessonsHandStandsAsideWhileANewDeckIsPlaced) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(IsRepairAsked, 300));
+    driver->Tap(*TutorialPupil::FindPointer());
+    ASSERT_TRUE(driver->WaitUntil([] { return IsBuilding(); }, 3));
+    driver->Wait(1);
+    const ObjectId* deck = ObjectsRegisterer::FindActiveObject("Slot_RaftFloor1");
+    ASSERT_TRUE(deck) << "no deck in the store";
+    driver->Tap(FlipY(RectTransform::Of(deck->GetNode()).GetScreenRect().GetCenter()));
+    ASSERT_TRUE(driver->WaitUntil(
+        [] {
+            const auto* widget = Scenes::FindComponent<WinConstruction>();
+            return widget && widget->IsPlacingNew();
+        },
+        3));
+    LessonHandWatch watch(driver->GetFrameSeconds());
+    std::optional<LessonHandWatch::Breach> breach;
+    for (int frame = 0; frame < driver->CountFrames(2) && !breach; ++frame) {
+        driver->RunFrames(1);
+        breach = watch.Check();
+    }
+    EXPECT_FALSE(breach) << breach->rule << ": " << breach->detail;
+
+    driver->Tap(*FindButton("Cancel"));
+    const auto isAtHammer = [] {
+        const auto* button = Scenes::FindComponent<TutorialObjectButton>();
+        const ObjectId* target = button ? button->GetTarget() : nullptr;
+        return target && target->GetId() == RepairNotificator::MARK_ID && TutorialPupil::FindPointer();
+    };
+    EXPECT_TRUE(driver->WaitUntil(isAtHammer, 3)) << "the hand is not back at the hammer";
 }
 
 /// A bitten piece taken apart in the repair lesson, from the floor beside it, is gone unmended: the hero says

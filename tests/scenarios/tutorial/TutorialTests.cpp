@@ -31,6 +31,7 @@
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/records/Production.h"
+#include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/data/rules/story/TutorialExtension.h"
 #include "game/player/PlayerInteractionMonitor.h"
@@ -1329,6 +1330,64 @@ TEST_F(TutorialTest, AHeroWhoSwimsOffWhileHeLearnsToWalkIsLeftThereAndSwimsBackT
     EXPECT_EQ(SavedStep(), "Craft");
 }
 
+/// While the first lesson's hand shows Build and holds the rest of the screen, a tap on the loot at sea or on
+/// the deck is not lost without a word: the hero says to tap what the hand shows first.
+TEST_F(TutorialTest, ATapThatTheLessonsHoldKeepsFromTheGameIsToldWhy) {
+    const auto isBuildShown = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        return SavedStep() == "Build" && pointer && pointer->GetTarget() &&
+               pointer->GetTarget()->GetId() == "BuildButton" && !TutorialPupil::IsTextShown();
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(isBuildShown, 300));
+    driver->Wait(1);
+    ASSERT_FALSE(FindText("First tap what the hand shows"));
+    for (const Vec2 away : {Vec2(1000, 250), Vec2(640, 330)}) {
+        SCOPED_TRACE(testing::Message() << "a tap at " << away.x << ", " << away.y);
+        driver->Tap(away);
+        EXPECT_TRUE(
+            driver->WaitUntil([] { return FindText("First tap what the hand shows").has_value(); }, 1));
+        EXPECT_TRUE(isBuildShown()) << "the tap went through the hold";
+        ASSERT_TRUE(driver->WaitUntil([] { return !FindText("First tap what the hand shows"); }, 10));
+    }
+}
+
+/// A hero in the sea as the shark lesson begins swims back while its shark comes and the view flies to it and
+/// back: once its card is read, the lesson holds him from the raft at no moment while the world moves on.
+TEST_F(TutorialTest, TheSharkLessonNeverHoldsASwimmerFromTheRaft) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Shark"; }, 300));
+    SceneNode& hero = *InjectHelper::GetPlayerTrm();
+    hero.SetPosition({5, -0.6f, 1});
+    LessonHandWatch watch(driver->GetFrameSeconds());
+    std::optional<LessonHandWatch::Breach> breach;
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    bool wasInTheSea = false;
+    bool isFirstCard = true;
+    for (int frame = 0; frame < driver->CountFrames(12) && !breach; ++frame) {
+        if (TutorialPupil::IsTextShown()) {
+            pupil.DismissHints();
+            // Back in the sea once the shark's card is read.
+            if (std::exchange(isFirstCard, false)) {
+                hero.SetPosition({5, -0.6f, 1});
+            }
+        }
+        // Toward the raft while in the sea, pressed anew now and then: a key held through a card is let go of
+        // first.
+        if (frame % driver->CountFrames(0.5) == 0) {
+            driver->SetKey(Key::A, false);
+            driver->SetKey(Key::A, monitor.IsPlayerInWater());
+        }
+        wasInTheSea |= monitor.IsPlayerInWater() && Get<ProcessManager>().GetTimeScale() > 0;
+        driver->RunFrames(1);
+        breach = watch.Check();
+    }
+    driver->SetKey(Key::A, false);
+    EXPECT_TRUE(wasInTheSea);
+    EXPECT_FALSE(breach) << breach->rule << ": " << breach->detail;
+    EXPECT_FALSE(monitor.IsPlayerInWater()) << "he never got back aboard";
+}
+
 /// The game runs while the hand shows the leaves: it goes along with them as they drift, and when they drift
 /// out of the view unhooked they come round again, with the hand on them.
 TEST_F(TutorialTest, TheHandOverTheLeavesDriftsWithThemAndTheyComeRound) {
@@ -1463,6 +1522,39 @@ INSTANTIATE_TEST_SUITE_P(
                    ? name
                    : name + "At" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
     });
+
+/// While the newcomer hooks other loot, the lesson's loot that drifts down to the buttons at the foot of the
+/// screen comes round as ever: it does not lie under them, with the lesson's hand on it, until his hook is
+/// back. Only a throw at it, or a walk to throw at it, holds it where it is.
+TEST_F(TutorialTest, TheLessonsLootComesRoundWhileTheHeroHooksOtherLoot) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return SavedStep() == "Hook"; }, 300));
+    // Near the raft's middle, so that the leaves come in on his right, between the pockets and the hand.
+    InjectHelper::GetPlayerTrm()->SetPosition({1.97f, 0, -0.2f});
+    ASSERT_TRUE(pupil.PlayUntil([] { return ObjectsRegisterer::FindActiveObject("TutorialLeaves"); }, 60));
+    pupil.DismissHints();
+    const auto& monitor = Get<PlayerInteractionMonitor>();
+    const auto plank = ItemInSlotExtension::Create(DataEditor::GetModelByBexelId<models::ItemModel>("4"), 1);
+    LessonHandWatch watch(driver->GetFrameSeconds());
+    std::optional<LessonHandWatch::Breach> breach;
+    int throwsElsewhere = 0;
+    for (int frame = 0; frame < driver->CountFrames(14) && !breach && SavedStep() == "Hook"; ++frame) {
+        if (!monitor.IsHookingInProgress() && !monitor.IsPlayerMoving()) {
+            // A plank off the raft's south edge, far from the leaves' lane, hooked as soon as he is free.
+            const Vec3 off = InjectHelper::GetPlayerTrm()->GetPosition() + Vec3(0, 0, -2.6f);
+            GlobalEvents::Raft().ForceSpawnLoot.Invoke(plank, {off.x, -0.5f, off.z}, "");
+            driver->RunFrames(1);
+            if (const std::optional<Vec2> point = castaway::FindTouchPoint({off.x, -0.5f, off.z})) {
+                driver->Tap(*point);
+                throwsElsewhere += monitor.IsHookingInProgress();
+            }
+        }
+        driver->RunFrames(1);
+        breach = watch.Check();
+    }
+    EXPECT_GT(throwsElsewhere, 3) << "he was hardly busy with other loot";
+    EXPECT_FALSE(breach) << breach->rule << ": " << breach->detail;
+}
 
 /// Two places on the young raft: where the newcomer stands as the lesson sets its loot afloat, and where he
 /// walks to while it drifts.

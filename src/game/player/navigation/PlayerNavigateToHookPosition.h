@@ -22,6 +22,9 @@ public:
     /// Prefers the cell nearest to the hero over the one nearest to the loot.
     bool takeNearestCell = false;
 
+    /// The loot that the hero is walking to throw at, if any.
+    [[nodiscard]] const SceneNode* GetQuarry() const { return IsWalking() ? _targetNode.Get() : nullptr; }
+
 private:
     void Construct(Container& container) override;
     void OnCreate() override;

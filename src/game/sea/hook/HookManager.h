@@ -34,6 +34,10 @@ public:
 
     [[nodiscard]] bool CanStart() const override { return _target && _isFinished && _hookBeh->CanStart(); }
     [[nodiscard]] bool IsFinished() const override { return _isFinished; }
+    /// What the throw now running or about to start is for, if anything.
+    [[nodiscard]] const SceneNode* GetAim() const {
+        return !_isFinished ? _aim.Get() : _target ? _target->sceneNode.Get() : nullptr;
+    }
 
 private:
     void Construct(Container& container) override;

@@ -20,7 +20,9 @@
 #include "game/fx/outline/OutlineBeh.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/interaction/InteractionListeners.h"
+#include "game/player/navigation/PlayerNavigateToHookPosition.h"
 #include "game/raft/GameRaft.h"
+#include "game/sea/hook/HookManager.h"
 #include "game/sea/loot/LessonLane.h"
 #include "game/sea/loot/LocationLootSelector.h"
 
@@ -144,16 +146,18 @@ void FloatingLootBeh::OnUpdate() {
         seen.z <= 0 || seen.y < 0 || seen.x < 0 || seen.x > 1 || IsUnderTheFootButtons(*camera);
     _outOfViewSeconds = isGone ? _outOfViewSeconds + Time::GetDelta() : 0;
     _unshownSeconds = isUnshown ? _unshownSeconds + Time::GetDelta() : 0;
-    // Not from under a throw, nor while the hero goes to the edge to throw at it.
-    const bool isHeroAfterLoot = _monitor && (_monitor->IsPlayerMoving() || _monitor->IsHookingInProgress());
-    _standingSeconds = isHeroAfterLoot ? 0 : _standingSeconds + Time::GetDelta();
+    // It keeps to its lane once he has walked to where he stands, not on his way to throw.
+    const bool isHeroBusy = _monitor && (_monitor->IsPlayerMoving() || _monitor->IsHookingInProgress());
+    _standingSeconds = isHeroBusy ? 0 : _standingSeconds + Time::GetDelta();
     if (_standingSeconds >= STANDING_SECONDS && isAboard) {
         KeepToLane(*camera);
     }
     // Left across the raft by a hero who walked to its other half: where its lane no longer brings it. A
     // swimmer's view meets it under the HUD wherever its lane lies.
     const bool isLongUnshown = isAboard && _unshownSeconds > LONGEST_UNSEEN_SECONDS && IsAcrossTheRaft();
-    if ((_outOfViewSeconds <= LONGEST_UNSEEN_SECONDS && !isLongUnshown) || isHeroAfterLoot) {
+    // Not from under a throw at it, nor while the hero goes to the edge to throw at it; but while he hooks
+    // or walks after other loot, it comes round, not to lie under the HUD with the lesson's hand on it.
+    if ((_outOfViewSeconds <= LONGEST_UNSEEN_SECONDS && !isLongUnshown) || IsHeroAfterIt()) {
         return;
     }
     if (_firstSeen) {
@@ -203,6 +207,25 @@ void FloatingLootBeh::KeepToLane(const Camera& camera) {
     if (std::abs(lane - at.x) <= most) {
         _laneHeroX = hero->GetPosition().x;
     }
+}
+
+bool FloatingLootBeh::IsHeroAfterIt() const {
+    const SceneNode* hero = InjectHelper::GetPlayerTrm();
+    if (!_monitor || !hero) {
+        return false;
+    }
+    if (_monitor->IsHookingInProgress()) {
+        const auto* hook = hero->GetComponentInChildren<HookManager>(Search::IncludeInactive);
+        if (!hook || hook->GetAim() == &GetNode()) {
+            return true;
+        }
+    }
+    if (_monitor->IsPlayerMoving()) {
+        const auto* walk =
+            hero->GetComponentInChildren<PlayerNavigateToHookPosition>(Search::IncludeInactive);
+        return !walk || walk->GetQuarry() == &GetNode();
+    }
+    return false;
 }
 
 bool FloatingLootBeh::IsSetAfloatWith(const FloatingLootBeh& other) const {

@@ -83,6 +83,8 @@ private:
     /// of where he stood, it would drift down the view under the HUD.
     void KeepToLane(const Camera& camera);
     [[nodiscard]] bool IsSetAfloatWith(const FloatingLootBeh& other) const;
+    /// Whether the hero is throwing at this piece, or walking to where he can.
+    [[nodiscard]] bool IsHeroAfterIt() const;
     /// At the end of its drift: back to the pool, or a lesson's loot to where it was first set afloat.
     void OnDriftEnded();
     void SetAfloatAgain();

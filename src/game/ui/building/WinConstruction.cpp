@@ -31,6 +31,10 @@ bool CanRemoveConstruction(const GameConstruction& construction) {
 
 } // namespace
 
+bool WinConstruction::IsPlacingNew() const {
+    return _targetBeh && _targetBeh->IsNewConstruction();
+}
+
 bool WinConstruction::ShowWindow(const Value& setup) {
     WinBase::ShowWindow(setup);
     SetTarget(setup.As<SceneNode>());

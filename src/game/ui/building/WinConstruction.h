@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool HasTarget() const { return static_cast<bool>(_targetBeh); }
     /// A piece of the raft chosen and not moved, whose Accept only lets it go.
     [[nodiscard]] bool IsHoldingUnchanged() const { return _targetBeh && !_hasChange; }
+    /// A piece chosen from the store, not yet built, that the player is placing.
+    [[nodiscard]] bool IsPlacingNew() const;
     /// A popup's background covers the screen: the buttons step out of its way, unseen and untouchable, and
     /// come back as they were when it lifts.
     void SetCoveredByPopup(bool isCovered);

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "game/core/InjectHelper.h"
+#include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/core/scene/ObjectsRegisterer.h"
 #include "game/data/GameData.h"
@@ -22,6 +23,7 @@
 #include "game/player/combat/FocusTargetManager.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/tutorial/TutorialsManager.h"
+#include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
 #include "game/progression/tutorial/view/TutorialView.h"
@@ -36,6 +38,7 @@
 #include "game/sea/loot/FloatingLootBeh.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/building/GameModeChanger.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
@@ -404,6 +407,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     if (std::optional<Breach> unshown = CheckWaitShown()) {
         return unshown;
     }
+    if (std::optional<Breach> held = CheckSwimmerFree()) {
+        return held;
+    }
     // A hidden pointer is put away, and the step that showed it may still wait.
     const auto* putAway = Scenes::FindComponent<TutorialObjectPointer>(Search::IncludeInactive);
     if (std::optional<Breach> forsaken = putAway ? CheckHandBackForTheWaitingStep(*putAway) : std::nullopt) {
@@ -440,7 +446,7 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     }
     // Seen whole: a hand fading in or out is on its way.
     if (!hand || hand->image->GetDrawnColor().a < 1) {
-        _misplacedFrames = _overWindowFrames = _shortFrames = _apartFrames = 0;
+        _misplacedFrames = _overWindowFrames = _overPieceFrames = _shortFrames = _apartFrames = 0;
         return std::nullopt;
     }
     if (std::optional<Breach> misplaced = CheckHandInPlace(FindInk(*hand))) {
@@ -448,6 +454,9 @@ std::optional<LessonHandWatch::Breach> LessonHandWatch::Check() {
     }
     if (std::optional<Breach> overWindow = CheckHandOffWindows(*hand, *pointer)) {
         return overWindow;
+    }
+    if (std::optional<Breach> overPiece = CheckHandOffPlacedPiece(*hand, *pointer)) {
+        return overPiece;
     }
     if (std::optional<Breach> late = CheckLateTapReaches(*hand, *pointer)) {
         return late;
@@ -719,6 +728,51 @@ LessonHandWatch::CheckHandOffWindows(const TutorialAnimatedPointer& hand,
     return Breach{"the lesson's hand lies over a window that it does not point into",
                   fmt::format("{} under the hand pointing at {}", covered->GetPath(),
                               target ? target->GetId() : "a point")};
+}
+
+std::optional<LessonHandWatch::Breach> LessonHandWatch::CheckSwimmerFree() {
+    const auto& hero = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
+    const auto* blocker = Scenes::FindComponent<TutorialInputBlocker>();
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* processes = container ? container->TryResolve<ProcessManager>() : nullptr;
+    const bool isHeld = blocker && blocker->IsActive() && hero.IsPlayerInWater() && !IsHeroDead() &&
+                        processes && processes->GetTimeScale() > 0;
+    _heldSwimmerFrames = isHeld ? _heldSwimmerFrames + 1 : 0;
+    if (_heldSwimmerFrames != FramesOf(MISPLACED_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{
+        "a lesson holds a swimmer from the raft while the world moves on",
+        fmt::format("the lesson's hold on touch, the stick and the keys for {} s", MISPLACED_SECONDS)};
+}
+
+std::optional<LessonHandWatch::Breach>
+LessonHandWatch::CheckHandOffPlacedPiece(const TutorialAnimatedPointer& hand,
+                                         const TutorialObjectPointer& pointer) {
+    const auto* widget = Scenes::FindComponent<WinConstruction>();
+    const Camera* camera = Camera::GetMain();
+    const std::optional<Rect> piece =
+        widget && camera && widget->IsPlacingNew() ? widget->FindTargetOnScreen(*camera) : std::nullopt;
+    const ObjectId* target = pointer.objectButton->GetTarget();
+    const bool isPointedAt = widget && target && target->GetNode().IsWithin(widget->GetNode());
+    bool isCovered = false;
+    if (piece && !isPointedAt && pointer.IsPointing() && !pointer.IsHandAway()) {
+        // The middle of the hand, its fingertip and the corners of its ink, as over a window.
+        const Rect ink = FindInk(hand);
+        std::vector<Vec2> samples = {ink.GetCenter(), FlipY(FindFingertip(hand))};
+        for (const Vec2 share :
+             {Vec2(0.25f, 0.25f), Vec2(0.75f, 0.25f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.75f)}) {
+            samples.push_back(ink.position + ink.size * share);
+        }
+        isCovered =
+            std::ranges::any_of(samples, [&piece](Vec2 sample) { return piece->Contains(FlipY(sample)); });
+    }
+    _overPieceFrames = isCovered ? _overPieceFrames + 1 : 0;
+    if (_overPieceFrames != FramesOf(MISPLACED_SECONDS)) {
+        return std::nullopt;
+    }
+    return Breach{"the lesson's hand lies over the piece being placed, pointing elsewhere",
+                  fmt::format("the hand pointing at {}", target ? target->GetId() : "a point")};
 }
 
 std::optional<LessonHandWatch::Breach>

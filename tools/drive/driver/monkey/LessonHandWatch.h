@@ -91,6 +91,12 @@ private:
     /// stick's pad for long while the hero stands aboard with nothing open: it drifts where the lesson meant
     /// it to, beside the HUD, wherever he walked to meanwhile.
     [[nodiscard]] std::optional<Breach> CheckLootOffHud(const TutorialObjectPointer& pointer);
+    /// No lesson's hold keeps a swimmer from the raft while the world moves on.
+    [[nodiscard]] std::optional<Breach> CheckSwimmerFree();
+    /// The hand lies over no piece that the player is placing unless it points at that piece or at one of
+    /// the buttons round it: he must see where it goes.
+    [[nodiscard]] std::optional<Breach> CheckHandOffPlacedPiece(const TutorialAnimatedPointer& hand,
+                                                                const TutorialObjectPointer& pointer);
     /// Whether a tap at the point, in pixels from the bottom left, reaches the thing through the hand's
     /// button or in the world with nothing before it.
     [[nodiscard]] static bool IsReachedByTapAt(Vec2 point, const TutorialObjectPointer& pointer,
@@ -98,6 +104,8 @@ private:
 
     int _misplacedFrames = 0;   ///< Without a break, up to the last frame.
     int _overWindowFrames = 0;  ///< The same.
+    int _overPieceFrames = 0;   ///< The same.
+    int _heldSwimmerFrames = 0; ///< The same.
     int _goneFrames = 0;        ///< The same.
     int _controlGoneFrames = 0; ///< The same.
     int _uselessHandFrames = 0; ///< The same.

@@ -513,6 +513,12 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         if (ObjectsRegisterer::FindActiveObject(REPAIR_BUTTON_ID)) {
             return REPAIR_BUTTON_ID;
         }
+        // A new piece chosen from the store is placed where the player sees it: a hand at a hammer would lie
+        // over it. The way goes on once it is set down or let go.
+        const auto* widget = Scenes::FindComponent<WinConstruction>();
+        if (widget && widget->IsPlacingNew()) {
+            return "";
+        }
         // The hammer over a bitten piece is what building shows the player to tap; the hero often stands on
         // the piece just bitten and hides it, and the mark steps aside from him. Where no mark shows, as on
         // the furnishing tab, the hand shows the piece itself.
@@ -521,7 +527,6 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
         }
         // A piece still chosen once it is mended, while another is bitten, hides the hammers, and its panel
         // may lie over the other piece: Accept lets it go.
-        const auto* widget = Scenes::FindComponent<WinConstruction>();
         if (widget && widget->IsHoldingUnchanged() && ObjectsRegisterer::FindActiveObject(ACCEPT_BUTTON_ID)) {
             return ACCEPT_BUTTON_ID;
         }

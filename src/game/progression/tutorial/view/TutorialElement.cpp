@@ -2,7 +2,12 @@
 
 #include "engine/canvas/EventSystem.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/Scenes.h"
 #include "game/player/input/TouchListener.h"
+#include "game/progression/speech/DialogPhrasesManager.h"
+#include "game/progression/tutorial/view/TutorialPointer.h"
+#include "game/ui/popups/MessengerPopup.h"
+#include "platform/backend/BackendLocalization.h"
 
 namespace tide {
 
@@ -31,6 +36,15 @@ void TutorialInputBlocker::Show() {
 void TutorialInputBlocker::Hide() {
     SetIsActive(false);
     _touchListener->SetMovingEnabled(true);
+}
+
+void TutorialInputBlocker::OnPointerClick(const PointerEvent& /*event*/) {
+    // Words already in sight, the first of them as likely as not, are not covered by more.
+    const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
+    if (pointer && pointer->IsPointing() && !pointer->IsHandAway() &&
+        !Scenes::FindComponent<MessengerPopup>()) {
+        DialogPhrasesManager::ShowMessage(BackendLocalization::Get("Speech/LESSON_HAND_FIRST"));
+    }
 }
 
 void TutorialInputBlocker::Construct(Container& container) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/canvas/PointerEvent.h"
 #include "game/core/GameBeh.h"
 
 namespace tide {
@@ -26,11 +27,14 @@ private:
 };
 
 /// Covers the game, so that only the tutorial's own buttons can be touched.
-class TutorialInputBlocker final : public TutorialElement {
+class TutorialInputBlocker final : public TutorialElement, public IPointerClickHandler {
 public:
     void Show();
     /// Also lets the player drag again, although a tutorial is running.
     void Hide();
+
+    /// A tap that it keeps from the game, while the lesson's hand shows what to tap, is told so.
+    void OnPointerClick(const PointerEvent& event) override;
 
 private:
     void Construct(Container& container) override;

@@ -18,6 +18,7 @@
 #include "game/core/events/TutorialEvents.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
+#include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
@@ -90,6 +91,7 @@ void TutorialView::OnElementActivityChanged() {
 
 void TutorialView::Construct(Container& container) {
     _processManager = &container.Resolve<ProcessManager>();
+    _monitor = container.TryResolve<PlayerInteractionMonitor>();
 }
 
 void TutorialView::SetGameInteractable(bool interactable) {
@@ -154,7 +156,14 @@ void TutorialView::PlaceInputBlocker() {
 }
 
 bool TutorialView::IsBlockerWanted() const {
-    return _isInputBlocked && _stage->blocksRaycasts && !IsHeldBareTooLong();
+    return _isInputBlocked && _stage->blocksRaycasts && !IsHeldBareTooLong() && !IsSwimmerInMovingWorld();
+}
+
+bool TutorialView::IsSwimmerInMovingWorld() const {
+    // A hold keeps a hero aboard where the lesson shows him things; one in the sea while the world moves on,
+    // sharks and all, swims back to the raft whatever the lesson does meanwhile. A card stills the world.
+    return _monitor && _monitor->IsPlayerInWater() && !IsHeroDead() && _processManager &&
+           _processManager->GetTimeScale() > 0;
 }
 
 bool TutorialView::IsAnythingAsked() const {

@@ -14,6 +14,7 @@ namespace tide {
 class CanvasGroup;
 class CutsceneManager;
 class ObjectId;
+class PlayerInteractionMonitor;
 class ProcessManager;
 class RectTransform;
 class TutorialElement;
@@ -79,6 +80,8 @@ private:
     /// A lesson that has let go of touch lets the game run too, and stops it again once it asks.
     void FollowBarePause();
     [[nodiscard]] bool IsHeldBareTooLong() const;
+    /// The hero swims while the world moves: no hold keeps him from the raft.
+    [[nodiscard]] bool IsSwimmerInMovingWorld() const;
     /// Lets touch go while the lesson holds it with nothing asked for too long, and holds it again once
     /// something is.
     void WatchBareHold();
@@ -155,6 +158,7 @@ private:
     /// Real time at which touch began to be held with nothing asked for; negative while it is not.
     double _bareSince = -1;
     Ref<ProcessManager> _processManager;
+    Ref<PlayerInteractionMonitor> _monitor;
     /// The lesson's own pause, lifted while it holds touch with nothing asked; none while nothing is lifted.
     std::optional<float> _liftedTimeScale;
 };
