@@ -165,8 +165,12 @@ EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
 
     SceneNode& body = dead.GetNode().AddChild("Remains", build.middle).SetLayer(Layer::Info);
     AddSearchTriggers(body, build.reach);
+    // Fitted round the body as it falls, so that it is searched from beside any part of it as it lies.
+    auto& lying = body.AddComponent<BoxCollider>(Vec3(build.reach));
+    lying.SetTrigger(true);
     body.AddComponent<PlayerInteractionListener>();
     auto& chest = body.AddComponent<ChestSceneObject>();
+    chest.figureReach = lying;
     chest.objectName = "ENEMY_REMAINS";
     chest.resetType = SceneObjectBeh::ResetType::AlwaysReset;
     chest.breakInConfig = Assets::Get<BreakInConfig>(breakInConfig);
