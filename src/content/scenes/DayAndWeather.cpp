@@ -28,14 +28,15 @@ constexpr float Hour(float hour) {
     return hour / 24;
 }
 
-/// The same by night, at dawn and dusk, and by day, on either side of noon.
+/// The same by night, at dawn and dusk, and by day, on either side of noon. Night falls by six in the evening
+/// and lasts until six in the morning, as long as the moon shows and the clock counts it night.
 template <class T> Keyframes<T> OverTheDay(T night, T twilight, T day) {
-    return {{{Hour(4.5f), night},
-             {Hour(6.5f), twilight},
+    return {{{Hour(6), night},
+             {Hour(7), twilight},
              {Hour(8), day},
              {Hour(16), day},
-             {Hour(18), twilight},
-             {Hour(19.5f), night}}};
+             {Hour(17), twilight},
+             {Hour(18), night}}};
 }
 
 // The grading volumes give most of each mood, so these curves stay mild.

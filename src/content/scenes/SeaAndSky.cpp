@@ -63,8 +63,9 @@ SeaAndSky AddSeaAndSky(Scene& scene) {
             .atmosphere = root.AddChild("Atmosphere").AddComponent<Atmosphere>(),
             .sunset = AddMood(root, "Sunset", 1.05f, {0.98f, 0.9f, 0.84f}, {0.11f, 0.045f, 0.01f}),
             // The night and the rain cool and darken, and take little of the colour: greyed, a warm skin and
-            // a warm deck turn to one grey, and the hero looks as though the deck showed through him.
-            .night = AddMood(root, "Night", 1, {0.8f, 0.85f, 0.95f}, {0.01f, 0.02f, 0.06f}),
+            // a warm deck turn to one grey, and the hero looks as though the deck showed through him. The
+            // night reads as night at a glance, a deep blue over sea and deck, and adds little light.
+            .night = AddMood(root, "Night", 1, {0.58f, 0.64f, 0.82f}, {0.0f, 0.01f, 0.04f}),
             .rain = AddMood(root, "Rain", 0.85f, {0.9f, 0.93f, 0.96f}, {0.02f, 0.03f, 0.04f}),
             .dying = AddMood(root, "Dying", 0, Color::White(), Color::Black())};
 }

@@ -31,4 +31,9 @@ void WorldSpaceBillboard::OnUpdate() {
     AlignWith(GetNode(), camera);
 }
 
+void LevelBeh::KeepLevel() {
+    const SceneNode* parent = GetNode().GetParent();
+    GetNode().LookAlong(Flattened(parent ? parent->GetForward() : GetNode().GetForward()));
+}
+
 } // namespace tide

@@ -29,4 +29,14 @@ private:
     void OnUpdate() override;
 };
 
+/// Keeps its node level, turned only as its parent turns about the upright: a ring round a creature lies flat
+/// on the ground or the water while the creature rears, dives or rolls, rather than stand up over the hero
+/// that it bites.
+class LevelBeh final : public Component {
+private:
+    void OnEnable() override { KeepLevel(); }
+    void OnLateUpdate() override { KeepLevel(); }
+    void KeepLevel();
+};
+
 } // namespace tide

@@ -19,12 +19,16 @@
 #include "engine/scene/Screen.h"
 #include "game/core/InventoryError.h"
 #include "game/core/events/BattleEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/messages/PlayerActionMessages.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/WindowType.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/player/combat/FocusTargetManager.h"
+#include "game/player/interaction/InteractionTargets.h"
+#include "game/player/interaction/PlayerInteractionDetector.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -579,6 +583,79 @@ TEST_F(CreatureScenario, TheBossKeepsTheCompassUntilItIsTakenThoughTheIslandRest
         Hero().SetPosition({0, 0.5f, -4});
     }
     EXPECT_EQ(Carried(COMPASS), 0);
+}
+
+/// The remains of every kind are searched from beside any part of the body as it lies, as far from it as the
+/// hand reaches any body: the beast's long carcass at either end as at its middle, a lizard's tail as its
+/// head.
+TEST_F(CreatureScenario, RemainsOfEveryKindAreReachedFromBesideTheBodyOnEverySide) {
+    constexpr float BESIDE = 0.6f; // Units from his middle to the nearest of the body as drawn: at his elbow.
+    constexpr int SIDES = 8;
+    const std::vector<std::pair<const char*, std::function<void(Island&)>>> kinds{
+        {"crab",
+         [](Island& island) {
+             AddEnemy(island, "Crab", {0, 2}, WAKEFUL_CRAB);
+         }},
+        {"lizard",
+         [](Island& island) {
+             AddEnemy(island, "Lizard", {0, 2}, LIZARD);
+         }},
+        {"boar",
+         [](Island& island) {
+             AddEnemy(island, "Boar", {0, 2}, BOAR);
+         }},
+        {"beast", [](Island& island) {
+             AddWreckback(island, {0, 2}, 8);
+         }}};
+    std::vector<std::string> unreached;
+    for (const auto& [kind, populate] : kinds) {
+        LandAmong(populate);
+        Hero().SetPosition({0, 0.5f, -4}); // Where each wakes.
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 3));
+        driver->Wait(1);
+        Enemy().TakeDamage(Enemy().GetMaxHP());
+        driver->Wait(3); // Until it has fallen.
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
+        const SceneNode& figure = *Enemy().controllerNode;
+        const auto* remains = figure.GetComponentInChildren<ChestSceneObject>();
+        ASSERT_NE(remains, nullptr) << kind;
+        std::vector<Vec3> drawn;
+        Vec3 middle{};
+        for (const MeshRenderer* part : figure.GetComponentsInChildren<MeshRenderer>()) {
+            if (part->GetMesh() && !part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>()) {
+                const Mat4& toWorld = part->GetNode().GetWorldMatrix();
+                for (const Vec3 point : part->GetMesh()->GetPositions()) {
+                    drawn.push_back(Flattened(Vec3(toWorld * Vec4(point, 1))));
+                    middle += drawn.back();
+                }
+            }
+        }
+        middle /= static_cast<float>(drawn.size());
+        const auto distanceToBody = [&drawn](Vec3 at) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const Vec3 point : drawn) {
+                nearest = std::min(nearest, Length(point - Flattened(at)));
+            }
+            return nearest;
+        };
+        const auto& detector = *Scenes::FindComponent<PlayerInteractionDetector>();
+        for (int side = 0; side < SIDES; ++side) {
+            const Vec3 way = Euler(0, 360.0f * static_cast<float>(side) / SIDES, 0) * axis::FORWARD;
+            float away = 8;
+            while (away > 0 && distanceToBody(middle + way * away) > BESIDE) {
+                away -= 0.05f;
+            }
+            Hero().SetPosition(middle + way * away + Vec3(0, 0.5f, 0));
+            driver->Wait(0.3);
+            const auto hit = detector.GetHit();
+            if (!hit || FindInteractable(hit->collider->GetNode()) != remains) {
+                unreached.push_back(fmt::format("{} from {:.0f} degrees, {:.1f} m from its middle", kind,
+                                                360.0f * static_cast<float>(side) / SIDES, away));
+            }
+        }
+        Leave();
+    }
+    EXPECT_THAT(unreached, testing::IsEmpty());
 }
 
 /// The mark over remains that hold something important stands over the boss's hull, just clear of all that

@@ -21,7 +21,7 @@
 #include "game/world/resources/ResourcesSceneObject.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
-#include "scenarios/world/IslandScenario.h"
+#include "scenarios/enemies/CombatScenario.h"
 
 #include <algorithm>
 #include <array>
@@ -214,7 +214,7 @@ float LeastShareAsHimself(const Figure& figure, int firstRowBelowShins, const Sc
 }
 
 /// Stands the hero behind things, as the camera sees them, and counts how much of his figure shows.
-class HiddenHero : public IslandScenario {
+class HiddenHero : public CombatScenario {
 protected:
     /// Of the pixels that the hero's figure takes when drawn alone, the share that his being there changes
     /// in the whole picture: near 1 while he, or his shape, shows through what stands before him. The same of
@@ -269,6 +269,29 @@ protected:
                                                  without, marked),
                 .shapeStandingOut = shape.filling < LEAST_SHARE_OF_SHAPE_JUDGED ? 1.0f : shape.standingOut,
                 .thinnedAwayFromHim = share(thinnedAway, figure[0] + figure[1])};
+    }
+
+    /// Of the pixels that his figure takes, the share that the marker's being drawn changes: a marker passes
+    /// behind him.
+    [[nodiscard]] float MeasureShareUnder(SceneNode& marker) {
+        Camera& camera = *Camera::GetMain();
+        const LayerMask all = camera.cullingMask;
+        camera.cullingMask = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment);
+        const Screenshot alone = driver->Capture();
+        camera.cullingMask = 0;
+        const Figure hisFigure(alone, driver->Capture());
+        camera.cullingMask = all;
+        const Screenshot with = driver->Capture();
+        marker.SetActive(false);
+        const Screenshot without = driver->Capture();
+        marker.SetActive(true);
+        int taken = 0;
+        int under = 0;
+        for (std::size_t at = 0; at < with.pixels.size(); ++at) {
+            taken += static_cast<int>(hisFigure.takes[at]);
+            under += static_cast<int>(hisFigure.takes[at] && with.pixels[at] != without.pixels[at]);
+        }
+        return taken == 0 ? 0.0f : static_cast<float>(under) / static_cast<float>(taken);
     }
 
     /// The first row on the screen under what of him a thing must let be seen as himself: his shins on the
@@ -564,6 +587,42 @@ TEST_F(HiddenHero, IsSeenWalkingIntoEveryThingOfTheLateRaftOnAWideScreen) {
     const std::vector<Vec3> places = PlacesBeyond(ListThingsTallerThan(LOW), 1.0f);
     ASSERT_GT(places.size(), 30U);
     EXPECT_THAT(ListWhereHiddenWalkingIn(places), testing::IsEmpty());
+}
+
+/// A shark that comes up at a swimmer rears as it bites: nothing of it, nor the ring round it while it is the
+/// one in focus, stands over what of him is above the water, and the ring lies flat on the water. He swims on
+/// each side of the raft in turn, and is judged at every frame from the shark's coming near to its turning
+/// away.
+TEST_F(HiddenHero, IsSeenAsASharkBitesHimInTheWater) {
+    constexpr float NEAR = 3;       // Units from him to the shark.
+    constexpr float LEVEL = 0.999f; // Of the ring's upright along the world's: within some 2.5 degrees.
+    constexpr float MOST_UNDER_A_MARKER = 0.01f; // Of his figure: the odd pixel of its soft edge.
+    LaunchSmall("early");
+    const EnemyLogic& shark = *Ref(Scenes::FindComponent<EnemyLogic>());
+    std::vector<std::string> hidden;
+    float leastLevel = 1;
+    float mostUnderTheRing = 0;
+    for (const Vec3 spot : {Vec3(-3.5f, -0.5f, 0), Vec3(0.5f, -0.5f, -3.5f), Vec3(0.5f, -0.5f, 4.5f),
+                            Vec3(4.5f, -0.5f, 0.5f)}) {
+        Hero().SetPosition(spot);
+        ASSERT_TRUE(Reaches(shark, "Chase"));
+        ASSERT_TRUE(driver->WaitUntil(
+            [&] { return Distance(shark.GetNode().GetPosition(), Hero().GetPosition()) < NEAR; }, 10));
+        for (int frame = 0; StateOf(shark) != "Veer" && frame < 60; ++frame) {
+            NoteIfHidden(hidden, LEAST_SHARE_SEEN_BEYOND);
+            if (SceneNode* ring = shark.GetRootModel()->FindDescendant("Circle");
+                ring && ring->IsActiveInHierarchy()) {
+                leastLevel = std::min(leastLevel, Dot(ring->GetUp(), axis::UP));
+                mostUnderTheRing = std::max(mostUnderTheRing, MeasureShareUnder(*ring));
+            }
+            driver->RunFrames(2);
+        }
+        Hero().SetPosition({1, 0.3f, 1}); // Aboard, until the shark has left him.
+        ASSERT_TRUE(Reaches(shark, "Cruise"));
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+    EXPECT_GT(leastLevel, LEVEL);
+    EXPECT_LT(mostUnderTheRing, MOST_UNDER_A_MARKER);
 }
 
 TEST_F(HiddenHero, IsSeenStandingOnHisBag) {

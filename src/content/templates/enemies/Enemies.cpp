@@ -4,6 +4,7 @@
 #include "content/models/enemies/EnemyFigures.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
+#include "game/fx/Billboards.h"
 #include "game/fx/outline/FocusOutliner.h"
 
 namespace tide {
@@ -26,9 +27,10 @@ void SelectionCircle(MeshKit& kit) {
 
 void BuildSelector(SceneNode& root) {
     const auto flat = Material::Shared("EnemySelector", Shader::Unlit, [](Material&) {});
-    root.AddChild("Circle", {0, 0.055f, 0})
-        .AddComponent<MeshRenderer>(MeshKit::Shared("EnemySelector", SelectionCircle), flat)
-        .castsShadows = false;
+    SceneNode& circle = root.AddChild("Circle", {0, 0.055f, 0});
+    circle.AddComponent<LevelBeh>();
+    circle.AddComponent<MeshRenderer>(MeshKit::Shared("EnemySelector", SelectionCircle), flat).castsShadows =
+        false;
 }
 
 } // namespace

@@ -144,7 +144,7 @@ State& EnemyRig::AddMelee(State& next) const {
     return melee;
 }
 
-EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
+EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig, bool liesOnTheGround) const {
     State& dead = AddState("Dead");
     State& gone = AddState("Gone");
     SetAggro(dead, false);
@@ -165,8 +165,14 @@ EnemyRig::Remains EnemyRig::AddRemains(const char* breakInConfig) const {
 
     SceneNode& body = dead.GetNode().AddChild("Remains", build.middle).SetLayer(Layer::Info);
     AddSearchTriggers(body, build.reach);
+    // Fitted round the body as it falls, so that it is searched from beside any part of it as it lies.
+    BoxCollider* lying = liesOnTheGround ? &body.AddComponent<BoxCollider>(Vec3(build.reach)) : nullptr;
+    if (lying) {
+        lying->SetTrigger(true);
+    }
     body.AddComponent<PlayerInteractionListener>();
     auto& chest = body.AddComponent<ChestSceneObject>();
+    chest.figureReach = lying;
     chest.objectName = "ENEMY_REMAINS";
     chest.resetType = SceneObjectBeh::ResetType::AlwaysReset;
     chest.breakInConfig = Assets::Get<BreakInConfig>(breakInConfig);

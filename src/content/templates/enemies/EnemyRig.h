@@ -51,7 +51,9 @@ struct EnemyRig {
         ChestSceneObject& chest; ///< What it holds.
     };
     /// Death ends any state.
-    Remains AddRemains(const char* breakInConfig) const;
+    /// Remains that lie on the ground are searched from beside any part of the body as it lies; a body that
+    /// floats, from round its middle, where a swimmer's tap leads him.
+    Remains AddRemains(const char* breakInConfig, bool liesOnTheGround = true) const;
 };
 
 /// Calls a behaviour's starting method whenever the state that it sits on is entered.

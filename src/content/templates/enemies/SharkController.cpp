@@ -164,7 +164,7 @@ private:
     }
 
     void WireDeath() {
-        const Remains remains = AddRemains(SEARCH_SHARK);
+        const Remains remains = AddRemains(SEARCH_SHARK, false);
         ComeUp(remains.dead, 40);
         LeaveUnwatched(remains.dead, remains.gone, FLOATING_SECONDS);
 

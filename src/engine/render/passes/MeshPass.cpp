@@ -347,13 +347,18 @@ void MeshPass::DrawOutlines(const View& view) const {
     glDisable(GL_STENCIL_TEST);
 }
 
+/// A marker, a zone or a beam passes behind the figures seen through the rest, as the world's particles do:
+/// the ring round a creature that rears at the hero, or the circle he stands in, never lies over him.
 void MeshPass::DrawTranslucent(const View& view) {
     DrawOutlines(view);
     for (MeshBatch* batch : _translucent) {
         if (ShaderOf(*batch, view) == Shader::Ghost) {
             DrawGhost(view, *batch);
         } else {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_NOTEQUAL, SHAPE_SHOWN, SHAPE_SHOWN);
             DrawFlat(view, *batch);
+            glDisable(GL_STENCIL_TEST);
         }
     }
 }

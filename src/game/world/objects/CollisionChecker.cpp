@@ -195,6 +195,26 @@ void CollisionChecker::SettleMarker() {
     markPlace = GetNode().InverseTransformPoint(place);
 }
 
+void CollisionChecker::FitReachToFigure() {
+    if (!figureReach || !markFigure) {
+        return;
+    }
+    const std::vector<Vec3> points = ListDrawnPoints(*markFigure, true);
+    if (points.empty()) {
+        return;
+    }
+    const SceneNode& node = figureReach->GetNode();
+    Vec3 low = node.InverseTransformPoint(points.front());
+    Vec3 high = low;
+    for (const Vec3 point : points) {
+        const Vec3 local = node.InverseTransformPoint(point);
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    figureReach->SetCenter((low + high) * 0.5f);
+    figureReach->SetSize(high - low);
+}
+
 void CollisionChecker::SettleMarkerAsItFalls(Ref<Animator> figure, AnimatorKey fall) {
     if (figure) {
         StartRoutine(FollowFall(figure, fall));
@@ -206,6 +226,7 @@ Routine CollisionChecker::FollowFall(Ref<Animator> figure, AnimatorKey fall) {
     constexpr int MOST_STEPS = 60; // Beyond the longest fall.
     for (int step = 0; step < MOST_STEPS && figure; ++step) {
         SettleMarker();
+        FitReachToFigure();
         const AnimatorStateInfo now = figure->GetCurrentState();
         if (now.state == fall && now.normalizedTime >= 1) {
             co_return;
@@ -218,6 +239,7 @@ void CollisionChecker::PlaceMarkAs(const CollisionChecker& other) {
     markPlace = other.markPlace;
     markFigure = other.markFigure;
     markOver = other.markOver;
+    figureReach = other.figureReach;
 }
 
 } // namespace tide

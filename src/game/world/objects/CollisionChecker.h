@@ -24,6 +24,10 @@ public:
     /// The name of the part of the figure that the mark stands over, by the part's own shape alone, as a
     /// carcass's hull and not the claw beside it; the whole figure if empty or not found.
     std::string markOver;
+    /// If set, a trigger that is fitted round the figure as it falls: the hero finds the object beside any
+    /// part of a figure that lies, as a carcass does, from as far as he finds any other, and not only round
+    /// where it stood.
+    Ref<BoxCollider> figureReach;
 
     /// The hero has entered (true) or left the trigger.
     Event<bool> OnCanInteract;
@@ -41,10 +45,13 @@ public:
     /// marks and just clear of the figure as it is drawn there now: over a creature's remains once the body
     /// lies, lower than over it standing.
     void SettleMarker();
-    /// Settles the mark over and over as the figure's animator plays the state in which it falls, the last
-    /// time once it has played out.
+    /// Fits `figureReach` round the figure as it is drawn now.
+    void FitReachToFigure();
+    /// Settles the mark, and fits the reach, over and over as the figure's animator plays the state in which
+    /// it falls, the last time once it has played out.
     void SettleMarkerAsItFalls(Ref<Animator> figure, AnimatorKey fall);
-    /// Places the mark as another checker on the same node did, for one that stands in for it.
+    /// Places the mark, and fits the reach, as another checker on the same node did, for one that stands in
+    /// for it.
     void PlaceMarkAs(const CollisionChecker& other);
 
 protected:
