@@ -392,6 +392,29 @@ TEST_F(Shop, ARunningOffersCountdownGoesOnAcrossARelaunch) {
     EXPECT_NEAR(secondsShown(), before - 20, 3);
 }
 
+/// A device clock set back makes the time left until a stored end longer than the whole timer; the countdown
+/// then reads as its own length, never as days for a ten-minute offer.
+TEST_F(Shop, ACountdownNeverReadsLongerThanItsOfferAfterTheClockWentBack) {
+    const auto secondsShown = [] {
+        const std::string shown = NodeAt("OfferIconView/Timer/Label").GetComponent<Text>()->GetText();
+        int first = 0;
+        int second = 0;
+        char firstUnit = 0;
+        char secondUnit = 0;
+        std::sscanf(shown.c_str(), "%d%c %d%c", &first, &firstUnit, &second, &secondUnit);
+        const auto inSeconds = [](int count, char unit) {
+            return count * (unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : 1);
+        };
+        return inSeconds(first, firstUnit) + inSeconds(second, secondUnit);
+    };
+    ASSERT_TRUE(driver->WaitUntil([] { return Has("OfferIconView/Timer/Label"); }));
+    const int length = secondsShown();
+    ASSERT_GT(length, 60);
+    driver->Restart(-2 * 86400);
+    ASSERT_TRUE(driver->WaitUntil([] { return Has("OfferIconView/Timer/Label"); }));
+    EXPECT_LE(secondsShown(), length + 5);
+}
+
 TEST_F(Shop, ALotsOfferHasNoTimerToCloseIt) {
     // No lot on the shelves is also offered; let the engine's offer hold the rod too.
     auto& engineOffer = const_cast<models::StoreOffer&>(*OfferOf(ENGINE_OFFER));
