@@ -221,6 +221,8 @@ void RequireTaskNamed(const QuestModel& quest, const Subject& subject) {
 
 void Check(const QuestModel& quest, const Subject& subject) {
     subject.RequireUsable(quest.reward);
+    // A player ends every quest with a tap on Claim; one that paid by itself would pay unseen.
+    subject.Require(!quest.autoClaim, "it pays by itself, without a Claim");
     RequireTaskNamed(quest, subject);
 }
 
