@@ -29,7 +29,6 @@
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
-#include "game/ui/windows/upgrade/ConstructionUpgradeHeader.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeProgressByLevels.h"
 #include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/ui/windows/workbench/WorkbenchItemsDivider.h"
@@ -177,19 +176,14 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
         EXPECT_EQ(groups[grade]->GetComponent<CanvasGroup>()->greyscale, isAbove) << grade;
         EXPECT_EQ(grades[grade]->lockMark->IsActiveSelf(), isAbove) << grade;
     }
-    // Each row of stars, over the list and over each grade's recipes, says that it counts the station's
-    // level.
+    // Each grade's row of stars over its recipes says that it counts the station's level.
     const std::string level = BackendLocalization::Get("LEVEL");
-    const auto isNamed = [&level](const SceneNode& stars) {
-        const SceneNode* word = stars.FindDescendant("Grade");
-        return word && word->IsActiveInHierarchy() && word->GetComponent<Text>()->GetText() == level;
-    };
     for (const WorkbenchItemsDivider* divider : grades) {
-        EXPECT_TRUE(isNamed(divider->GetNode()));
+        const SceneNode* word = divider->GetNode().FindDescendant("Grade");
+        ASSERT_TRUE(word);
+        EXPECT_TRUE(word->IsActiveInHierarchy());
+        EXPECT_EQ(word->GetComponent<Text>()->GetText(), level);
     }
-    const auto* header = Scenes::FindComponent<ConstructionUpgradeHeader>();
-    ASSERT_TRUE(header);
-    EXPECT_TRUE(isNamed(header->GetNode()));
     driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(3)));
     Look("workbench_grade");
     EXPECT_TRUE(IsShown("GradeRequired"));

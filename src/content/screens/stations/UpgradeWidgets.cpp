@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* CONFIRMATION = "PopupStartUpgrade";
 constexpr int MAX_GRADES = 3;
-constexpr float STAR_SIZE = 52;
+constexpr float STAR_SIZE = 64;
 constexpr float STATE_HEIGHT = 350;
 
 void Confirmation(PopupConfig& config) {
@@ -129,9 +129,7 @@ Widget kit::UpgradeHeader() {
         for (int grade = 0; grade < MAX_GRADES; ++grade) {
             stars.Add({Star().Bind(header.levelStars)});
         }
-        // The stars are the station's grade, which the upgrade page calls its level.
-        const Widget grade = Row({.gap = 10}, {Label("LEVEL", HEADING.Sized(30)).Named("Grade"), stars});
-        return Row({grade, Spacer(), Icon("ui_clock", 72).Named("Clock").Bind(header.clockIcon).Hidden(),
+        return Row({stars, Spacer(), Icon("ui_clock", 72).Named("Clock").Bind(header.clockIcon).Hidden(),
                     View<OpenConstructionUpgradeButton>(OpenButton).Named("OpenUpgrade")});
     };
     return View<ConstructionUpgradeHeader>(describe).Height(UPGRADE_HEADER_HEIGHT);
