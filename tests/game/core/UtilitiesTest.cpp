@@ -26,6 +26,18 @@ TEST_F(Utilities, ADurationShowsItsLargestUnitAndTheNext) {
     }
 }
 
+/// A clock set back leaves more time than the whole timer; it reads as the timer's length, and never below 0.
+TEST_F(Utilities, ATimeLeftNeverReadsLongerThanItsTimer) {
+    const std::tuple<std::int64_t, std::int64_t, const char*> cases[] = {
+        {2 * TimeFormatter::DAY + 600, 600, "10MM"},
+        {300, 600, "5MM"},
+        {-5, 600, "0SS"},
+        {90000, 0, "1DD 1HH"}};
+    for (const auto& [left, length, text] : cases) {
+        EXPECT_EQ(TimeFormatter::GetTimeLeftString(left, length), text) << left << " of " << length;
+    }
+}
+
 TEST_F(Utilities, ACurveAnswersByEdgeAndGivesNothingPastItsLastBucket) {
     DistributionCurve<char> curve;
     curve.AddBucket(2, 'a');

@@ -1,7 +1,12 @@
 #include "../inventory/RaftServices.h"
 
 #include "content/story/StoryItems.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/raft/RecipeModel.h"
+#include "game/data/records/Production.h"
 #include "game/data/records/RecordJson.h"
+#include "game/data/records/Statistics.h"
+#include "game/data/rules/inventory/ItemModelExtension.h"
 #include "platform/storage/Files.h"
 
 namespace tide {
@@ -76,6 +81,37 @@ TEST_F(StoryItemsTest, NoSavedGameHasLostAStoryItemItFound) {
         }
         EXPECT_THAT(lost, testing::IsEmpty()) << save;
         EXPECT_THAT(StoryItems::FindUnrecorded(*profile), testing::IsEmpty()) << save;
+    }
+}
+
+/// A blueprint that a chest gives once is recorded when it is found; a save that knows its plan without the
+/// record would have a chest give it again, and its card call a plan known that the feed has just added.
+TEST_F(StoryItemsTest, NoSavedGameKnowsAOneTimeBlueprintThatAChestWouldGiveAgain) {
+    for (const char* save : {"early", "middle", "late"}) {
+        const auto profile = records::FromJson<records::Profile>(
+            ReadFile(GetProjectAssets() / "../tests/saves" / save / "Profile.save"));
+        ASSERT_TRUE(profile) << save;
+        const records::Production& production = profile->GetProduction();
+        const records::Researches& researches = production.GetResearches();
+        const auto isKnown = [&](const models::ResearchModel& research) {
+            const auto isIt = [&](const auto& saved) { return saved.GetModel() == &research; };
+            const auto isItsRecipe = [&](const records::Recipe& saved) {
+                return saved.GetModel() == research.recipe.Get();
+            };
+            return researches.GetAvailable().Any(isIt) || isIt(researches.GetCurrent()) ||
+                   production.GetRecipes().Any(isItsRecipe);
+        };
+        std::vector<std::string> unrecorded;
+        for (const models::ItemModel* item : DataEditor::GetItemModels()) {
+            const auto* blueprint = ItemModelExtension::GetActionOfType<models::ItemActionResearch>(item);
+            if (blueprint && blueprint->research &&
+                ItemModelExtension::HasItemSpecialType(item, ItemSpecialType::OneTimeLoot) &&
+                isKnown(*blueprint->research) &&
+                !profile->GetPlayerStatistics().GetMilestones().Contains(item->bexelId)) {
+                unrecorded.push_back(item->bexelId);
+            }
+        }
+        EXPECT_THAT(unrecorded, testing::IsEmpty()) << save;
     }
 }
 

@@ -122,34 +122,39 @@ TEST_F(Shop, WhatDoesNotFitIsMailedAndARefusalCostsNothing) {
     EXPECT_EQ(NodeAt("Deliveries").GetChildCount(), letters - 1);
 }
 
-/// The notice after a purchase names what it put into the bag (pockets and backpack both), and no gold but
-/// what came in: a purchase paid in gold names none, a sale of teeth its pay. When some found no room there,
-/// the Mail's notice shows in its place.
+/// The notice after a purchase names what it put into the bag (pockets and backpack both), in the words for
+/// its count, and no gold but what came in: a purchase paid in gold names none, a sale of teeth its pay. When
+/// some found no room there, the Mail's notice shows in its place and names both what reached the bag and
+/// what the Mail holds.
 TEST_F(Shop, TheNoticeOfAPurchaseNamesWhatReachedTheBag) {
     Give(GOLD, 100);
-    const auto listing = [](const models::StoreItem& lot) {
-        std::string names;
-        for (const models::Ingredient& ingredient : lot.items) {
-            names += (names.empty() ? "" : ", ") + std::to_string(ingredient.count) + " " +
-                     ingredient.item->name.GetValue();
-        }
-        return FormatText(BackendLocalization::Get("SHOP_PURCHASED_DESC"), names);
+    struct Words {
+        const char* language;
+        const char* larder;
+        const char* pay;
     };
-    for (const char* language : {"es", "en"}) {
-        SCOPED_TRACE(language);
-        BackendLocalization::ChangeLanguage(language);
+    const Words words[] = {
+        {"es", "3 Latas de alubias, 4 Galletas marineras, 3 Patatas, 3 Tomates", "20 Oro"},
+        {"en", "3 Tins of Beans, 4 Ship's Biscuits, 3 Potatoes, 3 Tomatoes", "20 Gold"},
+    };
+    for (const Words& told : words) {
+        SCOPED_TRACE(told.language);
+        BackendLocalization::ChangeLanguage(told.language);
+        const auto purchased = [](const std::string& listing) {
+            return FormatText(BackendLocalization::Get("SHOP_PURCHASED_DESC"), listing);
+        };
         const std::string mail = BackendLocalization::Get("MAIL_TITLE");
         const auto& larder = *Find<models::StoreItem>(LARDER_LOT);
         Open(WindowType::PurchaseProduct, &larder);
         driver->TapNode("Buy");
-        EXPECT_TRUE(Shows(listing(larder))) << listing(larder);
-        EXPECT_THAT(listing(larder), testing::Not(testing::HasSubstr(Item(GOLD)->name.GetValue())));
+        EXPECT_TRUE(Shows(purchased(told.larder))) << purchased(told.larder);
         Give(SHARK_TOOTH, 4);
         const auto& sale = *Find<models::StoreItem>(TEETH_SALE_LOT);
         Open(WindowType::PurchaseProduct, &sale);
         driver->TapNode("Buy");
-        EXPECT_TRUE(Shows(listing(sale))) << listing(sale);
+        EXPECT_TRUE(Shows(purchased(told.pay))) << purchased(told.pay);
 
+        // One free slot: the beans reach it, and the rest goes by mail.
         FillPockets();
         ItemInSlotExtension::RemoveItemFromSlot(Pockets().GetItemSlots()[0]->GetItemInSlot());
         const int letters = CountMail();
@@ -157,13 +162,24 @@ TEST_F(Shop, TheNoticeOfAPurchaseNamesWhatReachedTheBag) {
         driver->TapNode("Buy");
         ASSERT_GT(CountMail(), letters);
         ASSERT_TRUE(ItemSlotExtension::AnyItem(*Pockets().GetItemSlots()[0]));
-        EXPECT_TRUE(Shows(BackendLocalization::Get("SHOP_CHECK_MAIL_DESC")));
+        // Whatever the bag had room for, the two lists together name the whole lot, each thing once.
+        const std::string whole = told.larder;
+        bool isSplitTold = false;
+        for (std::size_t comma = whole.find(','); comma != std::string::npos;
+             comma = whole.find(',', comma + 1)) {
+            isSplitTold |= Shows(FormatText(BackendLocalization::Get("SHOP_PART_MAILED_DESC"),
+                                            whole.substr(0, comma), whole.substr(comma + 2)));
+        }
+        EXPECT_TRUE(isSplitTold);
         // It names the HUD's own Mail button where it stands, as well as the shop's tab.
-        const std::string bag = language == std::string("en") ? "bag" : "bolsa";
-        const std::string corner = language == std::string("en") ? "top right" : "arriba a la derecha";
-        EXPECT_THAT(
-            BackendLocalization::Get("SHOP_CHECK_MAIL_DESC"),
-            testing::AllOf(testing::HasSubstr(bag), testing::HasSubstr(mail), testing::HasSubstr(corner)));
+        const std::string bag = told.language == std::string("en") ? "bag" : "bolsa";
+        const std::string corner = told.language == std::string("en") ? "top right" : "arriba a la derecha";
+        for (const char* key : {"SHOP_PART_MAILED_DESC", "SHOP_ALL_MAILED_DESC", "SHOP_CHECK_MAIL_DESC"}) {
+            EXPECT_THAT(
+                BackendLocalization::Get(key),
+                testing::AllOf(testing::HasSubstr(bag), testing::HasSubstr(mail), testing::HasSubstr(corner)))
+                << key;
+        }
 
         for (const auto& slot : Pockets().GetItemSlots()) {
             ItemInSlotExtension::RemoveItemFromSlot(slot->GetItemInSlot());
@@ -374,6 +390,29 @@ TEST_F(Shop, ARunningOffersCountdownGoesOnAcrossARelaunch) {
     driver->Restart(20);
     ASSERT_TRUE(driver->WaitUntil([] { return Has("OfferIconView/Timer/Label"); }));
     EXPECT_NEAR(secondsShown(), before - 20, 3);
+}
+
+/// A device clock set back makes the time left until a stored end longer than the whole timer; the countdown
+/// then reads as its own length, never as days for a ten-minute offer.
+TEST_F(Shop, ACountdownNeverReadsLongerThanItsOfferAfterTheClockWentBack) {
+    const auto secondsShown = [] {
+        const std::string shown = NodeAt("OfferIconView/Timer/Label").GetComponent<Text>()->GetText();
+        int first = 0;
+        int second = 0;
+        char firstUnit = 0;
+        char secondUnit = 0;
+        std::sscanf(shown.c_str(), "%d%c %d%c", &first, &firstUnit, &second, &secondUnit);
+        const auto inSeconds = [](int count, char unit) {
+            return count * (unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : 1);
+        };
+        return inSeconds(first, firstUnit) + inSeconds(second, secondUnit);
+    };
+    ASSERT_TRUE(driver->WaitUntil([] { return Has("OfferIconView/Timer/Label"); }));
+    const int length = secondsShown();
+    ASSERT_GT(length, 60);
+    driver->Restart(-2 * 86400);
+    ASSERT_TRUE(driver->WaitUntil([] { return Has("OfferIconView/Timer/Label"); }));
+    EXPECT_LE(secondsShown(), length + 5);
 }
 
 TEST_F(Shop, ALotsOfferHasNoTimerToCloseIt) {

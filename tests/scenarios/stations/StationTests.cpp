@@ -176,6 +176,14 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
         EXPECT_EQ(groups[grade]->GetComponent<CanvasGroup>()->greyscale, isAbove) << grade;
         EXPECT_EQ(grades[grade]->lockMark->IsActiveSelf(), isAbove) << grade;
     }
+    // Each grade's row of stars over its recipes says that it counts the station's level.
+    const std::string level = BackendLocalization::Get("LEVEL");
+    for (const WorkbenchItemsDivider* divider : grades) {
+        const SceneNode* word = divider->GetNode().FindDescendant("Grade");
+        ASSERT_TRUE(word);
+        EXPECT_TRUE(word->IsActiveInHierarchy());
+        EXPECT_EQ(word->GetComponent<Text>()->GetText(), level);
+    }
     driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(3)));
     Look("workbench_grade");
     EXPECT_TRUE(IsShown("GradeRequired"));

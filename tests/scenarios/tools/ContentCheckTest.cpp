@@ -55,6 +55,10 @@ void PlantFaults(const fs::path& assets) {
     ReplaceFirst(assets / "text/es/tutorial.json", "Toca Construir y repara", "Pulsa Construir y repara");
     ReplaceFirst(assets / "text/en/hud.json", R"("UI/LVL": "Level")", R"("UI/LVL": "LVL")");
     ReplaceFirst(assets / "text/es/hud.json", R"("UI/EXP": "XP")", R"("UI/EXP": "EXP")");
+    // Plastic comes in numbers from the shop's barrels, so its notice needs a name for more than one.
+    ReplaceFirst(assets / "text/es/items.json", "\"Assets/ITEM_PLASTIC_PLURAL\": \"Plástico\",\n", "");
+    // A quest that pays without waiting for its Claim.
+    ReplaceFirst(data / "QuestModel.json", R"("autoClaim": false)", R"("autoClaim": true)");
     // A blueprint that no barrel or chest gives any more, so that no recipe can say where it lies.
     ReplaceFirst(data / "ItemsLoot.json", R"("bexelIdItem": "1073")", R"("bexelIdItem": "1002")");
 }
@@ -100,6 +104,8 @@ TEST(ContentCheck, NamesEveryPlantedFaultWithItsPlace) {
         {"text/es, Tutorial/REPAIR", "says \"pulsa\" for a tap, which the other texts call \"toca\""},
         {"text/en, UI/LVL", "says \"lvl\" for the level"},
         {"text/es, UI/EXP", "says \"exp\" for experience"},
+        {"QuestModel.json, id 8001", "it pays by itself, without a Claim"},
+        {"StoreItem.json, id 9506", "item 234 that it may give has no name for more than one in es"},
     };
     for (const auto& [place, problem] : expected) {
         EXPECT_THAT(findings.GetLines(), Contains(AllOf(HasSubstr(place), HasSubstr(problem))));

@@ -1362,9 +1362,15 @@ TEST_F(CaveBeforeTheLamp, APropellerTakenBeforeItsQuestLeadsOnToTheEngine) {
 
 namespace tide {
 
-/// The propeller's quest claims itself as the propeller is dragged out of the cave's chest, behind the
-/// chest's window: its reward is told in the feed once the HUD shows again, as a reward claimed by hand is.
+/// A quest that claims itself as the propeller is dragged out of the cave's chest, behind the chest's window:
+/// its reward is told in the feed once the HUD shows again, as a reward claimed by hand is. Every quest of
+/// ours waits for its Claim, so here the propeller's quest is made one that claims itself.
 TEST_F(CaveBeforeTheLamp, AQuestThatClaimsItselfBehindAWindowTellsItsRewardInTheFeed) {
+    auto& propellerQuest =
+        const_cast<models::QuestModel&>(*DataEditor::GetModelByBexelId<models::QuestModel>("8012"));
+    propellerQuest.autoClaim = true;
+    const std::unique_ptr<models::QuestModel, void (*)(models::QuestModel*)> restore(
+        &propellerQuest, [](models::QuestModel* quest) { quest->autoClaim = false; });
     auto* quests = QuestsManager::GetInstance();
     quests->GiveRewardForQuestAndMoveToClaimed(*Profile().GetQuestsInfo().GetActiveQuests()[0], false);
     ASSERT_THAT(ActiveQuests(), testing::Contains("8012"));

@@ -221,12 +221,50 @@ void RequireTaskNamed(const QuestModel& quest, const Subject& subject) {
 
 void Check(const QuestModel& quest, const Subject& subject) {
     subject.RequireUsable(quest.reward);
+    // A player ends every quest with a tap on Claim; one that paid by itself would pay unseen.
+    subject.Require(!quest.autoClaim, "it pays by itself, without a Claim");
     RequireTaskNamed(quest, subject);
+}
+
+/// What a lot can put into the bag: its goods and bonus, and for a barrel whatever its loot may draw.
+void CollectGiven(const ItemModel* item, std::vector<const ItemModel*>& given) {
+    if (!item || std::ranges::find(given, item) != given.end()) {
+        return;
+    }
+    given.push_back(item);
+    if (const auto* barrel = ActionOf<ItemActionBarrel>(item); barrel && barrel->loot) {
+        for (const Loot& loot : barrel->loot->loot) {
+            CollectGiven(loot.item.Get(), given);
+        }
+    }
+}
+
+/// The notice of a purchase counts what came, "3 Potatoes", so each thing that comes in numbers has a name
+/// for more than one.
+void RequirePluralNames(const StoreItem& lot, const Subject& subject) {
+    std::vector<const ItemModel*> given;
+    for (const auto* list : {&lot.items, &lot.bonus}) {
+        for (const Ingredient& gift : *list) {
+            CollectGiven(gift.item.Get(), given);
+        }
+    }
+    for (const ItemModel* item : given) {
+        if (WearsOut(item) || ComesOnce(item) || ActionOf<ItemActionBarrel>(item)) {
+            continue;
+        }
+        const std::string key = "Assets/" + ItemModelExtension::GetPluralNameKey(item);
+        for (const std::string& language : Localization::GetLanguages()) {
+            subject.Require(Localization::GetTable(language).contains(key),
+                            fmt::format("item {} that it may give has no name for more than one in {}",
+                                        item->bexelId, language));
+        }
+    }
 }
 
 void Check(const StoreItem& lot, const Subject& subject) {
     subject.RequireUsable(lot.items);
     subject.RequireUsable(lot.bonus);
+    RequirePluralNames(lot, subject);
 }
 
 /// What a step still teaches while the player acts: a pointer shown for a while rather than until its tap, or

@@ -47,14 +47,18 @@ void AuthorPools(WorkbenchWindowInstaller& installer) {
     installer.recipeItemTemplate = Template::Get(item_template::INGREDIENT);
 }
 
-Widget Stars() {
-    return View<WorkbenchItemsDivider>([](WorkbenchItemsDivider& stars) {
+/// `isNamed` puts the word for a grade before the stars, where nothing beside them says what they count.
+Widget Stars(bool isNamed = false) {
+    return View<WorkbenchItemsDivider>([isNamed](WorkbenchItemsDivider& stars) {
         stars.starTemplate = Template::Get(STAR_TEMPLATE);
-        return Row({.gap = 8, .align = anchor::LEFT},
-                   {
-                       Row({.gap = 0, .align = anchor::LEFT}, {}).Bind(stars.starContainer),
-                       Icon("ui_lock", 44).Named("Lock").Bind(stars.lockMark).Hidden(),
-                   });
+        Widget row = Row({.gap = 8, .align = anchor::LEFT}, {});
+        if (isNamed) {
+            row.Add({Label("LEVEL", HEADING.Sized(28)).Named("Grade")});
+        }
+        return row.Add({
+            Row({.gap = 0, .align = anchor::LEFT}, {}).Bind(stars.starContainer),
+            Icon("ui_lock", 44).Named("Lock").Bind(stars.lockMark).Hidden(),
+        });
     });
 }
 
@@ -210,7 +214,7 @@ Widget WorkbenchWindow(WinWorkbench& window) {
 
 void RegisterWorkbenchTemplates() {
     Template::Register(STAR_TEMPLATE, [](SceneNode& root) { Icon("ui_star", 52).BuildOn(root); });
-    Template::Register(DIVIDER_TEMPLATE, [](SceneNode& root) { Stars().BuildOn(root); });
+    Template::Register(DIVIDER_TEMPLATE, [](SceneNode& root) { Stars(/*isNamed=*/true).BuildOn(root); });
     Template::Register(GROUP_TEMPLATE, [](SceneNode& root) {
         Grid({.columns = 3, .size = Vec2(RECIPE_SIZE)}).With<CanvasGroup>().BuildOn(root);
     });

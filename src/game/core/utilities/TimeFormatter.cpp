@@ -2,6 +2,8 @@
 
 #include "platform/backend/BackendLocalization.h"
 
+#include <algorithm>
+
 namespace tide {
 
 namespace {
@@ -26,6 +28,11 @@ std::string InUnits(int seconds, Unit major, Unit minor) {
 }
 
 } // namespace
+
+std::string TimeFormatter::GetTimeLeftString(std::int64_t secondsLeft, std::int64_t length) {
+    const std::int64_t shown = length > 0 ? std::min(secondsLeft, length) : secondsLeft;
+    return GetTimeString(static_cast<int>(std::max<std::int64_t>(shown, 0)));
+}
 
 std::string TimeFormatter::GetTimeString(int totalSeconds) {
     if (totalSeconds >= DAY) {

@@ -17,6 +17,9 @@ public:
     static std::string GetTimeString(std::uint64_t totalSeconds) {
         return GetTimeString(static_cast<int>(totalSeconds));
     }
+    /// The time left of a timer of that length. A device clock set back makes the time left until a stored
+    /// time longer than the whole timer; it reads as the whole length until the clock has caught up.
+    static std::string GetTimeLeftString(std::int64_t secondsLeft, std::int64_t length);
 };
 
 } // namespace tide

@@ -155,6 +155,23 @@ std::string ItemModelExtension::GetIconName(Item item, int count) {
     return item ? item->iconName : "";
 }
 
+std::string ItemModelExtension::GetPluralNameKey(Item item) {
+    return item ? item->name.GetKey() + "_PLURAL" : "";
+}
+
+std::string ItemModelExtension::GetCountedName(Item item, int count) {
+    if (!item) {
+        return "";
+    }
+    if (HasDurabilityAction(item)) {
+        return item->name.GetValue();
+    }
+    const std::string pluralKey = GetPluralNameKey(item);
+    const std::string plural = count == 1 ? pluralKey : LocalizedText(pluralKey).GetValue();
+    const bool hasPlural = plural != pluralKey && !plural.empty();
+    return std::to_string(count) + " " + (hasPlural ? plural : item->name.GetValue());
+}
+
 std::string ItemModelExtension::GetAssetNameForAnalytics(Item item) {
     return item ? item->assetName : "";
 }

@@ -98,6 +98,10 @@ public:
     static bool CanBeDestroyedIfCountIsZero(Item) { return true; }
     /// A bottle has an icon of its own for a count of 0.
     static std::string GetIconName(Item item, int count);
+    /// The text key of the name for more than one, which an item that comes in numbers has in every language.
+    static std::string GetPluralNameKey(Item item);
+    /// "3 Potatoes", "1 Potato"; a thing that wears out is named alone, as its count is its durability.
+    static std::string GetCountedName(Item item, int count);
     static std::string GetAssetNameForAnalytics(Item item);
     static const models::Ingredient* FindItemInIngredients(Item item,
                                                            std::span<const models::Ingredient> ingredients);

@@ -6,6 +6,8 @@
 #include "game/core/utilities/TimeFormatter.h"
 #include "game/core/utilities/TransformExtensions.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
+#include "game/data/models/GameConfig.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Islands.h"
 #include "game/data/records/World.h"
@@ -19,6 +21,16 @@
 namespace tide {
 
 namespace {
+
+/// An island stays for its energy price times a drawn life, at most the longest the draw gives.
+std::int64_t GetLongestStay(const models::IslandModel* island) {
+    const models::GameConfig* config = DataEditor::GetGameConfig();
+    if (!island || !config) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(IslandModelExtension::GetEnergyPrice(*island)) *
+           config->randomIslands.lifeTime.max;
+}
 
 constexpr float TICK_SECONDS = 1;
 
@@ -80,7 +92,8 @@ void RandomIslandEntryView::SetRemainingTime() {
         Dispose();
         return;
     }
-    remainTimeText->SetText(_localizer->GetText("REMAIN") + ": " + TimeFormatter::GetTimeString(left));
+    remainTimeText->SetText(_localizer->GetText("REMAIN") + ": " +
+                            TimeFormatter::GetTimeLeftString(left, GetLongestStay(_data->GetIsland())));
 }
 
 void RandomIslandEntryView::SetDifficulty(const models::IslandModel& island) {

@@ -60,7 +60,7 @@ void OfferNotificatorView::Tick() {
     if (secondsLeft <= 0) {
         Dispose();
     } else {
-        timerText->SetText(TimeFormatter::GetTimeString(secondsLeft));
+        timerText->SetText(TimeFormatter::GetTimeLeftString(secondsLeft, _data->GetDuration()));
     }
 }
 

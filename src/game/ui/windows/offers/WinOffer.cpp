@@ -100,7 +100,7 @@ void WinOffer::Tick() {
         return;
     }
     timerText->SetText(FormatText("{0}: <color=#E9131C>{1}</color>", _localizer->GetText("OFFER_ENDS_IN"),
-                                  TimeFormatter::GetTimeString(secondsLeft)));
+                                  TimeFormatter::GetTimeLeftString(secondsLeft, _offer->GetDuration())));
 }
 
 void WinOffer::OnClick() {

@@ -88,7 +88,8 @@ void ResearchProgressView::ShowProgress() {
 
 /// The speed-ups are priced by the time left, so their buttons follow it too.
 void ResearchProgressView::Tick() {
-    durationText->SetText(TimeFormatter::GetTimeString(_research->GetTimeLeft()));
+    durationText->SetText(TimeFormatter::GetTimeLeftString(
+        static_cast<std::int64_t>(_research->GetTimeLeft()), _research->GetDuration()));
     progress->SetFillAmount(1 - _research->GetProgress());
     InitSpeedUpButtons();
 }

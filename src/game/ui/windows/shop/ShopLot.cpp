@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/inject/Container.h"
 #include "engine/text/FormatText.h"
+#include "game/core/InjectHelper.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/OfferEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -11,6 +12,7 @@
 #include "game/data/models/store/StoreItem.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/raft/inventory/InventoryController.h"
+#include "game/services/mail/MailBoxController.h"
 #include "game/services/offers/StoreOfferExtension.h"
 #include "game/services/shop/StoreItemExtension.h"
 #include "game/ui/buttons/ButtonView.h"
@@ -36,44 +38,62 @@ void Open(PopupConfig& popup) {
     GlobalEvents::Ui().OpenWindow.Invoke(popup.GetWindowType(), &popup);
 }
 
-/// Notes what reaches the hero's inventories while it lives, so that a purchase can name what it gave: a
-/// lucky dip's draw, and no gold but what came in.
-class PickUpTally final : public Object {
+using Tally = std::vector<std::pair<const models::ItemModel*, int>>;
+
+void Count(Tally& tally, const models::ItemModel* item, int count) {
+    if (!item || count <= 0) {
+        return;
+    }
+    const auto known = std::ranges::find(tally, item, &Tally::value_type::first);
+    if (known == tally.end()) {
+        tally.emplace_back(item, count);
+    } else {
+        known->second += count;
+    }
+}
+
+/// "20 Planks, 9 Gold", each kind once; a thing that wears out is named alone.
+std::string Describe(const Tally& tally) {
+    std::string listing;
+    for (const auto& [item, count] : tally) {
+        listing += (listing.empty() ? "" : ", ") + ItemModelExtension::GetCountedName(item, count);
+    }
+    return listing;
+}
+
+/// Notes what reaches the hero's inventories and what goes to the Mail while it lives, so that a purchase
+/// can name what it gave: a lucky dip's draw, and no gold but what came in.
+class PurchaseTally final : public Object {
 public:
-    PickUpTally() { GlobalEvents::Inventory().ItemPickedUp.Add({this, &PickUpTally::OnItemPickedUp}); }
-    ~PickUpTally() override {
-        GlobalEvents::Inventory().ItemPickedUp.Remove({this, &PickUpTally::OnItemPickedUp});
+    PurchaseTally() {
+        for (const auto& entry : InjectHelper::GetMailBoxController()->GetAllMail()) {
+            _mailBefore.push_back(entry.get());
+        }
+        GlobalEvents::Inventory().ItemPickedUp.Add({this, &PurchaseTally::OnItemPickedUp});
+    }
+    ~PurchaseTally() override {
+        GlobalEvents::Inventory().ItemPickedUp.Remove({this, &PurchaseTally::OnItemPickedUp});
     }
 
-    /// "20 Plank, 9 Gold", each kind once; a thing that wears out is named alone.
-    [[nodiscard]] std::string Describe() const {
-        std::string listing;
-        for (const auto& [item, count] : _counts) {
-            if (!listing.empty()) {
-                listing += ", ";
+    [[nodiscard]] std::string DescribeBag() const { return Describe(_bag); }
+
+    /// The deliveries that came since it began.
+    [[nodiscard]] std::string DescribeMail() const {
+        Tally mailed;
+        for (const auto& entry : InjectHelper::GetMailBoxController()->GetAllMail()) {
+            if (std::ranges::find(_mailBefore, entry.get()) == _mailBefore.end()) {
+                const auto& content = entry->GetItemInSlot();
+                Count(mailed, content.GetItem(), content.GetCount());
             }
-            if (!ItemModelExtension::HasDurabilityAction(item)) {
-                listing += std::to_string(count) + " ";
-            }
-            listing += item->name.GetValue();
         }
-        return listing;
+        return Describe(mailed);
     }
 
 private:
-    void OnItemPickedUp(const models::ItemModel* item, int count) {
-        if (!item || count <= 0) {
-            return;
-        }
-        const auto known = std::ranges::find(_counts, item, &std::pair<const models::ItemModel*, int>::first);
-        if (known == _counts.end()) {
-            _counts.emplace_back(item, count);
-        } else {
-            known->second += count;
-        }
-    }
+    void OnItemPickedUp(const models::ItemModel* item, int count) { Count(_bag, item, count); }
 
-    std::vector<std::pair<const models::ItemModel*, int>> _counts;
+    Tally _bag;
+    std::vector<const records::ItemSlot*> _mailBefore;
 };
 
 } // namespace
@@ -164,13 +184,15 @@ void ShopLot::OnItemInSlotUpdated(std::shared_ptr<records::ItemInSlot> /*content
 
 void ShopLot::OnClick() {
     buttonView->SetInteractable(false);
-    const PickUpTally received;
-    StoreItemExtension::Purchase(*_data, {this, [this, &received](InventoryError result) {
-                                              OnPurchaseComplete(result, received.Describe());
+    const PurchaseTally given;
+    StoreItemExtension::Purchase(*_data, {this, [this, &given](InventoryError result) {
+                                              OnPurchaseComplete(result, given.DescribeBag(),
+                                                                 given.DescribeMail());
                                           }});
 }
 
-void ShopLot::OnPurchaseComplete(InventoryError result, const std::string& received) {
+void ShopLot::OnPurchaseComplete(InventoryError result, const std::string& received,
+                                 const std::string& mailed) {
     FollowWhatCanBePaid();
     if (result == InventoryError::NotEnoughResources) {
         return;
@@ -183,6 +205,11 @@ void ShopLot::OnPurchaseComplete(InventoryError result, const std::string& recei
         true);
     Open(*purchaseSuccessPopupConfig);
     if (result == InventoryError::SomeResourcesSentByMail) {
+        // It shows over the notice of the purchase, so it names what reached the bag as well.
+        chekMailPopupConfig->SetDescription(
+            received.empty() ? FormatText(_localizer->GetText("SHOP_ALL_MAILED_DESC"), mailed)
+                             : FormatText(_localizer->GetText("SHOP_PART_MAILED_DESC"), received, mailed),
+            true);
         Open(*chekMailPopupConfig);
     }
 }

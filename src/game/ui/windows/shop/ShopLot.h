@@ -66,8 +66,9 @@ private:
     void FollowWhatCanBePaid();
     void OnItemInSlotUpdated(std::shared_ptr<records::ItemInSlot> content);
     void OnClick();
-    /// `received` is what reached the hero's inventories, each kind once, in the order it came.
-    void OnPurchaseComplete(InventoryError result, const std::string& received);
+    /// `received` is what reached the hero's inventories and `mailed` what went to the Mail, each kind once,
+    /// in the order it came.
+    void OnPurchaseComplete(InventoryError result, const std::string& received, const std::string& mailed);
     void OnClickOfferWndButton();
 
     Ref<ILocalizationManager> _localizer;

@@ -180,7 +180,8 @@ void ConstructionUpgradeView::UpdateSpeedUpButtons() {
 
 void ConstructionUpgradeView::CheckRemainingTime() {
     if (Upgrade::IsUpgradeInProgress(*_construction)) {
-        timerText->SetText(TimeFormatter::GetTimeString(Upgrade::UpgradeTimeLeft(*_construction)));
+        timerText->SetText(TimeFormatter::GetTimeLeftString(Upgrade::UpgradeTimeLeft(*_construction),
+                                                            _construction->GetModel()->upgrade.duration));
         progressBar->SetFillAmount(Upgrade::GetUpgradeProgress(*_construction));
         UpdateSpeedUpButtons();
         return;

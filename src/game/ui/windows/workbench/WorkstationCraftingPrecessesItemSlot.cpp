@@ -10,6 +10,7 @@
 #include "game/core/processes/UpdateProcessHelper.h"
 #include "game/core/utilities/TimeFormatter.h"
 #include "game/data/models/items/ItemModel.h"
+#include "game/data/models/raft/RecipeModel.h"
 #include "game/data/records/ConstructionFeatures.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/raft/GameRaft.h"
@@ -80,7 +81,9 @@ void QueueSlot::ShowTimeLeft() {
         progress->SetFillAmount(0);
         return;
     }
-    timerText->SetText(TimeFormatter::GetTimeString(seconds));
+    const auto crafting = WorkstationExtension::GetCraftingSlot(*_workstation);
+    const models::RecipeModel* recipe = crafting ? crafting->GetRecipe() : nullptr;
+    timerText->SetText(TimeFormatter::GetTimeLeftString(seconds, recipe ? recipe->duration : 0));
     progress->SetFillAmount(WorkstationExtension::GetProductionProgress(*_workstation, *_production));
     UpdateSpeedUpCaption();
 }
