@@ -139,6 +139,71 @@ TEST_F(PointerRoutingTest, BlockersLockedGroupsAndLostTargetsGiveNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// A quick second tap in the same spot belongs with the first: what came under the spot after the first
+/// lifted, shown in answer to it or slid there, takes neither its press nor its click, nor does a third of
+/// the run; what stood there and stayed shown takes it, and so does anything once the moment has passed or a
+/// little further off.
+TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
+    struct Case {
+        const char* name;
+        void (*answer)(SceneNode& tapped, SceneNode& other); ///< What the first tap brings about.
+        bool isOtherAside;                                   ///< Shown from the start, beside the spot.
+        double pause;
+        Vec2 secondAt;
+        std::vector<std::string> heard; ///< From the second tap on.
+    };
+    const auto showOther = [](SceneNode& tapped, SceneNode& other) {
+        tapped.SetActive(false);
+        other.SetActive(true);
+    };
+    const auto showAgain = [](SceneNode& tapped, SceneNode&) { tapped.SetActive(false).SetActive(true); };
+    const auto slideOther = [](SceneNode& tapped, SceneNode& other) {
+        tapped.SetActive(false);
+        other.SetActive(true);
+        RectTransform::Of(other).SetAnchoredPosition({});
+    };
+    const auto nothing = [](SceneNode&, SceneNode&) {};
+    const Case cases[]{
+        {"another shown there", showOther, false, 0.1, {}, {}},
+        {"the same shown again", showAgain, false, 0.1, {}, {}},
+        {"another slid there", slideOther, true, 0.1, {}, {}},
+        {"the same left standing", nothing, false, 0.1, {}, {"tapped down", "tapped up", "tapped click"}},
+        {"another shown, after the moment",
+         showOther,
+         false,
+         0.4,
+         {},
+         {"other down", "other up", "other click"}},
+        {"another shown, further off",
+         showOther,
+         false,
+         0.1,
+         {60, 0},
+         {"other down", "other up", "other click"}},
+    };
+    for (const Case& test : cases) {
+        SceneNode& holder = root.AddChild("Holder");
+        RectTransform::Of(holder).SetSize({1280, 720});
+        SceneNode& tapped = AddBox<Pressed>(holder, "tapped", {});
+        SceneNode& other = AddBox<Pressed>(holder, "other", {test.isOtherAside ? 300.f : 0.f, 0}, 200);
+        other.SetActive(test.isOtherAside);
+        Down(0, {});
+        Up(0, {});
+        test.answer(tapped, other);
+        RunSeconds(test.pause);
+        journal.clear();
+        Down(0, test.secondAt);
+        Up(0, test.secondAt);
+        if (!test.isOtherAside && test.heard.empty()) {
+            Down(0, test.secondAt);
+            Up(0, test.secondAt);
+        }
+        EXPECT_EQ(journal, test.heard) << test.name;
+        holder.Destroy();
+        RunSeconds(1);
+    }
+}
+
 /// A press passed from a cover to what lies beneath goes on there as one that came down there would, drag and
 /// all, but its release clicks neither; another finger's press stays where it is.
 TEST_F(PointerRoutingTest, APressPassedOnEndsThereWithoutAClick) {

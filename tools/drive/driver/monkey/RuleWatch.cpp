@@ -716,6 +716,10 @@ void RuleWatch::OnFrame() {
     if (const auto card = _cards.FindCardClosedByAnEarlierPress()) {
         Report("a card or window is closed by the lift of a press that began before it opened", *card);
     }
+    if (const auto newcomer = _quickTaps.TakeClickOnANewcomer()) {
+        Report("a button that came under the spot of a tap a moment ago takes the quick second tap",
+               *newcomer);
+    }
     if (const auto card = _cards.TakeLessonClosedByADrag()) {
         Report("a lesson's card is closed by a finger dragged over it, not by a tap", *card);
     }
@@ -909,6 +913,7 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
         _cards.Follow();
+        _quickTaps.Follow();
         _leftBehind.Follow();
         _leftovers.Follow();
         GlobalEvents::Islands().VisitIsland.AddUnique({this, &RuleWatch::OnIslandVisited});

@@ -11,6 +11,7 @@
 #include "drive/driver/monkey/LessonLootWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
 #include "drive/driver/monkey/PieceTapWatch.h"
+#include "drive/driver/monkey/QuickTapWatch.h"
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/StillRowsWatch.h"
 #include "drive/driver/monkey/StillWorldWatch.h"
@@ -380,6 +381,7 @@ private:
 
     FeedWatch _feed;
     CardWatch _cards;
+    QuickTapWatch _quickTaps;
     LeftBehindWatch _leftBehind;
     LeftoversWatch _leftovers;
     StillRowsWatch _stillRows;
