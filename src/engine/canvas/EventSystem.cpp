@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <map>
@@ -23,6 +24,8 @@ struct Lift {
     double time = 0;              ///< Real time.
     Ref<SceneNode> taker;         ///< What a press at the spot reached as it lifted.
     std::uint64_t shownCount = 0; ///< Of the graphics shown by then.
+    /// Of the graphics shown by the end of the lift's frame: those between the two the tap brought up.
+    std::optional<std::uint64_t> answeredCount;
 };
 
 struct Pointers : Object {
@@ -30,6 +33,7 @@ struct Pointers : Object {
     std::map<int, PointerEvent> gestures; ///< Of the pointers that are down.
     std::optional<Lift> lastLift;
     std::set<int> quickPresses; ///< The pointers held as quick second taps, which reached nothing new.
+    bool isWatchingFrames = false;
 };
 
 RunLocal<Pointers> pointers;
@@ -297,7 +301,8 @@ bool EventSystem::HasComeUnderLastTap(const SceneNode* hit, const SceneNode* tak
     // The same thing, hidden and shown again in answer to the tap, as a window opened anew, is new there.
     for (const SceneNode* node = hit; node; node = node->GetParent()) {
         const Graphic* graphic = node->GetComponent<Graphic>();
-        if (graphic && graphic->GetShownNumber() > lift->shownCount) {
+        const std::uint64_t shown = graphic ? graphic->GetShownNumber() : 0;
+        if (shown > lift->shownCount && shown <= lift->answeredCount.value_or(shown)) {
             return true;
         }
         if (node == taker) {
@@ -313,12 +318,25 @@ void EventSystem::NoteLift(const PointerEvent& gesture) {
         return;
     }
     std::optional<Lift>& lift = pointers->lastLift;
-    // Of a quick run, what is shown after its first tap stays new there till the run ends.
-    const std::uint64_t shownCount = wasQuick && lift ? lift->shownCount : Graphic::CountShown();
+    // Of a quick run, what the first tap brought up stays new there till the run ends.
+    if (wasQuick && lift) {
+        lift->spot = gesture.position;
+        lift->time = Time::GetRealTime();
+        lift->taker = FindTaker(gesture.hit.Get());
+        return;
+    }
     lift = Lift{.spot = gesture.position,
                 .time = Time::GetRealTime(),
                 .taker = FindTaker(gesture.hit.Get()),
-                .shownCount = shownCount};
+                .shownCount = Graphic::CountShown()};
+    if (!std::exchange(pointers->isWatchingFrames, true)) {
+        Engine::AddToPhase(FramePhase::EndOfFrame,
+                           {&*pointers, [] {
+                                if (pointers->lastLift && !pointers->lastLift->answeredCount) {
+                                    pointers->lastLift->answeredCount = Graphic::CountShown();
+                                }
+                            }});
+    }
 }
 
 void EventSystem::Press(int pointerId, Vec2 position) {

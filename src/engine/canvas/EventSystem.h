@@ -12,10 +12,10 @@ namespace tide {
 ///
 /// A quick second tap belongs with the first: a player who taps twice in the same spot means the thing he saw
 /// there. So a press that comes down within `QUICK_TAP_SECONDS` of a tap's lift, within `QUICK_TAP_REACH` of
-/// it, reaches nothing that has come under that spot since the lift, as a button shown in answer to the first
-/// tap or one slid there: that press neither presses nor clicks it. What stood there at the lift, and has
-/// stayed shown, takes it as usual; in a quick run of taps, what was shown after the first of the run is new
-/// there.
+/// it, reaches nothing that has come under that spot since the lift, as a button slid there or one shown
+/// there in answer to the tap, in the frame of its lift: that press neither presses nor clicks it. What stood
+/// there at the lift, and has not been brought up anew by the tap, takes it as usual; in a quick run of taps,
+/// what the first brought up stays new there.
 class EventSystem {
 public:
     /// How far a pointer moves before a drag begins, in reference pixels.

@@ -1,6 +1,7 @@
 #include "engine/canvas/Graphic.h"
 
 #include "engine/base/RunLocal.h"
+#include "engine/base/Time.h"
 
 namespace tide {
 
@@ -16,6 +17,7 @@ std::uint64_t Graphic::CountShown() {
 
 void Graphic::OnEnable() {
     _shownNumber = ++*shownCount;
+    _shownFrame = Time::GetFrameCount();
     MarkLayoutDirty();
 }
 

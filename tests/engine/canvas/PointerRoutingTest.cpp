@@ -140,14 +140,21 @@ TEST_F(PointerRoutingTest, BlockersLockedGroupsAndLostTargetsGiveNoClick) {
 }
 
 /// A quick second tap in the same spot belongs with the first: what came under the spot after the first
-/// lifted, shown in answer to it or slid there, takes neither its press nor its click, nor does a third of
-/// the run; what stood there and stayed shown takes it, and so does anything once the moment has passed or a
-/// little further off.
+/// lifted, slid there or brought up there by that tap, takes neither its press nor its click, and what the
+/// tap brought up takes no third tap of the run either; what stood there and was not brought up anew takes
+/// it, and so does anything once the moment has passed, a little further off, or shown there later by
+/// something else.
 TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
+    struct Answer : Component, IPointerClickHandler {
+        std::function<void()> answer;
+        void OnPointerClick(const PointerEvent&) override { answer(); }
+    };
+    enum class Shown { InAnswer, Later };
     struct Case {
         const char* name;
-        void (*answer)(SceneNode& tapped, SceneNode& other); ///< What the first tap brings about.
-        bool isOtherAside;                                   ///< Shown from the start, beside the spot.
+        void (*answer)(SceneNode& tapped, SceneNode& other);
+        Shown when;
+        bool isOtherAside; ///< Shown from the start, beside the spot.
         double pause;
         Vec2 secondAt;
         std::vector<std::string> heard; ///< From the second tap on.
@@ -159,27 +166,30 @@ TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
     const auto showAgain = [](SceneNode& tapped, SceneNode&) { tapped.SetActive(false).SetActive(true); };
     const auto slideOther = [](SceneNode& tapped, SceneNode& other) {
         tapped.SetActive(false);
-        other.SetActive(true);
         RectTransform::Of(other).SetAnchoredPosition({});
     };
     const auto nothing = [](SceneNode&, SceneNode&) {};
+    const std::vector<std::string> otherTapped{"other down", "other up", "other click"};
     const Case cases[]{
-        {"another shown there", showOther, false, 0.1, {}, {}},
-        {"the same shown again", showAgain, false, 0.1, {}, {}},
-        {"another slid there", slideOther, true, 0.1, {}, {}},
-        {"the same left standing", nothing, false, 0.1, {}, {"tapped down", "tapped up", "tapped click"}},
-        {"another shown, after the moment",
-         showOther,
-         false,
-         0.4,
-         {},
-         {"other down", "other up", "other click"}},
-        {"another shown, further off",
-         showOther,
+        {"another shown there", showOther, Shown::InAnswer, false, 0.1, {}, {}},
+        {"the same shown again", showAgain, Shown::InAnswer, false, 0.1, {}, {}},
+        {"another slid there", slideOther, Shown::InAnswer, true, 0.1, {}, {}},
+        {"the same left standing",
+         nothing,
+         Shown::InAnswer,
          false,
          0.1,
-         {60, 0},
-         {"other down", "other up", "other click"}},
+         {},
+         {"tapped down", "tapped up", "tapped click"}},
+        {"another shown, after the moment", showOther, Shown::InAnswer, false, 0.4, {}, otherTapped},
+        {"another shown, further off", showOther, Shown::InAnswer, false, 0.1, {60, 0}, otherTapped},
+        {"the same shown again later",
+         showAgain,
+         Shown::Later,
+         false,
+         0.1,
+         {},
+         {"tapped down", "tapped up", "tapped click"}},
     };
     for (const Case& test : cases) {
         SceneNode& holder = root.AddChild("Holder");
@@ -187,9 +197,17 @@ TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
         SceneNode& tapped = AddBox<Pressed>(holder, "tapped", {});
         SceneNode& other = AddBox<Pressed>(holder, "other", {test.isOtherAside ? 300.f : 0.f, 0}, 200);
         other.SetActive(test.isOtherAside);
+        const auto answer = [&] { test.answer(tapped, other); };
+        tapped.AddComponent<Answer>().answer = [&] {
+            if (test.when == Shown::InAnswer) {
+                answer();
+            }
+        };
         Down(0, {});
         Up(0, {});
-        test.answer(tapped, other);
+        if (test.when == Shown::Later) {
+            answer();
+        }
         RunSeconds(test.pause);
         journal.clear();
         Down(0, test.secondAt);

@@ -22,11 +22,11 @@ SceneNode* FindControlAt(Vec2 point) {
     return control ? &control->GetNode() : nullptr;
 }
 
-/// Whether a graphic of the control at the point has been shown since the count was taken.
-bool IsShownSince(Vec2 point, const SceneNode& control, std::uint64_t shownCount) {
+/// Whether a graphic of the control at the point was shown after the count was taken.
+bool IsShownSince(Vec2 point, const SceneNode& control, std::uint64_t first) {
     for (const SceneNode* node = EventSystem::Raycast(point); node; node = node->GetParent()) {
         const auto* graphic = node->GetComponent<Graphic>();
-        if (graphic && graphic->GetShownNumber() > shownCount) {
+        if (graphic && graphic->GetShownNumber() > first) {
             return true;
         }
         if (node == &control) {
@@ -73,9 +73,14 @@ void QuickTapWatch::OnPointerUp(const Touch& touch) {
         return;
     }
     const Press& press = held.mapped();
-    // Of a quick run, what is shown after its first tap stays new there till the run ends.
-    const std::uint64_t shownCount = press.newcomer && _lastLift ? _lastLift->shownCount : press.shownCount;
-    _lastLift = Lift{touch.position, Time::GetRealTime(), press.control, shownCount};
+    // Of a quick run, what the first tap brought up stays new there till the run ends.
+    if (press.newcomer && _lastLift) {
+        _lastLift->spot = touch.position;
+        _lastLift->time = Time::GetRealTime();
+        _lastLift->control = press.control;
+        return;
+    }
+    _lastLift = Lift{touch.position, Time::GetRealTime(), press.control, press.shownCount};
 }
 
 void QuickTapWatch::OnClicked(const OnButtonClicked& message) {

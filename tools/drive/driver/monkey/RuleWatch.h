@@ -158,6 +158,8 @@ private:
     void OnRecipeReceived(const models::RecipeModel* recipe);
     void OnIslandVisited(const models::IslandModel* island);
     void OnPointerDown(const Touch& touch);
+    /// A press that reaches the world: none comes down on a warning or a banner that shows.
+    void OnWorldPress(Vec2 point);
     void OnPointerUp(const Touch& touch);
     void BeginStrikeHold(int pointer);
     void TakeUpFingersHeldReady(const WeaponButtonBeh* button);
@@ -290,6 +292,7 @@ private:
     MessageToken _attackedToken;
 
     MessageToken _warningToken;
+    MessageToken _worldPressToken;
     int _warningPostedAtFrame = 0;   ///< The frame of the last warning posted.
     bool _isWarningReported = false; ///< Since that post.
     int _goldMarkHiddenLooks = 0;    ///< Slow looks in a row that found a gold mark by the hero out of sight.
