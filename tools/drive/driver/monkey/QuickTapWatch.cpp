@@ -22,20 +22,6 @@ SceneNode* FindControlAt(Vec2 point) {
     return control ? &control->GetNode() : nullptr;
 }
 
-/// Whether a graphic of the control at the point was shown after the count was taken.
-bool IsShownSince(Vec2 point, const SceneNode& control, std::uint64_t first) {
-    for (const SceneNode* node = EventSystem::Raycast(point); node; node = node->GetParent()) {
-        const auto* graphic = node->GetComponent<Graphic>();
-        if (graphic && graphic->GetShownNumber() > first) {
-            return true;
-        }
-        if (node == &control) {
-            break;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 void QuickTapWatch::Follow() {
@@ -54,9 +40,7 @@ void QuickTapWatch::OnPointerDown(const Touch& touch) {
                          Time::GetRealTime() - _lastLift->time <= EventSystem::QUICK_TAP_SECONDS &&
                          glm::distance(touch.position, _lastLift->spot) <=
                              EventSystem::QUICK_TAP_REACH * Canvas::GetScaleFactor();
-    if (isQuick && press.control &&
-        (press.control != _lastLift->control ||
-         IsShownSince(touch.position, *press.control, _lastLift->shownCount))) {
+    if (isQuick && press.control && press.control != _lastLift->control) {
         press.newcomer = fmt::format(
             "{} came under ({:.0f}, {:.0f}) after a tap there lifted {:.2f} s before, on {}",
             press.control->GetPath(), _lastLift->spot.x, _lastLift->spot.y,
@@ -77,10 +61,11 @@ void QuickTapWatch::OnPointerUp(const Touch& touch) {
     if (press.newcomer && _lastLift) {
         _lastLift->spot = touch.position;
         _lastLift->time = Time::GetRealTime();
-        _lastLift->control = press.control;
+        _lastLift->control = FindControlAt(touch.position);
         return;
     }
-    _lastLift = Lift{touch.position, Time::GetRealTime(), press.control, press.shownCount};
+    // Seen as the tap has done what it does: what it brought up under the spot is not what stood there.
+    _lastLift = Lift{touch.position, Time::GetRealTime(), FindControlAt(touch.position), press.shownCount};
 }
 
 void QuickTapWatch::OnClicked(const OnButtonClicked& message) {
