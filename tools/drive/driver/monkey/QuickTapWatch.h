@@ -28,7 +28,7 @@ public:
     [[nodiscard]] std::optional<std::string> TakeClickOnANewcomer() { return std::exchange(_breach, {}); }
 
 private:
-    /// A tap's lift, and what stood under its spot as it came down.
+    /// A tap's lift, and what stood under its spot once the tap had done what it does.
     struct Lift {
         Vec2 spot{};
         double time = 0;
