@@ -64,8 +64,9 @@ Widget ConstructionDescription(ConstructionDescriptionPopup& popup) {
         .Untouchable();
 }
 
+/// A finger that taps a banner taps it, not what it hides of the world.
 Widget Banner(AnimatedPopup& popup, Widget ribbon, float drop) {
-    return ribbon.Pin(anchor::TOP, {0, drop}).Untouchable().Bind(popup.canvasGroup);
+    return ribbon.Pin(anchor::TOP, {0, drop}).Fading().Bind(popup.canvasGroup);
 }
 
 Widget LevelUp(LevelUpPopup& popup) {
@@ -127,7 +128,7 @@ void AddOverlays(const Gui& gui) {
     // Part of the HUD, so that they never lie over a window; under a popup they would stick out from beneath
     // its frame, and wait unseen.
     SceneNode& hud = *gui.hud.root;
-    SceneNode& banners = Widget("Announcements").Fill().Fading().Untouchable().BuildUnder(hud);
+    SceneNode& banners = Widget("Announcements").Fill().Fading().BuildUnder(hud);
     auto& clear = banners.AddComponent<ClearOfPopups>();
     clear.group = *banners.GetComponent<CanvasGroup>();
     clear.banners = {RectTransform::Of(View<LevelUpPopup>(LevelUp).BuildUnder(banners)),

@@ -1,22 +1,39 @@
 #include "engine/canvas/EventSystem.h"
 
 #include "engine/base/RunLocal.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ranges>
+#include <set>
 #include <utility>
 
 namespace tide {
 
 namespace {
 
+/// The lift of a tap, for the quick tap that may follow it.
+struct Lift {
+    Vec2 spot{};
+    double time = 0;              ///< Real time.
+    Ref<SceneNode> taker;         ///< What a press at the spot reached as it lifted.
+    std::uint64_t shownCount = 0; ///< Of the graphics shown by then.
+    /// Of the graphics shown by the end of the lift's frame: those between the two the tap brought up.
+    std::optional<std::uint64_t> answeredCount;
+};
+
 struct Pointers : Object {
     bool isListening = false;
     std::map<int, PointerEvent> gestures; ///< Of the pointers that are down.
+    std::optional<Lift> lastLift;
+    std::set<int> quickPresses; ///< The pointers held as quick second taps, which reached nothing new.
+    bool isWatchingFrames = false;
 };
 
 RunLocal<Pointers> pointers;
@@ -28,6 +45,12 @@ PointerEvent* FindGesture(int pointerId) {
 
 void Track(PointerEvent& gesture, Vec2 position) {
     gesture.delta = position - std::exchange(gesture.position, position);
+}
+
+/// What a press on the graphic hit goes to: its nearest press handler, else its nearest click handler.
+SceneNode* FindTaker(SceneNode* hit) {
+    SceneNode* pressed = EventSystem::FindHandler<IPointerDownHandler>(hit);
+    return pressed ? pressed : EventSystem::FindHandler<IPointerClickHandler>(hit);
 }
 
 bool HasLeftPressPoint(const PointerEvent& gesture) {
@@ -266,18 +289,76 @@ void EventSystem::ListenToInput() {
     Input::OnPointerUp().Add(feed(&Release));
 }
 
+bool EventSystem::HasComeUnderLastTap(const SceneNode* hit, const SceneNode* taker, Vec2 point) {
+    const std::optional<Lift>& lift = pointers->lastLift;
+    if (!taker || !lift || Time::GetRealTime() - lift->time > QUICK_TAP_SECONDS ||
+        Distance(point, lift->spot) > QUICK_TAP_REACH * Canvas::GetScaleFactor()) {
+        return false;
+    }
+    if (lift->taker.Get() != taker) {
+        return true;
+    }
+    // The same thing, hidden and shown again in answer to the tap, as a window opened anew, is new there.
+    for (const SceneNode* node = hit; node; node = node->GetParent()) {
+        const Graphic* graphic = node->GetComponent<Graphic>();
+        const std::uint64_t shown = graphic ? graphic->GetShownNumber() : 0;
+        if (shown > lift->shownCount && shown <= lift->answeredCount.value_or(shown)) {
+            return true;
+        }
+        if (node == taker) {
+            break;
+        }
+    }
+    return false;
+}
+
+void EventSystem::NoteLift(const PointerEvent& gesture) {
+    const bool wasQuick = pointers->quickPresses.erase(gesture.pointerId) > 0;
+    if (gesture.isDragging || HasLeftPressPoint(gesture)) {
+        return;
+    }
+    std::optional<Lift>& lift = pointers->lastLift;
+    // Of a quick run, what the first tap brought up stays new there till the run ends.
+    if (wasQuick && lift) {
+        lift->spot = gesture.position;
+        lift->time = Time::GetRealTime();
+        lift->taker = FindTaker(gesture.hit.Get());
+        return;
+    }
+    lift = Lift{.spot = gesture.position,
+                .time = Time::GetRealTime(),
+                .taker = FindTaker(gesture.hit.Get()),
+                .shownCount = Graphic::CountShown()};
+    if (!std::exchange(pointers->isWatchingFrames, true)) {
+        Engine::AddToPhase(FramePhase::EndOfFrame,
+                           {&*pointers, [] {
+                                if (pointers->lastLift && !pointers->lastLift->answeredCount) {
+                                    pointers->lastLift->answeredCount = Graphic::CountShown();
+                                }
+                            }});
+    }
+}
+
 void EventSystem::Press(int pointerId, Vec2 position) {
     SceneNode* hit = Raycast(position);
-    SceneNode* pressed = FindHandler<IPointerDownHandler>(hit);
+    SceneNode* taker = FindTaker(hit);
+    const bool isNewThere = HasComeUnderLastTap(hit, taker, position);
+    if (isNewThere) {
+        pointers->quickPresses.insert(pointerId);
+    } else {
+        pointers->quickPresses.erase(pointerId);
+    }
     PointerEvent& gesture = pointers->gestures[pointerId];
     gesture = {.pointerId = pointerId,
                .position = position,
                .pressPosition = position,
                .hit = hit,
-               .pressed = pressed ? pressed : FindHandler<IPointerClickHandler>(hit),
+               .pressed = isNewThere ? nullptr : taker,
                .dragged = FindHandler<IDragHandler>(hit),
-               .eligibleForClick = true};
-    Send(pressed, &IPointerDownHandler::OnPointerDown, gesture);
+               .eligibleForClick = !isNewThere};
+    if (!isNewThere) {
+        Send(FindHandler<IPointerDownHandler>(hit), &IPointerDownHandler::OnPointerDown, gesture);
+    }
 }
 
 void EventSystem::Move(int pointerId, Vec2 position) {
@@ -302,6 +383,7 @@ void EventSystem::Release(int pointerId, Vec2 position) {
     PointerEvent& gesture = entry.mapped();
     Track(gesture, position);
     gesture.hit = Raycast(position);
+    NoteLift(gesture);
 
     Send(gesture.pressed.Get(), &IPointerUpHandler::OnPointerUp, gesture);
     if (IsClickedOnLift(gesture)) {

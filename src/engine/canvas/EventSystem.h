@@ -9,10 +9,21 @@ namespace tide {
 
 /// Routes fingers and the mouse to the handlers on the canvases. It listens to the input from the moment the
 /// first canvas is enabled.
+///
+/// A quick second tap belongs with the first: a player who taps twice in the same spot means the thing he saw
+/// there. So a press that comes down within `QUICK_TAP_SECONDS` of a tap's lift, within `QUICK_TAP_REACH` of
+/// it, reaches nothing that has come under that spot since the lift, as a button slid there or one shown
+/// there in answer to the tap, in the frame of its lift: that press neither presses nor clicks it. What stood
+/// there at the lift, and has not been brought up anew by the tap, takes it as usual; in a quick run of taps,
+/// what the first brought up stays new there.
 class EventSystem {
 public:
     /// How far a pointer moves before a drag begins, in reference pixels.
     static constexpr float DRAG_THRESHOLD = 18;
+    /// From a tap's lift to the next press, the longest wait of a quick second tap, in seconds.
+    static constexpr double QUICK_TAP_SECONDS = 0.3;
+    /// How far from the first a quick second tap may come down, in reference pixels.
+    static constexpr float QUICK_TAP_REACH = 40;
 
     /// The nodes whose graphics take pointers at a screen point, foremost first; only those at or below
     /// `within`, if given.
@@ -96,6 +107,11 @@ private:
     [[nodiscard]] static SceneNode* FindRelayed(SceneNode* hit, Vec2 screenPoint);
     /// Whether a lift where the gesture now is clicks what took its press.
     [[nodiscard]] static bool IsClickedOnLift(const PointerEvent& gesture);
+    /// Whether a press at the point, which reaches `taker` through the graphic `hit`, is a quick second tap
+    /// on something that came under the spot of the last tap after its lift.
+    [[nodiscard]] static bool HasComeUnderLastTap(const SceneNode* hit, const SceneNode* taker, Vec2 point);
+    /// Remembers a tap's lift, and what a press there reaches as it lifts.
+    static void NoteLift(const PointerEvent& gesture);
 
     template <class Handler> static bool IsListening(const Handler* handler) {
         return dynamic_cast<const Component&>(*handler).IsActiveAndEnabled();

@@ -139,6 +139,89 @@ TEST_F(PointerRoutingTest, BlockersLockedGroupsAndLostTargetsGiveNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// A quick second tap in the same spot belongs with the first: what came under the spot after the first
+/// lifted, slid there or brought up there by that tap, takes neither its press nor its click, and what the
+/// tap brought up takes no third tap of the run either; what stood there and was not brought up anew takes
+/// it, and so does anything once the moment has passed, a little further off, or shown there later by
+/// something else.
+TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
+    struct Answer : Component, IPointerClickHandler {
+        std::function<void()> answer;
+        void OnPointerClick(const PointerEvent&) override { answer(); }
+    };
+    enum class Shown { InAnswer, Later };
+    struct Case {
+        const char* name;
+        void (*answer)(SceneNode& tapped, SceneNode& other);
+        Shown when;
+        bool isOtherAside; ///< Shown from the start, beside the spot.
+        double pause;
+        Vec2 secondAt;
+        std::vector<std::string> heard; ///< From the second tap on.
+    };
+    const auto showOther = [](SceneNode& tapped, SceneNode& other) {
+        tapped.SetActive(false);
+        other.SetActive(true);
+    };
+    const auto showAgain = [](SceneNode& tapped, SceneNode&) { tapped.SetActive(false).SetActive(true); };
+    const auto slideOther = [](SceneNode& tapped, SceneNode& other) {
+        tapped.SetActive(false);
+        RectTransform::Of(other).SetAnchoredPosition({});
+    };
+    const auto nothing = [](SceneNode&, SceneNode&) {};
+    const std::vector<std::string> otherTapped{"other down", "other up", "other click"};
+    const Case cases[]{
+        {"another shown there", showOther, Shown::InAnswer, false, 0.1, {}, {}},
+        {"the same shown again", showAgain, Shown::InAnswer, false, 0.1, {}, {}},
+        {"another slid there", slideOther, Shown::InAnswer, true, 0.1, {}, {}},
+        {"the same left standing",
+         nothing,
+         Shown::InAnswer,
+         false,
+         0.1,
+         {},
+         {"tapped down", "tapped up", "tapped click"}},
+        {"another shown, after the moment", showOther, Shown::InAnswer, false, 0.4, {}, otherTapped},
+        {"another shown, further off", showOther, Shown::InAnswer, false, 0.1, {60, 0}, otherTapped},
+        {"the same shown again later",
+         showAgain,
+         Shown::Later,
+         false,
+         0.1,
+         {},
+         {"tapped down", "tapped up", "tapped click"}},
+    };
+    for (const Case& test : cases) {
+        SceneNode& holder = root.AddChild("Holder");
+        RectTransform::Of(holder).SetSize({1280, 720});
+        SceneNode& tapped = AddBox<Pressed>(holder, "tapped", {});
+        SceneNode& other = AddBox<Pressed>(holder, "other", {test.isOtherAside ? 300.f : 0.f, 0}, 200);
+        other.SetActive(test.isOtherAside);
+        const auto answer = [&] { test.answer(tapped, other); };
+        tapped.AddComponent<Answer>().answer = [&] {
+            if (test.when == Shown::InAnswer) {
+                answer();
+            }
+        };
+        Down(0, {});
+        Up(0, {});
+        if (test.when == Shown::Later) {
+            answer();
+        }
+        RunSeconds(test.pause);
+        journal.clear();
+        Down(0, test.secondAt);
+        Up(0, test.secondAt);
+        if (!test.isOtherAside && test.heard.empty()) {
+            Down(0, test.secondAt);
+            Up(0, test.secondAt);
+        }
+        EXPECT_EQ(journal, test.heard) << test.name;
+        holder.Destroy();
+        RunSeconds(1);
+    }
+}
+
 /// A press passed from a cover to what lies beneath goes on there as one that came down there would, drag and
 /// all, but its release clicks neither; another finger's press stays where it is.
 TEST_F(PointerRoutingTest, APressPassedOnEndsThereWithoutAClick) {

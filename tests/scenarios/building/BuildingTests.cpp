@@ -1,5 +1,6 @@
 #include "drive/driver/Survey.h"
 #include "drive/driver/monkey/PieceTapWatch.h"
+#include "drive/driver/monkey/QuickTapWatch.h"
 #include "drive/driver/monkey/Solids.h"
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/Watchdog.h"
@@ -45,6 +46,7 @@
 #include "game/ui/billboards/MarkerTap.h"
 #include "game/ui/building/ConstructionItemBeh.h"
 #include "game/ui/controls/HeroOnScreen.h"
+#include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/overlays/TooltipPopup.h"
 #include "platform/backend/BackendLocalization.h"
@@ -1553,6 +1555,53 @@ TEST_F(BuildingOnTheMiddleRaft, TheWatchLetsTheTickOverTheNextDeckOfferedBe) {
     }
     driver->SetFrameWatcher({});
     EXPECT_FALSE(breach) << breach->detail;
+}
+
+/// Decks built in a row from the raft's east side, each offered a cell further on as the view centres on the
+/// last, bring each new tick up under the spot where the last was tapped: a quick second tap there means the
+/// deck just built and builds no other, and a tap a moment later builds the next. The watch finds a quick
+/// second tap that the new tick takes.
+TEST_F(BuildingOnTheMiddleRaft, AQuickSecondTapOnTheTickBuildsOneDeckThoughTheNextTickComesUnderIt) {
+    constexpr double QUICK = 0.15;
+    Give(PLANK, 30);
+    Give(PLASTIC, 20);
+    Tap("BuildButton");
+    Tap("Entries/ConstructionEntry");
+    TapCell({4, 0});
+    const auto tapTick = [this](double pause) {
+        driver->Tap(FindMiddleAt("WinConstruction/Buttons/Accept").value());
+        driver->Wait(pause);
+    };
+    for (int deck = 0; deck < 3; ++deck) {
+        tapTick(1);
+    }
+    const Vec2 tick = FindMiddleAt("WinConstruction/Buttons/Accept").value();
+    QuickTapWatch watch;
+    watch.Follow();
+    const int decks = Raft().GetRaftBasesCount();
+    driver->Tap(tick);
+    driver->Wait(QUICK);
+    const SceneNode& accept = *FindNodesAt("WinConstruction/Buttons/Accept").front();
+    const SceneNode* under = EventSystem::Raycast(FlipY(tick));
+    ASSERT_TRUE(under && under->IsWithin(accept)) << "the next tick is not under the spot";
+    driver->Tap(tick);
+    driver->Wait(1);
+    EXPECT_EQ(Raft().GetRaftBasesCount(), decks + 1);
+    EXPECT_FALSE(watch.TakeClickOnANewcomer());
+    driver->Tap(tick);
+    driver->Wait(1);
+    EXPECT_EQ(Raft().GetRaftBasesCount(), decks + 2) << "a tap after a moment builds the next";
+
+    // The fault, as a tick that took the quick second tap would give it.
+    driver->Tap(tick);
+    driver->Wait(QUICK);
+    driver->Down(0, tick);
+    PointerEvent press{.pointerId = 0, .position = FlipY(tick), .pressPosition = FlipY(tick)};
+    FindNodesAt("WinConstruction/Buttons/Accept").front()->GetComponent<MyButton>()->OnPointerClick(press);
+    driver->Up(0);
+    const std::optional<std::string> breach = watch.TakeClickOnANewcomer();
+    ASSERT_TRUE(breach);
+    EXPECT_THAT(*breach, testing::HasSubstr("Buttons/Accept came under"));
 }
 
 /// A tap on open water too far from the raft for the chosen piece, a deck from the store or furniture lifted

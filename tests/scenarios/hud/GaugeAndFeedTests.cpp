@@ -8,6 +8,7 @@
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/MailEvents.h"
 #include "game/core/events/PlayerEvents.h"
+#include "game/core/messages/PointerMessages.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/core/messages/WorldMessages.h"
 #include "game/data/models/hero/HeroConfig.h"
@@ -23,6 +24,7 @@
 #include "game/ui/hud/statuses/EffectsStatsManager.h"
 #include "game/ui/hud/statuses/ExpHUD.h"
 #include "game/ui/hud/statuses/UIHeroStatChangeEffect.h"
+#include "game/ui/overlays/Banners.h"
 #include "game/ui/windows/death/WinDeath.h"
 #include "game/ui/windows/inventory/WinInventory.h"
 #include "platform/backend/BackendLocalization.h"
@@ -226,6 +228,42 @@ TEST_F(Hud, AWarningReplacesTheLastOneAndShowsOverAWindow) {
     EXPECT_TRUE(Shows("Second"));
     driver->Wait(0.7);
     EXPECT_FALSE(Shows("Second"));
+}
+
+/// A warning or a banner that a finger taps takes the tap: the world that it hides hears nothing, as the hero
+/// who walked to the engine under "Land ho!". Beside it, the world hears a tap.
+TEST_F(Hud, AWarningOrABannerTakesATapThatLandsOnIt) {
+    int worldTaps = 0;
+    const MessageToken token = MessageHub::Subscribe<PointerDown>({this, [&worldTaps] { ++worldTaps; }});
+    const auto banner = [](auto* kind) -> SceneNode& {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        auto& popup =
+            *GUIManager::GetInstance()->GetNode().GetComponentInChildren<Kind>(Search::IncludeInactive);
+        popup.Show();
+        return popup.GetNode();
+    };
+    const std::vector<std::pair<std::string, std::function<SceneNode&()>>> shown{
+        {"the warning",
+         [this] {
+             MessageHub::Publish<GameWarningMessage>(this, BackendLocalization::Get("MSG_NEW_RANDOM_ISLE"));
+             return std::ref(*FindNodesAt("Banners/Warning").at(0));
+         }},
+        {"the level's banner", [&] { return std::ref(banner(static_cast<LevelUpPopup*>(nullptr))); }},
+        {"the quest's banner", [&] { return std::ref(banner(static_cast<QuestCompletedPopup*>(nullptr))); }},
+    };
+    for (const auto& [name, show] : shown) {
+        driver->Wait(5);
+        SceneNode& node = show();
+        driver->Wait(0.5);
+        const std::optional<Vec2> middle = FindMiddle(node);
+        ASSERT_TRUE(middle) << name;
+        worldTaps = 0;
+        driver->Tap(*middle);
+        EXPECT_EQ(worldTaps, 0) << name;
+        driver->Tap(*middle + Vec2(0, 150));
+        EXPECT_EQ(worldTaps, 1) << name << ": the world beside it heard no tap";
+    }
+    MessageHub::Unsubscribe(token);
 }
 
 TEST_F(Hud, DamageNumbersAndWearNoticesAreUsedAgain) {

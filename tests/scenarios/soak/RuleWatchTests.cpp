@@ -1746,6 +1746,8 @@ TEST_F(RuleScenario, ALineReusedBehindTheShopForTheNextPurchaseIsToldAsNew) {
     };
     buyPlanks(1, 0);
     driver->RunFrames(3);
+    // The shop's button comes back under the finger that closed the shop: a player taps it anew, not at once.
+    driver->Wait(0.4);
     buyPlanks(2, 3);
     driver->Wait(20);
     EXPECT_THAT(rules->GetFaults(), IsEmpty());

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
+#include "game/core/events/GeneralEvents.h"
 #include "game/core/events/UiEvents.h"
 #include "game/data/models/WindowType.h"
 #include "game/player/interaction/Interactable.h"
@@ -15,6 +16,7 @@
 #include "game/world/enemies/EnemySpawners.h"
 #include "game/world/objects/CollisionChecker.h"
 #include "game/world/objects/IslandSceneManager.h"
+#include "game/world/resources/ResourcesSceneObject.h"
 #include "game/world/triggers/Areas.h"
 #include "platform/storage/Files.h"
 #include "scenarios/world/IslandScenario.h"
@@ -161,6 +163,44 @@ TEST_F(TappableThings, OnEveryIslandNoHudControlHidesAThingFromTheLandingOrAllTh
             EXPECT_TRUE(isEverTappable) << island << ": " << name << " is never in the open on the way to it";
         }
     }
+}
+
+/// A palm's crown is drawn high over its foot and beside it, over whatever lies behind: on every island, a
+/// tap on the crown of each palm in sight, standing a few steps from it, is a tap on that palm, not on a rock
+/// or a vein behind it.
+TEST_F(TappableThings, OnEveryIslandATapOnAPalmsCrownIsATapOnThatPalm) {
+    const IInteractableObject* picked = nullptr;
+    const Callback<const Value&> listener{
+        this, [&picked](const Value& value) { picked = value.As<IInteractableObject>(); }};
+    GlobalEvents::General().SceneNodeWasPicked.Add(listener);
+    int tapped = 0;
+    for (const char* island : ISLANDS) {
+        LandInPeace(island);
+        for (const ResourcesSceneObject* resource : Scenes::FindComponents<ResourcesSceneObject>()) {
+            const SceneNode& palm = resource->GetNode();
+            if (palm.GetName().find("Palm") == std::string::npos || !resource->IsActive()) {
+                continue;
+            }
+            std::optional<Bounds> drawn;
+            for (const MeshRenderer* part : palm.GetComponentsInChildren<MeshRenderer>()) {
+                drawn ? drawn->Encapsulate(part->GetBounds()) : void(drawn = part->GetBounds());
+            }
+            ASSERT_TRUE(drawn) << island << ": " << palm.GetName();
+            const Vec3 crown(drawn->center.x, drawn->GetMax().y - 0.5f, drawn->center.z);
+            StandAt(palm.GetPosition() + Vec3(0, 0, -3));
+            if (!IsTappable(crown)) {
+                continue;
+            }
+            picked = nullptr;
+            driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(crown))));
+            ++tapped;
+            EXPECT_EQ(picked, FindInteractable(palm))
+                << island << ": the crown of " << palm.GetName() << " at (" << palm.GetPosition().x << ", "
+                << palm.GetPosition().z << ")";
+        }
+    }
+    GlobalEvents::General().SceneNodeWasPicked.Remove(listener);
+    EXPECT_GE(tapped, 3);
 }
 
 /// What a newcomer is meant to open lies where a finger reaches it as he walks up to it, at every shape of

@@ -3,6 +3,8 @@
 #include "content/islands/kit/ObjectParts.h"
 #include "content/models/Palm.h"
 #include "content/models/Particles.h"
+#include "engine/physics/Collider.h"
+#include "game/core/utilities/LayerMaskStruct.h"
 
 namespace tide {
 
@@ -130,6 +132,18 @@ void AddHitEffect(SceneNode& node, SceneNode& wobbling, Color chipColor) {
     node.GetOrAddComponent<SceneObjectAnimationScript>().interactionAnimations = {Shown(effect)};
 }
 
+/// A palm's crown is drawn high over its foot, beside the trunk's lean, over whatever lies behind it: a tap
+/// on the crown is a tap on the palm, as the hand button uses it. It goes with the crown when the palm falls,
+/// and hangs above the hero's head, so that he stands under it unheeded.
+void AddCrownReach(SceneNode& whole) {
+    constexpr float HEIGHT = 3.6f; ///< As the palm is built.
+    constexpr float RADIUS = 1.3f; ///< Out to the fronds' droop.
+    constexpr float LIFT = -0.1f;  ///< Its middle, from the crown's top.
+    SceneNode& crown = whole.AddChild("CrownReach", {HEIGHT * 0.26f, HEIGHT + LIFT, 0});
+    crown.SetLayer(LayerMaskStruct::Info);
+    crown.AddComponent<SphereCollider>(RADIUS).SetTrigger(true);
+}
+
 /// A palm's trunk leans toward +x: this keeps the hero from standing inside it, from its foot up to his head.
 SceneNode& AddTrunkObstacle(SceneNode& palm) {
     constexpr float LEAN = 0.95f; ///< How far out the trunk's far side is at the height of his head.
@@ -154,6 +168,9 @@ ResourcesSceneObject& AddResource(Island& island, Resource kind, Spot spot) {
     SceneNode& remains =
         AddModel(node, std::string("Spent") + deposit.name, deposit.remains).SetActive(false);
     AddHitEffect(node, wobbling, deposit.chips);
+    if (kind == Resource::Palm) {
+        AddCrownReach(whole);
+    }
 
     ObjectPose gone = Hidden(whole, kind == Resource::Palm ? FALL_SECONDS : CRUMBLE_SECONDS);
     if (kind == Resource::Palm) {

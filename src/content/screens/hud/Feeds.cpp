@@ -99,11 +99,12 @@ Widget WarningLine() {
         line.liftFromBottom = WARNING_LIFT;
         line.widestAtTheFoot = WARNING_WIDEST_AT_THE_FOOT;
     };
+    // A finger that taps the line taps it, not what it hides of the world.
     return Backed("hud_warning", Row({.padding = {40, 16, 40, 22}}, {Paragraph({}, LIGHT.Sized(34), 780)}))
         .Do(wire)
         .Named("Warning")
         .Pin(anchor::TOP, {0, WARNING_DROP})
-        .Untouchable();
+        .Touchable();
 }
 
 Widget DamageNumbers(HUDDamageNumbers& numbers) {

@@ -17,6 +17,8 @@ void ClearOfPopups::OnUpdate() {
     } else {
         group->alpha = LiesOverTheHero() ? GHOST_ALPHA : 1;
     }
+    // What is out of sight takes no tap; what shows takes those that land on it.
+    group->blocksRaycasts = group->alpha > 0;
 }
 
 bool ClearOfPopups::LiesOverTheHero() const {

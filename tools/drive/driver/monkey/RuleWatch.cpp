@@ -45,6 +45,7 @@
 #include "game/core/events/UiEvents.h"
 #include "game/core/messages/CombatMessages.h"
 #include "game/core/messages/ItemMessages.h"
+#include "game/core/messages/PointerMessages.h"
 #include "game/core/messages/UiMessages.h"
 #include "game/core/pausing/Pauser.h"
 #include "game/core/processes/Delay.h"
@@ -101,6 +102,7 @@
 #include "game/ui/hud/feeds/WarningMessageText.h"
 #include "game/ui/hud/statuses/StatusView.h"
 #include "game/ui/hud/travel/MapButtons.h"
+#include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/TooltipPopup.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/popups/travel/GoToPopups.h"
@@ -716,6 +718,10 @@ void RuleWatch::OnFrame() {
     if (const auto card = _cards.FindCardClosedByAnEarlierPress()) {
         Report("a card or window is closed by the lift of a press that began before it opened", *card);
     }
+    if (const auto newcomer = _quickTaps.TakeClickOnANewcomer()) {
+        Report("a button that came under the spot of a tap a moment ago takes the quick second tap",
+               *newcomer);
+    }
     if (const auto card = _cards.TakeLessonClosedByADrag()) {
         Report("a lesson's card is closed by a finger dragged over it, not by a tap", *card);
     }
@@ -909,6 +915,7 @@ void RuleWatch::FollowRun() {
         GlobalEvents::Production().NewRecipeReceived.AddUnique({this, &RuleWatch::OnRecipeReceived});
         _feed.Follow();
         _cards.Follow();
+        _quickTaps.Follow();
         _leftBehind.Follow();
         _leftovers.Follow();
         GlobalEvents::Islands().VisitIsland.AddUnique({this, &RuleWatch::OnIslandVisited});
@@ -943,6 +950,9 @@ void RuleWatch::FollowRun() {
                                                                        _warningPostedAtFrame = _frame;
                                                                        _isWarningReported = false;
                                                                    }});
+        _worldPressToken.Dispose();
+        _worldPressToken = MessageHub::Subscribe<PointerDown>(
+            {this, [this](const PointerDown& press) { OnWorldPress(press.content.position); }});
         Input::OnPointerDown().AddUnique({this, &RuleWatch::OnPointerDown});
         Input::OnPointerUp().AddUnique({this, &RuleWatch::OnPointerUp});
     }
@@ -2487,6 +2497,29 @@ void RuleWatch::CheckOpenedContainers() {
         if (const auto changes = OpenedContainers::Look().DescribeChangesSince(*before); !changes.empty()) {
             Report("quitting and launching again changes what an opened container holds",
                    fmt::format("{}", fmt::join(changes, "; ")));
+        }
+    }
+}
+
+void RuleWatch::OnWorldPress(Vec2 point) {
+    const GUIManager* gui = GUIManager::GetInstance();
+    if (!gui) {
+        return;
+    }
+    std::vector<const SceneNode*> shown;
+    for (const WarningMessageText* line : gui->GetNode().GetComponentsInChildren<WarningMessageText>()) {
+        if (line->background && line->background->GetNode().IsActiveInHierarchy()) {
+            shown.push_back(&line->background->GetNode());
+        }
+    }
+    for (const AnimatedPopup* banner : gui->GetNode().GetComponentsInChildren<AnimatedPopup>()) {
+        shown.push_back(&banner->GetNode());
+    }
+    for (const SceneNode* node : shown) {
+        const auto* box = node->GetComponent<RectTransform>();
+        if (box && box->GetScreenRect().Contains(point)) {
+            Report("a tap on a warning or a banner goes through to the world",
+                   fmt::format("{} at ({:.0f}, {:.0f})", node->GetPath(), point.x, point.y));
         }
     }
 }

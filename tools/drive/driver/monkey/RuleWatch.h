@@ -11,6 +11,7 @@
 #include "drive/driver/monkey/LessonLootWatch.h"
 #include "drive/driver/monkey/OpenedContainers.h"
 #include "drive/driver/monkey/PieceTapWatch.h"
+#include "drive/driver/monkey/QuickTapWatch.h"
 #include "drive/driver/monkey/StillButtonWatch.h"
 #include "drive/driver/monkey/StillRowsWatch.h"
 #include "drive/driver/monkey/StillWorldWatch.h"
@@ -157,6 +158,8 @@ private:
     void OnRecipeReceived(const models::RecipeModel* recipe);
     void OnIslandVisited(const models::IslandModel* island);
     void OnPointerDown(const Touch& touch);
+    /// A press that reaches the world: none comes down on a warning or a banner that shows.
+    void OnWorldPress(Vec2 point);
     void OnPointerUp(const Touch& touch);
     void BeginStrikeHold(int pointer);
     void TakeUpFingersHeldReady(const WeaponButtonBeh* button);
@@ -289,6 +292,7 @@ private:
     MessageToken _attackedToken;
 
     MessageToken _warningToken;
+    MessageToken _worldPressToken;
     int _warningPostedAtFrame = 0;   ///< The frame of the last warning posted.
     bool _isWarningReported = false; ///< Since that post.
     int _goldMarkHiddenLooks = 0;    ///< Slow looks in a row that found a gold mark by the hero out of sight.
@@ -380,6 +384,7 @@ private:
 
     FeedWatch _feed;
     CardWatch _cards;
+    QuickTapWatch _quickTaps;
     LeftBehindWatch _leftBehind;
     LeftoversWatch _leftovers;
     StillRowsWatch _stillRows;
