@@ -121,6 +121,25 @@ protected:
         driver->RunFrames(2);
     }
 
+    /// A new floor chosen in the store, and the view set so that `cell` stands a little below the top of
+    /// the screen, at its middle; false where no floor could be chosen.
+    [[nodiscard]] bool ChooseAFloorWithACellByTheTop(Vector2i cell) {
+        constexpr float TOP_SHARE = 0.12f;
+        Give(PLANK, 3);
+        Give(PLASTIC, 2);
+        Tap("BuildButton");
+        Tap("Entries/ConstructionEntry");
+        if (!ConstructionHelper::GetCurrentConstruction()) {
+            return false;
+        }
+        SceneNode& eye = Camera::GetMain()->GetNode();
+        const Vec3 at = ConstructionModelExtension::BoardToWorld(cell);
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
+        eye.SetPosition(eye.GetPosition() + Flattened(at - ray.GetPoint(-ray.origin.y / ray.direction.y)));
+        driver->RunFrames(2);
+        return true;
+    }
+
     void DragFurniture(Vector2i from, Vector2i to) {
         driver->Drag(OnScreen(from, 0.3f), OnScreen(to), 0.1);
         driver->RunFrames(2);
@@ -622,19 +641,8 @@ TEST_F(BuildingTest, APieceLeftOverAnotherIsDraggedOnFromThere) {
 }
 
 TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
-    constexpr float TOP_SHARE = 0.12f;
     constexpr Vector2i BESIDE_THE_RAFT{0, 2};
-    Give(PLANK, 3);
-    Give(PLASTIC, 2);
-    Tap("BuildButton");
-    Tap("Entries/ConstructionEntry");
-    ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
-    // The view so that the cell stands a little below the top of the screen, at its middle.
-    SceneNode& eye = Camera::GetMain()->GetNode();
-    const Vec3 cell = ConstructionModelExtension::BoardToWorld(BESIDE_THE_RAFT);
-    const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
-    eye.SetPosition(eye.GetPosition() + Flattened(cell - ray.GetPoint(-ray.origin.y / ray.direction.y)));
-    driver->RunFrames(2);
+    ASSERT_TRUE(ChooseAFloorWithACellByTheTop(BESIDE_THE_RAFT));
     const float before = OnScreen(BESIDE_THE_RAFT).y;
     TapCell(BESIDE_THE_RAFT);
     driver->Wait(0.5);
@@ -646,20 +654,11 @@ TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
 /// cross during the slide stops the view, so that the cross stays under it and the lift cancels, however
 /// early.
 TEST_F(BuildingTest, ATapOnTheCrossAsTheViewBringsAPieceInSightCancels) {
-    constexpr float TOP_SHARE = 0.12f;
     constexpr Vector2i BESIDE_THE_RAFT{0, 2};
     constexpr int SLIDE_FRAMES = 6;
     for (int frames = 0; frames < SLIDE_FRAMES; ++frames) {
-        Give(PLANK, 3);
-        Give(PLASTIC, 2);
-        Tap("BuildButton");
-        Tap("Entries/ConstructionEntry");
-        ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+        ASSERT_TRUE(ChooseAFloorWithACellByTheTop(BESIDE_THE_RAFT));
         SceneNode& eye = Camera::GetMain()->GetNode();
-        const Vec3 cell = ConstructionModelExtension::BoardToWorld(BESIDE_THE_RAFT);
-        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
-        eye.SetPosition(eye.GetPosition() + Flattened(cell - ray.GetPoint(-ray.origin.y / ray.direction.y)));
-        driver->RunFrames(2);
         TapCell(BESIDE_THE_RAFT);
         driver->RunFrames(frames);
         StillButtonWatch watch(driver->GetFrameSeconds());
