@@ -44,6 +44,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/MarkerTap.h"
 #include "game/ui/building/ConstructionItemBeh.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/overlays/TooltipPopup.h"
@@ -1479,6 +1480,81 @@ TEST_F(BuildingOnTheMiddleRaft, TheTurnButtonAndTheTickStayWhereTheyWereAsAPiece
         ASSERT_FALSE(FindMiddleAt("WinConstruction/Buttons/Rotate")) << chosen << " is still chosen";
     }
     driver->SetFrameWatcher({});
+}
+
+/// A workbench turned round by its button, on deck where it stands and from the bag on every deck in sight:
+/// while the finger may come again, the row stays under it; once it has lifted and a moment has passed, the
+/// row steps off the turned piece, which it may then touch by no more than its rim. The piece's description
+/// keeps its corner, unless the piece turned under it there.
+TEST_F(BuildingOnTheMiddleRaft, TheButtonsStepOffATurnedLongPieceOnceTheFingerHasLifted) {
+    constexpr double SECOND_TAP = 0.5;
+    constexpr double MOMENT = 1.5;
+    constexpr float RIM_SHARE = 0.05f;
+    const auto pieceOnScreen = [] {
+        return Scenes::FindComponent<WinConstruction>()->FindTargetOnScreen(*Camera::GetMain()).value();
+    };
+    const auto covered = [&] {
+        const Rect piece = pieceOnScreen();
+        float under = 0;
+        for (SceneNode* button : FindNodesAt("WinConstruction/Buttons").front()->GetChildren()) {
+            const Rect rect =
+                button->IsActiveInHierarchy() ? RectTransform::Of(*button).GetScreenRect() : Rect{};
+            const Rect both = rect.Intersection(piece);
+            under += both.IsEmpty() ? 0 : both.size.x * both.size.y;
+        }
+        return under / (piece.size.x * piece.size.y);
+    };
+    const auto card = [] {
+        return RectTransform::Of(*FindNodesAt("ConstructionDescriptionPopup").front()).GetScreenRect();
+    };
+    const auto turnRound = [&](const std::string& where) {
+        for (int turns = 1; turns <= 4; ++turns) {
+            const std::string said = where + ", turn " + std::to_string(turns);
+            const Rect cardWas = card();
+            const std::optional<Vec2> turn = FindMiddleAt("WinConstruction/Buttons/Rotate");
+            ASSERT_TRUE(turn) << said;
+            driver->Tap(*turn);
+            driver->Wait(SECOND_TAP);
+            EXPECT_NEAR(glm::distance(FindMiddleAt("WinConstruction/Buttons/Rotate").value(), *turn), 0, 1)
+                << said << ": the row left the finger";
+            driver->Wait(MOMENT - SECOND_TAP);
+            EXPECT_LE(covered(), RIM_SHARE) << said << ": " << std::lround(100 * covered())
+                                            << "% of the turned piece lies under the buttons";
+            EXPECT_TRUE(glm::distance(card().position, cardWas.position) < 1 ||
+                        cardWas.Overlaps(pieceOnScreen()))
+                << said
+                << ": the description changed corners, though the piece lies clear of the one it left";
+        }
+    };
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    for (GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+        if (piece->GetGameConstruction()->GetModel()->bexelId == std::to_string(WORKBENCH)) {
+            driver->Tap(*FindMiddle(piece->GetNode()));
+            driver->Wait(MOMENT);
+            turnRound("on deck");
+            Tap(IsShown("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel" : "Accept");
+        }
+    }
+    Tap("Entries/ConstructionEntry");
+    ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+    std::vector<Vector2i> decks;
+    for (const auto& floor :
+         Raft().GetConstructions([](const GameConstruction& each) { return each.IsBase(); })) {
+        if (Rect({}, Screen::GetSize()).Contains(OnScreen(floor->GetPosition()))) {
+            decks.push_back(floor->GetPosition());
+        }
+    }
+    ASSERT_GE(decks.size(), 4u);
+    for (const Vector2i deck : decks) {
+        // Where the widget stands now, a tap would reach a button.
+        if (!EventSystem::Raycast(FlipY(OnScreen(deck)))) {
+            TapCell(deck);
+            driver->Wait(MOMENT);
+            turnRound("from the bag on " + std::to_string(deck.x) + ", " + std::to_string(deck.y));
+        }
+    }
 }
 
 /// The watch finds a button that moves from under the spot that has just tapped it, and lets one that no
