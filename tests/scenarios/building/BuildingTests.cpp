@@ -1631,7 +1631,8 @@ TEST_F(BuildingOnTheMiddleRaft, TheWatchLetsTheTickOverTheNextDeckOfferedBe) {
 }
 
 /// A tap on open water too far from the raft for the chosen piece, a deck from the store or furniture lifted
-/// from the deck, leaves it where it was and says why; and the watch finds none that says nothing.
+/// from the deck, leaves it where it was and says why, until a tap places it; and the watch finds none that
+/// says nothing.
 TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
     constexpr const char* WHY = "Too far from the raft: a piece goes on it or right beside it.";
     Give(PLANK, 5);
@@ -1677,6 +1678,9 @@ TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
             EXPECT_EQ(piece->GetPosition(), cell) << chosen << ", tapped at " << far.x << ", " << far.y;
             EXPECT_TRUE(FindText(WHY)) << chosen << ", tapped at " << far.x << ", " << far.y;
         }
+        // A tap that places the piece takes the words away at once, wherever they stood.
+        TapCell(cell);
+        EXPECT_FALSE(FindText(WHY)) << chosen << ": the words stay once a tap has placed the piece";
         // A tap within reach says nothing.
         driver->Wait(4);
         TapCell(cell);
