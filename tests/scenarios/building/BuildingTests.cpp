@@ -1483,9 +1483,9 @@ TEST_F(BuildingOnTheMiddleRaft, TheTurnButtonAndTheTickStayWhereTheyWereAsAPiece
 }
 
 /// A workbench turned round by its button, on deck where it stands and from the bag on every deck in sight:
-/// while the finger may come again, the row stays under it; once it has lifted and a moment has passed, a
-/// row that the turned piece lies under steps off it, to touch it by no more than its rim, and one clear of
-/// it stays. The piece's description keeps its corner, unless the piece turned under it there.
+/// while the finger may come again, the row stays under it; once it has lifted and a moment has passed, the
+/// row steps off the turned piece, which it may then touch by no more than its rim. The piece's description
+/// keeps its corner, unless the piece turned under it there.
 TEST_F(BuildingOnTheMiddleRaft, TheButtonsStepOffATurnedLongPieceOnceTheFingerHasLifted) {
     constexpr double SECOND_TAP = 0.5;
     constexpr double MOMENT = 1.5;
@@ -1517,13 +1517,7 @@ TEST_F(BuildingOnTheMiddleRaft, TheButtonsStepOffATurnedLongPieceOnceTheFingerHa
             driver->Wait(SECOND_TAP);
             EXPECT_NEAR(glm::distance(FindMiddleAt("WinConstruction/Buttons/Rotate").value(), *turn), 0, 1)
                 << said << ": the row left the finger";
-            const bool wasClear = covered() == 0;
             driver->Wait(MOMENT - SECOND_TAP);
-            if (wasClear) {
-                EXPECT_NEAR(glm::distance(FindMiddleAt("WinConstruction/Buttons/Rotate").value(), *turn), 0,
-                            1)
-                    << said << ": the row moved on, though it lay clear of the piece";
-            }
             EXPECT_LE(covered(), RIM_SHARE) << said << ": " << std::lround(100 * covered())
                                             << "% of the turned piece lies under the buttons";
             EXPECT_TRUE(glm::distance(card().position, cardWas.position) < 1 ||

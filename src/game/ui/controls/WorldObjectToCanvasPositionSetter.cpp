@@ -293,8 +293,13 @@ bool WorldObjectToCanvasPositionSetter::KeepHeldPartStill(const Camera& camera, 
         _heldStill.reset();
         return false;
     }
+    // A moment after the last finger has lifted, it gives way again, as the buttons step off a long piece
+    // that their turn laid under them; a finger that comes again meanwhile finds it where it tapped.
     if (!Input::GetTouches().empty() || Input::IsMouseHeld()) {
         _heldStill->liftedAt = Time::GetRealTime();
+    } else if (Time::GetRealTime() - _heldStill->liftedAt > HOLD_STILL_SECONDS) {
+        _heldStill.reset();
+        return false;
     }
     const Vec2 spot =
         (Vec2(camera.WorldToScreenPoint(_heldStill->spot)) / Screen::GetSize() - 0.5f) * canvasSize;
@@ -304,20 +309,6 @@ bool WorldObjectToCanvasPositionSetter::KeepHeldPartStill(const Camera& camera, 
     const Rect moved{whole.position + shift, whole.size};
     shift += glm::max(-canvasSize / 2.0f - moved.GetMin(), Vec2(0)) +
              glm::min(canvasSize / 2.0f - moved.GetMax(), Vec2(0));
-    // Where it lies on the thing, as the buttons over a long piece that their turn laid under them, or stands
-    // away from it, as from one that turned away, it gives way again a moment after the last finger has
-    // lifted; a finger that comes again meanwhile finds it where it tapped, and one still beside it stays.
-    const std::optional<Rect> thing = FindTargetRect(camera, canvasSize);
-    const Rect held{whole.position + shift, whole.size};
-    const Vec2 apart =
-        thing ? glm::max(glm::max(held.GetMin() - thing->GetMax(), thing->GetMin() - held.GetMax()), Vec2(0))
-              : Vec2(0);
-    const bool isAstray =
-        thing && (held.Overlaps(*thing) || Length(apart) > std::min(held.size.x, held.size.y));
-    if (isAstray && Time::GetRealTime() - _heldStill->liftedAt > HOLD_STILL_SECONDS) {
-        _heldStill.reset();
-        return false;
-    }
     GetNode().SetLocalPosition(GetNode().GetLocalPosition() + Vec3(shift, 0));
     return true;
 }

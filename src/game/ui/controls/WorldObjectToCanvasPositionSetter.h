@@ -94,8 +94,8 @@ public:
     /// the thing stays where the tap leaves it, as a piece that its own turn button turned: what the tap
     /// changes, as the thing's middle or the buttons beside it, moves nothing from under a second tap. It
     /// goes with the view as the world does and gives way to nothing but the canvas's edges, until the thing
-    /// is moved on, another is followed or `part` is hidden; or, where the node lies on the thing, until a
-    /// moment has passed with no finger down, time enough for the second tap.
+    /// is moved on, another is followed, `part` is hidden, or a moment has passed with no finger down, time
+    /// enough for the second tap.
     void HoldStill(RectTransform& part);
     /// Follows the thing now, as on its next update, when what it gives way to has moved meanwhile, and
     /// again once the frame's poses are set, if they are still to come.
