@@ -1,7 +1,6 @@
 #include "engine/canvas/Graphic.h"
 
 #include "engine/base/RunLocal.h"
-#include "engine/base/Time.h"
 
 namespace tide {
 
@@ -17,7 +16,6 @@ std::uint64_t Graphic::CountShown() {
 
 void Graphic::OnEnable() {
     _shownNumber = ++*shownCount;
-    _shownFrame = Time::GetFrameCount();
     MarkLayoutDirty();
 }
 

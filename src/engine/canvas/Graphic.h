@@ -29,9 +29,8 @@ public:
     /// Counts the graphics shown so far: each one enabled takes the next number. What is shown after a
     /// moment has a number above the count of that moment.
     [[nodiscard]] static std::uint64_t CountShown();
-    /// The number this graphic took when it was last shown, and the frame in which it was.
+    /// The number this graphic took when it was last shown.
     [[nodiscard]] std::uint64_t GetShownNumber() const { return _shownNumber; }
-    [[nodiscard]] std::int64_t GetShownFrame() const { return _shownFrame; }
 
     // What layouts give it if they can; negative for no wish. Call `MarkLayoutDirty` when either changes.
 
@@ -50,7 +49,6 @@ private:
     Color _color;
     Color _stateTint;
     std::uint64_t _shownNumber = 0;
-    std::int64_t _shownFrame = -1;
 };
 
 } // namespace tide

@@ -45,6 +45,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/billboards/MarkerTap.h"
 #include "game/ui/building/ConstructionItemBeh.h"
+#include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/MyButton.h"
 #include "game/ui/controls/SelectableItemBeh.h"
@@ -121,6 +122,25 @@ protected:
     void TapCell(Vector2i cell, float height = 0) {
         driver->Tap(OnScreen(cell, height));
         driver->RunFrames(2);
+    }
+
+    /// A new floor chosen in the store, and the view set so that `cell` stands a little below the top of
+    /// the screen, at its middle; false where no floor could be chosen.
+    [[nodiscard]] bool ChooseAFloorWithACellByTheTop(Vector2i cell) {
+        constexpr float TOP_SHARE = 0.12f;
+        Give(PLANK, 3);
+        Give(PLASTIC, 2);
+        Tap("BuildButton");
+        Tap("Entries/ConstructionEntry");
+        if (!ConstructionHelper::GetCurrentConstruction()) {
+            return false;
+        }
+        SceneNode& eye = Camera::GetMain()->GetNode();
+        const Vec3 at = ConstructionModelExtension::BoardToWorld(cell);
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
+        eye.SetPosition(eye.GetPosition() + Flattened(at - ray.GetPoint(-ray.origin.y / ray.direction.y)));
+        driver->RunFrames(2);
+        return true;
     }
 
     void DragFurniture(Vector2i from, Vector2i to) {
@@ -624,19 +644,8 @@ TEST_F(BuildingTest, APieceLeftOverAnotherIsDraggedOnFromThere) {
 }
 
 TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
-    constexpr float TOP_SHARE = 0.12f;
     constexpr Vector2i BESIDE_THE_RAFT{0, 2};
-    Give(PLANK, 3);
-    Give(PLASTIC, 2);
-    Tap("BuildButton");
-    Tap("Entries/ConstructionEntry");
-    ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
-    // The view so that the cell stands a little below the top of the screen, at its middle.
-    SceneNode& eye = Camera::GetMain()->GetNode();
-    const Vec3 cell = ConstructionModelExtension::BoardToWorld(BESIDE_THE_RAFT);
-    const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
-    eye.SetPosition(eye.GetPosition() + Flattened(cell - ray.GetPoint(-ray.origin.y / ray.direction.y)));
-    driver->RunFrames(2);
+    ASSERT_TRUE(ChooseAFloorWithACellByTheTop(BESIDE_THE_RAFT));
     const float before = OnScreen(BESIDE_THE_RAFT).y;
     TapCell(BESIDE_THE_RAFT);
     driver->Wait(0.5);
@@ -648,20 +657,11 @@ TEST_F(BuildingTest, APreviewTappedOntoACellByTheEdgeGoesThere) {
 /// cross during the slide stops the view, so that the cross stays under it and the lift cancels, however
 /// early.
 TEST_F(BuildingTest, ATapOnTheCrossAsTheViewBringsAPieceInSightCancels) {
-    constexpr float TOP_SHARE = 0.12f;
     constexpr Vector2i BESIDE_THE_RAFT{0, 2};
     constexpr int SLIDE_FRAMES = 6;
     for (int frames = 0; frames < SLIDE_FRAMES; ++frames) {
-        Give(PLANK, 3);
-        Give(PLASTIC, 2);
-        Tap("BuildButton");
-        Tap("Entries/ConstructionEntry");
-        ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+        ASSERT_TRUE(ChooseAFloorWithACellByTheTop(BESIDE_THE_RAFT));
         SceneNode& eye = Camera::GetMain()->GetNode();
-        const Vec3 cell = ConstructionModelExtension::BoardToWorld(BESIDE_THE_RAFT);
-        const Ray ray = Camera::GetMain()->ScreenPointToRay(FlipY(Screen::GetSize() * Vec2(0.5f, TOP_SHARE)));
-        eye.SetPosition(eye.GetPosition() + Flattened(cell - ray.GetPoint(-ray.origin.y / ray.direction.y)));
-        driver->RunFrames(2);
         TapCell(BESIDE_THE_RAFT);
         driver->RunFrames(frames);
         StillButtonWatch watch(driver->GetFrameSeconds());
@@ -1484,6 +1484,81 @@ TEST_F(BuildingOnTheMiddleRaft, TheTurnButtonAndTheTickStayWhereTheyWereAsAPiece
     driver->SetFrameWatcher({});
 }
 
+/// A workbench turned round by its button, on deck where it stands and from the bag on every deck in sight:
+/// while the finger may come again, the row stays under it; once it has lifted and a moment has passed, the
+/// row steps off the turned piece, which it may then touch by no more than its rim. The piece's description
+/// keeps its corner, unless the piece turned under it there.
+TEST_F(BuildingOnTheMiddleRaft, TheButtonsStepOffATurnedLongPieceOnceTheFingerHasLifted) {
+    constexpr double SECOND_TAP = 0.5;
+    constexpr double MOMENT = 1.5;
+    constexpr float RIM_SHARE = 0.05f;
+    const auto pieceOnScreen = [] {
+        return Scenes::FindComponent<WinConstruction>()->FindTargetOnScreen(*Camera::GetMain()).value();
+    };
+    const auto covered = [&] {
+        const Rect piece = pieceOnScreen();
+        float under = 0;
+        for (SceneNode* button : FindNodesAt("WinConstruction/Buttons").front()->GetChildren()) {
+            const Rect rect =
+                button->IsActiveInHierarchy() ? RectTransform::Of(*button).GetScreenRect() : Rect{};
+            const Rect both = rect.Intersection(piece);
+            under += both.IsEmpty() ? 0 : both.size.x * both.size.y;
+        }
+        return under / (piece.size.x * piece.size.y);
+    };
+    const auto card = [] {
+        return RectTransform::Of(*FindNodesAt("ConstructionDescriptionPopup").front()).GetScreenRect();
+    };
+    const auto turnRound = [&](const std::string& where) {
+        for (int turns = 1; turns <= 4; ++turns) {
+            const std::string said = where + ", turn " + std::to_string(turns);
+            const Rect cardWas = card();
+            const std::optional<Vec2> turn = FindMiddleAt("WinConstruction/Buttons/Rotate");
+            ASSERT_TRUE(turn) << said;
+            driver->Tap(*turn);
+            driver->Wait(SECOND_TAP);
+            EXPECT_NEAR(glm::distance(FindMiddleAt("WinConstruction/Buttons/Rotate").value(), *turn), 0, 1)
+                << said << ": the row left the finger";
+            driver->Wait(MOMENT - SECOND_TAP);
+            EXPECT_LE(covered(), RIM_SHARE) << said << ": " << std::lround(100 * covered())
+                                            << "% of the turned piece lies under the buttons";
+            EXPECT_TRUE(glm::distance(card().position, cardWas.position) < 1 ||
+                        cardWas.Overlaps(pieceOnScreen()))
+                << said
+                << ": the description changed corners, though the piece lies clear of the one it left";
+        }
+    };
+    Give(WORKBENCH, 1);
+    Tap("BuildButton");
+    Tap("InventoryTab");
+    for (GameConstructionBeh* piece : Scenes::FindComponents<GameConstructionBeh>()) {
+        if (piece->GetGameConstruction()->GetModel()->bexelId == std::to_string(WORKBENCH)) {
+            driver->Tap(*FindMiddle(piece->GetNode()));
+            driver->Wait(MOMENT);
+            turnRound("on deck");
+            Tap(IsShown("WinConstruction/Buttons/Cancel") ? "WinConstruction/Buttons/Cancel" : "Accept");
+        }
+    }
+    Tap("Entries/ConstructionEntry");
+    ASSERT_TRUE(ConstructionHelper::GetCurrentConstruction());
+    std::vector<Vector2i> decks;
+    for (const auto& floor :
+         Raft().GetConstructions([](const GameConstruction& each) { return each.IsBase(); })) {
+        if (Rect({}, Screen::GetSize()).Contains(OnScreen(floor->GetPosition()))) {
+            decks.push_back(floor->GetPosition());
+        }
+    }
+    ASSERT_GE(decks.size(), 4u);
+    for (const Vector2i deck : decks) {
+        // Where the widget stands now, a tap would reach a button.
+        if (!EventSystem::Raycast(FlipY(OnScreen(deck)))) {
+            TapCell(deck);
+            driver->Wait(MOMENT);
+            turnRound("from the bag on " + std::to_string(deck.x) + ", " + std::to_string(deck.y));
+        }
+    }
+}
+
 /// The watch finds a button that moves from under the spot that has just tapped it, and lets one that no
 /// finger tapped move as it will.
 TEST_F(BuildingTest, TheWatchFindsAButtonMovedFromUnderTheSpotThatTappedIt) {
@@ -1605,7 +1680,8 @@ TEST_F(BuildingOnTheMiddleRaft, AQuickSecondTapOnTheTickBuildsOneDeckThoughTheNe
 }
 
 /// A tap on open water too far from the raft for the chosen piece, a deck from the store or furniture lifted
-/// from the deck, leaves it where it was and says why; and the watch finds none that says nothing.
+/// from the deck, leaves it where it was and says why, until a tap places it; and the watch finds none that
+/// says nothing.
 TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
     constexpr const char* WHY = "Too far from the raft: a piece goes on it or right beside it.";
     Give(PLANK, 5);
@@ -1651,6 +1727,9 @@ TEST_F(BuildingOnTheMiddleRaft, ATapTooFarFromTheRaftLeavesThePieceAndSaysWhy) {
             EXPECT_EQ(piece->GetPosition(), cell) << chosen << ", tapped at " << far.x << ", " << far.y;
             EXPECT_TRUE(FindText(WHY)) << chosen << ", tapped at " << far.x << ", " << far.y;
         }
+        // A tap that places the piece takes the words away at once, wherever they stood.
+        TapCell(cell);
+        EXPECT_FALSE(FindText(WHY)) << chosen << ": the words stay once a tap has placed the piece";
         // A tap within reach says nothing.
         driver->Wait(4);
         TapCell(cell);

@@ -662,6 +662,20 @@ protected:
         driver->RunFrames(2);
     }
 
+    /// A piece that turns, turned by its button: once the finger has lifted and a moment has passed, the
+    /// widget's row has stepped off it, wherever a long piece turned into it.
+    void CheckTurned(const std::string& state) {
+        constexpr double MOMENT = 1.5;
+        const std::optional<Vec2> turn = FindMiddleAt("WinConstruction/Buttons/Rotate");
+        if (!turn) {
+            return;
+        }
+        driver->Tap(*turn);
+        driver->Wait(MOMENT);
+        Check(state);
+        ExpectPieceInSight(state, nullptr);
+    }
+
     /// The piece under the building widget, dragged from the middle of the screen to each edge and corner.
     /// A new one is then pushed further by a finger that pans the view.
     void DragToEachEdge(const std::string& state, const GameConstruction* picked = nullptr) {
@@ -680,6 +694,7 @@ protected:
             if (!picked) {
                 ExpectWidgetBesidePiece(state + "-at-" + name);
                 CheckTheTickPointedAt(state + "-at-" + name);
+                CheckTurned(state + "-turned-at-" + name);
                 const Vec3 view = Camera::GetMain()->GetNode().GetPosition();
                 PanToward(place);
                 ExpectPieceInSight(state + "-panned-" + name, picked);
@@ -758,8 +773,9 @@ protected:
     }
 
     /// The piece is on the screen; neither the widget's buttons, the hints nor the building store lie over
-    /// its middle, the buttons over a quarter of its box, the hints over more than its rim or all of them
-    /// over two fifths; the buttons are on the screen, clear of the hints and of the store.
+    /// its middle, the buttons over an eighth of its box, as over its rim at an edge of the screen, the hints
+    /// over more than its rim or all of them over two fifths; the buttons are on the screen, clear of the
+    /// hints and of the store.
     void ExpectPieceInSight(const std::string& state, const GameConstruction* picked) const {
         constexpr float ROOM_FROM_HINTS = 8; // Reference pixels.
         const std::string where = state + "-" + _language + "-" + GetParam().GetName();
@@ -816,7 +832,8 @@ protected:
                     << where << ": the widget's " << name << " lies on or against " << covers[other].first;
             }
         }
-        EXPECT_LE(byButtons, box->GetArea() / 4)
+        // The buttons stand beside the piece, and may lie over its rim where a screen's edge crowds them.
+        EXPECT_LE(byButtons, box->GetArea() / 8)
             << where << ": " << std::lround(100 * byButtons / box->GetArea())
             << "% of the piece lies under the widget's buttons";
         // The hints tell how to place the piece: they give way to it, and may touch no more than its rim.

@@ -1875,7 +1875,8 @@ void ScreenRules::CheckWidgetBesideItsPiece(std::vector<std::string>& faults) co
                 fmt::format("the building widget's {} lies over the middle of its piece", Describe(*part)));
         }
     }
-    if (covered > piece->GetArea() / 4) {
+    // The buttons stand beside it, over no more than its rim where a screen's edge crowds them.
+    if (covered > piece->GetArea() / 8) {
         faults.push_back(
             fmt::format("{:.0f}% of the building widget's piece lies under its buttons and panel",
                         100 * covered / piece->GetArea()));

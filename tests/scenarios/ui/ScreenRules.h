@@ -248,7 +248,7 @@ private:
     /// top edge with the piece: shown and active, yet out of reach.
     void CheckWidgetOnScreen(std::vector<std::string>& faults) const;
     /// More than a quarter of the piece that the building widget acts on beyond the screen's edge, its middle
-    /// under the widget's buttons and repair panel, more than a quarter of it under them, or the buttons or
+    /// under the widget's buttons and repair panel, more than an eighth of it under them, or the buttons or
     /// the panel far from it, as where the widget stays on the screen while the piece stands at its edge.
     void CheckWidgetBesideItsPiece(std::vector<std::string>& faults) const;
     /// A building hint's plate that touches a control, with no room between them, as the store's tabs under

@@ -19,6 +19,10 @@ struct ItemWasClicked : ContentMessage<Ref<Tag>> {};
 /// A text for the HUD to show, already localised.
 struct GameWarningMessage : ContentMessage<std::string> {};
 
+/// A warning that no longer holds, as the words on a tap too far from the raft once a tap has placed the
+/// piece: the HUD drops it at once if it still shows it.
+struct GameWarningWithdrawn : ContentMessage<std::string> {};
+
 /// The cancel button was pressed.
 struct CancelPlayerAction : EmptyMessage {};
 

@@ -58,6 +58,8 @@ void RaftObjectDrag::MoveTapped(GameConstructionBeh* beh, Vec2 pos) const {
         return;
     }
     MoveFrom(*beh, point, ConstructionModelExtension::WorldToBoard(*hit));
+    // What a tap too far said holds no more.
+    MessageHub::Publish<GameWarningWithdrawn>(this, BackendLocalization::Get("BUILD_TAPPED_TOO_FAR"));
     // By an edge the view slides to it; low, where its widget would find no room below it, the view lifts it
     // at once, before the widget takes its side of it.
     if (bringInSight) {

@@ -13,6 +13,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Container.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
@@ -67,6 +68,9 @@ bool MayBePicture(const Graphic& graphic) {
 constexpr float CLEARANCE = 16;
 /// World units within which a thing stands where it stood.
 constexpr float SAME_PLACE = 0.01f;
+/// Seconds that a part held still after a tap waits, once no finger is down, for a second tap of the same
+/// finger before it gives way again.
+constexpr double HOLD_STILL_SECONDS = 1.2;
 /// Canvas units by which the hero's figure of the moment widens and narrows as he breathes and looks about.
 constexpr float STIR = 24;
 /// Canvas units by which his body of the moment rises and widens as he breathes.
@@ -158,7 +162,8 @@ void WorldObjectToCanvasPositionSetter::HoldStill(RectTransform& part) {
         return;
     }
     const float depth = camera->WorldToScreenPoint(_target->GetPosition() + _offset).z;
-    _heldStill = HeldStill{part, camera->ScreenToWorldPoint({part.GetScreenRect().GetCenter(), depth}), {}};
+    _heldStill = HeldStill{
+        part, camera->ScreenToWorldPoint({part.GetScreenRect().GetCenter(), depth}), {}, Time::GetRealTime()};
     MarkDue();
 }
 
@@ -285,6 +290,14 @@ bool WorldObjectToCanvasPositionSetter::KeepHeldPartStill(const Camera& camera, 
     if (!_heldStill->thingAt) {
         _heldStill->thingAt = thingAt;
     } else if (glm::distance(thingAt, *_heldStill->thingAt) > SAME_PLACE) {
+        _heldStill.reset();
+        return false;
+    }
+    // A moment after the last finger has lifted, it gives way again, as the buttons step off a long piece
+    // that their turn laid under them; a finger that comes again meanwhile finds it where it tapped.
+    if (!Input::GetTouches().empty() || Input::IsMouseHeld()) {
+        _heldStill->liftedAt = Time::GetRealTime();
+    } else if (Time::GetRealTime() - _heldStill->liftedAt > HOLD_STILL_SECONDS) {
         _heldStill.reset();
         return false;
     }
@@ -689,7 +702,8 @@ std::optional<Vec2> WorldObjectToCanvasPositionSetter::FindFootWayOffHero(const 
         return held;
     }
     // Along its row, with room for his stir where a way is held, else by as little as clears him; else,
-    // where nothing stands over the thing, right over it.
+    // where nothing stands over the thing, right over it, or over him too where he stands up out of it, as
+    // on a long piece turned toward the row.
     std::vector<Vec2> shifts;
     for (const float room : {stir, 0.0f}) {
         std::array sides{Vec2(figure.GetMax().x + CLEARANCE + room - own.GetMin().x, 0),
@@ -699,6 +713,7 @@ std::optional<Vec2> WorldObjectToCanvasPositionSetter::FindFootWayOffHero(const 
     }
     if (thing && !isBodyApart) {
         shifts.emplace_back(0, thing->GetMax().y + CLEARANCE - own.GetMin().y);
+        shifts.emplace_back(0, std::max(thing->GetMax().y, figure.GetMax().y) + CLEARANCE - own.GetMin().y);
     }
     const auto clear = std::ranges::find_if(shifts, isClear);
     return clear != shifts.end() ? std::optional(*clear) : std::nullopt;

@@ -94,7 +94,8 @@ public:
     /// the thing stays where the tap leaves it, as a piece that its own turn button turned: what the tap
     /// changes, as the thing's middle or the buttons beside it, moves nothing from under a second tap. It
     /// goes with the view as the world does and gives way to nothing but the canvas's edges, until the thing
-    /// is moved on, another is followed or `part` is hidden.
+    /// is moved on, another is followed, `part` is hidden, or a moment has passed with no finger down, time
+    /// enough for the second tap.
     void HoldStill(RectTransform& part);
     /// Follows the thing now, as on its next update, when what it gives way to has moved meanwhile, and
     /// again once the frame's poses are set, if they are still to come.
@@ -251,12 +252,13 @@ private:
         std::vector<bool> ceilingsLainOn; ///< Of `ceilings`: whether `body` lay on each as it was drawn.
     };
     std::optional<HeldPlace> _held;
-    /// What `HoldStill` holds, the point of the world drawn under its middle, and where the thing stood once
-    /// the tap had moved it, as the next follow finds it.
+    /// What `HoldStill` holds, the point of the world drawn under its middle, where the thing stood once
+    /// the tap had moved it, as the next follow finds it, and when a finger was last down.
     struct HeldStill {
         Ref<RectTransform> part;
         Vec3 spot;
         std::optional<Vec3> thingAt;
+        double liftedAt = 0; ///< Real seconds.
     };
     std::optional<HeldStill> _heldStill;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.

@@ -32,7 +32,16 @@ void CornerGivingWay::Settle() {
     const Rect parentRect = parent->GetScreenRect();
     const Vec2 topRight = parentRect.GetMax() - margin * scale;
     const Vec2 topLeft{parentRect.GetMin().x + margin.x * scale, topRight.y};
-    const bool givesWay = ChooseLeft({topRight - size, size}, {topLeft - Vec2(0, size.y), size});
+    // While the same things are followed it keeps its corner, unless the other hides less of them, so that
+    // it does not cross the screen as a piece turns under the corner it left.
+    std::vector<const SceneNode*> followed;
+    for (const Ref<WorldObjectToCanvasPositionSetter>& follower : followers) {
+        followed.push_back(follower ? follower->GetTarget() : nullptr);
+    }
+    const Rect right{topRight - size, size};
+    const Rect left{topLeft - Vec2(0, size.y), size};
+    const bool isSame = std::exchange(_followed, followed) == followed;
+    const bool givesWay = isSame && _givesWay ? !HidesLess(right, left) : HidesLess(left, right);
     rect.Pin(givesWay ? anchor::TOP_LEFT : anchor::TOP_RIGHT, {givesWay ? margin.x : -margin.x, -margin.y});
     if (std::exchange(_givesWay, givesWay) != givesWay) {
         // What follows a thing keeps below it, or beside it: settled again against its new side in this very
@@ -47,14 +56,14 @@ void CornerGivingWay::Settle() {
     }
 }
 
-bool CornerGivingWay::ChooseLeft(const Rect& right, const Rect& left) const {
+bool CornerGivingWay::HidesLess(const Rect& other, const Rect& own) const {
     const Camera* camera = Camera::GetMain();
     // All that his stir fills, so that the card does not lie a breath away from him.
     const std::optional<Rect> hero = camera ? FindHeroRoomOnScreen(*camera) : std::nullopt;
     const auto hidesHero = [&hero](const Rect& rect) { return hero && rect.Overlaps(*hero); };
     // The thing handled first, which the card tells of and which must be seen to be set down; then the hero.
     const auto hides = [&](const Rect& rect) { return std::pair(IsAnyThingUnder(rect), hidesHero(rect)); };
-    return hides(left) < hides(right);
+    return hides(other) < hides(own);
 }
 
 bool CornerGivingWay::IsAnyThingUnder(const Rect& rect) const {

@@ -71,6 +71,7 @@ void WarningMessageText::OnCreate() {
         _wrapWidthOnTop = element->GetMaxSize().x;
     }
     MessageHub::Subscribe<GameWarningMessage>({this, &WarningMessageText::OnWarning});
+    MessageHub::Subscribe<GameWarningWithdrawn>({this, &WarningMessageText::OnWithdrawn});
     SetShown(false);
 }
 
@@ -95,6 +96,14 @@ void WarningMessageText::OnWarning(const GameWarningMessage& message) {
     _showTimeLeft = TEXT_SHOW_TIME;
     SetAlpha(1);
     SetShown(true);
+}
+
+void WarningMessageText::OnWithdrawn(const GameWarningWithdrawn& message) {
+    if (GetNode().IsActiveSelf() && _text->GetText() == message.content) {
+        _showTimeLeft = 0;
+        SetAlpha(0);
+        SetShown(false);
+    }
 }
 
 void WarningMessageText::Place() {

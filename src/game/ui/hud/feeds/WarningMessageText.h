@@ -13,6 +13,7 @@ class Image;
 class RectTransform;
 class Text;
 struct GameWarningMessage;
+struct GameWarningWithdrawn;
 
 /// The warning line: shows the latest warning in the text on its node for a moment, then fades. It keeps
 /// clear of the controls, the texts and the frames shown, of a lesson's card, and of the hero's figure.
@@ -63,6 +64,7 @@ private:
     void OnLateUpdate() override;
 
     void OnWarning(const GameWarningMessage& message);
+    void OnWithdrawn(const GameWarningWithdrawn& message);
     void SetAlpha(float alpha);
     void SetShown(bool isShown);
     void SetWrapWidth(float width);
