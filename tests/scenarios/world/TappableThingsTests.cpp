@@ -102,6 +102,18 @@ protected:
                EventSystem::RaycastAll(Vec2(Camera::GetMain()->WorldToScreenPoint(point))).empty();
     }
 
+    /// Stands the hero a few steps south of a place, or south-west where the HUD hides the point from there
+    /// (its cards are at the top left), and says whether the point is in the open for a tap.
+    bool StandWhereTappable(Vec3 place, Vec3 point) {
+        for (const Vec3 step : {Vec3(0, 0, -3), Vec3(-3, 0, -3)}) {
+            StandAt(place + step);
+            if (IsTappable(point)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static std::string NameCover(Vec3 point) {
         const std::vector<SceneNode*> cover =
             EventSystem::RaycastAll(Vec2(Camera::GetMain()->WorldToScreenPoint(point)));
@@ -187,8 +199,7 @@ TEST_F(TappableThings, OnEveryIslandATapOnAPalmsCrownIsATapOnThatPalm) {
             }
             ASSERT_TRUE(drawn) << island << ": " << palm.GetName();
             const Vec3 crown(drawn->center.x, drawn->GetMax().y - 0.5f, drawn->center.z);
-            StandAt(palm.GetPosition() + Vec3(0, 0, -3));
-            if (!IsTappable(crown)) {
+            if (!StandWhereTappable(palm.GetPosition(), crown)) {
                 continue;
             }
             picked = nullptr;
