@@ -49,11 +49,16 @@ void RestorableResourcesManager::UpdateResource(float dt) {
     }
     int whole = TruncateToInt(_accumulatedEnergy);
     _accumulatedEnergy -= std::trunc(_accumulatedEnergy);
+    const int before = _gameProfile.GetEnergy();
     const InventoryError result =
         _inventoryController.AddResources(InventoryController::ENERGY_ITEM(), whole);
     _energyIsFull = result != InventoryError::None;
     if (!_energyIsFull) {
         _gameProfile.UpdateResourcesTimer();
+    }
+    // A tick that tops the stack up drops what does not fit, but the energy has still changed: whatever shows
+    // a price that depends on it must hear of it.
+    if (!_energyIsFull || _gameProfile.GetEnergy() != before) {
         GlobalEvents::Inventory().EnergyWasUpdated.Invoke(_gameProfile.GetEnergy());
     }
 }

@@ -63,6 +63,30 @@ TEST_F(TravelPopups, BoughtEnergyRetriesTheTripOnceAndWithoutGoldNotAtAll) {
     EXPECT_EQ(trip.retries, 1);
 }
 
+// Energy that comes back while the popup is open, short of full or past it, reprices the refill it offers.
+TEST_F(TravelPopups, TheRefillsPriceFollowsEnergyThatComesBackWhileItIsOpen) {
+    const int full = Item(ENERGY)->maxStack;
+    for (const double away : {20.0, 100.0}) {
+        SCOPED_TRACE(away);
+        Give(GOLD, 100);
+        Inventory().TakeItems(Item(ENERGY), Count(ENERGY) - (full - 10));
+        GUIManager::OpenWindow(WindowType::NoEnergy, {});
+        driver->RunFrames(2);
+        const Text& label = *Find<NoEnergyPopup>().buttonBuyText;
+        ASSERT_EQ(label.GetText(), "2");
+        driver->Away(away);
+        driver->RunFrames(2);
+        EXPECT_EQ(label.GetText(), away < 40 ? "1" : "0");
+        const int shown = std::stoi(label.GetText());
+        const int gold = Count(GOLD);
+        driver->TapText("Fill up");
+        EXPECT_EQ(gold - Count(GOLD), shown);
+        EXPECT_EQ(Count(ENERGY), full);
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+    }
+}
+
 TEST_F(TravelPopups, TheEnergyAdvertIsOfferedOnlyWhileEnergyHasRoomForIt) {
     int adverts = 0;
     RewardedAdsManager::OnRewardedAdStarted().Add({this, [&adverts](const Value&) { ++adverts; }});
