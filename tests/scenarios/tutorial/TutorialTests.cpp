@@ -2298,6 +2298,9 @@ TEST_F(TutorialTest, TheRainCatchersHintFitsACatcherPackedAwayBeforeItShows) {
 
 TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToClose) {
     LaunchPastFirstTutorial();
+    // The lessons were left before the rope was made, and the spear wants one.
+    int rope = 1;
+    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>("1001"), rope);
     // The engine's is brought as its fuel window is opened; the others while the bag or the building store
     // is open.
     const auto inTheBag = [](std::function<void()> bring) {
