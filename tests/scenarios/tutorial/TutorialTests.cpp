@@ -353,6 +353,44 @@ TEST_F(TutorialTest, ANewcomerLeftByTheLessonsCanArmTheHarpoonAndKeepsHisRaft) {
     EXPECT_FALSE(Get<PlayerInteractionMonitor>().IsDead());
 }
 
+/// A newcomer who threw his rope and leaves away before the spear is asked for is not led through a grey
+/// Craft and out of the lesson with no spear: the lesson waits, says where rope comes from, and goes on once
+/// he has some. A relaunch meanwhile gives nothing twice.
+TEST_F(TutorialTest, TheHarpoonLessonWaitsForTheSpearsRopeAndSaysWhereItComesFrom) {
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil([] { return ListBegunTutorials().ends_with("Harpoon: Harpoon"); }, 300));
+    auto& items = Get<InventoryController>();
+    const auto* rope = DataEditor::GetModelByBexelId<models::ItemModel>("1001");
+    const auto* spear = DataEditor::GetModelByBexelId<models::ItemModel>("1046");
+    for (const auto* item : {rope, DataEditor::GetModelByBexelId<models::ItemModel>("233")}) {
+        items.TakeItems(item, items.GetCarriedCount(item));
+    }
+    RuleWatch rules(*driver);
+    bool isRopeWantSaid = false;
+    std::ignore = pupil.PlayUntil(
+        [&] {
+            isRopeWantSaid = isRopeWantSaid || FindText("palm leaves").has_value();
+            return TutorialPupil::IsFirstActOver();
+        },
+        60);
+    EXPECT_FALSE(TutorialPupil::IsFirstActOver()) << "the lesson ended with no rope for the spear";
+    EXPECT_TRUE(isRopeWantSaid) << "nothing says where rope comes from";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+
+    driver->Restart();
+    driver->Wait(6);
+    // The item models are loaded anew at a launch.
+    rope = DataEditor::GetModelByBexelId<models::ItemModel>("1001");
+    spear = DataEditor::GetModelByBexelId<models::ItemModel>("1046");
+    EXPECT_EQ(Get<InventoryController>().GetCarriedCount(spear), 0);
+    int given = 1;
+    Get<InventoryController>().PickUpItem(rope, given);
+    ASSERT_TRUE(pupil.PlayUntil(TutorialPupil::IsFirstActOver, 240)) << ListBegunTutorials();
+    EXPECT_EQ(Get<InventoryController>().GetCarriedCount(spear), 1);
+    EXPECT_EQ(Get<InventoryController>().GetCarriedCount(rope), 0);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
 TEST_F(TutorialTest, SurvivesQuittingInEveryStep) {
     TutorialPupil pupil(Launch());
     // A step starts again from its beginning, so each run answers more requests than the last, and quits.
@@ -2352,6 +2390,9 @@ TEST_F(TutorialTest, TheRainCatchersHintFitsACatcherPackedAwayBeforeItShows) {
 
 TEST_F(TutorialTest, AHintThatAWindowDidNotBringWaitsForTheWindowsAndTheStoreToClose) {
     LaunchPastFirstTutorial();
+    // The lessons were left before the rope was made, and the spear wants one.
+    int rope = 1;
+    Get<InventoryController>().PickUpItem(DataEditor::GetModelByBexelId<models::ItemModel>("1001"), rope);
     // The engine's is brought as its fuel window is opened; the others while the bag or the building store
     // is open.
     const auto inTheBag = [](std::function<void()> bring) {

@@ -53,6 +53,7 @@
 #include "game/core/scene/ObjectId.h"
 #include "game/data/GameData.h"
 #include "game/data/GameProfile.h"
+#include "game/data/models/DataEditor.h"
 #include "game/data/models/items/ItemActions.h"
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/raft/RecipeModel.h"
@@ -369,22 +370,44 @@ std::optional<std::string> FindNoNewFloor(const GameRaft& raft, const LessonStep
                                       floors.size(), meanwhile.floorsAtStart.size()));
 }
 
+/// The harpoon's lesson ends on a spear in the hero's hands or pockets.
+std::optional<std::string> FindNoSpear(const GameRaft&, const LessonStepRaft&) {
+    constexpr const char* SPEAR = "1046";
+    const auto* spear = DataEditor::GetModelByBexelId<models::ItemModel>(SPEAR);
+    const InventoryController* items = InjectHelper::GetInventoryController();
+    if (!spear || !items || items->GetCarriedCount(spear) > 0) {
+        return std::nullopt;
+    }
+    return std::optional<std::string>("he carries none");
+}
+
 constexpr LessonAsk LESSON_ASKS[] = {
     {"Build", "a piece of deck built", &FindNoNewFloor},
     {"Repair", "the bitten piece mended", &FindBitten},
+    {"Harpoon", "a spear crafted", &FindNoSpear},
 };
+
+/// The step of the lesson under way, as the save has it: the one that a relaunch takes up again.
+const models::TutorialStep* FindLessonStep() {
+    const GameProfile* profile = GameData::GetGameProgress();
+    if (!profile) {
+        return nullptr;
+    }
+    for (const auto& tutorial : profile->GetTutorial().GetTutorials()) {
+        if (const models::TutorialStep* step = tutorial->GetTutorialStep();
+            step && !tutorial->IsCompleted()) {
+            return step;
+        }
+    }
+    return nullptr;
+}
 
 std::string DescribeLesson() {
     if (!IsBeingTaught()) {
         return "";
     }
-    for (const auto& tutorial : GameData::GetGameProgress()->GetTutorial().GetTutorials()) {
-        if (const models::TutorialStep* step = tutorial->GetTutorialStep();
-            step && !tutorial->IsCompleted()) {
-            return ", in the tutorial's step " + step->name;
-        }
-    }
-    return ", in a tutorial";
+    const models::TutorialStep* step = FindLessonStep();
+    return step ? ", in the tutorial's step " + step->name : ", in a tutorial";
 }
 
 Vec2 GetSteering() {
@@ -897,7 +920,9 @@ void RuleWatch::FollowRun() {
     _sharkAtTheRaft = nullptr;
     _aimedForAttacking = nullptr;
     _strikers.clear();
-    _lessonStep = nullptr;
+    // A step taken up again at a launch, or under way as the watch begins, is judged as one begun now.
+    _lessonStep = FindLessonStep();
+    _lessonStepRaft = {};
     _passedLessonStep.reset();
     _raftPieces.reset();
     _claimableQuests.clear();

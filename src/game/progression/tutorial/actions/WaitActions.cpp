@@ -116,6 +116,28 @@ private:
     std::optional<double> _saidAt;
 };
 
+/// How long nothing has been said and no window has stood over the play: a newcomer left that long with
+/// a want unmet is told it again.
+class Silence {
+public:
+    [[nodiscard]] bool IsTooLong() {
+        const GUIManager* gui = GUIManager::GetInstance();
+        const bool isAnyWindowOpen = gui && !gui->GetOpenedWindowTypes().empty();
+        if (isAnyWindowOpen || Scenes::FindComponent<MessengerPopup>()) {
+            _since.reset();
+            return false;
+        }
+        constexpr double REMIND_SECONDS = 4;
+        const double now = Time::GetRealTime();
+        _since = _since.value_or(now);
+        return now - *_since >= REMIND_SECONDS;
+    }
+    void Reset() { _since.reset(); }
+
+private:
+    std::optional<double> _since;
+};
+
 bool IsSwimming(Container& container) {
     const auto* monitor = container.TryResolve<PlayerInteractionMonitor>();
     return monitor && monitor->IsPlayerInWater();
@@ -313,8 +335,19 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
                            {this, &ActionWaitForItem::OnUpdated});
         const bool isLootAfloat =
             !_model.objectId.empty() && ObjectsRegisterer::FindActiveObject(_model.objectId) != nullptr;
-        if (!isLootAfloat) {
+        if (!isLootAfloat && !_model.wantText.empty()) {
             Say(_model.wantText);
+            // Wanted from wherever the player finds it, it is said again whenever nothing has been said for
+            // a while, so that the lesson never waits with nothing to tell what it waits for.
+            constexpr float LOOK_SECONDS = 0.25f;
+            constexpr float AS_LONG_AS_IT_WAITS = 1e7f;
+            _subscriptions.Add(
+                TimedRoutines::Periodic(LOOK_SECONDS, AS_LONG_AS_IT_WAITS, {this, [this] {
+                                                                                if (_silence.IsTooLong()) {
+                                                                                    _silence.Reset();
+                                                                                    Say(_model.wantText);
+                                                                                }
+                                                                            }}));
         }
         if (!_model.objectId.empty()) {
             _subscriptions.Add(GlobalEvents::Tutorial().HideObjectPointer, {this, [this] {
@@ -381,6 +414,7 @@ class ActionWaitForItem final : public TutorialAction<TutActWaitForItem> {
     }
 
     SwimmerCall _swimmerCall{_model.awayText};
+    Silence _silence;
     bool _isHandGone = false;
     double _goneAt = 0;
 };
@@ -438,7 +472,7 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
             return;
         }
         _isWantSaid = false;
-        _silentSince.reset();
+        _silence.Reset();
         const std::string next = FindNextControl();
         ObjectId* control = next.empty() ? nullptr : ObjectsRegisterer::FindActiveObject(next);
         if (!control) {
@@ -487,22 +521,11 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
             return;
         }
         _isWantSaid = true;
-        _silentSince.reset();
+        _silence.Reset();
         DialogPhrasesManager::ShowMessage(BackendLocalization::Get(_model.wantText));
     }
     /// No words in sight, and no window over the play, for longer than a newcomer waits to be told again.
-    [[nodiscard]] bool IsSilentTooLong() {
-        const GUIManager* gui = GUIManager::GetInstance();
-        const bool isAnyWindowOpen = gui && !gui->GetOpenedWindowTypes().empty();
-        if (isAnyWindowOpen || Scenes::FindComponent<MessengerPopup>()) {
-            _silentSince.reset();
-            return false;
-        }
-        constexpr double REMIND_SECONDS = 4;
-        const double now = Time::GetRealTime();
-        _silentSince = _silentSince.value_or(now);
-        return now - *_silentSince >= REMIND_SECONDS;
-    }
+    [[nodiscard]] bool IsSilentTooLong() { return _silence.IsTooLong(); }
     /// The id of what the player taps next on the way to the mending. The furnishing tab greys the bitten
     /// pieces, which then take no tap: the way goes back by the building tab.
     [[nodiscard]] std::string FindNextControl() const {
@@ -580,9 +603,9 @@ class ActionWaitForRepair final : public TutorialAction<TutActWaitForRepair> {
     std::string _pointedAt;
     bool _isWantSaid = false;
     bool _wasRepairShown = false;
-    std::optional<double> _silentSince; ///< Since when the want, once said, has had no words in sight.
-    bool _isAnyLost = false;            ///< A piece went while still bitten.
-    bool _isEnding = false;             ///< Nothing is left bitten: the hero is about to say how it went.
+    Silence _silence;        ///< Since when the want, once said, has had no words in sight.
+    bool _isAnyLost = false; ///< A piece went while still bitten.
+    bool _isEnding = false;  ///< Nothing is left bitten: the hero is about to say how it went.
     SwimmerCall _swimmerCall{_model.awayText};
 };
 
