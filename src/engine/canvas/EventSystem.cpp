@@ -53,6 +53,19 @@ SceneNode* FindTaker(SceneNode* hit) {
     return pressed ? pressed : EventSystem::FindHandler<IPointerClickHandler>(hit);
 }
 
+/// Whether one holds the other, as a button holds the shade that takes its presses while it cools down.
+bool IsPartOfTheSame(const SceneNode* one, const SceneNode* other) {
+    const auto holds = [](const SceneNode* outer, const SceneNode* inner) {
+        for (const SceneNode* node = inner; node; node = node->GetParent()) {
+            if (node == outer) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return one && other && (holds(one, other) || holds(other, one));
+}
+
 bool HasLeftPressPoint(const PointerEvent& gesture) {
     return Distance(gesture.position, gesture.pressPosition) >=
            EventSystem::DRAG_THRESHOLD * Canvas::GetScaleFactor();
@@ -295,7 +308,7 @@ bool EventSystem::HasComeUnderLastTap(const SceneNode* hit, const SceneNode* tak
         Distance(point, lift->spot) > QUICK_TAP_REACH * Canvas::GetScaleFactor()) {
         return false;
     }
-    if (lift->taker.Get() != taker) {
+    if (!IsPartOfTheSame(lift->taker.Get(), taker)) {
         return true;
     }
     // The same thing, hidden and shown again in answer to the tap, as a window opened anew, is new there.

@@ -14,8 +14,8 @@ namespace tide {
 /// there. So a press that comes down within `QUICK_TAP_SECONDS` of a tap's lift, within `QUICK_TAP_REACH` of
 /// it, reaches nothing that has come under that spot since the lift, as a button slid there or one shown
 /// there in answer to the tap, in the frame of its lift: that press neither presses nor clicks it. What stood
-/// there at the lift, and has not been brought up anew by the tap, takes it as usual; in a quick run of taps,
-/// what the first brought up stays new there.
+/// there at the lift (or a part of it, as a button's shade), and has not been brought up anew by the tap,
+/// takes it as usual; in a quick run of taps, what the first brought up stays new there.
 class EventSystem {
 public:
     /// How far a pointer moves before a drag begins, in reference pixels.

@@ -230,9 +230,10 @@ TEST_F(Hud, AWarningReplacesTheLastOneAndShowsOverAWindow) {
     EXPECT_FALSE(Shows("Second"));
 }
 
-/// A warning or a banner that a finger taps takes the tap: the world that it hides hears nothing, as the hero
-/// who walked to the engine under "Land ho!". Beside it, the world hears a tap.
-TEST_F(Hud, AWarningOrABannerTakesATapThatLandsOnIt) {
+/// A banner that a finger taps takes the tap: the world that it hides hears nothing. Beside it, the world
+/// hears a tap. (The warning line lets taps through: it speaks for a moment over what the player was about to
+/// tap.)
+TEST_F(Hud, ABannerTakesATapThatLandsOnIt) {
     int worldTaps = 0;
     const MessageToken token = MessageHub::Subscribe<PointerDown>({this, [&worldTaps] { ++worldTaps; }});
     const auto banner = [](auto* kind) -> SceneNode& {
@@ -243,11 +244,6 @@ TEST_F(Hud, AWarningOrABannerTakesATapThatLandsOnIt) {
         return popup.GetNode();
     };
     const std::vector<std::pair<std::string, std::function<SceneNode&()>>> shown{
-        {"the warning",
-         [this] {
-             MessageHub::Publish<GameWarningMessage>(this, BackendLocalization::Get("MSG_NEW_RANDOM_ISLE"));
-             return std::ref(*FindNodesAt("Banners/Warning").at(0));
-         }},
         {"the level's banner", [&] { return std::ref(banner(static_cast<LevelUpPopup*>(nullptr))); }},
         {"the quest's banner", [&] { return std::ref(banner(static_cast<QuestCompletedPopup*>(nullptr))); }},
     };

@@ -2532,18 +2532,13 @@ void RuleWatch::OnWorldPress(Vec2 point) {
         return;
     }
     std::vector<const SceneNode*> shown;
-    for (const WarningMessageText* line : gui->GetNode().GetComponentsInChildren<WarningMessageText>()) {
-        if (line->background && line->background->GetNode().IsActiveInHierarchy()) {
-            shown.push_back(&line->background->GetNode());
-        }
-    }
     for (const AnimatedPopup* banner : gui->GetNode().GetComponentsInChildren<AnimatedPopup>()) {
         shown.push_back(&banner->GetNode());
     }
     for (const SceneNode* node : shown) {
         const auto* box = node->GetComponent<RectTransform>();
         if (box && box->GetScreenRect().Contains(point)) {
-            Report("a tap on a warning or a banner goes through to the world",
+            Report("a tap on a banner goes through to the world",
                    fmt::format("{} at ({:.0f}, {:.0f})", node->GetPath(), point.x, point.y));
         }
     }
