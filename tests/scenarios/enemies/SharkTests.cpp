@@ -110,6 +110,24 @@ TEST_F(SharkScenario, AHeldStrikeFightsASharkInTheWaterFromTheWater) {
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
+/// A swimmer already drawn up onto a floor when he holds the strike at a shark in the water climbs on out:
+/// the hold did not lead him there, and is no fault.
+TEST_F(SharkScenario, AStrikeHeldAsAFloorAlreadyDrawsTheSwimmerUpIsNoLeadOutOfTheWater) {
+    constexpr Vec3 WEST_OF_THE_RAFT{-1.7f, -0.5f, 1};
+    RuleWatch rules(*driver);
+    Hero().SetPosition(WEST_OF_THE_RAFT);
+    ASSERT_TRUE(Reaches(Shark(), "Chase"));
+    ASSERT_TRUE(driver->WaitUntil(IsButtonShown, 2));
+    driver->SetKey(Key::D, true);
+    const bool isDrawnUp =
+        driver->WaitUntil([] { return Monitor().IsPlayerInWater() && Hero().GetPosition().y > -0.3f; }, 5);
+    driver->SetKey(Key::D, false);
+    ASSERT_TRUE(isDrawnUp);
+    EXPECT_TRUE(HoldAttackUntil([] { return !Monitor().IsPlayerInWater(); }, 3)) << "Still in the water";
+    driver->RunFrames(2);
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
 /// One that bites the raft beyond the deck, he goes for over the deck, and strikes from there.
 TEST_F(SharkScenario, AHeldStrikeFromTheWaterGoesOverTheDeckForASharkThatBitesTheRaft) {
     constexpr Vec3 MIDDLE_OF_THE_RAFT{1, 0, 1};

@@ -10,6 +10,7 @@
 #include "game/raft/GameRaft.h"
 #include "game/raft/board/ConstructionModelExtension.h"
 #include "game/sea/hook/HookBeh.h"
+#include "game/sea/hook/HookManager.h"
 #include "scenarios/sea/SeaScenario.h"
 
 namespace tide {
@@ -270,6 +271,37 @@ TEST_F(Hooking, ATapWhereALessonsLootWasAMomentAgoGoesToIt) {
             afloat->Dispose();
         }
     }
+}
+
+/// A lesson waits for its own loot, and no other brings it: a throw cut short with that loot on the hook
+/// once sent it back to the pool with the rest of the haul, and the lesson waited for ever. It floats in
+/// again as the lesson set it afloat, and the next throw brings it in.
+TEST_F(Hooking, ALessonsLootOnTheHookOfAThrowCutShortFloatsInAgain) {
+    Hero().SetPosition({2.4f, 0, 1});
+    const Vec3 place{5, -0.5f, 3};
+    GlobalEvents::Raft().ForceSpawnLoot.Invoke(ItemInSlotExtension::Create(Item(PLANK), 1), place,
+                                               "LessonLoot");
+    ASSERT_EQ(Afloat().size(), 1u);
+    FloatingLootBeh& loot = *Afloat().front();
+    const auto throwAtIt = [&] {
+        GlobalEvents::Inventory().FloatingLootSelected.Invoke({loot.GetNode(), loot.GetItemData()});
+    };
+    throwAtIt();
+    ASSERT_TRUE(driver->WaitUntil([&] { return loot.IsOnHook(); }, 8));
+    Scenes::FindComponent<HookManager>()->Dispose();
+    ASSERT_TRUE(Reaches("Walk"));
+    driver->RunFrames(3);
+
+    ASSERT_TRUE(loot.GetNode().IsActiveInHierarchy()) << "Sent back to the pool";
+    EXPECT_FALSE(loot.IsOnHook());
+    EXPECT_EQ(loot.GetNode().GetParent(), nullptr);
+    EXPECT_TRUE(loot.IsActive()) << "Not to be thrown at";
+    EXPECT_NE(loot.GetVelocity(), Vec3()) << "Not drifting";
+    EXPECT_EQ(Count(PLANK), 0);
+
+    throwAtIt();
+    ASSERT_TRUE(driver->WaitUntil([&] { return Count(PLANK) == 1; }, 12));
+    EXPECT_TRUE(Reaches("Walk"));
 }
 
 TEST_F(SeaScenario, AModelThatArrivesForAnEarlierSpawnIsNotShown) {

@@ -61,6 +61,7 @@ void AddStates(FloatingLootBeh& loot, BobbingOnWavesBeh& bobbing) {
 
     AddTransition<FloatingLootHookedCondition>(floating, hooked).beh = loot;
     AddTransition<DisableCondition>(hooked, floating);
+    AddTransition<FloatingLootLetGoCondition>(hooked, floating).beh = loot;
     root.AddComponent<StateMachineBeh>().startingState = floating;
 }
 

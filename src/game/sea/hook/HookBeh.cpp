@@ -68,6 +68,12 @@ void HookBeh::Clear() {
     _hook->Clear();
     _touched.clear();
     _update->Stop();
+    // A lesson waits for its loot: a throw that ends before pulling it in lets it go rather than pool it.
+    for (SceneNode* child : container->GetChildren()) {
+        if (auto* loot = child->GetComponent<FloatingLootBeh>(); loot && loot->IsLessonLoot()) {
+            loot->LetGoOfHook();
+        }
+    }
     TransformExtensions::RemoveChildren(*container);
     GetNode().SetActive(false);
 }

@@ -83,6 +83,14 @@ void FloatingLootBeh::SetAsHooked(bool isOnHook) {
     _isOnHook = isOnHook;
 }
 
+void FloatingLootBeh::LetGoOfHook() {
+    SetAsHooked(false);
+    GetNode().SetParent(nullptr);
+    // The hook may have turned it, and its drift must run true.
+    GetNode().SetLocalRotation({});
+    SetAfloatAgain();
+}
+
 ItemType FloatingLootBeh::GetInteractionItemType() const {
     return ItemType::Hook;
 }

@@ -54,6 +54,9 @@ public:
     void SetInteractable(bool isInteractable);
     void SetAsHooked(bool isOnHook);
     [[nodiscard]] bool IsOnHook() const { return _isOnHook; }
+    /// Let go of by a throw that ends before it is pulled in: a lesson's loot, which no other brings, floats
+    /// in again as the lesson first set it afloat.
+    void LetGoOfHook();
     /// Set afloat by a lesson, under an id of its own.
     [[nodiscard]] bool IsLessonLoot() const { return _isLessonLoot; }
     /// Told after each frame by the lesson whose hand points at it that the hand has no clear place at it.
@@ -146,6 +149,14 @@ public:
     bool shouldBe = true;
 
     bool IsMet() override { return shouldBe && beh->IsOnHook(); }
+};
+
+/// Met once loot that hung on the hook has been let go of.
+class FloatingLootLetGoCondition final : public StateTransitionCondition {
+public:
+    Link<FloatingLootBeh> beh{this, "beh"};
+
+    bool IsMet() override { return !beh->IsOnHook(); }
 };
 
 } // namespace tide

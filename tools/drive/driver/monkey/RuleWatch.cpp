@@ -72,6 +72,7 @@
 #include "game/player/input/MovementAxes.h"
 #include "game/player/input/TouchListener.h"
 #include "game/player/navigation/WalkTowardsEnemy.h"
+#include "game/player/states/PlayerInWaterState.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
@@ -2620,16 +2621,19 @@ void RuleWatch::CheckHeldStrikes() {
 
 /// A held strike at a shark in the sea swims the hero at it, and never leads him out of the water: climbing
 /// out lets go a shark that is not at the raft, and the held button strikes nothing more. One that bites the
-/// raft stays aimed at, and may be gone for over the deck.
+/// raft stays aimed at, and may be gone for over the deck. A climb is judged by the hold as it began, while
+/// he still floated: a hold begun as a floor already draws him up does not lead him out.
 void RuleWatch::CheckStrikeKeepsSwimmerAfloat() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const auto* walk = Scenes::FindComponent<WalkTowardsEnemy>();
     const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+    const auto* water = Scenes::FindComponent<PlayerInWaterState>();
     const bool isSwimmingAtSea = !monitor.IsOnIsland() && monitor.IsPlayerInWater();
+    const bool isClimbing = isSwimmingAtSea && water && FindHero()->GetPosition().y > water->depth;
+    const bool isLeading = _strikeHold && isSwimmingAtSea && walk && walk->IsApproaching() && focus &&
+                           focus->GetTarget() && focus->GetTarget() != focus->GetSharkAttackingRaft();
     const bool wasLeading =
-        std::exchange(_wasStrikeLeadingSwimmer, _strikeHold && isSwimmingAtSea && walk &&
-                                                    walk->IsApproaching() && focus && focus->GetTarget() &&
-                                                    focus->GetTarget() != focus->GetSharkAttackingRaft());
+        std::exchange(_wasStrikeLeadingSwimmer, isClimbing ? _wasStrikeLeadingSwimmer : isLeading);
     if (wasLeading && !isSwimmingAtSea && !monitor.IsDead() && !monitor.IsOnIsland()) {
         const Vec3 at = FindHero()->GetPosition();
         Report("a held strike leads a swimmer out of the water, away from a shark in the sea",

@@ -284,7 +284,8 @@ private:
         int idleFrames = 0; ///< In which a strike was due and none began, without a break.
     };
     std::optional<StrikeHold> _strikeHold;
-    /// In the frame before, a held strike led the swimmer at sea toward a shark that did not bite the raft.
+    /// A held strike led the swimmer at sea toward a shark that did not bite the raft, in the frame before or
+    /// as he last floated, should a floor have begun to draw him up out of the water since.
     bool _wasStrikeLeadingSwimmer = false;
     /// Fingers that came down on nothing while no weapon button was there to take them.
     std::set<int> _fingersHeldReady;
