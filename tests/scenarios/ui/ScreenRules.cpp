@@ -36,6 +36,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
+#include "game/ui/building/ConstructionTooltipManager.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/LateTapReach.h"
@@ -2636,7 +2637,11 @@ void ScreenRules::CheckTipsOverTheLessonsDim(std::vector<std::string>& faults) c
             continue;
         }
         for (const Drawn& drawn : _drawn) {
-            if (drawn.node->GetComponentInParent<TooltipPopup>() && rank(drawn.graphic) < rank(film)) {
+            // The building hints are the building panel's own words, which the lesson dims with the panel
+            // while it points past them; a tip comes because the player asked for it.
+            const bool isAskedFor = drawn.node->GetComponentInParent<TooltipPopup>() &&
+                                    !drawn.node->GetComponentInParent<ConstructionTooltipManager>();
+            if (isAskedFor && rank(drawn.graphic) < rank(film)) {
                 faults.push_back(
                     fmt::format("the tip {} lies under the lesson's dim", Describe(*drawn.node)));
             }
