@@ -28,6 +28,9 @@ inline constexpr int CINEMA = 5;
 inline constexpr int BANNERS = 10;
 inline constexpr int TOOLTIPS = 20;
 inline constexpr int TUTORIAL = 30;
+/// The tip that a finger on the HUD asks for: over a lesson's dim and its card, which would darken what the
+/// player asked to read.
+inline constexpr int TIPS = 40;
 inline constexpr int ADVERTISEMENT = 900;
 inline constexpr int DIAGNOSTICS = 950;
 inline constexpr int SPLASH = 1000;

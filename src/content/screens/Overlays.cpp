@@ -31,7 +31,7 @@ Widget Tooltip(TooltipPopup& tooltip) {
     tooltip.offset = {36, 36};
     tooltip.padding = 32;
     // clang-format off
-    return Widget("Tooltip").Size(0).At({}).Bind(tooltip.popupRectTransform).Add({
+    return Widget("Tooltip").Size(0).At({}).Raised(draw_order::TIPS).Bind(tooltip.popupRectTransform).Add({
         Widget("Background").Pin(anchor::BOTTOM_LEFT).Bind(tooltip.bgRectTransform).Add({
             Art("ui_bubble").Fill({-18, -8, -18, -16}),
             Paragraph({}, BODY.Sized(30).Left()).Fill(TEXT_INSET).Bind(tooltip.text),

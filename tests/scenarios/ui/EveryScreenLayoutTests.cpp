@@ -66,6 +66,7 @@
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/WorldObjectToCanvasPositionSetter.h"
 #include "game/ui/hud/feeds/LootViewBeh.h"
+#include "game/ui/hud/statuses/ExpHUD.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
 #include "game/ui/overlays/TargetObjectHealthBar.h"
@@ -1651,6 +1652,25 @@ protected:
         driver->Wait(1);
     }
 
+    /// The level's tip, which a finger on its medal brings up as a level comes while a lesson dims the
+    /// screen, over the dim and over the lesson's card.
+    void CheckTipOverALesson() {
+        CloseAll();
+        auto& lesson = *Scenes::FindComponent<TutorialPopup>(Search::IncludeInactive);
+        GlobalEvents::Tutorial().ShowFader.Invoke();
+        driver->Wait(1);
+        driver->Tap(*FindMiddle(Scenes::FindComponent<ExpHUD>()->GetNode()));
+        Check("level-tip-under-the-dim");
+        lesson.Show(*Find<models::TutActShowPopup>(FIRST_LESSON));
+        driver->Wait(1);
+        lesson.typeTextEffect->CompleteImmediately();
+        driver->Tap(*FindMiddle(Scenes::FindComponent<ExpHUD>()->GetNode()));
+        Check("level-tip-under-a-lesson");
+        lesson.Hide({&lesson.GetNode(), [] {}});
+        GlobalEvents::Tutorial().HideFader.Invoke();
+        driver->Wait(1);
+    }
+
     /// A haul of a new game's first catch, whose lines the pick-up feed shows for a while, as a lesson that
     /// follows comes.
     static void PickUpAHaul() {
@@ -1912,6 +1932,10 @@ TEST_P(EveryScreenLayoutTest, NothingToUseLiesUnderTheHudWhereTheHeroLands) {
 
 TEST_P(EveryScreenLayoutTest, TheStationsMarksLookHeldWhileALessonHoldsTheScreen) {
     CheckMarksHeld();
+}
+
+TEST_P(EveryScreenLayoutTest, ATipAskedForDuringALessonLiesOverItsDim) {
+    CheckTipOverALesson();
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, EveryScreenLayoutTest, EVERY_DISPLAY, NameDisplay);

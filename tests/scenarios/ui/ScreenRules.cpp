@@ -36,6 +36,7 @@
 #include "game/raft/rendering/RepairNotificator.h"
 #include "game/ui/WinBase.h"
 #include "game/ui/billboards/ClearOfHud.h"
+#include "game/ui/building/ConstructionTooltipManager.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/controls/LateTapReach.h"
@@ -45,6 +46,7 @@
 #include "game/ui/localization/TranslateAgain.h"
 #include "game/ui/overlays/Banners.h"
 #include "game/ui/overlays/ConstructionDescriptionPopup.h"
+#include "game/ui/overlays/TooltipPopup.h"
 #include "game/ui/popups/MessengerPopup.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/RecipeItemBeh.h"
@@ -536,6 +538,7 @@ std::vector<std::string> ScreenRules::FindFaults() const {
     CheckLessonOffBars(faults);
     CheckTextsWholeInLight(faults);
     CheckLightUndimmed(faults);
+    CheckTipsOverTheLessonsDim(faults);
     CheckLightOnOneControl(faults);
     CheckLightOnItsControl(faults);
     // Cut or shrunk
@@ -2611,6 +2614,38 @@ void ScreenRules::CheckLightOnItsControl(std::vector<std::string>& faults) const
         }
         if (const auto* rect = frame->GetComponent<RectTransform>(); rect && frame != &lit->GetNode()) {
             checkWithin(rect->GetScreenRect(), "its window's frame");
+        }
+    }
+}
+
+void ScreenRules::CheckTipsOverTheLessonsDim(std::vector<std::string>& faults) const {
+    // The film is no picture of its own, so it is found in the canvases' draw list.
+    std::vector<const Graphic*> painted;
+    for (const Canvas* canvas : Canvas::GetDrawOrder()) {
+        std::vector<CanvasItem> items;
+        canvas->CollectItems(items);
+        for (const CanvasItem& item : items) {
+            painted.push_back(item.graphic);
+        }
+    }
+    const auto rank = [&](const Graphic* graphic) {
+        return std::ranges::find(painted, graphic) - painted.begin();
+    };
+    for (const TutorialFaderImage* fader : Scenes::FindComponents<TutorialFaderImage>()) {
+        const Graphic* film = fader->image.Get();
+        if (!film || !film->GetNode().IsActiveInHierarchy() ||
+            fader->GetOutsideAlpha() < LEAST_VISIBLE_ALPHA || rank(film) == std::ssize(painted)) {
+            continue;
+        }
+        for (const Drawn& drawn : _drawn) {
+            // The building hints are the building panel's own words, which the lesson dims with the panel
+            // while it points past them; a tip comes because the player asked for it.
+            const bool isAskedFor = drawn.node->GetComponentInParent<TooltipPopup>() &&
+                                    !drawn.node->GetComponentInParent<ConstructionTooltipManager>();
+            if (isAskedFor && rank(drawn.graphic) < rank(film)) {
+                faults.push_back(
+                    fmt::format("the tip {} lies under the lesson's dim", Describe(*drawn.node)));
+            }
         }
     }
 }

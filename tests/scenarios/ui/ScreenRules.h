@@ -176,6 +176,9 @@ private:
     /// A dim drawn over the screen beneath the spotlight, as a window's, where the light falls: it darkens
     /// the part of the light beyond the window's frame, and the light seems to stand off what it shows.
     void CheckLightUndimmed(std::vector<std::string>& faults) const;
+    /// A tip that a finger brought up drawn beneath a lesson's dim, which darkens what it says to the player
+    /// who asked for it.
+    void CheckTipsOverTheLessonsDim(std::vector<std::string>& faults) const;
     /// A spotlight over one control of the HUD or of a panel, as a card of the building strip, that lights
     /// another beside it as much as the light's halfway fade a quarter of the way in from its edge, so that
     /// the other looks lit or chosen and the player is not told which of the two to tap.
