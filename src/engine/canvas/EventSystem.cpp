@@ -32,7 +32,8 @@ struct Pointers : Object {
     bool isListening = false;
     std::map<int, PointerEvent> gestures; ///< Of the pointers that are down.
     std::optional<Lift> lastLift;
-    std::set<int> quickPresses; ///< The pointers held as quick second taps, which reached nothing new.
+    /// The pointers held as quick second taps, which reached nothing new, with the real time of their press.
+    std::map<int, double> quickPresses;
     bool isWatchingFrames = false;
 };
 
@@ -53,17 +54,22 @@ SceneNode* FindTaker(SceneNode* hit) {
     return pressed ? pressed : EventSystem::FindHandler<IPointerClickHandler>(hit);
 }
 
-/// Whether one holds the other, as a button holds the shade that takes its presses while it cools down.
-bool IsPartOfTheSame(const SceneNode* one, const SceneNode* other) {
-    const auto holds = [](const SceneNode* outer, const SceneNode* inner) {
-        for (const SceneNode* node = inner; node; node = node->GetParent()) {
-            if (node == outer) {
-                return true;
-            }
+bool Holds(const SceneNode* outer, const SceneNode* inner) {
+    for (const SceneNode* node = inner; node; node = node->GetParent()) {
+        if (node == outer) {
+            return true;
         }
-        return false;
-    };
-    return one && other && (holds(one, other) || holds(other, one));
+    }
+    return false;
+}
+
+/// Of two controls, the one that holds the other, as a button holds the shade that takes its presses while it
+/// cools down; none when neither holds the other.
+const SceneNode* FindOuter(const SceneNode* one, const SceneNode* other) {
+    if (!one || !other) {
+        return nullptr;
+    }
+    return Holds(one, other) ? one : Holds(other, one) ? other : nullptr;
 }
 
 bool HasLeftPressPoint(const PointerEvent& gesture) {
@@ -302,24 +308,23 @@ void EventSystem::ListenToInput() {
     Input::OnPointerUp().Add(feed(&Release));
 }
 
-bool EventSystem::HasComeUnderLastTap(const SceneNode* hit, const SceneNode* taker, Vec2 point) {
+bool EventSystem::HasComeUnderLastTap(const SceneNode* taker, Vec2 point) {
     const std::optional<Lift>& lift = pointers->lastLift;
     if (!taker || !lift || Time::GetRealTime() - lift->time > QUICK_TAP_SECONDS ||
         Distance(point, lift->spot) > QUICK_TAP_REACH * Canvas::GetScaleFactor()) {
         return false;
     }
-    if (!IsPartOfTheSame(lift->taker.Get(), taker)) {
+    const SceneNode* outer = FindOuter(lift->taker.Get(), taker);
+    if (!outer) {
         return true;
     }
-    // The same thing, hidden and shown again in answer to the tap, as a window opened anew, is new there.
-    for (const SceneNode* node = hit; node; node = node->GetParent()) {
+    // The same control, hidden and shown again in answer to the tap, as a window opened anew, is new there;
+    // a part of it that the tap brought up, as the shade of a cooldown, is not.
+    for (const SceneNode* node = outer; node; node = node->GetParent()) {
         const Graphic* graphic = node->GetComponent<Graphic>();
         const std::uint64_t shown = graphic ? graphic->GetShownNumber() : 0;
         if (shown > lift->shownCount && shown <= lift->answeredCount.value_or(shown)) {
             return true;
-        }
-        if (node == taker) {
-            break;
         }
     }
     return false;
@@ -348,16 +353,37 @@ void EventSystem::NoteLift(const PointerEvent& gesture) {
                                 if (pointers->lastLift && !pointers->lastLift->answeredCount) {
                                     pointers->lastLift->answeredCount = Graphic::CountShown();
                                 }
+                                PressHeldQuickTaps();
                             }});
+    }
+}
+
+/// A quick second press that is held on past the moment of a tap is a press of its own, as a hold of the
+/// weapon button that has just come up where the hand button was: what lies under it now takes it.
+void EventSystem::PressHeldQuickTaps() {
+    for (auto quick = pointers->quickPresses.begin(); quick != pointers->quickPresses.end();) {
+        PointerEvent* gesture = FindGesture(quick->first);
+        if (gesture && Time::GetRealTime() - quick->second <= QUICK_TAP_SECONDS) {
+            ++quick;
+            continue;
+        }
+        quick = pointers->quickPresses.erase(quick);
+        if (gesture && !gesture->isDragging) {
+            SceneNode* hit = Raycast(gesture->position);
+            gesture->hit = hit;
+            gesture->pressed = FindTaker(hit);
+            gesture->eligibleForClick = !HasLeftPressPoint(*gesture);
+            Send(FindHandler<IPointerDownHandler>(hit), &IPointerDownHandler::OnPointerDown, *gesture);
+        }
     }
 }
 
 void EventSystem::Press(int pointerId, Vec2 position) {
     SceneNode* hit = Raycast(position);
     SceneNode* taker = FindTaker(hit);
-    const bool isNewThere = HasComeUnderLastTap(hit, taker, position);
+    const bool isNewThere = HasComeUnderLastTap(taker, position);
     if (isNewThere) {
-        pointers->quickPresses.insert(pointerId);
+        pointers->quickPresses[pointerId] = Time::GetRealTime();
     } else {
         pointers->quickPresses.erase(pointerId);
     }

@@ -15,7 +15,8 @@ namespace tide {
 /// it, reaches nothing that has come under that spot since the lift, as a button slid there or one shown
 /// there in answer to the tap, in the frame of its lift: that press neither presses nor clicks it. What stood
 /// there at the lift (or a part of it, as a button's shade), and has not been brought up anew by the tap,
-/// takes it as usual; in a quick run of taps, what the first brought up stays new there.
+/// takes it as usual; in a quick run of taps, what the first brought up stays new there. A quick press held
+/// on past that moment is a hold of its own, and what lies under it then takes it.
 class EventSystem {
 public:
     /// How far a pointer moves before a drag begins, in reference pixels.
@@ -107,9 +108,11 @@ private:
     [[nodiscard]] static SceneNode* FindRelayed(SceneNode* hit, Vec2 screenPoint);
     /// Whether a lift where the gesture now is clicks what took its press.
     [[nodiscard]] static bool IsClickedOnLift(const PointerEvent& gesture);
-    /// Whether a press at the point, which reaches `taker` through the graphic `hit`, is a quick second tap
-    /// on something that came under the spot of the last tap after its lift.
-    [[nodiscard]] static bool HasComeUnderLastTap(const SceneNode* hit, const SceneNode* taker, Vec2 point);
+    /// Whether a press at the point, which reaches `taker`, is a quick second tap on something that came
+    /// under the spot of the last tap after its lift.
+    [[nodiscard]] static bool HasComeUnderLastTap(const SceneNode* taker, Vec2 point);
+    /// Lets a quick second press held on past the moment of a tap press what lies under it.
+    static void PressHeldQuickTaps();
     /// Remembers a tap's lift, and what a press there reaches as it lifts.
     static void NoteLift(const PointerEvent& gesture);
 

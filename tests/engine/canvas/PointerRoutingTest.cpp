@@ -142,8 +142,8 @@ TEST_F(PointerRoutingTest, BlockersLockedGroupsAndLostTargetsGiveNoClick) {
 /// A quick second tap in the same spot belongs with the first: what came under the spot after the first
 /// lifted, slid there or brought up there by that tap, takes neither its press nor its click, and what the
 /// tap brought up takes no third tap of the run either; what stood there and was not brought up anew takes
-/// it, and so does anything once the moment has passed, a little further off, or shown there later by
-/// something else.
+/// it, as does a part of it that the tap brought up, and so does anything once the moment has passed, a
+/// little further off, or shown there later by something else.
 TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
     struct Answer : Component, IPointerClickHandler {
         std::function<void()> answer;
@@ -158,6 +158,7 @@ TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
         double pause;
         Vec2 secondAt;
         std::vector<std::string> heard; ///< From the second tap on.
+        bool isOtherInside = false;     ///< A part of the tapped one, as a button's shade.
     };
     const auto showOther = [](SceneNode& tapped, SceneNode& other) {
         tapped.SetActive(false);
@@ -169,6 +170,7 @@ TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
         RectTransform::Of(other).SetAnchoredPosition({});
     };
     const auto nothing = [](SceneNode&, SceneNode&) {};
+    const auto showPart = [](SceneNode&, SceneNode& part) { part.SetActive(true); };
     const std::vector<std::string> otherTapped{"other down", "other up", "other click"};
     const Case cases[]{
         {"another shown there", showOther, Shown::InAnswer, false, 0.1, {}, {}},
@@ -190,12 +192,14 @@ TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
          0.1,
          {},
          {"tapped down", "tapped up", "tapped click"}},
+        {"a part of it shown there", showPart, Shown::InAnswer, false, 0.1, {}, otherTapped, true},
     };
     for (const Case& test : cases) {
         SceneNode& holder = root.AddChild("Holder");
         RectTransform::Of(holder).SetSize({1280, 720});
         SceneNode& tapped = AddBox<Pressed>(holder, "tapped", {});
-        SceneNode& other = AddBox<Pressed>(holder, "other", {test.isOtherAside ? 300.f : 0.f, 0}, 200);
+        SceneNode& other = AddBox<Pressed>(test.isOtherInside ? tapped : holder, "other",
+                                           {test.isOtherAside ? 300.f : 0.f, 0}, 200);
         other.SetActive(test.isOtherAside);
         const auto answer = [&] { test.answer(tapped, other); };
         tapped.AddComponent<Answer>().answer = [&] {
@@ -220,6 +224,32 @@ TEST_F(PointerRoutingTest, AQuickSecondTapReachesNothingThatCameUnderItsSpot) {
         holder.Destroy();
         RunSeconds(1);
     }
+}
+
+/// A quick second press that is held on is no second tap but a hold: once the moment of a tap has passed,
+/// what came under the spot takes it, as the weapon button that comes up where the hand button was.
+TEST_F(PointerRoutingTest, AQuickSecondPressHeldOnIsTakenByWhatCameUnderIt) {
+    struct Answer : Component, IPointerClickHandler {
+        std::function<void()> answer;
+        void OnPointerClick(const PointerEvent&) override { answer(); }
+    };
+    SceneNode& tapped = AddBox<Pressed>(root, "tapped", {});
+    SceneNode& other = AddBox<Pressed>(root, "other", {}, 200);
+    other.SetActive(false);
+    tapped.AddComponent<Answer>().answer = [&] {
+        tapped.SetActive(false);
+        other.SetActive(true);
+    };
+    Down(0, {});
+    Up(0, {});
+    RunSeconds(0.1);
+    journal.clear();
+    Down(0, {});
+    EXPECT_TRUE(journal.empty()) << "a quick press is held back at first";
+    RunSeconds(EventSystem::QUICK_TAP_SECONDS + 0.1);
+    EXPECT_EQ(journal, std::vector<std::string>{"other down"});
+    Up(0, {});
+    EXPECT_EQ(journal, (std::vector<std::string>{"other down", "other up", "other click"}));
 }
 
 /// A press passed from a cover to what lies beneath goes on there as one that came down there would, drag and
