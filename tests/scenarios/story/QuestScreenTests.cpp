@@ -57,6 +57,17 @@ protected:
         return GameData::GetGameProgress()->GetQuestsInfo().GetClaimedQuests().GetCount();
     }
 
+    /// Opens the Logbook on two quests to claim, one above the other: the first lesson's leaves and the
+    /// boiler's quest, whose reward opens the Islands page.
+    void OpenTwoClaimsOneAboveTheOther() {
+        constexpr const char* BOILER = "1064";
+        Give(BOILER, 1);
+        Begin("2283");
+        GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
+        driver->TapNode("QuestsButton");
+        driver->Wait(0.3);
+    }
+
     /// Where the topmost Claim button is, if one shows.
     static std::optional<Vec2> TopClaim() {
         std::optional<Vec2> top;
@@ -120,12 +131,7 @@ TEST_F(QuestScreens, ClaimsDuringTheAnimationLeaveNoFadedOrStaleRow) {
 }
 
 TEST_F(QuestScreens, TapsOnOneClaimNeverClaimTheRowThatSlidesUnderThem) {
-    constexpr const char* BOILER = "1064";
-    Give(BOILER, 1);
-    Begin("2283");
-    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
-    driver->TapNode("QuestsButton");
-    driver->Wait(0.3);
+    OpenTwoClaimsOneAboveTheOther();
     const std::vector<std::string> rows = Shown<QuestView>();
     ASSERT_GE(rows.size(), 2u);
     ASSERT_EQ(rows[0], "8001");
@@ -151,12 +157,7 @@ TEST_F(QuestScreens, TapsOnOneClaimNeverClaimTheRowThatSlidesUnderThem) {
 class QuickClaims : public QuestScreens, public testing::WithParamInterface<double> {};
 
 TEST_P(QuickClaims, TheSecondLandsOnTheRowItAimsAt) {
-    constexpr const char* BOILER = "1064";
-    Give(BOILER, 1);
-    Begin("2283");
-    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
-    driver->TapNode("QuestsButton");
-    driver->Wait(0.3);
+    OpenTwoClaimsOneAboveTheOther();
     ASSERT_THAT(Shown<QuestView>(), testing::IsSupersetOf({"8001", "2283"}));
     ASSERT_EQ(Shown<QuestView>().at(1), "2283") << "the row below the first can be claimed too";
     std::vector<Vec2> claims;
@@ -182,12 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Pauses, QuickClaims, testing::Values(0.3, 0.8, 1.55));
 /// The row that slides up into the claimed one's place takes a tap as soon as it stands there: a player who
 /// watched it come aims at it at once.
 TEST_F(QuestScreens, TheRowThatSlidUpTakesItsClaimTheMomentItArrives) {
-    constexpr const char* BOILER = "1064";
-    Give(BOILER, 1);
-    Begin("2283");
-    GlobalEvents::General().NewFloatingItemWasReceived.Invoke(Item(PALM_LEAF), 6);
-    driver->TapNode("QuestsButton");
-    driver->Wait(0.3);
+    OpenTwoClaimsOneAboveTheOther();
     ASSERT_EQ(Shown<QuestView>().at(1), "2283") << "the row below the first can be claimed too";
     const std::optional<Vec2> first = TopClaim();
     ASSERT_TRUE(first);
