@@ -168,6 +168,8 @@
 
 #include <functional>
 #include <gmock/gmock.h>
+#include <map>
+#include <set>
 
 #include <stdexcept>
 
@@ -1816,6 +1818,51 @@ TEST_F(RuleScenario, AnItemGainedWithNoLineInTheFeedIsFound) {
     driver->Wait(5);
     EXPECT_THAT(rules->GetFaults(),
                 Contains(AllOf(HasSubstr("an item is gained with no line"), HasSubstr("\"+ 3 Gold\""))));
+}
+
+/// Lines that wait, or have just come in, as the hero leaves the island are each seen once, some of them only
+/// as the splash's cover lifts; the watchdog, which reads the feed also while no hero stands in a scene,
+/// finds none of them owed, though the feed's entries come back from its pool for the next lines unseen.
+TEST_F(RuleScenario, LinesOwedAsTheSceneChangesAreSeenOnceTheSplashLifts) {
+    const auto isCovered = [] {
+        const auto* splash = Scenes::FindComponent<WinSplash>();
+        return splash && splash->canvasGroup->alpha >= 1;
+    };
+    std::map<std::string, int> seen;
+    std::set<const LootViewBeh*> onTheFeed;
+    const auto watch = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            driver->RunFrames(1);
+            std::erase_if(onTheFeed, [](const LootViewBeh* line) { return !line->IsActiveAndEnabled(); });
+            for (const LootViewBeh* line : Scenes::FindComponents<LootViewBeh>()) {
+                if (!isCovered() && onTheFeed.insert(line).second) {
+                    ++seen[line->GetNode().GetComponent<BaseItem>()->text->GetText()];
+                }
+            }
+        }
+    };
+    Land("IslandGullRock");
+    // Left at once, as the second line is leaving, and as the third has just come in.
+    int count = 11;
+    for (const double before : {0.0, 1.2, 2.1, 2.4}) {
+        SCOPED_TRACE(before);
+        seen.clear();
+        const int first = count;
+        for (; count < first + 4; ++count) {
+            GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(PLANK), count);
+        }
+        watch(before);
+        if (Islands().IsOnIsland()) {
+            Islands().ReturnToRaft();
+        } else {
+            Islands().LaunchIsland("IslandGullRock", "");
+        }
+        watch(12);
+        for (int told = first; told < count; ++told) {
+            EXPECT_EQ(seen[fmt::format("+ {}", told)], 1) << told;
+        }
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
 /// The hero bitten to death in the Bag falls with the Bag closed, and meets his death window.

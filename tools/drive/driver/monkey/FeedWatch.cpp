@@ -2,6 +2,7 @@
 
 #include "content/screens/shop/ShopScreens.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/InventoryEvents.h"
@@ -12,6 +13,7 @@
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/QuestModel.h"
 #include "game/data/records/Quests.h"
+#include "game/startup/WinSplash.h"
 #include "game/ui/hud/feeds/LootViewBeh.h"
 #include "game/ui/hud/feeds/LootViewManagerBeh.h"
 #include "game/ui/popups/PopupConfig.h"
@@ -29,6 +31,12 @@ namespace {
 bool IsFeedListening() {
     const auto* feed = Scenes::FindComponent<LootViewManagerBeh>();
     return feed && feed->IsActiveAndEnabled();
+}
+
+/// Whether a splash hides the HUD with its whole cover, from the moment it loads until it begins to fade.
+bool IsUnderTheSplash() {
+    const auto* splash = Scenes::FindComponent<WinSplash>();
+    return splash && splash->canvasGroup && splash->canvasGroup->alpha >= 1;
 }
 
 /// The notices with which a shop lot or an offer reports a purchase, once it has given.
@@ -136,7 +144,15 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     std::optional<std::string> unaccounted;
     std::set<const Component*> shown;
     _hasBroughtIn = false;
+    // A line is not seen while a splash's whole cover lies over it: it is new when the cover lifts.
+    const bool isCovered = IsUnderTheSplash();
     for (const LootViewBeh* entry : Scenes::FindComponents<LootViewBeh>()) {
+        if (isCovered) {
+            if (_shown.contains(entry)) {
+                shown.insert(entry);
+            }
+            continue;
+        }
         shown.insert(entry);
         const std::optional<Line> line = ReadLine(*entry);
         _hasBroughtIn |= !_shown.contains(entry) && line;
@@ -154,7 +170,8 @@ std::optional<std::string> FeedWatch::FindUnaccountedLine() {
 
 std::optional<std::string> FeedWatch::FindLineNeverShown(double frameSeconds) {
     const auto* feed = Scenes::FindComponent<LootViewManagerBeh>();
-    if (!feed || !IsFeedListening() || _owed.empty() || _hasBroughtIn) {
+    // Under a splash's cover the lines owed wait for it to lift.
+    if (!feed || !IsFeedListening() || _owed.empty() || _hasBroughtIn || IsUnderTheSplash()) {
         _stillSeconds = 0;
         return std::nullopt;
     }

@@ -753,6 +753,14 @@ void RuleWatch::OnFrame() {
     if (const auto control = _cards.FindControlPressedThroughALesson()) {
         Report("a control acts on a press that came down on a lesson's card", *control);
     }
+    // The feed is read on every frame, also while no hero stands in a scene, as one loads: an entry taken
+    // back into its pool and brought in again unseen would read as the line it showed before.
+    if (const auto line = _feed.FindUnaccountedLine()) {
+        Report("the pick-up feed shows a line of an earlier haul", *line);
+    }
+    if (const auto line = _feed.FindLineNeverShown(_driver.GetFrameSeconds())) {
+        Report("an item is gained with no line in the pick-up feed", *line);
+    }
     if (!_profile || !FindHero()) {
         _heldWalk = 0;
         return;
@@ -802,12 +810,6 @@ void RuleWatch::OnFrame() {
     CheckRaftKeptWhole();
     CheckWarningFades();
     CheckClaimsKept();
-    if (const auto line = _feed.FindUnaccountedLine()) {
-        Report("the pick-up feed shows a line of an earlier haul", *line);
-    }
-    if (const auto line = _feed.FindLineNeverShown(_driver.GetFrameSeconds())) {
-        Report("an item is gained with no line in the pick-up feed", *line);
-    }
     if (const auto swung = _leftBehind.FindBlowSwungForNothing()) {
         Report("a blow refused for full pockets is swung", *swung);
     }
