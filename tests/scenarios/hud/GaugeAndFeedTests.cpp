@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Context.h"
 #include "game/core/events/BattleEvents.h"
@@ -29,6 +30,9 @@
 #include "game/ui/windows/inventory/WinInventory.h"
 #include "platform/backend/BackendLocalization.h"
 #include "scenarios/hud/HudScenario.h"
+
+#include <map>
+#include <set>
 
 namespace tide {
 
@@ -198,25 +202,44 @@ TEST_F(Hud, TheFeedShowsTwoPickUpsAtATimeAndDropsThoseUnderAWindow) {
     EXPECT_TRUE(Scenes::FindComponents<LootViewBeh>().empty());
 }
 
-TEST_F(Hud, PickUpsStillWaitingWhenAWindowOpensAreNotShownAfterIt) {
+/// Lines still waiting when a window hides the HUD keep their place and are told once it comes back, each
+/// once, before what comes after; only what is picked up while it is hidden goes untold.
+TEST_F(Hud, PickUpsStillWaitingWhenAWindowOpensAreToldOnceAfterIt) {
+    std::map<int, int> told;
+    std::set<const LootViewBeh*> seen;
+    const auto watch = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            driver->RunFrames(1);
+            for (const LootViewBeh* line : Scenes::FindComponents<LootViewBeh>()) {
+                const std::string count =
+                    line->GetNode().FindDescendant("Count")->GetComponent<Text>()->GetText();
+                if (seen.insert(line).second) {
+                    ++told[std::stoi(count.substr(count.find(' ') + 1))];
+                }
+            }
+            std::erase_if(seen, [](const LootViewBeh* line) { return !line->IsActiveAndEnabled(); });
+        }
+    };
     // Counts of two digits, so that no line reads as a part of another.
     constexpr int FIRST = 11;
-    constexpr int LAST = 40;
+    constexpr int LAST = 16;
     for (int count = FIRST; count <= LAST; ++count) {
         GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(PLANK), count);
     }
-    driver->Wait(1);
+    watch(1);
     GUIManager::OpenWindow(WindowType::Inventory);
-    driver->Wait(3);
+    watch(0.5);
+    GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(GOLD), 77);
+    watch(2.5);
     GUIManager::CloseWindow();
-    driver->Wait(1);
-    GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(GOLD), 5);
-    driver->Wait(0.5);
-    EXPECT_TRUE(Shows("+ 5"));
+    watch(1);
+    GlobalEvents::Inventory().ItemPickedUp.Invoke(Item(GOLD), 55);
+    watch(10);
     for (int count = FIRST; count <= LAST; ++count) {
-        EXPECT_FALSE(Shows(fmt::format("+ {}", count)))
-            << "the feed still shows an earlier pick-up of " << count;
+        EXPECT_EQ(told[count], 1) << "the pick-up of " << count;
     }
+    EXPECT_EQ(told[55], 1);
+    EXPECT_EQ(told[77], 0) << "picked up while the HUD was hidden";
 }
 
 TEST_F(Hud, AWarningReplacesTheLastOneAndShowsOverAWindow) {

@@ -36,6 +36,8 @@ constexpr const char* ARMOUR_OFFER = "5291";
 constexpr const char* PARCEL_OFFER = "9561";
 constexpr const char* ENGINE_OFFER = "5254";
 constexpr const char* SEA_BAG = "1060";
+constexpr const char* SCRAP = "311";
+constexpr const char* PLASTIC = "234";
 
 class Shop : public WindowScenario {
 protected:
@@ -265,6 +267,23 @@ TEST_F(PurchaseFeed, AnOfferPaidByAnAdvertisementIsToldAsItsWindowCloses) {
     ASSERT_EQ(given.count(Item(ROPE)->name.GetValue() + " + 3"), 1u);
     driver->TapText("OK");
     EXPECT_EQ(ListToldWithin(6), given);
+}
+
+/// A line still waiting as the offer's window hides the HUD is told after it, beside the gift, each once.
+TEST_F(PurchaseFeed, ALineWaitingAsAnOfferOpensIsToldWithItsGift) {
+    Give(PLANK, 2);
+    Give(SCRAP, 3);
+    Give(PLASTIC, 4);
+    driver->RunFrames(2);
+    driver->TapNode("OfferIconView/Open");
+    StartPurchase();
+    driver->TapNode("Buy");
+    WatchAdvertisement();
+    std::multiset<std::string> expected = EndPurchase();
+    ASSERT_EQ(expected.size(), 3u) << "water, biscuits and rope";
+    expected.insert(Item(PLASTIC)->name.GetValue() + " + 4");
+    driver->TapText("OK");
+    EXPECT_EQ(ListToldWithin(12), expected);
 }
 
 // Each price button is bright exactly while the player can pay it, as his gold goes down with a purchase

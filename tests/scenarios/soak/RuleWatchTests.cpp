@@ -2204,10 +2204,13 @@ TEST_F(TakenBackStacks, LeftUnmergedAreFound) {
                                   HasSubstr("(4) in slot 5"), HasSubstr("beside 3"))));
 }
 
-TEST_F(RuleScenario, TheBagsLinesInTheFeedEndWhenAWindowOpens) {
+/// The bag's lines that still wait as a window opens are told after it.
+TEST_F(RuleScenario, TheBagsLinesInTheFeedWaitThroughAWindow) {
     for (const char* id : {"1054", "1058", "1055", "1057", "1016", "1004", "428"}) {
         Give(id, 1);
     }
+    // Given before the watch began: their lines are told before it looks.
+    driver->Wait(8);
     Land();
     Die();
     driver->TapText(BackendLocalization::Get("DEATH_RESURRECT"));
@@ -2271,15 +2274,16 @@ TEST_F(RuleScenario, ALineThatWaitsThroughAChangeOfLanguageIsStillItsHauls) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
-/// The third line waits behind two as the HUD goes away, and should be forgotten with it.
-TEST_F(RuleScenario, AWaitingLineKeptThroughTheHidingIsFoundWhenItComesIn) {
+/// The third line waits behind two as the HUD goes away, and is told once it comes back; a second line of it
+/// that no pick-up gave reads as an earlier haul's.
+TEST_F(RuleScenario, AWaitingLineToldTwiceThroughTheHidingIsFoundWhenItComesIn) {
     driver->Wait(1);
     Give(PLANK, 3);
     Give(ROPE, 2);
     Give("1004", 4);
     GUIManager::OpenWindow(WindowType::Inventory);
     driver->RunFrames(1);
-    // Played here: the fault of a feed that keeps what waits through the hiding.
+    // Played here: the fault of a feed that tells a waiting line twice.
     Scenes::FindComponent<LootViewManagerBeh>(Search::IncludeInactive)
         ->ShowMessageForItem(ItemInSlotExtension::Create(Item("1004"), 4));
     driver->Wait(1);

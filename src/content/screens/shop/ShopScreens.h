@@ -12,6 +12,8 @@ inline constexpr const char* ITEM_TEMPLATE = "ShopItemView";
 inline constexpr const char* PURCHASED_POPUP = "PopupPurchased";
 inline constexpr const char* OFFER_RECEIVED_POPUP = "PopupOfferReceived";
 inline constexpr const char* CHECK_MAIL_POPUP = "PopupCheckMail";
+/// A lot's own notice of a purchase that went partly or wholly to the Mail.
+inline constexpr const char* PART_MAILED_POPUP = "PopupPurchaseMailed";
 } // namespace shop_asset
 
 namespace kit {

@@ -28,7 +28,6 @@ constexpr const char* BIG_LOT_TEMPLATE = "ShopLotBigView";
 constexpr const char* ICONS_LOT_TEMPLATE = "ShopLotBigWithIconsView";
 constexpr const char* MAIL_TEMPLATE = "MailEntryView";
 constexpr const char* TAB_GROUP = "ShopTabSelection";
-constexpr const char* PART_MAILED_POPUP = "PopupPurchaseMailed";
 
 constexpr float SMALL_LOT_WIDTH = 316;
 constexpr float BIG_LOT_WIDTH = 2 * SMALL_LOT_WIDTH + GAP;
@@ -65,7 +64,7 @@ Widget LotPicture(BaseItem& item) {
 template <class Describe> Widget LotCard(ShopLot& lot, float width, Describe describeGoods) {
     lot.buttonSprite = Sprite::Get(ButtonSprite(Tone::Gold));
     lot.purchaseSuccessPopupConfig = Assets::Get<PopupConfig>(shop_asset::PURCHASED_POPUP);
-    lot.chekMailPopupConfig = Assets::Get<PopupConfig>(PART_MAILED_POPUP);
+    lot.chekMailPopupConfig = Assets::Get<PopupConfig>(shop_asset::PART_MAILED_POPUP);
     const auto name = [](ShopLotHeader& header) {
         return Row({Readout("", HEADING.Sized(34)).Bind(header.headerText)}).Height(48);
     };
@@ -207,7 +206,7 @@ void RegisterShop() {
                    "OFFER_RECEIVED_DESC");
     RegisterNotice(shop_asset::CHECK_MAIL_POPUP, "SHOP_CHECK_MAIL", "mail_icon");
     // A lot's own, which it words afresh for each purchase with what reached the bag and what the Mail holds.
-    RegisterNotice(PART_MAILED_POPUP, "SHOP_CHECK_MAIL", "mail_icon");
+    RegisterNotice(shop_asset::PART_MAILED_POPUP, "SHOP_CHECK_MAIL", "mail_icon");
     Register(shop_asset::ITEM_TEMPLATE, ItemTile(TOUCH_SIZE).With<ShopItemView>());
     Register(TAB_TEMPLATE, CategoryTab());
     Register(SHELF_TEMPLATE, Row({}));

@@ -44,7 +44,7 @@ bool IsPurchaseNotice(const Value& setup) {
     const auto* config = setup.As<const PopupConfig>();
     return config && std::ranges::any_of(
                          std::array{shop_asset::PURCHASED_POPUP, shop_asset::OFFER_RECEIVED_POPUP,
-                                    shop_asset::CHECK_MAIL_POPUP},
+                                    shop_asset::CHECK_MAIL_POPUP, shop_asset::PART_MAILED_POPUP},
                          [config](const char* notice) { return config == Assets::Get<PopupConfig>(notice); });
 }
 
@@ -129,11 +129,11 @@ void FeedWatch::Owe(Line line) {
 std::optional<std::string> FeedWatch::FindUnaccountedLine() {
     // What the hidden feed did not hear, and no purchase, craft or claim gave, is not told.
     _unheard.clear();
-    // The lines shown as the HUD went away are still those lines when it comes back.
+    // The lines shown as the HUD went away are still those lines when it comes back, and those still owed
+    // then are told after it.
     if (!IsFeedListening()) {
         SettleHiddenLines();
         ForgetReturnedEntries();
-        _owed.clear();
         _wasHidden = true;
         _hasBroughtIn = false;
         return std::nullopt;

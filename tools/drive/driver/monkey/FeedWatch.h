@@ -18,10 +18,10 @@ namespace tide {
 class LootViewBeh;
 
 /// Watches the pick-up feed: each line it brings in stands for an item that came, or found no room, while the
-/// HUD was in sight, and since the HUD last went away; or for what a purchase, a craft or a workstation's
-/// claim gave behind its window, told once as the HUD comes back. A line of an earlier haul, brought in by a
-/// later one, reads as the later one's. And what came while the HUD was in sight is told before it goes away,
-/// the feed never standing still while lines are owed.
+/// HUD was in sight, and still waited if the HUD went away since; or for what a purchase, a craft or a
+/// workstation's claim gave behind its window, told once as the HUD comes back. A line of an earlier haul,
+/// brought in by a later one, reads as the later one's. And what came while the HUD was in sight is told
+/// before it goes away, the feed never standing still while lines are owed.
 class FeedWatch final : public Object {
 public:
     /// Follows the events of a new run, and forgets the last.

@@ -29,15 +29,8 @@ void LootViewManagerBeh::OnEnable() {
     for (const Ref<LootViewBeh>& entry : _activeItems) {
         entry->ResumeTime();
     }
-    // Back within the frame in which it went, the HUD was never seen to go: what waited still comes first.
-    if (_hiddenFrame == Time::GetFrameCount()) {
-        for (; !_itemsQueue.empty(); _itemsQueue.pop()) {
-            _setAside.push(std::move(_itemsQueue.front()));
-        }
-        std::swap(_itemsQueue, _setAside);
-    }
-    _setAside = {};
-    // What was given while the HUD was hidden is told as it comes back, as many lines at once as ever.
+    // What waited as the HUD went, and then what was handed over while it was hidden, is told as it comes
+    // back, as many lines at once as ever.
     for (std::size_t shown = 0; shown < MAX_ACTIVE_ITEMS; ++shown) {
         TryShowNext();
     }
@@ -50,11 +43,8 @@ void LootViewManagerBeh::OnStart() {
 void LootViewManagerBeh::OnDisable() {
     GlobalEvents::Inventory().ItemPickedUp.Remove({this, &LootViewManagerBeh::OnItemPickedUp});
     GlobalEvents::Inventory().ItemNotPickedUp.Remove({this, &LootViewManagerBeh::OnItemNotPickedUp});
-    // Lines still waiting when the HUD goes away would come back with the next pick-up, as if it had brought
-    // them: they are set aside, and dropped unless it comes back within the frame. One brought in during this
-    // very frame was never drawn: its time starts once it is.
-    _setAside = std::exchange(_itemsQueue, {});
-    _hiddenFrame = Time::GetFrameCount();
+    // Lines still waiting keep their place. One brought in during this very frame was never drawn: its time
+    // starts once it is.
     if (_broughtInFrame == Time::GetFrameCount()) {
         for (const Ref<LootViewBeh>& entry : _broughtIn) {
             if (entry) {

@@ -36,9 +36,6 @@ private:
 
     Ref<LootViewBeh::Factory> _factory;
     std::queue<std::shared_ptr<records::ItemInSlot>> _itemsQueue;
-    /// What waited as the feed last went away, and the frame in which it went.
-    std::queue<std::shared_ptr<records::ItemInSlot>> _setAside;
-    std::int64_t _hiddenFrame = -1;
     std::vector<Ref<LootViewBeh>> _activeItems; ///< Oldest first.
     /// The entries brought in during the frame of that count.
     std::vector<Ref<LootViewBeh>> _broughtIn;
