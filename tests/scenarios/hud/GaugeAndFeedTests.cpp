@@ -254,8 +254,7 @@ TEST_F(Hud, AWarningReplacesTheLastOneAndShowsOverAWindow) {
 }
 
 /// A banner that a finger taps takes the tap: the world that it hides hears nothing. Beside it, the world
-/// hears a tap. (The warning line lets taps through: it speaks for a moment over what the player was about to
-/// tap.)
+/// hears a tap.
 TEST_F(Hud, ABannerTakesATapThatLandsOnIt) {
     int worldTaps = 0;
     const MessageToken token = MessageHub::Subscribe<PointerDown>({this, [&worldTaps] { ++worldTaps; }});
@@ -281,6 +280,39 @@ TEST_F(Hud, ABannerTakesATapThatLandsOnIt) {
         EXPECT_EQ(worldTaps, 0) << name;
         driver->Tap(*middle + Vec2(0, 150));
         EXPECT_EQ(worldTaps, 1) << name << ": the world beside it heard no tap";
+    }
+    MessageHub::Unsubscribe(token);
+}
+
+/// A tap on the warning line while it stands at full strength is the line's: the hero does not walk off to
+/// what it hides, as to the engine under "Land ho!". A press at the very moment it comes was aimed at what
+/// lies under it, and one as it fades reaches what shows through, as a bag a warning lay over; beside the
+/// line, the world always hears the tap.
+TEST_F(Hud, AWarningTakesTheTapsOnItOnceSeenUntilItFades) {
+    int worldTaps = 0;
+    const MessageToken token = MessageHub::Subscribe<PointerDown>({this, [&worldTaps] { ++worldTaps; }});
+    const struct {
+        const char* moment;
+        double after;
+        bool reachesTheWorld;
+    } taps[]{
+        {"as it comes", 0.1, true},
+        {"once seen", 0.5, false},
+        {"before it fades", 1.8, false},
+        {"as it fades", 2.5, true},
+    };
+    for (const auto& [moment, after, reachesTheWorld] : taps) {
+        driver->Wait(4);
+        MessageHub::Publish<GameWarningMessage>(this, BackendLocalization::Get("MSG_NEW_RANDOM_ISLE"));
+        driver->Wait(after);
+        const std::optional<Vec2> middle = FindMiddle(*FindNodesAt("Banners/Warning").at(0));
+        ASSERT_TRUE(middle) << moment;
+        worldTaps = 0;
+        driver->Tap(*middle);
+        EXPECT_EQ(worldTaps, reachesTheWorld ? 1 : 0) << moment;
+        worldTaps = 0;
+        driver->Tap(*middle + Vec2(0, 150));
+        EXPECT_EQ(worldTaps, 1) << moment << ": the world beside it heard no tap";
     }
     MessageHub::Unsubscribe(token);
 }

@@ -99,13 +99,13 @@ Widget WarningLine() {
         line.liftFromBottom = WARNING_LIFT;
         line.widestAtTheFoot = WARNING_WIDEST_AT_THE_FOOT;
     };
-    // A finger that taps the line taps what it lies over: it says something for a moment, often over what the
-    // player was about to tap.
+    // The line takes a tap that lands on it while it stands at full strength, past the moment of its coming,
+    // when a finger may already be on its way to what lies under it.
     return Backed("hud_warning", Row({.padding = {40, 16, 40, 22}}, {Paragraph({}, LIGHT.Sized(34), 780)}))
         .Do(wire)
         .Named("Warning")
         .Pin(anchor::TOP, {0, WARNING_DROP})
-        .Untouchable();
+        .Touchable();
 }
 
 Widget DamageNumbers(HUDDamageNumbers& numbers) {

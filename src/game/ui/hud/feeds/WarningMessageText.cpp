@@ -73,16 +73,19 @@ void WarningMessageText::OnCreate() {
     MessageHub::Subscribe<GameWarningMessage>({this, &WarningMessageText::OnWarning});
     MessageHub::Subscribe<GameWarningWithdrawn>({this, &WarningMessageText::OnWithdrawn});
     SetShown(false);
+    SetTakesTaps(false);
 }
 
 void WarningMessageText::OnUpdate() {
+    _shownSeconds += Time::GetDelta();
     if (_showTimeLeft > 0) {
         _showTimeLeft -= Time::GetDelta();
-        return;
+    } else {
+        const float alpha = _text->GetColor().a - ALPHA_DROP_SPEED * Time::GetDelta();
+        SetAlpha(std::max(alpha, 0.f));
+        SetShown(alpha > 0);
     }
-    const float alpha = _text->GetColor().a - ALPHA_DROP_SPEED * Time::GetDelta();
-    SetAlpha(std::max(alpha, 0.f));
-    SetShown(alpha > 0);
+    SetTakesTaps(_showTimeLeft > 0 && _shownSeconds >= AIMED_BEFORE_IT_CAME);
 }
 
 void WarningMessageText::OnLateUpdate() {
@@ -94,8 +97,10 @@ void WarningMessageText::OnWarning(const GameWarningMessage& message) {
     _text->SetText(message.content);
     Place();
     _showTimeLeft = TEXT_SHOW_TIME;
+    _shownSeconds = 0;
     SetAlpha(1);
     SetShown(true);
+    SetTakesTaps(false);
 }
 
 void WarningMessageText::OnWithdrawn(const GameWarningWithdrawn& message) {
@@ -465,6 +470,11 @@ float WarningMessageText::FindLiftInsideBorders() const {
 void WarningMessageText::SetAlpha(float alpha) {
     _text->SetColor(_text->GetColor().WithAlpha(alpha));
     background->SetColor(Color::White().WithAlpha(alpha));
+}
+
+void WarningMessageText::SetTakesTaps(bool isTaking) {
+    background->raycastTarget = isTaking;
+    _text->raycastTarget = isTaking;
 }
 
 void WarningMessageText::SetShown(bool isShown) {

@@ -16,7 +16,8 @@ struct GameWarningMessage;
 struct GameWarningWithdrawn;
 
 /// The warning line: shows the latest warning in the text on its node for a moment, then fades. It keeps
-/// clear of the controls, the texts and the frames shown, of a lesson's card, and of the hero's figure.
+/// clear of the controls, the texts and the frames shown, of a lesson's card, and of the hero's figure, and
+/// takes the taps that land on it once it has been seen, until it fades.
 class WarningMessageText final : public Component {
 public:
     /// In screen pixels, each with the labels that hang off it; none in speech bubbles, which give way to
@@ -28,6 +29,10 @@ public:
     [[nodiscard]] static std::vector<Rect> ListPicturesShown(const SceneNode& root);
     static constexpr float TEXT_SHOW_TIME = 2;   ///< Seconds.
     static constexpr float ALPHA_DROP_SPEED = 1; ///< Per second.
+    /// Seconds: a press that comes down this soon after a warning was aimed at what lies under it before the
+    /// line came there. Later, while the warning stands at full strength, the line takes the taps that land
+    /// on it; as it fades, what shows through takes them.
+    static constexpr float AIMED_BEFORE_IT_CAME = 0.3f;
 
     Link<Image> background{this, "background"};
     /// Reference pixels from the top of the screen to the line, which stands under the top bar; and from the
@@ -66,6 +71,7 @@ private:
     void OnWarning(const GameWarningMessage& message);
     void OnWithdrawn(const GameWarningWithdrawn& message);
     void SetAlpha(float alpha);
+    void SetTakesTaps(bool isTaking);
     void SetShown(bool isShown);
     void SetWrapWidth(float width);
     /// Every frame, as windows and banners come and go under it.
@@ -118,6 +124,7 @@ private:
     float _wrapWidthOnTop = -1;
     std::optional<Placing> _placing;
     float _showTimeLeft = 0;
+    float _shownSeconds = 0; ///< Since the latest warning came.
 };
 
 } // namespace tide
