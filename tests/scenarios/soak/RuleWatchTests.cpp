@@ -1076,6 +1076,25 @@ TEST_F(RuleScenario, AWarningThatFadesIsNoFaultAndOneThatStaysIsFound) {
                 ElementsAre(HasSubstr("a warning stays on the screen long after it was posted")));
 }
 
+/// Taps on the warning line as it comes, once seen, and as it fades: none that reaches the world is a fault.
+/// Played here: a line that lets every tap through, whose tap once seen is found.
+TEST_F(RuleScenario, ATapThroughAWarningSeenIsFoundAndOneAsItComesOrFadesIsNot) {
+    const auto tapTheWarning = [this](double after) {
+        driver->Wait(4);
+        ErrorsHandler::LogError(Value(Ref(FindNodesAt("Hud").front())), "MSG_NEW_RANDOM_ISLE");
+        driver->Wait(after);
+        driver->Tap(FindMiddle(*FindNodesAt("Banners/Warning").at(0)).value());
+    };
+    for (const double after : {0.1, 1.0, 2.5}) {
+        tapTheWarning(after);
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    FindNodesAt("Banners/Warning").at(0)->AddComponent<CanvasGroup>().blocksRaycasts = false;
+    tapTheWarning(1.0);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a tap on a warning that has been seen goes through to the world")));
+}
+
 // The beast's carcass is long, and its wreck was tall before it fell: the gold mark over its remains,
 // measured and drawn as it is, shows to a hero who stands where he can search them on any side, near or at
 // the far edge of their reach; one hung as high as the mast stood is found, and so is one that is drawn over.

@@ -2545,6 +2545,23 @@ void RuleWatch::OnWorldPress(Vec2 point) {
                    fmt::format("{} at ({:.0f}, {:.0f})", node->GetPath(), point.x, point.y));
         }
     }
+    // A warning is seen once it has stood a moment, and is the player's to tap until it fades; a frame's
+    // slack on either side.
+    const int shownFrames = _frame - _warningPostedAtFrame;
+    if (shownFrames <= FramesOf(WarningMessageText::AIMED_BEFORE_IT_CAME) + 1 ||
+        shownFrames >= FramesOf(WarningMessageText::TEXT_SHOW_TIME) - 1) {
+        return;
+    }
+    for (const WarningMessageText* line : gui->GetNode().GetComponentsInChildren<WarningMessageText>()) {
+        const SceneNode& plate = line->background->GetNode();
+        const auto* box = plate.GetComponent<RectTransform>();
+        if (plate.IsActiveInHierarchy() && box && box->GetScreenRect().Contains(point)) {
+            Report("a tap on a warning that has been seen goes through to the world",
+                   fmt::format("\"{}\" at ({:.0f}, {:.0f}), {:.1f} s after it came",
+                               line->GetComponent<Text>()->GetText(), point.x, point.y,
+                               shownFrames * _driver.GetFrameSeconds()));
+        }
+    }
 }
 
 /// Only a press that the button takes begins a hold: one on its face, or on the shade of its cooldown.

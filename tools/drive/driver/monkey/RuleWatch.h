@@ -158,7 +158,8 @@ private:
     void OnRecipeReceived(const models::RecipeModel* recipe);
     void OnIslandVisited(const models::IslandModel* island);
     void OnPointerDown(const Touch& touch);
-    /// A press that reaches the world: none comes down on a banner that shows.
+    /// A press that reaches the world: none comes down on a banner that shows, nor on a warning that has been
+    /// seen and does not yet fade.
     void OnWorldPress(Vec2 point);
     void OnPointerUp(const Touch& touch);
     void BeginStrikeHold(int pointer);
