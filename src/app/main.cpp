@@ -1,9 +1,11 @@
 #include "app/Application.h"
 #include "platform/CrashReporter.h"
 #include "platform/DeviceInfo.h"
+#include "platform/Platform.h"
 #include "platform/window/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <cstdio>
 
@@ -41,10 +43,16 @@ int main(int argc, char** argv) {
     }
     try {
         return tide::Application(options).Run();
+    } catch (const tide::StartRefused& refusal) {
+        // The player's own words, on the terminal and on the desktop alike.
+        tide::CrashReporter::ReportCrash(refusal.what());
+        std::fprintf(stderr, "tidewrack: %s\n", refusal.GetTold().c_str());
+        tide::Window::ShowFailure(refusal.GetTold(), refusal.GetOk());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         tide::CrashReporter::ReportCrash(failure.what());
         std::fprintf(stderr, "tidewrack: %s\n", failure.what());
-        tide::Window::ShowFailure(failure.what());
+        tide::Window::ShowFailure(fmt::format("Tidewrack cannot go on: {}.", failure.what()), "OK");
         return EXIT_FAILURE;
     }
 }

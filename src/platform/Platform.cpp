@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
 #include "engine/base/RunLocal.h"
+#include "engine/text/FormatText.h"
+#include "platform/Localization.h"
 #include "platform/console/LogHistory.h"
 #include "platform/storage/FileDescriptor.h"
 
@@ -23,16 +25,31 @@ struct Device {
 
 RunLocal<Device> device;
 
+/// The settings of a folder that another instance holds can still be read, so the refusal speaks the language
+/// the player chose there.
+[[noreturn]] void Refuse(const std::string& reason, std::string_view term, const std::string& folder,
+                         const std::string& cause = {}) {
+    const std::string text = Localization::GetTranslation(term);
+    const std::string ok = Localization::GetTranslation("Assets/POPUP_OK");
+    throw StartRefused(reason,
+                       text.empty() ? fmt::format("Tidewrack cannot go on: {}.", reason)
+                                    : FormatText(text, folder, cause),
+                       ok.empty() ? "OK" : ok);
+}
+
 void ClaimFolder(const std::filesystem::path& folder) {
     try {
         std::filesystem::create_directories(folder);
         device->lockedFolder.emplace(folder, O_RDONLY | O_DIRECTORY);
     } catch (const std::system_error& failure) {
-        throw std::runtime_error(
-            fmt::format("cannot use the data folder {}: {}", folder.string(), failure.code().message()));
+        const std::string cause = failure.code().message();
+        Refuse(fmt::format("cannot use the data folder {}: {}", folder.string(), cause),
+               "Msg/DATA_FOLDER_UNUSABLE", folder.string(), cause);
     }
     if (!device->lockedFolder->TryLock()) {
-        throw std::runtime_error(fmt::format("the game is already running on {}", folder.string()));
+        device->lockedFolder.reset();
+        Refuse(fmt::format("the game is already running on {}", folder.string()), "Msg/DATA_FOLDER_IN_USE",
+               folder.string());
     }
 }
 
@@ -49,10 +66,10 @@ void HandBackLargeBlocks() {
 
 void Platform::SetUp(PlatformOptions options) {
     HandBackLargeBlocks();
-    if (!options.dataFolder.empty()) {
-        ClaimFolder(options.dataFolder);
-    }
     device->options = std::move(options);
+    if (!GetDataFolder().empty()) {
+        ClaimFolder(GetDataFolder());
+    }
     LogHistory::Get(); // The console shows the start-up too.
 }
 

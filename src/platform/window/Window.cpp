@@ -202,9 +202,20 @@ bool Window::OpenInBrowser(const std::string& address) {
     return true;
 }
 
-bool Window::ShowFailure(const std::string& reason) {
-    const std::string text = "Tidewrack cannot go on: " + reason + ".";
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tidewrack", text.c_str(), nullptr) == 0;
+bool Window::ShowFailure(const std::string& text, const std::string& ok) {
+    const SDL_MessageBoxButtonData button{.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                                   SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                          .buttonid = 0,
+                                          .text = ok.c_str()};
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .window = nullptr,
+                                 .title = "Tidewrack",
+                                 .message = text.c_str(),
+                                 .numbuttons = 1,
+                                 .buttons = &button,
+                                 .colorScheme = nullptr};
+    int pressed = 0;
+    return SDL_ShowMessageBox(&box, &pressed) == 0;
 }
 
 void Window::Handle(const SDL_Event& event) {

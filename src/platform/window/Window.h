@@ -30,9 +30,9 @@ public:
 
     /// Hands the page to the system's browser; false, with a warning logged, where it cannot.
     static bool OpenInBrowser(const std::string& address);
-    /// Tells the player, in a box of the desktop's own that waits for its OK, why the game cannot go on: one
-    /// who started it from the desktop sees no terminal. False where there is no desktop to show it on.
-    static bool ShowFailure(const std::string& reason);
+    /// Tells the player, in a box of the desktop's own that waits for its button, why the game cannot go on:
+    /// one who started it from the desktop sees no terminal. False where there is no desktop to show it on.
+    static bool ShowFailure(const std::string& text, const std::string& ok);
 
 private:
     void Handle(const SDL_Event& event);

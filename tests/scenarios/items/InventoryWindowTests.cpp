@@ -11,6 +11,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/slots/DragAndDrop.h"
 #include "game/ui/windows/items/slots/IItem.h"
@@ -370,6 +371,40 @@ TEST_F(InventoryWindowTest, ThePanelsButtonsFollowAStackThatTakesThePlaceOfTheCh
     driver->RunFrames(2);
     EXPECT_FALSE(IsUnlocked("Use")) << "a plank is not to be used";
     EXPECT_TRUE(IsUnlocked("Discard"));
+}
+
+/// The choice goes with the stack that a drag carries: its frame and the panel leave the pocket it left,
+/// whether it lands in an empty pocket, swaps with another stack or was not the one chosen before.
+TEST_F(InventoryWindowTest, ADraggedStackIsChosenWhereItLands) {
+    Put(Pocket(0), BEANS, 2);
+    Put(Pocket(1), PLANK, 3);
+    Put(Pocket(2), SPEAR, 40);
+    Open();
+    const auto framed = [] {
+        std::vector<int> pockets;
+        for (int index = 0; index < 6; ++index) {
+            if (PocketView(index).GetComponentInChildren<SelectableItemBeh>()->IsSelected()) {
+                pockets.push_back(index);
+            }
+        }
+        return pockets;
+    };
+    struct Drop {
+        int chosen;
+        int from;
+        int to;
+        const char* carried;
+    };
+    for (const Drop drop : {Drop{0, 0, 3, BEANS}, Drop{3, 3, 1, BEANS}, Drop{1, 2, 4, SPEAR}}) {
+        SCOPED_TRACE(fmt::format("{} chosen, {} dragged to {}", drop.chosen, drop.from, drop.to));
+        TapPocket(drop.chosen);
+        Drag(PocketView(drop.from), PocketView(drop.to));
+        ASSERT_EQ(IdOf(Pocket(drop.to)), drop.carried);
+        EXPECT_EQ(framed(), std::vector{drop.to});
+        const std::vector<std::string> panel = ReadPanel();
+        TapPocket(drop.to);
+        EXPECT_EQ(panel, ReadPanel()) << "the panel shows what a fresh look at the pocket it landed in shows";
+    }
 }
 
 /// A popup over the window takes every tap of its own and of its dim; the window's own empty room still

@@ -29,6 +29,7 @@
 #include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/craft/CraftItemBeh.h"
 #include "game/ui/windows/items/BaseItem.h"
+#include "game/ui/windows/upgrade/ConstructionUpgradeHeader.h"
 #include "game/ui/windows/upgrade/ConstructionUpgradeProgressByLevels.h"
 #include "game/ui/windows/workbench/WorkbenchCraftProcessView.h"
 #include "game/ui/windows/workbench/WorkbenchItemsDivider.h"
@@ -176,13 +177,21 @@ TEST_P(StationTest, CraftsAreQueuedSkippedAndClaimedAfterARestart) {
         EXPECT_EQ(groups[grade]->GetComponent<CanvasGroup>()->greyscale, isAbove) << grade;
         EXPECT_EQ(grades[grade]->lockMark->IsActiveSelf(), isAbove) << grade;
     }
-    // Each grade's row of stars over its recipes says that it counts the station's level.
+    // Each row of stars, over the list beside the upgrade button as over each grade's recipes, says that it
+    // counts the station's level.
     const std::string level = BackendLocalization::Get("LEVEL");
+    std::vector<const SceneNode*> rows;
     for (const WorkbenchItemsDivider* divider : grades) {
-        const SceneNode* word = divider->GetNode().FindDescendant("Grade");
-        ASSERT_TRUE(word);
-        EXPECT_TRUE(word->IsActiveInHierarchy());
-        EXPECT_EQ(word->GetComponent<Text>()->GetText(), level);
+        rows.push_back(&divider->GetNode());
+    }
+    const auto* header = Scenes::FindComponent<ConstructionUpgradeHeader>();
+    ASSERT_TRUE(header);
+    rows.push_back(&header->GetNode());
+    for (const SceneNode* row : rows) {
+        const SceneNode* word = row->FindDescendant("Grade");
+        ASSERT_TRUE(word) << row->GetPath();
+        EXPECT_TRUE(word->IsActiveInHierarchy()) << row->GetPath();
+        EXPECT_EQ(word->GetComponent<Text>()->GetText(), level) << row->GetPath();
     }
     driver->Tap(*FindMiddle(*FindNodesAt("GradeRecipes/RecipeView").at(3)));
     Look("workbench_grade");

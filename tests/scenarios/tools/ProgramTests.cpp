@@ -1,3 +1,4 @@
+#include "platform/Localization.h"
 #include "platform/Platform.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
@@ -58,6 +59,14 @@ TEST_F(ProgramTest, ASecondInstanceOnTheSameFolderIsRefused) {
     const Engine first;
     Platform::SetUp({.dataFolder = home.GetPath() / "tidewrack"});
     ExpectRefusal("$BUILD/tidewrack", "already running");
+}
+
+// The refusal reads the settings of the folder in use, so a player who chose Spanish is told in Spanish.
+TEST_F(ProgramTest, ASecondInstanceIsRefusedInTheLanguageChosen) {
+    const Engine first(EngineOptions{.assetsFolder = GetProjectAssets()});
+    Platform::SetUp({.dataFolder = home.GetPath() / "tidewrack"});
+    Localization::SetCurrentLanguage("es"); // as the settings' language button does
+    ExpectRefusal("$BUILD/tidewrack", "Tidewrack ya está en marcha");
 }
 
 // One who starts the game from the desktop sees no terminal: where there is a display, the reason shows in a

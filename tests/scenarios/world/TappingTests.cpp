@@ -1112,6 +1112,42 @@ TEST_F(Tapping, AThingMooredPastTheRailingIsUsedOverItByATap) {
     }
 }
 
+/// After a relaunch the pictures load afresh: a note read then opens with the room of its picture kept, so
+/// that its page turner waits for its tap where it first showed, and does not leap aside as the picture
+/// comes.
+TEST_F(Tapping, ANoteReadAfterARelaunchKeepsItsPageTurnerStillAsItsPictureComes) {
+    constexpr float LEAP = 10; // Pixels from one frame to the next, far more than the view's drift.
+    for (const auto& [island, name] :
+         {std::pair{"IslandGullRock", "note_gull_rock"}, std::pair{"IslandShellBeach", "note_shell_beach"}}) {
+        SCOPED_TRACE(island);
+        GoTo(island);
+        const SceneNode& board = dynamic_cast<IInteractableObject&>(ObjectNamed(name)).GetSceneNode();
+        const Vec3 toCamera =
+            Normalized(Flattened(Camera::GetMain()->GetNode().GetPosition() - board.GetPosition()));
+        Hero().SetPosition(board.GetPosition() + Vec3(0, 0.4f, 0) + toCamera * 1.2f);
+        driver->Wait(1.5);
+        driver->Restart();
+        AwaitHeroIn(island);
+        const SceneNode& note = dynamic_cast<IInteractableObject&>(ObjectNamed(name)).GetSceneNode();
+        driver->Tap(
+            FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(note.TransformPoint({0, 1.05f, -0.05f})))));
+        std::optional<Vec2> was;
+        float leap = 0;
+        for (int frame = 0; frame < driver->CountFrames(4); ++frame) {
+            driver->RunFrames(1);
+            const std::optional<Vec2> at = FindMiddleAt("PageTurner");
+            if (at && was) {
+                leap = std::max(leap, glm::distance(*at, *was));
+            }
+            was = at ? at : was;
+        }
+        ASSERT_TRUE(was) << "the note never opened";
+        EXPECT_LT(leap, LEAP);
+        GlobalEvents::Ui().CloseWindow.Invoke(WindowType::MessengerPopup);
+        driver->Wait(0.5);
+    }
+}
+
 } // namespace
 
 } // namespace tide

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* CONFIRMATION = "PopupStartUpgrade";
 constexpr int MAX_GRADES = 3;
-constexpr float STAR_SIZE = 64;
+constexpr float STAR_SIZE = 52;
 constexpr float STATE_HEIGHT = 350;
 
 void Confirmation(PopupConfig& config) {
@@ -129,8 +129,11 @@ Widget kit::UpgradeHeader() {
         for (int grade = 0; grade < MAX_GRADES; ++grade) {
             stars.Add({Star().Bind(header.levelStars)});
         }
-        return Row({stars, Spacer(), Icon("ui_clock", 72).Named("Clock").Bind(header.clockIcon).Hidden(),
-                    View<OpenConstructionUpgradeButton>(OpenButton).Named("OpenUpgrade")});
+        // The stars are the station's grade, which the upgrade page and the list's rows call its level. The
+        // word and the stars stand at the left end, so that they stay put as the button beside them changes.
+        return Row({.gap = 8}, {Label("LEVEL", HEADING.Sized(28)).Named("Grade"), stars, Spacer(),
+                                Icon("ui_clock", 72).Named("Clock").Bind(header.clockIcon).Hidden(),
+                                View<OpenConstructionUpgradeButton>(OpenButton).Named("OpenUpgrade")});
     };
     return View<ConstructionUpgradeHeader>(describe).Height(UPGRADE_HEADER_HEIGHT);
 }

@@ -117,9 +117,16 @@ void MessengerPopup::SetData(const MessengerConfig::MessageInfo& message) {
 }
 
 void MessengerPopup::SetIcon(const std::string& name) {
-    const auto show = [this](const Sprite* sprite) { _item->image->GetNode().SetActive(sprite != nullptr); };
+    // The picture's room is kept while it loads, as after a relaunch, so that the bubble and its page turner
+    // stand where they stay: a picture that comes late only shows, and moves nothing from under a finger.
+    Image& image = *_item->image;
+    const auto show = [this](const Sprite* sprite) {
+        _item->image->SetEnabled(true);
+        _item->image->GetNode().SetActive(sprite != nullptr);
+    };
     _item->SetImage(nullptr, true);
-    show(nullptr);
+    image.SetEnabled(false);
+    image.GetNode().SetActive(!name.empty());
     if (!name.empty()) {
         _item->SetImage(name, {this, show});
     }

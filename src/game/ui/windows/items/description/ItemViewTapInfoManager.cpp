@@ -146,8 +146,13 @@ void ItemViewTapInfoManager::OnItemSelected(const Value& sender, const ItemSelec
         _chosen = sender;
         _chosenArgs = {.image = args.image, .data = args.data, .extra = args.extra};
     }
+    const bool wasShown = _itemDescription->GetNode().IsActiveSelf();
     ShowDescription(true);
     Describe(*info);
+    if (!wasShown) {
+        // Shown by this very event, the panel may have missed it, and would keep no count.
+        _itemDescription->Describe(args.image.Get(), *info);
+    }
 }
 
 /// A press that chose nothing, as a drag whether it moved anything or not, or a long tap, leaves the panel on

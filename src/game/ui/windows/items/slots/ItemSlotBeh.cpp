@@ -3,6 +3,7 @@
 #include "engine/inject/Container.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
 #include "game/raft/inventory/InventoryManager.h"
+#include "game/ui/controls/SelectableItemBeh.h"
 #include "game/ui/windows/items/slots/DragAndDrop.h"
 
 namespace tide {
@@ -24,7 +25,15 @@ void ItemSlotBeh::OnDrop(Component&, IItem& otherItem) {
     if (!source || !target || source == target || (!IsEmpty() && otherItem.IsLockedForExchange())) {
         return;
     }
-    _inventoryManager->MoveItemToAnotherSlot(*source, *target);
+    if (_inventoryManager->MoveItemToAnotherSlot(*source, *target) != InventoryError::None) {
+        return;
+    }
+    // The stack that the finger carried here is the one chosen now, framed and described where it landed,
+    // not the pocket it left. A change of bags may have handed this view another slot meanwhile.
+    auto* landed = GetComponentInChildren<SelectableItemBeh>();
+    if (landed && _data == target && !IsEmpty()) {
+        landed->OnClick();
+    }
 }
 
 void ItemSlotBeh::Construct(Container& container) {
