@@ -514,7 +514,9 @@ TEST_P(NeighbouringMachines, AreUsedByATapOnThem) {
     driver->Wait(1.5);
     ASSERT_EQ(Monitor().IsPlayerInWater(), !reach.isOnTheDeck);
     bool gotWet = false;
-    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(machine.GetPosition() + axis::UP * 0.4f))));
+    const std::optional<Vec2> point = FindOpenPointOn(machine);
+    ASSERT_TRUE(point) << "nothing of it shows in the open";
+    driver->Tap(*point);
     EXPECT_TRUE(driver->WaitUntil(
         [&] {
             gotWet |= Monitor().IsPlayerInWater();
