@@ -2056,7 +2056,8 @@ protected:
     /// Each creature of the island, roused by the hero walking up to it from every side and fought where it
     /// meets him, with him kept alive: none lies under the HUD by its middle or by more than the rim of its
     /// box, from the steps he takes up to it, the view gliding after him, to the end of the fight. One that
-    /// goes half beyond the screen's edge has left the fight's picture.
+    /// goes half beyond the screen's edge has left the fight's picture. Nor does any picture of the HUD, as
+    /// the name and the bar of what he fights, lie on the hero for more than a few steps in a row.
     void CheckCreaturesFoughtInTheOpen(const std::string& island) {
         Land(island);
         driver->Wait(1);
@@ -2079,6 +2080,9 @@ protected:
                 driver->Wait(1.5); // Until the view has come after him.
                 float worst = 0;
                 std::string middle;
+                int heroHidden = 0;
+                int heroLongest = 0;
+                std::string overHero;
                 for (int step = 0; step < 30; ++step) {
                     driver->SetKey(toward, step < 5);
                     driver->Wait(0.1);
@@ -2089,6 +2093,12 @@ protected:
                         worst = std::max(worst, share);
                         middle = over.empty() ? middle : over;
                     }
+                    const std::vector<std::string> overHim = ScreenRules().FindHeroFaults();
+                    heroHidden = overHim.empty() ? 0 : heroHidden + 1;
+                    if (heroHidden > heroLongest) {
+                        heroLongest = heroHidden;
+                        overHero = overHim.front();
+                    }
                 }
                 // A row of the points across its box, as the top of a rearing beast's.
                 constexpr float RIM = 0.15f;
@@ -2096,6 +2106,12 @@ protected:
                     << fmt::format("{}-{}-{}: {} met from {},{}, lies {:.0f}% under the HUD{}", GetSave(),
                                    island, GetParam().GetName(), creature->controllerNode->GetPath(), side.x,
                                    side.z, worst * 100, middle.empty() ? "" : ", its middle under " + middle);
+                // The view may sweep the HUD past him as it comes round; it does not leave it on him.
+                constexpr int SWEEP = 3;
+                EXPECT_LE(heroLongest, SWEEP) << fmt::format(
+                    "{}-{}-{}: fighting {} met from {},{}, for {} steps in a row {}", GetSave(), island,
+                    GetParam().GetName(), creature->controllerNode->GetPath(), side.x, side.z, heroLongest,
+                    overHero);
             }
         }
         EXPECT_GT(fought, 0) << island << " shows no creature";

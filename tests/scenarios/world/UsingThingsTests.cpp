@@ -1,9 +1,12 @@
 // Each kind of thing that a player can use in the world, used as a player does and seen to do its work. The
 // kinds that other scenarios and the playthrough already use by taps are not repeated here.
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -442,6 +445,49 @@ const NeighbourReach NEIGHBOUR_REACHES[]{
     {"ChestBesideTheGrillFromTheMiddle", "Raft/RaftChest1", {0, 0, 0}, true},
 };
 
+/// Where a player taps the machine, in pixels from the top left: of points across where it is drawn, the one
+/// nearest its middle that the interface leaves open and where the machine is the first solid thing seen.
+/// None when nothing of it shows.
+std::optional<Vec2> FindOpenPointOn(const SceneNode& machine) {
+    const Camera& camera = *Camera::GetMain();
+    std::optional<Rect> drawn;
+    for (const MeshRenderer* mesh : machine.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds box = mesh->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            const Vec2 at(camera.WorldToScreenPoint(box.GetMin() + box.size * share));
+            drawn = drawn ? Rect::FromCorners(glm::min(drawn->GetMin(), at), glm::max(drawn->GetMax(), at))
+                          : Rect{at, {}};
+        }
+    }
+    if (!drawn) {
+        return std::nullopt;
+    }
+    const auto isOpen = [&](Vec2 point) {
+        if (!EventSystem::RaycastAll(point).empty()) {
+            return false;
+        }
+        for (const RaycastHit& hit : Physics::RaycastAll(camera.ScreenPointToRay(point), 50)) {
+            if (!hit.collider->IsTrigger() || hit.collider->GetNode().IsWithin(machine)) {
+                return hit.collider->GetNode().IsWithin(machine);
+            }
+        }
+        return false;
+    };
+    const Vec2 middle(camera.WorldToScreenPoint(machine.GetPosition() + axis::UP * 0.4f));
+    constexpr int STEPS = 12;
+    std::optional<Vec2> best;
+    for (int i = 0; i <= STEPS; ++i) {
+        for (int j = 0; j <= STEPS; ++j) {
+            const Vec2 point = drawn->GetMin() + drawn->size * Vec2(i, j) / float(STEPS);
+            if ((!best || Distance(point, middle) < Distance(*best, middle)) && isOpen(point)) {
+                best = point;
+            }
+        }
+    }
+    return best ? std::optional(FlipY(*best)) : std::nullopt;
+}
+
 /// The middle save, whose raft holds its engine moored just beyond its harpoon, reached over the deck beside
 /// the harpoon or from the sea.
 class NeighbouringMachines : public IslandScenario, public testing::WithParamInterface<NeighbourReach> {
@@ -468,7 +514,9 @@ TEST_P(NeighbouringMachines, AreUsedByATapOnThem) {
     driver->Wait(1.5);
     ASSERT_EQ(Monitor().IsPlayerInWater(), !reach.isOnTheDeck);
     bool gotWet = false;
-    driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(machine.GetPosition() + axis::UP * 0.4f))));
+    const std::optional<Vec2> point = FindOpenPointOn(machine);
+    ASSERT_TRUE(point) << "nothing of it shows in the open";
+    driver->Tap(*point);
     EXPECT_TRUE(driver->WaitUntil(
         [&] {
             gotWet |= Monitor().IsPlayerInWater();
@@ -482,6 +530,47 @@ TEST_P(NeighbouringMachines, AreUsedByATapOnThem) {
 
 INSTANTIATE_TEST_SUITE_P(OnTheMiddleRaft, NeighbouringMachines, testing::ValuesIn(NEIGHBOUR_REACHES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The middle save's raft, whose chest a finger presses while the view glides on, as it does when it comes
+/// round to frame a shark that nears a swimmer: the chest slides on from under the still finger, which taps
+/// it all the same.
+class GlidingView : public IslandScenario, public testing::WithParamInterface<Vec3> {
+protected:
+    void SetUp() override {
+        WriteSave(ReadFile(GetProjectAssets() / "../tests/saves/middle/Profile.save"));
+        IslandScenario::SetUp();
+    }
+};
+
+TEST_P(GlidingView, APressOnAChestTapsItThoughTheChestSlidesFromUnderTheFinger) {
+    const auto chests = FindNodesAt("Raft/RaftChest1");
+    ASSERT_FALSE(chests.empty());
+    const SceneNode& chest = *chests.front();
+    Hero().SetPosition(chest.GetPosition() + Vec3(0, 0.4f, -1.2f));
+    driver->Wait(1.5);
+    bool isUsed = false;
+    const auto token = MessageHub::Subscribe<InteractionStarted>(
+        {this, [&](const InteractionStarted& started) {
+             isUsed |= started.content.target && started.content.target->GetSceneNode().IsWithin(chest);
+         }});
+    const std::optional<Vec2> point = FindOpenPointOn(chest);
+    ASSERT_TRUE(point) << "nothing of the chest shows in the open";
+    const auto drawnAt = [&chest] {
+        return Vec2(Camera::GetMain()->WorldToScreenPoint(chest.GetPosition()));
+    };
+    driver->Down(0, *point);
+    const Vec2 pressed = drawnAt();
+    SceneNode& view = Camera::GetMain()->GetNode();
+    view.SetPosition(view.GetPosition() + GetParam());
+    driver->RunFrames(2);
+    ASSERT_GT(Distance(pressed, drawnAt()), 80) << "the chest has not slid from under the finger";
+    driver->Up(0);
+    EXPECT_TRUE(driver->WaitUntil([&] { return isUsed; }, 5));
+    MessageHub::Unsubscribe(token);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheMiddleRaft, GlidingView,
+                         testing::Values(Vec3(1.5f, 0, 0), Vec3(-1.5f, 0, 0), Vec3(0, 0, 2), Vec3(0, 0, -2)));
 
 // On islands
 

@@ -159,13 +159,15 @@ Vec3 HudFraming::Frame(const SceneNode& target, Vec3 lookPoint, Vec3 offset) {
     if (shift == Vec2(0)) {
         return Vec3(0);
     }
-    // The picture moves one way as the camera moves the other: the camera looks at the point of the look
-    // point's height that is drawn where the picture's middle is to go.
+    // The picture moves one way as the camera moves the other. On the slanted view a move of the camera
+    // carries what is near further across the screen than what is far, so the move is the one that carries
+    // the look point itself by the shift: the camera stands off by as much as from where the look point is
+    // drawn to the point of its height that is drawn the shift away.
     const Vec3 seen = lookPoint - move;
     const Vec2 middle(camera->WorldToScreenPoint(seen));
-    const Ray ray = camera->ScreenPointToRay(middle - shift);
+    const Ray ray = camera->ScreenPointToRay(middle + shift);
     const std::optional<float> along = Plane{axis::UP, seen}.Raycast(ray);
-    return along ? ray.GetPoint(*along) - seen : Vec3(0);
+    return along ? seen - ray.GetPoint(*along) : Vec3(0);
 }
 
 std::vector<FramedThing> HudFraming::ListKept(const Camera& camera, const SceneNode& target,

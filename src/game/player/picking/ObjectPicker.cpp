@@ -41,6 +41,21 @@ std::optional<Vec3> ObjectPicker::GetProjectionHitPoint(Vec2 screenPosition, flo
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
+std::optional<Vec3> ObjectPicker::FindHitOn(Vec2 screenPosition, const SceneNode& node,
+                                            float rayLength) const {
+    for (const RaycastHit& hit : Physics::RaycastAll(_camera->ScreenPointToRay(screenPosition), rayLength)) {
+        if (hit.collider->GetNode().IsWithin(node)) {
+            return hit.point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> ObjectPicker::FindOnScreen(Vec3 point) const {
+    const Vec3 drawn = _camera->WorldToScreenPoint(point);
+    return drawn.z > 0 ? std::optional(Vec2(drawn)) : std::nullopt;
+}
+
 std::optional<Rect> ObjectPicker::FindScreenRect(const Bounds& box) const {
     std::optional<Rect> drawn;
     for (int corner = 0; corner < 8; ++corner) {
@@ -82,6 +97,8 @@ void MouseObjectPicker::OnPointerDown(const PointerDown& message) {
         Pick(pointerDownHandler ? pointerDownHandler : pointerUpHandler, message.content.position);
     _downResult[message.content.index] = picked;
     _downPosition[message.content.index] = message.content.position;
+    _downPoint[message.content.index] =
+        picked ? _objectPicker->FindHitOn(message.content.position, *picked, MAX_RAY_LENGTH) : std::nullopt;
     if (picked && pointerDownHandler) {
         pointerDownHandler->Handle(*picked);
     }
@@ -94,9 +111,24 @@ void MouseObjectPicker::OnPointerUp(const PointerUp& message) {
     if (tapReach && travel > *tapReach) {
         return;
     }
-    if (pressed && pressed == Pick(pointerUpHandler, message.content.position)) {
+    const std::optional<Vec3> pressedPoint = std::exchange(_downPoint[message.content.index], std::nullopt);
+    if (pressed && IsUnderPointer(*pressed, pressedPoint, message.content.position,
+                                  _downPosition[message.content.index])) {
         pointerUpHandler->Handle(*pressed);
     }
+}
+
+bool MouseObjectPicker::IsUnderPointer(const SceneNode& pressed, const std::optional<Vec3>& pressedPoint,
+                                       Vec2 up, Vec2 down) const {
+    if (&pressed == Pick(pointerUpHandler, up)) {
+        return true;
+    }
+    // Where the pointer stands on the picture it went down on, which has moved with the view since: the point
+    // pressed is drawn where the pointer went down on the picture of then.
+    const std::optional<Vec2> pressedNow =
+        pressedPoint ? _objectPicker->FindOnScreen(*pressedPoint) : std::nullopt;
+    return pressedNow && !_objectPicker->IsInterfaceAt(up, MAX_RAY_LENGTH) &&
+           &pressed == Pick(pointerUpHandler, up + (*pressedNow - down));
 }
 
 SceneNode* MouseObjectPicker::Pick(const Ref<PointerHandler>& handler, Vec2 screenPosition) const {
