@@ -226,8 +226,9 @@ void TutorialView::OnDisable() {
 }
 
 bool TutorialView::IsHolding() const {
-    // A card alone holds nothing for long: a tap beside it reads it on, and the control there takes the next.
-    return _stage->blocksRaycasts && inputBlocker->IsActive();
+    // A card takes every tap on the screen until it is read, beside it as on it: what lies under it is held
+    // as much as under the blocker, and looks it.
+    return _stage->blocksRaycasts && (inputBlocker->IsActive() || tutorialPopup->IsActive());
 }
 
 void TutorialView::ShadeHeld() {
