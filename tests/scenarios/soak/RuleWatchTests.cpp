@@ -2877,6 +2877,18 @@ TEST_F(UseScenario, APocketBesideALessonsCardEatsOnlyForAPressBegunBeforeTheCard
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+// A lesson's card takes every tap on the screen, and what lies beside it is drawn held: the watch finds the
+// HUD drawn in colour under it.
+TEST_F(UseScenario, AControlHeldByALessonsCardAndDrawnUsableIsFound) {
+    GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>("8769"));
+    driver->Wait(1);
+    ASSERT_THAT(rules->GetFaults(), IsEmpty());
+    Scenes::FindComponent<TutorialView>()->heldGroup->greyscale = false;
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a control that a lesson holds is drawn as usable")));
+}
+
 // The watch finds a control under a lesson's card that hears a press which came down on the card.
 TEST_F(UseScenario, APocketPressedThroughALessonsCardIsFound) {
     GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>("8769"));

@@ -711,6 +711,23 @@ std::optional<std::string> FindMarkOutOfSight(const Camera& camera, const SceneN
     return std::nullopt;
 }
 
+/// Whether the control is drawn as one that cannot be used: its face tinted or grey, or a group over it that
+/// greys it, unless one nearer keeps its colours.
+bool IsDrawnHeld(const Selectable& control) {
+    const Graphic* face = control.targetGraphic.Get();
+    const auto* image = dynamic_cast<const Image*>(face);
+    if (face && (face->GetStateTint() != Color::White() || (image && image->greyscale))) {
+        return true;
+    }
+    for (const SceneNode* above = &control.GetNode(); above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && (group->greyscale || group->keepsColour)) {
+            return group->greyscale;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int RuleWatch::FramesOf(double seconds) const {
@@ -785,6 +802,7 @@ void RuleWatch::OnFrame() {
     CheckCardOverPopups();
     CheckHudUnderTheBars();
     CheckBareHold();
+    CheckHeldLooks();
     CheckLessonAsks();
     FollowLessonPointer();
     CheckLessonHandOnItsThing();
@@ -1391,6 +1409,38 @@ void RuleWatch::CheckHudUnderTheBars() {
     }
     for (const std::string& drawn : ListDrawnBelow(gui->hudGroup->GetNode())) {
         Report("a piece of the HUD shows while the cinema's bars stand", drawn);
+    }
+}
+
+/// What a lesson's blocker or card takes the taps of is drawn as held, as the pale Craft button is: a control
+/// in its usable look that a tap only reads a card on, or that the blocker swallows, promises what it does
+/// not do. The one that the hand shows takes its tap, and keeps its colours.
+void RuleWatch::CheckHeldLooks() {
+    // A card comes in over a frame or two as its hold is drawn.
+    constexpr double SETTLING_SECONDS = 0.1;
+    const bool isHolding =
+        Scenes::FindComponent<TutorialInputBlocker>() || Scenes::FindComponent<TutorialPopup>();
+    std::optional<std::string> lit;
+    for (const Selectable* control :
+         isHolding ? Scenes::FindComponents<Selectable>() : std::vector<Selectable*>{}) {
+        const SceneNode& node = control->GetNode();
+        const auto* rect = node.GetComponent<RectTransform>();
+        if (!control->AcceptsInput() || !rect || node.GetComponentInParent<TutorialView>() ||
+            node.GetComponentInParent<MessengerPopup>()) {
+            continue;
+        }
+        const Rect onScreen = rect->GetScreenRect().Intersection({{}, Screen::GetSize()});
+        const SceneNode* hit = onScreen.GetArea() > 0 ? EventSystem::Raycast(onScreen.GetCenter()) : nullptr;
+        const bool isHeld =
+            hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponentInParent<TutorialPopup>());
+        if (isHeld && !IsDrawnHeld(*control)) {
+            lit = node.GetPath();
+            break;
+        }
+    }
+    _heldLitFrames = lit ? _heldLitFrames + 1 : 0;
+    if (_heldLitFrames == FramesOf(SETTLING_SECONDS)) {
+        Report("a control that a lesson holds is drawn as usable", *lit + DescribeLesson());
     }
 }
 
