@@ -292,10 +292,10 @@ bool IsHeldByTutorial(const SceneNode* hit) {
     return hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponent<TutorialPopup>());
 }
 
-/// A lesson's card, which takes every tap on the screen until it is read: a control beside it, which the tap
-/// does not reach, is held as much as one under the card itself.
+/// A lesson's card, or a tutor's bubble, which takes every tap on the screen until it is read: a control
+/// beside it, which the tap does not reach, is held as much as one under the card itself.
 bool IsOnLessonCard(const SceneNode& hit) {
-    return hit.GetComponentInParent<TutorialPopup>() != nullptr;
+    return hit.GetComponentInParent<TutorialPopup>() || hit.GetComponentInParent<TutorPopup>();
 }
 
 /// Under a group that lets taps pass through it, as a mark faded to a ghost: what lies under it takes them.
@@ -1264,6 +1264,7 @@ void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {
         const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
         // On every canvas, the world's marks over the stations as the HUD and the windows.
         const bool isHeld = hit && !control.node->GetComponentInParent<TutorialPopup>() &&
+                            !control.node->GetComponentInParent<TutorPopup>() &&
                             (hit->GetComponent<TutorialInputBlocker>() || IsOnLessonCard(*hit));
         if (!selectable || !selectable->AcceptsInput() || FindCover(control) || IsInBubble(*control.node)) {
             continue;
@@ -2745,6 +2746,7 @@ std::vector<std::string> ScreenRules::FindSpeechFaults() const {
 
 std::vector<std::string> ScreenRules::FindCardFaults() const {
     std::vector<std::string> faults;
+    CheckHeldLooks(faults);
     CheckLessonTextsInFrame(faults);
     CheckTextsApart(faults);
     CheckTextsWhole(faults);

@@ -16,11 +16,13 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -80,6 +82,9 @@ void TutorialView::Listen() {
     events.ShowPopup.Add({this, &TutorialView::ShowPopup});
     events.HidePopup.Add({this, &TutorialView::HidePopup});
     events.StepAdvanced.Add({this, &TutorialView::NoteWindowsAtStepStart});
+    // A tutor's bubble holds the screen as a card does.
+    GlobalEvents::Ui().WindowWasOpened.Add({this, [this](WindowType) { ShadeHeld(); }});
+    GlobalEvents::Ui().WindowWasClosed.Add({this, [this](WindowType) { ShadeHeld(); }});
     GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { StandAside(); }});
     GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::StandAside});
 }
@@ -227,8 +232,9 @@ void TutorialView::OnDisable() {
 
 bool TutorialView::IsHolding() const {
     // A card takes every tap on the screen until it is read, beside it as on it: what lies under it is held
-    // as much as under the blocker, and looks it.
-    return _stage->blocksRaycasts && (inputBlocker->IsActive() || tutorialPopup->IsActive());
+    // as much as under the blocker, and looks it. So does a tutor's bubble, which closes at a tap anywhere.
+    return (_stage->blocksRaycasts && (inputBlocker->IsActive() || tutorialPopup->IsActive())) ||
+           Scenes::FindComponent<TutorPopup>() != nullptr;
 }
 
 void TutorialView::ShadeHeld() {
