@@ -2889,6 +2889,24 @@ TEST_F(UseScenario, AControlHeldByALessonsCardAndDrawnUsableIsFound) {
                 ElementsAre(HasSubstr("a control that a lesson holds is drawn as usable")));
 }
 
+// A piece chosen in the building store as a lesson's hold begins: its entry, which a tap no longer reaches,
+// is drawn grey with the rest, its chosen rim still drawn.
+TEST_F(UseScenario, AnEntryChosenInTheStoreAsALessonHoldsLooksHeld) {
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    const auto entries = FindNodesAt("Entries/ConstructionEntry");
+    const auto usable = std::ranges::find_if(
+        entries, [](const SceneNode* entry) { return entry->GetComponent<Selectable>()->AcceptsInput(); });
+    ASSERT_NE(usable, entries.end()) << "no piece can be chosen";
+    driver->Tap(FindMiddle(**usable).value());
+    driver->Wait(0.5);
+    ASSERT_TRUE((*usable)->GetComponent<SelectableItemBeh>()->IsSelected());
+    GlobalEvents::Tutorial().SetGameInteractable.Invoke(false);
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    GlobalEvents::Tutorial().SetGameInteractable.Invoke(true);
+}
+
 // The watch finds a control under a lesson's card that hears a press which came down on the card.
 TEST_F(UseScenario, APocketPressedThroughALessonsCardIsFound) {
     GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>("8769"));

@@ -258,11 +258,14 @@ void TutorialView::KeepChosenInColour(bool isHeld) {
     if (!isHeld || !heldGroup) {
         return;
     }
-    // What the player has chosen, as the recipe whose Craft the lesson points at next, still looks chosen.
+    // What the player has chosen, as the recipe whose Craft the lesson points at next, still looks chosen:
+    // its back stays in colour. A back that is the control's own face, as a store entry's, would keep the
+    // whole control in colour, as one that a tap could use: it greys with the rest, its chosen rim still
+    // drawn.
     for (const SelectableItemBeh* chosen :
          heldGroup->GetNode().GetComponentsInChildren<SelectableItemBeh>()) {
         const auto* item = chosen->IsSelected() ? chosen->GetComponent<BaseItem>() : nullptr;
-        if (item && item->bg) {
+        if (item && item->bg && !item->bg->GetNode().GetComponent<Selectable>()) {
             auto& group = item->bg->GetNode().GetOrAddComponent<CanvasGroup>();
             group.keepsColour = true;
             _chosenGroups.emplace_back(&group);
