@@ -728,6 +728,18 @@ bool IsDrawnHeld(const Selectable& control) {
     return false;
 }
 
+/// What keeps the node in colour: the nearest group over it that greys or keeps colours, if any.
+std::string DescribeColourKeeper(const SceneNode& node) {
+    for (const SceneNode* above = &node; above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && group->keepsColour) {
+            const auto* id = node.GetComponent<ObjectId>();
+            return fmt::format(" ({}kept in colour by {})", id ? id->GetId() + ", " : "", above->GetPath());
+        }
+    }
+    return " (under no grey)";
+}
+
 } // namespace
 
 int RuleWatch::FramesOf(double seconds) const {
@@ -1434,7 +1446,7 @@ void RuleWatch::CheckHeldLooks() {
         const bool isHeld =
             hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponentInParent<TutorialPopup>());
         if (isHeld && !IsDrawnHeld(*control)) {
-            lit = node.GetPath();
+            lit = node.GetPath() + DescribeColourKeeper(node);
             break;
         }
     }
