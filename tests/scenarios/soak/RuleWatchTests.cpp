@@ -2889,6 +2889,19 @@ TEST_F(UseScenario, AControlHeldByALessonsCardAndDrawnUsableIsFound) {
                 ElementsAre(HasSubstr("a control that a lesson holds is drawn as usable")));
 }
 
+// A tutor's bubble closes at a tap anywhere: the HUD under it is drawn held, and the watch finds it drawn in
+// colour.
+TEST_F(UseScenario, AControlHeldByATutorsBubbleAndDrawnUsableIsFound) {
+    GUIManager::OpenWindow(WindowType::TutorPopup, Find<models::TutorialStepModel>("8621"));
+    driver->Wait(1);
+    ASSERT_THAT(ListOpenWindows(), Contains("TutorPopup"));
+    ASSERT_THAT(rules->GetFaults(), IsEmpty());
+    Scenes::FindComponent<TutorialView>(Search::IncludeInactive)->heldGroup->greyscale = false;
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a control that a lesson holds is drawn as usable")));
+}
+
 // A piece chosen in the building store as a lesson's hold begins: its entry, which a tap no longer reaches,
 // is drawn grey with the rest, its chosen rim still drawn.
 TEST_F(UseScenario, AnEntryChosenInTheStoreAsALessonHoldsLooksHeld) {

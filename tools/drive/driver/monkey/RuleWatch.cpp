@@ -76,6 +76,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
+#include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -1424,27 +1425,28 @@ void RuleWatch::CheckHudUnderTheBars() {
     }
 }
 
-/// What a lesson's blocker or card takes the taps of is drawn as held, as the pale Craft button is: a control
-/// in its usable look that a tap only reads a card on, or that the blocker swallows, promises what it does
-/// not do. The one that the hand shows takes its tap, and keeps its colours.
+/// What a lesson's blocker or card, or a tutor's bubble, takes the taps of is drawn as held, as the pale
+/// Craft button is: a control in its usable look that a tap only reads a card on, or that the blocker
+/// swallows, promises what it does not do. The one that the hand shows takes its tap, and keeps its colours.
 void RuleWatch::CheckHeldLooks() {
     // A card comes in over a frame or two as its hold is drawn.
     constexpr double SETTLING_SECONDS = 0.1;
-    const bool isHolding =
-        Scenes::FindComponent<TutorialInputBlocker>() || Scenes::FindComponent<TutorialPopup>();
+    const bool isHolding = Scenes::FindComponent<TutorialInputBlocker>() ||
+                           Scenes::FindComponent<TutorialPopup>() || Scenes::FindComponent<TutorPopup>();
     std::optional<std::string> lit;
     for (const Selectable* control :
          isHolding ? Scenes::FindComponents<Selectable>() : std::vector<Selectable*>{}) {
         const SceneNode& node = control->GetNode();
         const auto* rect = node.GetComponent<RectTransform>();
         if (!control->AcceptsInput() || !rect || node.GetComponentInParent<TutorialView>() ||
-            node.GetComponentInParent<MessengerPopup>()) {
+            node.GetComponentInParent<MessengerPopup>() || node.GetComponentInParent<TutorPopup>()) {
             continue;
         }
         const Rect onScreen = rect->GetScreenRect().Intersection({{}, Screen::GetSize()});
         const SceneNode* hit = onScreen.GetArea() > 0 ? EventSystem::Raycast(onScreen.GetCenter()) : nullptr;
         const bool isHeld =
-            hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponentInParent<TutorialPopup>());
+            hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponentInParent<TutorialPopup>() ||
+                    hit->GetComponentInParent<TutorPopup>());
         if (isHeld && !IsDrawnHeld(*control)) {
             lit = node.GetPath() + DescribeColourKeeper(node);
             break;
