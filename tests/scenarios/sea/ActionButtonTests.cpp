@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/ui/controls/MyButton.h"
+#include "platform/backend/BackendLocalization.h"
 #include "scenarios/sea/SeaScenario.h"
 
 namespace tide {
@@ -72,6 +73,34 @@ TEST_F(ActionButtons, ATapOnTheGreyRodSaysWhyItCannotCast) {
             EXPECT_TRUE(driver->WaitUntil([] { return Monitor().IsFishingInProgress(); }, 2));
         }
     }
+}
+
+/// A tap on the grey rod while loot floats within reach says so, and the hand button offers to take it; the
+/// words go once the loot has drifted out of reach, before the hand button turns grey, not 3 s later.
+TEST_F(ActionButtons, TheRodsWordsOfLootWithinReachGoWithTheLoot) {
+    Give("1045", 60);
+    Hero().SetPosition({1.9f, 0, 1});
+    driver->HoldKey(Key::D, 0.15);
+    driver->Wait(0.6);
+    const std::string words = BackendLocalization::Get("Speech/FISH_LOOT_NEAR");
+    const auto isHandLit = [] {
+        const SceneNode& hand = *FindNodesAt("TakeLootByHandButton").at(0);
+        return hand.GetComponentInParent<MyButton>()->IsInteractable() &&
+               !hand.GetComponentInParent<CanvasGroup>()->greyscale;
+    };
+    Drop("4", 3.2f, 6);
+    ASSERT_TRUE(driver->WaitUntil([] { return Monitor().CanTakeLoot(); }, 5));
+    driver->Wait(0.5);
+    ASSERT_TRUE(isHandLit());
+    driver->TapNode("FishingButtonBeh");
+    ASSERT_TRUE(driver->WaitUntil([&words] { return FindText(words).has_value(); }, 0.5));
+    int framesSaidOverGreyHand = 0;
+    for (int frame = 0; frame < driver->CountFrames(4); ++frame) {
+        driver->RunFrames(1);
+        framesSaidOverGreyHand += FindText(words) && !isHandLit();
+    }
+    EXPECT_FALSE(Monitor().CanTakeLoot()) << "the loot is still within reach";
+    EXPECT_EQ(framesSaidOverGreyHand, 0) << "the words stay while the hand button is grey";
 }
 
 /// Build mode's cross lies over the rod button at 1024x768, and the rod comes back with the HUD as the cross

@@ -2947,6 +2947,49 @@ TEST_F(UseScenario, APocketBesideALessonsCardEatsOnlyForAPressBegunBeforeTheCard
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+// A lesson's card takes every tap on the screen, and what lies beside it is drawn held: the watch finds the
+// HUD drawn in colour under it.
+TEST_F(UseScenario, AControlHeldByALessonsCardAndDrawnUsableIsFound) {
+    GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>("8769"));
+    driver->Wait(1);
+    ASSERT_THAT(rules->GetFaults(), IsEmpty());
+    Scenes::FindComponent<TutorialView>()->heldGroup->greyscale = false;
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a control that a lesson holds is drawn as usable")));
+}
+
+// A tutor's bubble closes at a tap anywhere: the HUD under it is drawn held, and the watch finds it drawn in
+// colour.
+TEST_F(UseScenario, AControlHeldByATutorsBubbleAndDrawnUsableIsFound) {
+    GUIManager::OpenWindow(WindowType::TutorPopup, Find<models::TutorialStepModel>("8621"));
+    driver->Wait(1);
+    ASSERT_THAT(ListOpenWindows(), Contains("TutorPopup"));
+    ASSERT_THAT(rules->GetFaults(), IsEmpty());
+    Scenes::FindComponent<TutorialView>(Search::IncludeInactive)->heldGroup->greyscale = false;
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a control that a lesson holds is drawn as usable")));
+}
+
+// A piece chosen in the building store as a lesson's hold begins: its entry, which a tap no longer reaches,
+// is drawn grey with the rest, its chosen rim still drawn.
+TEST_F(UseScenario, AnEntryChosenInTheStoreAsALessonHoldsLooksHeld) {
+    driver->TapNode("BuildButton");
+    driver->Wait(0.5);
+    const auto entries = FindNodesAt("Entries/ConstructionEntry");
+    const auto usable = std::ranges::find_if(
+        entries, [](const SceneNode* entry) { return entry->GetComponent<Selectable>()->AcceptsInput(); });
+    ASSERT_NE(usable, entries.end()) << "no piece can be chosen";
+    driver->Tap(FindMiddle(**usable).value());
+    driver->Wait(0.5);
+    ASSERT_TRUE((*usable)->GetComponent<SelectableItemBeh>()->IsSelected());
+    GlobalEvents::Tutorial().SetGameInteractable.Invoke(false);
+    driver->Wait(0.5);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+    GlobalEvents::Tutorial().SetGameInteractable.Invoke(true);
+}
+
 // The watch finds a control under a lesson's card that hears a press which came down on the card.
 TEST_F(UseScenario, APocketPressedThroughALessonsCardIsFound) {
     GlobalEvents::Tutorial().ShowPopup.Invoke(Find<models::TutActShowPopup>("8769"));

@@ -1390,6 +1390,34 @@ TEST_F(TutorialTest, ATapThatTheLessonsHoldKeepsFromTheGameIsToldWhy) {
     }
 }
 
+/// The words that answer a tap the lesson holds back lie over no other words, as a heading of the window
+/// that the hand points into, which fills the middle of the view where speech would stand.
+TEST_F(TutorialTest, TheWordsOfAHeldTapLieOverNoOtherWords) {
+    const auto isHandInCraft = [] {
+        const auto* pointer = Scenes::FindComponent<TutorialObjectButton>();
+        const ObjectId* target = pointer ? pointer->GetTarget() : nullptr;
+        return target && target->GetComponentInParent<WinCraft>() && !TutorialPupil::IsTextShown();
+    };
+    TutorialPupil pupil(Launch());
+    ASSERT_TRUE(pupil.PlayUntil(isHandInCraft, 300));
+    driver->Wait(1);
+    for (const Vec2 away : {Vec2(640, 400), Vec2(900, 300), Vec2(300, 500)}) {
+        SCOPED_TRACE(testing::Message() << "a tap at " << away.x << ", " << away.y);
+        driver->Tap(away);
+        ASSERT_TRUE(
+            driver->WaitUntil([] { return FindText("First tap what the hand shows").has_value(); }, 1));
+        const std::optional<UiItem> words = FindText("First tap what the hand shows");
+        for (const UiItem& other : ListShown()) {
+            if (other.node != words->node && !other.text.empty()) {
+                EXPECT_LE(words->rect.Intersection(other.rect).GetArea(), 0)
+                    << "over \"" << other.text << "\" at " << other.node->GetPath();
+            }
+        }
+        ASSERT_TRUE(isHandInCraft()) << "the tap went through the hold";
+        ASSERT_TRUE(driver->WaitUntil([] { return !FindText("First tap what the hand shows"); }, 10));
+    }
+}
+
 /// A hero in the sea as the shark lesson begins swims back while its shark comes and the view flies to it and
 /// back: once its card is read, the lesson holds him from the raft at no moment while the world moves on.
 TEST_F(TutorialTest, TheSharkLessonNeverHoldsASwimmerFromTheRaft) {

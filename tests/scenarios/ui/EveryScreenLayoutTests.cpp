@@ -1721,7 +1721,8 @@ protected:
                 OpenWindow(WindowType::TutorPopup, Find<models::TutorialStepModel>(id.c_str()));
                 driver->Wait(0.4);
                 const std::string name = "bubble" + id + "-" + _language + "-" + GetParam().GetName();
-                // The bubble takes a tap anywhere, over the HUD too, to close.
+                // The bubble takes a tap anywhere, over the HUD too, to close, and holds the HUD in grey
+                // meanwhile.
                 for (const std::string& fault : ScreenRules().FindCardFaults()) {
                     ADD_FAILURE() << name << ": " << fault;
                 }

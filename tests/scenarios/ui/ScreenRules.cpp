@@ -292,23 +292,10 @@ bool IsHeldByTutorial(const SceneNode* hit) {
     return hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponent<TutorialPopup>());
 }
 
-/// A lesson's card, which takes every tap on the screen until it is read. One beside the card reads it on and
-/// leaves the control under it to the next tap, so that the control keeps its looks; unless the lesson's
-/// blocker lies there, or the card itself.
-bool IsOnLessonCard(const SceneNode& hit, Vec2 point) {
-    const auto* card = hit.GetComponentInParent<TutorialPopup>();
-    if (!card) {
-        return false;
-    }
-    if (card->contentTransform->GetScreenRect().Contains(point)) {
-        return true;
-    }
-    for (const SceneNode* below : EventSystem::RaycastAll(point)) {
-        if (!below->IsWithin(card->GetNode())) {
-            return below->GetComponent<TutorialInputBlocker>() != nullptr;
-        }
-    }
-    return false;
+/// A lesson's card, or a tutor's bubble, which takes every tap on the screen until it is read: a control
+/// beside it, which the tap does not reach, is held as much as one under the card itself.
+bool IsOnLessonCard(const SceneNode& hit) {
+    return hit.GetComponentInParent<TutorialPopup>() || hit.GetComponentInParent<TutorPopup>();
 }
 
 /// Under a group that lets taps pass through it, as a mark faded to a ghost: what lies under it takes them.
@@ -1276,8 +1263,9 @@ void ScreenRules::CheckHeldLooks(std::vector<std::string>& faults) const {
         const auto* selectable = control.node->GetComponent<Selectable>();
         const SceneNode* hit = EventSystem::Raycast(control.visible.GetCenter());
         // On every canvas, the world's marks over the stations as the HUD and the windows.
-        const bool isHeld = hit && (hit->GetComponent<TutorialInputBlocker>() ||
-                                    IsOnLessonCard(*hit, control.visible.GetCenter()));
+        const bool isHeld = hit && !control.node->GetComponentInParent<TutorialPopup>() &&
+                            !control.node->GetComponentInParent<TutorPopup>() &&
+                            (hit->GetComponent<TutorialInputBlocker>() || IsOnLessonCard(*hit));
         if (!selectable || !selectable->AcceptsInput() || FindCover(control) || IsInBubble(*control.node)) {
             continue;
         }
@@ -2758,6 +2746,7 @@ std::vector<std::string> ScreenRules::FindSpeechFaults() const {
 
 std::vector<std::string> ScreenRules::FindCardFaults() const {
     std::vector<std::string> faults;
+    CheckHeldLooks(faults);
     CheckLessonTextsInFrame(faults);
     CheckTextsApart(faults);
     CheckTextsWhole(faults);

@@ -43,7 +43,8 @@ public:
     [[nodiscard]] std::vector<std::string> FindLessonFaults() const;
     /// Only what of the HUD, the warnings, the banners and the buttons in the world lies over the hero.
     [[nodiscard]] std::vector<std::string> FindHeroFaults() const;
-    /// Only the faults of the texts of a lesson card or a tutor's bubble, and of texts over texts.
+    /// Only the faults of the texts of a lesson card or a tutor's bubble, of texts over texts, and of what
+    /// the card or the bubble holds drawn as usable.
     [[nodiscard]] std::vector<std::string> FindCardFaults() const;
     /// Only the controls, full-sized, that the screen or their window's frame cuts to a sliver.
     [[nodiscard]] std::vector<std::string> FindControlsCutSmall() const;

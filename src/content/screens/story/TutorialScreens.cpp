@@ -215,10 +215,12 @@ void AddTutorialScreens(const Gui& gui) {
     // The story's lessons come in the letterbox: the card stands in the picture, not on its bars.
     auto& lesson = *gui.tooltips->GetComponentInChildren<TutorialPopup>(Search::IncludeInactive);
     lesson.bars = {cinema.upCurtain.Get(), cinema.downCurtain.Get()};
-    View<TutorPopup>([](TutorPopup& popup) {
-        popup.windowType = WindowType::TutorPopup;
-        return TutorBubble(popup);
-    }).BuildUnder(*gui.popups);
+    SceneNode& bubble = View<TutorPopup>([](TutorPopup& popup) {
+                            popup.windowType = WindowType::TutorPopup;
+                            return TutorBubble(popup);
+                        }).BuildUnder(*gui.popups);
+    // It holds the screen, which is drawn grey under it, and is drawn in colour itself.
+    bubble.GetOrAddComponent<CanvasGroup>().keepsColour = true;
 }
 
 void RegisterCutsceneConfig() {

@@ -76,6 +76,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
+#include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
@@ -711,6 +712,35 @@ std::optional<std::string> FindMarkOutOfSight(const Camera& camera, const SceneN
     return std::nullopt;
 }
 
+/// Whether the control is drawn as one that cannot be used: its face tinted or grey, or a group over it that
+/// greys it, unless one nearer keeps its colours.
+bool IsDrawnHeld(const Selectable& control) {
+    const Graphic* face = control.targetGraphic.Get();
+    const auto* image = dynamic_cast<const Image*>(face);
+    if (face && (face->GetStateTint() != Color::White() || (image && image->greyscale))) {
+        return true;
+    }
+    for (const SceneNode* above = &control.GetNode(); above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && (group->greyscale || group->keepsColour)) {
+            return group->greyscale;
+        }
+    }
+    return false;
+}
+
+/// What keeps the node in colour: the nearest group over it that greys or keeps colours, if any.
+std::string DescribeColourKeeper(const SceneNode& node) {
+    for (const SceneNode* above = &node; above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && group->keepsColour) {
+            const auto* id = node.GetComponent<ObjectId>();
+            return fmt::format(" ({}kept in colour by {})", id ? id->GetId() + ", " : "", above->GetPath());
+        }
+    }
+    return " (under no grey)";
+}
+
 } // namespace
 
 int RuleWatch::FramesOf(double seconds) const {
@@ -793,6 +823,7 @@ void RuleWatch::OnFrame() {
     CheckCardOverPopups();
     CheckHudUnderTheBars();
     CheckBareHold();
+    CheckHeldLooks();
     CheckLessonAsks();
     FollowLessonPointer();
     CheckLessonHandOnItsThing();
@@ -1393,6 +1424,39 @@ void RuleWatch::CheckHudUnderTheBars() {
     }
     for (const std::string& drawn : ListDrawnBelow(gui->hudGroup->GetNode())) {
         Report("a piece of the HUD shows while the cinema's bars stand", drawn);
+    }
+}
+
+/// What a lesson's blocker or card, or a tutor's bubble, takes the taps of is drawn as held, as the pale
+/// Craft button is: a control in its usable look that a tap only reads a card on, or that the blocker
+/// swallows, promises what it does not do. The one that the hand shows takes its tap, and keeps its colours.
+void RuleWatch::CheckHeldLooks() {
+    // A card comes in over a frame or two as its hold is drawn.
+    constexpr double SETTLING_SECONDS = 0.1;
+    const bool isHolding = Scenes::FindComponent<TutorialInputBlocker>() ||
+                           Scenes::FindComponent<TutorialPopup>() || Scenes::FindComponent<TutorPopup>();
+    std::optional<std::string> lit;
+    for (const Selectable* control :
+         isHolding ? Scenes::FindComponents<Selectable>() : std::vector<Selectable*>{}) {
+        const SceneNode& node = control->GetNode();
+        const auto* rect = node.GetComponent<RectTransform>();
+        if (!control->AcceptsInput() || !rect || node.GetComponentInParent<TutorialView>() ||
+            node.GetComponentInParent<MessengerPopup>() || node.GetComponentInParent<TutorPopup>()) {
+            continue;
+        }
+        const Rect onScreen = rect->GetScreenRect().Intersection({{}, Screen::GetSize()});
+        const SceneNode* hit = onScreen.GetArea() > 0 ? EventSystem::Raycast(onScreen.GetCenter()) : nullptr;
+        const bool isHeld =
+            hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponentInParent<TutorialPopup>() ||
+                    hit->GetComponentInParent<TutorPopup>());
+        if (isHeld && !IsDrawnHeld(*control)) {
+            lit = node.GetPath() + DescribeColourKeeper(node);
+            break;
+        }
+    }
+    _heldLitFrames = lit ? _heldLitFrames + 1 : 0;
+    if (_heldLitFrames == FramesOf(SETTLING_SECONDS)) {
+        Report("a control that a lesson holds is drawn as usable", *lit + DescribeLesson());
     }
 }
 

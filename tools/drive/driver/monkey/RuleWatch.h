@@ -83,8 +83,8 @@ struct LessonStepRaft {
 /// - lessons: a lesson counts only a tap on what the player sees and may use, its hand lies on the
 ///   screen over no control or text of the HUD but its target and stays with a thing in the world that
 ///   it waits for, a step is counted done only once the player has done what it asks, no piece that it
-///   asks to mend is eaten meanwhile, and a lesson never keeps the game held or paused with nothing
-///   asked;
+///   asks to mend is eaten meanwhile, a lesson never keeps the game held or paused with nothing
+///   asked, and what it holds is drawn held;
 /// - items: an item panel and the frame of its slot follow the slot, a story item is not lost, what a
 ///   use leaves behind is lost only after a warning, loot that finds no room stays with the island
 ///   object that would give it, a lock is broken only with the item that it asks for, a recipe is
@@ -205,6 +205,7 @@ private:
     void CheckCardOverPopups();
     void CheckHudUnderTheBars();
     void CheckBareHold();
+    void CheckHeldLooks();
     void OnLessonStepAdvanced(const models::TutorialStep* step);
     void CheckLessonAsks();
     void FollowLessonPointer();
@@ -403,6 +404,7 @@ private:
     int _handAtCoveredThingFrames = 0;  ///< Shown at a thing in the world that lies partly under a control.
     int _curtainsOverTheDeadFrames = 0; ///< Without a break, up to the last frame.
     int _cardOverPopupFrames = 0;       ///< The same.
+    int _heldLitFrames = 0;             ///< The same.
     float _lastBarsDepth = 0;           ///< How far the cinema's lower bar stood in, the frame before.
     int _bareHoldFrames = 0;            ///< Touch held with nothing asked, without a break.
     int _barePauseFrames = 0;           ///< The game paused by a lesson with nothing asked, so too.

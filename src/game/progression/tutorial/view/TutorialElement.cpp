@@ -3,10 +3,9 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/messages/UiMessages.h"
 #include "game/player/input/TouchListener.h"
-#include "game/progression/speech/DialogPhrasesManager.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
-#include "game/ui/popups/MessengerPopup.h"
 #include "platform/backend/BackendLocalization.h"
 
 namespace tide {
@@ -39,11 +38,12 @@ void TutorialInputBlocker::Hide() {
 }
 
 void TutorialInputBlocker::OnPointerClick(const PointerEvent& /*event*/) {
-    // Words already in sight, the first of them as likely as not, are not covered by more.
+    // The tap is refused, and says why as a refused tap does: on the warning line, which keeps clear of the
+    // words and controls of the window that the hand may point into, where no speech over the middle of the
+    // view could.
     const auto* pointer = Scenes::FindComponent<TutorialObjectPointer>();
-    if (pointer && pointer->IsPointing() && !pointer->IsHandAway() &&
-        !Scenes::FindComponent<MessengerPopup>()) {
-        DialogPhrasesManager::ShowMessage(BackendLocalization::Get("Speech/LESSON_HAND_FIRST"));
+    if (pointer && pointer->IsPointing() && !pointer->IsHandAway()) {
+        MessageHub::Publish<GameWarningMessage>(this, BackendLocalization::Get("Speech/LESSON_HAND_FIRST"));
     }
 }
 

@@ -16,11 +16,13 @@
 #include "game/core/InjectHelper.h"
 #include "game/core/events/HeroEvents.h"
 #include "game/core/events/TutorialEvents.h"
+#include "game/core/events/UiEvents.h"
 #include "game/core/processes/ProcessManager.h"
 #include "game/core/scene/ObjectId.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
+#include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
 #include "game/progression/tutorial/view/TutorialPointer.h"
 #include "game/progression/tutorial/view/TutorialPopup.h"
@@ -80,6 +82,9 @@ void TutorialView::Listen() {
     events.ShowPopup.Add({this, &TutorialView::ShowPopup});
     events.HidePopup.Add({this, &TutorialView::HidePopup});
     events.StepAdvanced.Add({this, &TutorialView::NoteWindowsAtStepStart});
+    // A tutor's bubble holds the screen as a card does.
+    GlobalEvents::Ui().WindowWasOpened.Add({this, [this](WindowType) { ShadeHeld(); }});
+    GlobalEvents::Ui().WindowWasClosed.Add({this, [this](WindowType) { ShadeHeld(); }});
     GlobalEvents::Hero().PlayerDied.Add({this, [this](bool) { StandAside(); }});
     GlobalEvents::Hero().PlayerResurrected.Add({this, &TutorialView::StandAside});
 }
@@ -226,8 +231,10 @@ void TutorialView::OnDisable() {
 }
 
 bool TutorialView::IsHolding() const {
-    // A card alone holds nothing for long: a tap beside it reads it on, and the control there takes the next.
-    return _stage->blocksRaycasts && inputBlocker->IsActive();
+    // A card takes every tap on the screen until it is read, beside it as on it: what lies under it is held
+    // as much as under the blocker, and looks it. So does a tutor's bubble, which closes at a tap anywhere.
+    return (_stage->blocksRaycasts && (inputBlocker->IsActive() || tutorialPopup->IsActive())) ||
+           Scenes::FindComponent<TutorPopup>() != nullptr;
 }
 
 void TutorialView::ShadeHeld() {
@@ -251,11 +258,14 @@ void TutorialView::KeepChosenInColour(bool isHeld) {
     if (!isHeld || !heldGroup) {
         return;
     }
-    // What the player has chosen, as the recipe whose Craft the lesson points at next, still looks chosen.
+    // What the player has chosen, as the recipe whose Craft the lesson points at next, still looks chosen:
+    // its back stays in colour. A back that is the control's own face, as a store entry's, would keep the
+    // whole control in colour, as one that a tap could use: it greys with the rest, its chosen rim still
+    // drawn.
     for (const SelectableItemBeh* chosen :
          heldGroup->GetNode().GetComponentsInChildren<SelectableItemBeh>()) {
         const auto* item = chosen->IsSelected() ? chosen->GetComponent<BaseItem>() : nullptr;
-        if (item && item->bg) {
+        if (item && item->bg && !item->bg->GetNode().GetComponent<Selectable>()) {
             auto& group = item->bg->GetNode().GetOrAddComponent<CanvasGroup>();
             group.keepsColour = true;
             _chosenGroups.emplace_back(&group);

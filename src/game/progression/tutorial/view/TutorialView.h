@@ -87,7 +87,7 @@ private:
     void WatchBareHold();
     /// Draws the backs of the chosen tiles in colour while the screen is held in grey, and lets go of them.
     void KeepChosenInColour(bool isHeld);
-    /// Whether the blocker takes the taps on the screen, drawing what it holds in grey.
+    /// Whether the blocker or a card takes the taps on the screen, drawing what it holds in grey.
     [[nodiscard]] bool IsHolding() const;
     /// Greys what the blocker holds, and keeps the colours of the control that the pointer shows.
     void ShadeHeld();

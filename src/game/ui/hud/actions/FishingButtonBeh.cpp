@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/events/GeneralEvents.h"
 #include "game/core/events/InventoryEvents.h"
 #include "game/core/events/UiEvents.h"
@@ -12,6 +13,8 @@
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/ui/controls/MyButton.h"
+#include "game/ui/popups/MessengerPopup.h"
+#include "platform/backend/BackendLocalization.h"
 
 namespace tide {
 
@@ -45,6 +48,19 @@ void FishingButtonBeh::OnDisable() {
 
 void FishingButtonBeh::OnUpdate() {
     SetInteractable(_monitor->CanFishing() && (!_cancelAction || _isHeeded));
+    TakeBackStaleWhy();
+}
+
+void FishingButtonBeh::TakeBackStaleWhy() {
+    if (_saidWhy.empty() || _monitor->ExplainWhyHeCannotFish() == _saidWhy) {
+        return;
+    }
+    const std::string words = BackendLocalization::Get(std::exchange(_saidWhy, {}));
+    for (const MessengerPopup* bubble : Scenes::FindComponents<MessengerPopup>()) {
+        if (bubble->GetWindowType() == WindowType::DialogueBubble && bubble->Says(words)) {
+            GlobalEvents::Ui().CloseWindow.Invoke(WindowType::DialogueBubble);
+        }
+    }
 }
 
 void FishingButtonBeh::Check(bool force) {
@@ -96,6 +112,7 @@ void FishingButtonBeh::FishingRequest() {
 void FishingButtonBeh::ExplainWhyNot() {
     if (const std::optional<std::string> why = _monitor->ExplainWhyHeCannotFish()) {
         GlobalEvents::General().CharacterSaid.Invoke(nullptr, *why);
+        _saidWhy = *why;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/messages/MessageToken.h"
 #include "game/ui/hud/actions/BaseActionButton.h"
 
+#include <string>
 #include <vector>
 
 namespace tide {
@@ -35,11 +36,15 @@ private:
     void OpenCraftWndRequest();
     /// A tap on the button while the hero cannot fish: he says why.
     void ExplainWhyNot();
+    /// Words of why he cannot fish are taken back once that is no longer why, as loot that has drifted out
+    /// of reach, which the hand button no longer offers to take.
+    void TakeBackStaleWhy();
 
     Ref<InventoryController> _inventoryController;
     Ref<PlayerInteractionMonitor> _monitor;
     std::vector<MessageToken> _tokens;
     Callback<> _cancelAction;
+    std::string _saidWhy; ///< The key of the last words of why he cannot fish, while they may still show.
     bool _hadRod = false;
     bool _isHeeded = true; ///< A press would end the running attempt; always so without one.
 };
