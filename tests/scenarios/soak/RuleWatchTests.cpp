@@ -183,6 +183,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 constexpr const char* ENERGY = "742";
 constexpr const char* BISCUIT = "1024";
@@ -4250,8 +4251,10 @@ TEST_F(TutorialRuleScenario, APieceEatenWhileTheLessonAsksForItsMendingIsFound) 
         }
     }
     driver->Wait(1);
-    EXPECT_THAT(rules.GetFaults(), ElementsAre(AllOf(HasSubstr("counted done while what it asks is not done"),
-                                                     HasSubstr("sharks ate 1 pieces meanwhile"))));
+    EXPECT_THAT(rules.GetFaults(),
+                UnorderedElementsAre(HasSubstr("a lesson's shark eats a piece of the raft"),
+                                     AllOf(HasSubstr("counted done while what it asks is not done"),
+                                           HasSubstr("sharks ate 1 pieces meanwhile"))));
 }
 
 /// The deck lesson's step in a new game, once its hand shows (the step before saves this one as it is

@@ -33,6 +33,7 @@
 #include "game/sea/enemies/EnemyAggroWatcher.h"
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/sea/enemies/sensing/PlayerRadar.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/building/WinConstruction.h"
 #include "game/ui/controls/HeroOnScreen.h"
 #include "game/ui/hud/actions/WeaponButtonBeh.h"
@@ -497,6 +498,39 @@ TEST_F(FirstBiteTest, BlowsStruckBeforeTheStrikeLessonStay) {
     EXPECT_THAT(ListBegunTutorials(), testing::HasSubstr("First bite: Fight"));
     EXPECT_EQ(shark.GetCurrentHP(), struck);
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+/// A newcomer who opens the Logbook as the first shark comes finds it there when he closes the book, and the
+/// raft as it was: the world waits behind the window for the shark's card.
+TEST_F(FirstBiteTest, TheSharkBitesNothingWhileAWindowOpenedAsItCameIsRead) {
+    TutorialPupil pupil(Launch());
+    RuleWatch rules(*driver);
+    ASSERT_TRUE(pupil.PlayUntil([] { return Scenes::FindComponent<WeaponButtonBeh>() != nullptr; }, 300));
+    const auto isLogbookOpen = [] { return std::ranges::count(ListOpenWindows(), "RandomIsland") > 0; };
+    for (int tap = 0; tap < 20 && !isLogbookOpen(); ++tap) {
+        driver->TapNode("QuestsButton");
+        driver->Wait(0.2);
+    }
+    ASSERT_TRUE(isLogbookOpen()) << "the Logbook does not open as the shark comes";
+    const auto countDurability = [] {
+        int sum = 0;
+        for (const auto& piece : Get<GameRaft>().GetConstructions()) {
+            sum += piece->GetDurability();
+        }
+        return sum;
+    };
+    // The shark's first bite, which the repair lesson will ask to mend, falls as the camera shows it.
+    ASSERT_TRUE(driver->WaitUntil([] { return ListBegunTutorials().ends_with("First bite: Fight"); }, 5));
+    driver->Wait(0.5);
+    const size_t pieces = Get<GameRaft>().GetConstructions().size();
+    const int durability = countDurability();
+    driver->Wait(45);
+    EXPECT_EQ(Get<GameRaft>().GetConstructions().size(), pieces) << "a piece was eaten behind the window";
+    EXPECT_EQ(countDurability(), durability) << "the shark bit the raft behind the window";
+
+    GUIManager::CloseWindow(WindowType::None);
+    EXPECT_TRUE(driver->WaitUntil([] { return FindText("A shark is after your home").has_value(); }, 3));
+    EXPECT_THAT(rules.GetFaults(), IsEmpty());
 }
 
 /// The repair card points down at Build while the shark bites a swimmer and the bar above the bottom bar

@@ -58,6 +58,7 @@
 #include "game/data/models/items/ItemModel.h"
 #include "game/data/models/raft/RecipeModel.h"
 #include "game/data/models/story/QuestModel.h"
+#include "game/data/models/story/TutorialActs.h"
 #include "game/data/models/story/TutorialModel.h"
 #include "game/data/models/world/IslandModel.h"
 #include "game/data/records/Tutorials.h"
@@ -76,6 +77,7 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/progression/cutscenes/CutsceneManager.h"
 #include "game/progression/quests/QuestsManager.h"
+#include "game/progression/tutorial/TutorialsManager.h"
 #include "game/progression/tutorial/tutor/TutorPopup.h"
 #include "game/progression/tutorial/view/TutorialElement.h"
 #include "game/progression/tutorial/view/TutorialFader.h"
@@ -984,10 +986,7 @@ void RuleWatch::FollowRun() {
              [this](Ref<EnemyLogic> shark, std::shared_ptr<GameConstruction>) { _sharkAtTheRaft = shark; }});
         GlobalEvents::Battle().SharkStoppedAttackingTheRaft.AddUnique(
             {this, [this](Ref<EnemyLogic>) { _sharkAtTheRaft = nullptr; }});
-        GlobalEvents::Battle().RaftWasDestroyed.AddUnique({this, [this](std::shared_ptr<GameConstruction>) {
-                                                               _wasRaftBroken = true;
-                                                               ++_lessonStepRaft.piecesEaten;
-                                                           }});
+        GlobalEvents::Battle().RaftWasDestroyed.AddUnique({this, &RuleWatch::OnRaftPieceEaten});
         GlobalEvents::Battle().EnemyDamagedPlayer.AddUnique({this, &RuleWatch::OnHeroStruck});
         GlobalEvents::Hero().PlayerWasSpawned.AddUnique({this, [this](SceneNode&) { OnHeroSpawned(); }});
         GlobalEvents::Hero().StartBreakIn.AddUnique({this, &RuleWatch::OnBreakInStarted});
@@ -1460,6 +1459,19 @@ void RuleWatch::CheckHeldLooks() {
     }
 }
 
+namespace {
+
+/// A lesson that stills the world behind a window the player opened, and waits for him to close it: its card
+/// comes as the window goes.
+bool IsCardWaitingForAWindow() {
+    Container* container = Context::FindContainerFor(nullptr);
+    const auto* tutorials = container ? container->TryResolve<TutorialsManager>() : nullptr;
+    const models::TutActBase* action = tutorials ? tutorials->GetRunningAction() : nullptr;
+    return dynamic_cast<const models::TutActWaitForCloseAll*>(action) && !IsNothingOpen();
+}
+
+} // namespace
+
 /// A lesson that holds touch, or stops the game, asks for something: a card to read, or a hand at what a tap
 /// can reach. Held with neither, no control answers and nothing says what to do; paused, nothing the player
 /// does meanwhile takes effect, so that what the lesson waits for never comes.
@@ -1474,7 +1486,7 @@ void RuleWatch::CheckBareHold() {
     }
     const float timeScale = Context::GetProjectContainer().Resolve<ProcessManager>().GetTimeScale();
     const bool isPaused = IsBeingTaught() && timeScale < 1;
-    _barePauseFrames = isPaused && !isAsked ? _barePauseFrames + 1 : 0;
+    _barePauseFrames = isPaused && !isAsked && !IsCardWaitingForAWindow() ? _barePauseFrames + 1 : 0;
     if (_barePauseFrames == FramesOf(BARE_HOLD_SECONDS)) {
         Report("a lesson keeps the game paused with no pointer, card or popup shown",
                fmt::format("for {} s at time scale {}{}", BARE_HOLD_SECONDS, timeScale, DescribeLesson()));
@@ -2033,6 +2045,20 @@ void RuleWatch::OnHeroSpawned() {
 /// deck, not on top of something built there; only a raft with no floor left free drops him on a
 /// construction.
 /// Sharks may leave the raft in pieces; nothing that the player does may.
+/// The first shark is the lessons' own, and they send it off before it can eat a piece: one that it eats
+/// leaves the raft in two and the repair lesson with nothing bitten to mend.
+void RuleWatch::OnRaftPieceEaten(const std::shared_ptr<GameConstruction>& piece) {
+    _wasRaftBroken = true;
+    ++_lessonStepRaft.piecesEaten;
+    const models::TutorialStep* step = FindLessonStep();
+    constexpr std::string_view SHARK_LESSONS[] = {"Shark", "Fight", "Repair"};
+    if (IsBeingTaught() && step && std::ranges::count(SHARK_LESSONS, step->name) > 0) {
+        Report("a lesson's shark eats a piece of the raft",
+               fmt::format("{} at ({}, {}){}", piece->GetModel()->bexelId, piece->GetPosition().x,
+                           piece->GetPosition().y, DescribeLesson()));
+    }
+}
+
 void RuleWatch::CheckRaftKeptWhole() {
     const GameRaft* raft = InjectHelper::GetGameRaft();
     if (!raft) {

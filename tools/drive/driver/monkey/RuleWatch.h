@@ -38,6 +38,7 @@ class Driver;
 class ObjectId;
 class AttackEnemyBeh;
 class EnemyLogic;
+class GameConstruction;
 class GameProfile;
 class Process;
 class IItem;
@@ -228,6 +229,7 @@ private:
     void CheckProcessClock();
     void CheckHeldStrikes();
     void CheckStrikeKeepsSwimmerAfloat();
+    void OnRaftPieceEaten(const std::shared_ptr<GameConstruction>& piece);
     void CheckRaftKeptWhole();
     void CheckWarningFades();
     void CheckSplashOverTheScene();
