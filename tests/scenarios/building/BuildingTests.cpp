@@ -143,6 +143,28 @@ protected:
         return true;
     }
 
+    /// A floor chosen and then no longer paid for, whose Accept leaves it chosen; the widget's row of
+    /// buttons.
+    const SceneNode& ChooseAFloorNotPaidFor() {
+        Give(PLANK, 3);
+        Give(PLASTIC, 2);
+        Tap("BuildButton");
+        Tap("Entries/ConstructionEntry");
+        TapCell({2, 1});
+        InjectHelper::GetInventoryController()->TakeItems(Model(PLANK), 3);
+        return *FindNodesAt("WinConstruction/Buttons").at(0);
+    }
+
+    /// Stands the hero under the end of the row where Accept rests as laid out, so that the row steps aside
+    /// past him with Accept nearest.
+    static void StandHeroUnderTheAcceptEnd(const Rect& atRest) {
+        SceneNode& hero = *InjectHelper::GetPlayerTrm();
+        const Ray ray = Camera::GetMain()->ScreenPointToRay(
+            {atRest.GetMax().x - WIDGET_TOUCH_SIZE / 2, atRest.GetCenter().y});
+        const float reach = (hero.GetPosition().y - ray.origin.y) / ray.direction.y;
+        hero.SetPosition(ray.GetPoint(reach));
+    }
+
     void DragFurniture(Vector2i from, Vector2i to) {
         driver->Drag(OnScreen(from, 0.3f), OnScreen(to), 0.1);
         driver->RunFrames(2);
@@ -970,21 +992,8 @@ TEST_F(BuildingTest, MarksGiveWayAtOnceToTheButtonsOfTheWidgetDraggedOverThem) {
 // The widget's buttons step along their row off a hero who stands where they would rest, and the one nearest
 // him stays under the finger that taps it, as it shrinks under the press and swells back.
 TEST_F(BuildingTest, AButtonSteppedOffTheHeroStaysUnderTheFingerThatTapsIt) {
-    // A floor chosen and then no longer paid for, whose Accept leaves it chosen.
-    Give(PLANK, 3);
-    Give(PLASTIC, 2);
-    Tap("BuildButton");
-    Tap("Entries/ConstructionEntry");
-    TapCell({2, 1});
-    InjectHelper::GetInventoryController()->TakeItems(Model(PLANK), 3);
-    const SceneNode& row = *FindNodesAt("WinConstruction/Buttons").at(0);
-    const Rect atRest = ScreenRectOf(row);
-    SceneNode& hero = *InjectHelper::GetPlayerTrm();
-    // Under the end of the row where Accept rests, so that the row steps aside past him with Accept nearest.
-    const Ray ray = Camera::GetMain()->ScreenPointToRay(
-        {atRest.GetMax().x - WIDGET_TOUCH_SIZE / 2, atRest.GetCenter().y});
-    const float reach = (hero.GetPosition().y - ray.origin.y) / ray.direction.y;
-    hero.SetPosition(ray.GetPoint(reach));
+    const SceneNode& row = ChooseAFloorNotPaidFor();
+    StandHeroUnderTheAcceptEnd(ScreenRectOf(row));
     driver->Wait(0.5);
     const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
     ASSERT_TRUE(figure);
@@ -1001,6 +1010,34 @@ TEST_F(BuildingTest, AButtonSteppedOffTheHeroStaysUnderTheFingerThatTapsIt) {
         EXPECT_LT(glm::distance(ScreenRectOf(accept).GetCenter(), pressed), 0.05f) << "at frame " << frame;
     }
     ExpectError("Not enough resources");
+}
+
+// A button of the widget that a finger has come down on stays under it while the finger is held, though what
+// the row gives way to moves meanwhile, as the hero who comes to stand under it: it would slide from under
+// the finger, and the lift would tap nothing. Once the finger has lifted, the row steps off him again.
+TEST_F(BuildingTest, AButtonHeldUnderAFingerStaysThereThoughTheHeroComesUnderIt) {
+    const SceneNode& row = ChooseAFloorNotPaidFor();
+    const Rect atRest = ScreenRectOf(row);
+    const SceneNode& accept = *FindNodesAt("WinConstruction/Buttons/Accept").at(0);
+    const Vec2 pressed = ScreenRectOf(accept).GetCenter();
+    StillButtonWatch watch(driver->GetFrameSeconds());
+    std::ignore = watch.Check();
+    driver->Down(0, FlipY(pressed));
+    ASSERT_FALSE(watch.Check());
+    StandHeroUnderTheAcceptEnd(atRest);
+    for (int frame = 0; frame < 10; ++frame) {
+        driver->RunFrames(1);
+        const auto slid = watch.Check();
+        ASSERT_FALSE(slid) << "at frame " << frame << ": " << slid->detail;
+        EXPECT_LT(glm::distance(ScreenRectOf(accept).GetCenter(), pressed), 0.05f) << "at frame " << frame;
+    }
+    // Slid off before it lifts, so that it taps nothing.
+    driver->Move(0, FlipY(pressed + Vec2(0, 300)));
+    driver->Up(0);
+    driver->Wait(1.5);
+    const std::optional<Rect> figure = FindHeroOnScreen(*Camera::GetMain());
+    ASSERT_TRUE(figure);
+    EXPECT_FALSE(ScreenRectOf(row).Overlaps(*figure)) << "the buttons stay on him after the lift";
 }
 
 // The room kept round the hero, which what stands beside him keeps off, grows where his figure reaches out of

@@ -304,6 +304,44 @@ TEST_F(SharkScenario, AHoldBegunWhileTheButtonCoolsDownStrikesAsEachCooldownEnds
     EXPECT_EQ(StateOf(Shark()), "Retreat") << "driven off by the second spear thrust";
 }
 
+/// A swimmer who holds the strike at a shark beyond the deck swims by the floors' side, his middle over the
+/// water and his body brushing their edge, which would draw him up onto them: he stops short of touching, at
+/// sixty frames a second and at ten, where each frame carries him a long way at once.
+class SharkPastTheDeck : public SharkScenario, public testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        Launch({.frameSeconds = GetParam()});
+        AwaitHeroIn("Raft");
+    }
+};
+
+TEST_P(SharkPastTheDeck, AHeldStrikeDoesNotBrushTheSwimmerAgainstTheFloors) {
+    // Past the raft's north-east corner, so that the way west to the shark runs just north of its edge.
+    constexpr Vec3 NORTH_EAST_OF_THE_RAFT{4.4f, -0.5f, 3.4f};
+    constexpr Vec3 WEST_OF_THE_RAFT{-4.5f, -0.5f, 2.6f};
+    RuleWatch rules(*driver);
+    Hero().SetPosition(NORTH_EAST_OF_THE_RAFT);
+    ASSERT_TRUE(Reaches(Shark(), "Chase"));
+    Shark().controllerNode->SetPosition(WEST_OF_THE_RAFT);
+    int hits = 0;
+    GlobalEvents::Battle().PlayerMadeDamage.Add({this, [&hits] { ++hits; }});
+    int framesAboard = 0;
+    float highest = Hero().GetPosition().y;
+    const bool isFought = HoldAttackUntil(
+        [&] {
+            framesAboard += Monitor().IsPlayerInWater() ? 0 : 1;
+            highest = std::max(highest, Hero().GetPosition().y);
+            return hits >= 2;
+        },
+        20);
+    EXPECT_TRUE(isFought) << hits << " hits";
+    EXPECT_EQ(framesAboard, 0) << "the held strike led him aboard";
+    EXPECT_LT(highest, -0.3f) << "a floor drew him up out of the water";
+    EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SharkPastTheDeck, testing::Values(1.0 / 60, 0.1));
+
 } // namespace
 
 } // namespace tide

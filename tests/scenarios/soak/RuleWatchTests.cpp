@@ -1252,7 +1252,8 @@ TEST_F(RuleScenario, AStationsCraftButtonLitForACraftThatATapRefusesIsFound) {
 /// An engine moored off the raft's north edge, with a harpoon and a rain catcher on the floors before it: the
 /// deck reaches it beside them, below its own foot in the water. Tapped from across the deck, it is walked to
 /// over the deck, and nothing is found. Played too as a walk that swims for it, as one once did: the hero
-/// slips into the sea beside it as the tap sends him off, and that is found.
+/// slips into the sea beside it as the tap sends him off, and that is found. A floor gnawed away under his
+/// feet as he sets off drops him into the sea where he stands, and that is no swim of the tap's.
 TEST_F(RuleScenario, ASwimFromTheDeckToAMooredMachineThatTheDeckReachesIsFound) {
     constexpr const char* FLOOR = "184";
     for (int cell = 0; cell < 12; ++cell) {
@@ -1270,25 +1271,38 @@ TEST_F(RuleScenario, ASwimFromTheDeckToAMooredMachineThatTheDeckReachesIsFound) 
         moored = view->GetGameConstruction() == engine ? &view->GetNode() : moored;
     }
     ASSERT_TRUE(moored);
-    for (const bool isSwum : {false, true}) {
-        SCOPED_TRACE(isSwum ? "swum" : "walked");
+    enum class Way { Walked, Swum, FloorGone };
+    for (const Way way : {Way::Walked, Way::Swum, Way::FloorGone}) {
+        const bool isSwum = way == Way::Swum;
+        SCOPED_TRACE(isSwum ? "swum" : way == Way::Walked ? "walked" : "floor gone");
         rules.emplace(*driver);
         GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
         const Vec3 beside = moored->GetPosition() + Vec3(-2, -0.5f, 0.5f);
         int taps = 0;
-        const Callback<const Value&> slip{this, [&](const Value&) {
-                                              ++taps;
-                                              if (isSwum) {
-                                                  Hero().SetPosition(beside);
-                                              }
-                                          }};
+        const Callback<const Value&> slip{
+            this, [&](const Value&) {
+                GameRaft& raft = *InjectHelper::GetGameRaft();
+                const auto underfoot = raft.GetBasementAtPosition(
+                    ConstructionModelExtension::WorldToBoard(Hero().GetPosition()));
+                if (++taps == 1 && way == Way::FloorGone && underfoot) {
+                    raft.RemoveConstruction(underfoot);
+                }
+                if (isSwum) {
+                    Hero().SetPosition(beside);
+                }
+            }};
+        int falls = 0;
+        const Callback<> fall{this, [&falls] { ++falls; }};
         GlobalEvents::General().SceneNodeWasPicked.Add(slip);
+        GlobalEvents::Hero().PlayerFellInWater.Add(fall);
         for (int tries = 0; tries < 5 && taps == 0; ++tries) {
             Trials(*driver, *rules, random).TapThingFromAfar(*moored);
             GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
         }
         GlobalEvents::General().SceneNodeWasPicked.Remove(slip);
+        GlobalEvents::Hero().PlayerFellInWater.Remove(fall);
         ASSERT_GT(taps, 0) << "never in sight from the deck";
+        EXPECT_EQ(falls > 0, way != Way::Walked) << "into the sea";
         if (isSwum) {
             EXPECT_THAT(rules->GetFaults(),
                         Contains(AllOf(

@@ -1,6 +1,7 @@
 #include "game/player/navigation/WalkTowardsEnemy.h"
 
 #include "engine/inject/Container.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/InjectTag.h"
@@ -12,6 +13,9 @@
 #include "game/sea/enemies/EnemyLogic.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/travel/IslandsController.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace tide {
 
@@ -42,11 +46,32 @@ bool WalkTowardsEnemy::ReachTarget(Component& enemy, bool inWater) {
 }
 
 bool WalkTowardsEnemy::WouldClimbAboard(bool inWater, Vec3 offset) const {
+    if (!inWater || !_staysInTheWater) {
+        return false;
+    }
     // A shark beyond the deck, or under it, is waited for where he floats, as it comes for a swimmer: not so
-    // near the deck that he touches a floor, which would draw him up onto it.
+    // near the deck that he touches a floor, which would draw him up onto it. His body touches a floor that
+    // his middle passes by, and a long frame carries him a good part of the way at once: the front half of
+    // his breadth, a little widened, is to stay over the water at every step of the way ahead.
     constexpr float LOOK_AHEAD = 1;
-    return inWater && _staysInTheWater &&
-           !_monitor->IsInWater(_player->GetPosition() + Normalized(offset) * LOOK_AHEAD);
+    constexpr float STEP = 0.25f;
+    constexpr float LEEWAY = 0.1f;
+    constexpr int RIM_POINTS = 8;
+    const auto* controller = _player->GetComponent<CharacterController>();
+    const float reach = (controller ? controller->GetRadius() : 0) + LEEWAY;
+    const Vec3 ahead = Normalized(Flattened(offset));
+    const Vec3 aside = Cross(axis::UP, ahead);
+    const Vec3 from = _player->GetPosition();
+    for (float along = STEP; along <= LOOK_AHEAD; along += STEP) {
+        for (int point = 0; point <= RIM_POINTS / 2; ++point) {
+            const float angle = std::numbers::pi_v<float> * static_cast<float>(point) / (RIM_POINTS / 2);
+            const Vec3 rim = (aside * std::cos(angle) + ahead * std::sin(angle)) * reach;
+            if (!_monitor->IsInWater(from + ahead * along + rim)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void WalkTowardsEnemy::CancelWalking() {

@@ -144,6 +144,7 @@ void WorldObjectToCanvasPositionSetter::SetTarget(SceneNode* target, ProcessFlag
     _offset = offset;
     _held.reset();
     _heldStill.reset();
+    _pressed = nullptr;
     _sideBesideHero = 0;
     _footWayOffRoom.reset();
     _footWayOffFigure.reset();
@@ -212,6 +213,7 @@ void WorldObjectToCanvasPositionSetter::OnDisable() {
     Engine::RemoveFromPhase(FramePhase::Placement, {this, &WorldObjectToCanvasPositionSetter::PlaceIfDue});
     _held.reset();
     _heldStill.reset();
+    _pressed = nullptr;
     _heroRoom.Reset();
     _bodyRoom.Reset();
 }
@@ -246,6 +248,7 @@ void WorldObjectToCanvasPositionSetter::Follow() {
         const Vec2 reach = glm::max(canvasSize / 2.0f - *margin, Vec2(0));
         place = glm::clamp(place, -reach, reach);
     }
+    HoldPressedPartStill();
     RestTail();
     RestBody();
     _place = place;
@@ -277,6 +280,21 @@ void WorldObjectToCanvasPositionSetter::GiveWay(Vec2 place, const std::optional<
     if (holdsPlace) {
         HoldPlace(place, room, mayLieOverTool ? _bodyRoom.Find(camera) : std::nullopt, canvasSize);
     }
+}
+
+void WorldObjectToCanvasPositionSetter::HoldPressedPartStill() {
+    const Selectable* pressed = nullptr;
+    for (const Selectable* button : GetNode().GetComponentsInChildren<Selectable>()) {
+        if (button->IsPressed()) {
+            pressed = button;
+            break;
+        }
+    }
+    // Held once as the press begins, where the finger found it: the hold then lets go as a tap's does.
+    if (pressed && pressed != _pressed.Get()) {
+        HoldStill(RectTransform::Of(pressed->GetNode()));
+    }
+    _pressed = const_cast<Selectable*>(pressed);
 }
 
 bool WorldObjectToCanvasPositionSetter::KeepHeldPartStill(const Camera& camera, Vec2 canvasSize) {

@@ -15,6 +15,7 @@ namespace tide {
 
 class Camera;
 class RectTransform;
+class Selectable;
 class UpdateProcessHelper;
 
 /// Keeps its node over a thing in the world, until it is disabled. Its parent must cover the canvas. It
@@ -137,6 +138,10 @@ private:
     /// From `place`, by the thing, to where the node keeps clear of all that it gives way to; `room` is the
     /// hero's, for a node that holds its place.
     void GiveWay(Vec2 place, const std::optional<Rect>& room, const Camera& camera, Vec2 canvasSize);
+    /// A button of the node that a finger has just come down on is held still as a tapped one is: what the
+    /// node gives way to may move under the press, as the hero's stir or the room kept round him, and would
+    /// carry the button from under the finger before it lifts.
+    void HoldPressedPartStill();
     /// Where `HoldStill` holds a part, there; false where it holds none, or lets go now.
     [[nodiscard]] bool KeepHeldPartStill(const Camera& camera, Vec2 canvasSize);
     /// Keeps the way that it gave way by, and what it covers there: off the hero's `room`, or, for a node
@@ -261,6 +266,8 @@ private:
         double liftedAt = 0; ///< Real seconds.
     };
     std::optional<HeldStill> _heldStill;
+    /// The button of the node under a press at the last follow, whose press has been held still.
+    Ref<Selectable> _pressed;
     /// The side of the hero that `body` last stood beside: 1 to his right, -1 to his left, 0 for none yet.
     float _sideBesideHero = 0;
     /// The way `foot` took off the hero's figure where his room left it none, while it keeps off his figure.

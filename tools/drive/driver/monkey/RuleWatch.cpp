@@ -2729,9 +2729,10 @@ void RuleWatch::CheckHeldStrikes() {
 }
 
 /// A held strike at a shark in the sea swims the hero at it, and never leads him out of the water: climbing
-/// out lets go a shark that is not at the raft, and the held button strikes nothing more. One that bites the
-/// raft stays aimed at, and may be gone for over the deck. A climb is judged by the hold as it began, while
-/// he still floated: a hold begun as a floor already draws him up does not lead him out.
+/// out lets go a shark that is not at the raft, and the held button strikes nothing more. Nor does it swim
+/// him into a floor that begins to draw him up, though he may slip back into the sea from its edge. One that
+/// bites the raft stays aimed at, and may be gone for over the deck. A climb is judged by the hold as it
+/// began, while he still floated: a hold begun as a floor already draws him up does not lead him out.
 void RuleWatch::CheckStrikeKeepsSwimmerAfloat() {
     const auto& monitor = Context::GetProjectContainer().Resolve<PlayerInteractionMonitor>();
     const auto* walk = Scenes::FindComponent<WalkTowardsEnemy>();
@@ -2743,6 +2744,11 @@ void RuleWatch::CheckStrikeKeepsSwimmerAfloat() {
                            focus->GetTarget() && focus->GetTarget() != focus->GetSharkAttackingRaft();
     const bool wasLeading =
         std::exchange(_wasStrikeLeadingSwimmer, isClimbing ? _wasStrikeLeadingSwimmer : isLeading);
+    if (wasLeading && isClimbing) {
+        const Vec3 at = FindHero()->GetPosition();
+        Report("a held strike swims a swimmer into a floor, which draws him up out of the water",
+               fmt::format("the hero rose to {:.2f} at {:.1f}, {:.1f}", at.y, at.x, at.z));
+    }
     if (wasLeading && !isSwimmingAtSea && !monitor.IsDead() && !monitor.IsOnIsland()) {
         const Vec3 at = FindHero()->GetPosition();
         Report("a held strike leads a swimmer out of the water, away from a shark in the sea",

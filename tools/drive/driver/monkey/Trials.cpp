@@ -533,11 +533,21 @@ bool Trials::TapAndSeeUse(Vec2 point, const Ref<SceneNode>& thing, Use use, doub
     const Vec3 start = hero ? hero->GetPosition() : Vec3();
     const bool isAboard = hero && isConstruction && !monitor.IsOnIsland() && !monitor.IsPlayerInWater();
     bool hasSwum = false;
+    // A floor gone from the deck, as one that a shark gnaws through under his feet, drops him into the sea
+    // where he stands: no way of the tap's took him there.
+    const auto countFloors = [] {
+        const GameRaft* raft = InjectHelper::GetGameRaft();
+        return raft ? raft->GetRaftBasesCount() : 0;
+    };
+    const int floors = countFloors();
+    bool wasInWater = false;
     _driver.Tap(point);
     const auto isUsedNow = [&] {
         isThingUsed |= stateOf() != state || (isConstruction && !isOtherUsed && IsAnswerOpen());
         isAnythingUsed |= isThingUsed || IsBusy() || !IsNothingOpen();
-        hasSwum |= isAboard && monitor.IsPlayerInWater();
+        const bool isInWater = monitor.IsPlayerInWater();
+        hasSwum |= isAboard && isInWater && !wasInWater && countFloors() >= floors;
+        wasInWater = isInWater;
         return use == Use::OfThatThing ? isThingUsed : isAnythingUsed;
     };
     bool isUsed = _driver.WaitUntil(isUsedNow, seconds);
