@@ -456,19 +456,10 @@ protected:
 
     /// Each creature of the island, brought out, drawn to its lure, and met from each side as he walks up to
     /// it and strikes while it fights him, kept alive: lists where too little of him shows, or of the
-    /// creatures plainly. What the sieve thins beside him, as of a post he presses against, the walking-in
-    /// tests judge.
+    /// creatures plainly.
     std::vector<std::string> ListWhereHiddenFighting() {
         constexpr float OFF = 3; // Units from the creature, where he sets out, within its reach.
-        constexpr int STEPS = 10;
-        constexpr double STEP_SECONDS = 0.25;
-        for (const EnemySpawnerSceneObject* spawner : Scenes::FindComponents<EnemySpawnerSceneObject>()) {
-            Hero().SetPosition(spawner->GetNode().GetPosition() + Vec3(0, 0.3f, -2));
-            driver->Wait(0.5); // Until it has brought out its creature.
-        }
-        if (Scenes::FindComponent<EnemyGroupSpawnerSceneObject>()) {
-            EXPECT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>(); }, 90));
-        }
+        BringOutCreatures();
         for (SceneObjectLure* lure : Scenes::FindComponents<SceneObjectLure>()) {
             lure->SetState(SceneObjectState::Activated, true);
         }
@@ -478,42 +469,59 @@ protected:
         std::vector<std::string> hidden;
         for (const auto& [side, toward] : sides) {
             for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
-                if (!creature->IsAlive()) {
-                    continue;
-                }
-                Hero().SetPosition(creature->controllerNode->GetPosition() + side + Vec3(0, 0.3f, 0));
-                driver->Wait(1.5); // Until the view has come after him.
-                CloseWindows();
-                bool isStriking = false;
-                for (int step = 0; step < STEPS; ++step) {
-                    driver->SetKey(toward, step < 2);
-                    if (!isStriking && step >= 2 && IsButtonShown()) {
-                        driver->Down(0,
-                                     FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
-                        isStriking = true;
-                    }
-                    driver->Wait(STEP_SECONDS);
-                    InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
-                    Seen seen = MeasureHeroSeen();
-                    seen.thinnedAwayFromHim = 0;
-                    const float foes = MeasureCreaturesSeenPlainly();
-                    if (IsHidden(seen, LEAST_SHARE_SEEN_BEYOND) || foes < LEAST_SHARE_OF_FOES_SEEN) {
-                        const Vec3 at = Hero().GetPosition();
-                        hidden.push_back(fmt::format("({:.1f}, {:.1f}), fighting {} met from {},{}: {:.0f}% "
-                                                     "of him, above his shins {:.0f}%, "
-                                                     "{:.0f}% as himself, of the creatures {:.0f}% plainly",
-                                                     at.x, at.z, creature->controllerNode->GetPath(), side.x,
-                                                     side.z, seen.whole * 100, seen.aboveShins * 100,
-                                                     seen.asHimself * 100, foes * 100));
-                    }
-                }
-                driver->SetKey(toward, false);
-                if (isStriking) {
-                    driver->Up(0);
+                if (creature->IsAlive()) {
+                    Hero().SetPosition(creature->controllerNode->GetPosition() + side + Vec3(0, 0.3f, 0));
+                    NoteWhereHiddenFighting(*creature, toward, hidden);
                 }
             }
         }
         return hidden;
+    }
+
+    void BringOutCreatures() {
+        for (const EnemySpawnerSceneObject* spawner : Scenes::FindComponents<EnemySpawnerSceneObject>()) {
+            Hero().SetPosition(spawner->GetNode().GetPosition() + Vec3(0, 0.3f, -2));
+            driver->Wait(0.5); // Until it has brought out its creature.
+        }
+        if (Scenes::FindComponent<EnemyGroupSpawnerSceneObject>()) {
+            EXPECT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>(); }, 90));
+        }
+    }
+
+    /// From where he stands, he walks toward the creature and holds the strike while it fights him, kept
+    /// alive. What the sieve thins beside him, as of a post he presses against, the walking-in tests judge.
+    void NoteWhereHiddenFighting(const EnemyLogic& creature, Key toward, std::vector<std::string>& hidden) {
+        constexpr int STEPS = 10;
+        constexpr double STEP_SECONDS = 0.25;
+        const Vec3 start = Hero().GetPosition();
+        driver->Wait(1.5); // Until the view has come after him.
+        CloseWindows();
+        bool isStriking = false;
+        for (int step = 0; step < STEPS; ++step) {
+            driver->SetKey(toward, step < 2);
+            if (!isStriking && step >= 2 && IsButtonShown()) {
+                driver->Down(0, FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
+                isStriking = true;
+            }
+            driver->Wait(STEP_SECONDS);
+            InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
+            Seen seen = MeasureHeroSeen();
+            seen.thinnedAwayFromHim = 0;
+            const float foes = MeasureCreaturesSeenPlainly();
+            if (IsHidden(seen, LEAST_SHARE_SEEN_BEYOND) || foes < LEAST_SHARE_OF_FOES_SEEN) {
+                const Vec3 at = Hero().GetPosition();
+                hidden.push_back(
+                    fmt::format("({:.1f}, {:.1f}), fighting {} met from ({:.1f}, {:.1f}): {:.0f}% of "
+                                "him, above his shins {:.0f}%, {:.0f}% as himself, of the "
+                                "creatures {:.0f}% plainly",
+                                at.x, at.z, creature.controllerNode->GetPath(), start.x, start.z,
+                                seen.whole * 100, seen.aboveShins * 100, seen.asHimself * 100, foes * 100));
+            }
+        }
+        driver->SetKey(toward, false);
+        if (isStriking) {
+            driver->Up(0);
+        }
     }
 
     /// Where too little of his figure shows, anything of it above his shins is hidden plainly, too little of
@@ -762,6 +770,37 @@ INSTANTIATE_TEST_SUITE_P(Each, HiddenHeroOnIslands,
                                          "IslandGullCave", "IslandCinderKey", "Island3", "IslandPalmCay",
                                          "IslandGreySkerry", "IslandAshShoal"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// Where a creature's beat or its lure lies near a palm by the landing, it fights him beside the palm, not
+/// under its crown: he stands north of where the palm's crown would lie, and the creature comes at him.
+TEST_F(HiddenHero, IsSeenFightingBesideThePalmsOnTheWayFromTheLanding) {
+    const struct {
+        const char* island;
+        Vec3 at;
+    } fights[] = {{"IslandCinderKey", {-4.5f, 0, -8}},
+                  {"IslandCinderKey", {-3.5f, 0, -8.5f}},
+                  {"IslandShellBeach", {-13, 0, -3.5f}}};
+    std::vector<std::string> hidden;
+    for (const auto& [island, at] : fights) {
+        LaunchSmall(nullptr, SMALL_WIDE_SCREEN);
+        Land(island);
+        BringOutCreatures();
+        EnemyLogic* nearest = nullptr;
+        for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
+            if (creature->IsAlive() &&
+                (!nearest || Distance(creature->controllerNode->GetPosition(), at) <
+                                 Distance(nearest->controllerNode->GetPosition(), at))) {
+                nearest = creature;
+            }
+        }
+        ASSERT_TRUE(nearest) << island;
+        nearest->controllerNode->SetPosition(at + Vec3(-1.2f, 0.3f, 0));
+        Hero().SetPosition(at + Vec3(1.2f, 0.3f, 0));
+        NoteWhereHiddenFighting(*nearest, Key::A, hidden);
+        Leave();
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
 
 TEST_F(HiddenHero, HeShowsThroughAPalmOfShellBeach) {
     Land();
