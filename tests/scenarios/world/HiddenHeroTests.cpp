@@ -478,6 +478,7 @@ protected:
         return hidden;
     }
 
+    /// Walks him by each den, and waits for a colony's first wave.
     void BringOutCreatures() {
         for (const EnemySpawnerSceneObject* spawner : Scenes::FindComponents<EnemySpawnerSceneObject>()) {
             Hero().SetPosition(spawner->GetNode().GetPosition() + Vec3(0, 0.3f, -2));
@@ -771,8 +772,8 @@ INSTANTIATE_TEST_SUITE_P(Each, HiddenHeroOnIslands,
                                          "IslandGreySkerry", "IslandAshShoal"),
                          [](const auto& info) { return std::string(info.param); });
 
-/// Where a creature's beat or its lure lies near a palm by the landing, it fights him beside the palm, not
-/// under its crown: he stands north of where the palm's crown would lie, and the creature comes at him.
+/// On the ground by the landings where the lizards of Cinder Key and a crab of Shell Beach come at him on his
+/// way inland, no palm's crown lies over the fight: the nearest creature stands beside him there and fights.
 TEST_F(HiddenHero, IsSeenFightingBesideThePalmsOnTheWayFromTheLanding) {
     const struct {
         const char* island;
