@@ -77,9 +77,11 @@ void AddSpoils(Island& island) {
     AddResources(island, CoalSeam, {{-1.8f, -4.2f}, {5.6f, 1.6f, 40}, {-17, 2.5f}, {7, 11}});
     AddResources(island, CopperVein, {{0.4f, -2.2f}, {-10.5f, 9.5f, 50}});
     AddResources(island, IronVein, {{14.6f, 0.6f}, {-7.6f, 3}});
-    AddResources(island, Palm, {{-4, -10.5f, 180, 0.9f}, {11.3f, -9.9f}, {18, 7, 10}});
+    // None stands by the landing, where the lizards come at the hero from the west: its crown would lie over
+    // the fight.
+    AddResources(island, Palm, {{5.5f, -11.2f, 200, 0.9f}, {11.3f, -9.9f}, {18, 7, 10}});
     AddResource(island, SandPit, {7, -12.2f});
-    // Between the landing and its palm, clear of the crown that the camera shows over the ground behind it.
+    // Beside the landing, on the side the lizards come from.
     AddBaitFor(
         island, {-2.4f, -11.4f},
         {&AddLizard(island, {{-12, -6}, {-7, -4.5f}}), &AddLizard(island, {{-9, 6.5f}, {-11.5f, 11}})});

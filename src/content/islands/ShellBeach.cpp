@@ -53,8 +53,9 @@ void AddObjects(Island& island) {
              {.lootId = "2018", .look = ChestLook::Strongbox, .keyId = "1061"});
     AddGroundLoot(island, "ShellBeachBundle", {-14, -9}, "2007");
 
+    // None stands on the southern side of a crab's beat, where its crown would lie over the fight.
     for (const Spot spot : {Spot{4.2f, -4.2f, -20}, Spot{-2.4f, -4.4f, 200, 0.9f}, Spot{7.5f, -5, 30, 1.1f},
-                            Spot{-12.5f, -6, 160}, Spot{-14.5f, 2.5f, 180, 1.1f}, Spot{13.5f, 1, -30}}) {
+                            Spot{-9, 10.5f, 160}, Spot{-14.5f, 2.5f, 180, 1.1f}, Spot{13.5f, 1, -30}}) {
         AddResource(island, Resource::Palm, spot);
     }
     for (const Spot spot : {Spot{-2.4f, 2.6f}, Spot{9.5f, 2.8f, 40}, Spot{-7.5f, 7.5f, -30}}) {

@@ -127,7 +127,7 @@ void AddSpoils(Island& island) {
                  {{-9.5f, -7.5f, 170},
                   {-2.3f, -7.3f, -10, 1.1f},
                   {-13, -2.3f, 200, 0.9f},
-                  {14.9f, -1.2f, 190},
+                  {14.5f, 3.5f, 190}, // North of the crab's beat, not in the way of its fight.
                   {19, 2, 0, 1.1f}});
     AddResources(island, Rock, {{-6, 2.5f}, {7, 10.8f, 50}});
     AddResources(island, IronVein, {{10.6f, 11.8f}, {15.8f, 10.9f, 40}});

@@ -2067,6 +2067,11 @@ protected:
             Hero().SetPosition(spawner->GetNode().GetPosition() + Vec3(0, 0.3f, -2));
             driver->Wait(0.5); // Until it has brought out its creature.
         }
+        // A colony brings out its first wave some while after the landing.
+        if (Scenes::FindComponent<EnemyGroupSpawnerSceneObject>()) {
+            ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>(); }, 90))
+                << island << " brings out no wave";
+        }
         constexpr float OFF = 3; // Units from the creature, where he sets out, within its reach.
         const std::pair<Vec3, Key> sides[] = {
             {{0, 0, -OFF}, Key::W}, {{0, 0, OFF}, Key::S}, {{OFF, 0, 0}, Key::A}, {{-OFF, 0, 0}, Key::D}};
@@ -2814,9 +2819,9 @@ TEST_P(LateSaveLayoutTest, TheBuildingHintsLeaveTheHeroInSight) {
 }
 
 /// The late save's HUD holds the Mail button, and its hero meets the boars of Wreck Cove and Last Light, the
-/// beast and Shell Beach's crabs.
+/// beast, Shell Beach's crabs and Grey Skerry's colony.
 TEST_P(LateSaveLayoutTest, ACreatureFightingTheHeroLiesInTheOpen) {
-    for (const char* island : {"IslandWreckCove", "Island3", "IslandShellBeach"}) {
+    for (const char* island : {"IslandWreckCove", "Island3", "IslandShellBeach", "IslandGreySkerry"}) {
         CheckCreaturesFoughtInTheOpen(island);
     }
 }

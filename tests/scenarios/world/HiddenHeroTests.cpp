@@ -18,7 +18,9 @@
 #include "game/player/statuses/StatusController.h"
 #include "game/world/NavMeshHelper.h"
 #include "game/world/containers/DeathBagBeh.h"
+#include "game/world/enemies/EnemySpawners.h"
 #include "game/world/resources/ResourcesSceneObject.h"
+#include "game/world/triggers/SceneObjectLure.h"
 #include "platform/backend/BackendLocalization.h"
 #include "platform/storage/Files.h"
 #include "scenarios/enemies/CombatScenario.h"
@@ -73,6 +75,9 @@ constexpr float LEAST_SHARE_STANDING_OUT_IN_A_MOOD = 0.8f;
 /// Of his figure, as many pixels beyond his shape's rim as the sieve round him may change: a wall beside him,
 /// or a mark over a chest before him, stays whole where he does not stand behind it.
 constexpr float MOST_THINNED_AWAY_FROM_HIM = 0.02f;
+/// Of the figures of the creatures near him, what must show plainly while he fights them: a tuft may hide a
+/// crab's claw, a palm's crown must not lie over the fight.
+constexpr float LEAST_SHARE_OF_FOES_SEEN = 0.3f;
 /// Pixels beyond his figure that the rim round his shape reaches, at the small screens drawn here.
 constexpr int RIM_REACH = 4;
 
@@ -271,6 +276,34 @@ protected:
                 .thinnedAwayFromHim = share(thinnedAway, figure[0] + figure[1])};
     }
 
+    /// Of the pixels that the creatures' figures take when drawn alone, the share that their being there
+    /// changes in the picture drawn plainly, without their shapes and without him: near 1 while nothing of
+    /// the world stands before them.
+    [[nodiscard]] float MeasureCreaturesSeenPlainly() {
+        Camera& camera = *Camera::GetMain();
+        const LayerMask all = camera.cullingMask;
+        const LayerMask shown = camera.seenThroughMask;
+        const LayerMask hero = MaskOfLayer(LayerMaskStruct::Player) | MaskOfLayer(LayerMaskStruct::Equipment);
+        const LayerMask creatures = MaskOfLayer(LayerMaskStruct::Enemy);
+        camera.seenThroughMask = 0;
+        const auto capture = [&](LayerMask mask) {
+            camera.cullingMask = mask;
+            return driver->Capture();
+        };
+        const Figure theirFigure(capture(creatures), capture(0));
+        const Screenshot with = capture(all & ~hero);
+        const Screenshot without = capture(all & ~hero & ~creatures);
+        camera.cullingMask = all;
+        camera.seenThroughMask = shown;
+        int taken = 0;
+        int seen = 0;
+        for (std::size_t at = 0; at < with.pixels.size(); ++at) {
+            taken += static_cast<int>(theirFigure.takes[at]);
+            seen += static_cast<int>(theirFigure.takes[at] && with.pixels[at] != without.pixels[at]);
+        }
+        return taken == 0 ? 1.0f : static_cast<float>(seen) / static_cast<float>(taken);
+    }
+
     /// Of the pixels that his figure takes, the share that the marker's being drawn changes: a marker passes
     /// behind him.
     [[nodiscard]] float MeasureShareUnder(SceneNode& marker) {
@@ -419,6 +452,77 @@ protected:
             driver->SetKey(Key::S, false);
         }
         return hidden;
+    }
+
+    /// Each creature of the island, brought out, drawn to its lure, and met from each side as he walks up to
+    /// it and strikes while it fights him, kept alive: lists where too little of him shows, or of the
+    /// creatures plainly.
+    std::vector<std::string> ListWhereHiddenFighting() {
+        constexpr float OFF = 3; // Units from the creature, where he sets out, within its reach.
+        BringOutCreatures();
+        for (SceneObjectLure* lure : Scenes::FindComponents<SceneObjectLure>()) {
+            lure->SetState(SceneObjectState::Activated, true);
+        }
+        driver->Wait(10); // Until what the lures draw has come to them.
+        const std::pair<Vec3, Key> sides[] = {
+            {{0, 0, -OFF}, Key::W}, {{0, 0, OFF}, Key::S}, {{OFF, 0, 0}, Key::A}, {{-OFF, 0, 0}, Key::D}};
+        std::vector<std::string> hidden;
+        for (const auto& [side, toward] : sides) {
+            for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
+                if (creature->IsAlive()) {
+                    Hero().SetPosition(creature->controllerNode->GetPosition() + side + Vec3(0, 0.3f, 0));
+                    NoteWhereHiddenFighting(*creature, toward, hidden);
+                }
+            }
+        }
+        return hidden;
+    }
+
+    /// Walks him by each den, and waits for a colony's first wave.
+    void BringOutCreatures() {
+        for (const EnemySpawnerSceneObject* spawner : Scenes::FindComponents<EnemySpawnerSceneObject>()) {
+            Hero().SetPosition(spawner->GetNode().GetPosition() + Vec3(0, 0.3f, -2));
+            driver->Wait(0.5); // Until it has brought out its creature.
+        }
+        if (Scenes::FindComponent<EnemyGroupSpawnerSceneObject>()) {
+            EXPECT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>(); }, 90));
+        }
+    }
+
+    /// From where he stands, he walks toward the creature and holds the strike while it fights him, kept
+    /// alive. What the sieve thins beside him, as of a post he presses against, the walking-in tests judge.
+    void NoteWhereHiddenFighting(const EnemyLogic& creature, Key toward, std::vector<std::string>& hidden) {
+        constexpr int STEPS = 10;
+        constexpr double STEP_SECONDS = 0.25;
+        const Vec3 start = Hero().GetPosition();
+        driver->Wait(1.5); // Until the view has come after him.
+        CloseWindows();
+        bool isStriking = false;
+        for (int step = 0; step < STEPS; ++step) {
+            driver->SetKey(toward, step < 2);
+            if (!isStriking && step >= 2 && IsButtonShown()) {
+                driver->Down(0, FindMiddle(Scenes::FindComponent<WeaponButtonBeh>()->GetNode()).value());
+                isStriking = true;
+            }
+            driver->Wait(STEP_SECONDS);
+            InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
+            Seen seen = MeasureHeroSeen();
+            seen.thinnedAwayFromHim = 0;
+            const float foes = MeasureCreaturesSeenPlainly();
+            if (IsHidden(seen, LEAST_SHARE_SEEN_BEYOND) || foes < LEAST_SHARE_OF_FOES_SEEN) {
+                const Vec3 at = Hero().GetPosition();
+                hidden.push_back(
+                    fmt::format("({:.1f}, {:.1f}), fighting {} met from ({:.1f}, {:.1f}): {:.0f}% of "
+                                "him, above his shins {:.0f}%, {:.0f}% as himself, of the "
+                                "creatures {:.0f}% plainly",
+                                at.x, at.z, creature.controllerNode->GetPath(), start.x, start.z,
+                                seen.whole * 100, seen.aboveShins * 100, seen.asHimself * 100, foes * 100));
+            }
+        }
+        driver->SetKey(toward, false);
+        if (isStriking) {
+            driver->Up(0);
+        }
     }
 
     /// Where too little of his figure shows, anything of it above his shins is hidden plainly, too little of
@@ -653,11 +757,51 @@ TEST_P(HiddenHeroOnIslands, IsSeenSwimmingBesideWhatStandsInTheWater) {
     EXPECT_THAT(ListWhereHidden(places), testing::IsEmpty());
 }
 
+TEST_P(HiddenHeroOnIslands, IsSeenFightingEveryCreatureThere) {
+    for (const PixelSize size : {SMALL_SCREEN, SMALL_WIDE_SCREEN}) {
+        LaunchSmall(nullptr, size);
+        Land(GetParam());
+        EXPECT_THAT(ListWhereHiddenFighting(), testing::IsEmpty()) << size.width << "x" << size.height;
+        Leave();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, HiddenHeroOnIslands,
                          testing::Values("IslandShellBeach", "IslandWreckCove", "IslandGullRock",
                                          "IslandGullCave", "IslandCinderKey", "Island3", "IslandPalmCay",
                                          "IslandGreySkerry", "IslandAshShoal"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// On the ground by the landings where the lizards of Cinder Key and a crab of Shell Beach come at him on his
+/// way inland, no palm's crown lies over the fight: the nearest creature stands beside him there and fights.
+TEST_F(HiddenHero, IsSeenFightingBesideThePalmsOnTheWayFromTheLanding) {
+    const struct {
+        const char* island;
+        Vec3 at;
+    } fights[] = {{"IslandCinderKey", {-4.5f, 0, -8}},
+                  {"IslandCinderKey", {-3.5f, 0, -8.5f}},
+                  {"IslandShellBeach", {-13, 0, -3.5f}}};
+    std::vector<std::string> hidden;
+    for (const auto& [island, at] : fights) {
+        LaunchSmall(nullptr, SMALL_WIDE_SCREEN);
+        Land(island);
+        BringOutCreatures();
+        EnemyLogic* nearest = nullptr;
+        for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
+            if (creature->IsAlive() &&
+                (!nearest || Distance(creature->controllerNode->GetPosition(), at) <
+                                 Distance(nearest->controllerNode->GetPosition(), at))) {
+                nearest = creature;
+            }
+        }
+        ASSERT_TRUE(nearest) << island;
+        nearest->controllerNode->SetPosition(at + Vec3(-1.2f, 0.3f, 0));
+        Hero().SetPosition(at + Vec3(1.2f, 0.3f, 0));
+        NoteWhereHiddenFighting(*nearest, Key::A, hidden);
+        Leave();
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
 
 TEST_F(HiddenHero, HeShowsThroughAPalmOfShellBeach) {
     Land();
