@@ -2,6 +2,7 @@
 // watchdog to find nothing wrong; a few play the game's fault themselves, and expect the watchdog to find it.
 
 #include "content/islands/Wildlife.h"
+#include "content/islands/kit/Containers.h"
 #include "content/islands/kit/Creatures.h"
 #include "content/islands/kit/Mechanisms.h"
 #include "content/models/enemies/Anatomy.h"
@@ -136,6 +137,7 @@
 #include "game/ui/popups/SettingsPopup.h"
 #include "game/ui/popups/travel/GoToPopups.h"
 #include "game/ui/popups/travel/TravelSetups.h"
+#include "game/ui/windows/containers/WinVendingMachine.h"
 #include "game/ui/windows/inventory/WinInventory.h"
 #include "game/ui/windows/items/BaseItem.h"
 #include "game/ui/windows/items/description/ItemDescriptionView.h"
@@ -149,6 +151,7 @@
 #include "game/world/containers/ChestSceneObject.h"
 #include "game/world/containers/DeathBagBeh.h"
 #include "game/world/containers/DroppedLootObject.h"
+#include "game/world/containers/VendingMachineSceneObject.h"
 #include "game/world/day/DayManager.h"
 #include "game/world/objects/BreakInConfig.h"
 #include "game/world/objects/CollisionChecker.h"
@@ -3105,6 +3108,37 @@ TEST_F(UseScenario, APaleButtonIsNotBlamedForTheWearOfABlowMeanwhile) {
                           Trials::PanelButton::Use);
     EXPECT_EQ(head.GetItemInSlot().GetCount(), durability - 1) << "worn down during the press";
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+// The trader's Buy pressed with no pearl, with one and over the ware then sold answers as it is drawn; drawn
+// bright with no pearl, its silent refusal is found.
+TEST_F(RuleScenario, TheTradersBuyAnswersAsItIsDrawn) {
+    constexpr const char* PEARL = "1016";
+    LandOnBareIsland([](Island& island) {
+        AddVendingMachine(island, "Trader", {4, 0}, "6900");
+        AddVendingMachine(island, "Other", {-4, 0}, "6900");
+    });
+    Inventory().TakeItems(Item(PEARL), Carried(PEARL));
+    const auto press = [this](const char* name, bool isDrawnBright) {
+        GUIManager::GetInstance()->CloseAll(true);
+        driver->RunFrames(2);
+        Open(WindowType::VendingMachine, &ObjectNamed<VendingMachineSceneObject>(name));
+        const WinVendingMachine& trader = *Scenes::FindComponent<WinVendingMachine>();
+        if (isDrawnBright) {
+            trader.buyButton->GetNode().GetOrAddComponent<CanvasGroup>().greyscale = false;
+        }
+        Trials(*driver, *rules, random).PressTradersBuy(trader);
+    };
+    press("Trader", false);
+    Give(PEARL, 1);
+    press("Trader", false);
+    EXPECT_EQ(Carried(PEARL), 0) << "the ware was not bought";
+    press("Trader", false);
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    press("Other", true);
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a button of an item drawn usable does nothing and says nothing")));
 }
 
 TEST_F(UseScenario, AUseDrawnAgainstWhatItsPressDoesIsFound) {

@@ -1211,6 +1211,14 @@ void ScreenRules::CheckShortPricesBesideBrightButtons(std::vector<std::string>& 
             prices.push_back(price);
         }
     }
+    // A price shown as one item's count, drawn red while the hero holds too little of it. One printed on its
+    // own button, as the chart's call to sail, goes with that button alone.
+    for (const BaseItem* part : Scenes::FindComponents<BaseItem>()) {
+        if (part->IsActiveAndEnabled() && part->IsTextShort() && !IsGreyedByGroup(part->GetNode()) &&
+            !part->GetNode().GetComponentInParent<Selectable>()) {
+            prices.push_back(&part->GetNode());
+        }
+    }
     for (const SceneNode* price : prices) {
         for (const Control* control : FindButtonsOfPrice(*price)) {
             const auto* selectable = control->node->GetComponent<Selectable>();

@@ -56,6 +56,7 @@
 #include "game/ui/hud/actions/FishingButtonBeh.h"
 #include "game/ui/hud/actions/LootButtons.h"
 #include "game/ui/hud/actions/PocketButtons.h"
+#include "game/ui/windows/containers/WinVendingMachine.h"
 #include "game/ui/windows/items/description/UseInfoDiscardButtonsView.h"
 #include "game/ui/windows/items/slots/EquipSlotBeh.h"
 #include "game/ui/windows/items/slots/ItemBeh.h"
@@ -483,6 +484,8 @@ void Trials::TryOne() {
     } else if (!ListPriceButtons().empty()) {
         PayPrice(_random.Range(0, 2) == 0 ? _random.Range(0.0f, LONGEST_PRICE_WAIT_SECONDS)
                                           : _random.Range(0.0f, LONGEST_AWAY_SECONDS));
+    } else if (const WinVendingMachine* trader = Scenes::FindComponent<WinVendingMachine>()) {
+        PressTradersBuy(*trader);
     } else if (Scenes::FindComponent<UseInfoDiscardButtonsView>() ||
                Scenes::FindComponent<WorkstationUseInventoryButtonsView>()) {
         PressItemButton();
@@ -1115,6 +1118,12 @@ void Trials::PressStationUse(WorkstationUseInventoryButtonsView& buttons) {
                      fmt::format("the station's Use for {} at {}",
                                  DescribeItem(Stack::Of(finished->GetItemSlot()).item),
                                  buttons.GetNode().GetPath()));
+    }
+}
+
+void Trials::PressTradersBuy(const WinVendingMachine& trader) {
+    if (const MyButton* buy = trader.buyButton.Get()) {
+        PressAndHear(*buy, nullptr, "the trader's Buy");
     }
 }
 

@@ -19,6 +19,7 @@ class MyButton;
 class PocketButton;
 class RuleWatch;
 class Selectable;
+class WinVendingMachine;
 class WorkstationUseInventoryButtonsView;
 namespace models {
 struct ItemModel;
@@ -80,6 +81,9 @@ public:
     void PressPanelButton(Component& itemView, PanelButton which);
     void PressPocket(PocketButton& pocket);
     void PressStationUse(WorkstationUseInventoryButtonsView& buttons);
+    /// Presses the trader's Buy for the ware chosen, and holds what it does against how it is drawn, as for a
+    /// button of an item: bright, it sells or says why not; pale, it takes nothing.
+    void PressTradersBuy(const WinVendingMachine& trader);
     /// With a window or a popup open, lets the hero speak over it and closes it as a player would: by its own
     /// cross, or by the key that opened it. A close that leaves it open under the speech is a fault.
     void CloseUnderSpeech();

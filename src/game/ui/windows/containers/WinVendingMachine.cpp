@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Template.h"
 #include "engine/text/FormatText.h"
@@ -90,11 +91,15 @@ void WinVendingMachine::Refresh() {
     const bool isSold = WasItemSold(_selectedSlot);
     const models::Ingredient& cost = _selectedSlot->price;
     const int held = _inventoryController->GetTotalItemsCountAvailableToTake(cost.item);
+    const bool isShort = held < cost.count;
     buyButton->SetInteractable(!isSold);
+    // As the craft window's: short of the price, the button stays usable but is drawn pale, as the red price
+    // beside it says why.
+    buyButton->GetNode().GetOrAddComponent<CanvasGroup>().greyscale = !isSold && isShort;
     _selected->SetSoldVisible(isSold);
     price->SetImage(ItemModelExtension::GetIconName(cost.item, cost.count));
     price->SetText(FormatText("{0}/{1}", held, cost.count));
-    price->ShowTextShort(!isSold && held < cost.count, isSold ? SOLD_COLOR : Color::White());
+    price->ShowTextShort(!isSold && isShort, isSold ? SOLD_COLOR : Color::White());
 }
 
 void WinVendingMachine::BuyClicked() {

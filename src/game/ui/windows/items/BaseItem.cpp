@@ -111,6 +111,7 @@ void BaseItem::ShowTextShort(bool isShort, std::optional<Color> enoughColor) {
         _textEdgeColor = text->effects.outlineColor;
         _textAuthoredColor = text->GetColor();
     }
+    _isTextShort = isShort;
     text->SetColor(isShort ? SHORT_COLOR : enoughColor.value_or(*_textAuthoredColor));
     text->effects.outlineColor = isShort ? SHORT_EDGE_COLOR : *_textEdgeColor;
 }

@@ -51,6 +51,8 @@ public:
     /// authored in, with the edge it was authored with. A short count's edge is a dark red: in the dark edge
     /// of the others, a narrow figure such as a one is mostly edge, and reads as black.
     void ShowTextShort(bool isShort, std::optional<Color> enoughColor = std::nullopt);
+    /// Whether the count is drawn as short now.
+    [[nodiscard]] bool IsTextShort() const { return _isTextShort; }
 
 protected:
     void OnCreate() override;
@@ -64,6 +66,7 @@ private:
     /// The edge and the colour that the count was authored with.
     std::optional<Color> _textEdgeColor;
     std::optional<Color> _textAuthoredColor;
+    bool _isTextShort = false;
     std::string _currIcon;
     int _imageLoadingIndex = 0;
     bool _isLoading = false;
