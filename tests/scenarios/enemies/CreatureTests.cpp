@@ -492,6 +492,47 @@ TEST_F(CreatureScenario, AnAttackerKeepsTheFocusOutOfSightOnceItsAttackIsOver) {
     EXPECT_THAT(rules.GetFaults(), testing::IsEmpty());
 }
 
+/// An attacker takes the focus unseen, below the screen's bottom edge where the focus's box still reaches;
+/// once it goes on out of the box, still unseen, it is let go, whether its attack goes on or is over: the bar
+/// names no creature that roams off the screen.
+TEST_F(CreatureScenario, AnAttackerUnseenIsLetGoOnceItLeavesTheFocusBox) {
+    for (const bool isAttackOver : {false, true}) {
+        driver.reset();
+        std::filesystem::remove(GetSaveFile());
+        std::filesystem::remove(GetSaveFile().string() + ".bak");
+        Launch({});
+        ASSERT_TRUE(driver->WaitUntil([] { return InjectHelper::GetPlayerTrm() != nullptr; }));
+        RuleWatch rules(*driver);
+        LandAmong([](Island& island) { AddEnemy(island, "Crab", {0, 8}, CRAB); });
+        Hero().SetPosition({0, 0.2f, 0});
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::FindComponent<EnemyLogic>() != nullptr; }, 5));
+        driver->Wait(1);
+        const auto* focus = Scenes::FindComponent<FocusTargetManager>();
+        const ScreenSpot outOfTheBox{.share = {0.5f, 1.8f}};
+        ASSERT_TRUE(PutUnder(Enemy(), outOfTheBox));
+        driver->Wait(0.5);
+        ASSERT_TRUE(PutUnder(Enemy(), {.share = {0.5f, 1.05f}}));
+        driver->Wait(0.2);
+        ASSERT_TRUE(focus->IsInBox(&Enemy())) << "just below the screen, the box still reaches";
+        ASSERT_EQ(focus->GetTarget(), nullptr) << "a calm one there is not seen";
+        GlobalEvents::Battle().EnemyIsAttackingPlayer.Invoke(Enemy());
+        driver->Wait(Driver::FRAME_SECONDS); // Before the view comes round to it.
+        ASSERT_EQ(focus->GetTarget(), &Enemy()) << "an attacker takes the focus unseen";
+        if (isAttackOver) {
+            GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Invoke(Enemy());
+        }
+        ASSERT_TRUE(PutUnder(Enemy(), outOfTheBox));
+        driver->Wait(1);
+        const std::string when = isAttackOver ? "its attack over" : "attacking";
+        EXPECT_FALSE(focus->IsInBox(&Enemy())) << when;
+        EXPECT_EQ(focus->GetTarget(), nullptr) << when;
+        EXPECT_THAT(rules.GetFaults(), testing::IsEmpty()) << when;
+        if (!isAttackOver) {
+            GlobalEvents::Battle().EnemyStoppedAttackingPlayer.Invoke(Enemy());
+        }
+    }
+}
+
 TEST_F(CreatureScenario, HeStopsWhenTheEnemyThatHeIsWalkingToVanishes) {
     LandByBoar();
     GlobalEvents::Battle().PlayerWantsToAttack.Invoke(Enemy());

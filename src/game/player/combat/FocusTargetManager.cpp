@@ -96,6 +96,11 @@ void FocusTargetManager::OnTriggerExit(Collider& other) {
     const Enemy enemy = other.GetComponent<EnemyLogic>();
     std::erase(_enemiesInBox, enemy);
     RemoveEnemy(enemy);
+    // An attacker takes the focus before it is seen, from within the box or beyond it; one that goes out of
+    // the box unseen is let go as one seen would be, rather than named by the bar wherever it roams.
+    if (IsLiving(enemy)) {
+        PassFocusOn(enemy);
+    }
 }
 
 void FocusTargetManager::OnEnemyWasSelected(Enemy enemy) {
@@ -306,6 +311,10 @@ void FocusTargetManager::Focus(Enemy enemy) {
 bool FocusTargetManager::IsHeroDead() {
     const StatusController* statuses = InjectHelper::GetStatusController();
     return statuses && statuses->IsDead();
+}
+
+bool FocusTargetManager::IsInBox(const Ref<EnemyLogic>& enemy) const {
+    return enemy && std::ranges::count(_enemiesInBox, enemy) > 0;
 }
 
 bool FocusTargetManager::IsNear(Enemy enemy) const {

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] Ref<EnemyLogic> GetTarget() const { return _targetEnemy; }
     /// On the raft and out of the water, where nothing is aimed at by itself.
     [[nodiscard]] bool IsHeroOnDeck() const { return IsOnDeck(); }
+    /// Whether it is inside the trigger's box, seen or not.
+    [[nodiscard]] bool IsInBox(const Ref<EnemyLogic>& enemy) const;
     /// The shark biting the raft, which stays aimed at as the hero climbs out; null for none.
     [[nodiscard]] Ref<EnemyLogic> GetSharkAttackingRaft() const { return _sharkAttackingRaft; }
 

@@ -1885,19 +1885,25 @@ void RuleWatch::CheckHookSteady() {
 
 /// The enemy that the target's bar names and the weapon button is aimed at is one that the player sees: its
 /// middle lies on the screen, and under none of the pictures of the HUD's gauges and menu along the top. An
-/// enemy that attacks the hero, or a shark at the raft, takes the focus wherever it is.
+/// enemy that attacks the hero, or a shark at the raft, takes the focus wherever it is; but one that has
+/// come into the focus's box and gone out of it again unseen is aimed at no longer.
 void RuleWatch::CheckAimedInSight() {
     const auto* focus = Scenes::FindComponent<FocusTargetManager>();
     const Ref<EnemyLogic> target = focus ? focus->GetTarget() : nullptr;
     const std::vector<Ref<EnemyLogic>> attackers = FocusTargetManager::ListAttackers();
     // An attacker of the hero or the raft takes the focus from wherever it is, and keeps it once its attack
-    // is over, wherever it goes, until something else takes it.
+    // is over until something else takes it, or until it leaves the box.
     if (target && (target == _sharkAtTheRaft || std::ranges::count(attackers, target) > 0)) {
+        _hasAttackerBeenInBox = _hasAttackerBeenInBox && target == _aimedForAttacking;
         _aimedForAttacking = target;
     } else if (target != _aimedForAttacking) {
         _aimedForAttacking = nullptr;
+        _hasAttackerBeenInBox = false;
     }
-    const bool isExempt = !target || !target->IsAlive() || target == _aimedForAttacking;
+    const bool isInBox = target && focus->IsInBox(target);
+    _hasAttackerBeenInBox = _hasAttackerBeenInBox || (target && target == _aimedForAttacking && isInBox);
+    const bool hasLeftTheBox = _hasAttackerBeenInBox && !isInBox && target != _sharkAtTheRaft;
+    const bool isExempt = !target || !target->IsAlive() || (target == _aimedForAttacking && !hasLeftTheBox);
     const std::string unseen = isExempt ? "" : FindWhereUnseen(*target);
     _unseenAimedFrames = unseen.empty() ? 0 : _unseenAimedFrames + 1;
     if (_unseenAimedFrames > SETTLING_FRAMES) {

@@ -271,6 +271,7 @@ private:
     Vec2 _hookReturnSteering; ///< At the first of the returns.
     Ref<EnemyLogic> _sharkAtTheRaft;
     Ref<EnemyLogic> _aimedForAttacking; ///< The focus that an attack gave, held since.
+    bool _hasAttackerBeenInBox = false; ///< Whether that one has been inside the focus's box since.
     Ref<EnemyLogic> _fought;            ///< The enemy in focus at the last frame, while it attacked.
     int _foughtHitPoints = 0;
     /// A creature's attack that came to nothing, and the frames since.
