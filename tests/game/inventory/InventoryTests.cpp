@@ -63,6 +63,36 @@ TEST_F(InventoryTest, WhatARollWouldLeaveBehindIsFoundAsItsStacksWouldBePlaced) 
     EXPECT_EQ(Carried(PLANK), 48);
 }
 
+/// A roll with no room for all of it is refused whole, so the feed names all of it, each item once with its
+/// total: naming only what the trial placed last would tell of a free slot that it alone would fill. A slot
+/// emptied by a price paid from it is room at once.
+TEST_F(InventoryTest, ARollRefusedWholeIsNamedWholeAsLeftBehind) {
+    FillPockets();
+    Put(Pocket(4), PLANK, 7);
+    ASSERT_TRUE(Items().TryToTakeResources(models::Ingredient(Model(PLANK), 7)));
+    std::vector<PickUp> leftBehind;
+    GlobalEvents::Inventory().ItemNotPickedUp.Add({this, [&](const models::ItemModel* item, int count) {
+                                                       leftBehind.emplace_back(std::stoi(item->bexelId),
+                                                                               count);
+                                                   }});
+    const std::vector<std::pair<std::vector<PickUp>, std::vector<PickUp>>> rolls{
+        {{{COAL, 2}, {STONE, 2}}, {{COAL, 2}, {STONE, 2}}},
+        {{{PLANK, 30}, {COAL, 1}, {PLANK, 30}}, {{PLANK, 60}, {COAL, 1}}},
+        {{{COAL, 2}, {BARREL, 1}}, {}},
+        {{{STONE, 2}}, {}},
+    };
+    for (const auto& [roll, named] : rolls) {
+        std::vector<InventoryController::SharedStack> stacks;
+        for (const auto& [item, count] : roll) {
+            stacks.push_back(ItemInSlotExtension::Create(Model(item), count));
+        }
+        leftBehind.clear();
+        EXPECT_EQ(Items().CheckRoomFor(stacks), named.empty()) << testing::PrintToString(roll);
+        EXPECT_EQ(leftBehind, named) << testing::PrintToString(roll);
+    }
+    EXPECT_FALSE(ItemSlotExtension::AnyItem(Pocket(4)));
+}
+
 TEST_F(InventoryTest, BarrelsBurstAndAreNeverStored) {
     EXPECT_EQ(Give(BARREL, 3), InventoryError::None);
     EXPECT_EQ(Carried(BARREL), 0);

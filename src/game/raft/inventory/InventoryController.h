@@ -60,7 +60,8 @@ public:
     InventoryError PickUpLootWhole(const models::ItemsLoot& loot);
     /// The same for a roll made beforehand. The stacks are spent as they are picked up.
     InventoryError PickUpWhole(std::span<const SharedStack> roll);
-    /// True when all the stacks would fit; otherwise what would find no room is announced as left behind.
+    /// True when all the stacks would fit; otherwise every stack is announced as left behind, a total for
+    /// each item in the order of its first stack.
     bool CheckRoomFor(std::span<const SharedStack> stacks) const;
     /// What of the stacks would find no room, placed one after another as a pick-up places them; empty when
     /// all would fit. An item that is opened or used as it comes needs none.

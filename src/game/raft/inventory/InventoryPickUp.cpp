@@ -6,6 +6,7 @@
 #include "game/core/events/InventoryEvents.h"
 #include "game/data/models/world/ItemsLoot.h"
 #include "game/data/records/ConstructionFeatures.h"
+#include "game/data/rules/Arithmetic.h"
 #include "game/data/rules/inventory/ItemInSlotExtension.h"
 #include "game/data/rules/inventory/ItemModelExtension.h"
 #include "game/data/rules/inventory/ItemSlotExtension.h"
@@ -219,11 +220,27 @@ InventoryError InventoryController::PickUpWhole(std::span<const SharedStack> rol
 }
 
 bool InventoryController::CheckRoomFor(std::span<const SharedStack> stacks) const {
-    const std::vector<SharedStack> noRoom = FindWhatFindsNoRoom(stacks);
-    for (const SharedStack& stack : noRoom) {
-        AnnounceLeftBehind(stack->GetItem(), stack->GetCount());
+    if (FindWhatFindsNoRoom(stacks).empty()) {
+        return true;
     }
-    return noRoom.empty();
+    // None of the stacks is taken, so the feed names each of them: naming only those that the trial placed
+    // last would tell of a free slot that one of them alone would fill.
+    std::vector<std::pair<Item, int>> leftBehind;
+    for (const SharedStack& stack : stacks) {
+        if (!ItemInSlotExtension::AnyItem(*stack)) {
+            continue;
+        }
+        const auto same = std::ranges::find(leftBehind, stack->GetItem(), &std::pair<Item, int>::first);
+        if (same == leftBehind.end()) {
+            leftBehind.emplace_back(stack->GetItem(), stack->GetCount());
+        } else {
+            same->second = SaturatedSum(same->second, stack->GetCount());
+        }
+    }
+    for (const auto& [item, count] : leftBehind) {
+        AnnounceLeftBehind(item, count);
+    }
+    return false;
 }
 
 std::vector<InventoryController::SharedStack>
