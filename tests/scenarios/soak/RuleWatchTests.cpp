@@ -1174,6 +1174,28 @@ TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed)
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// The Shop's cross lies where its button was tapped: a tap there at once is a quick second tap on the
+/// button, which the cross that came under it does not take. The close comes as a player's would, once that
+/// moment is past; a cross that closes nothing is still found then.
+TEST_F(RuleScenario, AWindowClosedAtOnceUnderTheSpotOfItsOpenerIsClosedAndAStuckCrossIsFound) {
+    for (int round = 0; round < 4; ++round) {
+        driver->TapNode("ShopButton");
+        ASSERT_THAT(ListOpenWindows(), Contains("Shop"));
+        Trials(*driver, *rules, random).CloseUnderSpeech();
+        EXPECT_THAT(ListOpenWindows(), Not(Contains("Shop")));
+        GlobalEvents::Ui().CloseAllWindows.Invoke();
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    driver->TapNode("ShopButton");
+    const auto* closer = GUIManager::GetTopmost()->GetNode().GetComponentInChildren<WindowCloseBeh>();
+    closer->GetNode().GetComponent<MyButton>()->onClick.Clear();
+    Trials(*driver, *rules, random).CloseUnderSpeech();
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a close leaves its window open while the hero speaks: GUI/MainCanvas/"
+                                      "Windows/WinShop by its cross")));
+}
+
 TEST_F(RuleScenario, AWindowUnderAnAdvertisementIsNotJudgedButAStuckCloseIsFoundOnceItEnds) {
     driver->TapNode("BagButton");
     driver->Wait(0.5);

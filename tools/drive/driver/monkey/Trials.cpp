@@ -1186,9 +1186,13 @@ Closers FindClosers(const WinBase& window) {
 } // namespace
 
 void Trials::CloseUnderSpeech() {
+    // A tap in the spot of the one that opened the window, a moment after it, is for what the player saw
+    // there, not for a cross that came under it: a close comes once that moment is past.
+    _driver.Wait(EventSystem::QUICK_TAP_SECONDS + _driver.GetFrameSeconds());
+    const GUIManager* gui = GUIManager::GetInstance();
     const Ref<WinBase> top = GUIManager::GetTopmost();
     // An advertisement holds the screen: no close of the player's reaches the window under it.
-    if (!top || IsAdvertisementPlaying()) {
+    if (!top || IsAdvertisementPlaying() || IsBeingTaught() || !gui || gui->IsPlayerDead()) {
         return;
     }
     GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/EMPTY_LOOT");
