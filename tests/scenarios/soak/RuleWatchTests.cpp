@@ -1674,6 +1674,37 @@ TEST_F(RuleScenario, ABlowRefusedForFullPocketsIsNotSwungAndOneSwungIsFound) {
                                HasSubstr("Palm (hits 4 to 3)"))));
 }
 
+/// The axe is swung at a palm while the pockets have room, and they fill before it lands, as by a purchase
+/// made meanwhile: the blow is refused as it lands, and that is no swing begun against full pockets. A swing
+/// begun while they are already full is found.
+TEST_F(RuleScenario, ABlowRefusedForPocketsFilledWhileItWasSwungIsNoFault) {
+    Land();
+    Give("1037", 40);
+    auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    Approach(palm.GetNode());
+    driver->TapNode("InteractionButtonBeh");
+    ASSERT_TRUE(Monitor().IsChoppingInProgress());
+    for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            if (!ItemSlotExtension::AnyItem(*slot)) {
+                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+            }
+        }
+    }
+    driver->Wait(1.2);
+    EXPECT_EQ(palm.GetCurrentHP(), 4) << "the blow landed";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    // Played here: a swing begun with no room, as a start that skips the hand button's refusal would be.
+    MessageHub::Publish<InteractionStarted>(InteractionData{.target = &palm});
+    Monitor().Interact(ItemType::FellingAxe);
+    palm.Interact();
+    driver->RunFrames(1);
+    Monitor().FinishInteract();
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a blow refused for full pockets is swung"),
+                                                      HasSubstr("Plank"))));
+}
+
 /// By a palm the hand button offers the axe's work: marked as missing until the hero holds an axe.
 TEST_F(RuleScenario, AToolOfferedUnmarkedWhileTheHeroHoldsNoneIsFound) {
     Land();
