@@ -1337,6 +1337,36 @@ TEST_F(RuleScenario, AHarpoonAtTheEndOfARowIsTappedFromAfarWithoutASwim) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// A raft of two parts that meet at a corner alone, as one whose floor between them has been broken: a
+/// harpoon on the far part, tapped from the near one, is walked to over that corner, through the sea there,
+/// and the deck is not found to reach it.
+TEST_F(RuleScenario, AHarpoonOnFloorsMetAtACornerAloneIsNoStationThatTheDeckReaches) {
+    constexpr const char* FLOOR = "184";
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    const std::vector<Vector2i> kept{{0, 0}, {1, 0}, {0, 1}, {1, 2}, {1, 3}};
+    for (int cell = 0; cell < 16; ++cell) {
+        const Vector2i place{cell % 4, cell / 4};
+        const bool isKept = std::ranges::find(kept, place) != kept.end();
+        if (const auto floor = raft.GetBasementAtPosition(place); floor && !isKept) {
+            raft.RemoveConstruction(floor);
+        } else if (!floor && isKept) {
+            BuildAt(FLOOR, place);
+        }
+    }
+    const GameRaft::Construction harpoon = BuildAt("3572", {1, 3});
+    driver->Wait(0.5);
+    SceneNode* station = nullptr;
+    for (GameConstructionBeh* view : Scenes::FindComponents<GameConstructionBeh>()) {
+        station = view->GetGameConstruction() == harpoon ? &view->GetNode() : station;
+    }
+    ASSERT_TRUE(station);
+    Hero().SetPosition({2, 0.4f, 0.8f});
+    driver->Wait(1);
+    Trials(*driver, *rules, random).TapThingFromWhereHeStands(*station);
+    EXPECT_THAT(ListOpenWindows(), Contains("Harpoon"));
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
 TEST_F(RuleScenario, WalkingOnIntoGullCaveAndOutAgainCarriesNobodyBack) {
     Land("IslandGullRock");
     const SceneNode& mouth = ObjectNamed("EntranceToIslandGullCave").GetNode();
