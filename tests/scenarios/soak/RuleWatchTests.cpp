@@ -1726,11 +1726,8 @@ TEST_F(RuleScenario, ABlowRefusedForPocketsFilledWhileItWasSwungIsNoFault) {
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 
     // Played here: a swing begun with no room, as a start that skips the hand button's refusal would be.
-    MessageHub::Publish<InteractionStarted>(InteractionData{.target = &palm});
-    Monitor().Interact(ItemType::FellingAxe);
-    palm.Interact();
-    driver->RunFrames(1);
-    Monitor().FinishInteract();
+    MessageHub::Publish<InteractionStarted>(&palm, {.target = &palm});
+    driver->Wait(1.2);
     EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a blow refused for full pockets is swung"),
                                                       HasSubstr("Plank"))));
 }

@@ -48,6 +48,7 @@ void LeftBehindWatch::Follow() {
     _swungForNothing.reset();
     _hadRoomAtTheSwing = false;
     GlobalEvents::Inventory().ItemNotPickedUp.AddUnique({this, &LeftBehindWatch::OnItemNotPickedUp});
+    _startToken.Dispose();
     _startToken = MessageHub::Subscribe<InteractionStarted>({this, &LeftBehindWatch::OnInteractionStarted});
 }
 
